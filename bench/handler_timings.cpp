@@ -220,8 +220,8 @@ public:
         }
         // last, a new game from the main window: the career set-up
         if (!open(0, false)) return false;
-        measure(g_.Form10->Label9.fullName(), [&] { g_.Form10->Label9.click(); });
-        auto& setup = g_.Formstart.object();
+        measure(g_.mainWindow->Label9.fullName(), [&] { g_.mainWindow->Label9.click(); });
+        auto& setup = g_.careerSetup.object();
         if (top() != &setup) return false;
         pressAll(setup, [this, &setup] { return top() == &setup; }, 2);
         if (top() != &setup) return false;
@@ -289,7 +289,7 @@ private:
             if (!press(kind, *c)) continue;
             platform::Form* now = top();
             // the exit question: the player goes on playing
-            auto& exitDialog = g_.start.object();
+            auto& exitDialog = g_.startScreen.object();
             if (now == &exitDialog && shown(exitDialog.Label6)) {
                 measure(exitDialog.Label6.fullName(), [&] { exitDialog.Label6.click(); });
             } else if (now != &screen && depth < 2 && toured_.insert(now->name()).second) {
@@ -368,8 +368,8 @@ void splash(Timings& timings)
     g.stage().dispatch([&] { g.begin(); });
     timings.begin();
     g.stage().takeSlowestEvent();
-    g.start->Image1.click();
-    timings.book(g.start->Image1.fullName(),
+    g.startScreen->Image1.click();
+    timings.book(g.startScreen->Image1.fullName(),
                  std::chrono::duration<double, std::micro>(g.stage().takeSlowestEvent()).count());
 }
 

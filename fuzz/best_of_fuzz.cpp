@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& g = fuzz.with(file, data, size);
     const std::vector<std::string> lines = fuzzing::FileLines(g, file);
 
-    auto& page = *g.Form6;
+    auto& page = *g.careerScoreScreen;
     const std::vector<std::string> shown = Table(page);
     for (std::size_t r = 0; r < 10; ++r) {
         const bool taken = 2 * r + 1 < lines.size() && WholeNumber(lines[2 * r + 1]);

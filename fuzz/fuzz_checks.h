@@ -43,7 +43,7 @@ inline std::vector<std::vector<std::string>> LeagueLists(quindaro::Game& g)
     return {table.byStrength.names,       table.byStrength.strengths, table.seasonOrder.names,
             table.seasonOrder.strengths,  table.tableClubs,           g.career.league.cupClubs,
             g.career.league.cupStrengths, table.tablePoints,          table.points,
-            g.Formstart->Combo1.items(),  record.scorerNames,         record.rankedNames,
+            g.careerSetup->Combo1.items(),  record.scorerNames,         record.rankedNames,
             {std::to_string(g.ver.lastTeamIndex)}};
 }
 

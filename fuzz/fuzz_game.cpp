@@ -29,7 +29,7 @@ quindaro::Game& FuzzGame::with(const std::string& file, const std::uint8_t* data
     }
     game_.reset();
     game_ = std::make_unique<quindaro::Game>(platform_.services());
-    game_->Formstart.object().ensureLoaded();
+    game_->careerSetup.object().ensureLoaded();
     std::ofstream(platform_.programDir / file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return *game_;

@@ -79,10 +79,10 @@ void CheckPlayable(quindaro::Game& g)
     Check(g.ver.lastTeamIndex == kLast);
     Check(table.byStrength.names.size() == kClubs && table.byStrength.strengths.size() == kClubs);
     Check(table.seasonOrder.names.size() == kClubs && table.seasonOrder.strengths.size() == kClubs);
-    Check(g.Formstart->Combo1.listCount() == kLast + 1);
+    Check(g.careerSetup->Combo1.listCount() == kLast + 1);
     for (std::size_t i = 0; i < kClubs; ++i) {
         Check(Named(table.byStrength.names[i]) && Named(table.seasonOrder.names[i]) &&
-              Named(g.Formstart->Combo1.list(static_cast<int>(i))));
+              Named(g.careerSetup->Combo1.list(static_cast<int>(i))));
         Check(Strength(table.byStrength.strengths[i]).has_value() && Strength(table.seasonOrder.strengths[i]).has_value());
     }
 }
@@ -102,7 +102,7 @@ void CheckStore(quindaro::Game& g, const std::vector<std::string>& names, const 
         const auto k = static_cast<std::size_t>(i);
         const auto back = static_cast<std::size_t>(kLast - i);
         Check(table.byStrength.names[k] == names[k] && table.byStrength.strengths[k] == strengths[k]);
-        Check(table.tableClubs[k] == names[k] && g.Formstart->Combo1.list(i) == names[k]);
+        Check(table.tableClubs[k] == names[k] && g.careerSetup->Combo1.list(i) == names[k]);
         Check(table.seasonOrder.names[back] == names[k] && table.seasonOrder.strengths[back] == strengths[k]);
         Check(table.tablePoints[k] == "0");
     }

@@ -215,6 +215,6 @@ void SeasonScreen::ShowRuns()
     ShowRivalHeadings(runs);
 }
 
-void SeasonScreen::Command1_Click() { g_.Form11->show(); }
+void SeasonScreen::Command1_Click() { g_.fixtureListScreen->show(); }
 
 }  // namespace quindaro

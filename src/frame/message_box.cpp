@@ -80,7 +80,7 @@ void MessageBox::Label4_Click() { g_.endProgram(); }
 
 void ShowMessage(Game& g, const std::string& text, const std::string& title, int picture)
 {
-    auto& box = *g.Form17;
+    auto& box = *g.messageBox;
     box.Label2.setCaption(text);
     box.Label1.setCaption(title);
     box.icon(picture).show();
@@ -90,7 +90,7 @@ void ShowMessage(Game& g, const std::string& text, const std::string& title, int
 bool AskQuestion(Game& g, const std::string& text, const std::string& title, int picture, const std::string& back,
                  const std::string& on)
 {
-    auto& box = *g.Form17;
+    auto& box = *g.messageBox;
     box.Label2.setCaption(text);
     box.Label1.setCaption(title);
     box.icon(picture).show();

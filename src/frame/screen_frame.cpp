@@ -87,7 +87,7 @@ void ConfirmQuitOnEscape(Game& g, int keyAscii)
 
 void AskToQuit(Game& g)
 {
-    auto& box = *g.Form17;
+    auto& box = *g.messageBox;
     box.Label2.setCaption("¿Salir del juego?");
     box.Label1.setCaption("Salir del juego");
     box.Image9.show();

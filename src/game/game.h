@@ -83,16 +83,16 @@ public:
     // The top screens as the parts the folders below read, each loaded
     // first: the main window's frame and header, the set-up's choice (also
     // as it is, without loading the set-up screen), the national
-    // tournament (wm) and the international club cup (uicup).
-    FramedScreen& mainWindow();
+    // tournament and the international club cup.
+    FramedScreen& mainFrame();
     CareerChoice& careerChoice();
     CareerChoice& careerChoiceObject();
     TournamentScreen& nationalTournament();
     TournamentScreen& interCup();
     // The match screen as a screen, for those that only show, hide or
     // load it: loaded first, or as it is.
-    platform::Form& matchScreen();
-    platform::Form& matchScreenObject();
+    platform::Form& matchForm();
+    platform::Form& matchFormObject();
     // The match screen shows the sheet of the week's match (loaded first).
     void showMatchSheet();
 
@@ -113,35 +113,35 @@ public:
     Settings settings;
 
     // start-up, set-up, main window and message box
-    platform::Screen<StartScreen> start;
-    platform::Screen<MessageBox> Form17;
+    platform::Screen<StartScreen> startScreen;
+    platform::Screen<MessageBox> messageBox;
     platform::Screen<SoundService> sound;
-    platform::Screen<CareerSetupScreen> Formstart;
-    platform::Screen<MainWindow> Form10;
+    platform::Screen<CareerSetupScreen> careerSetup;
+    platform::Screen<MainWindow> mainWindow;
     // league data, season store and career record
-    platform::Screen<SeasonScreen> Form3;
-    platform::Screen<CareerRecordScreen> Form4;
-    platform::Screen<FixtureListScreen> Form11;
-    platform::Screen<SeasonBreakScreen> saison;
+    platform::Screen<SeasonScreen> seasonScreen;
+    platform::Screen<CareerRecordScreen> careerRecordScreen;
+    platform::Screen<FixtureListScreen> fixtureListScreen;
+    platform::Screen<SeasonBreakScreen> seasonBreakScreen;
     // match, chance, weekly cycle, training, seasons, private life
-    platform::Screen<MatchScreen> Form2;
-    platform::Screen<BetweenPeriodsScreen> HZ;
-    platform::Screen<ChanceScreen> action;
-    platform::Screen<NewsPage> erg;
-    platform::Screen<TrainingScreen> Form1;
-    platform::Screen<CareerScoreScreen> Form6;
-    platform::Screen<PressScreen> Form7;
-    platform::Screen<ShotPracticeScreen> Tor;
-    platform::Screen<TvStudioScreen> ferns;
-    platform::Screen<PaidActionsScreen> geldpunkt;
-    platform::Screen<NationalTeamScreen> national;
-    platform::Screen<NationalTournamentScreen> wm;
-    platform::Screen<TitleScreen> titel;
-    platform::Screen<InterCupScreen> uicup;
-    platform::Screen<AwardsScreen> Form8;
-    platform::Screen<PrivateLifeScreen> Form5;
-    platform::Screen<ShareDepotScreen> depot;
-    platform::Screen<CasinoScreen> frmcasino;
+    platform::Screen<MatchScreen> matchScreen;
+    platform::Screen<BetweenPeriodsScreen> betweenPeriodsScreen;
+    platform::Screen<ChanceScreen> chanceScreen;
+    platform::Screen<NewsPage> newsPage;
+    platform::Screen<TrainingScreen> trainingScreen;
+    platform::Screen<CareerScoreScreen> careerScoreScreen;
+    platform::Screen<PressScreen> pressScreen;
+    platform::Screen<ShotPracticeScreen> shotPracticeScreen;
+    platform::Screen<TvStudioScreen> tvStudioScreen;
+    platform::Screen<PaidActionsScreen> paidActionsScreen;
+    platform::Screen<NationalTeamScreen> nationalTeamScreen;
+    platform::Screen<NationalTournamentScreen> nationalTournamentScreen;
+    platform::Screen<TitleScreen> titleScreen;
+    platform::Screen<InterCupScreen> interCupScreen;
+    platform::Screen<AwardsScreen> awardsScreen;
+    platform::Screen<PrivateLifeScreen> privateLifeScreen;
+    platform::Screen<ShareDepotScreen> shareDepotScreen;
+    platform::Screen<CasinoScreen> casinoScreen;
 };
 
 }  // namespace quindaro

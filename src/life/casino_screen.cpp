@@ -155,7 +155,7 @@ void CasinoScreen::end_Click()
 {
     HideResult();
     hide();
-    g_.Form5->show();
+    g_.privateLifeScreen->show();
 }
 
 }  // namespace quindaro

@@ -85,7 +85,7 @@ void TakeBackFromDepot(Game& g)
 void ShowMoney(Game& g)
 {
     const auto& m = g.career.money;
-    auto& life = *g.Form5;
+    auto& life = *g.privateLifeScreen;
     life.Label1[6].setCaption(numText(m.salary));
     life.Label1[7].setCaption(numText(m.bank));
     life.Label1[8].setCaption(numText(m.possessions));

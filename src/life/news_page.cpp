@@ -121,7 +121,7 @@ std::optional<std::string> PrivateSentence(const std::string& opening, const std
 
 NewsState& News(Game& g)
 {
-    g.erg.object().ensureLoaded();
+    g.newsPage.object().ensureLoaded();
     return g.career.news;
 }
 
@@ -135,7 +135,7 @@ NewsState NewsBeforeTheSetUp()
     return news;
 }
 
-void ShowNews(Game& g) { g.erg->ShowNews(); }
+void ShowNews(Game& g) { g.newsPage->ShowNews(); }
 
 void StartSeasonNews(Game& g)
 {

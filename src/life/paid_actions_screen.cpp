@@ -139,7 +139,7 @@ void PaidActionsScreen::Command1_Click()
         Command3[i].setEnabled(true);
     }
     hide();
-    g_.Form5->show();
+    g_.privateLifeScreen->show();
 }
 
 bool PaidActionsScreen::pay(int cost)

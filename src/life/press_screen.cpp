@@ -185,7 +185,7 @@ void PressScreen::TvAppearance()
     }
     g_.career.press.open[5] = false;
     ShowPress();
-    auto& studio = *g_.ferns;
+    auto& studio = *g_.tvStudioScreen;
     studio.Label1.setCaption("Hoy queremos dar la bienvenida a " + g_.career.profile.name + ", " +
                              platform::clubNamed(g_.career.profile.club, platform::ClubCase::Of) + ".");
     studio.Open();

@@ -290,13 +290,13 @@ void PrivateLifeScreen::Command1_Click(int index)
         return;
     }
     RequestSound(g_, 8);
-    g_.frmcasino->show();
+    g_.casinoScreen->show();
 }
 
 void PrivateLifeScreen::Command2_Click()
 {
     OpenDepot(g_);
-    auto& depot = *g_.depot;
+    auto& depot = *g_.shareDepotScreen;
     depot.ShowDepot();
     depot.show();
 }
@@ -306,7 +306,7 @@ void PrivateLifeScreen::Command3_Click()
     // Once a week: the week advance opens it again.
     g_.career.life.paidActionsOpen = false;
     Command3.setEnabled(false);
-    auto& actions = *g_.geldpunkt;
+    auto& actions = *g_.paidActionsScreen;
     actions.lq.setCaption(platform::numText(g_.career.money.bank));
     actions.Label4.setCaption(g_.career.profile.name);
     actions.show();

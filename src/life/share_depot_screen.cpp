@@ -210,7 +210,7 @@ void ShareDepotScreen::Command3_Click()
 {
     TakeBackFromDepot(g_);
     hide();
-    g_.Form5->show();
+    g_.privateLifeScreen->show();
 }
 
 }  // namespace quindaro

@@ -317,7 +317,7 @@ void RollSportNews(Game& g)
 void ApplyYellowCardSuspension(Game& g)
 {
     auto& life = g.career.life;
-    g.matchScreen();  // loaded first: its load starts the week afresh
+    g.matchForm();  // loaded first: its load starts the week afresh
     if (life.yellowCards != 5) return;
     if (g.career.week.kind != MatchKind::League && g.career.week.kind != MatchKind::Cup) return;
     if (g.career.sheet.lineUp == LineUpStatus::NewlySuspended) return;

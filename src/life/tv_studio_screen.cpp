@@ -118,7 +118,7 @@ void TvStudioScreen::Command1_Click(int index)
         treffer.setCaption("0");
         Versuche.setCaption("0");
         ShowWall(false);
-        g_.Form7->show();
+        g_.pressScreen->show();
     }
 }
 

@@ -345,7 +345,7 @@ void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, i
     g.showMatchSheet();
 }
 
-MatchView& MatchViewOf(Game& g) { return *g.Form2; }
+MatchView& MatchViewOf(Game& g) { return *g.matchScreen; }
 
 void MatchScreen::ShowKickOff(bool shown) { start.setVisible(shown); }
 
@@ -387,7 +387,7 @@ void MatchScreen::TellIncident(const std::string& text, const std::string& title
 
 void MatchScreen::RestChanceMarks()
 {
-    auto& chanceScreen = *g_.action;
+    auto& chanceScreen = *g_.chanceScreen;
     for (int i = 0; i <= 6; ++i) {
         chanceScreen.nT[i].setForeColor(colors::kMuted);
         chanceScreen.Label21[i].setForeColor(colors::kMuted);
@@ -396,35 +396,35 @@ void MatchScreen::RestChanceMarks()
 
 void MatchScreen::HandOverChance(int situation)
 {
-    auto& chanceScreen = *g_.action;
+    auto& chanceScreen = *g_.chanceScreen;
     chanceScreen.Label1[1].setCaption(platform::numText(g_.career.match.chances));
     chanceScreen.EnterSituation(situation);
 }
 
-void MatchScreen::HandOverDivePenalty() { g_.action->EnterDivePenalty(); }
+void MatchScreen::HandOverDivePenalty() { g_.chanceScreen->EnterDivePenalty(); }
 
 void MatchScreen::ShowBreak()
 {
-    auto& breakScreen = *g_.HZ;
+    auto& breakScreen = *g_.betweenPeriodsScreen;
     breakScreen.ShowPhase();
     ShowBreakScore();
     breakScreen.show();
 }
 
-void MatchScreen::ShowBreakPhase() { g_.HZ->ShowPhase(); }
+void MatchScreen::ShowBreakPhase() { g_.betweenPeriodsScreen->ShowPhase(); }
 
 void MatchScreen::ShowBreakScore()
 {
     const MatchSheetState& sheet = g_.career.sheet;
-    g_.HZ->ShowScore(sheet.ownSide, sheet.opponent, platform::numText(sheet.ownGoals),
+    g_.betweenPeriodsScreen->ShowScore(sheet.ownSide, sheet.opponent, platform::numText(sheet.ownGoals),
                      platform::numText(sheet.opponentGoals), sheet.venue == SheetVenue::Away);
 }
 
-void MatchScreen::ShowBreakMessage(const std::string& message) { g_.HZ->Label1.setCaption(message); }
+void MatchScreen::ShowBreakMessage(const std::string& message) { g_.betweenPeriodsScreen->Label1.setCaption(message); }
 
 void MatchScreen::ShowShootOut(const std::string& verdict)
 {
-    auto& breakScreen = *g_.HZ;
+    auto& breakScreen = *g_.betweenPeriodsScreen;
     const MatchSheetState& sheet = g_.career.sheet;
     breakScreen.tb.setCaption(platform::numText(sheet.shootOutOwn));
     breakScreen.ta.setCaption(platform::numText(sheet.shootOutOpponent));
@@ -432,7 +432,7 @@ void MatchScreen::ShowShootOut(const std::string& verdict)
     breakScreen.Label3.show();
 }
 
-void MatchScreen::HideShootOutVerdict() { g_.HZ->Label3.hide(); }
+void MatchScreen::HideShootOutVerdict() { g_.betweenPeriodsScreen->Label3.hide(); }
 
 std::string MatchScreen::ScaleEnd() const { return g_.career.sheet.extraTime ? words::kNoValue : "90"; }
 
@@ -449,7 +449,7 @@ void MatchScreen::start_Click() { PlayMinutes(g_, *this); }
 void MatchScreen::cok_Click() { DecideChance(g_, *this); }
 void MatchScreen::weiter_Click() { ResumeAfterChance(g_, *this); }
 void MatchScreen::Timer1_Timer() { TickMatchClock(g_, *this); }
-bool MatchScreen::ChanceScreenUp() { return g_.action.object().isVisible(); }
+bool MatchScreen::ChanceScreenUp() { return g_.chanceScreen.object().isVisible(); }
 
 int MoodPictureFor(long long d)
 {

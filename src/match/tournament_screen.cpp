@@ -203,7 +203,7 @@ void TournamentScreen::ShowSkills()
 {
     // The skills start as the training screen loads (with its draws): until
     // then the figures stay as the draw showed them.
-    if (!g_.Form1.object().isLoaded()) return;
+    if (!g_.trainingScreen.object().isLoaded()) return;
     if (fitness_) fitness_->setCaption(platform::numText(SkillOf(g_, Skill::Fitness)));
     if (total_) total_->setCaption(platform::numText(SkillOf(g_, Skill::Total)));
 }

@@ -185,12 +185,12 @@ void Store::rebuild(Rebuild step)
 {
     switch (step) {
     case Rebuild::Flags: {
-        g.mainWindow().ShowHeader();
+        g.mainFrame().ShowHeader();
         break;
     }
     case Rebuild::News: ShowNews(g); break;
-    case Rebuild::Press: g.Form7->ShowPress(); break;
-    case Rebuild::Score: g.Form6->ShowScore(); break;
+    case Rebuild::Press: g.pressScreen->ShowPress(); break;
+    case Rebuild::Score: g.careerScoreScreen->ShowScore(); break;
     case Rebuild::Training:
         // The spin buttons stand as the same clicks in play leave them.
         ShowTraining(g, SpinRange::Counted);
@@ -205,7 +205,7 @@ void Store::rebuild(Rebuild step)
         break;
     }
     case Rebuild::Possessions: {
-        auto& screen = *g.Form5;
+        auto& screen = *g.privateLifeScreen;
         const auto& life = g.career.life;
         setImage(screen.Picture1[4], screen.ImageList1, life.plane > 0 ? 8 : 17);
         static constexpr int kCar[] = {17, 5, 6, 7};
@@ -217,9 +217,9 @@ void Store::rebuild(Rebuild step)
     }
     case Rebuild::Money: ShowMoney(g); break;
     case Rebuild::MatchSheet: g.showMatchSheet(); break;
-    case Rebuild::LifeAge: g.Form5->ShowAge(); break;
+    case Rebuild::LifeAge: g.privateLifeScreen->ShowAge(); break;
     case Rebuild::Jewels: {
-        auto& screen = *g.Form5;
+        auto& screen = *g.privateLifeScreen;
         const auto& life = g.career.life;
         setImage(screen.Picture2[0], screen.ImageList1, life.jewels > 0 && !firstGeneration ? 19 : 17);
         setImage(screen.Picture2[1], screen.ImageList1, life.watch > 0 && !firstGeneration ? 18 : 17);
@@ -432,7 +432,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.amount(s.money[3], money.fortune);
     auto& life = c.life;
     b.married(s.marital, life.married);
-    g.Form5.object().ensureLoaded();  // a fresh screen takes the player's age
+    g.privateLifeScreen.object().ensureLoaded();  // a fresh screen takes the player's age
     b.number(s.age, g.career.lifeCopy.age);
     b.rebuild(Rebuild::LifeAge);
     b.number(s.children, life.children);

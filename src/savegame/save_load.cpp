@@ -43,9 +43,9 @@ constexpr int kPlainPicture = 9;
 void InitialiseScreens(Game& g)
 {
     Training(g);  // the training screen first
-    platform::Form* screens[] = {&g.matchScreenObject(), &g.Form3.object(), &g.Form4.object(),
-                                 &g.Form5.object(), &g.Form6.object(), &g.Form7.object(), &g.erg.object(),
-                                 &g.saison.object(), &g.HZ.object()};
+    platform::Form* screens[] = {&g.matchFormObject(), &g.seasonScreen.object(), &g.careerRecordScreen.object(),
+                                 &g.privateLifeScreen.object(), &g.careerScoreScreen.object(), &g.pressScreen.object(), &g.newsPage.object(),
+                                 &g.seasonBreakScreen.object(), &g.betweenPeriodsScreen.object()};
     for (platform::Form* form : screens) form->ensureLoaded();
 }
 
@@ -167,7 +167,7 @@ void LoadCareer(Game& g)
     // The own strength the file holds stays: between the season's end and
     // its new start it is still last season's, and a word in its place
     // (before a career's start) is filled in by the news page as in play.
-    g.mainWindow().show();
+    g.mainFrame().show();
 }
 
 }  // namespace quindaro

@@ -48,7 +48,7 @@ void AwardsScreen::Form_Activate()
 void AwardsScreen::Command1_Click()
 {
     CompleteLeagueMatchRecord(g_);
-    g_.erg->show();
+    g_.newsPage->show();
 }
 
 }  // namespace quindaro

@@ -50,7 +50,7 @@ bool ApplyBoardVerdict(Game& g)
         state.lastChance = 1;
     }
     state.verdict = BoardVerdictKind::None;
-    g.saison->ShowBoardVerdict();
+    g.seasonBreakScreen->ShowBoardVerdict();
     return false;
 }
 

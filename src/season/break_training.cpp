@@ -62,7 +62,7 @@ void Rest(Game& g)
 
 void ApplyBreakTraining(Game& g)
 {
-    auto& screen = *g.saison;
+    auto& screen = *g.seasonBreakScreen;
     // the season-end tables
     screen.List1[3].hide();
     screen.List1[2].hide();
@@ -99,7 +99,7 @@ bool ResumeAfterWinterBreak(Game& g)
 {
     if (!g.career.league.winterBreak) return false;
     CompleteLeagueMatchRecord(g);
-    g.erg->show();
+    g.newsPage->show();
     return true;
 }
 

@@ -21,7 +21,7 @@ void ClearSeasonGoalsAndGames(Game& g)
 void MarkCareerEnd(Game& g, std::string_view message)
 {
     g.career.score.endMessage = std::string(message);
-    auto& score = *g.Form6;
+    auto& score = *g.careerScoreScreen;
     score.ShowScore();
     for (int i = 0; i <= 9; ++i) score.screenFrame().Image2000[i].setEnabled(false);
     g.career.titles.careerEnded = true;

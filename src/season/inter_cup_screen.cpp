@@ -147,7 +147,7 @@ void InterCupScreen::PrepareCupMatch()
     TakeTournamentMatch(g_, NextMatchKind::InterCup, SheetVenue::ClubCupStadium, cup.nextMatch, cup.sideStrength,
                         row(cup.nextMatch - 1));
     g_.career.week.kind = MatchKind::ClubCup;
-    g_.matchScreen().show();
+    g_.matchForm().show();
     ++cup.nextMatch;
     ShowStanding();
 }
@@ -183,7 +183,7 @@ void InterCupScreen::CloseInterCup()
     // The screen starts afresh with the next cup, and so does the cup.
     kept() = TournamentState{};
     unload();
-    g_.matchScreen().show();
+    g_.matchForm().show();
 }
 
 }  // namespace quindaro

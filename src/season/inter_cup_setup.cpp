@@ -47,7 +47,7 @@ const std::array<InterCupDraw, 6>& InterCupDrawTable(bool americas)
 
 void SetupInterCup(Game& g)
 {
-    auto& cup = *g.uicup;
+    auto& cup = *g.interCupScreen;
     TournamentState& kept = g.career.interCup;
     kept.sideStrength = StrengthText(g.career.nextMatch.ownStrength);
     kept.side = g.career.nextMatch.ownSide;

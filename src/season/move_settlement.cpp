@@ -98,7 +98,7 @@ void joinClub(Game& g, const std::string& club)
 std::string promotedInPlaceOf(Game& g, const std::string& club, const std::string& old)
 {
     const auto& relegated = g.career.titles.relegated;
-    auto& move = *g.saison;
+    auto& move = *g.seasonBreakScreen;
     for (const std::string* gone : {&club, &old}) {
         for (std::size_t k = 0; k < 3; ++k) {
             if (relegated[k] == *gone) return move.promotedInPlace[k];
@@ -144,7 +144,7 @@ void ApplyAcceptedMove(Game& g)
         return;
     }
     move.accepted = false;
-    g.saison->wechsela();
+    g.seasonBreakScreen->wechsela();
     const int entry = seasonEntry(g, move.newClub);
     if (entry >= 0) g.career.league.clubRow = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
 }

@@ -20,7 +20,7 @@ namespace {
 // The screen for the first match of the tournament, its opponents drawn.
 void SetUpTournament(Game& g, const char* name, const ClubRows& pool, const TournamentDrawPots& pots)
 {
-    auto& wm = *g.wm;
+    auto& wm = *g.nationalTournamentScreen;
     wm.Picture1.setPicture(g.nationFlag());
     TournamentState& kept = g.career.nationalTournament;
     kept.sideStrength = platform::numText(g.career.nationalTeam.strength);

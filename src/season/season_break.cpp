@@ -195,7 +195,7 @@ bool CloseSeason(Game& g)
 
 void ShowSeasonEndTables(Game& g)
 {
-    auto& target = *g.saison;
+    auto& target = *g.seasonBreakScreen;
     const auto& table = g.career.leagueTable;
     const auto& record = g.career.record;
     target.tabver.clear();

@@ -29,7 +29,7 @@ void ShowSeasonAwards(Game& g, bool careerEnded)
 {
     auto& titles = g.career.titles;
     if (!careerEnded && titles.playerOfTheYear == g.career.profile.name) {
-        auto& awards = *g.Form8;
+        auto& awards = *g.awardsScreen;
         awards.Label5.setCaption(TitleScreen::kPlayerOfTheYearHeading);
         awards.Label1.setCaption(titles.playerOfTheYear);
         awards.Label2.setCaption(titles.champion);
@@ -39,7 +39,7 @@ void ShowSeasonAwards(Game& g, bool careerEnded)
         return;
     }
     titles.cupWinner.clear();
-    g.Form6->show();
+    g.careerScoreScreen->show();
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void ApplySeasonCompetition(Game& g)
 void ResetSeasonStart(Game& g)
 {
     auto& life = g.career.life;
-    auto& breakScreen = *g.saison;
+    auto& breakScreen = *g.seasonBreakScreen;
     SeasonBreakState& offer = g.career.seasonBreak;
     life.yellowCards = 0;
     offer.salaryStep = false;
@@ -96,7 +96,7 @@ void ResetSeasonStart(Game& g)
     breakScreen.we[0].setCaption("");
     if (g.career.titles.careerEnded) {
         // After a career end only the restart link leads on.
-        for (int k = 0; k <= 9; ++k) g.Form6->screenFrame().Image2000[k].setEnabled(false);
+        for (int k = 0; k <= 9; ++k) g.careerScoreScreen->screenFrame().Image2000[k].setEnabled(false);
     }
     auto& runs = g.career.runs;
     for (int k = 0; k <= 6; ++k) runs.europeanRivals[static_cast<std::size_t>(k)] = words::kNoValue;

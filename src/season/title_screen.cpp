@@ -165,12 +165,12 @@ void TitleScreen::ShowTitles()
     FollowHeadings();
 }
 
-void ShowSeasonTitles(Game& g) { g.titel->ShowTitles(); }
+void ShowSeasonTitles(Game& g) { g.titleScreen->ShowTitles(); }
 
 void OpenTitleScreen(Game& g)
 {
-    g.titel->ShowTitles();
-    g.titel->show();
+    g.titleScreen->ShowTitles();
+    g.titleScreen->show();
 }
 
 void TitleScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }

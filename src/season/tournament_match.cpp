@@ -65,9 +65,9 @@ void NationalTournamentScreen::PrepareTournamentMatch()
                         tournament.sideStrength, row(tournament.nextMatch - 1));
 
     hide();
-    g.erg->hide();
+    g.newsPage->hide();
     g.career.week.kind = MatchKind::NationalTeam;
-    g.matchScreen().show();
+    g.matchForm().show();
     ++tournament.nextMatch;
     ShowStanding();
 }

@@ -75,7 +75,7 @@ void TurnOverOtherLeagues(Game& g)
         }
     }
     // The move at this season start still needs to know who took whose place.
-    auto& move = *g.saison;
+    auto& move = *g.seasonBreakScreen;
     for (std::size_t k = 0; k < 3; ++k) {
         move.promotedInPlace[k] = g.career.titles.promoted[k];
         g.career.titles.promoted[k].clear();

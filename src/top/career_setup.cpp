@@ -258,7 +258,7 @@ std::size_t CareerSetupScreen::skillSlot(int index) const
 
 void CareerSetupScreen::Label1_Click() { StartCareer(g_); }
 
-void CareerSetupScreen::Label10_Click() { g_.Form10->Label10_Click(); }
+void CareerSetupScreen::Label10_Click() { g_.mainWindow->Label10_Click(); }
 
 std::string CareerSetupScreen::flag(int number)
 {

@@ -35,7 +35,7 @@ EuropeanCup EuropeanCupEntry(const std::string& land, int nr)
 
 void StartCareer(Game& g)
 {
-    auto& s = *g.Formstart;
+    auto& s = *g.careerSetup;
     if (s.Text1.text().empty()) {
         ShowMessage(g, "Escoge un nombre para tu jugador.", "Falta el nombre", 9);
         return;
@@ -79,7 +79,7 @@ void StartCareer(Game& g)
     g.career.record.rankedNames.push_back(s.setupPlayerName);
     player.club = s.setupTeamName;
     g.career.score.clubs = "* " + s.setupTeamName + " * ";
-    g.erg->ShowSigning();
+    g.newsPage->ShowSigning();
 
     s.eschuss = static_cast<std::int16_t>(s.Slider1[1].value());
     s.eschnell = static_cast<std::int16_t>(s.Slider1[0].value());
@@ -90,8 +90,8 @@ void StartCareer(Game& g)
     s.etotal = static_cast<std::int16_t>(s.eschuss + s.eschnell + s.etor + s.eclever + s.estandart + s.efit);
     player.strength = s.etotal;
 
-    g.mainWindow().ShowHeader();
-    auto& season = *g.Form3;
+    g.mainFrame().ShowHeader();
+    auto& season = *g.seasonScreen;
     season.ShowHeader();
     season.show();
 

@@ -39,56 +39,56 @@ namespace quindaro {
 // Every screen object exists from the start; each is loaded at its first use.
 Game::Game(const platform::Services& services)
     : services_(services), stage_(services.host),
-      start(*this), Form17(*this), sound(*this), Formstart(*this), Form10(*this)
+      startScreen(*this), messageBox(*this), sound(*this), careerSetup(*this), mainWindow(*this)
       // league data, season store and career record
-      , Form3(*this), Form4(*this), Form11(*this), saison(*this)
+      , seasonScreen(*this), careerRecordScreen(*this), fixtureListScreen(*this), seasonBreakScreen(*this)
       // match, chance, weekly cycle, training, seasons, private life
-      , Form2(*this), HZ(*this), action(*this), erg(*this), Form1(*this), Form6(*this), Form7(*this), Tor(*this),
-      ferns(*this), geldpunkt(*this), national(*this), wm(*this), titel(*this), uicup(*this), Form8(*this),
-      Form5(*this), depot(*this), frmcasino(*this)
+      , matchScreen(*this), betweenPeriodsScreen(*this), chanceScreen(*this), newsPage(*this), trainingScreen(*this), careerScoreScreen(*this), pressScreen(*this), shotPracticeScreen(*this),
+      tvStudioScreen(*this), paidActionsScreen(*this), nationalTeamScreen(*this), nationalTournamentScreen(*this), titleScreen(*this), interCupScreen(*this), awardsScreen(*this),
+      privateLifeScreen(*this), shareDepotScreen(*this), casinoScreen(*this)
 {
     // The window's close button asks the quit question, as Esc does.
     stage_.onCloseRequest = [this] { AskToQuit(*this); };
 }
 
-void Game::begin() { start->show(); }
+void Game::begin() { startScreen->show(); }
 
-std::string Game::nationFlag() { return Formstart->flag(career.league.nation); }
+std::string Game::nationFlag() { return careerSetup->flag(career.league.nation); }
 
-void Game::newGame() { Form10->Label9_Click(); }
+void Game::newGame() { mainWindow->Label9_Click(); }
 
-void Game::endProgram() { start->Label5_Click(); }
+void Game::endProgram() { startScreen->Label5_Click(); }
 
 void Game::playWeek() { PlayWeek(*this); }
 
-void Game::navigate(int icon) { Form10->Image2000_Click(icon); }
+void Game::navigate(int icon) { mainWindow->Image2000_Click(icon); }
 
-FramedScreen& Game::mainWindow() { return *Form10; }
+FramedScreen& Game::mainFrame() { return *mainWindow; }
 
-CareerChoice& Game::careerChoice() { return *Formstart; }
+CareerChoice& Game::careerChoice() { return *careerSetup; }
 
-CareerChoice& Game::careerChoiceObject() { return Formstart.object(); }
+CareerChoice& Game::careerChoiceObject() { return careerSetup.object(); }
 
 
-TournamentScreen& Game::nationalTournament() { return *wm; }
+TournamentScreen& Game::nationalTournament() { return *nationalTournamentScreen; }
 
-TournamentScreen& Game::interCup() { return *uicup; }
+TournamentScreen& Game::interCup() { return *interCupScreen; }
 
-platform::Form& Game::matchScreen() { return *Form2; }
+platform::Form& Game::matchForm() { return *matchScreen; }
 
-platform::Form& Game::matchScreenObject() { return Form2.object(); }
+platform::Form& Game::matchFormObject() { return matchScreen.object(); }
 
-void Game::showMatchSheet() { Form2->ShowSheet(); }
+void Game::showMatchSheet() { matchScreen->ShowSheet(); }
 
 void Game::startFreshCareer()
 {
     // Every screen that shows something of a career, or holds it.
     platform::Form* const careerScreens[] = {
-        &Form3.object(),     &Form4.object(), &saison.object(), &Form2.object(),    &HZ.object(),
-        &action.object(),    &erg.object(),   &Form1.object(),  &Form6.object(),    &Form7.object(),
-        &Tor.object(),       &ferns.object(), &geldpunkt.object(), &national.object(), &wm.object(),
-        &titel.object(),     &uicup.object(), &Form8.object(),  &Form5.object(),    &depot.object(),
-        &frmcasino.object(), &Form17.object(),
+        &seasonScreen.object(),     &careerRecordScreen.object(), &seasonBreakScreen.object(), &matchScreen.object(),    &betweenPeriodsScreen.object(),
+        &chanceScreen.object(),    &newsPage.object(),   &trainingScreen.object(),  &careerScoreScreen.object(),    &pressScreen.object(),
+        &shotPracticeScreen.object(),       &tvStudioScreen.object(), &paidActionsScreen.object(), &nationalTeamScreen.object(), &nationalTournamentScreen.object(),
+        &titleScreen.object(),     &interCupScreen.object(), &awardsScreen.object(),  &privateLifeScreen.object(),    &shareDepotScreen.object(),
+        &casinoScreen.object(), &messageBox.object(),
     };
     for (platform::Form* form : careerScreens) form->unload();
     career = FreshCareer();

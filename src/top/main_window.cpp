@@ -128,16 +128,16 @@ void MainWindow::Label9_Click()
     // window (its wait time is 1 again; the sound switch stays).
     g_.startFreshCareer();
     g_.career.news = NewsBeforeTheSetUp();
-    g_.Formstart.object().unload();
+    g_.careerSetup.object().unload();
     unload();
-    g_.Formstart->show();
+    g_.careerSetup->show();
 }
 
 void MainWindow::Label10_Click() { LoadCareer(g_); }
 
 void MainWindow::Label17_Click() { SaveCareer(g_); }
 
-void MainWindow::Label24_Click() { g_.Tor->show(); }
+void MainWindow::Label24_Click() { g_.shotPracticeScreen->show(); }
 
 void MainWindow::Label13_Click()
 {

@@ -39,7 +39,7 @@ void MainWindow::Image2000_Click(int index)
 {
     Game& g = g_;
     g.career.cycle.weeksOut = g.career.life.weeksOut;
-    g.Formstart->hide();
+    g.careerSetup->hide();
     switch (index) {
     case 0:
         show();
@@ -56,13 +56,13 @@ void MainWindow::Image2000_Click(int index)
     case 4:
         RequestSound(g, 23);
         CompleteLeagueMatchRecord(g);
-        g.erg->ShowHeader();
-        g.erg->show();
+        g.newsPage->ShowHeader();
+        g.newsPage->show();
         break;
     case 5:
         RequestSound(g, 19);
-        g.Form7->ShowHeader();
-        g.Form7->show();
+        g.pressScreen->ShowHeader();
+        g.pressScreen->show();
         break;
     case 6:
         PrepareNationalScreen(g);
@@ -75,8 +75,8 @@ void MainWindow::Image2000_Click(int index)
         break;
     case 9:
         RequestSound(g, 27);
-        g.Form3->ShowHeader();
-        g.Form3->show();
+        g.seasonScreen->ShowHeader();
+        g.seasonScreen->show();
         break;
     default:
         break;
@@ -87,7 +87,7 @@ void PrepareStatisticsScreen(Game& g)
 {
     RequestSound(g, 24);
     ClampRatings(g.career.record);
-    auto& record = *g.Form4;
+    auto& record = *g.careerRecordScreen;
     record.ShowRecord();
     record.ShowHeader();
     record.show();
@@ -97,7 +97,7 @@ void PrepareCareerScoreScreen(Game& g)
 {
     RequestSound(g, 20);
     RecomputeCareerScore(g.career.score);
-    auto& page = *g.Form6;
+    auto& page = *g.careerScoreScreen;
     page.ShowScore();
     page.ShowHeader();
     page.show();
@@ -105,12 +105,12 @@ void PrepareCareerScoreScreen(Game& g)
 
 void PreparePrivateScreen(Game& g)
 {
-    auto& life = *g.Form5;
+    auto& life = *g.privateLifeScreen;
     RecomputeFortune(g);
-    g.Form1->hide();
-    g.matchScreen().hide();
-    g.Form3->hide();
-    g.Form4->hide();
+    g.trainingScreen->hide();
+    g.matchForm().hide();
+    g.seasonScreen->hide();
+    g.careerRecordScreen->hide();
     auto& state = g.career.life;
     state.satisfaction = std::clamp<std::int16_t>(state.satisfaction, 0, 8);
     SetPartnerMood(state);
@@ -121,8 +121,8 @@ void PreparePrivateScreen(Game& g)
 void PrepareNationalScreen(Game& g)
 {
     RequestSound(g, 17);
-    g.Form7->Command1[0].setCaption(ResignationCaption(g.career.nationalTeam.resigned));
-    auto& national = *g.national;
+    g.pressScreen->Command1[0].setCaption(ResignationCaption(g.career.nationalTeam.resigned));
+    auto& national = *g.nationalTeamScreen;
     NationalCoachOpinion(g.career.nationalTeam, g.career.record.nationalCoach);
     national.ShowHeader();
     national.show();
@@ -130,7 +130,7 @@ void PrepareNationalScreen(Game& g)
 
 void PrepareTrainingScreen(Game& g)
 {
-    auto& training = *g.Form1;
+    auto& training = *g.trainingScreen;
     if (SkillOf(g, Skill::Fitness) <= 10) {
         TrainingState& t = Training(g);
         t.conditionPoints = 1;

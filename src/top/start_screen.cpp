@@ -105,12 +105,12 @@ void StartScreen::Command1_Click()
     enumResult = g_.services().display.changeMode(displayModeRecord);
     switched = enumResult == platform::Display::kChangeSuccessful;
     unload();
-    g_.Formstart->show();
+    g_.careerSetup->show();
 }
 
 void StartScreen::Command3_Click()
 {
-    g_.Formstart->show();
+    g_.careerSetup->show();
     unload();
 }
 
@@ -131,7 +131,7 @@ void StartScreen::Label5_Click()
 
 void OpenExitDialog(Game& g)
 {
-    auto& s = *g.start;
+    auto& s = *g.startScreen;
     s.Label4.hide();  // the picture no longer starts anything
     s.Label7.show();
     s.Label6.show();

@@ -43,7 +43,7 @@ void PrepareMatchWeek(Game& g)
     auto& match = MatchViewOf(g);
     // A week is prepared once; pressing again only brings the match back.
     if (g.career.cycle.prepared) {
-        g.matchScreen().show();
+        g.matchForm().show();
         return;
     }
     // No match before the season's first matchday, nor once its last is
@@ -62,7 +62,7 @@ void PrepareMatchWeek(Game& g)
         }
         if (training.open) {
             ShowMessage(g, "Primero tienes que hacer el entrenamiento de la semana.", "Entrenamiento pendiente", 8);
-            auto& screen = *g.Form1;
+            auto& screen = *g.trainingScreen;
             screen.ShowHeader();
             screen.show();
             return;
@@ -121,7 +121,7 @@ void PrepareMatchWeek(Game& g)
     }
 
     g.career.match.periodEnd = 45;
-    g.matchScreen().show();
+    g.matchForm().show();
 }
 
 }  // namespace quindaro

@@ -33,7 +33,7 @@ std::filesystem::path BestOfFile(Game& g) { return g.services().userDir / "score
 
 void EnableBestOfEntry(Game& g)
 {
-    g.Form6.object().ensureLoaded();  // its load reads the user's table
+    g.careerScoreScreen.object().ensureLoaded();  // its load reads the user's table
     if (g.career.bestOf.readable) g.career.score.bestOfOpen = true;
 }
 

@@ -93,7 +93,7 @@ void ShotPracticeScreen::Image1_PressLost(int index)
 
 void ShotPracticeScreen::Command1_Click()
 {
-    g_.mainWindow().show();
+    g_.mainFrame().show();
     treffer.setCaption("0");
     Versuche.setCaption("0");
     bar.reset(0, 0);

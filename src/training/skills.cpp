@@ -10,13 +10,13 @@ namespace quindaro {
 
 int SkillOf(Game& g, Skill s)
 {
-    g.Form1.object().ensureLoaded();  // its load starts the skills from the set-up
+    g.trainingScreen.object().ensureLoaded();  // its load starts the skills from the set-up
     return g.career.player.skill(s);
 }
 
 void SetSkill(Game& g, Skill s, long long value)
 {
-    auto& training = *g.Form1;
+    auto& training = *g.trainingScreen;
     const int kept = platform::clampTo<int>(value);
     g.career.player.skills[static_cast<std::size_t>(s)] = kept;
     training.Label3[SkillIndex(s)].setCaption(platform::numText(kept));

@@ -34,11 +34,11 @@ TrainingState& TrainingScreen::state() { return g_.career.training; }
 
 TrainingState& Training(Game& g)
 {
-    g.Form1.object().ensureLoaded();  // its load starts the career's training
+    g.trainingScreen.object().ensureLoaded();  // its load starts the career's training
     return g.career.training;
 }
 
-void ShowTraining(Game& g, SpinRange spins) { g.Form1->ShowState(spins); }
+void ShowTraining(Game& g, SpinRange spins) { g.trainingScreen->ShowState(spins); }
 
 void TrainingScreen::ShowState(SpinRange spins)
 {

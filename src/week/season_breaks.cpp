@@ -131,7 +131,7 @@ void BoardVerdict(Game& g, const BoardVerdictTexts& texts)
     const int level = g.career.cycle.salaryLevel;
     auto say = [&](BoardVerdictKind verdict) {
         g.career.seasonBreak.verdict = verdict;
-        g.saison->ShowBoardVerdict();
+        g.seasonBreakScreen->ShowBoardVerdict();
     };
     auto change = [&](BoardVerdictKind verdict, int newLevel) {
         g.career.cycle.salaryLevel = static_cast<std::int16_t>(newLevel);
@@ -167,7 +167,7 @@ void BoardVerdict(Game& g, const BoardVerdictTexts& texts)
 // Ten weeks' salary at once; the new weekly salary from now on.
 void PayBreakSalary(Game& g)
 {
-    auto& screen = *g.saison;
+    auto& screen = *g.seasonBreakScreen;
     const long long salary = SalaryAt(g.career.cycle.salaryLevel);
     SetSalary(g, salary, 10 * salary);
     screen.gehalt.setCaption(platform::amountText(10 * salary));
@@ -176,7 +176,7 @@ void PayBreakSalary(Game& g)
 // How much other clubs care, by the last break's rating.
 void WriteInterestLine(Game& g)
 {
-    auto& screen = *g.saison;
+    auto& screen = *g.seasonBreakScreen;
     const int r = g.career.cycle.seasonGoalsRating;
     if (g.career.cycle.salaryLevel >= kLowestInterestedLevel && r < 100) {
         for (const InterestBand& band : kTransferInterestBands) {
@@ -215,7 +215,7 @@ int OfferedRow(Game& g, int drawn)
 
 void ShowCountryFlags(Game& g)
 {
-    auto& screen = *g.saison;
+    auto& screen = *g.seasonBreakScreen;
     for (int k = 0; k < kLeagueCountryCount; ++k) {
         const int flag = kLeagueCountries[static_cast<std::size_t>(k)].flag;
         screen.Image1[k].setPicture(std::string(pic::kFlags[flag - 1].file));
@@ -227,7 +227,7 @@ void ShowCountryFlags(Game& g)
 void DrawTransferOffer(Game& g, bool smallLeague)
 {
     const ClubRows& clubs = g.career.leagueTable.byStrength;
-    auto& screen = *g.saison;
+    auto& screen = *g.seasonBreakScreen;
     screen.we[0].setCaption(kNobodyInterested);
     const int r = g.career.cycle.seasonGoalsRating;
     if (g.career.cycle.salaryLevel < kLowestInterestedLevel || r <= kNoOfferRating) return;
@@ -260,7 +260,7 @@ void DrawTransferOffer(Game& g, bool smallLeague)
 
 void EndSeason(Game& g, bool smallLeague)
 {
-    auto& screen = *g.saison;
+    auto& screen = *g.seasonBreakScreen;
     ShowSeasonEndTables(g);
     screen.show();
     screen.Label2[4].setCaption("Fin de la temporada");
@@ -299,7 +299,7 @@ bool IsWinterBreakMatchday(int lastTeamIndex, int matchday)
 void StartWinterBreak(Game& g)
 {
     if (IsWinterBreakMatchday(g.ver.lastTeamIndex, g.career.week.matchday)) {
-        auto& screen = *g.saison;
+        auto& screen = *g.seasonBreakScreen;
         screen.Label2[4].setCaption("Parón de invierno");
         screen.frau[0].setCaption(kWinterBreakWords.coachOffer);
         screen.gehaltab.setCaption(kWinterBreakWords.salary);

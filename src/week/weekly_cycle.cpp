@@ -137,7 +137,7 @@ void ShowWeeklyNews(Game& g)
     if (g.career.week.matchday == 0 && g.career.record.season > 1) StartSeasonNews(g);
     g.career.sheet.extraTime = false;
     match.ShowSheet();
-    g.erg->show();
+    g.newsPage->show();
 }
 
 void CloseWeek(Game& g)

@@ -27,7 +27,7 @@ TEST(CareerRecord, StartValues)
     EXPECT_EQ(record.scorerGoals, std::vector<int>(13, 0));
     EXPECT_EQ(record.rankedGoals, std::vector<int>(13, 0));
 
-    auto& f = *r.g().Form4;
+    auto& f = *r.g().careerRecordScreen;
     f.show();
     EXPECT_EQ(f.fabo.caption(), "1");
     EXPECT_EQ(f.trbo.caption(), "2");
@@ -58,7 +58,7 @@ TEST(CareerRecord, ShowsTheRecordAsItStands)
 {
     LeagueRig r;
     auto& g = r.g();
-    auto& f = *g.Form4;
+    auto& f = *g.careerRecordScreen;
     f.show();
     auto& record = g.career.record;
     record.fans = -3;
@@ -72,7 +72,7 @@ TEST(CareerRecord, ShowsTheRecordAsItStands)
     record.careerGoals = {41, 5, 6, 2};
     record.rankedNames = {"Tomás Ferro", "Iván Sáez"};
     record.rankedGoals = {17, 15};
-    g.mainWindow().show();
+    g.mainFrame().show();
     f.show();
     EXPECT_EQ(f.fabo.caption(), "-3");
     EXPECT_EQ(f.trbo.caption(), "12");
@@ -114,10 +114,10 @@ TEST(CareerRecord, ActivationCopiesHeader)
     auto& g = r.g();
     g.career.profile.age = 19;
     g.career.profile.strength = 30;
-    g.Form4->show();
-    EXPECT_EQ(g.Form4->screenFrame().Label51.caption(), "19");
-    EXPECT_EQ(g.Form4->screenFrame().Label61.caption(), "30");
-    EXPECT_EQ(g.Form4->screenFrame().Picture3.picture(), "flag01.png");
+    g.careerRecordScreen->show();
+    EXPECT_EQ(g.careerRecordScreen->screenFrame().Label51.caption(), "19");
+    EXPECT_EQ(g.careerRecordScreen->screenFrame().Label61.caption(), "30");
+    EXPECT_EQ(g.careerRecordScreen->screenFrame().Picture3.picture(), "flag01.png");
 }
 
 // The season is no rating: it stands in a panel of its own, outside the
@@ -125,7 +125,7 @@ TEST(CareerRecord, ActivationCopiesHeader)
 TEST(CareerRecord, SeasonStandsOutsideThePopularityPanel)
 {
     LeagueRig r;
-    auto& page = *r.g().Form4;
+    auto& page = *r.g().careerRecordScreen;
     page.show();
     auto inside = [](const platform::Control& c, const platform::Control& panel) {
         return c.left() >= panel.left() && c.top() >= panel.top() && c.left() + c.width() <= panel.left() + panel.width() &&
@@ -162,7 +162,7 @@ TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
         record.rankedNames.insert(record.rankedNames.begin() + 2, "Tomás Ferro");  // the player third
         for (int k = 0; k < 13; ++k) record.rankedGoals[static_cast<std::size_t>(k)] = 20 - k;
 
-        auto& b = *g.saison;
+        auto& b = *g.seasonBreakScreen;
         for (auto* hidden : std::initializer_list<platform::Control*>{&b.tabver, &b.punkteso, &b.List1[2], &b.List1[3],
                                                                        &b.Label1[1], &b.Torl[0], &b.Shape1[0],
                                                                        &b.Shape1[1]}) {

@@ -46,8 +46,8 @@ TEST(FixtureList, LayoutsAndVenues)
         LeagueRig r;
         auto& g = r.g();
         arrange(g, c.n, c.p);
-        g.Form11->Form_Activate();
-        auto& f = g.Form11.object();
+        g.fixtureListScreen->Form_Activate();
+        auto& f = g.fixtureListScreen.object();
         EXPECT_FALSE(f.isVisible());  // built hidden for the news page
 
         for (const auto& [number, slot] : c.numberSlots) {
@@ -91,7 +91,7 @@ TEST(FixtureList, RoundOrderSkipsThePlayersClub)
     LeagueRig r;
     auto& g = r.g();
     arrange(g, 19, 0);
-    auto& f = *g.Form11;
+    auto& f = *g.fixtureListScreen;
     f.Form_Activate();
     for (int j = 0; j < 19; ++j) {
         EXPECT_EQ(f.geg[j].caption(), club(j + 1));
@@ -114,8 +114,8 @@ TEST(FixtureList, ClubNameComesFromTheCareer)
     LeagueRig r;
     auto& g = r.g();
     arrange(g, 9, 3);
-    g.Form3->screenFrame().Label101.setCaption(club(5));  // a stale copy
-    auto& f = *g.Form11;
+    g.seasonScreen->screenFrame().Label101.setCaption(club(5));  // a stale copy
+    auto& f = *g.fixtureListScreen;
     f.Form_Activate();
     for (int i = 0; i < 9; ++i) EXPECT_NE(f.geg[i].caption(), club(3)) << i;
     EXPECT_EQ(f.geg[5].caption(), club(6));
@@ -132,9 +132,9 @@ TEST(FixtureList, OtherLeagueSizeShowsNothing)
     LeagueRig r;
     auto& g = r.g();
     arrange(g, 15, 2);
-    g.Form11->Form_Activate();
-    for (int i = 0; i < FixtureListScreen::kSlots; ++i) EXPECT_FALSE(g.Form11->snr[i].visible()) << i;
-    EXPECT_TRUE(g.Form11->Label2[40].visible());
+    g.fixtureListScreen->Form_Activate();
+    for (int i = 0; i < FixtureListScreen::kSlots; ++i) EXPECT_FALSE(g.fixtureListScreen->snr[i].visible()) << i;
+    EXPECT_TRUE(g.fixtureListScreen->Label2[40].visible());
 }
 
 TEST(FixtureList, BuildTwiceSameAndContinueDiscards)
@@ -142,7 +142,7 @@ TEST(FixtureList, BuildTwiceSameAndContinueDiscards)
     LeagueRig r;
     auto& g = r.g();
     arrange(g, 17, 6);
-    auto& f = *g.Form11;
+    auto& f = *g.fixtureListScreen;
     f.Form_Activate();
     auto texts = [&] {
         std::vector<std::string> t;
@@ -166,11 +166,11 @@ TEST(FixtureList, EscAsksTheQuitQuestion)
     LeagueRig r;
     auto& g = r.g();
     arrange(g, 9, 0);
-    g.Form11->show();
-    g.Form11->keyPress(27);
+    g.fixtureListScreen->show();
+    g.fixtureListScreen->keyPress(27);
     ASSERT_EQ(r.rig.messages.size(), 1u);
     EXPECT_TRUE(r.rig.messages[0].quitButtons);
     EXPECT_EQ(r.rig.messages[0].text, "¿Salir del juego?");
-    g.Form11->keyPress('a');
+    g.fixtureListScreen->keyPress('a');
     EXPECT_EQ(r.rig.messages.size(), 1u);
 }

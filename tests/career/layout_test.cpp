@@ -52,16 +52,16 @@ TEST(Layout, ContentStaysInItsBoxes)
     LeagueRig r;
     auto& g = r.g();
     quindaro::LoadLeague(g, "Inglaterra");
-    g.Form3->chpu.show();
-    g.Form3->chpul.show();
-    g.Form3->pogegner[6].show();
-    expectTidyContent(*g.Form3, {0, 154, 1024, 740}, true);
-    expectTidyContent(*g.Form4, {0, 154, 1024, 740}, true);
+    g.seasonScreen->chpu.show();
+    g.seasonScreen->chpul.show();
+    g.seasonScreen->pogegner[6].show();
+    expectTidyContent(*g.seasonScreen, {0, 154, 1024, 740}, true);
+    expectTidyContent(*g.careerRecordScreen, {0, 154, 1024, 740}, true);
     g.ver.lastTeamIndex = 19;
     for (int k = 0; k < 20; ++k) g.career.leagueTable.seasonOrder.names.push_back("Club");
-    g.Form11->Form_Activate();
+    g.fixtureListScreen->Form_Activate();
     // the two white boxes of the background, and the title bar for the button
-    expectTidyContent(*g.Form11, {16, 62, 432, 735}, false);
-    expectTidyContent(*g.Form11, {440, 62, 1008, 735}, false);
-    EXPECT_TRUE((Box{0, 0, 1024, 48}.contains(boxOf(g.Form11->Command1))));
+    expectTidyContent(*g.fixtureListScreen, {16, 62, 432, 735}, false);
+    expectTidyContent(*g.fixtureListScreen, {440, 62, 1008, 735}, false);
+    EXPECT_TRUE((Box{0, 0, 1024, 48}.contains(boxOf(g.fixtureListScreen->Command1))));
 }

@@ -24,7 +24,7 @@ void expectConsistentStore(quindaro::Game& g, int n, const std::string& where)
     }
     EXPECT_EQ(table.tableClubs.size(), count) << where;
     EXPECT_EQ(table.tablePoints.size(), count) << where;
-    EXPECT_EQ(g.Formstart->Combo1.items().size(), count) << where;
+    EXPECT_EQ(g.careerSetup->Combo1.items().size(), count) << where;
     EXPECT_EQ(static_cast<int>(g.career.league.cupClubs.size()), 45) << where;
     EXPECT_EQ(static_cast<int>(g.career.league.cupStrengths.size()), 45) << where;
     for (int k = 0; k <= n; ++k) {
@@ -34,7 +34,7 @@ void expectConsistentStore(quindaro::Game& g, int n, const std::string& where)
         EXPECT_EQ(table.tableClubs.at(k), table.byStrength.names.at(k)) << where;
         EXPECT_EQ(g.career.league.cupClubs.at(k), table.byStrength.names.at(k)) << where;
         EXPECT_EQ(g.career.league.cupStrengths.at(k), table.byStrength.strengths.at(k)) << where;
-        EXPECT_EQ(g.Formstart->Combo1.list(k), table.byStrength.names.at(k)) << where;
+        EXPECT_EQ(g.careerSetup->Combo1.list(k), table.byStrength.names.at(k)) << where;
         EXPECT_EQ(table.tablePoints.at(k), "0") << where;
         EXPECT_EQ(table.points.at(k), "0") << where;
     }
@@ -91,15 +91,15 @@ TEST(LeagueData, PlayerLeagueFileOrderAndSeasonOrder)
 {
     LeagueRig r;
     auto& g = r.g();
-    auto& s = *g.Form3;
+    auto& s = *g.seasonScreen;
     const auto pools = g.career.pools.europeanClubs.names;
     quindaro::LoadLeague(g, "Alemania");
     const auto file = quindaro::ReadLeagueFile(g, "fussball.verein");
     EXPECT_EQ(g.career.leagueTable.seasonOrder.names.at(0), file.names[17]);
     EXPECT_EQ(g.career.leagueTable.seasonOrder.names.at(17), file.names[0]);
-    EXPECT_EQ(g.career.leagueTable.seasonOrder.names.at(14), g.Formstart->Combo1.list(3));  // nr = 3
+    EXPECT_EQ(g.career.leagueTable.seasonOrder.names.at(14), g.careerSetup->Combo1.list(3));  // nr = 3
     EXPECT_EQ(g.career.league.cupClubs.at(44), file.names[44]);
-    EXPECT_EQ(g.Formstart->Combo1.listIndex(), -1);
+    EXPECT_EQ(g.careerSetup->Combo1.listIndex(), -1);
     // the pools and the next-match record are not the loader's
     EXPECT_EQ(g.career.pools.europeanClubs.names, pools);
     EXPECT_EQ(s.Label1[4].caption(), "-");
@@ -270,7 +270,7 @@ TEST(LeagueData, LaterSeasonAddsPlayerAndPositions)
     ASSERT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
     EXPECT_EQ(g.career.record.scorerNames.at(12), "Tomás Ferro");
     EXPECT_EQ(g.career.record.rankedNames.at(12), "Tomás Ferro");
-    auto& s = *g.Form3;
+    auto& s = *g.seasonScreen;
     s.ShowTable();
     ASSERT_EQ(s.List5.listCount(), 20);
     EXPECT_EQ(s.List5.list(0), "1");

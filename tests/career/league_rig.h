@@ -28,7 +28,7 @@ public:
         rig.rebuild();
         // The set-up screen is loaded for the whole career; whatever its load
         // does happens before a test arranges the store.
-        *rig.g().Formstart;
+        *rig.g().careerSetup;
     }
 
     quindaro::Game& g() { return rig.g(); }

@@ -44,7 +44,7 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
         const int pointsBefore = static_cast<int>(g.career.leagueTable.points.size());
 
         quindaro::ReloadLeague(g, c.to);
-        auto& s = *g.Form3;
+        auto& s = *g.seasonScreen;
         EXPECT_EQ(g.ver.lastTeamIndex, c.n) << c.to;
         const auto& table = g.career.leagueTable;
         for (const auto* rows : {&table.byStrength.names, &table.byStrength.strengths, &table.seasonOrder.names,
@@ -53,7 +53,7 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
         }
         EXPECT_EQ(static_cast<int>(table.tableClubs.size()), c.n + 1) << c.to;
         EXPECT_EQ(static_cast<int>(table.tablePoints.size()), c.n + 1) << c.to;
-        EXPECT_EQ(g.Formstart->Combo1.listCount(), c.n + 1) << c.to;
+        EXPECT_EQ(g.careerSetup->Combo1.listCount(), c.n + 1) << c.to;
         EXPECT_EQ(table.byStrength.names.at(3), "Ascendido FC") << c.to;
         EXPECT_EQ(table.byStrength.strengths.at(3), "7") << c.to;
         EXPECT_EQ(table.seasonOrder.names.at(c.n - 3), "Ascendido FC") << c.to;

@@ -68,7 +68,7 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
     g.career.league.nation = 12;
     g.career.profile.club = "Mi Club";
     g.career.profile.name = "Tomás Ferro";
-    auto& s = *g.Form3;
+    auto& s = *g.seasonScreen;
     auto& clubs = g.career.leagueTable.byStrength;
     clubs.strengths.at(19) = "150";  // the weakest club drifted to the top
     const std::string risen = clubs.names.at(19);
@@ -103,10 +103,10 @@ TEST(SeasonScreen, FixtureButtonOpensListAndReturnRunsActivation)
     auto& g = r.g();
     quindaro::LoadLeague(g, "Austria");
     g.career.profile.club = g.career.leagueTable.seasonOrder.names.at(0);
-    auto& s = *g.Form3;
+    auto& s = *g.seasonScreen;
     s.show();
     s.Command1.click();
-    auto& list = g.Form11.object();
+    auto& list = g.fixtureListScreen.object();
     EXPECT_TRUE(list.isVisible());
     EXPECT_EQ(g.stage().activeForm(), &list);
     EXPECT_TRUE(s.isVisible());
@@ -121,7 +121,7 @@ TEST(SeasonScreen, FixtureButtonOpensListAndReturnRunsActivation)
 TEST(SeasonScreen, DesignState)
 {
     LeagueRig r;
-    auto& s = *r.g().Form3;
+    auto& s = *r.g().seasonScreen;
     // A fresh career's table: 18 rows of points, no club yet.
     const auto& table = r.g().career.leagueTable;
     EXPECT_EQ(table.points, std::vector<std::string>(18, "0"));
@@ -170,8 +170,8 @@ TEST(SeasonScreen, DesignState)
 TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
 {
     LeagueRig r;
-    auto& heading = r.g().Form3->Label1[6];
-    auto& number = r.g().Form3->Label1[7];
+    auto& heading = r.g().seasonScreen->Label1[6];
+    auto& number = r.g().seasonScreen->Label1[7];
     const struct {
         const char* rival;
         const char* kind;
@@ -194,7 +194,7 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
         next.opponent = c.rival;
         next.kind = quindaro::NextMatchKindOf(c.kind);
         next.matchday = quindaro::MatchdayOf(c.matchday);
-        r.g().Form3->ShowNextMatch();
+        r.g().seasonScreen->ShowNextMatch();
         EXPECT_EQ(heading.caption(), c.kind);
         EXPECT_EQ(heading.shownText(), c.heading);
         EXPECT_EQ(number.shownText(), c.number);
@@ -205,7 +205,7 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
         next.opponent = "Boca";
         next.kind = quindaro::NextMatchKind::InterCup;
         next.matchday = 1;
-        r.g().Form3->ShowNextMatch();
+        r.g().seasonScreen->ShowNextMatch();
         EXPECT_EQ(heading.shownText(), name) << country;
     }
 }
@@ -244,7 +244,7 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         runs.championsPointsShown = c.pointsShown;
         runs.cupRivals[1] = "Real Oviedo";
         runs.europeanRivals[6] = c.europeanRival;
-        auto& s = *g.Form3;
+        auto& s = *g.seasonScreen;
         s.show();
         EXPECT_EQ(s.wetin.caption(), c.wetin);
         EXPECT_EQ(s.wetin.shownText(), c.wetinShown);
@@ -288,7 +288,7 @@ TEST(SeasonScreen, ShowsTheCareersNextMatch)
         LeagueRig r;
         auto& g = r.g();
         g.career.nextMatch = c.next;
-        auto& s = *g.Form3;
+        auto& s = *g.seasonScreen;
         s.show();
         EXPECT_EQ(s.Label1[2].shownText(), c.ownSide);
         EXPECT_EQ(s.Label1[3].shownText(), c.ownStrength);

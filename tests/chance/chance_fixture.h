@@ -22,7 +22,7 @@ inline constexpr platform::Color kDarkGrey = platform::Color::rgb(64, 64, 64);
 inline double Row(int r) { return r == 0 ? 0.0 : r / 22.0; }
 
 struct Chance : match_testing::Match {
-    quindaro::ChanceScreen& cs = *g.action;
+    quindaro::ChanceScreen& cs = *g.chanceScreen;
 
     Chance()
     {

@@ -172,7 +172,7 @@ TEST(HighBall, AnotherIndexOnlyHidesTheButtons)
 TEST(HighBall, TheKeeperOddsHoldWithARealGenerator)
 {
     RealDraws real;
-    auto& cs = *real.g.action;
+    auto& cs = *real.g.chanceScreen;
     constexpr int kKicks = 20000;
     int reached = 0, goals = 0;
     for (int i = 0; i < kKicks; ++i) {

@@ -240,7 +240,7 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
 TEST(PassOrRun, TheOddsHoldWithARealGenerator)
 {
     RealDraws real;
-    auto& cs = *real.g.action;
+    auto& cs = *real.g.chanceScreen;
     testing_support::PlantSkill(real.g, 0, 80);  // every cross arrives
     constexpr int kRuns = 20000;
     int saves = 0, beaten = 0, scored = 0;

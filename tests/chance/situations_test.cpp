@@ -72,7 +72,7 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
         t.draws({kToTheScreen, c.r});
         t.advance(1.1);
 
-        auto& cs = t.g.action.object();
+        auto& cs = t.g.chanceScreen.object();
         EXPECT_EQ(cs.was.caption(), c.title) << c.r;
         EXPECT_EQ(cs.erg.caption(), c.text) << c.r;
         EXPECT_EQ(cs.wasi, c.code) << c.r;

@@ -11,7 +11,7 @@ using testing_support::GameRig;
 TEST(MessageBox, DesignState)
 {
     GameRig rig;
-    auto& box = *rig.g().Form17;
+    auto& box = *rig.g().messageBox;
     EXPECT_EQ(box.left(), 80);
     EXPECT_EQ(box.top(), 318);
     EXPECT_EQ(box.width(), 886);
@@ -38,7 +38,7 @@ TEST(MessageBox, EachUseStartsFromTheDesignState)
     auto& g = rig.g();
     // A quit question answered "Seguir jugando", then a plain notice.
     {
-        auto& box = *g.Form17;
+        auto& box = *g.messageBox;
         box.Label2.setCaption("¿Quiere terminar?");
         box.Label1.setCaption("Fin");
         box.icon(9).show();
@@ -54,7 +54,7 @@ TEST(MessageBox, EachUseStartsFromTheDesignState)
     EXPECT_FALSE(rig.messages[1].quitButtons);
     EXPECT_EQ(rig.messages[1].picture, 8);  // picture 9 is hidden again
     EXPECT_EQ(rig.messages[1].text, "Primero tienes que hacer el entrenamiento de la semana.");
-    EXPECT_FALSE(g.Form17.object().isLoaded());
+    EXPECT_FALSE(g.messageBox.object().isLoaded());
 }
 
 TEST(MessageBox, KeysDoNothing)
@@ -65,7 +65,7 @@ TEST(MessageBox, KeysDoNothing)
         f.keyPress(27);
         f.keyPress(13);
         EXPECT_TRUE(f.isVisible());
-        g.Form17->Label3.click();
+        g.messageBox->Label3.click();
     });
     quindaro::ShowMessage(g, "texto", "título", 1);
 }
@@ -76,10 +76,10 @@ TEST(MessageBox, EndOfGameFromTheQuitQuestion)
     rig.platform.display.setDesktop(800, 600);
     auto& g = rig.g();
     g.begin();
-    g.start->Form_Click();
+    g.startScreen->Form_Click();
     rig.answerNextWithEnd();
     EXPECT_TRUE(endsProgram([&] {
-        auto& box = *g.Form17;
+        auto& box = *g.messageBox;
         box.Label4.show();
         box.Label5.show();
         box.Label3.hide();

@@ -23,8 +23,8 @@ constexpr double kRed = 0.2, kBlack = 0.8, kNoZero = 0.3, kZero = 0.9;
 struct Casino {
     GameRig rig;
     quindaro::Game& g = rig.g();
-    quindaro::PrivateLifeScreen& life = *g.Form5;
-    quindaro::CasinoScreen& casino = *g.frmcasino;
+    quindaro::PrivateLifeScreen& life = *g.privateLifeScreen;
+    quindaro::CasinoScreen& casino = *g.casinoScreen;
 
     explicit Casino(const char* bank = "1000")
     {
@@ -116,13 +116,13 @@ TEST(Casino, OneSpinAWeek)
 
     // leaving hides the result; the button stays shut
     c.casino.end.click();
-    EXPECT_FALSE(c.g.frmcasino.object().isVisible());
+    EXPECT_FALSE(c.g.casinoScreen.object().isVisible());
     EXPECT_TRUE(c.life.isVisible());
     for (int k = 1; k <= 7; ++k) EXPECT_FALSE(c.casino.Label1[k].visible()) << k;
     EXPECT_FALSE(c.casino.Command2.visible());
     EXPECT_EQ(c.casino.Text1.text(), "200");  // the box keeps what was typed last
     c.life.Command1[0].click();
-    EXPECT_FALSE(c.g.frmcasino.object().isVisible());
+    EXPECT_FALSE(c.g.casinoScreen.object().isVisible());
 
     // the next week opens it again
     auto& g = c.g;
@@ -157,7 +157,7 @@ TEST(Casino, RefusedStakesLeaveTheSpinOpen)
 TEST(Casino, DesignAndLoad)
 {
     GameRig rig;
-    auto& casino = *rig.g().frmcasino;
+    auto& casino = *rig.g().casinoScreen;
     EXPECT_EQ(casino.Text1.text(), "0");
     EXPECT_EQ(casino.Label1[0].caption(), "Apuesta:");
     EXPECT_EQ(casino.Label1[1].caption(), "Ha salido:");

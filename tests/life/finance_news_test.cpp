@@ -42,7 +42,7 @@ void Check(const Case& c)
 {
     SCOPED_TRACE(c.name);
     WeekEnd w(c.married ? "Casado con" : "-");
-    auto& life = *w.g.Form5;
+    auto& life = *w.g.privateLifeScreen;
     testing_support::PlantMoney(w.g, {.salary = 750, .bank = platform::val(c.bank), .fortune = 100000});
     w.g.career.life.riskyInvestments = c.risky;
     w.g.career.life.satisfaction = 4;
@@ -55,7 +55,7 @@ void Check(const Case& c)
     quindaro::RollFinanceNews(w.g);
     EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(w.rig.platform.random.randomizeCalls - reseeds, 1 + static_cast<int>(c.more.size()));
-    EXPECT_EQ(w.g.erg->fin.caption(), c.line);
+    EXPECT_EQ(w.g.newsPage->fin.caption(), c.line);
     EXPECT_EQ(life.Label1[7].caption(), c.bankAfter);
     const double moved = std::stod(c.bankAfter) - std::floor(std::stod(c.bank));
     const bool whole = (c.x == 1 || c.x == 11) && c.line != kNone;
@@ -164,7 +164,7 @@ TEST(FinanceNews, WifeEventsWithTheSoundsOff)
 {
     WeekEnd w("Casado con");
     w.g.settings.soundsOff = true;
-    auto& life = *w.g.Form5;
+    auto& life = *w.g.privateLifeScreen;
     testing_support::PlantMoney(w.g, {.bank = 9000});
     w.g.career.life.satisfaction = 4;
     w.draws({nearest(9, 26)});

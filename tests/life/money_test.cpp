@@ -37,7 +37,7 @@ struct Row {
 void Start(GameRig& rig)
 {
     testing_support::PlantMoney(rig.g(), {.bank = 12000.5, .possessions = 20000, .shares = 3000, .fortune = 40000});
-    rig.g().Form5->show();
+    rig.g().privateLifeScreen->show();
 }
 
 TEST(MoneyModel, EachOperationMovesItsFields)
@@ -46,20 +46,20 @@ TEST(MoneyModel, EachOperationMovesItsFields)
         {"cash in", [](GameRig& r) { quindaro::BookCash(r.g(), 500); }, "12500.5", "20000", "3000", "40500"},
         {"cash out below zero", [](GameRig& r) { quindaro::BookCash(r.g(), -13000); }, "-999.5", "20000", "3000",
          "27000"},
-        {"shop: small car", [](GameRig& r) { r.g().Form5->Command1[1].click(); }, "2000", "30000", "3000", "40000"},
+        {"shop: small car", [](GameRig& r) { r.g().privateLifeScreen->Command1[1].click(); }, "2000", "30000", "3000", "40000"},
         {"depot: a buy, then back",
          [](GameRig& r) {
              auto& g = r.g();
-             g.Form5->Command2.click();
-             g.depot->Text1[1].setText("10");  // 10 at 40
-             g.depot->Command1[1].click();
-             g.depot->Command3.click();
+             g.privateLifeScreen->Command2.click();
+             g.shareDepotScreen->Text1[1].setText("10");  // 10 at 40
+             g.shareDepotScreen->Command1[1].click();
+             g.shareDepotScreen->Command3.click();
          },
          "11600", "20000", "3400", "40000"},
         {"depot: back without a trade",
          [](GameRig& r) {
-             r.g().Form5->Command2.click();
-             r.g().depot->Command3.click();
+             r.g().privateLifeScreen->Command2.click();
+             r.g().shareDepotScreen->Command3.click();
          },
          "12000.5", "20000", "3000", "40000"},
         {"weekly price step",
@@ -74,19 +74,19 @@ TEST(MoneyModel, EachOperationMovesItsFields)
         {"casino: 500 on red, red",
          [](GameRig& r) {
              auto& g = r.g();
-             g.Form5->Command1[0].click();
-             g.frmcasino->Text1.setText("500");
+             g.privateLifeScreen->Command1[0].click();
+             g.casinoScreen->Text1.setText("500");
              r.platform.random.push({0.2, 0.1});
-             g.frmcasino->Image1[0].click();
+             g.casinoScreen->Image1[0].click();
          },
          "12500.5", "20000", "3000", "40500"},
         {"casino: 1.5 on black, zero",
          [](GameRig& r) {
              auto& g = r.g();
-             g.Form5->Command1[0].click();
-             g.frmcasino->Text1.setText("1.5");
+             g.privateLifeScreen->Command1[0].click();
+             g.casinoScreen->Text1.setText("1.5");
              r.platform.random.push({0.9, 0.95});
-             g.frmcasino->Image1[1].click();
+             g.casinoScreen->Image1[1].click();
          },
          "11999", "20000", "3000", "39998.5"},
     };
@@ -95,7 +95,7 @@ TEST(MoneyModel, EachOperationMovesItsFields)
         rig.loadTraining();
         Start(rig);
         row.run(rig);
-        auto& life = *rig.g().Form5;
+        auto& life = *rig.g().privateLifeScreen;
         EXPECT_EQ(life.Label1[7].caption(), row.bank) << row.operation;
         EXPECT_EQ(life.Label1[8].caption(), row.possessions) << row.operation;
         EXPECT_EQ(life.vakt.caption(), row.shares) << row.operation;
@@ -110,7 +110,7 @@ TEST(MoneyModel, LargeSumsDoNotWrap)
     GameRig rig;
     rig.loadTraining();
     auto& g = rig.g();
-    auto& life = *g.Form5;
+    auto& life = *g.privateLifeScreen;
     testing_support::PlantMoney(g, {.bank = 2147483000, .possessions = 2147483000, .shares = 2147483000});
     quindaro::PreparePrivateScreen(g);
     EXPECT_EQ(life.Label1[9].caption(), "6442449000");

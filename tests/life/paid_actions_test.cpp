@@ -26,19 +26,19 @@ struct PaidHelp {
     {
         rig.loadTraining();
         g.career.profile.name = "Ana";
-        auto& life = *g.Form5;
+        auto& life = *g.privateLifeScreen;
         testing_support::PlantMoney(g, {.bank = platform::val(bank), .possessions = 2000, .shares = 1000});
         auto& record = g.career.record;
         for (int* rating : {&record.press, &record.coach, &record.fans, &record.nationalCoach}) *rating = 0;
         life.show();
         life.Command3.click();
-        p = &*g.geldpunkt;
+        p = &*g.paidActionsScreen;
     }
-    std::string bank() { return g.Form5->Label1[7].caption(); }
-    std::string fortune() { return g.Form5->Label1[9].caption(); }
+    std::string bank() { return g.privateLifeScreen->Label1[7].caption(); }
+    std::string fortune() { return g.privateLifeScreen->Label1[9].caption(); }
     void openTraining(int points, int allotted)
     {
-        auto& t = *g.Form1;
+        auto& t = *g.trainingScreen;
         quindaro::PrepareTrainingWeek(g);
         auto& state = quindaro::Training(g);
         state.open = true;
@@ -59,7 +59,7 @@ TEST(PaidActions, AccionesOpensThePaidHelpOnceAWeek)
     EXPECT_EQ(help.g.stage().activeForm(), help.p);
     EXPECT_EQ(help.p->lq.caption(), "12345");
     EXPECT_EQ(help.p->Label4.caption(), "Ana");
-    EXPECT_FALSE(help.g.Form5->Command3.enabled());
+    EXPECT_FALSE(help.g.privateLifeScreen->Command3.enabled());
 }
 
 TEST(PaidActions, EachActionByItsDraw)
@@ -224,7 +224,7 @@ TEST(PaidActions, AdviceAddsTrainingPoints)
     for (const auto& c : cases) {
         PaidHelp help;
         help.openTraining(6, 2);
-        auto& t = *help.g.Form1;
+        auto& t = *help.g.trainingScreen;
         help.rig.platform.random.push({c.draw});
         help.p->Command3[c.adviser].click();
         SCOPED_TRACE(std::to_string(c.adviser) + " " + std::to_string(c.draw));
@@ -277,7 +277,7 @@ TEST(PaidActions, AdviceOnlyWhileTheTrainingIsOpen)
     EXPECT_EQ(poor.rig.messages[0].text, "Cuesta 15.000, pero en el banco solo tienes 14.999.");
     EXPECT_EQ(poor.rig.messages[0].picture, 7);
     EXPECT_EQ(poor.bank(), "14999");
-    EXPECT_EQ(poor.g.Form1->train.caption(), "6");
+    EXPECT_EQ(poor.g.trainingScreen->train.caption(), "6");
     EXPECT_TRUE(poor.p->Command3[3].enabled());
 }
 
@@ -299,5 +299,5 @@ TEST(PaidActions, FinMovesNoMoneyAndReturnsToPrivateLife)
         EXPECT_TRUE(help.p->Command3[i].enabled());
     }
     EXPECT_FALSE(help.p->isVisible());
-    EXPECT_EQ(help.g.stage().activeForm(), &help.g.Form5.object());
+    EXPECT_EQ(help.g.stage().activeForm(), &help.g.privateLifeScreen.object());
 }

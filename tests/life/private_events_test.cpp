@@ -99,7 +99,7 @@ TEST(MarriedEvents, MoodFollowsTheSatisfaction)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         WeekEnd w("Casado con");
-        auto& life = *w.g.Form5;
+        auto& life = *w.g.privateLifeScreen;
         auto& state = w.g.career.life;
         state.satisfaction = static_cast<std::int16_t>(c.before);
         state.mood = 1;  // «insatisfecha»
@@ -127,7 +127,7 @@ TEST(MarriedEvents, Births)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.children << " children, draw " << c.draw);
         WeekEnd w("Casado con");
-        auto& life = *w.g.Form5;
+        auto& life = *w.g.privateLifeScreen;
         auto& state = w.g.career.life;
         state.children = static_cast<std::int16_t>(std::stoi(c.children));
         state.satisfaction = 2;

@@ -23,7 +23,7 @@ TEST(PrivateLife, LoadStartsTheMoneyAndCopiesTheAge)
     GameRig rig;
     auto& g = rig.g();
     g.career.profile.age = 21;
-    auto& life = *g.Form5;
+    auto& life = *g.privateLifeScreen;
     const auto& state = g.career.life;
     EXPECT_EQ(state.savedBank, 750);
     EXPECT_EQ(state.coachCharge, 0);
@@ -54,7 +54,7 @@ TEST(PrivateLife, LoadStartsTheMoneyAndCopiesTheAge)
 TEST(PrivateLife, TheHealthRowReadsAsARow)
 {
     GameRig rig;
-    auto& life = *rig.g().Form5;
+    auto& life = *rig.g().privateLifeScreen;
     auto& state = rig.g().career.life;
     const struct {
         quindaro::Health health;
@@ -83,7 +83,7 @@ TEST(PrivateLife, TheHealthRowReadsAsARow)
 TEST(PrivateLife, FixedCaptions)
 {
     GameRig rig;
-    auto& life = *rig.g().Form5;
+    auto& life = *rig.g().privateLifeScreen;
     const struct {
         int index;
         const char* text;
@@ -111,7 +111,7 @@ TEST(PrivateLife, PartnerMood)
                  {6, "muy feliz", 15},    {7, "radiante", 16}, {12, "radiante", 16}};
     for (const auto& c : cases) {
         GameRig rig;
-        auto& life = *rig.g().Form5;
+        auto& life = *rig.g().privateLifeScreen;
         auto& state = rig.g().career.life;
         state.married = true;
         state.satisfaction = c.z;
@@ -131,7 +131,7 @@ TEST(PrivateLife, PartnerMood)
         EXPECT_EQ(state.mood, 5);
     }
     GameRig rig;  // single: nothing happens
-    auto& life = *rig.g().Form5;
+    auto& life = *rig.g().privateLifeScreen;
     auto& state = rig.g().career.life;
     state.satisfaction = 5;
     quindaro::SetPartnerMood(state);
@@ -156,7 +156,7 @@ TEST(PrivateLife, EveryCaptionChangeFeedsTheFortuneScore)
         testing_support::PlantMoney(g, {.fortune = platform::val(c.fortune)});
         g.career.score.fortune = 99;  // none the fortune gives
         g.career.score.verdict = "";
-        g.Form5->Label1[c.written].setCaption("1");
+        g.privateLifeScreen->Label1[c.written].setCaption("1");
         EXPECT_EQ(g.career.score.fortune, c.points) << c.fortune;
         EXPECT_EQ(g.career.score.verdict, "Friegaplatos") << c.fortune;
     }
@@ -175,7 +175,7 @@ TEST(PrivateLife, CoachBox)
     } rows[] = {{0, 1, 1, -700, "-700"}, {1, 0, 0, 0, "0"}, {1, 2, 1, -700, "-700"}, {0, 2, 0, 0, "0"}};
     for (const auto& r : rows) {
         GameRig rig;
-        auto& life = *rig.g().Form5;
+        auto& life = *rig.g().privateLifeScreen;
         life.Check1.setValue(r.before);
         life.Label1[18].setCaption("x");
         life.show();
@@ -194,7 +194,7 @@ TEST(PrivateLife, ActivationShowsFamilyOnlyWhileMarried)
         GameRig rig;
         auto& g = rig.g();
         g.career.profile.name = "Ana";
-        auto& life = *g.Form5;
+        auto& life = *g.privateLifeScreen;
         g.career.life.married = married;
         life.Picture1[2].show();
         life.Picture1[3].show();
@@ -212,7 +212,7 @@ TEST(PrivateLife, ActivationShowsFamilyOnlyWhileMarried)
 TEST(PrivateLife, TheFamilyRowsCloseUpForASinglePlayer)
 {
     GameRig rig;
-    auto& life = *rig.g().Form5;
+    auto& life = *rig.g().privateLifeScreen;
     auto rowOf = [](const platform::Label& l) { return (l.top() - 208) / 28; };
     for (const bool married : {false, true, false}) {
         SCOPED_TRACE(married ? "married" : "single");
@@ -236,7 +236,7 @@ TEST(PrivateLife, Doors)
     GameRig rig;
     auto& g = rig.g();
     g.career.profile.name = "Ana";
-    auto& life = *g.Form5;
+    auto& life = *g.privateLifeScreen;
     testing_support::PlantMoney(g, {.bank = 1234.5, .shares = 880});
     g.career.life.married = true;
     g.career.life.mood = 5;
@@ -247,12 +247,12 @@ TEST(PrivateLife, Doors)
     // casino: its sound, both fields open, no call of the mood
     life.Command1[0].click();
     EXPECT_EQ(rig.platform.sound.played, std::vector<std::string>{"cas.wav"});
-    EXPECT_TRUE(g.frmcasino->Image1[0].enabled());
-    EXPECT_TRUE(g.frmcasino->Image1[1].enabled());
-    EXPECT_TRUE(g.frmcasino.object().isVisible());
+    EXPECT_TRUE(g.casinoScreen->Image1[0].enabled());
+    EXPECT_TRUE(g.casinoScreen->Image1[1].enabled());
+    EXPECT_TRUE(g.casinoScreen.object().isVisible());
     EXPECT_TRUE(life.isVisible());
     EXPECT_EQ(life.zuf.caption(), "feliz");
-    g.frmcasino->end.click();
+    g.casinoScreen->end.click();
     EXPECT_TRUE(life.Command1[0].enabled());  // no spin: the week's visit stays open
 
     // sounds off: the casino opens silently
@@ -260,24 +260,24 @@ TEST(PrivateLife, Doors)
     rig.platform.sound.played.clear();
     life.Command1[0].click();
     EXPECT_TRUE(rig.platform.sound.played.empty());
-    g.frmcasino->end.click();
+    g.casinoScreen->end.click();
 
     // depot
     life.Command2.click();
-    EXPECT_EQ(g.depot->lq.caption(), "1234.5");
-    EXPECT_EQ(g.depot->vermogen.caption(), "880");
-    EXPECT_TRUE(g.depot.object().isVisible());
+    EXPECT_EQ(g.shareDepotScreen->lq.caption(), "1234.5");
+    EXPECT_EQ(g.shareDepotScreen->vermogen.caption(), "880");
+    EXPECT_TRUE(g.shareDepotScreen.object().isVisible());
     EXPECT_TRUE(life.isVisible());
-    g.depot->Command3.click();
+    g.shareDepotScreen->Command3.click();
     EXPECT_EQ(life.Label1[7].caption(), "1234.5");
     EXPECT_EQ(life.vakt.caption(), "880");
 
     // paid actions, once a week
     life.Command3.click();
     EXPECT_FALSE(life.Command3.enabled());
-    EXPECT_EQ(g.geldpunkt->lq.caption(), "1234.5");
-    EXPECT_EQ(g.geldpunkt->Label4.caption(), "Ana");
-    EXPECT_TRUE(g.geldpunkt.object().isVisible());
+    EXPECT_EQ(g.paidActionsScreen->lq.caption(), "1234.5");
+    EXPECT_EQ(g.paidActionsScreen->Label4.caption(), "Ana");
+    EXPECT_TRUE(g.paidActionsScreen.object().isVisible());
     EXPECT_TRUE(rig.messages.empty());
 }
 
@@ -288,7 +288,7 @@ TEST(PrivateLife, ADoubleClickOpensTheActionsAndBuysNothing)
 {
     GameRig rig;
     auto& g = rig.g();
-    auto& life = *g.Form5;
+    auto& life = *g.privateLifeScreen;
     testing_support::PlantMoney(g, {.bank = 50000});
     life.show();
     testing_support::Pointer pointer(g.stage());
@@ -299,9 +299,9 @@ TEST(PrivateLife, ADoubleClickOpensTheActionsAndBuysNothing)
     ASSERT_EQ(pointer.hit(x, y), &life.Command3);
 
     pointer.doubleClick(x, y);
-    EXPECT_TRUE(g.geldpunkt.object().isVisible());
+    EXPECT_TRUE(g.paidActionsScreen.object().isVisible());
     ASSERT_NE(pointer.hit(x, y), nullptr);
-    EXPECT_EQ(&pointer.hit(x, y)->form(), &g.geldpunkt.object());  // a purchase under the pointer
+    EXPECT_EQ(&pointer.hit(x, y)->form(), &g.paidActionsScreen.object());  // a purchase under the pointer
     EXPECT_EQ(life.Label1[7].caption(), "50000");
     EXPECT_TRUE(rig.messages.empty());
 

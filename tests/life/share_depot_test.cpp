@@ -109,7 +109,7 @@ TEST(ShareDepot, StepSetsTheSharesValueAlone)
     GameRig rig;
     auto& g = rig.g();
     auto& depot = g.career.depot;
-    auto& life = *g.Form5;
+    auto& life = *g.privateLifeScreen;
     testing_support::PlantMoney(g, {.bank = 500.5, .fortune = 999});
     depot.cash = 123;
     depot.value = 456;
@@ -133,7 +133,7 @@ TEST(ShareDepot, StepSetsTheSharesValueAlone)
 // The depot opened from the private-life screen with this much cash.
 void OpenWithCash(quindaro::Game& g, const char* cash)
 {
-    auto& life = *g.Form5;
+    auto& life = *g.privateLifeScreen;
     testing_support::PlantMoney(g, {.bank = platform::val(cash)});
     life.show();
     life.Command2.click();
@@ -144,8 +144,8 @@ TEST(ShareDepot, MillionSharesAtTenThousand)
 {
     GameRig rig;
     auto& g = rig.g();
-    auto& depot = *g.depot;
-    auto& life = *g.Form5;
+    auto& depot = *g.shareDepotScreen;
+    auto& life = *g.privateLifeScreen;
     g.career.depot.price[3] = 10000;
     OpenWithCash(g, "20000000000");
     depot.Text1[3].setText("1000000");
@@ -175,7 +175,7 @@ TEST(ShareDepot, AHoldingStopsAtWhatASaveKeeps)
     rig.platform.random.offScript = [] { return true; };
     rig.startCareer();
     auto& g = rig.g();
-    auto& depot = *g.depot;
+    auto& depot = *g.shareDepotScreen;
     g.career.depot.price[0] = 4;
     OpenWithCash(g, "60000000");
     const struct {
@@ -216,7 +216,7 @@ TEST(ShareDepot, AHoldingStopsAtWhatASaveKeeps)
 struct Depot {
     GameRig rig;
     quindaro::Game& g = rig.g();
-    quindaro::ShareDepotScreen& depot = *g.depot;
+    quindaro::ShareDepotScreen& depot = *g.shareDepotScreen;
 
     Depot(const char* cash, const char* held = "0")
     {
@@ -296,19 +296,19 @@ TEST(ShareDepot, Trades)
         EXPECT_EQ(d.depot.vermogen.caption(), r.valueAfter) << what;
         EXPECT_TRUE(d.rig.platform.sound.played.empty()) << what;
         // nothing reaches the private-life screen before "Volver"
-        EXPECT_EQ(d.g.Form5->Label1[7].caption(), r.cash) << what;
+        EXPECT_EQ(d.g.privateLifeScreen->Label1[7].caption(), r.cash) << what;
         d.depot.Command3.click();
-        EXPECT_EQ(d.g.Form5->Label1[7].caption(), r.cashAfter) << what;
-        EXPECT_EQ(d.g.Form5->vakt.caption(), r.valueAfter) << what;
-        EXPECT_FALSE(d.g.depot.object().isVisible());
-        EXPECT_TRUE(d.g.Form5.object().isVisible());
+        EXPECT_EQ(d.g.privateLifeScreen->Label1[7].caption(), r.cashAfter) << what;
+        EXPECT_EQ(d.g.privateLifeScreen->vakt.caption(), r.valueAfter) << what;
+        EXPECT_FALSE(d.g.shareDepotScreen.object().isVisible());
+        EXPECT_TRUE(d.g.privateLifeScreen.object().isVisible());
     }
 }
 
 TEST(ShareDepot, LooksAsDesigned)
 {
     GameRig rig;
-    auto& depot = *rig.g().depot;
+    auto& depot = *rig.g().shareDepotScreen;
     EXPECT_EQ(depot.caption(), "Bolsa");
     EXPECT_EQ(depot.nTb.caption(), "Dinero en el banco:");
     EXPECT_EQ(depot.Command3.caption(), "Volver");

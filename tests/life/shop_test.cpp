@@ -44,7 +44,7 @@ const Item kItems[] = {
 struct Shop {
     GameRig rig;
     quindaro::Game& g = rig.g();
-    quindaro::PrivateLifeScreen& life = *g.Form5;
+    quindaro::PrivateLifeScreen& life = *g.privateLifeScreen;
     quindaro::PrivateLifeState& state = g.career.life;
 
     explicit Shop(const std::string& bank, bool married = true)

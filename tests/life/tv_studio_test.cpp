@@ -22,18 +22,18 @@ struct Studio {
         rec.fans = 20;
         rec.coach = 0;
         rec.nationalCoach = 0;
-        rig.g().Form7->show();
+        rig.g().pressScreen->show();
     }
     void open(double draw)
     {
         rig.platform.random.push({draw});
-        rig.g().Form7->Command1[5].setEnabled(true);
-        rig.g().Form7->Command1[5].click();
+        rig.g().pressScreen->Command1[5].setEnabled(true);
+        rig.g().pressScreen->Command1[5].click();
     }
     // An interview of three answers, then the wall.
     quindaro::TvStudioScreen& wall()
     {
-        auto& s = *rig.g().ferns;
+        auto& s = *rig.g().tvStudioScreen;
         open(0.05);
         rig.platform.random.push({0.5, 0.95});
         s.Command1[0].click();
@@ -45,7 +45,7 @@ struct Studio {
     }
     void shoot(int target, double seconds)
     {
-        auto& s = *rig.g().ferns;
+        auto& s = *rig.g().tvStudioScreen;
         s.Image1[target].mouseDown(platform::MouseButton::Left, 0, 5, 5);
         rig.platform.clock.advance(seconds);
         s.Image1[target].mouseUp(platform::MouseButton::Left, 0, 5, 5);
@@ -69,7 +69,7 @@ TEST(TvStudio, InterviewAndWallByHits)
     };
     for (const auto& c : cases) {
         Studio t;
-        auto& s = *t.rig.g().ferns;
+        auto& s = *t.rig.g().tvStudioScreen;
         t.open(0.05);  // question 0
         EXPECT_EQ(s.lastQuestion, 0);
         // Three answers: each draw 0.5 (no second effect), next question draw.
@@ -100,7 +100,7 @@ TEST(TvStudio, InterviewAndWallByHits)
         t.shoot(0, 0.25);
         EXPECT_EQ(s.Versuche.caption(), "6");
         s.Command1[2].click();
-        EXPECT_EQ(t.rig.g().stage().activeForm(), &t.rig.g().Form7.object());
+        EXPECT_EQ(t.rig.g().stage().activeForm(), &t.rig.g().pressScreen.object());
         EXPECT_EQ(s.questionCounter, 0);
         EXPECT_EQ(s.treffer.caption(), "0");
     }
@@ -109,12 +109,12 @@ TEST(TvStudio, InterviewAndWallByHits)
 TEST(TvStudio, EveryOpeningStartsAfresh)
 {
     Studio t;
-    auto& s = *t.rig.g().ferns;
+    auto& s = *t.rig.g().tvStudioScreen;
     t.open(0.05);
     t.rig.platform.random.push({0.5, 0.5});
     s.Command1[0].click();
     EXPECT_EQ(s.questionCounter, 1);
-    t.rig.g().Form7->show();  // left mid-interview by another way
+    t.rig.g().pressScreen->show();  // left mid-interview by another way
     t.open(0.5);
     EXPECT_EQ(s.questionCounter, 0);
     EXPECT_EQ(s.lastQuestion, 2);
@@ -144,7 +144,7 @@ TEST(TvStudio, QuestionsByRating)
     };
     for (const auto& c : cases) {
         Studio t;
-        auto& s = *t.rig.g().ferns;
+        auto& s = *t.rig.g().tvStudioScreen;
         auto& rec = t.rig.g().career.record;
         rec.fans = static_cast<int>(platform::val(c.fabo));
         rec.nationalCoach = static_cast<int>(platform::val(c.nabo));
@@ -173,7 +173,7 @@ TEST(TvStudio, AnswerMovesTheRatingsAboveSixTenths)
     } cases[] = {{0.55, 0, 0, 0}, {0.6, 0, 0, 0}, {0.65, 0, 1, 0}, {0.55, 1, 0, 0}, {0.65, 1, -1, 1}};
     for (const auto& c : cases) {
         Studio t;
-        auto& s = *t.rig.g().ferns;
+        auto& s = *t.rig.g().tvStudioScreen;
         auto& rec = t.rig.g().career.record;
         t.open(0.05);
         t.rig.platform.random.push({c.draw, 0.5});
@@ -242,7 +242,7 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
     Studio t;
     t.rig.g().career.profile.club = "UD Marisal";
     t.open(0.05);
-    EXPECT_EQ(t.rig.g().ferns->Label1.caption(), "Hoy queremos dar la bienvenida a Nico, de la UD Marisal.");
+    EXPECT_EQ(t.rig.g().tvStudioScreen->Label1.caption(), "Hoy queremos dar la bienvenida a Nico, de la UD Marisal.");
 }
 
 // Before a question the studio shows no empty card and no blank answers;
@@ -251,7 +251,7 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
 TEST(TvStudio, ShowsOnlyWhatTheInterviewHasSaid)
 {
     Studio t;
-    auto& s = *t.rig.g().ferns;
+    auto& s = *t.rig.g().tvStudioScreen;
     s.show();
     EXPECT_FALSE(s.card.drawn());
     EXPECT_FALSE(s.Command1[0].visible());
@@ -277,7 +277,7 @@ TEST(TvStudio, ShowsOnlyWhatTheInterviewHasSaid)
 
     Studio asked;
     asked.open(0.05);  // the first question
-    auto& first = *asked.rig.g().ferns;
+    auto& first = *asked.rig.g().tvStudioScreen;
     EXPECT_TRUE(first.card.drawn());
     EXPECT_TRUE(first.Command1[0].visible() && first.Command1[1].visible());
     EXPECT_FALSE(first.Command1[0].caption().empty() || first.Command1[1].caption().empty());
@@ -288,8 +288,8 @@ TEST(TvStudio, ShowsOnlyWhatTheInterviewHasSaid)
 TEST(TvStudio, WallCountsInTheShotPracticesOrder)
 {
     GameRig rig;
-    auto& wall = *rig.g().ferns;
-    auto& practice = *rig.g().Tor;
+    auto& wall = *rig.g().tvStudioScreen;
+    auto& practice = *rig.g().shotPracticeScreen;
     auto order = [](const platform::Label& hits, const platform::Label& attempts) {
         return hits.top() < attempts.top() || (hits.top() == attempts.top() && hits.left() < attempts.left());
     };

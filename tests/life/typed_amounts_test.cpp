@@ -99,9 +99,9 @@ quindaro::ShareDepotScreen& OpenDepot(GameRig& rig, const testing_support::Plant
 {
     auto& g = rig.g();
     testing_support::PlantMoney(g, money);
-    g.Form5->show();
-    g.Form5->Command2.click();
-    return *g.depot;
+    g.privateLifeScreen->show();
+    g.privateLifeScreen->Command2.click();
+    return *g.shareDepotScreen;
 }
 
 TEST(TypedAmounts, DepotBuy)
@@ -166,9 +166,9 @@ TEST(TypedAmounts, Casino)
         GameRig rig;
         auto& g = rig.g();
         testing_support::PlantMoney(g, {.bank = 1000, .fortune = 1000});
-        g.Form5->show();
-        g.Form5->Command1[0].click();
-        auto& casino = *g.frmcasino;
+        g.privateLifeScreen->show();
+        g.privateLifeScreen->Command1[0].click();
+        auto& casino = *g.casinoScreen;
         casino.Text1.setText(r.typed);
         const bool spins = !*r.casino.title;
         if (spins) rig.platform.random.push({0.2, 0.3});
@@ -183,8 +183,8 @@ TEST(TypedAmounts, Casino)
             EXPECT_EQ(rig.messages[0].picture, 7) << what;
         }
         EXPECT_EQ(casino.Text1.text(), r.casino.box) << what;
-        EXPECT_EQ(g.Form5->Label1[7].caption(), r.casino.bank) << what;
-        EXPECT_EQ(g.Form5->Label1[9].caption(), r.casino.bank) << what;
+        EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), r.casino.bank) << what;
+        EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), r.casino.bank) << what;
         EXPECT_EQ(g.career.life.casinoOpen, !spins) << what;
         EXPECT_EQ(casino.Command2.visible(), spins) << what;
     }

@@ -86,7 +86,7 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
     quindaro::RollWeeklyEvents(w.g);
     EXPECT_EQ(testing_support::SkillText(w.g, 6), "300");
     EXPECT_EQ(w.g.career.cycle.weeksOut, 2);
-    EXPECT_EQ(w.g.erg->sportl.caption(),
+    EXPECT_EQ(w.g.newsPage->sportl.caption(),
               "Después del partido notas que estás lesionado. (De baja: 2 semanas) Te pierdes el próximo partido por acumulación de tarjetas amarillas.");
     EXPECT_EQ(w.g.career.life.yellowCards, 0);
     EXPECT_EQ(w.g.career.life.health, Health::Injured);
@@ -111,7 +111,7 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     g.career.cycle.specialMatchThisWeek = 1;
     m.Command1.click();
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-    auto& news = *g.erg;
+    auto& news = *g.newsPage;
     EXPECT_TRUE(news.isVisible());
     EXPECT_EQ(news.frau.caption(), quindaro::PartnerCandidateTable[0].name);
     EXPECT_EQ(news.priv.caption(), "¡Quiere casarse contigo!");
@@ -119,7 +119,7 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     EXPECT_EQ(news.sportl.caption(), "No hay noticias");
     EXPECT_EQ(news.fin.caption(),
               "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000.");
-    EXPECT_EQ(g.Form5->Label1[9].caption(), "-1000");
+    EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), "-1000");
     EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
     EXPECT_EQ(platform::numText(g.career.profile.strength), testing_support::SkillText(g, 6));
 }

@@ -32,14 +32,14 @@ void SetPhase(quindaro::Game& g, std::string_view title)
     for (const auto& [shown, phase] : phases) {
         if (shown == title) g.career.sheet.breakPhase = phase;
     }
-    g.HZ->ShowPhase();
-    ASSERT_EQ(g.HZ->Label5.caption(), title);
+    g.betweenPeriodsScreen->ShowPhase();
+    ASSERT_EQ(g.betweenPeriodsScreen->Label5.caption(), title);
 }
 
 TEST(BetweenPeriods, LooksAsDesigned)
 {
     Match t;
-    auto& hz = *t.g.HZ;
+    auto& hz = *t.g.betweenPeriodsScreen;
     EXPECT_EQ(hz.picture(), std::string(quindaro::pic::kBreakBack.file));
     EXPECT_EQ(hz.width(), 1024);
     EXPECT_EQ(hz.height(), 768);
@@ -98,7 +98,7 @@ struct Break : Match {
         g.career.match.nextMinute = static_cast<std::int16_t>(abcAt);
         g.career.match.periodEnd = static_cast<std::int16_t>(period);
         g.career.match.minuteTwips = abcAt * 123;
-        auto& hz = *g.HZ;
+        auto& hz = *g.betweenPeriodsScreen;
         SetPhase(g, phase);
         hz.Label1.setCaption("Sales al campo.");
         hz.Label3.setCaption("Resultado final");
@@ -125,7 +125,7 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);
         Break t(c.phase, c.abcAt, c.period);
-        auto& hz = t.g.HZ.object();
+        auto& hz = t.g.betweenPeriodsScreen.object();
         t.ownChance();  // the first minute brings a chance: the run stops there
         hz.Command1.click();
 
@@ -154,7 +154,7 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
 TEST(BetweenPeriods, WithoutAMessageTheBoxSaysWhatComesNext)
 {
     Match t;
-    auto& hz = t.g.HZ.object();
+    auto& hz = t.g.betweenPeriodsScreen.object();
     const struct {
         const char* phase;
         const char* message;
@@ -186,7 +186,7 @@ TEST(BetweenPeriods, WithSoundsOffHalfTimeEndsWithoutAWhistle)
     Break t("Descanso", 45, 45);
     t.g.settings.soundsOff = true;
     t.ownChance();
-    t.g.HZ->Command1.click();
+    t.g.betweenPeriodsScreen->Command1.click();
     EXPECT_EQ(t.g.career.match.periodEnd, 70);
     EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceMarked);
     EXPECT_TRUE(t.sounds().empty());
@@ -203,11 +203,11 @@ TEST(BetweenPeriods, TheBarMarksTheResumedPeriodUntilItsFirstMinute)
         std::string message = "-";
         t.rig.platform.host.pushResponder([&](platform::Form& box) {
             bar = t.barTwips();
-            message = t.g.HZ->Label1.caption();
+            message = t.g.betweenPeriodsScreen->Label1.caption();
             dynamic_cast<quindaro::MessageBox&>(box).Label3.click();
         });
         t.draws({10 / 3000.0, match_testing::kChance, 0.99, 0.0});  // a hard foul, then a chance
-        t.g.HZ->Command1.click();
+        t.g.betweenPeriodsScreen->Command1.click();
         EXPECT_EQ(bar, 20) << phase;
         EXPECT_EQ(message, "");
         EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceMarked);
@@ -222,7 +222,7 @@ TEST(BetweenPeriods, TheSubstituteComesOnAtHalfTimeAndPlaysTheSecondHalf)
     t.g.career.record.games[0] = 0;
     t.quiet(46);
     t.m.start.click();
-    auto& hz = t.g.HZ.object();
+    auto& hz = t.g.betweenPeriodsScreen.object();
     EXPECT_EQ(hz.Label5.caption(), "Descanso");
     EXPECT_EQ(hz.Label1.caption(), "Sales al campo.");
     EXPECT_EQ(std::to_string(t.g.career.record.games[0]), "1");

@@ -30,11 +30,11 @@ void SetUpKind(TournamentEnding& t, int kind)
     case 2: testing_support::SetCompetition(t.g, "Copa UEFA"); break;
     case 3:
         t.nationalTournament();
-        t.atMatch(*t.g.wm, 3, 5);
+        t.atMatch(*t.g.nationalTournamentScreen, 3, 5);
         break;
     case 4:
         t.interCup();
-        t.atMatch(*t.g.uicup, 4, 5);
+        t.atMatch(*t.g.interCupScreen, 4, 5);
         break;
     default: break;
     }

@@ -15,7 +15,7 @@
 namespace match_testing {
 
 struct Ending : Match {
-    quindaro::BetweenPeriodsScreen& hz = *g.HZ;
+    quindaro::BetweenPeriodsScreen& hz = *g.betweenPeriodsScreen;
 
     void score(const std::string& own, const std::string& opponent)
     {
@@ -78,8 +78,8 @@ struct TournamentEnding : Ending {
         t.ShowStanding();
         t.show();
     }
-    void nationalTournament() { setUp(*g.wm, "Mundial", "Patria", "Rival"); }
-    void interCup() { setUp(*g.uicup, "Copa Inter", "Club A", "Equipo"); }
+    void nationalTournament() { setUp(*g.nationalTournamentScreen, "Mundial", "Patria", "Rival"); }
+    void interCup() { setUp(*g.interCupScreen, "Copa Inter", "Club A", "Equipo"); }
 
     // Match number n of the tournament (1 for the first) is being played.
     void atMatch(quindaro::TournamentScreen& t, int kind, int n)

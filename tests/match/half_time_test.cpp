@@ -99,7 +99,7 @@ TEST(HalfTime, TheSubstitutionDecision)
         t.draw(c.x);
         t.draw(c.demand);
         t.m.start.click();
-        auto& hz = t.g.HZ.object();
+        auto& hz = t.g.betweenPeriodsScreen.object();
         EXPECT_EQ(t.m.aufg.caption(), c.aufg);
         EXPECT_EQ(hz.Label1.caption(), c.message);
         EXPECT_EQ(t.counted(0), std::string(c.status) != c.aufg);
@@ -153,7 +153,7 @@ TEST(HalfTime, TheMinute70Decision)
         t.draw(c.demand);
         if (!c.stops) t.quiet(21);  // minutes 70 to 90 in the nested run
         t.m.start.click();
-        auto& hz = t.g.HZ.object();
+        auto& hz = t.g.betweenPeriodsScreen.object();
         EXPECT_EQ(t.g.career.match.periodEnd, 90);
         EXPECT_EQ(t.m.aufg.caption(), c.aufg);
         EXPECT_EQ(t.counted(0), std::string(c.status) != c.aufg);
@@ -197,7 +197,7 @@ TEST(HalfTime, AfterTheMinute70BreakPlayRunsToFullTime)
 {
     PeriodEnd t(70, "0", "1", kBench, "0");
     t.m.start.click();
-    auto& hz = t.g.HZ.object();
+    auto& hz = t.g.betweenPeriodsScreen.object();
     ASSERT_EQ(hz.Label5.caption(), "Recta final");
     t.quiet(21);
     hz.Command1.click();

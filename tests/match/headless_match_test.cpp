@@ -230,9 +230,9 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     EXPECT_EQ(t.screen.Image8.widthTwips(), bar::kFreshMatch);
     EXPECT_EQ(t.screen.tb.caption(), "0");
     EXPECT_EQ(t.screen.cf.caption(), "");
-    EXPECT_FALSE(t.loaded(g.HZ.object()));
-    EXPECT_FALSE(g.action.object().isVisible());  // built with the game, like the match screen
-    EXPECT_FALSE(t.loaded(g.Form17.object()));
+    EXPECT_FALSE(t.loaded(g.betweenPeriodsScreen.object()));
+    EXPECT_FALSE(g.chanceScreen.object().isVisible());  // built with the game, like the match screen
+    EXPECT_FALSE(t.loaded(g.messageBox.object()));
 }
 
 }  // namespace

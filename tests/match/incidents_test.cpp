@@ -325,7 +325,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         OneMinute t(kOn, 0, true);
         t.g.career.match.chances = 2;
         // Captions left in colours of an earlier scene; the shot's skill turns red.
-        auto& scene = *t.g.action;
+        auto& scene = *t.g.chanceScreen;
         const auto shade = [](int i) { return platform::Color::rgb(10 * i, 20, 30); };
         for (int i = 0; i <= 6; ++i) scene.Label21[i].setForeColor(shade(i));
         const auto untouched = platform::Color::rgb(1, 2, 3);
@@ -339,7 +339,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         EXPECT_EQ(t.rig.messages[0].picture, 8);
         EXPECT_EQ(t.sounds().front(), "14.wav");
 
-        auto& cs = t.g.action.object();
+        auto& cs = t.g.chanceScreen.object();
         EXPECT_EQ(cs.was.caption(), "Penalti (después de tirarte)");
         EXPECT_EQ(cs.erg.caption(), "Todo el estadio espera el penalti.");
         EXPECT_EQ(cs.wasi, 1);
@@ -414,7 +414,7 @@ TEST(Incidents, TheMatchWaitsForTheIncidentBox)
     EXPECT_TRUE(asked);
     EXPECT_EQ(std::to_string(t.g.career.record.fans), "1");
     EXPECT_EQ(t.g.career.match.nextMinute, 45);
-    EXPECT_TRUE(t.g.HZ.object().isVisible());
+    EXPECT_TRUE(t.g.betweenPeriodsScreen.object().isVisible());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
 

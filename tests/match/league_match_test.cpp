@@ -15,7 +15,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
 {
     Match t;
     auto& m = t.m;
-    auto& hz = t.g.HZ.object();
+    auto& hz = t.g.betweenPeriodsScreen.object();
 
     // First half: an own chance in minute 10, decided at once and scored.
     t.quiet(10);
@@ -71,7 +71,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_EQ(t.barTwips(), 45 * 123);
     t.draws({0.5, 0.3});
     t.advance(1.1);
-    auto& cs = t.g.action.object();
+    auto& cs = t.g.chanceScreen.object();
     EXPECT_EQ(t.g.career.match.chances, 1);
     EXPECT_EQ(cs.wasi, 7);  // scene 7: room for a shot
     // He holds the button on a zone for a moment and scores.
@@ -140,13 +140,13 @@ TEST(LeagueMatch, AChanceInTheLastMinuteStillEndsTheHalfAtTheRightWidth)
     t.ownChance();  // minute 45 again, the first of this call
     t.advance(0.6);
     EXPECT_EQ(t.barTwips(), 5535);
-    EXPECT_FALSE(t.g.HZ.object().isVisible());
+    EXPECT_FALSE(t.g.betweenPeriodsScreen.object().isVisible());
     t.draws({0.1, 0.1});
     t.advance(1.1);
     t.advance(0.6);  // minute 46 is past the half: nothing to play
     EXPECT_EQ(t.g.career.match.nextMinute, 46);
-    EXPECT_TRUE(t.g.HZ.object().isVisible());
-    EXPECT_EQ(t.g.HZ.object().Label5.caption(), "Descanso");
+    EXPECT_TRUE(t.g.betweenPeriodsScreen.object().isVisible());
+    EXPECT_EQ(t.g.betweenPeriodsScreen.object().Label5.caption(), "Descanso");
 }
 
 TEST(LeagueMatch, TheNextWeekStartsAFreshMatch)
@@ -155,7 +155,7 @@ TEST(LeagueMatch, TheNextWeekStartsAFreshMatch)
     t.quiet(46);
     t.m.start.click();
     t.quiet(26 + 21);  // minutes 45 to 70, then 70 to 90
-    t.g.HZ->Command1.click();
+    t.g.betweenPeriodsScreen->Command1.click();
     ASSERT_TRUE(t.m.Command1.visible());
     t.g.career.sheet.ownGoals = 3;
     t.g.showMatchSheet();
@@ -168,7 +168,7 @@ TEST(LeagueMatch, TheNextWeekStartsAFreshMatch)
     EXPECT_EQ(t.m.Label2[11].caption(), "90");
     EXPECT_EQ(t.m.tb.caption(), "0");
     EXPECT_EQ(t.visibleMood(), 1);
-    EXPECT_EQ(t.g.HZ.object().Label5.caption(), "Descanso");
+    EXPECT_EQ(t.g.betweenPeriodsScreen.object().Label5.caption(), "Descanso");
     EXPECT_EQ(t.g.career.week.matchday, 4);
 }
 

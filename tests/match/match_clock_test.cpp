@@ -129,7 +129,7 @@ TEST(MatchClock, AfterTheChanceScreenPlayGoesOnOneSecondLaterWhateverTheWaitingT
     t.draws({kScene, 0.0});  // scene 0
     t.advance(3.035);
 
-    auto& action = t.g.action.object();
+    auto& action = t.g.chanceScreen.object();
     EXPECT_EQ(t.g.career.match.chances, 1);
     EXPECT_EQ(action.Label1[1].caption(), "1");
     EXPECT_EQ(action.was.caption(), "Saque de puerta interceptado");
@@ -213,7 +213,7 @@ TEST(MatchClock, ATickInsideAModalBoxDuringTheMatchDoesNothing)
     Match t;
     t.quiet(46);
     t.m.start.click();  // half-time: the clock is idle, nothing pending
-    ASSERT_TRUE(t.g.HZ.object().isVisible());
+    ASSERT_TRUE(t.g.betweenPeriodsScreen.object().isVisible());
     t.rig.platform.host.pushResponder([&](platform::Form& box) {
         t.advance(5);  // thousands of ticks; a draw here would fail the test
         dynamic_cast<quindaro::MessageBox&>(box).Label3.click();
@@ -224,7 +224,7 @@ TEST(MatchClock, ATickInsideAModalBoxDuringTheMatchDoesNothing)
     EXPECT_EQ(t.g.career.match.nextMinute, 45);
     EXPECT_EQ(t.barTwips(), 5535);
     EXPECT_EQ(t.g.career.match.periodEnd, 45);
-    EXPECT_EQ(t.g.stage().activeForm(), &t.g.HZ.object());
+    EXPECT_EQ(t.g.stage().activeForm(), &t.g.betweenPeriodsScreen.object());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
 

@@ -27,7 +27,7 @@ struct Match {
         // The training screen's skills, which the chance screen reads, are
         // loaded in a running game long before a match.
         rig.loadTraining();
-        g.Formstart->hide();
+        g.careerSetup->hide();
         rig.platform.sound.played.clear();
         g.career.profile.club = "Club A";
         testing_support::SetCompetition(g, "Jornada");

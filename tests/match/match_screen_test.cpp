@@ -24,7 +24,7 @@ namespace {
 TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
 {
     GameRig rig;
-    auto& m = *rig.g().Form2;
+    auto& m = *rig.g().matchScreen;
     EXPECT_EQ(rig.g().career.week.matchday, 0);
     EXPECT_EQ(rig.g().career.cycle.fixtureShift, 1);
     EXPECT_EQ(rig.g().career.cups.inCup, 1);
@@ -63,7 +63,7 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
 TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
 {
     GameRig rig;
-    auto& m = *rig.g().Form2;
+    auto& m = *rig.g().matchScreen;
     rig.g().career.week.matchday = 1;
     testing_support::SetOpponent(rig.g(), "Club B");
     m.show();
@@ -88,8 +88,8 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
     EXPECT_EQ(m.Label2[13].caption(), "Aún no ha habido ocasiones");  // kept as designed
 
     rig.g().career.match.minuteTwips = quindaro::bar::kFreshMatch;  // the next week
-    rig.g().HZ->show();
-    rig.g().HZ->hide();
+    rig.g().betweenPeriodsScreen->show();
+    rig.g().betweenPeriodsScreen->hide();
     EXPECT_TRUE(m.Label2[13].visible());
     EXPECT_EQ(m.Label2[13].shownText(), "Aún no ha habido ocasiones");
 }
@@ -97,7 +97,7 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
 TEST(MatchScreen, TheMinuteBarDrawsItsWidthInPixels)
 {
     GameRig rig;
-    auto& bar = rig.g().Form2->Image8;
+    auto& bar = rig.g().matchScreen->Image8;
     const std::pair<int, int> cases[] = {{15, 1}, {20, 1}, {123, 8}, {5535, 369}, {11070, 738}, {3690, 246}};
     for (auto [twips, pixels] : cases) {
         bar.setWidthTwips(twips);
@@ -159,7 +159,7 @@ TEST(MatchScreen, TheChancesBoxSaysWhenNoneHasCome)
 TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
 {
     GameRig rig;
-    auto& m = *rig.g().Form2;
+    auto& m = *rig.g().matchScreen;
     m.show();
     testing_support::SetLineUp(rig.g(), "en la tribuna");
     testing_support::SetOwnSide(rig.g(), "Club A");
@@ -213,7 +213,7 @@ TEST(MatchScreen, TheWeeksLineStandsOnItsBandInTheBoard)
     };
     const Box stage{0, 0, 1024, 768}, board{96, 68, 928, 238};
     GameRig rig;
-    auto& m = *rig.g().Form2;
+    auto& m = *rig.g().matchScreen;
     testing_support::SetOwnSide(rig.g(), "Club A");
     testing_support::SetOwnStrength(rig.g(), "64");
     testing_support::SetOpponentStrength(rig.g(), "58");
@@ -249,7 +249,7 @@ TEST(MatchScreen, TheWeeksLineStandsOnItsBandInTheBoard)
 TEST(MatchScreen, TheBoardPutsTheHomeSideOnTheLeft)
 {
     GameRig rig;
-    auto& m = *rig.g().Form2;
+    auto& m = *rig.g().matchScreen;
     const struct {
         const char* venue;
         bool ownLeft;
@@ -278,7 +278,7 @@ TEST(MatchScreen, TheBoardPutsTheHomeSideOnTheLeft)
 TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
 {
     GameRig rig;
-    auto& m = *rig.g().Form2;
+    auto& m = *rig.g().matchScreen;
     auto& title = m.Label2[0];
     auto& number = m.Label2[1];
     EXPECT_EQ(title.shownText(), "");
@@ -319,7 +319,7 @@ TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
 TEST(MatchScreen, MoodPicturesStandWhereTheScreenPutsThem)
 {
     GameRig rig;
-    auto& m = *rig.g().Form2;
+    auto& m = *rig.g().matchScreen;
     const int left[7] = {686, 686, 694, 638, 678, 670, 630};
     const int width[7] = {118, 104, 92, 200, 163, 150, 251};
     for (int k = 1; k <= 7; ++k) {
@@ -334,7 +334,7 @@ TEST(MatchScreen, MoodPicturesStandWhereTheScreenPutsThem)
 struct Preseason {
     GameRig rig;
     quindaro::Game& g = rig.g();
-    quindaro::MatchScreen& m = *g.Form2;
+    quindaro::MatchScreen& m = *g.matchScreen;
 
     Preseason(const char* land, int place, const char* european = "No clasificado")
     {
@@ -387,8 +387,8 @@ TEST(MatchActivation, AfterTheClubCupThePlacesAreNotTestedAgain)
     p.m.show();
     EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
     // The next activation tests them again.
-    p.g.HZ->show();
-    p.g.HZ->hide();
+    p.g.betweenPeriodsScreen->show();
+    p.g.betweenPeriodsScreen->hide();
     EXPECT_EQ(p.m.Command1.caption(), "Empezar la Copa Inter");
 }
 
@@ -399,17 +399,17 @@ TEST(MatchActivation, OnReturnFromAWindowAboveAClubCupMatchIsKind4Again)
     p.g.career.week.kind = quindaro::MatchKind::ClubCup;
     p.m.show();
     // The chance screen makes it 2 while it is open.
-    p.g.action->show();
+    p.g.chanceScreen->show();
     p.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
-    p.g.action->hide();
+    p.g.chanceScreen->hide();
     EXPECT_EQ(p.g.career.week.kind, quindaro::MatchKind::EuropeanCup);  // a club in a European cup stops before the kind
 
     Preseason q("Alemania", 2);
     testing_support::SetCompetition(q.g, "Copa Inter");
     q.m.show();
-    q.g.action->EnterDivePenalty();
+    q.g.chanceScreen->EnterDivePenalty();
     EXPECT_EQ(q.g.career.week.kind, quindaro::MatchKind::EuropeanCup);  // the chance screen's activation
-    q.g.action->hide();
+    q.g.chanceScreen->hide();
     EXPECT_EQ(q.g.career.week.kind, quindaro::MatchKind::ClubCup);
 }
 
@@ -434,7 +434,7 @@ TEST(MatchActivation, FromTheFirstMatchdayOnNothingChanges)
 TEST(MatchScreen, ItsPanelsAreDrawnOnlyWithSomethingOnThem)
 {
     Match t;
-    auto& m = *t.g.Form2;
+    auto& m = *t.g.matchScreen;
     EXPECT_TRUE(m.buttonPanel.drawn());  // "Jugar"
     EXPECT_TRUE(m.statusPanel.drawn());
     EXPECT_TRUE(m.chancePanel.drawn());  // no chance yet

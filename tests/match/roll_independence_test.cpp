@@ -36,7 +36,7 @@ TEST(RollIndependence, TheChanceRollDoesNotFollowTheIncidentRoll)
     platform::Services services{platform.clock,      random, platform.sound, platform.display,
                                 platform.fileDialog, platform.host, platform.programDir, platform.userDir.path()};
     quindaro::Game g(services);
-    auto& m = *g.Form2;
+    auto& m = *g.matchScreen;
     testing_support::SetOwnStrength(g, "50");
     testing_support::SetOpponentStrength(g, "50");
     testing_support::SetLineUp(g, "en el banquillo");

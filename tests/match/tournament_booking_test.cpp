@@ -35,7 +35,7 @@ struct Case {
 
 TournamentScreen& ScreenOf(TournamentEnding& t, Screen s)
 {
-    return s == Screen::National ? static_cast<TournamentScreen&>(*t.g.wm) : *t.g.uicup;
+    return s == Screen::National ? static_cast<TournamentScreen&>(*t.g.nationalTournamentScreen) : *t.g.interCupScreen;
 }
 
 // A board's training box: the question, its options, the skills and the
@@ -43,11 +43,11 @@ TournamentScreen& ScreenOf(TournamentEnding& t, Screen s)
 std::vector<const platform::Control*> TrainingBox(TournamentEnding& t, Screen s)
 {
     if (s == Screen::National) {
-        auto& wm = *t.g.wm;
+        auto& wm = *t.g.nationalTournamentScreen;
         return {&wm.Shape1,     &wm.Frame1,     &wm.eins[0],    &wm.ein,        &wm.fit,       &wm.tot,
                 &wm.Label4[0], &wm.Label4[1], &wm.Label4[2], &wm.Label4[3], &wm.Label4[4]};
     }
-    auto& cup = *t.g.uicup;
+    auto& cup = *t.g.interCupScreen;
     return {&cup.trainingPanel, &cup.Shape3[1], &cup.Frame1,    &cup.eins[0],   &cup.ein[1],   &cup.fit,
             &cup.tot,           &cup.Label2[35], &cup.Label1[5], &cup.Label1[4], &cup.Label1[0], &cup.Label1[3]};
 }
@@ -198,7 +198,7 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
     for (int kind : {3, 4}) {
         TournamentEnding t;
         kind == 3 ? t.nationalTournament() : t.interCup();
-        auto& screen = kind == 3 ? static_cast<TournamentScreen&>(*t.g.wm) : *t.g.uicup;
+        auto& screen = kind == 3 ? static_cast<TournamentScreen&>(*t.g.nationalTournamentScreen) : *t.g.interCupScreen;
         t.atMatch(screen, kind, 5);
         screen.kept().headline = "antes";
         t.g.career.week.playerGoals = 1;
@@ -244,7 +244,7 @@ TEST(TournamentBooking, FirstRoundVerdict)
     for (const auto& c : cases) {
         TournamentEnding t;
         c.national ? t.nationalTournament() : t.interCup();
-        auto& screen = c.national ? static_cast<TournamentScreen&>(*t.g.wm) : *t.g.uicup;
+        auto& screen = c.national ? static_cast<TournamentScreen&>(*t.g.nationalTournamentScreen) : *t.g.interCupScreen;
         t.atMatch(screen, c.national ? 3 : 4, 3);
         screen.kept().points = std::stoi(c.pointsBefore);
         t.playLastMinute(c.own, c.opponent);
@@ -289,7 +289,7 @@ TEST(TournamentBooking, PlayerLineAndGoals)
     for (const auto& c : cases) {
         TournamentEnding t;
         t.interCup();
-        auto& cup = *t.g.uicup;
+        auto& cup = *t.g.interCupScreen;
         t.atMatch(cup, 4, 2);
         cup.kept().playerLine = "antes";
         cup.kept().playerGoals = 3;
@@ -310,7 +310,7 @@ TEST(TournamentBooking, ClubCupMatchWithoutARunningCup)
 {
     TournamentEnding t;
     t.interCup();
-    auto& cup = *t.g.uicup;
+    auto& cup = *t.g.interCupScreen;
     cup.kept().name = "";
     cup.kept().headline = "antes";
 
@@ -338,7 +338,7 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
 {
     TournamentEnding t;
     t.interCup();
-    auto& cup = *t.g.uicup;
+    auto& cup = *t.g.interCupScreen;
     cup.kept().sideStrength = "55";
     const char* scores[6][2] = {{"1", "0"}, {"1", "1"}, {"0", "0"}, {"3", "1"}, {"2", "0"}, {"1", "0"}};
     for (int n = 1; n <= 6; ++n) {

@@ -28,12 +28,12 @@ TEST(AmountLabels, ShowAThousandsPointAndKeepThePlainNumber)
         const char* held;
         const char* shown;
     } cases[] = {
-        {&g.Form5->Label1[7], "12000.5", "12.000,5"},   // the bank account
-        {&g.Form5->Label1[9], "-3000", "-3.000"},       // the fortune
-        {&g.Form5->Label1[15], "1000", "1000"},         // the children: no amount
-        {&g.depot->lq, "250000", "250.000"},            // the depot's cash
-        {&g.geldpunkt->lq, "7000", "7.000"},            // the paid actions' balance
-        {&g.frmcasino->Label1[7], "-100000", "-100.000"},  // the casino's total
+        {&g.privateLifeScreen->Label1[7], "12000.5", "12.000,5"},   // the bank account
+        {&g.privateLifeScreen->Label1[9], "-3000", "-3.000"},       // the fortune
+        {&g.privateLifeScreen->Label1[15], "1000", "1000"},         // the children: no amount
+        {&g.shareDepotScreen->lq, "250000", "250.000"},            // the depot's cash
+        {&g.paidActionsScreen->lq, "7000", "7.000"},            // the paid actions' balance
+        {&g.casinoScreen->Label1[7], "-100000", "-100.000"},  // the casino's total
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label->fullName());

@@ -34,7 +34,7 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     ASSERT_TRUE(ended);
-    auto& title = g.titel.object();
+    auto& title = g.titleScreen.object();
     EXPECT_EQ(g.stage().activeForm(), &title);
     auto* button = qobject_cast<QPushButton*>(widget(title.Command1));
     ASSERT_NE(button, nullptr);
@@ -42,8 +42,8 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
     EXPECT_TRUE(button->isEnabled());
     SaveShot(host, "titel_fin.png");
 
-    host.dispatch([&] { g.Form6->show(); });
-    auto& score = g.Form6.object();
+    host.dispatch([&] { g.careerScoreScreen->show(); });
+    auto& score = g.careerScoreScreen.object();
     ASSERT_EQ(g.stage().activeForm(), &score);
     const QImage page = HostProbe::stageWidget(host)->grab().toImage();
     EXPECT_EQ(page.size(), QSize(1024, 768));
@@ -56,5 +56,5 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
     EXPECT_EQ(g.stage().activeForm(), &score);
     click(score.Label10);
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
-    EXPECT_TRUE(g.Formstart.object().isVisible());
+    EXPECT_TRUE(g.careerSetup.object().isVisible());
 }

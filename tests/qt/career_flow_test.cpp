@@ -19,11 +19,11 @@ TEST_F(QtGame, ANewGameFromTheMainWindowStartsAFreshCareerAgainAndAgain)
     startCareer("Nico");
     expectFullTable();
     for (const char* name : {"Teo", "Ugo"}) {
-        click(testing_support::NavIcon(g.Form3.object(), 0));  // the main window
-        ASSERT_TRUE(g.Form10.object().isVisible());
-        click(g.Form10.object().Label9);  // "Nueva partida"
+        click(testing_support::NavIcon(g.seasonScreen.object(), 0));  // the main window
+        ASSERT_TRUE(g.mainWindow.object().isVisible());
+        click(g.mainWindow.object().Label9);  // "Nueva partida"
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
-        EXPECT_EQ(g.Formstart.object().Text1.text(), "");
+        EXPECT_EQ(g.careerSetup.object().Text1.text(), "");
         startCareer(name);
         expectFullTable();
         EXPECT_EQ(g.career.profile.name, name);
@@ -33,10 +33,10 @@ TEST_F(QtGame, ANewGameFromTheMainWindowStartsAFreshCareerAgainAndAgain)
 TEST_F(QtGame, ANewGameFromTheNewsPageStartsAFreshCareer)
 {
     startCareer("Nico");
-    click(testing_support::NavIcon(g.Form3.object(), 4));  // the news page
-    ASSERT_TRUE(g.erg.object().isVisible());
-    click(testing_support::NavIcon(g.erg.object(), 0));
-    click(g.Form10.object().Label9);
+    click(testing_support::NavIcon(g.seasonScreen.object(), 4));  // the news page
+    ASSERT_TRUE(g.newsPage.object().isVisible());
+    click(testing_support::NavIcon(g.newsPage.object(), 0));
+    click(g.mainWindow.object().Label9);
     startCareer("Teo");
     expectFullTable();
 }
@@ -45,8 +45,8 @@ TEST_F(QtGame, KeysReachNoButtonOfAScreenTheUserCannotSee)
 {
     startCareer("Nico");
     // The match screen's next-week button at matchday 0, then the news page.
-    click(testing_support::NavIcon(g.Form3.object(), 8));
-    ASSERT_TRUE(g.matchScreenObject().isVisible()) << HostProbe::lastError(host);
+    click(testing_support::NavIcon(g.seasonScreen.object(), 8));
+    ASSERT_TRUE(g.matchFormObject().isVisible()) << HostProbe::lastError(host);
     ASSERT_TRUE(testing_support::MatchParts::AsItIs(g).Command1.visible());
     click(testing_support::MatchParts::AsItIs(g).Command1);
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
@@ -57,16 +57,16 @@ TEST_F(QtGame, KeysReachNoButtonOfAScreenTheUserCannotSee)
     EXPECT_EQ(g.stage().activeForm(), top);
 
     // The press screen's button, then the season screen: Space changes nothing.
-    click(testing_support::NavIcon(g.erg.object(), 5));
-    ASSERT_TRUE(g.Form7.object().isVisible());
-    click(g.Form7.object().Command1[0]);
+    click(testing_support::NavIcon(g.newsPage.object(), 5));
+    ASSERT_TRUE(g.pressScreen.object().isVisible());
+    click(g.pressScreen.object().Command1[0]);
     const auto resigned = g.career.nationalTeam.resigned;
-    click(testing_support::NavIcon(g.Form7.object(), 9));
-    ASSERT_TRUE(g.Form3.object().isVisible());
+    click(testing_support::NavIcon(g.pressScreen.object(), 9));
+    ASSERT_TRUE(g.seasonScreen.object().isVisible());
     for (int k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_X, Qt::Key_Space}) key(k);
     EXPECT_EQ(g.career.week.matchday, matchday);
     EXPECT_EQ(g.career.nationalTeam.resigned, resigned);
-    EXPECT_EQ(g.stage().activeForm(), &g.Form3.object());
+    EXPECT_EQ(g.stage().activeForm(), &g.seasonScreen.object());
 }
 
 TEST(SystemLocale, TheDecimalSeparatorReachesTheGame)

@@ -27,7 +27,7 @@ namespace {
 quindaro::ChanceScreen& OpenShotOnGoal(QtGame& t)
 {
     t.startCareerDirectly();
-    quindaro::ChanceScreen& cs = t.g.action.object();
+    quindaro::ChanceScreen& cs = t.g.chanceScreen.object();
     t.host.dispatch([&] {
         testing_support::MatchParts m{t.g};
         testing_support::SetOwnSide(t.g, "FC Hollerau 1905");
@@ -91,7 +91,7 @@ TEST_F(QtGame, EscDuringAHoldLeavesTheBarAtRestAndShootsNothing)
     QObject user;  // acts on the box once it is up
     QTimer::singleShot(50, &user, [&] {
         inside = true;
-        const auto& box = g.Form17.object();
+        const auto& box = g.messageBox.object();
         EXPECT_TRUE(box.isVisible());
         EXPECT_EQ(box.Label2.caption(), "¿Salir del juego?");
         waitForTicks(2);  // the bar's timer ticks beneath the box
@@ -126,7 +126,7 @@ TEST_F(QtGame, EscDuringAHoldLeavesTheBarAtRestAndShootsNothing)
 TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
 {
     startCareerDirectly();
-    quindaro::ChanceScreen& cs = g.action.object();
+    quindaro::ChanceScreen& cs = g.chanceScreen.object();
     struct Case {
         int row;
         const char* name;

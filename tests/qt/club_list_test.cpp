@@ -77,7 +77,7 @@ TEST_F(ClubList, OpensWithinTheStageAndReachesEveryClub)
         {"the stage scaled up", QSize(1600, 1200), 1.5625},
         {"the stage scaled down", QSize(800, 600), 0.78125},
     };
-    auto& setup = g.Formstart.object();
+    auto& setup = g.careerSetup.object();
     for (const auto& stage : stages) {
         SCOPED_TRACE(stage.name);
         host.setFullScreen(false);
@@ -118,7 +118,7 @@ TEST_F(ClubList, OpensWithinTheStageAndReachesEveryClub)
 // chosen, whole, with a scroll bar or without one.
 TEST_F(ClubList, OpensAtTheChosenClubOrTheFirst)
 {
-    auto& setup = g.Formstart.object();
+    auto& setup = g.careerSetup.object();
     auto* combo = qobject_cast<QComboBox*>(widget(setup.Combo1));
     ASSERT_NE(combo, nullptr);
     const struct {
@@ -175,13 +175,13 @@ TEST_F(LongList, IsCutToWholeRows)
 // Esc asks whether to end the game.
 TEST_F(ClubList, KeysOnTheOpenListStayWithTheList)
 {
-    auto& setup = g.Formstart.object();
+    auto& setup = g.careerSetup.object();
     auto* combo = qobject_cast<QComboBox*>(widget(setup.Combo1));
     ASSERT_NE(combo, nullptr);
     ASSERT_GT(combo->count(), 3);
     QWindow* window = host.window()->windowHandle();
     ASSERT_NE(window, nullptr);
-    const auto& box = g.Form17.object();
+    const auto& box = g.messageBox.object();
     bool asked = false;
     QObject user;  // answers the quit question, should it come up
     // A key as the keyboard delivers it, through the window.
@@ -264,7 +264,7 @@ TEST(DropDownList, StandsWhereItFitsOrOnTheLargerSide)
 // open list makes it the player's age, also when an age was chosen before.
 TEST_F(ClubList, AnAgeIsChosenFromItsList)
 {
-    auto& setup = g.Formstart.object();
+    auto& setup = g.careerSetup.object();
     auto* combo = qobject_cast<QComboBox*>(widget(setup.Combo2));
     ASSERT_NE(combo, nullptr);
     host.dispatch([&] { setup.Combo2.setListIndex(2); });

@@ -213,7 +213,7 @@ TEST(CountTourCheck, NamesAWrongCountWhereItIsShown)
     CountTour tour;
     walk.checks.push_back(&tour);
     auto drawn = walk.draw(g.stage());
-    auto& box = *g.Form17;
+    auto& box = *g.messageBox;
     box.Label1.setCaption("Fuera de acción: 1 semanas");
     box.Label2.setCaption("Has logrado 2 punto");
     box.Label2.hide();

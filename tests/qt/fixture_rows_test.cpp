@@ -48,10 +48,10 @@ struct FixtureRows : QtGame {
 TEST_F(FixtureRows, EachSideStandsOneGapFromTheDash)
 {
     startCareerDirectly();
-    host.dispatch([&] { g.Form11->show(); });
+    host.dispatch([&] { g.fixtureListScreen->show(); });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     host.sync();
-    auto& list = g.Form11.object();
+    auto& list = g.fixtureListScreen.object();
     int rows = 0;
     for (int i = 0; i < quindaro::FixtureListScreen::kSlots; ++i) {
         if (!list.Label2[i].visible()) continue;
@@ -66,18 +66,18 @@ TEST_F(FixtureRows, EachSideStandsOneGapFromTheDash)
     host.dispatch([&] {
         g.career.cups.seasonStart = quindaro::CupsState::Start::ClubCup;
         quindaro::SetupInterCup(g);
-        g.uicup->kept().rowsShown = 4;
-        g.uicup->ShowStanding();
+        g.interCupScreen->kept().rowsShown = 4;
+        g.interCupScreen->ShowStanding();
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     host.sync();
-    auto& cup = g.uicup.object();
+    auto& cup = g.interCupScreen.object();
     for (int i = 0; i < 3; ++i) expectEvenGaps(cup.bo[i], cup.Label2[i], cup.geg[i]);
     expectEvenGaps(cup.bo[3], cup.st[3], cup.geg[3]);
 
     host.dispatch([&] {
         cup.hide();
-        auto& wm = *g.wm;
+        auto& wm = *g.nationalTournamentScreen;
         wm.kept().name = "Mundial";
         wm.kept().side = "Alemania";
         const char* rivals[] = {"Egipto", "Japón", "Uruguay", "Gales"};
@@ -91,7 +91,7 @@ TEST_F(FixtureRows, EachSideStandsOneGapFromTheDash)
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     host.sync();
-    auto& wm = g.wm.object();
+    auto& wm = g.nationalTournamentScreen.object();
     for (int i = 0; i < 3; ++i) expectEvenGaps(wm.bo[i], wm.Label5[i], wm.geg[i]);
     expectEvenGaps(wm.bo[3], wm.st[3], wm.geg[3]);
 }

@@ -42,7 +42,7 @@ TEST_F(QtGame, ThePointsQuestionDrawsAFinishedBox)
     bool asked = false;
     modalsExpected = 1;
     QTimer::singleShot(0, answers.get(), [&] {
-        const quindaro::MessageBox& box = g.Form17.object();
+        const quindaro::MessageBox& box = g.messageBox.object();
         asked = box.isVisible() && box.Label4.visible() && box.Label5.visible() && !box.Label3.visible();
         const QImage image = HostProbe::stageWidget(host)->grab().toImage();
         EXPECT_GT(distinctColours(image), 40);
@@ -50,12 +50,12 @@ TEST_F(QtGame, ThePointsQuestionDrawsAFinishedBox)
         click(box.Label4);
     });
     host.dispatch([&] {
-        g.Formstart->Text1.setText("Nico Alcázar");
-        g.Formstart->Label1.click();
+        g.careerSetup->Text1.setText("Nico Alcázar");
+        g.careerSetup->Label1.click();
     });
     EXPECT_TRUE(asked);
     EXPECT_FALSE(host.ended()) << HostProbe::lastError(host);
-    EXPECT_TRUE(g.Formstart.object().isVisible());
-    EXPECT_FALSE(g.Form3.object().isVisible());
-    EXPECT_FALSE(g.Form17.object().isVisible());
+    EXPECT_TRUE(g.careerSetup.object().isVisible());
+    EXPECT_FALSE(g.seasonScreen.object().isVisible());
+    EXPECT_FALSE(g.messageBox.object().isVisible());
 }

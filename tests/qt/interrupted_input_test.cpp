@@ -51,7 +51,7 @@ struct Interrupted : QtGame {
     }
     bool quitQuestionUp()
     {
-        const quindaro::MessageBox& box = g.Form17.object();
+        const quindaro::MessageBox& box = g.messageBox.object();
         return box.isVisible() && box.Label2.caption() == "¿Salir del juego?" && box.Label4.visible() &&
                box.Label5.visible();
     }
@@ -73,18 +73,18 @@ TEST_F(Interrupted, TheCloseButtonAsksTheQuitQuestionAndContinuarGoesOn)
         EXPECT_TRUE(quitQuestionUp());
         EXPECT_FALSE(host.ended());
         EXPECT_TRUE(host.window()->isVisible());
-        click(g.Form17.object().Label5);  // "Seguir jugando"
+        click(g.messageBox.object().Label5);  // "Seguir jugando"
     });
     closeWindow();
 
     EXPECT_TRUE(inside);
     EXPECT_FALSE(host.ended());
     EXPECT_TRUE(host.window()->isVisible());
-    EXPECT_FALSE(g.Form17.object().isVisible());
+    EXPECT_FALSE(g.messageBox.object().isVisible());
     EXPECT_EQ(g.stage().activeForm(), before);
 
     // Asked again, "Salir" ends the program.
-    later([&] { click(g.Form17.object().Label4); });
+    later([&] { click(g.messageBox.object().Label4); });
     closeWindow();
     EXPECT_TRUE(host.ended());
     EXPECT_TRUE(HostProbe::lastError(host).empty());
@@ -98,7 +98,7 @@ TEST_F(Interrupted, TheCloseButtonDoesNothingOverAMessageBox)
     later([&] {
         inside = true;
         closeWindow();
-        const quindaro::MessageBox& box = g.Form17.object();
+        const quindaro::MessageBox& box = g.messageBox.object();
         EXPECT_TRUE(box.isVisible());
         EXPECT_EQ(box.Label2.caption(), "Primero tienes que hacer el entrenamiento de la semana.");
         EXPECT_TRUE(box.Label3.visible());  // the notice's own "Continuar", no quit buttons
@@ -113,7 +113,7 @@ TEST_F(Interrupted, TheCloseButtonDoesNothingOverAMessageBox)
 
     EXPECT_TRUE(inside);
     EXPECT_FALSE(host.ended());
-    EXPECT_FALSE(g.Form17.object().isVisible());
+    EXPECT_FALSE(g.messageBox.object().isVisible());
     EXPECT_TRUE(host.window()->isVisible());
 }
 
@@ -130,7 +130,7 @@ TEST_F(Interrupted, ABoxNoTestAnswersFailsTheTestAtOnce)
     }),
                             "a modal box the test did not expect: Form17");
     EXPECT_FALSE(host.ended());
-    EXPECT_FALSE(g.Form17.object().isVisible());
+    EXPECT_FALSE(g.messageBox.object().isVisible());
 }
 
 TEST_F(Interrupted, AClosingSessionEndsAtOnce)
@@ -140,7 +140,7 @@ TEST_F(Interrupted, AClosingSessionEndsAtOnce)
     closeWindow();
     EXPECT_TRUE(host.ended());
     EXPECT_TRUE(HostProbe::lastError(host).empty());
-    EXPECT_FALSE(g.Form17.object().isVisible());
+    EXPECT_FALSE(g.messageBox.object().isVisible());
     EXPECT_FALSE(host.window()->isVisible());
 }
 
@@ -150,7 +150,7 @@ TEST_F(Interrupted, AClosingSessionEndsAtOnce)
 TEST_F(Interrupted, ADoubleClickOnActionsOpensThePaidActionsAndBuysNothing)
 {
     startCareerDirectly();
-    auto& life = g.Form5.object();
+    auto& life = g.privateLifeScreen.object();
     host.dispatch([&] {
         testing_support::PlantMoney(g, {.bank = 50000});
         life.show();
@@ -165,13 +165,13 @@ TEST_F(Interrupted, ADoubleClickOnActionsOpensThePaidActionsAndBuysNothing)
     QCoreApplication::processEvents();
 
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
-    const auto& actions = g.geldpunkt.object();
+    const auto& actions = g.paidActionsScreen.object();
     EXPECT_TRUE(actions.isVisible());
     ASSERT_NE(g.stage().controlAt(at.x(), at.y()), nullptr);
     EXPECT_EQ(&g.stage().controlAt(at.x(), at.y())->form(), &actions);  // a purchase under the pointer
     EXPECT_EQ(life.Label1[7].caption(), "50000");
     EXPECT_EQ(actions.lq.caption(), "50000");
-    EXPECT_FALSE(g.Form17.object().isVisible());
+    EXPECT_FALSE(g.messageBox.object().isVisible());
 }
 
 }  // namespace

@@ -67,10 +67,10 @@ void Studio(testing_support::GameRig& rig, const Look& look)
     auto& g = rig.g();
     g.career.record.press = 20;
     g.career.record.goals[quindaro::kLeagueColumn] = 12;
-    g.Form7->show();
-    g.Form7->Command1[5].setEnabled(true);
-    g.Form7->Command1[5].click();
-    auto& s = *g.ferns;
+    g.pressScreen->show();
+    g.pressScreen->Command1[5].setEnabled(true);
+    g.pressScreen->Command1[5].click();
+    auto& s = *g.tvStudioScreen;
     for (int answer = 0; answer < 3; ++answer) {
         look("question " + std::to_string(answer + 1));
         s.Command1[answer % 2].click();
@@ -90,7 +90,7 @@ void Studio(testing_support::GameRig& rig, const Look& look)
 
 void PressReports(testing_support::GameRig& rig, const Look& look)
 {
-    auto& press = *rig.g().Form7;
+    auto& press = *rig.g().pressScreen;
     press.show();
     for (int k = 0; k <= 4; ++k) {
         press.Command1[k].setEnabled(true);
@@ -102,7 +102,7 @@ void PressReports(testing_support::GameRig& rig, const Look& look)
 void ShotPractice(testing_support::GameRig& rig, const Look& look)
 {
     rig.loadTraining();
-    auto& tor = *rig.g().Tor;
+    auto& tor = *rig.g().shotPracticeScreen;
     tor.show();
     for (double seconds : {0.25, 0.6, 0.1}) {
         tor.Image1[0].mouseDown(platform::MouseButton::Left, 0, 5, 5);
@@ -132,7 +132,7 @@ void LongestHeadlines(testing_support::GameRig& rig, const Look& look)
     auto& g = rig.g();
     const std::vector<std::string> names = LongestNames(g);
     ASSERT_GE(names.size(), 2u);
-    auto& news = *g.erg;
+    auto& news = *g.newsPage;
     news.show();
     const std::vector<std::string> sides{names[0], names[1], "12 : 10"};
     for (const std::string& text : shown_texts::HeadlineTexts()) {
@@ -147,8 +147,8 @@ void LongestHeadlines(testing_support::GameRig& rig, const Look& look)
         platform::Label *own, *other;
         const char* name;
     } boards[] = {
-        {&g.matchScreenObject(), &testing_support::MatchParts(g).Label2[2], &testing_support::MatchParts(g).Label2[3], "the match board"},
-        {&g.HZ.object(), &g.HZ->hb[0], &g.HZ->hb[1], "the half-time card"},
+        {&g.matchFormObject(), &testing_support::MatchParts(g).Label2[2], &testing_support::MatchParts(g).Label2[3], "the match board"},
+        {&g.betweenPeriodsScreen.object(), &g.betweenPeriodsScreen->hb[0], &g.betweenPeriodsScreen->hb[1], "the half-time card"},
     };
     for (const auto& b : boards) {
         b.screen->show();
@@ -176,8 +176,8 @@ void TournamentBoards(testing_support::GameRig& rig, const Look& look)
         const std::vector<std::string>& names;
         const char* name;
         platform::NameKind kind;
-    } boards[] = {{&*g.wm, nations, "Eurocopa", platform::NameKind::Country},
-                  {&*g.uicup, clubs, "Copa Inter", platform::NameKind::Club}};
+    } boards[] = {{&*g.nationalTournamentScreen, nations, "Eurocopa", platform::NameKind::Country},
+                  {&*g.interCupScreen, clubs, "Copa Inter", platform::NameKind::Club}};
     for (const auto& [board, names, name, kind] : boards) {
         quindaro::TournamentState& kept = board->kept();
         kept.name = name;
@@ -203,7 +203,7 @@ void TitleWithoutMoves(testing_support::GameRig& rig, const Look& look)
     auto& titles = rig.g().career.titles;
     titles.relegated.fill("ningún equipo descendido");
     titles.promoted.fill("ningún equipo ascendido");
-    rig.g().titel->show();
+    rig.g().titleScreen->show();
     look("no moves");
 }
 
@@ -221,7 +221,7 @@ void QuitQuestions(testing_support::GameRig& rig, const Look& look)
 
 void MessageBoxPictures(testing_support::GameRig& rig, const Look& look)
 {
-    quindaro::MessageBox& box = *rig.g().Form17;
+    quindaro::MessageBox& box = *rig.g().messageBox;
     platform::Image* pictures[] = {&box.Image1, &box.Image2, &box.Image3, &box.Image4, &box.Image5,
                                    &box.Image6, &box.Image7, &box.Image8, &box.Image9};
     for (int k = 0; k < 9; ++k) {
@@ -239,16 +239,16 @@ void MessageBoxPictures(testing_support::GameRig& rig, const Look& look)
 void SetupQuestion(testing_support::GameRig& rig, const Look&)
 {
     auto& g = rig.g();
-    g.Form10->show();
-    g.Form10->Label9.click();
-    g.Formstart->Text1.setText("Ramón");
-    g.Formstart->Label1.click();  // the box is looked at as it comes up
+    g.mainWindow->show();
+    g.mainWindow->Label9.click();
+    g.careerSetup->Text1.setText("Ramón");
+    g.careerSetup->Label1.click();  // the box is looked at as it comes up
 }
 
 // Each help topic of the main window in the message box.
 void HelpTopics(testing_support::GameRig& rig, const Look&)
 {
-    auto& main = *rig.g().Form10;
+    auto& main = *rig.g().mainWindow;
     main.show();
     for (platform::Label* entry : {&main.Label5, &main.Label14, &main.Label12, &main.Label23, &main.Label11,
                                    &main.Label7, &main.Label19, &main.Label20, &main.Label16, &main.Label18,
@@ -261,7 +261,7 @@ void HelpTopics(testing_support::GameRig& rig, const Look&)
 // card filled.
 void PrivateLifeMarried(testing_support::GameRig& rig, const Look&)
 {
-    auto& life = *rig.g().Form5;
+    auto& life = *rig.g().privateLifeScreen;
     auto& state = rig.g().career.life;
     state.married = true;
     state.partner = "Lucía";
@@ -275,11 +275,11 @@ void PrivateLifeMarried(testing_support::GameRig& rig, const Look&)
 void Refusals(testing_support::GameRig& rig, const Look&)
 {
     auto& g = rig.g();
-    auto& life = *g.Form5;
+    auto& life = *g.privateLifeScreen;
     testing_support::PlantMoney(g, {.bank = 1000.5});
     life.show();
     life.Command2.click();
-    auto& depot = *g.depot;
+    auto& depot = *g.shareDepotScreen;
     for (const char* typed : {"", "0", "1000000", "3000000"}) {
         depot.Text1[3].setText(typed);
         depot.Command1[3].click();  // each box is looked at as it comes up
@@ -289,7 +289,7 @@ void Refusals(testing_support::GameRig& rig, const Look&)
     depot.Command3.click();
     life.Command1[8].click();  // the castle
     life.Command1[0].click();
-    auto& casino = *g.frmcasino;
+    auto& casino = *g.casinoScreen;
     for (const char* typed : {"x", "0", "100001", "5000"}) {
         casino.Text1.setText(typed);
         casino.Image1[0].click();

@@ -19,7 +19,7 @@ namespace {
 TEST(MessageBoxLook, TitleStartsRightOfTheAccentBar)
 {
     testing_support::GameRig rig;
-    const auto& title = rig.g().Form17->Label1;
+    const auto& title = rig.g().messageBox->Label1;
     const QImage back(QString::fromStdString(std::string(testing_support::AssetsDir()) + "/" + std::string(
                                              quindaro::pic::kMessageBack.file)));
     ASSERT_FALSE(back.isNull());

@@ -53,11 +53,11 @@ TEST_F(QtGame, NationalScreenTextsFit)
     startCareerDirectly();
     host.dispatch([&] {
         g.career.record.nationalCoach = 7;
-        testing_support::NavIcon(*g.Form3, 6).click();
-        g.national->Command1[2].click();
+        testing_support::NavIcon(*g.seasonScreen, 6).click();
+        g.nationalTeamScreen->Command1[2].click();
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
-    auto& national = g.national.object();
+    auto& national = g.nationalTeamScreen.object();
     ASSERT_EQ(g.stage().activeForm(), &national);
     SaveShot(host, "national-contact.png");
     for (int i = 0; i < 3; ++i) {
@@ -94,7 +94,7 @@ TEST_F(QtGame, NationalScreenTextsFit)
 TEST_F(QtGame, TheSeasonScreenNamesEveryCompetitionWhole)
 {
     startCareerDirectly();
-    const auto& season = g.Form3.object();
+    const auto& season = g.seasonScreen.object();
     const auto& heading = season.Label1[6];
     EXPECT_LE(heading.left() + heading.width(), season.Label1[7].left());
     for (const auto& kind : quindaro::kNextMatchKindWords) {
@@ -109,7 +109,7 @@ TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
     // The verdict after the group closes with its "Continuar".
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto& box = g.Form17.object();
+        auto& box = g.messageBox.object();
         if (box.isVisible()) QTest::mouseClick(widget(box.Label3), Qt::LeftButton);
     });
     closer.start(50);
@@ -118,20 +118,20 @@ TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
         g.career.nationalTeam.qualification = quindaro::Qualification::Qualified;
         g.career.record.season = 5;
         g.career.nationalTeam.squadLevel = 3;
-        g.titel->show();
+        g.titleScreen->show();
         quindaro::SetupNationalTournament(g);
         // Three group matches and the last sixteen played and booked.
         const int scores[4][2] = {{2, 1}, {1, 1}, {3, 0}, {2, 1}};
         for (const auto& s : scores) {
-            g.wm->Command1.click();
+            g.nationalTournamentScreen->Command1.click();
             testing_support::SetScore(g, s[0], s[1]);
-            quindaro::BookTournamentMatch(g, quindaro::MatchViewOf(g), g.wm.object(), quindaro::NationalTournamentRules(),
+            quindaro::BookTournamentMatch(g, quindaro::MatchViewOf(g), g.nationalTournamentScreen.object(), quindaro::NationalTournamentRules(),
                                           quindaro::MatchEnd::FullTime);
         }
     });
     closer.stop();
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
-    auto& wm = g.wm.object();
+    auto& wm = g.nationalTournamentScreen.object();
     ASSERT_EQ(g.stage().activeForm(), &wm);
     EXPECT_TRUE(wm.bo[4].visible());
     EXPECT_EQ(wm.spnr.caption(), "5");

@@ -26,7 +26,7 @@
 TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
 {
     startCareerDirectly();
-    auto& news = g.erg.object();
+    auto& news = g.newsPage.object();
     const QFontMetrics metrics(platform::qt::toQFont(news.ueber.font()));
 
     // The widest club name of the ten leagues, as the headline draws it.

@@ -53,7 +53,7 @@ struct QtGame : ::testing::Test {
         host.showWindow();
         host.window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(host.window()));
-        host.dispatch([&] { g.Formstart->show(); });
+        host.dispatch([&] { g.careerSetup->show(); });
     }
 
     QWidget* widget(const platform::Control& c)
@@ -80,14 +80,14 @@ struct QtGame : ::testing::Test {
     // The set-up screen with its offered league and club, and a name typed in.
     void startCareer(const char* name)
     {
-        ASSERT_TRUE(g.Formstart.object().isVisible());
-        auto* edit = qobject_cast<QLineEdit*>(widget(g.Formstart.object().Text1));
+        ASSERT_TRUE(g.careerSetup.object().isVisible());
+        auto* edit = qobject_cast<QLineEdit*>(widget(g.careerSetup.object().Text1));
         ASSERT_NE(edit, nullptr);
         QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClicks(edit, name);
         const int expected = modalsExpected;
         startOnThePointsQuestion();
-        click(g.Formstart.object().Label1);
+        click(g.careerSetup.object().Label1);
         modalsExpected = expected;
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     }
@@ -98,7 +98,7 @@ struct QtGame : ::testing::Test {
     {
         ++modalsExpected;
         QTimer::singleShot(0, answers.get(), [this] {
-            const quindaro::MessageBox& box = g.Form17.object();
+            const quindaro::MessageBox& box = g.messageBox.object();
             if (box.isVisible() && box.Label5.visible() && box.Label5.caption() == "Comenzar") click(box.Label5);
         });
     }
@@ -110,8 +110,8 @@ struct QtGame : ::testing::Test {
         const int expected = modalsExpected;
         startOnThePointsQuestion();
         host.dispatch([&] {
-            g.Formstart->Text1.setText(name);
-            g.Formstart->Label1.click();
+            g.careerSetup->Text1.setText(name);
+            g.careerSetup->Label1.click();
         });
         modalsExpected = expected;
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
@@ -123,8 +123,8 @@ struct QtGame : ::testing::Test {
         host.dispatch([&] {
             g.career.record.press = 10;
             g.career.record.goals[quindaro::kLeagueColumn] = 12;
-            g.Form7->show();
-            g.Form7->Command1[5].setEnabled(true);
+            g.pressScreen->show();
+            g.pressScreen->Command1[5].setEnabled(true);
         });
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     }
@@ -132,7 +132,7 @@ struct QtGame : ::testing::Test {
     void expectFullTable()
     {
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
-        auto& season = g.Form3.object();
+        auto& season = g.seasonScreen.object();
         EXPECT_TRUE(season.isVisible());
         EXPECT_EQ(g.stage().activeForm(), &season);
         EXPECT_EQ(season.List1.listCount(), g.ver.lastTeamIndex + 1);

@@ -60,7 +60,7 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
         quindaro::StartWinterBreak(g);
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
-    auto& screen = g.saison.object();
+    auto& screen = g.seasonBreakScreen.object();
     ASSERT_TRUE(screen.isVisible());
     EXPECT_EQ(g.career.cycle.salaryLevel, 5);
     for (const platform::Label* label : {&screen.ueber, &screen.spa, &screen.fin, &screen.we[0]}) expectFits(*label);

@@ -47,10 +47,10 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
             t.promoted[k] = own.teams[18 + k];
             t.relegated[k] = own.teams[15 + k];
         }
-        g.titel->show();
+        g.titleScreen->show();
     });
     shoot("titel");
-    auto& titel = g.titel.object();
+    auto& titel = g.titleScreen.object();
     QWidget* italy = widget(titel.Image1[4]);
     ASSERT_NE(italy, nullptr);
     EXPECT_EQ(italy->toolTip(), QString("Italia"));
@@ -61,7 +61,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 
     // The awards, as the season start fills them.
     host.dispatch([&] {
-        auto& awards = *g.Form8;
+        auto& awards = *g.awardsScreen;
         awards.Label5.setCaption("Jugador del año");
         awards.Label1.setCaption(player);
         awards.Label2.setCaption(own.teams[2]);
@@ -77,7 +77,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
     });
     shoot("uicup");
     host.dispatch([&] {
-        auto& cup = *g.uicup;
+        auto& cup = *g.interCupScreen;
         const int scores[3][2] = {{2, 1}, {1, 1}, {3, 0}};
         for (int row = 0; row < 3; ++row) cup.row(row).score = quindaro::TournamentState::Score{scores[row][0], scores[row][1]};
         cup.kept().points = 7;

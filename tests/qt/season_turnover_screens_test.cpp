@@ -24,8 +24,8 @@ TEST_F(QtGame, SeasonEndBreakScreenLeadsToTheTitleScreen)
 {
     startCareerDirectly();
     host.dispatch([&] {
-        g.erg->show();
-        auto& screen = *g.saison;
+        g.newsPage->show();
+        auto& screen = *g.seasonBreakScreen;
         screen.Label2[4].setCaption("Fin de la temporada");
         g.career.league.winterBreak = false;
         screen.Command1.setCaption("Empezar la nueva temporada");
@@ -33,7 +33,7 @@ TEST_F(QtGame, SeasonEndBreakScreenLeadsToTheTitleScreen)
         screen.show();
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
-    auto& screen = g.saison.object();
+    auto& screen = g.seasonBreakScreen.object();
     const platform::Control* shownControls[] = {&screen.tabver, &screen.List1[3], &screen.Command1, &screen.Image2};
     for (const platform::Control* shown : shownControls) {
         QWidget* w = widget(*shown);
@@ -45,7 +45,7 @@ TEST_F(QtGame, SeasonEndBreakScreenLeadsToTheTitleScreen)
     click(screen.Command1);
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     EXPECT_FALSE(screen.isVisible());
-    EXPECT_EQ(g.stage().zOrder().back(), &g.titel.object());
+    EXPECT_EQ(g.stage().zOrder().back(), &g.titleScreen.object());
     EXPECT_EQ(std::to_string(g.career.record.season), "2");
     SaveShot(host, "titel-season-end.png");
 }

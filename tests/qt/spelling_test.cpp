@@ -239,7 +239,7 @@ TEST(SpellingCheck, NamesAMisspeltCaptionWhereItIsShown)
     Walk walk;
     Tour tour(walk);
     auto drawn = walk.draw(g.stage());
-    auto& box = *g.Form17;
+    auto& box = *g.messageBox;
     box.Label1.setCaption("Clara vicotria");
     box.Label2.setCaption("Un golazzzo");
     box.Label2.hide();
@@ -495,8 +495,8 @@ TEST(SpellingTourOf, CountsAtOne)
         match_testing::TournamentEnding t;
         auto drawn = DrawWithBoxes(walk, t.rig, "the tournament's first round");
         t.nationalTournament();
-        t.atMatch(*t.g.wm, 3, 3);
-        t.g.wm->kept().points = 0;
+        t.atMatch(*t.g.nationalTournamentScreen, 3, 3);
+        t.g.nationalTournamentScreen->kept().points = 0;
         t.playLastMinute("1", "1");
         ASSERT_EQ(t.rig.messages.size(), 1u);
     }
@@ -682,6 +682,13 @@ std::vector<std::pair<std::string, std::string>> ProseLiterals(const std::map<st
     for (const auto& [file, text] : sources) {
         const auto& source = read[file] = spelling::ReadSource(text);
         codeNames.insert(source.names.begin(), source.names.end());
+        // A screen's layout name, given to its Form, is no prose either.
+        for (const std::string mark : {"Form(g.stage(), \"", "CareerChoice(g.stage(), \"", "FramedScreen(g, \"", "TournamentScreen(g, \""}) {
+            for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+                const std::size_t from = at + mark.size();
+                codeNames.insert(text.substr(from, text.find('"', from) - from));
+            }
+        }
     }
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& [file, source] : read) {
@@ -707,7 +714,7 @@ TEST(SpellingSource, SeesMarksCaptionsAndNamesWordsEverywhere)
     const std::map<std::string, std::string> sources = {
         {"box.cpp", "void Box(Game& g) { ShowMessage(g, \"Puedes seguir en tu equipo!\", \"Sin Acsiones\", 7); }\n"},
         {"wall.cpp", "void Wall::design() { label(Label21, \"Intentoss\"); Label21.setCaption(\"Label21\"); }\n"},
-        {"paper.cpp", "void Paper(Game& g) { g.erg->Label2.setCaption(\"Sport Mundial\"); }\n"},
+        {"paper.cpp", "void Paper(Game& g) { g.newsPage->Label2.setCaption(\"Sport Mundial\"); }\n"},
     };
     auto check = SourceCheck(sources);
     spelling::AllowGameWords(check);

@@ -34,12 +34,12 @@ TEST_F(QtGame, TheStudioWallHidesTheJournalistsFrameWhole)
 {
     startCareerDirectly();
     showPressWithTvInvitation();
-    quindaro::TvStudioScreen& studio = g.ferns.object();
+    quindaro::TvStudioScreen& studio = g.tvStudioScreen.object();
     auto press = [&](const platform::Control& c) {
         clickStage(host, stageCentre(c));
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     };
-    press(g.Form7->Command1[5]);
+    press(g.pressScreen->Command1[5]);
     ASSERT_TRUE(studio.isVisible());
     host.sync();
     EXPECT_GT(GoldEdgePixels(HostProbe::stageWidget(host)->grab().toImage()), 500) << "the frame round the journalist";
@@ -53,8 +53,8 @@ TEST_F(QtGame, TheStudioWallHidesTheJournalistsFrameWhole)
 TEST_F(QtGame, ThePressCardsRuleLiesUnderItsHeading)
 {
     startCareerDirectly();
-    host.dispatch([&] { g.Form7->show(); });
-    const quindaro::PressScreen& press = g.Form7.object();
+    host.dispatch([&] { g.pressScreen->show(); });
+    const quindaro::PressScreen& press = g.pressScreen.object();
     const platform::Label& heading = press.Label3;
     ASSERT_TRUE(heading.visible());
     EXPECT_FALSE(heading.caption().empty());

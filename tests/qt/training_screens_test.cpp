@@ -43,8 +43,8 @@ TEST_F(QtGame, TrainingTextsFitTheirBoxes)
 
     // A week with its points allotted, trained.
     host.dispatch([&] {
-        testing_support::NavIcon(*g.Form3, 7).click();
-        auto& t = *g.Form1;
+        testing_support::NavIcon(*g.seasonScreen, 7).click();
+        auto& t = *g.trainingScreen;
         quindaro::PrepareTrainingWeek(g);
         testing_support::PlantTrainingOpen(g, true);
         for (int k = 0; k < 3; ++k) t.UpDown1[0].up();
@@ -52,9 +52,9 @@ TEST_F(QtGame, TrainingTextsFitTheirBoxes)
         t.Command1.click();
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
-    ASSERT_EQ(g.stage().activeForm(), &g.Form1.object());
+    ASSERT_EQ(g.stage().activeForm(), &g.trainingScreen.object());
     SaveShot(host, "Form1-trained.png");
-    auto& training = *g.Form1;
+    auto& training = *g.trainingScreen;
     for (const auto& row : quindaro::TrainingVerdictTable) {
         EXPECT_LE(wrappedHeight(training.Label4, std::string(row.comment)), training.Label4.height()) << row.comment;
     }
@@ -63,14 +63,14 @@ TEST_F(QtGame, TrainingTextsFitTheirBoxes)
     // The paid help with the longest of its texts.
     host.dispatch([&] {
         testing_support::PlantMoney(g, {.bank = 100000});
-        testing_support::NavIcon(*g.Form1, 3).click();
-        g.Form5->Command3.click();
-        g.geldpunkt->Label2.setCaption(std::string(quindaro::PopularityActionTable[4].outcomes[1].text));
+        testing_support::NavIcon(*g.trainingScreen, 3).click();
+        g.privateLifeScreen->Command3.click();
+        g.paidActionsScreen->Label2.setCaption(std::string(quindaro::PopularityActionTable[4].outcomes[1].text));
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
-    ASSERT_EQ(g.stage().activeForm(), &g.geldpunkt.object());
+    ASSERT_EQ(g.stage().activeForm(), &g.paidActionsScreen.object());
     SaveShot(host, "geldpunkt-result.png");
-    auto& paid = *g.geldpunkt;
+    auto& paid = *g.paidActionsScreen;
     for (const auto& action : quindaro::PopularityActionTable) {
         for (int k = 0; k < action.outcomeCount; ++k) {
             const std::string text(action.outcomes[k].text);
@@ -91,8 +91,8 @@ TEST_F(QtGame, TrainingTextsFitTheirBoxes)
 TEST_F(QtGame, InterviewAndPressTextsFitTheirBoxes)
 {
     startCareerDirectly();
-    auto& studio = *g.ferns;
-    auto& press = *g.Form7;
+    auto& studio = *g.tvStudioScreen;
+    auto& press = *g.pressScreen;
     for (const char* club : {"Club Atlético Ribera del Norte", "Rojos"}) {
         for (const long long rating : {0, 5}) {
             const quindaro::InterviewFacts facts{"Maximiliano Echeverría", club, "33", rating, rating, rating};

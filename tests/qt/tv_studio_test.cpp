@@ -24,7 +24,7 @@ TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
 {
     startCareerDirectly();
     showPressWithTvInvitation();
-    quindaro::TvStudioScreen& studio = g.ferns.object();
+    quindaro::TvStudioScreen& studio = g.tvStudioScreen.object();
 
     // A press where the control is drawn on top, as the player clicks it.
     auto clickOnTop = [&](const platform::Control& c) {
@@ -33,7 +33,7 @@ TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
         clickStage(host, at);
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     };
-    clickOnTop(g.Form7->Command1[5]);
+    clickOnTop(g.pressScreen->Command1[5]);
     ASSERT_TRUE(studio.isVisible());
     for (int answer = 0; answer < 3; ++answer) clickOnTop(studio.Command1[answer % 2]);
     ASSERT_TRUE(studio.Frame1.visible());
@@ -71,7 +71,7 @@ TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
     SaveShot(host, "ferns-done.png");
 
     clickOnTop(studio.Command1[2]);  // back to the press screen
-    EXPECT_EQ(g.stage().activeForm(), &g.Form7.object());
+    EXPECT_EQ(g.stage().activeForm(), &g.pressScreen.object());
 }
 
 }  // namespace

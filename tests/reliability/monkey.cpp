@@ -224,12 +224,12 @@ void Monkey::loadNearSeasonEnd()
     if (file.empty()) fail("the sensible player did not reach the season's end to save it");
     auto& g = *game_;
     note("start screen clicked");
-    g.stage().dispatch([&] { g.start->Form_Click(); });
-    if (topScreen() != &g.Formstart.object()) fail("the start screen did not lead to the set-up screen");
+    g.stage().dispatch([&] { g.startScreen->Form_Click(); });
+    if (topScreen() != &g.careerSetup.object()) fail("the start screen did not lead to the set-up screen");
     dialog_->next = file;
     note("load " + file.filename().string());
-    g.Formstart->Label10.click();
-    if (topScreen() != &g.Form10.object() || g.career.week.matchday < SeasonEndMatchday(g.ver.lastTeamIndex) - 3) {
+    g.careerSetup->Label10.click();
+    if (topScreen() != &g.mainWindow.object() || g.career.week.matchday < SeasonEndMatchday(g.ver.lastTeamIndex) - 3) {
         fail("the career saved near its season's end did not load: " + topScreen()->name() + " on top, matchday " +
              std::to_string(g.career.week.matchday));
     }
@@ -393,7 +393,7 @@ void Monkey::act(platform::Form& top)
     c->click();
     // Pressed again at once: a press the game has just closed off, and the
     // week's training or the week's end a second time, count for nothing.
-    const bool weekly = c == &game_->Form1.object().Command1 || c == &testing_support::MatchParts::AsItIs(*game_).Command1;
+    const bool weekly = c == &game_->trainingScreen.object().Command1 || c == &testing_support::MatchParts::AsItIs(*game_).Command1;
     if (&c->form().stage() == &game_->stage() && (weekly || !c->visible() || !c->enabled()) && rng_() % 2 == 0) {
         const Seen once = observe();
         if (once.game == before.game && once.opens == before.opens) {
@@ -451,16 +451,16 @@ Monkey::Seen Monkey::observe()
     s.game = games_;
     s.opens = dialog_ ? dialog_->goodOpens : 0;
     auto& g = *game_;
-    s.career = g.Form1.object().isLoaded() && g.matchScreenObject().isLoaded() && g.Form3.object().isLoaded() &&
-               g.Form4.object().isLoaded() && g.Form5.object().isLoaded();
+    s.career = g.trainingScreen.object().isLoaded() && g.matchFormObject().isLoaded() && g.seasonScreen.object().isLoaded() &&
+               g.careerRecordScreen.object().isLoaded() && g.privateLifeScreen.object().isLoaded();
     if (!s.career) return s;
-    const auto& life = g.Form5.object();
+    const auto& life = g.privateLifeScreen.object();
     for (const platform::Label* l : {&life.Label1[7], &life.Label1[8], &life.Label1[9], &life.vakt}) {
         s.money.push_back(l->caption());
     }
     for (int i = 0; i <= 6; ++i) {
-        s.skills.push_back(g.Form1.object().Label3[i].caption());
-        s.skills.push_back(g.Form1.object().nT[i].caption());  // the week's training
+        s.skills.push_back(g.trainingScreen.object().Label3[i].caption());
+        s.skills.push_back(g.trainingScreen.object().nT[i].caption());  // the week's training
     }
     s.matchday = g.career.week.matchday;
     s.season = g.career.record.season;
@@ -497,7 +497,7 @@ void Monkey::checkCareer()
     if (now.season == before.season && now.matchday == before.matchday + 1) {
         const auto& g = *game_;
         const std::string header = platform::numText(g.career.profile.strength);
-        const std::string total = g.Form1.object().Label3[6].caption();
+        const std::string total = g.trainingScreen.object().Label3[6].caption();
         if (g.career.profile.strength && platform::val(header) != platform::val(total))
             fail("the header's strength " + header + " differs from the training total " + total);
     }
@@ -574,13 +574,13 @@ void Monkey::check()
             }
         }
     }
-    if (g.Form5.object().isLoaded()) {
+    if (g.privateLifeScreen.object().isLoaded()) {
         for (int k : {7, 9}) {
-            const auto& text = g.Form5.object().Label1[k].caption();
+            const auto& text = g.privateLifeScreen.object().Label1[k].caption();
             if (readsAsBadNumber(text) || !std::isfinite(platform::val(text))) fail("money reads \"" + text + "\"");
         }
     }
-    if (g.Form4.object().isLoaded()) {
+    if (g.careerRecordScreen.object().isLoaded()) {
         maxSeason_ = std::max(maxSeason_, g.career.record.season);
     }
     checkCareer();

@@ -49,8 +49,8 @@ TEST_P(Soak, ThreeSeasons)
         ++weeks;
         // the career score on its page is the sum of its parts
         player.visitScorePage();
-        if (g.stage().zOrder().back() != &g.Form6.object()) return;
-        auto& score = *g.Form6;
+        if (g.stage().zOrder().back() != &g.careerScoreScreen.object()) return;
+        auto& score = *g.careerScoreScreen;
         const platform::Label* parts[] = {&score.scfr,    &score.scki,    &score.scve,     &score.scbu[0], &score.scbu[1],
                                           &score.scbu[2], &score.scbu[3], &score.wm[0],    &score.euro[0], &score.champ[0],
                                           &score.uefa[0], &score.meis[0], &score.pok[0],   &score.konig[0], &score.fuja[0]};
@@ -101,8 +101,8 @@ TEST_P(Soak, ThreeSeasons)
         ++seasonEnds;
         // the final table shows the clubs' points, all of them
         const auto points = clubPoints();
-        const auto& names = g.saison->tabver;
-        const auto& table = g.saison->punkteso;
+        const auto& names = g.seasonBreakScreen->tabver;
+        const auto& table = g.seasonBreakScreen->punkteso;
         ASSERT_EQ(table.listCount(), g.ver.lastTeamIndex + 1);
         ASSERT_EQ(names.listCount(), g.ver.lastTeamIndex + 1);
         for (int k = 0; k < table.listCount(); ++k) {

@@ -104,7 +104,7 @@ public:
     void begin(int country = 0, const std::string& name = "Nico")
     {
         showSetup();
-        g().Formstart->Image1[country].click();
+        g().careerSetup->Image1[country].click();
         startCareer(name);
         loadTraining();
     }
@@ -128,7 +128,7 @@ public:
         showSetup();
         platform.random.push({0, 0, 0, 0, 0, 0});
         platform.fileDialog.answers.push_back(file);
-        g().Formstart->Label10.click();
+        g().careerSetup->Label10.click();
     }
 };
 

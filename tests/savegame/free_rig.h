@@ -26,7 +26,7 @@ public:
             lastTitle() = box.Label1.caption();
             testing_support::GoOn(box);
         };
-        game_.Formstart.object().ensureLoaded();
+        game_.careerSetup.object().ensureLoaded();
     }
     static std::string& lastTitle()
     {
@@ -38,20 +38,20 @@ public:
     void load(const std::filesystem::path& file)
     {
         tp_.fileDialog.answers.push_back(file);
-        game_.Form10->Label10_Click();
+        game_.mainWindow->Label10_Click();
     }
     void save(const std::filesystem::path& file)
     {
         tp_.fileDialog.answers.push_back(file);
-        game_.Form10->Label17_Click();
+        game_.mainWindow->Label17_Click();
     }
     // Each icon of the navigation bar, clicked on the main window brought
     // to the top first, so every screen it reaches is prepared and shown.
     void visitEveryScreen()
     {
         for (int icon = 0; icon <= 9; ++icon) {
-            game_.Form10->show();
-            testing_support::NavIcon(*game_.Form10, icon).click();
+            game_.mainWindow->show();
+            testing_support::NavIcon(*game_.mainWindow, icon).click();
         }
     }
 

@@ -475,15 +475,15 @@ TEST(LoadChecks, ANewGamesSetUpSavesAsItStandsAndLoadsTheSame)
     CareerRig first;
     first.platform.random.cycleAfterScript = true;  // the screens' first runs draw
     first.begin(6);
-    first.g().Form10->Label9.click();  // "Nueva partida"
-    ASSERT_EQ(first.g().stage().zOrder().back(), &first.g().Formstart.object());
+    first.g().mainWindow->Label9.click();  // "Nueva partida"
+    ASSERT_EQ(first.g().stage().zOrder().back(), &first.g().careerSetup.object());
     int guarded = -1;
     quindaro::SavedGameLines(quindaro::CaptureCareer(first.g()), &guarded);
     EXPECT_EQ(guarded, 0);
     // the writer as the main window's entry calls it
     const auto file = first.dir() / "setup.kvq";
     first.platform.fileDialog.answers.push_back(file);
-    first.g().Form10->Label17_Click();
+    first.g().mainWindow->Label17_Click();
     const auto lines = platform::splitLines(ReadBytes(file));
     const int clubs = first.g().ver.lastTeamIndex + 1;
     const int p = quindaro::SavedP(clubs);
@@ -498,7 +498,7 @@ TEST(LoadChecks, ANewGamesSetUpSavesAsItStandsAndLoadsTheSame)
     auto& g = second.g();
     EXPECT_EQ(g.career.profile.age, std::nullopt);
     EXPECT_EQ(g.career.profile.strength, std::nullopt);
-    EXPECT_EQ(g.Form5->Label1[12].caption(), "");
+    EXPECT_EQ(g.privateLifeScreen->Label1[12].caption(), "");
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), "-");
     second.save(second.dir() / "again.kvq");
     EXPECT_EQ(ReadBytes(second.dir() / "again.kvq"), ReadBytes(file));
@@ -508,7 +508,7 @@ TEST(LoadChecks, AMoneyLineWithAFractionSavesAsTheLoadWillReadIt)
 {
     CareerRig first;
     first.loadAtSetup(kSaves / "clubs18.kvq");
-    auto& life = *first.g().Form5;
+    auto& life = *first.g().privateLifeScreen;
     testing_support::PlantMoney(first.g(), {.bank = 750.5, .fortune = -99.25});  // a fraction staked at the casino
     const auto file = first.dir() / "fraction.kvq";
     first.save(file);
@@ -519,7 +519,7 @@ TEST(LoadChecks, AMoneyLineWithAFractionSavesAsTheLoadWillReadIt)
 
     CareerRig second;
     second.loadAtSetup(file);
-    EXPECT_EQ(second.g().Form5->Label1[7].caption(), "750");
+    EXPECT_EQ(second.g().privateLifeScreen->Label1[7].caption(), "750");
     second.save(second.dir() / "again.kvq");
     EXPECT_EQ(ReadBytes(second.dir() / "again.kvq"), ReadBytes(file));
 }
@@ -539,7 +539,7 @@ TEST(LoadChecks, SpinMaximaFollowTheLoadedAllotment)
 
     CareerRig play;
     play.loadAtSetup(Changed(play.dir() / "open.kvq", "clubs18.kvq", open));
-    auto& training = *play.g().Form1;
+    auto& training = *play.g().trainingScreen;
     training.show();
     for (int i = 0; i < 5; ++i) EXPECT_EQ(training.UpDown1[i].max(), 5) << "none spent, spin " << i;
     const int clicks[5] = {2, 1, 0, 3, 0};  // every point spent
@@ -551,7 +551,7 @@ TEST(LoadChecks, SpinMaximaFollowTheLoadedAllotment)
     for (int i = 0; i < 5; ++i) maxima.push_back(training.UpDown1[i].max());
     EXPECT_EQ(maxima, (std::vector<int>{2, 1, 0, 3, 0}));
     const auto spent = play.dir() / "spent.kvq";
-    play.g().Form10->show();
+    play.g().mainWindow->show();
     play.save(spent);
 
     for (const auto& [file, expected] : {std::pair{spent, maxima}, std::pair{play.dir() / "open.kvq",
@@ -560,7 +560,7 @@ TEST(LoadChecks, SpinMaximaFollowTheLoadedAllotment)
         CareerRig rig;
         rig.loadAtSetup(file);
         ASSERT_EQ(rig.messages.at(0).title, "Cargar partida") << rig.messages.at(0).text;
-        auto& loaded = *rig.g().Form1;
+        auto& loaded = *rig.g().trainingScreen;
         loaded.show();
         std::vector<int> got;
         for (int i = 0; i < 5; ++i) got.push_back(loaded.UpDown1[i].max());
@@ -588,7 +588,7 @@ TEST(LoadChecks, TheClubCupNamesThePlayerRightAfterALoad)
     // straight to the cup, no other screen shown since the load
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
     quindaro::SetupInterCup(g);
-    EXPECT_EQ(g.uicup->spa.caption(), "Nicolás está listo para el estreno.");
+    EXPECT_EQ(g.interCupScreen->spa.caption(), "Nicolás está listo para el estreno.");
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ TEST(OldGameSaves, EachLoadsShowsPlaysAWeekAndSavesInTodaysWords)
 
         // every page of the navigation bar, opened from the main window
         for (int icon = 0; icon <= 9; ++icon) {
-            g.Form10->show();
-            testing_support::NavIcon(*g.Form10, icon).click();
+            g.mainWindow->show();
+            testing_support::NavIcon(*g.mainWindow, icon).click();
         }
         ShowsTodaysWords(g, "loaded");
         const auto dir = player.platform().userDir.path();

@@ -76,14 +76,14 @@ const Place kHeadline{"headline", 24, Place::P, [](quindaro::Game& g) { return g
 const Place kPrivate{"private news", 28, Place::P, [](quindaro::Game& g) { return g.career.news.privateOpening; }};
 const Place kPrivateEnd{"private news, second line", 29, Place::P,
                         [](quindaro::Game& g) { return g.career.news.privateNews; }};
-const Place kFinance{"finance news", 30, Place::P, [](quindaro::Game& g) { return g.erg->fin.caption(); }};
-const Place kSports{"sports news", 31, Place::P, [](quindaro::Game& g) { return g.erg->sportl.caption(); }};
-const Place kPress{"press report", 38, Place::P, [](quindaro::Game& g) { return g.Form7->Label1.caption(); }};
+const Place kFinance{"finance news", 30, Place::P, [](quindaro::Game& g) { return g.newsPage->fin.caption(); }};
+const Place kSports{"sports news", 31, Place::P, [](quindaro::Game& g) { return g.newsPage->sportl.caption(); }};
+const Place kPress{"press report", 38, Place::P, [](quindaro::Game& g) { return g.pressScreen->Label1.caption(); }};
 const Place kCupRun{"cup run", 151, Place::P, [](quindaro::Game& g) { return std::string(quindaro::CupRunWord(g.career.runs.cup)); }};
 const Place kLineUp{"line-up status", 150, Place::Q, [](quindaro::Game& g) { return testing_support::MatchParts(g).aufg.caption(); }};
 const Place kRivalHeading{"next rival's heading", 140, Place::P,
-                          [](quindaro::Game& g) { return g.Form3->Label1[0].caption(); }};
-const Place kTableHeading{"table's heading", 141, Place::P, [](quindaro::Game& g) { return g.Form3->Label1[1].caption(); }};
+                          [](quindaro::Game& g) { return g.seasonScreen->Label1[0].caption(); }};
+const Place kTableHeading{"table's heading", 141, Place::P, [](quindaro::Game& g) { return g.seasonScreen->Label1[1].caption(); }};
 const Place kRival{"next rival", 144, Place::P, [](quindaro::Game& g) { return g.career.nextMatch.opponent; }};
 const Place kHeaderRival{"match header's rival", 144, Place::Q,
                          [](quindaro::Game& g) { return testing_support::MatchParts(g).Label2[3].caption(); }};

@@ -64,7 +64,7 @@ TEST(SavingAGame, TheDialogThenTheFileThenTheConfirmation)
     EXPECT_EQ(lines[670 + 25 - 1], "");              // the empty lead line is written empty
     EXPECT_EQ(rig.g().career.news.lead, "");       // and the page shows nothing
     EXPECT_FALSE(std::filesystem::exists(rig.dir() / "Nico.kvq.tmp"));
-    EXPECT_TRUE(rig.g().Form10->isVisible());
+    EXPECT_TRUE(rig.g().mainWindow->isVisible());
 }
 
 TEST(SavingAGame, ACancelWritesNothingAndSaysNothing)
@@ -305,21 +305,21 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     EXPECT_EQ(second.messages[0].text, "Partida cargada: " + saved.string());
     EXPECT_EQ(second.messages[0].picture, 9);
     auto& g = second.g();
-    EXPECT_TRUE(g.Form10->isVisible());
-    EXPECT_TRUE(g.Formstart->isVisible());  // the set-up stays beneath
-    EXPECT_EQ(g.stage().zOrder().back(), &g.Form10.object());
+    EXPECT_TRUE(g.mainWindow->isVisible());
+    EXPECT_TRUE(g.careerSetup->isVisible());  // the set-up stays beneath
+    EXPECT_EQ(g.stage().zOrder().back(), &g.mainWindow.object());
 
     // what the file does not hold but follows from it
-    auto& life = *g.Form5;
+    auto& life = *g.privateLifeScreen;
     EXPECT_EQ(life.Picture1[1].picture(), life.ImageList1.picture(1));  // home 2
     EXPECT_EQ(life.Picture1[0].picture(), life.ImageList1.picture(5));  // car 1
     EXPECT_EQ(life.Picture1[4].picture(), life.ImageList1.picture(8));  // plane
     EXPECT_EQ(life.Picture1[3].picture(), life.ImageList1.picture(9));  // children
     EXPECT_EQ(life.Picture2[0].picture(), life.ImageList1.picture(19)); // jewels
     EXPECT_EQ(life.Picture2[1].picture(), life.ImageList1.picture(17)); // no watch
-    EXPECT_EQ(g.Form1->Picture1.picture(), g.Form1->ImageList1.picture(2));  // gain 4
+    EXPECT_EQ(g.trainingScreen->Picture1.picture(), g.trainingScreen->ImageList1.picture(2));  // gain 4
     EXPECT_EQ(g.career.runs.championsPoints, 7);
-    auto& season = *g.Form3;
+    auto& season = *g.seasonScreen;
     season.ShowTable();
     ASSERT_EQ(season.List5.listCount(), 18);
     EXPECT_EQ(season.List5.list(0), "1");
@@ -327,8 +327,8 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     const std::string own = g.career.leagueTable.seasonOrder.strengths.at(17 - g.career.league.clubRow);
     EXPECT_EQ(g.career.seasonBreak.ownStrength, own);
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), own);
-    EXPECT_EQ(g.Form10->screenFrame().Picture3.picture(), g.Formstart->flag(g.career.league.nation));
-    EXPECT_EQ(g.Formstart->Combo1.listCount(), 0);
+    EXPECT_EQ(g.mainWindow->screenFrame().Picture3.picture(), g.careerSetup->flag(g.career.league.nation));
+    EXPECT_EQ(g.careerSetup->Combo1.listCount(), 0);
     // numbers held as they were
     EXPECT_EQ(g.career.cycle.nationalStanding.value(), 412);
     EXPECT_EQ(g.career.life.coachCharge, -700);
@@ -358,7 +358,7 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     g.settings.waitAfterChance = 3;
     g.settings.soundsOff = true;
     g.career.interCup.over = true;
-    g.uicup->ShowStanding();
+    g.interCupScreen->ShowStanding();
     rig.messages.clear();
     rig.load(saved);
 
@@ -370,11 +370,11 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     EXPECT_EQ(g.career.seasonBreak.newClub, "");
     EXPECT_FALSE(g.career.cycle.prepared);
     EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
-    g.Form3->ShowTable();
-    EXPECT_EQ(g.Form3->List5.listCount(), 10);
+    g.seasonScreen->ShowTable();
+    EXPECT_EQ(g.seasonScreen->List5.listCount(), 10);
     EXPECT_EQ(g.career.pools.interCupClubs.names.size(), 40u);  // the fixed pools are there again
     EXPECT_EQ(g.career.pools.worldNations.names.size(), 54u);
-    EXPECT_NE(g.uicup->Command1.caption(), quindaro::kTournamentOverCaption);  // the club cup starts afresh
+    EXPECT_NE(g.interCupScreen->Command1.caption(), quindaro::kTournamentOverCaption);  // the club cup starts afresh
     EXPECT_FALSE(g.career.interCup.over);
     EXPECT_EQ(g.settings.waitAfterChance, 3);
     EXPECT_TRUE(g.settings.soundsOff);
@@ -432,7 +432,7 @@ TEST(LoadingAGame, ARefusedFileChangesNothing)
         SCOPED_TRACE(r.text);
         rig.messages.clear();
         rig.platform.fileDialog.answers.push_back(r.file);
-        rig.g().Form10->Label10.click();
+        rig.g().mainWindow->Label10.click();
         ASSERT_EQ(rig.messages.size(), 1u);
         EXPECT_EQ(rig.messages[0].title, r.title);
         EXPECT_EQ(rig.messages[0].picture, 9);
@@ -485,15 +485,15 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         EXPECT_FALSE(g.career.life.paidActionsOpen);
         EXPECT_TRUE(g.career.life.shopOpen[8]);
         EXPECT_TRUE(g.career.life.shopOpen[9]);
-        EXPECT_EQ(g.Form5->vakt.caption(), "0");
+        EXPECT_EQ(g.privateLifeScreen->vakt.caption(), "0");
         const int prices[] = {14, 40, 70, 120};
         const auto& depot = g.career.depot;
         for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(depot.held[i], 0);
             for (const auto* price : {&depot.price, &depot.highest, &depot.lowest}) EXPECT_EQ((*price)[i], prices[i]);
         }
-        EXPECT_EQ(g.Form5->Picture2[0].picture(), g.Form5->ImageList1.picture(17));
-        EXPECT_EQ(g.Form5->Picture2[1].picture(), g.Form5->ImageList1.picture(17));
+        EXPECT_EQ(g.privateLifeScreen->Picture2[0].picture(), g.privateLifeScreen->ImageList1.picture(17));
+        EXPECT_EQ(g.privateLifeScreen->Picture2[1].picture(), g.privateLifeScreen->ImageList1.picture(17));
         EXPECT_EQ(g.career.life.jewels, 0);  // not in the file: a new career's value
     }
 }
@@ -516,7 +516,7 @@ TEST(LoadingAGame, TheCoachsPictureFollowsTheLastGain)
         WriteBytes(file, out);
         CareerRig rig;
         rig.loadAtSetup(file);
-        EXPECT_EQ(rig.g().Form1->Picture1.picture(), rig.g().Form1->ImageList1.picture(r.image)) << r.dif;
+        EXPECT_EQ(rig.g().trainingScreen->Picture1.picture(), rig.g().trainingScreen->ImageList1.picture(r.image)) << r.dif;
     }
 }
 
@@ -551,8 +551,8 @@ TEST(LoadingAGame, TheDiveAnswerLoadsAsTheOptionsTakeIt)
         rig.loadAtSetup(file);
         auto& g = rig.g();
         EXPECT_EQ(quindaro::Training(g).dive, r.dive);
-        EXPECT_EQ(g.Form1->schalb[0].value(), r.dive == Dive::Yes);
-        EXPECT_EQ(g.Form1->schalb[1].value(), r.dive == Dive::No);
+        EXPECT_EQ(g.trainingScreen->schalb[0].value(), r.dive == Dive::Yes);
+        EXPECT_EQ(g.trainingScreen->schalb[1].value(), r.dive == Dive::No);
         const auto again = rig.dir() / "again.kvq";
         rig.save(again);
         const auto saved = platform::splitLines(ReadBytes(again));
@@ -573,9 +573,9 @@ TEST(LoadingAGame, TheLoadedWeekIsPlayed)
     auto& g = rig.g();
     rig.platform.random.push(std::initializer_list<double>{0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
                                                            0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
-    testing_support::NavIcon(*g.Form10, 8).click();
+    testing_support::NavIcon(*g.mainWindow, 8).click();
     EXPECT_TRUE(g.career.cycle.prepared);
-    EXPECT_TRUE(g.matchScreen().isVisible());
+    EXPECT_TRUE(g.matchForm().isVisible());
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ TEST(SeasonEnd, TheLoadedTableIsTheFinalTable)
         player.onSeasonEnd = [&] {
             if (ended) return;
             ended = true;
-            EXPECT_EQ(g.saison->tabver.items(), clubs);
-            EXPECT_EQ(g.saison->punkteso.items(), points);
+            EXPECT_EQ(g.seasonBreakScreen->tabver.items(), clubs);
+            EXPECT_EQ(g.seasonBreakScreen->punkteso.items(), points);
         };
         EXPECT_TRUE(player.playUntil([&] { return ended; }, 2000));
     }
@@ -91,7 +91,7 @@ TEST(SeasonEnd, TheWeekAfterTheLoadHasNoMatch)
         testing_support::MatchParts match{g};
         const auto games = GamesCounted(g);
         testing_support::PlantTrainingOpen(g, false);  // the week's training done
-        testing_support::NavIcon(*g.Form10, 8).click();
+        testing_support::NavIcon(*g.mainWindow, 8).click();
         ASSERT_TRUE(match.isVisible());
         EXPECT_FALSE(match.start.visible());
         EXPECT_TRUE(match.Command1.visible());
@@ -101,8 +101,8 @@ TEST(SeasonEnd, TheWeekAfterTheLoadHasNoMatch)
         // no report of a match, no league goals scored
         EXPECT_EQ(g.career.news.lead2, "");
         EXPECT_EQ(g.career.record.scorerGoals, goals);
-        EXPECT_TRUE(g.saison->isVisible());
-        EXPECT_NE(g.saison->Command1.caption(), "Empezar la segunda vuelta");
+        EXPECT_TRUE(g.seasonBreakScreen->isVisible());
+        EXPECT_NE(g.seasonBreakScreen->Command1.caption(), "Empezar la segunda vuelta");
         EXPECT_EQ(GamesCounted(g), games);
     }
 }

@@ -47,7 +47,7 @@ struct BreakRig {
     }
     std::string skill(int k) { return testing_support::SkillText(g, k); }
     std::string trained(int k) { return std::to_string(quindaro::Training(g).trained[static_cast<std::size_t>(k)]); }
-    void press() { g.saison->Command1.click(); }
+    void press() { g.seasonBreakScreen->Command1.click(); }
 };
 
 TEST(BreakTraining, PrivateCoachTrainsEverySkillBelowNinetyAndIsPaidWhateverTheFunds)
@@ -68,11 +68,11 @@ TEST(BreakTraining, PrivateCoachTrainsEverySkillBelowNinetyAndIsPaidWhateverTheF
         t.setSkills(c.skills);
         testing_support::PlantMoney(g, {.bank = 3000, .fortune = 12500.75});
         OpenBreak(g, true);
-        g.saison->Option1[0].click();
-        const std::string shown = g.saison->frau[1].caption();
+        g.seasonBreakScreen->Option1[0].click();
+        const std::string shown = g.seasonBreakScreen->frau[1].caption();
         t.press();
         // the offer shows what is charged
-        EXPECT_EQ(shown, "Coste: " + platform::amountText(3000 - std::stoll(g.Form5->Label1[7].caption())));
+        EXPECT_EQ(shown, "Coste: " + platform::amountText(3000 - std::stoll(g.privateLifeScreen->Label1[7].caption())));
         int total = 0;
         for (int k = 0; k < 6; ++k) {
             EXPECT_EQ(t.skill(k), std::to_string(c.after[k])) << k;
@@ -82,8 +82,8 @@ TEST(BreakTraining, PrivateCoachTrainsEverySkillBelowNinetyAndIsPaidWhateverTheF
         }
         EXPECT_EQ(t.skill(6), std::to_string(total));
         EXPECT_EQ(t.trained(6), std::to_string(total));
-        EXPECT_EQ(g.Form5->Label1[7].caption(), "-4000");
-        EXPECT_EQ(g.Form5->Label1[9].caption(), "5500");
+        EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "-4000");
+        EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), "5500");
     }
 }
 
@@ -106,7 +106,7 @@ TEST(BreakTraining, WithoutTrainingTheFitnessRestsUpToNinety)
         EXPECT_EQ(t.trained(5), std::to_string(c.fitnessAfter));
         EXPECT_EQ(t.skill(6), std::to_string(300 + c.fitness + c.totalGain));
         EXPECT_EQ(t.trained(6), std::to_string(300 + c.fitness + c.totalGain));
-        EXPECT_EQ(g.Form5->Label1[7].caption(), "3000");
+        EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "3000");
     }
 }
 
@@ -116,15 +116,15 @@ TEST(BreakTraining, TheChoiceHoldsForTheNextBreaks)
     auto& g = t.g;
     t.setSkills({50, 50, 50, 50, 50, 50});
     OpenBreak(g, true);
-    g.saison->Option1[0].click();
+    g.seasonBreakScreen->Option1[0].click();
     t.press();
     EXPECT_EQ(t.skill(0), "52");
     OpenBreak(g, true);
     t.press();
     EXPECT_EQ(t.skill(0), "54");
     EXPECT_EQ(t.skill(5), "50");
-    g.saison->show();
-    g.saison->Option1[1].click();
+    g.seasonBreakScreen->show();
+    g.seasonBreakScreen->Option1[1].click();
     t.press();
     EXPECT_EQ(t.skill(0), "54");
     EXPECT_EQ(t.skill(5), "55");
@@ -134,7 +134,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
 {
     BreakRig t;
     auto& g = t.g;
-    auto& screen = *g.saison;
+    auto& screen = *g.seasonBreakScreen;
     g.career.life.health = Health::Injured;
     g.career.life.weeksOut = 4;
     g.career.press.report = "Una frase de la prensa";
@@ -159,8 +159,8 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
 
     EXPECT_FALSE(screen.isVisible());
     EXPECT_TRUE(screen.isLoaded());
-    EXPECT_EQ(g.stage().zOrder().back(), &g.erg.object());
-    EXPECT_FALSE(g.titel.object().isVisible());
+    EXPECT_EQ(g.stage().zOrder().back(), &g.newsPage.object());
+    EXPECT_FALSE(g.titleScreen.object().isVisible());
     EXPECT_EQ(g.career.life.health, Health::Fit);
     EXPECT_EQ(g.career.life.weeksOut, 0);
     EXPECT_EQ(g.career.press.report, "");
@@ -178,7 +178,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     EXPECT_EQ(g.career.week.matchday, 19);
     EXPECT_EQ(g.career.nextMatch.matchday, 17);
     EXPECT_EQ(std::to_string(g.career.record.rankedGoals.at(0)), "12");
-    EXPECT_EQ(g.titel->ttor.caption(), "");
+    EXPECT_EQ(g.titleScreen->ttor.caption(), "");
 }
 
 // The break's kind decides, not what its button reads: a season end whose
@@ -188,11 +188,11 @@ TEST(BreakTraining, TheSeasonEndRunsWhateverItsButtonReads)
     BreakRig t;
     auto& g = t.g;
     OpenBreak(g, false);
-    g.saison->Command1.setCaption(season_testing::kWinterCaption);
+    g.seasonBreakScreen->Command1.setCaption(season_testing::kWinterCaption);
     season_testing::PushSeasonEndDraws(t.rig);
     t.press();
     EXPECT_EQ(std::to_string(g.career.record.season), "2");
-    EXPECT_TRUE(g.titel.object().isVisible());
+    EXPECT_TRUE(g.titleScreen.object().isVisible());
 }
 
 // After the winter break the week's commit of the trained values keeps the
@@ -206,8 +206,8 @@ TEST(BreakTraining, TheNextWeekKeepsTheGains)
     std::array<std::string, 7> before;
     for (int k = 0; k < 7; ++k) before[static_cast<std::size_t>(k)] = testing_support::SkillText(g, k);
     OpenBreak(g, true);
-    g.saison->Option1[0].click();
-    g.saison->Command1.click();
+    g.seasonBreakScreen->Option1[0].click();
+    g.seasonBreakScreen->Command1.click();
     t.playWeek();  // no training in between
     for (int k = 0; k < 5; ++k) {
         const long long was = platform::floorInt(platform::val(before[static_cast<std::size_t>(k)]));

@@ -191,7 +191,7 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
     case Board::Nothing:
         EXPECT_TRUE(t.rig.messages.empty());
         EXPECT_EQ(g.career.seasonBreak.verdict, BoardVerdictKind::None);
-        EXPECT_EQ(g.saison->fin.caption(), "");
+        EXPECT_EQ(g.seasonBreakScreen->fin.caption(), "");
         EXPECT_EQ(g.career.seasonBreak.lastChance, c.chanceUsed);
         EXPECT_EQ(std::to_string(g.career.record.fans), "7");
         EXPECT_EQ(std::to_string(g.career.record.coach), "-3");
@@ -206,7 +206,7 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
                   "oportunidad en el equipo. Tienes lo que hace falta para volver a triunfar.");
         EXPECT_EQ(t.rig.messages[0].picture, 4);
         EXPECT_EQ(g.career.seasonBreak.verdict, BoardVerdictKind::None);
-        EXPECT_EQ(g.saison->fin.caption(), "");
+        EXPECT_EQ(g.seasonBreakScreen->fin.caption(), "");
         EXPECT_EQ(g.career.seasonBreak.lastChance, 1);
         EXPECT_EQ(std::to_string(g.career.record.fans), "0");
         EXPECT_EQ(std::to_string(g.career.record.coach), "0");
@@ -258,16 +258,16 @@ TEST(CareerEnd, TheScorePageLeadsOnlyToANewGame)
     auto& g = t.g;
     inOnePress(g, [&] { quindaro::MarkCareerEnd(g, quindaro::kRetirementEndMessage); });
     ExpectCareerEnded(g, std::string(quindaro::kRetirementEndMessage));
-    EXPECT_EQ(g.stage().zOrder().back(), &g.titel.object());
+    EXPECT_EQ(g.stage().zOrder().back(), &g.titleScreen.object());
 
-    auto& score = *g.Form6;
+    auto& score = *g.careerScoreScreen;
     score.show();
     testing_support::NavIcon(score, 8).click();  // "JUEGO" leads nowhere now
     EXPECT_EQ(g.stage().zOrder().back(), &score);
-    EXPECT_FALSE(g.matchScreenObject().isVisible());
+    EXPECT_FALSE(g.matchFormObject().isVisible());
     score.Label10.click();
-    EXPECT_TRUE(g.Formstart.object().isVisible());
-    EXPECT_EQ(g.stage().zOrder().back(), &g.Formstart.object());
+    EXPECT_TRUE(g.careerSetup.object().isVisible());
+    EXPECT_EQ(g.stage().zOrder().back(), &g.careerSetup.object());
     // A new game starts from the design state: no end message, bar enabled.
     ExpectCareerGoesOn(g);
 }

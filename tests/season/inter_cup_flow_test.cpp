@@ -16,7 +16,7 @@
 namespace {
 
 struct CupRun : match_testing::Ending {
-    quindaro::InterCupScreen& cup = *g.uicup;
+    quindaro::InterCupScreen& cup = *g.interCupScreen;
 
     CupRun()
     {

@@ -27,7 +27,7 @@ namespace {
 struct Cup {
     testing_support::GameRig rig;
     quindaro::Game& g = rig.g();
-    quindaro::InterCupScreen& cup = *g.uicup;
+    quindaro::InterCupScreen& cup = *g.interCupScreen;
 
     // Pools of 40 clubs: "U<x>" for the Copa Inter and "A<x>" for the
     // Copa Interamericana, strength 40 + x.
@@ -277,7 +277,7 @@ TEST(InterCupMatch, TheBoardShowsTheSkillsAsTheyStand)
         SCOPED_TRACE(afresh ? "loaded afresh" : "shown again");
         CupMatch t;
         ASSERT_EQ(t.cup.tot.caption(), "301");
-        t.g.matchScreen().show();
+        t.g.matchForm().show();
         quindaro::AddToSkill(t.g, quindaro::Skill::Instinct, -1);
         quindaro::AddToSkill(t.g, quindaro::Skill::Total, -1);
         quindaro::AddToSkill(t.g, quindaro::Skill::Fitness, -3);
@@ -366,7 +366,7 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     t.g.career.nationalTeam.goesOn = 0;
     t.next();
     auto& g = t.g;
-    auto& news = *g.erg;
+    auto& news = *g.newsPage;
     EXPECT_EQ(news.ueber.caption(), "¡Comienza la nueva temporada!");
     EXPECT_EQ(news.Label2[0].caption(), "Diario Gol");
     EXPECT_EQ(news.spa.caption(), "Nico afronta con ilusión la nueva temporada.");

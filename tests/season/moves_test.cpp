@@ -56,7 +56,7 @@ struct Move : ::testing::Test {
     // The break screen with the offer of the club at strength row `swe`.
     quindaro::SeasonBreakScreen& open(int swe)
     {
-        auto& s = *g.saison;
+        auto& s = *g.seasonBreakScreen;
         g.career.cycle.offerRow = static_cast<std::int16_t>(swe);
         auto& offer = g.career.seasonBreak;
         offer.hasOffer = true;
@@ -71,7 +71,7 @@ struct Move : ::testing::Test {
     // Accepts the offer on display, and the break screen's button hides it.
     void accept()
     {
-        auto& s = *g.saison;
+        auto& s = *g.seasonBreakScreen;
         s.wechsel.click();
         s.hide();
     }
@@ -132,7 +132,7 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         const std::string title = c.title;
         auto& titles = game.career.titles;
         if (!title.empty()) (title == "tch" ? titles.championsLeague : title == "tue" ? titles.uefaCup : titles.cupWinner) = club;
-        auto& s = *game.saison;
+        auto& s = *game.seasonBreakScreen;
         game.career.seasonBreak.hasOffer = true;
         game.career.seasonBreak.offerClub = club;
         s.ShowTransferOffer();
@@ -216,7 +216,7 @@ TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
 
     // ...so the next season's offer from the own league stays at home.
     open(4);
-    const std::string club = g.saison->we[1].caption();
+    const std::string club = g.seasonBreakScreen->we[1].caption();
     accept();
     startSeason();
     EXPECT_EQ(g.career.league.country, "Alemania");
@@ -225,7 +225,7 @@ TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
 
     // The own country's flag takes the club from the store: no load either.
     open(6).Image1[0].click();
-    const std::string second = g.saison->we[1].caption();
+    const std::string second = g.seasonBreakScreen->we[1].caption();
     accept();
     startSeason();
     EXPECT_EQ(g.career.league.cupClubs.at(40), "sin recargar");
@@ -251,7 +251,7 @@ TEST_F(Move, OfferWithoutAClubOnlyResetsTheRatings)
 TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
 {
     open(16);
-    const std::string club = g.saison->we[1].caption();
+    const std::string club = g.seasonBreakScreen->we[1].caption();
     accept();
     relegate(0, club, g.ver.worldLeagues[0].teams[18]);
     // The old club won the cup: staying, it plays the UEFA cup.
@@ -283,7 +283,7 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
 TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
 {
     open(15);
-    const std::string club = g.saison->we[1].caption();
+    const std::string club = g.seasonBreakScreen->we[1].caption();
     accept();
     const std::string up = g.ver.worldLeagues[0].teams[18];
     relegate(0, own, g.ver.worldLeagues[0].teams[19]);

@@ -15,7 +15,7 @@ namespace {
 TEST(NationalTeamScreen, DesignState)
 {
     testing_support::GameRig rig;
-    auto& national = *rig.g().national;
+    auto& national = *rig.g().nationalTeamScreen;
     EXPECT_EQ(national.qual.caption(), "*");
     EXPECT_EQ(national.nast.caption(), "68");
     EXPECT_EQ(national.team.caption(), "Aún sin valorar");
@@ -57,7 +57,7 @@ TEST(NationalTeamScreen, NextMatchBoxShowsAMatchOrThatThereIsNone)
         SCOPED_TRACE(c.opponent);
         testing_support::GameRig rig;
         auto& g = rig.g();
-        auto& national = *g.national;
+        auto& national = *g.nationalTeamScreen;
         auto& kept = g.career.nationalTeam;
         if (std::string(c.opponent) != "No hay partido esta semana") kept.opponent = c.opponent;
         kept.opponentStrength = c.match ? "71" : "-";
@@ -99,7 +99,7 @@ TEST(NationalTeamScreen, VerdictSaysTheQualificationNotATitle)
         SCOPED_TRACE(std::string(c.competition) + " / " + c.verdict);
         testing_support::GameRig rig;
         auto& g = rig.g();
-        auto& national = *g.national;
+        auto& national = *g.nationalTeamScreen;
         g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
         g.career.nationalTeam.qualification = testing_support::QualificationNamed(c.verdict);
         national.show();
@@ -132,7 +132,7 @@ TEST(NationalTeamScreen, ContactsAnswerAndMoveTheRating)
     for (const auto& c : cases) {
         testing_support::GameRig rig;
         auto& g = rig.g();
-        auto& national = *g.national;
+        auto& national = *g.nationalTeamScreen;
         national.show();
         g.career.record.nationalCoach = 4;
         rig.platform.random.push({c.u});
@@ -165,7 +165,7 @@ TEST(NationalTeamScreen, ContactRefreshesTheOpinion)
     for (const auto& c : cases) {
         testing_support::GameRig rig;
         auto& g = rig.g();
-        auto& national = *g.national;
+        auto& national = *g.nationalTeamScreen;
         national.show();
         g.career.record.nationalCoach = static_cast<int>(platform::val(c.nabo));
         rig.platform.random.push({0.9});
@@ -180,7 +180,7 @@ TEST(NationalTeamScreen, OpinionAtZeroKeepsWhatWasShown)
 {
     testing_support::GameRig rig;
     auto& g = rig.g();
-    auto& national = *g.national;
+    auto& national = *g.nationalTeamScreen;
     national.show();
     g.career.record.nationalCoach = 5;
     rig.platform.random.push({0.9, 0.9});
@@ -198,9 +198,9 @@ TEST(NationalTeamScreen, ReachedFromTheNavigationBar)
     testing_support::GameRig rig;
     rig.startCareer();
     auto& g = rig.g();
-    testing_support::NavIcon(g.mainWindow(), 6).click();
-    EXPECT_TRUE(g.national.object().isVisible());
-    EXPECT_EQ(g.national.object().screenFrame().Label41.caption(), "Nico");
+    testing_support::NavIcon(g.mainFrame(), 6).click();
+    EXPECT_TRUE(g.nationalTeamScreen.object().isVisible());
+    EXPECT_EQ(g.nationalTeamScreen.object().screenFrame().Label41.caption(), "Nico");
 }
 
 }  // namespace

@@ -35,12 +35,12 @@ using quindaro::TournamentSelectionScore;
 struct SeasonEnd {
     testing_support::GameRig rig;
     quindaro::Game& g = rig.g();
-    quindaro::NationalTournamentScreen& wm = g.wm.object();
+    quindaro::NationalTournamentScreen& wm = g.nationalTournamentScreen.object();
 
     SeasonEnd()
     {
         rig.loadTraining();
-        g.Formstart->hide();
+        g.careerSetup->hide();
         g.career.profile.name = "Nico";
         g.career.profile.club = "Club A";
         g.career.nationalTeam.nation = "Patria";
@@ -49,7 +49,7 @@ struct SeasonEnd {
         g.career.nationalTeam.qualification = testing_support::QualificationNamed("conseguida");
         g.career.record.season = 3;
         g.career.nationalTeam.squadLevel = 3;
-        g.titel->show();
+        g.titleScreen->show();
     }
     // Seven draws, each the first position of its pot.
     void lowestDraws() { rig.platform.random.push({0, 0, 0, 0, 0, 0, 0}); }
@@ -89,8 +89,8 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         const std::string at = std::string(c.qual) + " before season " + c.season;
         EXPECT_EQ(t.wm.tur.caption(), c.tournament) << at;
         EXPECT_EQ(t.wm.isVisible(), plays) << at;
-        EXPECT_TRUE(g.titel.object().isVisible()) << at;
-        EXPECT_TRUE(t.inFront(plays ? static_cast<platform::Form&>(t.wm) : g.titel.object())) << at;
+        EXPECT_TRUE(g.titleScreen.object().isVisible()) << at;
+        EXPECT_TRUE(t.inFront(plays ? static_cast<platform::Form&>(t.wm) : g.titleScreen.object())) << at;
         EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), c.qual) << at;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << at;
         if (!plays) continue;
@@ -117,7 +117,7 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
         t.lowestDraws();
         SetupNationalTournament(g);
         auto& wm = t.wm;
-        EXPECT_EQ(wm.Picture1.picture(), g.Formstart->flag(5));
+        EXPECT_EQ(wm.Picture1.picture(), g.careerSetup->flag(5));
         EXPECT_FALSE(wm.Picture1.picture().empty());
         EXPECT_EQ(wm.nation.caption(), "Patria");
         EXPECT_EQ(wm.nast.caption(), "71");
@@ -178,7 +178,7 @@ TEST(TournamentDraw, OwnNationAndRepeats)
             pool.strengths.push_back(std::to_string(100 + k));
         }
         for (const auto& r : c.renames) names.at(std::size_t(r.at)) = r.name;
-        g.wm->kept().side = c.nation;
+        g.nationalTournamentScreen->kept().side = c.nation;
         for (int r = 0; r < 7; ++r) {
             const auto& pot = quindaro::kContinentalPots[static_cast<std::size_t>(r)];
             rig.platform.random.push({static_cast<double>(c.drawn[static_cast<std::size_t>(r)] - pot.offset) /
@@ -217,7 +217,7 @@ TEST(TournamentDraw, UpperEndOfThePots)
             pool.names.push_back("N" + std::to_string(k));
             pool.strengths.push_back(std::to_string(k));
         }
-        g.wm->kept().side = "N" + std::to_string(c.last);
+        g.nationalTournamentScreen->kept().side = "N" + std::to_string(c.last);
         rig.platform.random.push({0.999, 0, 0, 0, 0, 0, 0});
         quindaro::DrawTournamentOpponents(g, pool, c.pots);
         EXPECT_EQ(g.career.nationalTournament.rows[0].opponent, "N" + std::to_string(c.last + 1));
@@ -385,7 +385,7 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
         RunningTournament t;
         auto& wm = t.wm;
         wm.kept().name = c.tournament;
-        t.g.erg->show();
+        t.g.newsPage->show();
         for (int r = 0; r < 7; ++r) {
             wm.row(r).opponent = "Rival" + std::to_string(r);
             wm.row(r).opponentStrength = std::to_string(60 + r);
@@ -408,7 +408,7 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
         EXPECT_TRUE(t.m.start.visible());
         EXPECT_TRUE(t.m.isVisible());
         EXPECT_FALSE(wm.isVisible());
-        EXPECT_FALSE(t.g.erg.object().isVisible());
+        EXPECT_FALSE(t.g.newsPage.object().isVisible());
         EXPECT_TRUE(t.inFront(t.m.form));
     }
 }
@@ -475,10 +475,10 @@ TEST(TournamentEnd, TitleOnlyForAWinInTheSquad)
         EXPECT_EQ(platform::numText(score.trophyCount[kWorld]), c.world) << at;
         EXPECT_EQ(platform::numText(score.trophyPoints[kWorld]), c.worldPoints) << at;
         // The title screen names the winner either way.
-        EXPECT_EQ(t.g.titel->welt.caption(), c.winner) << at;
-        EXPECT_EQ(t.g.titel->weltu.caption(), c.tournament) << at;
-        EXPECT_TRUE(t.g.titel->welt.visible()) << at;
-        EXPECT_TRUE(t.g.titel->weltu.visible()) << at;
+        EXPECT_EQ(t.g.titleScreen->welt.caption(), c.winner) << at;
+        EXPECT_EQ(t.g.titleScreen->weltu.caption(), c.tournament) << at;
+        EXPECT_TRUE(t.g.titleScreen->welt.visible()) << at;
+        EXPECT_TRUE(t.g.titleScreen->weltu.visible()) << at;
     }
 }
 
@@ -525,8 +525,8 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_FALSE(wm.we[7].visible());
     EXPECT_EQ(wm.tore.caption(), "0");
     EXPECT_EQ(wm.wmp.caption(), "0");
-    EXPECT_TRUE(g.titel.object().isVisible());
-    EXPECT_TRUE(t.inFront(g.titel.object()));
+    EXPECT_TRUE(g.titleScreen.object().isVisible());
+    EXPECT_TRUE(t.inFront(g.titleScreen.object()));
 
     // The next tournament starts clean.
     g.career.nationalTeam.qualification = testing_support::QualificationNamed("conseguida");
@@ -569,11 +569,11 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     testing_support::PlantSkill(g, 5, 60);
     g.career.seasonBreak.ownStrength = "58";
     g.career.nationalTeam.squadLevel = 3;
-    g.titel->show();
+    g.titleScreen->show();
     t.draws({0, 0, 0, 0, 0, 0, 0});
     SetupNationalTournament(g);
 
-    auto& wm = *g.wm;
+    auto& wm = *g.nationalTournamentScreen;
     const char* results[7][2] = {{"2", "0"}, {"1", "1"}, {"1", "0"}, {"2", "1"}, {"1", "0"}, {"3", "1"}, {"2", "0"}};
     for (int n = 0; n < 7; ++n) {
         ASSERT_TRUE(t.inFront(wm)) << "before match " << n + 1;
@@ -591,9 +591,9 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     EXPECT_EQ(std::to_string(g.career.record.careerGames[3]), "7");
 
     wm.Command1.click();
-    EXPECT_TRUE(t.inFront(g.titel.object()));
-    EXPECT_EQ(g.titel->welt.caption(), "Patria");
-    EXPECT_EQ(g.titel->weltu.caption(), "Eurocopa");
+    EXPECT_TRUE(t.inFront(g.titleScreen.object()));
+    EXPECT_EQ(g.titleScreen->welt.caption(), "Patria");
+    EXPECT_EQ(g.titleScreen->weltu.caption(), "Eurocopa");
     EXPECT_EQ(g.career.score.trophyCount[static_cast<std::size_t>(quindaro::Trophy::EuroCup)], 1);
     EXPECT_EQ(g.career.score.trophyPoints[static_cast<std::size_t>(quindaro::Trophy::EuroCup)], 40);
     EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");

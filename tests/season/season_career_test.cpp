@@ -28,15 +28,15 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     while (t.g.career.week.matchday < 37) {
         t.playWeek();
         t.finishWeek(1, 0);
-        auto& breakScreen = g.saison.object();
+        auto& breakScreen = g.seasonBreakScreen.object();
         if (breakScreen.isVisible() && breakScreen.Command1.caption() == season_testing::kWinterCaption) {
             breakScreen.Command1.click();
-            ASSERT_EQ(g.stage().zOrder().back(), &g.erg.object());
+            ASSERT_EQ(g.stage().zOrder().back(), &g.newsPage.object());
         }
     }
 
     // The season end: the break screen over the news page with the table.
-    auto& breakScreen = g.saison.object();
+    auto& breakScreen = g.seasonBreakScreen.object();
     ASSERT_TRUE(breakScreen.isVisible());
     ASSERT_EQ(g.stage().zOrder().back(), &breakScreen);
     EXPECT_EQ(breakScreen.tabver.list(0), club);
@@ -45,20 +45,20 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 
     // The title screen with the season's titles; its button starts season 2.
-    auto& titles = g.titel.object();
+    auto& titles = g.titleScreen.object();
     ASSERT_EQ(g.stage().zOrder().back(), &titles);
     EXPECT_EQ(titles.tme.caption(), club);
     EXPECT_EQ(std::to_string(g.career.record.season), "2");
     EXPECT_EQ(t.g.career.week.matchday, 0);
     titles.Command1.click();
     EXPECT_EQ(testing_support::Said(g.career.nationalTeam.competition), "Eurocopa");
-    auto& score = g.Form6.object();
+    auto& score = g.careerScoreScreen.object();
     ASSERT_EQ(g.stage().zOrder().back(), &score);
     EXPECT_TRUE(testing_support::NavIcon(score, 4).enabled());
 
     // On to the news page, and the new season's first weeks.
     testing_support::NavIcon(score, 4).click();
-    ASSERT_EQ(g.stage().zOrder().back(), &g.erg.object());
+    ASSERT_EQ(g.stage().zOrder().back(), &g.newsPage.object());
     t.playWeek();
     EXPECT_EQ(t.g.career.week.matchday, 0);
     EXPECT_TRUE(m.Command1.visible());

@@ -24,23 +24,23 @@ inline void pushDraws(testing_support::GameRig& rig, int count, double value)
 // link as the only way on, and the title screen's "Terminar".
 inline void ExpectCareerEnded(quindaro::Game& g, const std::string& message)
 {
-    auto& score = *g.Form6;
+    auto& score = *g.careerScoreScreen;
     EXPECT_EQ(score.endb.caption(), message);
     EXPECT_TRUE(score.endb.visible());
     EXPECT_TRUE(score.Label10.visible());
     for (int i = 0; i <= 9; ++i) EXPECT_FALSE(testing_support::NavIcon(score, i).enabled()) << "icon " << i;
-    EXPECT_EQ(g.titel->Command1.caption(), "Terminar");
-    EXPECT_TRUE(g.titel->Command1.enabled());
-    EXPECT_TRUE(g.titel.object().isVisible());
+    EXPECT_EQ(g.titleScreen->Command1.caption(), "Terminar");
+    EXPECT_TRUE(g.titleScreen->Command1.enabled());
+    EXPECT_TRUE(g.titleScreen.object().isVisible());
 }
 
 inline void ExpectCareerGoesOn(quindaro::Game& g)
 {
-    auto& score = *g.Form6;
+    auto& score = *g.careerScoreScreen;
     EXPECT_FALSE(score.endb.visible());
     EXPECT_FALSE(score.Label10.visible());
     for (int i = 0; i <= 9; ++i) EXPECT_TRUE(testing_support::NavIcon(score, i).enabled()) << "icon " << i;
-    EXPECT_NE(g.titel->Command1.caption(), "Terminar");
+    EXPECT_NE(g.titleScreen->Command1.caption(), "Terminar");
 }
 
 }  // namespace season_testing

@@ -226,7 +226,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     quindaro::ShowSeasonEndTables(g);
     season_testing::PushSeasonEndDraws(t.rig);
 
-    g.saison->Command1.click();
+    g.seasonBreakScreen->Command1.click();
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(std::to_string(g.career.record.season), "2");
@@ -236,9 +236,9 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     EXPECT_EQ(g.career.nextMatch.matchday, 0);
     EXPECT_EQ(g.career.life.health, Health::Fit);
     EXPECT_EQ(g.career.seasonBreak.ownStrength, "66");
-    EXPECT_FALSE(g.saison.object().isVisible());
-    EXPECT_FALSE(g.saison->tabver.visible());
-    auto& titles = g.titel.object();
+    EXPECT_FALSE(g.seasonBreakScreen.object().isVisible());
+    EXPECT_FALSE(g.seasonBreakScreen->tabver.visible());
+    auto& titles = g.titleScreen.object();
     EXPECT_TRUE(titles.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &titles);
     EXPECT_TRUE(titles.Command1.enabled());
@@ -278,11 +278,11 @@ TEST(SeasonEnd, ARelegationEndsTheCareerAndTheSeasonStartLeadsOnlyToANewGame)
     quindaro::ShowSeasonEndTables(g);
     season_testing::PushSeasonEndDraws(t.rig);
 
-    g.saison->Command1.click();
+    g.seasonBreakScreen->Command1.click();
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(std::to_string(g.career.record.season), "1");  // no new season
-    auto& titles = g.titel.object();
+    auto& titles = g.titleScreen.object();
     ASSERT_EQ(g.stage().zOrder().back(), &titles);
     EXPECT_EQ(titles.Command1.caption(), "Terminar");
     EXPECT_TRUE(titles.Command1.enabled());
@@ -291,13 +291,13 @@ TEST(SeasonEnd, ARelegationEndsTheCareerAndTheSeasonStartLeadsOnlyToANewGame)
 
     titles.Command1.click();
 
-    auto& score = g.Form6.object();
+    auto& score = g.careerScoreScreen.object();
     ASSERT_EQ(g.stage().zOrder().back(), &score);
     EXPECT_EQ(score.endb.caption(), quindaro::kRelegationEndMessage);
     for (int k = 0; k <= 9; ++k) EXPECT_FALSE(testing_support::NavIcon(score, k).enabled()) << k;
     ASSERT_TRUE(score.Label10.visible());
     score.Label10.click();
-    EXPECT_EQ(g.stage().zOrder().back(), &g.Formstart.object());
+    EXPECT_EQ(g.stage().zOrder().back(), &g.careerSetup.object());
 }
 
 }  // namespace
@@ -317,14 +317,14 @@ TEST(SeasonEnd, AQualifiedNationsTournamentOpensOverTheTitleScreen)
     season_testing::PushSeasonEndDraws(t.rig);
     t.rig.platform.random.cycleAfterScript = true;  // the opponents' draw
 
-    g.saison->Command1.click();
+    g.seasonBreakScreen->Command1.click();
 
     EXPECT_EQ(std::to_string(g.career.record.season), "3");
-    auto& wm = g.wm.object();
+    auto& wm = g.nationalTournamentScreen.object();
     ASSERT_EQ(g.stage().zOrder().back(), &wm);
     EXPECT_EQ(wm.tur.caption(), "Eurocopa");
     EXPECT_EQ(wm.Command1.caption(), "Ir al siguiente partido");
-    EXPECT_TRUE(g.titel.object().isVisible());
+    EXPECT_TRUE(g.titleScreen.object().isVisible());
 }
 
 }  // namespace

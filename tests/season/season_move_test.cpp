@@ -32,7 +32,7 @@ struct SeasonMove : ::testing::Test {
         own = g.career.profile.club;
         season_testing::OpenBreak(g, false);
         quindaro::ShowSeasonEndTables(g);
-        auto& s = *g.saison;
+        auto& s = *g.seasonBreakScreen;
         g.career.cycle.offerRow = 5;
         s.we[0].setCaption(" Un club te ofrece un contrato.");
         auto& offer = g.career.seasonBreak;
@@ -47,9 +47,9 @@ struct SeasonMove : ::testing::Test {
     void closeAndStartSeason()
     {
         season_testing::PushSeasonEndDraws(rig);
-        g.saison->Command1.click();
+        g.seasonBreakScreen->Command1.click();
         ASSERT_EQ(rig.platform.random.remaining(), 0u);
-        auto& titles = g.titel.object();
+        auto& titles = g.titleScreen.object();
         ASSERT_EQ(g.stage().zOrder().back(), &titles);
         // The other leagues as the title screen drew them: Holanda's
         // champion was fourth.
@@ -72,7 +72,7 @@ struct SeasonMove : ::testing::Test {
 
 TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
 {
-    auto& s = *g.saison;
+    auto& s = *g.seasonBreakScreen;
     s.Image1[1].click();  // Inglaterra
     const std::string club = s.we[1].caption();
     ASSERT_EQ(club, g.ver.worldLeagues[1].teams[4]);
@@ -93,13 +93,13 @@ TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
     EXPECT_TRUE(g.career.seasonBreak.newClub.empty());
     EXPECT_FALSE(g.career.seasonBreak.accepted);
     EXPECT_TRUE(rig.messages.empty());
-    EXPECT_EQ(g.titel->Command1.caption(), "Empezar la temporada");
-    EXPECT_EQ(g.stage().zOrder().back(), &g.Form6.object());
+    EXPECT_EQ(g.titleScreen->Command1.caption(), "Empezar la temporada");
+    EXPECT_EQ(g.stage().zOrder().back(), &g.careerScoreScreen.object());
 }
 
 TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
 {
-    auto& s = *g.saison;
+    auto& s = *g.seasonBreakScreen;
     auto& table = g.career.leagueTable.tableClubs;
     // The player's club is champion; the offer comes from a club that goes down.
     const std::string first = table.at(0);
@@ -127,10 +127,10 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
     EXPECT_EQ(g.ver.worldLeagues[5].teams[0], dutchChampion);
     // The rest of the season start ran in the same press.
     EXPECT_TRUE(g.career.seasonBreak.newClub.empty());
-    EXPECT_EQ(g.titel->Command1.caption(), "Empezar la temporada");
+    EXPECT_EQ(g.titleScreen->Command1.caption(), "Empezar la temporada");
     EXPECT_TRUE(g.career.titles.championsLeague.empty());
     EXPECT_TRUE(g.career.titles.cupWinner.empty());
-    EXPECT_EQ(g.stage().zOrder().back(), &g.Form6.object());
+    EXPECT_EQ(g.stage().zOrder().back(), &g.careerScoreScreen.object());
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ inline constexpr const char* kSeasonEndCaption = "Empezar la nueva temporada";
 // The break screen over the news page, as the weekly cycle shows it.
 inline void OpenBreak(quindaro::Game& g, bool winter)
 {
-    g.erg->show();
-    auto& screen = *g.saison;
+    g.newsPage->show();
+    auto& screen = *g.seasonBreakScreen;
     screen.Label2[4].setCaption(winter ? "Parón de invierno" : "Fin de la temporada");
     g.career.league.winterBreak = winter;
     screen.Command1.setCaption(winter ? kWinterCaption : kSeasonEndCaption);

@@ -70,9 +70,9 @@ struct StartRig {
         titles.cupWinner = "Copa FC";
         titles.championsLeague = "Campeón de Europa";
         titles.uefaCup = "Ganador UEFA";
-        g.titel->show();
+        g.titleScreen->show();
     }
-    void press() { g.titel->Command1.click(); }
+    void press() { g.titleScreen->Command1.click(); }
 };
 
 TEST(SeasonStart, TheCompetitionOfTheNewSeason)
@@ -108,7 +108,7 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
 {
     StartRig t;
     auto& g = t.g;
-    auto& breakScreen = *g.saison;
+    auto& breakScreen = *g.seasonBreakScreen;
     const int n = g.ver.lastTeamIndex;
     const int own = n - g.career.league.clubRow;
     g.career.leagueTable.seasonOrder.strengths.at(own) = "77";
@@ -144,15 +144,15 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     EXPECT_EQ(g.career.runs.championsPoints, 0);
     for (int k = 0; k <= 6; ++k) EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(k)], "-") << k;
     for (int k = 0; k <= 5; ++k) EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(k)], "-") << k;
-    EXPECT_FALSE(g.titel->welt.visible());
-    EXPECT_FALSE(g.titel->weltu.visible());
+    EXPECT_FALSE(g.titleScreen->welt.visible());
+    EXPECT_FALSE(g.titleScreen->weltu.visible());
     // the new season's titles are not won yet; last season's stay to read
     EXPECT_EQ(g.career.titles.championsLeague, "");
     EXPECT_EQ(g.career.titles.uefaCup, "");
     EXPECT_EQ(g.career.titles.cupWinner, "");
     EXPECT_EQ(g.career.titles.champion, "Campeón FC");
     EXPECT_EQ(g.career.titles.playerOfTheYear, "Otro Goleador");
-    for (int k = 0; k <= 9; ++k) EXPECT_TRUE(testing_support::NavIcon(*g.Form6, k).enabled()) << k;
+    for (int k = 0; k <= 9; ++k) EXPECT_TRUE(testing_support::NavIcon(*g.careerScoreScreen, k).enabled()) << k;
 }
 
 TEST(SeasonStart, AwardsForThePlayerOfTheYearElseTheScorePage)
@@ -164,8 +164,8 @@ TEST(SeasonStart, AwardsForThePlayerOfTheYearElseTheScorePage)
         g.career.seasonBreak.newClub = "Club Nuevo";
         if (playerOfTheYear) g.career.titles.playerOfTheYear = "Nico";
         t.press();
-        auto& awards = g.Form8.object();
-        auto& score = g.Form6.object();
+        auto& awards = g.awardsScreen.object();
+        auto& score = g.careerScoreScreen.object();
         auto* top = g.stage().zOrder().back();
         EXPECT_EQ(top, playerOfTheYear ? static_cast<platform::Form*>(&awards) : &score);
         if (playerOfTheYear) {
@@ -181,9 +181,9 @@ TEST(SeasonStart, AwardsForThePlayerOfTheYearElseTheScorePage)
             EXPECT_FALSE(awards.isVisible());
         }
         // the title screen stays beneath, its button used for this season
-        EXPECT_TRUE(g.titel.object().isVisible());
-        EXPECT_FALSE(g.titel->Command1.enabled());
-        EXPECT_EQ(g.titel->Command1.caption(), "Empezar la temporada");
+        EXPECT_TRUE(g.titleScreen.object().isVisible());
+        EXPECT_FALSE(g.titleScreen->Command1.enabled());
+        EXPECT_EQ(g.titleScreen->Command1.caption(), "Empezar la temporada");
         EXPECT_EQ(g.career.titles.cupWinner, "");
         EXPECT_EQ(g.career.seasonBreak.newClub, "");
     }
@@ -194,13 +194,13 @@ TEST(SeasonStart, ASecondPressDoesNothing)
     StartRig t;
     auto& g = t.g;
     t.press();
-    g.Form6->hide();
+    g.careerScoreScreen->hide();
     g.career.life.yellowCards = 2;
     g.career.week.matchday = 1;
     t.press();
     EXPECT_EQ(g.career.life.yellowCards, 2);
     EXPECT_EQ(g.career.week.matchday, 1);
-    EXPECT_FALSE(g.Form6.object().isVisible());
+    EXPECT_FALSE(g.careerScoreScreen.object().isVisible());
 }
 
 // After a career end the season start still runs, but leads only to the
@@ -214,10 +214,10 @@ TEST(SeasonStart, AfterACareerEndOnlyTheScorePageWithTheRestartLink)
     g.career.record.season = 5;  // not advanced by the ending season
     g.ver.americanNation = 0;
     t.press();
-    EXPECT_EQ(g.stage().zOrder().back(), &g.Form6.object());
-    EXPECT_FALSE(g.Form8.object().isVisible());
-    for (int k = 0; k <= 9; ++k) EXPECT_FALSE(testing_support::NavIcon(*g.Form6, k).enabled()) << k;
-    EXPECT_EQ(g.titel->Command1.caption(), "Empezar la temporada");
+    EXPECT_EQ(g.stage().zOrder().back(), &g.careerScoreScreen.object());
+    EXPECT_FALSE(g.awardsScreen.object().isVisible());
+    for (int k = 0; k <= 9; ++k) EXPECT_FALSE(testing_support::NavIcon(*g.careerScoreScreen, k).enabled()) << k;
+    EXPECT_EQ(g.titleScreen->Command1.caption(), "Empezar la temporada");
     EXPECT_EQ(g.career.titles.cupWinner, "");
     EXPECT_EQ(testing_support::Said(g.career.nationalTeam.competition), "Clasificación para la Eurocopa");
 }

@@ -44,7 +44,7 @@ std::vector<double> Script(const std::array<CountryDraws, 10>& c)
 struct Titles {
     testing_support::GameRig rig;
     quindaro::Game& g = rig.g();
-    TitleScreen& t = *g.titel;
+    TitleScreen& t = *g.titleScreen;
 
     // Ten leagues whose clubs are named "<country> <row>", the player in
     // `land`, and his league's titles on the screen.
@@ -246,7 +246,7 @@ TEST(TitleScreen, MarksStandBesideTheClubsOnTheFirstShowing)
     quindaro::Game& g = rig.g();
     g.career.titles.promoted = {"UD Marisal", "Real Almadrén", "CD Riosol"};
     g.career.titles.relegated = {"CF Benialmar", "SD Castromar", "Real Peñafría"};
-    TitleScreen& t = *g.titel;  // its first load shows these titles
+    TitleScreen& t = *g.titleScreen;  // its first load shows these titles
     for (int k = 0; k < 3; ++k) {
         EXPECT_TRUE(t.Image1[10 + k].visible()) << k;
         EXPECT_TRUE(t.Image1[13 + k].visible()) << k;
@@ -352,7 +352,7 @@ TEST(AwardsScreen, ContinueShowsTheNewsPageAndStays)
 {
     testing_support::GameRig rig;
     auto& g = rig.g();
-    auto& awards = *g.Form8;
+    auto& awards = *g.awardsScreen;
     EXPECT_EQ(awards.Label4.caption(), "1");
     EXPECT_EQ(awards.Command1.caption(), "Continuar");
     EXPECT_FALSE(awards.Image1.picture().empty());
@@ -360,8 +360,8 @@ TEST(AwardsScreen, ContinueShowsTheNewsPageAndStays)
     awards.keyPress(27);  // no quit question here
     EXPECT_TRUE(rig.messages.empty());
     awards.Command1.click();
-    EXPECT_TRUE(g.erg.object().isVisible());
-    EXPECT_EQ(g.stage().activeForm(), &g.erg.object());
+    EXPECT_TRUE(g.newsPage.object().isVisible());
+    EXPECT_EQ(g.stage().activeForm(), &g.newsPage.object());
     EXPECT_TRUE(awards.isVisible());
 }
 

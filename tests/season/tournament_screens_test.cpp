@@ -21,8 +21,8 @@ TEST(TournamentScreens, DesignState)
         std::vector<const char*> rounds;
     };
     const Screen screens[] = {
-        {*g.wm, 6, {"Octavos de final", "Cuartos de final", "Semifinal", "Final"}},
-        {*g.uicup, 5, {"Cuartos de final", "Semifinal", "Final"}},
+        {*g.nationalTournamentScreen, 6, {"Octavos de final", "Cuartos de final", "Semifinal", "Final"}},
+        {*g.interCupScreen, 5, {"Cuartos de final", "Semifinal", "Final"}},
     };
     for (const auto& s : screens) {
         auto& t = s.screen;
@@ -62,7 +62,7 @@ TEST(TournamentScreens, APlayedRowsScoreIsOneText)
         quindaro::TournamentState::Score score;
         const char* shown;
     } scores[] = {{{2, 1}, "2-1"}, {{0, 0}, "0-0"}, {{10, 9}, "10-9"}, {{1, 3}, "1-3"}};
-    quindaro::TournamentScreen* screens[] = {&*g.wm, &*g.uicup};
+    quindaro::TournamentScreen* screens[] = {&*g.nationalTournamentScreen, &*g.interCupScreen};
     for (quindaro::TournamentScreen* screen : screens) {
         auto& t = *screen;
         for (int i = 0; i <= t.finalRow(); ++i) {
@@ -87,7 +87,7 @@ TEST(TournamentScreens, BeforeTheDrawNoStrengthNorDashStands)
     const struct {
         quindaro::TournamentScreen& screen;
         platform::ControlArray<platform::Label>& groupDashes;
-    } screens[] = {{*g.wm, g.wm->Label5}, {*g.uicup, g.uicup->Label2}};
+    } screens[] = {{*g.nationalTournamentScreen, g.nationalTournamentScreen->Label5}, {*g.interCupScreen, g.interCupScreen->Label2}};
     for (const auto& s : screens) {
         auto& t = s.screen;
         SCOPED_TRACE(t.name());

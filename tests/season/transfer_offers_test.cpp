@@ -22,7 +22,7 @@ struct Offer : ::testing::Test {
 
     quindaro::SeasonBreakScreen& open(int swe, bool salaryStep = false)
     {
-        auto& s = *g.saison;
+        auto& s = *g.seasonBreakScreen;
         auto& offer = g.career.seasonBreak;
         g.career.cycle.offerRow = static_cast<std::int16_t>(swe);
         s.we[0].setCaption(" Una oferta llegó.");
@@ -69,7 +69,7 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
         fresh.startCareer();
         auto& game = fresh.g();
         game.career.league.country = c.land;
-        auto& s = *game.saison;
+        auto& s = *game.seasonBreakScreen;
         game.career.cycle.offerRow = static_cast<std::int16_t>(c.swe);
         s.we[0].setCaption(" Una oferta llegó.");
         game.career.seasonBreak.salaryStep = true;
@@ -129,7 +129,7 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
         game.career.league.country = c.land;
         ASSERT_EQ(static_cast<int>(game.career.leagueTable.byStrength.names.size()), c.clubs);
         game.career.profile.club = game.career.leagueTable.byStrength.names.at(c.ownRow);
-        auto& s = *game.saison;
+        auto& s = *game.seasonBreakScreen;
         game.career.cycle.offerRow = static_cast<std::int16_t>(c.swe);
         game.career.seasonBreak.salaryStep = true;
         s.wechsel.show();
@@ -208,10 +208,10 @@ TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
         testing_support::GameRig fresh;
         fresh.startCareer();
         auto& game = fresh.g();
-        auto& money = game.Form5->Label1;
+        auto& money = game.privateLifeScreen->Label1;
         testing_support::PlantMoney(game, {.salary = 3000, .bank = 1500.9, .fortune = 90000});
         game.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
-        auto& s = *game.saison;
+        auto& s = *game.seasonBreakScreen;
         s.gehalt.setCaption("30.000");
         game.career.seasonBreak.salaryStep = std::string(c.step) == "1";
         game.career.seasonBreak.hasOffer = true;

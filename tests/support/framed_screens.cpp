@@ -15,9 +15,9 @@ namespace testing_support {
 
 quindaro::FramedScreen* FramedOf(quindaro::Game& g, const platform::Form* form)
 {
-    quindaro::FramedScreen* const framed[] = {&g.Form10.object(), &g.Form1.object(), &g.Form6.object(),
-                                              &g.Form4.object(),  &g.Form3.object(), &g.national.object(),
-                                              &g.Form5.object(),  &g.Form7.object(), &g.erg.object()};
+    quindaro::FramedScreen* const framed[] = {&g.mainWindow.object(), &g.trainingScreen.object(), &g.careerScoreScreen.object(),
+                                              &g.careerRecordScreen.object(),  &g.seasonScreen.object(), &g.nationalTeamScreen.object(),
+                                              &g.privateLifeScreen.object(),  &g.pressScreen.object(), &g.newsPage.object()};
     for (quindaro::FramedScreen* screen : framed) {
         if (screen == form) return screen;
     }

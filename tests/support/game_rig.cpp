@@ -30,7 +30,7 @@ void GameRig::rebuild()
     game_ = std::make_unique<quindaro::Game>(platform.services());
     // As in the running game, the set-up screen is loaded before any other
     // screen is shown (it shows itself as it loads): later screens lie above it.
-    game_->Formstart.object().ensureLoaded();
+    game_->careerSetup.object().ensureLoaded();
     platform.sound.played.clear();
 }
 
@@ -50,16 +50,16 @@ void GameRig::record(platform::Form& form)
 
 void GameRig::showSetup()
 {
-    game_->Formstart->show();
+    game_->careerSetup->show();
     platform.sound.played.clear();
 }
 
 void GameRig::startCareer(const std::string& name)
 {
     showSetup();
-    game_->Formstart->Text1.setText(name);
-    game_->Formstart->Label1.click();
-    game_->Form10->show();
+    game_->careerSetup->Text1.setText(name);
+    game_->careerSetup->Label1.click();
+    game_->mainWindow->show();
     platform.sound.played.clear();
     messages.clear();
 }
@@ -108,7 +108,7 @@ void ShowEveryScreen(quindaro::Game& g, const std::function<void(const std::func
         if (form->name() == "sound") continue;  // never shown to the user
         run([&] {
             if (form->name() == "Form17") {
-                quindaro::MessageBox& box = *g.Form17;
+                quindaro::MessageBox& box = *g.messageBox;
                 box.Label1.setCaption("Lesión");
                 box.Label2.setCaption("Te has lesionado y no puedes seguir jugando.");
                 box.Image4.show();
@@ -120,9 +120,9 @@ void ShowEveryScreen(quindaro::Game& g, const std::function<void(const std::func
     }
 }
 
-void ClickSave(quindaro::Game& g) { g.Form10->Label17.click(); }
+void ClickSave(quindaro::Game& g) { g.mainWindow->Label17.click(); }
 
-void ClickLoad(quindaro::Game& g) { g.Form10->Label10.click(); }
+void ClickLoad(quindaro::Game& g) { g.mainWindow->Label10.click(); }
 
 platform::Image& NavIcon(quindaro::FramedScreen& screen, int index) { return screen.screenFrame().Image2000[index]; }
 

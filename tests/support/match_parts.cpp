@@ -5,9 +5,9 @@
 
 namespace testing_support {
 
-MatchParts::MatchParts(quindaro::Game& g) : MatchParts(*g.Form2) {}
+MatchParts::MatchParts(quindaro::Game& g) : MatchParts(*g.matchScreen) {}
 
-MatchParts MatchParts::AsItIs(quindaro::Game& g) { return MatchParts(g.Form2.object()); }
+MatchParts MatchParts::AsItIs(quindaro::Game& g) { return MatchParts(g.matchScreen.object()); }
 
 MatchParts::MatchParts(quindaro::MatchScreen& m)
     : form(m), Label2(m.Label2), tb(m.tb), ta(m.ta), aufg(m.aufg), cf(m.cf), toran(m.toran), Image8(m.Image8),

@@ -40,15 +40,15 @@ SoakPlayer::SoakPlayer(std::uint64_t seed, int country, int club, const std::str
                          platform_->host, platform_->programDir, platform_->userDir.path()};
     ownGame_ = std::make_unique<quindaro::Game>(s);
     game_ = ownGame_.get();
-    game_->Formstart.object().ensureLoaded();
-    game_->Formstart->show();
+    game_->careerSetup.object().ensureLoaded();
+    game_->careerSetup->show();
     setUpCareer();
 }
 
 void SoakPlayer::setUpCareer()
 {
     auto& g = *game_;
-    auto& setup = *g.Formstart;
+    auto& setup = *g.careerSetup;
     timed(setup.Image1[country_], "set-up: league", [&] { setup.Image1[country_].click(); });
     const int club = club_ == kWeakestClub ? clubByStrength(false) : club_ < 0 ? clubByStrength(true) : club_;
     setup.Combo1.setListIndex(club);
@@ -61,19 +61,19 @@ void SoakPlayer::setUpCareer()
         timed(slider, "set-up: skill", [&] { g.stage().dispatch([&] { slider.setValue(skills[i]); }); });
     }
     timed(setup.Label1, "set-up: Jugar", [&] { setup.Label1.click(); });
-    g.Form10->show();
+    g.mainWindow->show();
 }
 
 void SoakPlayer::startOver()
 {
     auto& g = *game_;
     platform::Form* top = g.stage().zOrder().back();
-    auto& score = g.Form6.object();
-    if (top != &g.titel.object() && score.isVisible() && shown(score.Label10)) {
+    auto& score = g.careerScoreScreen.object();
+    if (top != &g.titleScreen.object() && score.isVisible() && shown(score.Label10)) {
         // the score page's link to a new game, then the set-up screen
         ++careers_;
         timed(score.Label10, "new career", [&] { score.Label10.click(); });
-        if (g.stage().zOrder().back() == &g.Formstart.object()) setUpCareer();
+        if (g.stage().zOrder().back() == &g.careerSetup.object()) setUpCareer();
         return;
     }
     // on to the score page: the title screen's "Terminar" leads there
@@ -90,7 +90,7 @@ SoakPlayer::~SoakPlayer() = default;
 bool SoakPlayer::saveAndReload(const std::filesystem::path& first, const std::filesystem::path& second)
 {
     if (!toMainWindow()) return false;
-    auto& main = *game_->Form10;
+    auto& main = *game_->mainWindow;
     platform_->fileDialog.answers.push_back(first);
     timed(main.Label17, "Guardar partida", [&] { main.Label17.click(); });
     if (!load(first)) return false;
@@ -107,12 +107,12 @@ bool SoakPlayer::toMainWindow()
     // past a screen without the navigation bar (the awards) first
     for (int k = 0; k < 10 && !testing_support::FramedOf(g, g.stage().zOrder().back()); ++k) step();
     navigate(0);
-    return g.stage().zOrder().back() == &g.Form10.object();
+    return g.stage().zOrder().back() == &g.mainWindow.object();
 }
 
 bool SoakPlayer::load(const std::filesystem::path& file)
 {
-    auto& main = *game_->Form10;
+    auto& main = *game_->mainWindow;
     platform_->fileDialog.answers.push_back(file);
     const int refused = refusedLoads_;
     timed(main.Label10, "Cargar partida", [&] { main.Label10.click(); });
@@ -123,7 +123,7 @@ bool SoakPlayer::careerEnded() const { return !game_->career.score.endMessage.em
 
 int SoakPlayer::clubByStrength(bool strongest)
 {
-    auto& setup = *game_->Formstart;
+    auto& setup = *game_->careerSetup;
     int best = 0;
     double bestStrength = 0;
     bool any = false;
@@ -167,7 +167,7 @@ std::string SoakPlayer::lastActions() const
             if (bar.exists(k) && bar[k].enabled()) out += " " + std::to_string(k);
         }
     }
-    out += "\n  career end: " + game_->career.score.endMessage + "; title button: " + game_->titel->Command1.caption();
+    out += "\n  career end: " + game_->career.score.endMessage + "; title button: " + game_->titleScreen->Command1.caption();
     return out + "\n";
 }
 
@@ -238,7 +238,7 @@ void SoakPlayer::visitScorePage()
 void SoakPlayer::onFramedScreen()
 {
     auto& g = *game_;
-    auto& training = *g.Form1;
+    auto& training = *g.trainingScreen;
     if (shown(training.Command1)) {
         if (!training.isVisible() || g.stage().zOrder().back() != &training) {
             navigate(kIconTraining);
@@ -267,7 +267,7 @@ void SoakPlayer::onMatch()
         const int matchday = g().career.week.matchday;
         timed(m.Command1, "next week", [&] { m.Command1.click(); });
         // a proposal in the news: he says yes
-        auto& news = g().erg.object();
+        auto& news = g().newsPage.object();
         if (g().stage().zOrder().back() == &news && shown(news.Command1)) {
             timed(news.Command1, "Contraer matrimonio", [&] { news.Command1.click(); }, news.frau.caption());
         }
@@ -280,7 +280,7 @@ void SoakPlayer::onMatch()
 
 void SoakPlayer::onChance()
 {
-    auto& c = *g().action;
+    auto& c = *g().chanceScreen;
     // the outcome is told: on with the match
     const bool told = !c.erga.caption().empty() || !c.ergb.caption().empty() || !c.ergc.caption().empty();
     if (told && shown(c.Command1)) {
@@ -331,17 +331,17 @@ void SoakPlayer::advance()
     const std::string& name = top->name();
     if (name == "Form2") return onMatch();
     if (name == "action") return onChance();
-    if (name == "HZ") return timed(g.HZ->Command1, "half time: continuar", [&] { g.HZ->Command1.click(); });
+    if (name == "HZ") return timed(g.betweenPeriodsScreen->Command1, "half time: continuar", [&] { g.betweenPeriodsScreen->Command1.click(); });
     if (name == "saison") {
-        if (onSeasonEnd && g.saison->Command1.caption() != "Empezar la segunda vuelta") onSeasonEnd();
+        if (onSeasonEnd && g.seasonBreakScreen->Command1.caption() != "Empezar la segunda vuelta") onSeasonEnd();
         // an offer is taken now and then
-        auto& change = g.saison->wechsel;
-        if (shown(change) && rng_() % 3 == 0) timed(change, "Cambiar", [&] { change.click(); }, g.saison->we[1].caption());
-        return timed(g.saison->Command1, "season break button", [&] { g.saison->Command1.click(); }, g.saison->Command1.caption());
+        auto& change = g.seasonBreakScreen->wechsel;
+        if (shown(change) && rng_() % 3 == 0) timed(change, "Cambiar", [&] { change.click(); }, g.seasonBreakScreen->we[1].caption());
+        return timed(g.seasonBreakScreen->Command1, "season break button", [&] { g.seasonBreakScreen->Command1.click(); }, g.seasonBreakScreen->Command1.caption());
     }
     if (name == "titel") {
         const int before = season();
-        timed(g.titel->Command1, "title screen", [&] { g.titel->Command1.click(); });
+        timed(g.titleScreen->Command1, "title screen", [&] { g.titleScreen->Command1.click(); });
         if (onSeasonStart && !careerEnded() && season() == before) onSeasonStart();
         return;
     }

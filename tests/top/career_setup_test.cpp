@@ -23,7 +23,7 @@ namespace {
 struct Setup : ::testing::Test {
     GameRig rig;
     quindaro::Game& g = rig.g();
-    quindaro::CareerSetupScreen& s = *g.Formstart;
+    quindaro::CareerSetupScreen& s = *g.careerSetup;
 
     // The user drags a skill slider with the mouse.
     void drag(int index, int to)
@@ -59,7 +59,7 @@ TEST_F(Setup, UntouchedNewGame)
     quindaro::Game fresh(rig.platform.services());
     fresh.settings.soundsOff = true;
     rig.platform.sound.played.clear();
-    fresh.Formstart.object().ensureLoaded();
+    fresh.careerSetup.object().ensureLoaded();
     EXPECT_EQ(rig.platform.sound.played, std::vector<std::string>{"sound2.wav"});
 }
 
@@ -140,7 +140,7 @@ TEST(SetupSliders, EachAtEitherEnd)
     for (const auto& c : cases) {
         SCOPED_TRACE("slider " + std::to_string(c.slider) + " to " + std::to_string(c.to));
         GameRig rig;
-        auto& s = *rig.g().Formstart;
+        auto& s = *rig.g().careerSetup;
         s.Slider1[c.slider].setValue(c.to);
         Shown shown;
         for (int i = 0; i < 8; ++i) shown.push_back(s.Label6[i].caption());
@@ -217,10 +217,10 @@ TEST_F(Setup, RefusedWithoutName)
     EXPECT_EQ(rig.messages[0].text, "Escoge un nombre para tu jugador.");
     EXPECT_EQ(rig.messages[0].title, "Falta el nombre");
     EXPECT_EQ(rig.messages[0].picture, 9);
-    EXPECT_NE(g.stage().activeForm(), &g.Form3.object());  // the season did not start
+    EXPECT_NE(g.stage().activeForm(), &g.seasonScreen.object());  // the season did not start
     EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 12);
     EXPECT_EQ(g.career.profile.name, "");
-    EXPECT_FALSE(g.Form3.object().isVisible());
+    EXPECT_FALSE(g.seasonScreen.object().isVisible());
 }
 
 TEST_F(Setup, TheNameKeepsOnlyWhatSavedGamesCanHold)
@@ -245,8 +245,8 @@ TEST_F(Setup, StartWithOnlyAName)
 {
     s.Text1.setText("Rubén Alcázar");
     s.Label1.click();
-    auto& season = *g.Form3;
-    EXPECT_EQ(g.stage().activeForm(), &g.Form3.object());
+    auto& season = *g.seasonScreen;
+    EXPECT_EQ(g.stage().activeForm(), &g.seasonScreen.object());
     EXPECT_TRUE(s.isVisible());  // stays beneath until the first navigation
     EXPECT_EQ(g.career.league.clubRow, 9);
     EXPECT_EQ(s.setupTeamName, g.career.leagueTable.byStrength.names.at(9));
@@ -292,7 +292,7 @@ TEST(SetupQuestion, PointsLeftAreAskedAbout)
         SCOPED_TRACE(c.what);
         GameRig rig;
         auto& g = rig.g();
-        auto& s = *g.Formstart;
+        auto& s = *g.careerSetup;
         for (const auto& [index, to] : c.drags) {
             auto& slider = s.Slider1[index];
             slider.mouseDown(platform::MouseButton::Left, 0, 0, 0);
@@ -334,8 +334,8 @@ TEST(SetupQuestion, PointsLeftAreAskedAbout)
             EXPECT_EQ(asked, (std::vector<std::string>{"Puntos sin repartir", c.question, "9", "", "Repartir",
                                                        "Comenzar"}));
         }
-        EXPECT_FALSE(g.Form17.object().isVisible());
-        EXPECT_EQ(g.Form3.object().isVisible(), started);
+        EXPECT_FALSE(g.messageBox.object().isVisible());
+        EXPECT_EQ(g.seasonScreen.object().isVisible(), started);
         if (started) {
             EXPECT_EQ(g.career.profile.name, "Rubén");
             EXPECT_EQ(g.career.profile.strength, c.strength);
@@ -350,7 +350,7 @@ TEST(SetupQuestion, PointsLeftAreAskedAbout)
             ASSERT_EQ(rig.messages.size(), 1u);
             EXPECT_EQ(rig.messages[0].text, c.question);
             EXPECT_EQ(g.career.profile.strength, c.strength);
-            EXPECT_TRUE(g.Form3.object().isVisible());
+            EXPECT_TRUE(g.seasonScreen.object().isVisible());
         }
         // After the question the box's buttons are the quit question's again.
         rig.answerNextWithEnd();
@@ -409,7 +409,7 @@ TEST(CareerStart, NationTable)
     for (const auto& c : cases) {
         GameRig rig;
         auto& g = rig.g();
-        auto& s = *g.Formstart;
+        auto& s = *g.careerSetup;
         s.Image1[4].click();  // league Italia: the nation's values do not follow it
         s.Image10[c.flag].click();
         s.Text1.setText("Nico");

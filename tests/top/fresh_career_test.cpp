@@ -92,7 +92,7 @@ void PlayASeason(reliability::SoakPlayer& player)
 // The set-up's choice as the soak player makes it, then «Comenzar carrera».
 void StartTheSameCareer(quindaro::Game& g)
 {
-    auto& setup = *g.Formstart;
+    auto& setup = *g.careerSetup;
     setup.Image1[kGermany].click();
     setup.Combo1.setListIndex(0);
     setup.Text1.setText("Nico");
@@ -108,9 +108,9 @@ TEST(FreshCareer, NewGameOverAPlayedSeasonLeavesNothingOfIt)
     reliability::SoakPlayer begun(kSeed, kGermany, reliability::SoakPlayer::kStrongestClub);
 
     for (quindaro::Game* g : {&played.g(), &begun.g()}) {
-        g->Form10->show();
-        g->Form10->Label9.click();  // «Nueva partida»
-        ASSERT_EQ(g->stage().activeForm(), &g->Formstart.object());
+        g->mainWindow->show();
+        g->mainWindow->Label9.click();  // «Nueva partida»
+        ASSERT_EQ(g->stage().activeForm(), &g->careerSetup.object());
     }
     // Nothing of the season stays, the best-of figures neither.
     {
@@ -145,7 +145,7 @@ TEST(FreshCareer, EveryFieldAtItsStartValue)
     auto& g = played.g();
     g.career.score.weekScore = 320;
     g.career.score.enteredScore = 300;
-    g.Form10->show();
+    g.mainWindow->show();
     for (platform::Form* f : g.stage().forms()) f->ensureLoaded();
 
     g.startFreshCareer();
@@ -209,12 +209,12 @@ TEST(FreshCareer, NewGameStartsTheWeekCountersAfresh)
     testing_support::GameRig rig;
     auto& g = rig.g();
     rig.startCareer();
-    g.matchScreen();  // the match screen stays loaded: its load is not what starts a career
+    g.matchForm();  // the match screen stays loaded: its load is not what starts a career
     for (const Row& row : rows) row.spoil(g.career);
-    g.Form10->Label9.click();  // «Nueva partida»
+    g.mainWindow->Label9.click();  // «Nueva partida»
     for (const Row& row : rows) EXPECT_TRUE(row.atStart(g.career)) << row.name << " at the set-up";
     rig.startCareer();
-    g.matchScreen().show();
+    g.matchForm().show();
     for (const Row& row : rows) EXPECT_TRUE(row.atStart(g.career)) << row.name << " once the career has started";
 }
 

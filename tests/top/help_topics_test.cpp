@@ -69,7 +69,7 @@ TEST(HelpTopics, EveryTopicOpensAndNamesItsButtonsAsTheyRead)
     rig.startCareer();
     rig.loadTraining();
     auto& g = rig.g();
-    auto& main = *g.Form10;
+    auto& main = *g.mainWindow;
     const struct {
         platform::Label* entry;
         const char* title;
@@ -77,17 +77,17 @@ TEST(HelpTopics, EveryTopicOpensAndNamesItsButtonsAsTheyRead)
         const char* mentions;  // a word the text must explain
         std::vector<platform::Form*> screens;  // where its quoted names stand
     } cases[] = {
-        {&main.Label5, "Ayuda: Estadísticas", 9, "goleadores", {&*g.Form4}},
-        {&main.Label14, "Ayuda: Puntuación", 8, "puntuación", {&*g.Form6}},
-        {&main.Label12, "Ayuda: Vida privada", 9, "casino", {&*g.Form5}},
-        {&main.Label23, "Ayuda: Periódico", 9, "casarte", {&*g.erg}},
-        {&main.Label11, "Ayuda: Prensa", 9, "renuncia", {&*g.Form7}},
-        {&main.Label7, "Ayuda: Selección nacional", 6, "Situación en la selección", {&*g.national}},
-        {&main.Label19, "Ayuda: Clasificación", 9, "temporada", {&*g.Form3}},
-        {&main.Label20, "Ayuda: Entrenamiento", 8, "puntos", {&*g.Form1}},
-        {&main.Label16, "Ayuda: Partido", 8, "partido", {&g.matchScreen(), &main}},
-        {&main.Label18, "Ayuda: Ocasión de gol", 8, "barra", {&*g.action, &main}},
-        {&main.Label22, "Ayuda: Fin de la temporada", 9, "cambiar", {&*g.saison}},
+        {&main.Label5, "Ayuda: Estadísticas", 9, "goleadores", {&*g.careerRecordScreen}},
+        {&main.Label14, "Ayuda: Puntuación", 8, "puntuación", {&*g.careerScoreScreen}},
+        {&main.Label12, "Ayuda: Vida privada", 9, "casino", {&*g.privateLifeScreen}},
+        {&main.Label23, "Ayuda: Periódico", 9, "casarte", {&*g.newsPage}},
+        {&main.Label11, "Ayuda: Prensa", 9, "renuncia", {&*g.pressScreen}},
+        {&main.Label7, "Ayuda: Selección nacional", 6, "Situación en la selección", {&*g.nationalTeamScreen}},
+        {&main.Label19, "Ayuda: Clasificación", 9, "temporada", {&*g.seasonScreen}},
+        {&main.Label20, "Ayuda: Entrenamiento", 8, "puntos", {&*g.trainingScreen}},
+        {&main.Label16, "Ayuda: Partido", 8, "partido", {&g.matchForm(), &main}},
+        {&main.Label18, "Ayuda: Ocasión de gol", 8, "barra", {&*g.chanceScreen, &main}},
+        {&main.Label22, "Ayuda: Fin de la temporada", 9, "cambiar", {&*g.seasonBreakScreen}},
     };
     ASSERT_EQ(std::size(cases), quindaro::HelpTopics().size()) << "a topic without its case";
     for (const auto& c : cases) c.entry->click();

@@ -24,7 +24,7 @@ using testing_support::GameRig;
 TEST(MainWindow, WaitTimeStepper)
 {
     GameRig rig;
-    auto& m = *rig.g().Form10;
+    auto& m = *rig.g().mainWindow;
     m.show();
     EXPECT_EQ(m.Label4.caption(), "1");
     std::vector<std::string> seen;
@@ -48,10 +48,10 @@ TEST(MainWindow, WaitTimeUsesTheSystemDecimalSeparator)
     auto services = rig.platform.services();
     services.decimalSeparator = ',';
     quindaro::Game g(services);
-    g.Formstart.object().ensureLoaded();
-    g.Form10->show();
-    g.Form10->Image1[0].click();
-    EXPECT_EQ(g.Form10->Label4.caption(), "0,5");
+    g.careerSetup.object().ensureLoaded();
+    g.mainWindow->show();
+    g.mainWindow->Image1[0].click();
+    EXPECT_EQ(g.mainWindow->Label4.caption(), "0,5");
 }
 
 TEST(MainWindow, SoundSwitch)
@@ -61,13 +61,13 @@ TEST(MainWindow, SoundSwitch)
     auto& played = rig.platform.sound.played;
     rig.startCareer();
 
-    g.Form10->Label13.click();  // "Apagar música": its jingle, then silence
-    g.Form10->Label13.click();
+    g.mainWindow->Label13.click();  // "Apagar música": its jingle, then silence
+    g.mainWindow->Label13.click();
     quindaro::RequestSound(g, 24);
     EXPECT_EQ(played, (std::vector<std::string>{"musik_aus.wav", "musik_aus.wav"}));
     EXPECT_TRUE(g.settings.soundsOff);
 
-    g.Form10->Label15.click();  // "Encender música": sounds on, then its jingle
+    g.mainWindow->Label15.click();  // "Encender música": sounds on, then its jingle
     quindaro::RequestSound(g, 24);
     EXPECT_EQ(played, (std::vector<std::string>{"musik_aus.wav", "musik_aus.wav", "musik_ein.wav", "24.wav"}));
 }
@@ -76,7 +76,7 @@ TEST(MainWindow, VersionMessage)
 {
     GameRig rig;
     rig.startCareer();
-    rig.g().Form10->Label6.click();
+    rig.g().mainWindow->Label6.click();
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Quindaro");
     EXPECT_EQ(rig.messages[0].text, "Quindaro versión 1.9.3");
@@ -88,19 +88,19 @@ TEST(MainWindow, QuitQuestionOnEsc)
     GameRig rig;
     auto& g = rig.g();
     rig.startCareer();
-    g.Form10->keyPress(27);  // answered "Seguir jugando"
+    g.mainWindow->keyPress(27);  // answered "Seguir jugando"
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].text, "¿Salir del juego?");
     EXPECT_EQ(rig.messages[0].title, "Salir del juego");
     EXPECT_EQ(rig.messages[0].picture, 9);
     EXPECT_TRUE(rig.messages[0].quitButtons);
-    EXPECT_EQ(g.stage().activeForm(), &g.Form10.object());
+    EXPECT_EQ(g.stage().activeForm(), &g.mainWindow.object());
 
-    g.Form10->keyPress(13);  // other keys do nothing
+    g.mainWindow->keyPress(13);  // other keys do nothing
     EXPECT_EQ(rig.messages.size(), 1u);
 
     rig.answerNextWithEnd();
-    EXPECT_TRUE(endsProgram([&] { g.Form10->keyPress(27); }));
+    EXPECT_TRUE(endsProgram([&] { g.mainWindow->keyPress(27); }));
 }
 
 TEST(MainWindow, ExitDialogEntry)
@@ -108,11 +108,11 @@ TEST(MainWindow, ExitDialogEntry)
     GameRig rig;
     auto& g = rig.g();
     rig.startCareer();
-    g.Form10->Label1.click();
-    EXPECT_EQ(g.stage().activeForm(), &g.start.object());
-    EXPECT_TRUE(g.start->Label5.visible());
-    g.start->Label6.click();
-    EXPECT_EQ(g.stage().activeForm(), &g.Form10.object());
+    g.mainWindow->Label1.click();
+    EXPECT_EQ(g.stage().activeForm(), &g.startScreen.object());
+    EXPECT_TRUE(g.startScreen->Label5.visible());
+    g.startScreen->Label6.click();
+    EXPECT_EQ(g.stage().activeForm(), &g.mainWindow.object());
 }
 
 TEST(MainWindow, ShotPracticeOpensAboveTheMenu)
@@ -120,9 +120,9 @@ TEST(MainWindow, ShotPracticeOpensAboveTheMenu)
     GameRig rig;
     auto& g = rig.g();
     rig.startCareer();
-    g.Form10->Label24.click();
-    EXPECT_EQ(g.stage().activeForm(), &g.Tor.object());
-    EXPECT_TRUE(g.Form10.object().isVisible());
+    g.mainWindow->Label24.click();
+    EXPECT_EQ(g.stage().activeForm(), &g.shotPracticeScreen.object());
+    EXPECT_TRUE(g.mainWindow.object().isVisible());
 }
 
 TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
@@ -137,7 +137,7 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
         f->ensureLoaded();
         loads[f->name()] = f->loadCount();
     }
-    g.uicup->Command1.setCaption("Copa");  // the club cup's board goes with the career
+    g.interCupScreen->Command1.setCaption("Copa");  // the club cup's board goes with the career
     // The week's marks go with the match screens that showed them.
     g.career.week.wentToPenalties = true;
     g.career.cups.seasonStart = quindaro::CupsState::Start::ClubCup;
@@ -150,7 +150,7 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     brk.offerCountry = "Francia";
     brk.offerTierOffset = 3;
     brk.ownStrength = "71";
-    g.Form10->Label9.click();
+    g.mainWindow->Label9.click();
 
     // Every game screen was unloaded: it is either not loaded now or was
     // loaded afresh by the new set-up screen (which loads the leagues into
@@ -160,9 +160,9 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
         const bool untouched = f->isLoaded() && f->loadCount() == loads[f->name()];
         EXPECT_EQ(untouched, kept.count(f->name()) == 1) << f->name();
     }
-    EXPECT_EQ(g.Formstart.object().loadCount(), loads["Formstart"] + 1);
-    EXPECT_FALSE(g.Form10.object().isLoaded());
-    EXPECT_FALSE(g.uicup.object().isLoaded());
+    EXPECT_EQ(g.careerSetup.object().loadCount(), loads["Formstart"] + 1);
+    EXPECT_FALSE(g.mainWindow.object().isLoaded());
+    EXPECT_FALSE(g.interCupScreen.object().isLoaded());
     EXPECT_FALSE(g.career.week.wentToPenalties);
     EXPECT_EQ(g.career.cups.seasonStart, quindaro::CupsState::Start::NextWeek);
     EXPECT_EQ(brk.verdict, quindaro::BoardVerdictKind::None);
@@ -171,9 +171,9 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     EXPECT_EQ(brk.offerClub + brk.newClub + brk.offerCountry, "");
     EXPECT_EQ(brk.offerTierOffset, 0);
     EXPECT_EQ(brk.ownStrength, "");
-    EXPECT_TRUE(g.Formstart.object().isVisible());
-    EXPECT_EQ(g.stage().activeForm(), &g.Formstart.object());
-    EXPECT_EQ(g.Formstart.object().Text1.text(), "");  // a fresh set-up screen
+    EXPECT_TRUE(g.careerSetup.object().isVisible());
+    EXPECT_EQ(g.stage().activeForm(), &g.careerSetup.object());
+    EXPECT_EQ(g.careerSetup.object().Text1.text(), "");  // a fresh set-up screen
     EXPECT_FALSE(g.career.leagueTable.byStrength.names.empty());  // its league is loaded
 }
 
@@ -181,18 +181,18 @@ TEST(MainWindow, NewGameResetsTheWaitTimeButKeepsTheSoundSwitch)
 {
     GameRig rig;
     auto& g = rig.g();
-    g.Form10->show();
-    g.Form10->Image1[1].click();
-    g.Form10->Label13.click();
+    g.mainWindow->show();
+    g.mainWindow->Image1[1].click();
+    g.mainWindow->Label13.click();
     g.career.profile.name = "Rubén";
-    g.Form10->Label9.click();  // "Nueva partida"
-    EXPECT_FALSE(g.Form10.object().isLoaded());
-    EXPECT_EQ(g.stage().activeForm(), &g.Formstart.object());
+    g.mainWindow->Label9.click();  // "Nueva partida"
+    EXPECT_FALSE(g.mainWindow.object().isLoaded());
+    EXPECT_EQ(g.stage().activeForm(), &g.careerSetup.object());
     EXPECT_TRUE(g.settings.soundsOff);
-    g.Form10->show();
-    EXPECT_EQ(g.Form10->Label4.caption(), "1");
+    g.mainWindow->show();
+    EXPECT_EQ(g.mainWindow->Label4.caption(), "1");
     EXPECT_EQ(g.career.profile.name, "");
-    EXPECT_EQ(g.Form10->screenFrame().Label41.caption(), "");
+    EXPECT_EQ(g.mainWindow->screenFrame().Label41.caption(), "");
 }
 
 // Every way the game offers to a new career leads to its set-up, fresh: the
@@ -207,23 +207,23 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         std::function<void(quindaro::Game&)> before, press;
     } ways[] = {
         {"the start screen", false, [](quindaro::Game& g) { g.begin(); },
-         [](quindaro::Game& g) { g.start->Image1.click(); }},
+         [](quindaro::Game& g) { g.startScreen->Image1.click(); }},
         {"«Nueva partida» on the main window", true, [](quindaro::Game&) {},
-         [](quindaro::Game& g) { g.Form10->Label9.click(); }},
+         [](quindaro::Game& g) { g.mainWindow->Label9.click(); }},
         {"the score page's link at a career's end", true,
          [](quindaro::Game& g) {
              g.stage().dispatch([&] { quindaro::MarkCareerEnd(g, quindaro::kRetirementEndMessage); });
-             g.Form6->show();
+             g.careerScoreScreen->show();
          },
-         [](quindaro::Game& g) { g.Form6->Label10.click(); }},
+         [](quindaro::Game& g) { g.careerScoreScreen->Label10.click(); }},
         {"«Terminar» on the title screen at a career's end, then the score page's link", true,
          [](quindaro::Game& g) {
              g.stage().dispatch([&] { quindaro::MarkCareerEnd(g, quindaro::kRelegationEndMessage); });
          },
          [](quindaro::Game& g) {
-             g.titel->Command1.click();
-             ASSERT_EQ(g.stage().activeForm(), &g.Form6.object());
-             g.Form6->Label10.click();
+             g.titleScreen->Command1.click();
+             ASSERT_EQ(g.stage().activeForm(), &g.careerScoreScreen.object());
+             g.careerScoreScreen->Label10.click();
          }},
     };
     for (const auto& way : ways) {
@@ -257,18 +257,18 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         way.before(g);
         way.press(g);
 
-        auto& setup = g.Formstart.object();
+        auto& setup = g.careerSetup.object();
         EXPECT_TRUE(setup.isVisible());
         EXPECT_EQ(g.stage().activeForm(), &setup);
         EXPECT_EQ(setup.Text1.text(), "");
         EXPECT_EQ(setup.Combo1.listIndex(), -1);
         for (int i = 0; i < 6; ++i) EXPECT_EQ(setup.Slider1[i].value(), 5) << "skill " << i;
         EXPECT_EQ(setup.Label6[7].caption(), "120");
-        const platform::Form* before[] = {&g.start.object(), &g.Form10.object(), &g.Form6.object(), &g.titel.object()};
+        const platform::Form* before[] = {&g.startScreen.object(), &g.mainWindow.object(), &g.careerScoreScreen.object(), &g.titleScreen.object()};
         for (const platform::Form* left : before) EXPECT_FALSE(left->isVisible()) << left->name();
-        EXPECT_FALSE(g.Form10.object().isLoaded());
-        EXPECT_FALSE(g.Form6.object().isLoaded());  // no end message, the bar enabled again
-        EXPECT_NE(g.titel->Command1.caption(), quindaro::kCareerEndCaption);
+        EXPECT_FALSE(g.mainWindow.object().isLoaded());
+        EXPECT_FALSE(g.careerScoreScreen.object().isLoaded());  // no end message, the bar enabled again
+        EXPECT_NE(g.titleScreen->Command1.caption(), quindaro::kCareerEndCaption);
         EXPECT_FALSE(g.career.titles.careerEnded);
         EXPECT_TRUE(g.career.titles.startOpen);
         EXPECT_EQ(national.qualification, quindaro::Qualification::Pending);

@@ -39,8 +39,8 @@ struct Career {
         g.career.profile.strength = 300;
         g.career.profile.nation = "Alemania";
         g.career.profile.club = "Club A";
-        g.Formstart->show();
-        g.Form10->show();
+        g.careerSetup->show();
+        g.mainWindow->show();
     }
 };
 
@@ -63,11 +63,11 @@ TEST(Navigation, EveryIconShowsItsScreen)
         Career career;
         auto& g = career.g;
         career.rig.platform.random.push({0.1, 0.5, 0.5, 0.5, 0.5});
-        testing_support::NavIcon(*g.Form10, c.index).click();
+        testing_support::NavIcon(*g.mainWindow, c.index).click();
         auto* active = g.stage().activeForm();
         ASSERT_NE(active, nullptr) << c.index;
         EXPECT_EQ(active->name(), c.screen) << c.index;
-        EXPECT_FALSE(g.Formstart.object().isVisible()) << c.index;
+        EXPECT_FALSE(g.careerSetup.object().isVisible()) << c.index;
         const auto& played = career.rig.platform.sound.played;
         if (*c.sound) {
             ASSERT_FALSE(played.empty()) << c.index;
@@ -85,7 +85,7 @@ TEST(Navigation, EveryIconShowsItsScreen)
         // and back to the main window from the target's own bar
         if (auto* framed = testing_support::FramedOf(g, active)) {
             testing_support::NavIcon(*framed, 0).click();
-            EXPECT_EQ(g.stage().activeForm(), &g.Form10.object()) << c.index;
+            EXPECT_EQ(g.stage().activeForm(), &g.mainWindow.object()) << c.index;
         }
     }
 }
@@ -94,7 +94,7 @@ TEST(Navigation, SoundsOffPlaysNothing)
 {
     Career career;
     career.g.settings.soundsOff = true;
-    for (int index : {1, 2, 4, 5, 6, 9}) career.g.Form10->Image2000_Click(index);
+    for (int index : {1, 2, 4, 5, 6, 9}) career.g.mainWindow->Image2000_Click(index);
     EXPECT_TRUE(career.rig.platform.sound.played.empty());
 }
 
@@ -104,11 +104,11 @@ TEST(Navigation, IndexOutsideTheBarOnlyCopiesTheWeeksOut)
         Career career;
         auto& g = career.g;
         g.career.life.weeksOut = 2;
-        g.Form10->Image2000_Click(index);
+        g.mainWindow->Image2000_Click(index);
         EXPECT_EQ(g.career.cycle.weeksOut, 2);
-        EXPECT_FALSE(g.Formstart.object().isVisible());
-        EXPECT_EQ(g.stage().activeForm(), &g.Form10.object());
-        EXPECT_FALSE(g.matchScreenObject().isVisible());
+        EXPECT_FALSE(g.careerSetup.object().isVisible());
+        EXPECT_EQ(g.stage().activeForm(), &g.mainWindow.object());
+        EXPECT_FALSE(g.matchFormObject().isVisible());
     }
 }
 
@@ -125,8 +125,8 @@ TEST(Navigation, StatisticsClampTheRatings)
         auto& record = g.career.record;
         const std::array<int*, 4> ratings = {&record.nationalCoach, &record.coach, &record.press, &record.fans};
         for (std::size_t k = 0; k < 4; ++k) *ratings[k] = static_cast<int>(platform::val(before[k]));
-        testing_support::NavIcon(*g.Form10, 1).click();
-        auto& shown = *g.Form4;
+        testing_support::NavIcon(*g.mainWindow, 1).click();
+        auto& shown = *g.careerRecordScreen;
         const std::array<platform::Label*, 4> captions = {&shown.nabo, &shown.trbo, &shown.prbo, &shown.fabo};
         for (std::size_t k = 0; k < 4; ++k) {
             EXPECT_EQ(std::to_string(*ratings[k]), after[k]) << captions[k]->name();
@@ -139,7 +139,7 @@ TEST(Navigation, ScorePageSumsItsPartsAndGivesTheVerdict)
 {
     Career career;
     auto& g = career.g;
-    auto& page = *g.Form6;
+    auto& page = *g.careerScoreScreen;
     auto& score = g.career.score;
     score.wife = 50;
     score.children = 20;
@@ -149,7 +149,7 @@ TEST(Navigation, ScorePageSumsItsPartsAndGivesTheVerdict)
     score.trophyPoints[fuja] = 100;
     score.trophyCount[fuja] = 3;  // the number of titles never counts
     score.total = 999;            // the old score is not a part
-    testing_support::NavIcon(*g.Form10, 2).click();
+    testing_support::NavIcon(*g.mainWindow, 2).click();
     // the fortune part follows the fortune of 750: 0
     EXPECT_EQ(page.score.caption(), "182");
     EXPECT_EQ(page.Label1[20].caption(), "Paquete");
@@ -164,18 +164,18 @@ TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)
     for (const auto& c : cases) {
         Career career;
         auto& g = career.g;
-        auto& life = *g.Form5;
+        auto& life = *g.privateLifeScreen;
         g.career.life.married = true;
         testing_support::PlantMoney(g, {.bank = -3000.5, .possessions = 5000, .shares = 1200.7});
         g.career.life.satisfaction = c.satisfaction;
-        g.Form1->show();
-        g.Form4->show();
-        testing_support::NavIcon(*g.Form4, 3).click();
+        g.trainingScreen->show();
+        g.careerRecordScreen->show();
+        testing_support::NavIcon(*g.careerRecordScreen, 3).click();
         EXPECT_EQ(life.Label1[9].caption(), "3199");  // 1200 + 5000 - 3001
         EXPECT_EQ(g.career.life.satisfaction, c.clamped);
         EXPECT_EQ(life.zuf.caption(), c.mood);
-        EXPECT_FALSE(g.Form1.object().isVisible());
-        EXPECT_FALSE(g.Form4.object().isVisible());
+        EXPECT_FALSE(g.trainingScreen.object().isVisible());
+        EXPECT_FALSE(g.careerRecordScreen.object().isVisible());
         EXPECT_EQ(g.stage().activeForm(), &life);
     }
 }
@@ -203,8 +203,8 @@ TEST(Navigation, NationalPageShowsTheCoachsAttitude)
         Career career;
         auto& g = career.g;
         g.career.record.nationalCoach = static_cast<int>(platform::val(c.nabo));
-        testing_support::NavIcon(*g.Form10, 6).click();
-        auto& national = g.national.object();
+        testing_support::NavIcon(*g.mainWindow, 6).click();
+        auto& national = g.nationalTeamScreen.object();
         EXPECT_EQ(national.butrainer.caption(), c.text) << c.nabo;
         EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(c.image)) << c.nabo;
     }
@@ -215,12 +215,12 @@ TEST(Navigation, NationalPageLabelsTheResignationButton)
     Career career;
     auto& g = career.g;
     g.career.nationalTeam.resigned = 1;
-    testing_support::NavIcon(*g.Form10, 6).click();
-    EXPECT_EQ(g.Form7.object().Command1[0].caption(), "Retirar la renuncia");
-    EXPECT_FALSE(g.Form7.object().isVisible());
+    testing_support::NavIcon(*g.mainWindow, 6).click();
+    EXPECT_EQ(g.pressScreen.object().Command1[0].caption(), "Retirar la renuncia");
+    EXPECT_FALSE(g.pressScreen.object().isVisible());
     g.career.nationalTeam.resigned = 0;
-    g.Form10->Image2000_Click(6);
-    EXPECT_EQ(g.Form7.object().Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
+    g.mainWindow->Image2000_Click(6);
+    EXPECT_EQ(g.pressScreen.object().Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
 }
 
 // Before the first statement the press card says the press waits; a
@@ -230,8 +230,8 @@ TEST(Navigation, PressCardWaitsForTheFirstStatement)
 {
     Career career;
     auto& g = career.g;
-    testing_support::NavIcon(*g.Form10, 5).click();
-    auto& press = g.Form7.object();
+    testing_support::NavIcon(*g.mainWindow, 5).click();
+    auto& press = g.pressScreen.object();
     EXPECT_EQ(press.Label1.shownText(), "La prensa espera declaraciones.");
     press.Command1[0].click();
     EXPECT_EQ(press.Label1.shownText(), g.career.press.report);
@@ -261,7 +261,7 @@ TEST(Navigation, TrainingPageCapsAndDeclinesSkills)
         auto& g = career.g;
         for (int i = 0; i < 7; ++i) testing_support::PlantSkill(g, i, c.skills[i]);
         career.rig.platform.random.push({c.draw});
-        testing_support::NavIcon(*g.Form10, 7).click();
+        testing_support::NavIcon(*g.mainWindow, 7).click();
         for (int i = 0; i < 7; ++i) EXPECT_EQ(testing_support::SkillText(g, i), c.after[i]) << c.draw << " " << i;
     }
 }
@@ -276,7 +276,7 @@ TEST(Navigation, TrainingPageForAnExhaustedPlayer)
     for (const auto& c : cases) {
         Career career;
         auto& g = career.g;
-        auto& training = *g.Form1;
+        auto& training = *g.trainingScreen;
         testing_support::PlantSkill(g, 5, c.fitness);
         auto& state = quindaro::Training(g);
         state.conditionPoints = 6;
@@ -284,7 +284,7 @@ TEST(Navigation, TrainingPageForAnExhaustedPlayer)
         state.freePoints = 5;
         quindaro::ShowTraining(g);
         career.rig.platform.random.push({0.9});
-        testing_support::NavIcon(*g.Form10, 7).click();
+        testing_support::NavIcon(*g.mainWindow, 7).click();
         EXPECT_EQ(training.punkte[7].caption(), c.points) << c.fitness;
         EXPECT_EQ(training.Label5[5].caption(), c.free) << c.fitness;
     }
@@ -302,7 +302,7 @@ TEST(Navigation, TrainingLockedOnlyForAnInjuredPlayer)
         testing_support::PlantTrainingOpen(g, true);
         g.career.life.health = c.health;
         career.rig.platform.random.push({0.9});
-        testing_support::NavIcon(*g.Form10, 7).click();
-        EXPECT_EQ(g.Form1->Command1.enabled(), c.open) << HealthWord(c.health);
+        testing_support::NavIcon(*g.mainWindow, 7).click();
+        EXPECT_EQ(g.trainingScreen->Command1.enabled(), c.open) << HealthWord(c.health);
     }
 }

@@ -19,11 +19,11 @@ TEST(StartUp, FitTable)
         rig.platform.display.setDesktop(c.w, c.h);
         auto& g = rig.g();
         g.begin();
-        g.start->Form_Click();
+        g.startScreen->Form_Click();
         EXPECT_EQ(rig.messages.size(), c.fits ? 0u : 1u) << c.w << "x" << c.h;
         EXPECT_EQ(rig.platform.display.requests.size(), c.fits ? 0u : 1u) << c.w << "x" << c.h;
-        EXPECT_EQ(g.stage().activeForm(), &g.Formstart.object());
-        EXPECT_FALSE(g.start.object().isLoaded());
+        EXPECT_EQ(g.stage().activeForm(), &g.careerSetup.object());
+        EXPECT_FALSE(g.startScreen.object().isLoaded());
         EXPECT_EQ(g.ver.startScreenWidth, c.w);
         EXPECT_EQ(g.ver.startScreenHeight, c.h);
     }
@@ -35,7 +35,7 @@ TEST(StartUp, SmallDesktopExplainsAndSwitches)
     rig.platform.display.setDesktop(800, 600);
     auto& g = rig.g();
     g.begin();
-    g.start->Label2.click();  // a credit line starts it too
+    g.startScreen->Label2.click();  // a credit line starts it too
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Resolución óptima");
     EXPECT_EQ(rig.messages[0].text, "La resolución óptima para jugar es de 1024 × 768 píxeles.");
@@ -48,11 +48,11 @@ TEST(StartUp, SmallDesktopExplainsAndSwitches)
     EXPECT_EQ(req.displayFrequency, 90u);
     EXPECT_EQ(req.bitsPerPel, 24u);  // the colour depth of the last listed mode
     EXPECT_EQ(req.fields, 0x5C0000u);
-    EXPECT_TRUE(g.start.object().switched);
+    EXPECT_TRUE(g.startScreen.object().switched);
 
     // Later clicks do nothing: the decision runs once per run.
-    g.start->show();
-    g.start->Form_Click();
+    g.startScreen->show();
+    g.startScreen->Form_Click();
     EXPECT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.platform.display.requests.size(), 1u);
 }
@@ -63,10 +63,10 @@ TEST(ExitDialog, TextsAndRestore)
     rig.platform.display.setDesktop(800, 600);
     auto& g = rig.g();
     g.begin();
-    g.start->Form_Click();
+    g.startScreen->Form_Click();
 
     quindaro::OpenExitDialog(g);
-    auto& s = g.start.object();
+    auto& s = g.startScreen.object();
     EXPECT_TRUE(s.isVisible());
     EXPECT_TRUE(s.Label6.visible());
     EXPECT_EQ(s.Label6.caption(), "Seguir jugando");
@@ -97,10 +97,10 @@ TEST(ExitDialog, FittingDesktopEndsWithoutTouchingTheDisplay)
     rig.platform.display.setDesktop(1024, 768);
     auto& g = rig.g();
     g.begin();
-    g.start->Form_Click();
+    g.startScreen->Form_Click();
     quindaro::OpenExitDialog(g);
-    EXPECT_EQ(g.start->Label5.caption(), "Salir del juego");
-    EXPECT_TRUE(endsProgram([&] { g.start->Label5.click(); }));
+    EXPECT_EQ(g.startScreen->Label5.caption(), "Salir del juego");
+    EXPECT_TRUE(endsProgram([&] { g.startScreen->Label5.click(); }));
     EXPECT_TRUE(rig.platform.display.requests.empty());
 }
 
@@ -111,9 +111,9 @@ TEST(ExitDialog, RefusedSwitchIsNotUndone)
     rig.platform.display.answer = platform::Display::kChangeBadMode;
     auto& g = rig.g();
     g.begin();
-    g.start->Form_Click();
-    EXPECT_FALSE(g.start.object().switched);
+    g.startScreen->Form_Click();
+    EXPECT_FALSE(g.startScreen.object().switched);
     quindaro::OpenExitDialog(g);
-    EXPECT_TRUE(endsProgram([&] { g.start->Label5.click(); }));
+    EXPECT_TRUE(endsProgram([&] { g.startScreen->Label5.click(); }));
     EXPECT_EQ(rig.platform.display.requests.size(), 1u);
 }

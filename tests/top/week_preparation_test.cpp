@@ -54,7 +54,7 @@ struct Week {
         next.opponent = "Club B";
         next.opponentStrength = quindaro::RecordStrength::Of(65);
         next.venue = quindaro::Venue::Home;
-        g.mainWindow().show();
+        g.mainFrame().show();
     }
     // A skill total that gives the rating r with dif 2 and coach 0.
     void rate(int r) { testing_support::PlantTrained(g, 6, (r - 2) * 60); }
@@ -66,8 +66,8 @@ struct Week {
     // "JUEGO" on the main window.
     void press()
     {
-        g.mainWindow().show();
-        testing_support::NavIcon(g.mainWindow(), 8).click();
+        g.mainFrame().show();
+        testing_support::NavIcon(g.mainFrame(), 8).click();
     }
     int games(int row) { return std::stoi(std::to_string(g.career.record.games[row])); }
     int careerGames(int row) { return std::stoi(std::to_string(g.career.record.careerGames[row])); }
@@ -127,10 +127,10 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     EXPECT_EQ(w.careerGames(0), 1);
     // the trained skills are committed and shown in the header
     EXPECT_EQ(testing_support::SkillText(g, 0), "62");
-    EXPECT_EQ(platform::numText(g.career.profile.strength), g.Form1->nT[6].caption());
+    EXPECT_EQ(platform::numText(g.career.profile.strength), g.trainingScreen->nT[6].caption());
     // salary paid, news page cleared
-    EXPECT_EQ(g.Form5->Label1[7].caption(), "1750");
-    EXPECT_EQ(g.Form5->Label1[9].caption(), "1750");
+    EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "1750");
+    EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), "1750");
     EXPECT_EQ(g.career.news.privateOpening, "Semana tranquila en lo personal.");
     EXPECT_FALSE(g.career.news.finance);
     EXPECT_FALSE(g.career.news.proposal);
@@ -146,8 +146,8 @@ TEST(WeekPreparation, PayDayWithThePrivateCoach)
     g.career.life.casinoOpen = false;
     g.career.life.paidActionsOpen = false;
     w.play();
-    EXPECT_EQ(g.Form5->Label1[7].caption(), "100");
-    EXPECT_EQ(g.Form5->Label1[9].caption(), "5300");
+    EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "100");
+    EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), "5300");
     EXPECT_EQ(g.career.score.fortune, 1);  // the fortune's score follows
     EXPECT_TRUE(g.career.life.casinoOpen);
     EXPECT_TRUE(g.career.life.paidActionsOpen);
@@ -165,12 +165,12 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     EXPECT_EQ(w.rig.messages[0].text, "Primero tienes que hacer el entrenamiento de la semana.");
     EXPECT_EQ(w.rig.messages[0].title, "Entrenamiento pendiente");
     EXPECT_EQ(w.rig.messages[0].picture, 8);
-    EXPECT_EQ(g.stage().activeForm(), &g.Form1.object());
-    EXPECT_EQ(g.Form1->screenFrame().Label41.caption(), "Ana");
+    EXPECT_EQ(g.stage().activeForm(), &g.trainingScreen.object());
+    EXPECT_EQ(g.trainingScreen->screenFrame().Label41.caption(), "Ana");
     EXPECT_EQ(testing_support::SkillText(g, 5), "50");
     EXPECT_EQ(testing_support::SkillText(g, 6), "250");
     EXPECT_EQ(testing_support::SkillText(g, 0), "60");  // nothing committed
-    EXPECT_EQ(g.Form5->Label1[7].caption(), "750");  // nothing paid
+    EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "750");  // nothing paid
     EXPECT_EQ(w.games(0), 0);
 
     w.press();  // 50: no more gain
@@ -191,7 +191,7 @@ TEST(WeekPreparation, ARefusedWeekGivesItsFitnessOnce)
 {
     Week w;
     auto& g = w.g;
-    auto& training = *g.Form1;
+    auto& training = *g.trainingScreen;
     testing_support::PlantTrainingOpen(g, true);
     testing_support::PlantSkill(g, 5, 17);
     testing_support::PlantSkill(g, 6, 217);
@@ -209,7 +209,7 @@ TEST(WeekPreparation, ARefusedWeekGivesItsFitnessOnce)
     w.play();
     EXPECT_EQ(w.rig.messages.size(), 3u);
     EXPECT_EQ(training.Label3[5].caption(), "22");
-    EXPECT_EQ(g.stage().activeForm(), &g.matchScreenObject());
+    EXPECT_EQ(g.stage().activeForm(), &g.matchFormObject());
 
     // The next week the tired player rests again, once.
     for (int i = 0; i < 40; ++i) w.rig.platform.random.push({0.7});
@@ -341,7 +341,7 @@ TEST(WeekPreparation, NoMatchOnceTheSeasonsLastMatchdayIsReached)
         g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         w.rate(8);
         w.play();
-        EXPECT_EQ(g.stage().activeForm(), &g.matchScreenObject());
+        EXPECT_EQ(g.stage().activeForm(), &g.matchFormObject());
         EXPECT_EQ(testing_support::MatchParts(g).start.visible(), c.match);
         EXPECT_EQ(testing_support::MatchParts(g).Command1.visible(), !c.match);
         EXPECT_EQ(w.games(0), c.match ? 1 : 0);
@@ -356,24 +356,24 @@ TEST(WeekPreparation, ASecondPressOnlyShowsTheMatchAgain)
     w.rate(8);
     w.play();
     EXPECT_EQ(w.games(0), 1);
-    EXPECT_EQ(g.Form5->Label1[7].caption(), "1500");
-    g.erg->show();
+    EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "1500");
+    g.newsPage->show();
     w.press();  // no draws scripted: the shares must not move again
-    EXPECT_EQ(g.stage().activeForm(), &g.matchScreenObject());
+    EXPECT_EQ(g.stage().activeForm(), &g.matchFormObject());
     EXPECT_EQ(w.games(0), 1);
     EXPECT_EQ(w.careerGames(0), 1);
-    EXPECT_EQ(g.Form5->Label1[7].caption(), "1500");
-    EXPECT_EQ(g.Form5->Label1[9].caption(), "1500");
+    EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "1500");
+    EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), "1500");
 
     // the weekly cycle opens the next week: training first, then the match;
     // the league's other clubs and scorers draw their week
     for (int i = 0; i < 40; ++i) w.rig.platform.random.push({0.7});
     testing_support::MatchParts(g).Command1_Click();
-    EXPECT_TRUE(g.Form1->Command1.enabled());
+    EXPECT_TRUE(g.trainingScreen->Command1.enabled());
     testing_support::PlantTrainingOpen(g, false);
     w.play();
     EXPECT_EQ(w.games(0), 2);
-    EXPECT_EQ(g.Form5->Label1[7].caption(), "2250");
+    EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "2250");
 }
 
 TEST(WeekPreparation, ASecondPressDoesNotShortenAnInjuryAgain)

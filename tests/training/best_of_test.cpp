@@ -64,7 +64,7 @@ struct BestOf {
         page().show();
     }
     std::filesystem::path userFile() const { return rig.platform.userDir.path() / "score.high"; }
-    quindaro::CareerScoreScreen& page() { return *rig.g().Form6; }
+    quindaro::CareerScoreScreen& page() { return *rig.g().careerScoreScreen; }
     std::vector<std::string> table()
     {
         std::vector<std::string> t;
@@ -219,8 +219,8 @@ TEST(BestOfTable, TheNextCareerStartsAsAfterARestart)
         ASSERT_EQ(rig.g().career.score.enteredScore, 950);
 
         if (sameRun) {
-            rig.g().Form10->show();
-            rig.g().Form10->Label9.click();
+            rig.g().mainWindow->show();
+            rig.g().mainWindow->Label9.click();
         } else {
             rig.rebuild();
         }
@@ -266,7 +266,7 @@ TEST(CareerScore, PageShowsTheCurrentScoreHoweverItIsShown)
     GameRig rig;
     rig.startCareer();
     auto& g = rig.g();
-    auto& page = *g.Form6;
+    auto& page = *g.careerScoreScreen;
     auto& score = g.career.score;
     score.trophyPoints[static_cast<std::size_t>(quindaro::Trophy::TopScorer)] = 80;
     score.goals[0] = 30;

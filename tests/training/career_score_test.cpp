@@ -32,7 +32,7 @@ TEST(CareerScore, ClubsAreListedAsASentenceListsThem)
 
     GameRig rig;
     rig.startCareer();
-    auto& page = *rig.g().Form6;
+    auto& page = *rig.g().careerScoreScreen;
     rig.g().career.score.clubs = "* Kingsmoor City * Real Almadrén * ";
     page.show();
     EXPECT_EQ(page.clubs.caption(), "Kingsmoor City y Real Almadrén");
@@ -72,18 +72,18 @@ TEST(CareerScore, RestartLinkStartsANewGame)
 {
     GameRig rig;
     auto& g = rig.g();
-    g.Form6->show();
-    g.Form6->Label10.show();
-    g.Form6->Label10.click();
-    EXPECT_FALSE(g.Form6.object().isLoaded());
-    EXPECT_EQ(g.stage().activeForm(), &g.Formstart.object());
+    g.careerScoreScreen->show();
+    g.careerScoreScreen->Label10.show();
+    g.careerScoreScreen->Label10.click();
+    EXPECT_FALSE(g.careerScoreScreen.object().isLoaded());
+    EXPECT_EQ(g.stage().activeForm(), &g.careerSetup.object());
 }
 
 TEST(PressScreen, ResignationButtonToggles)
 {
     GameRig rig;
     auto& g = rig.g();
-    auto& press = *g.Form7;
+    auto& press = *g.pressScreen;
     press.show();
     press.Command1[0].click();
     EXPECT_EQ(g.career.nationalTeam.resigned, 1);
@@ -120,7 +120,7 @@ TEST(PressScreen, StatementsByTheirDraw)
         rec.fans = -20;
         rec.press = 3;
         rec.nationalCoach = 7;
-        auto& press = *g.Form7;
+        auto& press = *g.pressScreen;
         press.show();
         rig.platform.random.push({c.u});
         press.Command1[c.index].click();
@@ -144,7 +144,7 @@ TEST(PressScreen, ResignationAndItsWithdrawal)
     GameRig rig;
     rig.startCareer();
     auto& g = rig.g();
-    auto& press = *g.Form7;
+    auto& press = *g.pressScreen;
     g.career.record.nationalCoach = 2;
     press.show();
     press.Command1[0].click();
@@ -180,7 +180,7 @@ TEST(PressScreen, TelevisionInvitation)
         auto& g = rig.g();
         g.career.record.press = static_cast<int>(platform::val(c.press));
         g.career.record.goals[0] = static_cast<int>(platform::val(c.goals));
-        auto& press = *g.Form7;
+        auto& press = *g.pressScreen;
         press.show();
         rig.messages.clear();
         rig.platform.random.push({0.0});  // the first question's draw
@@ -196,7 +196,7 @@ TEST(PressScreen, TelevisionInvitation)
         }
         EXPECT_TRUE(rig.messages.empty());
         EXPECT_FALSE(press.Command1[5].enabled());
-        auto& studio = *g.ferns;
+        auto& studio = *g.tvStudioScreen;
         EXPECT_TRUE(studio.isVisible());
         EXPECT_TRUE(press.isVisible());
         EXPECT_EQ(studio.Label1.caption(),
@@ -213,7 +213,7 @@ TEST(PressScreen, TelevisionInvitation)
 TEST(CareerScore, TitleColumnsHaveHeadings)
 {
     GameRig rig;
-    auto& page = *rig.g().Form6;
+    auto& page = *rig.g().careerScoreScreen;
     page.show();
     for (int column : {0, 1}) {
         const platform::Label& first = page.wm[column];

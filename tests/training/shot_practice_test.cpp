@@ -22,7 +22,7 @@ struct Practice {
         screen().show();
         rig.platform.sound.played.clear();
     }
-    quindaro::ShotPracticeScreen& screen() { return *rig.g().Tor; }
+    quindaro::ShotPracticeScreen& screen() { return *rig.g().shotPracticeScreen; }
     // A press on target `index` held for `seconds`, then released.
     void shoot(int index, double seconds)
     {
@@ -93,7 +93,7 @@ TEST(ShotPractice, LeavingResetsTheCountersAndTheBar)
     t.shoot(0, 0.25);
     t.shoot(1, 0.4);
     tor.Command1.click();
-    EXPECT_EQ(g.stage().activeForm(), &g.Form10.object());
+    EXPECT_EQ(g.stage().activeForm(), &g.mainWindow.object());
     EXPECT_TRUE(tor.isVisible());
     EXPECT_EQ(tor.treffer.caption(), "0");
     EXPECT_EQ(tor.Versuche.caption(), "0");

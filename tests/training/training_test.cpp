@@ -30,7 +30,7 @@ struct Training {
 
     explicit Training(int startFitness = 50, double firstFitnessDraw = 0)
     {
-        auto& setup = *g.Formstart;
+        auto& setup = *g.careerSetup;
         setup.eschuss = 50;
         setup.eschnell = 40;
         setup.etor = 30;
@@ -40,7 +40,7 @@ struct Training {
         setup.etotal = static_cast<std::int16_t>(150 + startFitness);
         g.career.record.coach = 3;
         rig.platform.random.push({0, 0, 0, 0, 0, firstFitnessDraw});
-        t = &*g.Form1;
+        t = &*g.trainingScreen;
         t->show();
     }
     // A new week as the weekly cycle opens it, with these skills 0..5.
@@ -317,8 +317,8 @@ TEST(Training, AnExhaustedPlayersPointsLowerTheAllotment)
         testing_support::PlantSkill(week.g, 5, 10);
         week.t->hide();
         week.rig.platform.random.push({0.9});  // the decline of high skills
-        week.g.mainWindow().show();
-        testing_support::NavIcon(week.g.mainWindow(), 7).click();
+        week.g.mainFrame().show();
+        testing_support::NavIcon(week.g.mainFrame(), 7).click();
         auto& t = *week.t;
         SCOPED_TRACE(c.bonus);
         EXPECT_EQ(t.punkte[7].caption(), "1");
@@ -384,10 +384,10 @@ TEST(Training, TheFirstLoadTouchesOnlyTheScreenAndTheCoachsRating)
     record.press = 8;
     const auto* active = g.stage().activeForm();
     rig.platform.random.push({0, 0, 0, 0, 0, 0});
-    g.Form1.object().ensureLoaded();
+    g.trainingScreen.object().ensureLoaded();
     EXPECT_EQ(rig.platform.random.remaining(), 0u);
     EXPECT_EQ(g.stage().activeForm(), active);
-    EXPECT_FALSE(g.Form1.object().isVisible());
+    EXPECT_FALSE(g.trainingScreen.object().isVisible());
     EXPECT_TRUE(rig.platform.sound.played.empty());
     EXPECT_TRUE(rig.messages.empty());
     EXPECT_EQ(std::to_string(record.coach), "4");
@@ -396,6 +396,6 @@ TEST(Training, TheFirstLoadTouchesOnlyTheScreenAndTheCoachsRating)
     EXPECT_EQ(std::to_string(record.press), "8");
     // What the loader then reads stands.
     record.coach = 5;
-    EXPECT_EQ(g.Form1->Label4.caption(), "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");
+    EXPECT_EQ(g.trainingScreen->Label4.caption(), "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");
     EXPECT_EQ(std::to_string(record.coach), "5");
 }

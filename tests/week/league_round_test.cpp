@@ -326,8 +326,8 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
     ASSERT_EQ(t.last() + 1, c.clubs);
     const int own = t.ownRow();
     ASSERT_EQ(g.career.leagueTable.seasonOrder.names.at(own), g.career.profile.club);
-    g.Form11->Form_Activate();  // the fixture list, as the news page builds it
-    auto& fixtures = g.Form11.object();
+    g.fixtureListScreen->Form_Activate();  // the fixture list, as the news page builds it
+    auto& fixtures = g.fixtureListScreen.object();
 
     const int matchdays = c.turns * (c.clubs - 1);
     std::map<std::pair<int, int>, int> homeGames;  // by home row and away row

@@ -19,7 +19,7 @@ void Propose(Career& t, const std::string& name)
     news.privateOpening = name;
     news.privateNews = "¡Quiere casarse contigo!";
     news.proposal = true;
-    t.g.erg->show();
+    t.g.newsPage->show();
     quindaro::ShowNews(t.g);
 }
 
@@ -43,8 +43,8 @@ TEST(Marriage, EachCandidateMarriesWithHerMoodPictureAndPoints)
         g.career.score.wife = 10;
         Propose(t, name);
         t.rig.platform.sound.played.clear();
-        g.erg->Command1.click();
-        auto& life = *g.Form5;
+        g.newsPage->Command1.click();
+        auto& life = *g.privateLifeScreen;
         life.show();
         EXPECT_EQ(life.Label1[16].caption(), name);
         EXPECT_EQ(life.Label1[11].caption(), "Casado con");
@@ -79,7 +79,7 @@ TEST(Marriage, PressWithoutAProposalOnlyPlaysTheSound)
         const bool married = g.career.life.married;
         Propose(t, c.frau);
         t.rig.platform.sound.played.clear();
-        g.erg->Command1.click();
+        g.newsPage->Command1.click();
         EXPECT_EQ(g.career.life.married, married) << c.frau;
         EXPECT_EQ(g.career.score.wife, 10) << c.frau;
         EXPECT_TRUE(g.career.news.proposal) << c.frau;
@@ -94,7 +94,7 @@ TEST(Marriage, SoundsOffMarriesSilently)
     g.settings.soundsOff = true;
     Propose(t, std::string(quindaro::PartnerCandidateTable[2].name));
     t.rig.platform.sound.played.clear();
-    g.erg->Command1.click();
+    g.newsPage->Command1.click();
     EXPECT_TRUE(g.career.life.married);
     EXPECT_TRUE(t.rig.platform.sound.played.empty());
 }

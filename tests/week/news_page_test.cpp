@@ -25,7 +25,7 @@ TEST(NewsPage, NewCareerShowsTheSigning)
     auto& g = t.g;
     const std::string club = g.career.profile.club;
     t.playWeek();  // the week start resets the private and news lines
-    auto& news = *g.erg;
+    auto& news = *g.newsPage;
     EXPECT_EQ(news.Label2[0].caption(), "Diario Gol");
     EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(club, platform::ClubCase::Of));
     EXPECT_EQ(news.spa.caption(), "Nico (19) firma su primer contrato profesional.");
@@ -44,8 +44,8 @@ TEST(NewsPage, ASecondCareerShowsItsOwnSigning)
     testing_support::GameRig rig;
     auto& g = rig.g();
     rig.startCareer("Rubén");
-    g.Form10->Label9.click();  // «Nueva partida»
-    auto& news = g.erg.object();
+    g.mainWindow->Label9.click();  // «Nueva partida»
+    auto& news = g.newsPage.object();
     news.ensureLoaded();
     rig.startCareer("Nico");
     EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(g.career.profile.club, platform::ClubCase::Of));
@@ -93,7 +93,7 @@ TEST(NewsPage, TheNextLeagueMatchIsCompletedWhereThePageComesUp)
 
         quindaro::CompleteLeagueMatchRecord(g);
         const quindaro::Career completed = g.career;
-        g.erg->erg_Form_Activate();
+        g.newsPage->erg_Form_Activate();
         EXPECT_TRUE(g.career == completed) << "the page's activation wrote into the career";
 
         EXPECT_EQ(std::string(quindaro::VenueWord(g.career.nextMatch.venue)), c.venue ? c.venue : "Estadio del Mundial");
@@ -102,9 +102,9 @@ TEST(NewsPage, TheNextLeagueMatchIsCompletedWhereThePageComesUp)
         EXPECT_EQ(g.career.nextMatch.ownSide, league ? club : "otro");
         EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength),
                   league ? g.career.leagueTable.seasonOrder.strengths.at(t.last() - g.career.league.clubRow) : "1");
-        EXPECT_EQ(g.erg->screenFrame().Label61.caption(), "77");
-        EXPECT_EQ(g.erg->screenFrame().Label101.caption(), club);
-        EXPECT_FALSE(g.Form11.object().isVisible());
+        EXPECT_EQ(g.newsPage->screenFrame().Label61.caption(), "77");
+        EXPECT_EQ(g.newsPage->screenFrame().Label101.caption(), club);
+        EXPECT_FALSE(g.fixtureListScreen.object().isVisible());
     }
 }
 
@@ -124,10 +124,10 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     auto& g = t.g;
     t.playWeek();
     t.finishWeek();
-    auto& news = g.erg.object();
+    auto& news = g.newsPage.object();
     ASSERT_TRUE(news.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &news);
-    EXPECT_TRUE(g.matchScreenObject().isVisible());  // the page opens over the match screen
+    EXPECT_TRUE(g.matchFormObject().isVisible());  // the page opens over the match screen
     EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::League);
     EXPECT_EQ(g.career.nextMatch.matchday, 1);
     EXPECT_EQ(g.career.nextMatch.venue, quindaro::Venue::Away);
@@ -200,7 +200,7 @@ TEST(NewsPage, APrivateEventReadsAsOneSentence)
         SCOPED_TRACE(c.opening);
         Career t(0, 3);
         auto& g = t.g;
-        auto& page = *g.erg;
+        auto& page = *g.newsPage;
         g.career.news.privateOpening = c.opening;
         g.career.news.privateNews = c.rest;
         page.ShowNews();

@@ -73,16 +73,16 @@ const std::vector<long long> kSalaries = {700, 750, 1000, 1500, 2000, 3000, 4000
 void CheckVerdictAndSalary(Career& t, const VerdictCase& c)
 {
     auto& g = t.g;
-    auto& screen = *g.saison;
+    auto& screen = *g.seasonBreakScreen;
     EXPECT_EQ(g.career.cycle.salaryLevel, c.levelAfter);
     EXPECT_EQ(screen.fin.caption(), *c.verdict ? std::string(c.verdict) : std::string("antes"));
     EXPECT_EQ(g.career.cycle.seasonGoalsRating, c.rating);
     // Ten weeks of the new salary at once, into bank and fortune.
     const long long salary = kSalaries[static_cast<std::size_t>(c.levelAfter)];
-    EXPECT_EQ(g.Form5->Label1[6].caption(), std::to_string(salary));
+    EXPECT_EQ(g.privateLifeScreen->Label1[6].caption(), std::to_string(salary));
     EXPECT_EQ(screen.gehalt.caption(), platform::amountText(10 * salary));
-    EXPECT_EQ(g.Form5->Label1[7].caption(), std::to_string(10 * salary - 500));
-    EXPECT_EQ(g.Form5->Label1[9].caption(), std::to_string(10 * salary + 10000));
+    EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), std::to_string(10 * salary - 500));
+    EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), std::to_string(10 * salary + 10000));
 }
 
 TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
@@ -116,12 +116,12 @@ TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
         SetGoals(t, c.rating);
         SetMoney(t);
         g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
-        g.saison->fin.setCaption("antes");
+        g.seasonBreakScreen->fin.setCaption("antes");
         g.career.week.matchday = 19;
         quindaro::StartWinterBreak(g);
-        EXPECT_TRUE(g.saison.object().isVisible());
-        EXPECT_EQ(g.saison->Label2[4].caption(), "Parón de invierno");
-        EXPECT_EQ(g.saison->Command1.caption(), "Empezar la segunda vuelta");
+        EXPECT_TRUE(g.seasonBreakScreen.object().isVisible());
+        EXPECT_EQ(g.seasonBreakScreen->Label2[4].caption(), "Parón de invierno");
+        EXPECT_EQ(g.seasonBreakScreen->Command1.caption(), "Empezar la segunda vuelta");
         CheckVerdictAndSalary(t, c);
     }
 }
@@ -150,14 +150,14 @@ TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
         SetGoals(t, c.rating);
         SetMoney(t);
         g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
-        g.saison->fin.setCaption("antes");
+        g.seasonBreakScreen->fin.setCaption("antes");
         // An offer, when one comes, from the strongest club but one.
         g.career.profile.club = "Club Propio";
         t.rig.platform.random.push({0.25});
         quindaro::EndSeasonLargeLeague(g);
-        EXPECT_TRUE(g.saison.object().isVisible());
-        EXPECT_EQ(g.saison->Label2[4].caption(), "Fin de la temporada");
-        EXPECT_EQ(g.saison->Command1.caption(), "Empezar la nueva temporada");
+        EXPECT_TRUE(g.seasonBreakScreen.object().isVisible());
+        EXPECT_EQ(g.seasonBreakScreen->Label2[4].caption(), "Fin de la temporada");
+        EXPECT_EQ(g.seasonBreakScreen->Command1.caption(), "Empezar la nueva temporada");
         CheckVerdictAndSalary(t, c);
     }
 }
@@ -188,14 +188,14 @@ TEST(SeasonBreaks, BreakNewspaper)
         SetGoals(t, 0);
         if (c.seasonEnd) {
             quindaro::EndSeasonSmallLeague(g);
-            EXPECT_EQ(g.saison->ueber.caption(), "El campeón es la UD Primera");
-            EXPECT_EQ(g.saison->tabver.list(0), "UD Primera");
+            EXPECT_EQ(g.seasonBreakScreen->ueber.caption(), "El campeón es la UD Primera");
+            EXPECT_EQ(g.seasonBreakScreen->tabver.list(0), "UD Primera");
         } else {
             g.career.week.matchday = 19;
             quindaro::StartWinterBreak(g);
-            EXPECT_EQ(g.saison->ueber.caption(), "El campeón de invierno es la UD Primera");
+            EXPECT_EQ(g.seasonBreakScreen->ueber.caption(), "El campeón de invierno es la UD Primera");
         }
-        EXPECT_EQ(g.saison->spa.caption(), c.text);
+        EXPECT_EQ(g.seasonBreakScreen->spa.caption(), c.text);
     }
 }
 
@@ -223,7 +223,7 @@ TEST(SeasonBreaks, InterestLine)
         SCOPED_TRACE("level " + std::to_string(c.level) + " rating " + std::to_string(c.rating));
         Career t(kAustria, 2);
         auto& g = t.g;
-        auto& screen = *g.saison;
+        auto& screen = *g.seasonBreakScreen;
         screen.wechsel.show();
         for (int i = 1; i <= 3; ++i) screen.we[i].show();
         screen.gehalt.setCaption("123");
@@ -275,7 +275,7 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                                  std::to_string(band.rating) + " draw " + std::to_string(j));
                     Career t(country, club);
                     auto& g = t.g;
-                    auto& screen = *g.saison;
+                    auto& screen = *g.seasonBreakScreen;
                     const std::string own = g.career.profile.club;
                     SetGoals(t, band.rating);
                     g.career.cycle.salaryLevel = static_cast<std::int16_t>(band.levelBefore);
@@ -355,7 +355,7 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
         SCOPED_TRACE("rating " + std::to_string(c.rating) + " level " + std::to_string(c.level));
         Career t(kInglaterra, 4);
         auto& g = t.g;
-        auto& screen = *g.saison;
+        auto& screen = *g.seasonBreakScreen;
         g.career.profile.club = "Club Propio";
         SetGoals(t, c.rating);
         g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);

@@ -75,7 +75,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     EXPECT_TRUE(m.Command1.visible());
     EXPECT_FALSE(m.start.visible());
     t.finishWeek();
-    EXPECT_TRUE(g.erg.object().isVisible());
+    EXPECT_TRUE(g.newsPage.object().isVisible());
 
     const std::string winterCaption = "Empezar la segunda vuelta";
     for (int matchday = 1; matchday < c.seasonEnd; ++matchday) {
@@ -97,7 +97,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
         // The winter break opens over the news page in the week it is due;
         // its button leads back into the season.
         if (t.g.career.week.matchday == c.winterBreak) {
-            auto& breakScreen = g.saison.object();
+            auto& breakScreen = g.seasonBreakScreen.object();
             ASSERT_TRUE(breakScreen.isVisible());
             EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
             EXPECT_EQ(breakScreen.Label2[4].caption(), "Parón de invierno");
@@ -109,7 +109,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
             breakScreen.Command1.click();
         }
         if (t.g.career.week.matchday == c.seasonEnd) break;
-        EXPECT_FALSE(g.saison.object().isVisible());
+        EXPECT_FALSE(g.seasonBreakScreen.object().isVisible());
     }
 
     // The last league matchday's press ends the season: the break screen
@@ -117,7 +117,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     EXPECT_EQ(t.g.career.week.matchday, c.seasonEnd);
     EXPECT_EQ(m.Label2[3].caption(), others.back());
     EXPECT_EQ(g.career.nextMatch.opponent, "");
-    auto& breakScreen = g.saison.object();
+    auto& breakScreen = g.seasonBreakScreen.object();
     ASSERT_TRUE(breakScreen.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
     EXPECT_EQ(breakScreen.Command1.caption(), "Empezar la nueva temporada");
@@ -137,9 +137,9 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     breakScreen.Command1.click();
     EXPECT_EQ(t.g.career.week.matchday, 0);
     EXPECT_EQ(g.career.nextMatch.opponent, "-");
-    EXPECT_TRUE(g.erg.object().isVisible());
-    g.titel->Command1.click();
-    testing_support::NavIcon(*g.Form6, 4).click();
+    EXPECT_TRUE(g.newsPage.object().isVisible());
+    g.titleScreen->Command1.click();
+    testing_support::NavIcon(*g.careerScoreScreen, 4).click();
     t.playWeek();
     EXPECT_TRUE(m.Command1.visible());
     t.finishWeek();
@@ -187,7 +187,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     int europeanWeeks = 0;
     int leagueWeeks = 0;
     bool winterBreak = false;
-    for (int week = 0; week < 60 && !g.saison.object().isVisible(); ++week) {
+    for (int week = 0; week < 60 && !g.seasonBreakScreen.object().isVisible(); ++week) {
         const int c = t.g.career.week.matchday;
         SCOPED_TRACE("press at counter " + std::to_string(c));
         t.playWeek();
@@ -231,10 +231,10 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
             ++leagueWeeks;
             EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::League);
         }
-        if (g.saison.object().isVisible() && g.saison->Label2[4].caption() == "Parón de invierno") {
+        if (g.seasonBreakScreen.object().isVisible() && g.seasonBreakScreen->Label2[4].caption() == "Parón de invierno") {
             EXPECT_EQ(t.g.career.week.matchday, 19);
             winterBreak = true;
-            g.saison->Command1.click();
+            g.seasonBreakScreen->Command1.click();
         }
     }
     EXPECT_TRUE(winterBreak);
@@ -245,8 +245,8 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     EXPECT_EQ(europeanWeekCounters,
               std::vector<int>(calendar::kEuropeanMatchdays.begin(), calendar::kEuropeanMatchdays.end()));
     EXPECT_EQ(verdictCounters, std::vector<int>{calendar::kQualificationVerdictMatchday});
-    ASSERT_TRUE(g.saison.object().isVisible());
-    EXPECT_EQ(g.saison->Label2[4].caption(), "Fin de la temporada");
+    ASSERT_TRUE(g.seasonBreakScreen.object().isVisible());
+    EXPECT_EQ(g.seasonBreakScreen->Label2[4].caption(), "Fin de la temporada");
     EXPECT_EQ(t.g.career.week.matchday, 37);
     EXPECT_EQ(t.g.career.cups.cupRound, 6);
     EXPECT_EQ(t.g.career.cups.cupTiesWon, 6);
@@ -263,10 +263,10 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
 
     // The next season's first week.
     season_testing::PushSeasonEndDraws(t.rig);
-    g.saison->Command1.click();
+    g.seasonBreakScreen->Command1.click();
     EXPECT_EQ(t.g.career.week.matchday, 0);
-    g.titel->Command1.click();
-    testing_support::NavIcon(*g.Form6, 4).click();
+    g.titleScreen->Command1.click();
+    testing_support::NavIcon(*g.careerScoreScreen, 4).click();
     t.playWeek();
     t.finishWeek();
     EXPECT_EQ(t.g.career.week.matchday, 1);
@@ -321,18 +321,18 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
             const std::size_t messages = t.rig.messages.size();
             t.finishWeek(1, 0);
             if (t.rig.messages.size() > messages) verdictCounters.push_back(counter);
-            if (!g.saison.object().isVisible()) continue;
-            if (g.saison->Label2[4].caption() == "Fin de la temporada") {
+            if (!g.seasonBreakScreen.object().isVisible()) continue;
+            if (g.seasonBreakScreen->Label2[4].caption() == "Fin de la temporada") {
                 endCounter = counter;
             } else {
-                g.saison->Command1.click();
+                g.seasonBreakScreen->Command1.click();
             }
         }
         EXPECT_EQ(endCounter, end - 1);
         EXPECT_EQ(verdictCounters, std::vector<int>{calendar::kQualificationVerdictMatchday});
         EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), "no conseguida");
         EXPECT_EQ(g.career.cycle.offerRow, c.offeredRow);
-        EXPECT_TRUE(g.saison->wechsel.visible());
+        EXPECT_TRUE(g.seasonBreakScreen->wechsel.visible());
     }
 }
 

@@ -24,7 +24,7 @@ TEST(TrainingWeek, PointsByFitnessAndAFreshAllotment)
                  {"50", "5"}, {"51", "6"}, {"70", "6"},   {"71", "7"}, {"90", "7"}, {"91", "8"}, {"100", "8"}};
     for (const Case& c : cases) {
         Career t(6, 2);
-        auto& tr = *t.g.Form1;
+        auto& tr = *t.g.trainingScreen;
         auto& state = quindaro::Training(t.g);
         testing_support::PlantSkill(t.g, 5, c.fitness);
         state.bonusPoints = 4;
@@ -74,11 +74,11 @@ TEST(TrainingWeek, TheWeekOpensAfterTheMatchLoad)
         quindaro::Training(g).bonusPoints = 3;
         t.finishWeek(1, 1);
         EXPECT_EQ(testing_support::SkillText(g, 5), "20");
-        EXPECT_EQ(g.Form1->punkte[7].caption(), "2");
-        EXPECT_EQ(g.Form1->train.caption(), "2");
-        EXPECT_EQ(g.Form1->bonus[0].caption(), "0");
-        EXPECT_TRUE(g.Form1->UpDown1[0].enabled());
-        EXPECT_EQ(g.Form1->Command1.enabled(), c.trainingOpen) << c.out;
+        EXPECT_EQ(g.trainingScreen->punkte[7].caption(), "2");
+        EXPECT_EQ(g.trainingScreen->train.caption(), "2");
+        EXPECT_EQ(g.trainingScreen->bonus[0].caption(), "0");
+        EXPECT_TRUE(g.trainingScreen->UpDown1[0].enabled());
+        EXPECT_EQ(g.trainingScreen->Command1.enabled(), c.trainingOpen) << c.out;
     }
 }
 

@@ -38,13 +38,13 @@ struct Career {
     Career(int country, int club)
     {
         rig.showSetup();
-        auto& setup = *g.Formstart;
+        auto& setup = *g.careerSetup;
         setup.Image1[country].click();
         setup.Combo1.setListIndex(club);
         setup.Text1.setText("Nico");
         setup.Label1.click();
         rig.loadTraining();  // the skills' screen, as the first "JUEGO" loads it
-        g.mainWindow().show();
+        g.mainFrame().show();
         rig.messages.clear();
         // The league alone unless a test enters the cups.
         g.career.cups.inCup = 0;
@@ -63,7 +63,7 @@ struct Career {
         auto* top = testing_support::FramedOf(g, g.stage().zOrder().back());
         ASSERT_NE(top, nullptr) << "no navigation bar on top";
         testing_support::NavIcon(*top, 8).click();
-        ASSERT_TRUE(g.matchScreen().isVisible());
+        ASSERT_TRUE(g.matchForm().isVisible());
     }
 
     // The league's draws of one press in a league week after matchday 0:

@@ -90,7 +90,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     g.career.sheet.extraTime = true;
     g.showMatchSheet();
     g.career.sheet.breakPhase = quindaro::MatchSheetState::Break::ExtraTime;
-    g.HZ->ShowPhase();
+    g.betweenPeriodsScreen->ShowPhase();
     g.career.week.wentToPenalties = true;
     g.career.life.health = Health::Suspended;
     t.finishWeek(2, 0);
@@ -102,7 +102,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     EXPECT_EQ(g.career.match.yellowCards, 0);
     EXPECT_EQ(m.Label2[9].caption(), "45");
     EXPECT_EQ(m.Label2[11].caption(), "90");
-    EXPECT_EQ(g.HZ->Label5.caption(), "Descanso");
+    EXPECT_EQ(g.betweenPeriodsScreen->Label5.caption(), "Descanso");
     EXPECT_FALSE(g.career.week.wentToPenalties);
     EXPECT_FALSE(g.career.cycle.prepared);
     EXPECT_TRUE(quindaro::Training(g).open);
@@ -141,9 +141,9 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     EXPECT_EQ(std::to_string(g.career.record.coach), "20");
     EXPECT_TRUE(quindaro::Training(g).open);
     EXPECT_FALSE(g.career.cycle.prepared);
-    EXPECT_FALSE(g.erg.object().isVisible());
+    EXPECT_FALSE(g.newsPage.object().isVisible());
     EXPECT_EQ(g.career.news.headline, headline);
-    auto& cup = *g.uicup;
+    auto& cup = *g.interCupScreen;
     EXPECT_EQ(g.stage().activeForm(), &cup);
     EXPECT_EQ(cup.tur.caption(), "Copa Inter");
     EXPECT_EQ(cup.spnr.caption(), "1");
@@ -158,7 +158,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     // lead into the cup again.
     t.finishWeek();
     EXPECT_EQ(t.g.career.week.matchday, 1);
-    EXPECT_TRUE(g.erg.object().isVisible());
+    EXPECT_TRUE(g.newsPage.object().isVisible());
     EXPECT_NE(m.Command1.caption(), quindaro::kStartInterCup);
     t.playWeek();
     EXPECT_TRUE(m.start.visible());
@@ -221,10 +221,10 @@ TEST(WeeklyCycle, BreaksWaitForASpecialWeek)
     }
     t.playWeek();
     g.career.cycle.specialMatchThisWeek = 1;  // the counter reaches 19 in a cup week
-    g.saison->Command1.setCaption("sin receso");
+    g.seasonBreakScreen->Command1.setCaption("sin receso");
     t.finishWeek();
     EXPECT_EQ(t.g.career.week.matchday, 19);
-    EXPECT_EQ(g.saison->Command1.caption(), "sin receso");
+    EXPECT_EQ(g.seasonBreakScreen->Command1.caption(), "sin receso");
 }
 
 TEST(WeeklyCycle, WeeklyScoreLeavesOutTheTrophyPoints)

@@ -35,7 +35,7 @@ TEST(OldGameSaves, WrittenAtTheirMoments)
     if (!std::getenv("QUINDARO_OLD_SAVES") || !std::getenv("QUINDARO_OLD_SAVES_PREFIX")) GTEST_SKIP();
     reliability::SoakPlayer player(77, 0, -1);
     auto& g = player.g();
-    auto& main = *g.Form10;
+    auto& main = *g.mainWindow;
     const auto scratch = player.platform().userDir.path() / "again.kvq";
 
     // the new career, nothing opened yet
@@ -45,7 +45,7 @@ TEST(OldGameSaves, WrittenAtTheirMoments)
 
     // a second career from the main window's new game
     main.Label9.click();
-    auto& setup = *g.Formstart;
+    auto& setup = *g.careerSetup;
     ASSERT_TRUE(setup.isVisible());
     setup.Image1[1].click();
     setup.Combo1.setListIndex(0);
@@ -56,7 +56,7 @@ TEST(OldGameSaves, WrittenAtTheirMoments)
         g.stage().dispatch([&] { slider.setValue(skills[i]); });
     }
     setup.Label1.click();
-    g.Form10->show();
+    g.mainWindow->show();
     player.platform().fileDialog.answers.push_back(Out("new-career"));
     main.Label17.click();
     ASSERT_TRUE(std::filesystem::exists(Out("new-career")));
