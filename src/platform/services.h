@@ -44,16 +44,16 @@ public:
 
 // A display mode record: the members the game reads and writes.
 struct DisplayMode {
-    static constexpr std::uint32_t kBitsPerPel = 0x40000;
-    static constexpr std::uint32_t kPelsWidth = 0x80000;
-    static constexpr std::uint32_t kPelsHeight = 0x100000;
+    static constexpr std::uint32_t kBitsPerPixel = 0x40000;
+    static constexpr std::uint32_t kWidth = 0x80000;
+    static constexpr std::uint32_t kHeight = 0x100000;
     static constexpr std::uint32_t kDisplayFrequency = 0x400000;
 
     std::string deviceName;
     std::uint32_t fields = 0;
-    std::uint32_t bitsPerPel = 0;
-    std::uint32_t pelsWidth = 0;
-    std::uint32_t pelsHeight = 0;
+    std::uint32_t bitsPerPixel = 0;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
     std::uint32_t displayFlags = 0;
     std::uint32_t displayFrequency = 0;
 

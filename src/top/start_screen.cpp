@@ -76,11 +76,11 @@ void StartScreen::MeasureScreen()
     g_.ver.startScreenHeight = static_cast<std::int16_t>(display.screenHeight());
     if (!display.enumMode(platform::Display::kCurrentMode, desktopMode)) {
         desktopMode = DisplayMode{};
-        desktopMode.pelsWidth = static_cast<std::uint32_t>(g_.ver.startScreenWidth);
-        desktopMode.pelsHeight = static_cast<std::uint32_t>(g_.ver.startScreenHeight);
+        desktopMode.width = static_cast<std::uint32_t>(g_.ver.startScreenWidth);
+        desktopMode.height = static_cast<std::uint32_t>(g_.ver.startScreenHeight);
     }
-    desktopMode.fields = DisplayMode::kPelsWidth | DisplayMode::kPelsHeight;
-    if (desktopMode.bitsPerPel) desktopMode.fields |= DisplayMode::kBitsPerPel;
+    desktopMode.fields = DisplayMode::kWidth | DisplayMode::kHeight;
+    if (desktopMode.bitsPerPixel) desktopMode.fields |= DisplayMode::kBitsPerPixel;
     if (desktopMode.displayFrequency) desktopMode.fields |= DisplayMode::kDisplayFrequency;
 }
 
@@ -97,10 +97,10 @@ void StartScreen::walkModes()
 void StartScreen::Command1_Click()
 {
     walkModes();
-    displayModeRecord.fields = DisplayMode::kBitsPerPel | DisplayMode::kPelsWidth | DisplayMode::kPelsHeight |
+    displayModeRecord.fields = DisplayMode::kBitsPerPixel | DisplayMode::kWidth | DisplayMode::kHeight |
                                DisplayMode::kDisplayFrequency;
-    displayModeRecord.pelsWidth = 1024;
-    displayModeRecord.pelsHeight = 768;
+    displayModeRecord.width = 1024;
+    displayModeRecord.height = 768;
     displayModeRecord.displayFrequency = 90;
     enumResult = g_.services().display.changeMode(displayModeRecord);
     switched = enumResult == platform::Display::kChangeSuccessful;

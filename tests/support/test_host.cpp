@@ -64,12 +64,12 @@ void StubDisplay::setDesktop(int w, int h)
     auto mode = [](int mw, int mh, int bits, int hz) {
         platform::DisplayMode m;
         m.deviceName = "STUB";
-        m.bitsPerPel = static_cast<std::uint32_t>(bits);
-        m.pelsWidth = static_cast<std::uint32_t>(mw);
-        m.pelsHeight = static_cast<std::uint32_t>(mh);
+        m.bitsPerPixel = static_cast<std::uint32_t>(bits);
+        m.width = static_cast<std::uint32_t>(mw);
+        m.height = static_cast<std::uint32_t>(mh);
         m.displayFrequency = static_cast<std::uint32_t>(hz);
-        m.fields = platform::DisplayMode::kBitsPerPel | platform::DisplayMode::kPelsWidth |
-                   platform::DisplayMode::kPelsHeight | platform::DisplayMode::kDisplayFrequency;
+        m.fields = platform::DisplayMode::kBitsPerPixel | platform::DisplayMode::kWidth |
+                   platform::DisplayMode::kHeight | platform::DisplayMode::kDisplayFrequency;
         return m;
     };
     modes.push_back(mode(w, h, 32, 60));

@@ -43,10 +43,10 @@ TEST(StartUp, SmallDesktopExplainsAndSwitches)
 
     ASSERT_EQ(rig.platform.display.requests.size(), 1u);
     const auto& req = rig.platform.display.requests[0];
-    EXPECT_EQ(req.pelsWidth, 1024u);
-    EXPECT_EQ(req.pelsHeight, 768u);
+    EXPECT_EQ(req.width, 1024u);
+    EXPECT_EQ(req.height, 768u);
     EXPECT_EQ(req.displayFrequency, 90u);
-    EXPECT_EQ(req.bitsPerPel, 24u);  // the colour depth of the last listed mode
+    EXPECT_EQ(req.bitsPerPixel, 24u);  // the colour depth of the last listed mode
     EXPECT_EQ(req.fields, 0x5C0000u);
     EXPECT_TRUE(g.startScreen.object().switched);
 

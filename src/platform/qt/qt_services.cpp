@@ -114,12 +114,12 @@ platform::DisplayMode QtDisplay::desktop()
     platform::DisplayMode m;
     const QSize s = physicalSize();
     m.deviceName = "DISPLAY1";
-    m.bitsPerPel = 32;
-    m.pelsWidth = static_cast<std::uint32_t>(s.width());
-    m.pelsHeight = static_cast<std::uint32_t>(s.height());
+    m.bitsPerPixel = 32;
+    m.width = static_cast<std::uint32_t>(s.width());
+    m.height = static_cast<std::uint32_t>(s.height());
     m.displayFrequency = static_cast<std::uint32_t>(refreshRate());
-    m.fields = platform::DisplayMode::kBitsPerPel | platform::DisplayMode::kPelsWidth |
-               platform::DisplayMode::kPelsHeight | platform::DisplayMode::kDisplayFrequency;
+    m.fields = platform::DisplayMode::kBitsPerPixel | platform::DisplayMode::kWidth |
+               platform::DisplayMode::kHeight | platform::DisplayMode::kDisplayFrequency;
     return m;
 }
 
@@ -130,10 +130,10 @@ bool QtDisplay::enumMode(int n, platform::DisplayMode& mode)
         mode = own;
         return true;
     }
-    if (n == 1 && !(own.pelsWidth == 1024 && own.pelsHeight == 768)) {
+    if (n == 1 && !(own.width == 1024 && own.height == 768)) {
         mode = own;
-        mode.pelsWidth = 1024;
-        mode.pelsHeight = 768;
+        mode.width = 1024;
+        mode.height = 768;
         return true;
     }
     return false;
@@ -141,12 +141,12 @@ bool QtDisplay::enumMode(int n, platform::DisplayMode& mode)
 
 int QtDisplay::changeMode(const platform::DisplayMode& mode)
 {
-    if (mode.pelsWidth == 1024 && mode.pelsHeight == 768) {
+    if (mode.width == 1024 && mode.height == 768) {
         host_.setFullScreen(true);
         return kChangeSuccessful;
     }
     const platform::DisplayMode own = desktop();
-    if (mode.pelsWidth == own.pelsWidth && mode.pelsHeight == own.pelsHeight) {
+    if (mode.width == own.width && mode.height == own.height) {
         host_.setFullScreen(false);
         return kChangeSuccessful;
     }
