@@ -86,6 +86,7 @@ constexpr CupBand kCopaInterBands[] = {
 };
 
 constexpr const char* kNextWeek = "Empezar la próxima semana";
+constexpr const char* kSpectatorShown = "en la grada";
 constexpr const char* kFinalWhistle = "Final del partido";
 // After a shoot-out the score on the board has the penalties in it.
 constexpr const char* kFinalAfterPenalties = "Final del partido, penaltis incluidos";
@@ -165,6 +166,8 @@ void MatchScreen::ShowWhatIsKnown()
     // match to stand in.
     const auto blankWithoutMatch = noRival ? std::optional<std::string>("") : std::nullopt;
     for (platform::Label* mark : {&aufg, &Label2[8], &Label2[9], &Label2[11]}) mark->setShownInstead(blankWithoutMatch);
+    // Outside the tournament's squad the player watches from the stand.
+    if (!noRival && g_.career.sheet.lineUp == LineUpStatus::Spectator) aufg.setShownInstead(kSpectatorShown);
     const bool noStatus = g_.career.sheet.lineUp == LineUpStatus::NotYet;
     Label2[7].setShownInstead(noRival || noStatus ? std::optional<std::string>("")
                                                                            : std::nullopt);

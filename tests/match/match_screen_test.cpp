@@ -196,6 +196,27 @@ TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
     }
 }
 
+// The player's situation shows as the screen says it; a player outside the
+// tournament's squad watches «en la grada», kept as «Espectadores».
+TEST(MatchScreen, TheSituationShowsInItsOwnWords)
+{
+    GameRig rig;
+    auto& m = *rig.g().matchScreen;
+    m.show();
+    testing_support::SetOpponent(rig.g(), "Italia");
+    const struct {
+        const char *kept, *shown;
+    } cases[] = {{"alineado", "alineado"}, {"Espectadores", "en la grada"}, {"en la tribuna", "en la tribuna"}};
+    for (const auto& c : cases) {
+        testing_support::SetLineUp(rig.g(), c.kept);
+        EXPECT_EQ(m.aufg.caption(), c.kept);
+        EXPECT_EQ(m.aufg.shownText(), c.shown) << c.kept;
+    }
+    testing_support::SetLineUp(rig.g(), "Espectadores");
+    testing_support::SetOpponent(rig.g(), "-");
+    EXPECT_EQ(m.aufg.shownText(), "") << "a week without a match shows no situation";
+}
+
 // Where the week's line stands in the scoreboard the backgrounds draw
 // (board 96..928 x 68..238): without a match, its message alone in the
 // board's middle, on the band drawn there; with one, the venue on the band
