@@ -10,10 +10,12 @@
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/list_rows.h"
+#include "career/season_calendar.h"
 #include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "game/match_words.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
 
@@ -29,18 +31,37 @@ using layout::text;
 using platform::Align;
 using platform::Font;
 
-void ShowMatchday(platform::Label& heading, platform::Label& number, NextMatchKind competition, bool none,
+std::string MatchdayHeading(NextMatchKind competition, int round, std::string_view leagueCountry)
+{
+    // A cup's last tie of the calendar is its final.
+    const auto isFinal = [round](std::size_t rounds) { return round == static_cast<int>(rounds); };
+    switch (competition) {
+    case NextMatchKind::League: return "Jornada " + platform::numText(round);
+    case NextMatchKind::Cup:
+        if (round <= 0) break;
+        return isFinal(calendar::kCupDrawMatchdays.size()) ? "Copa: final" : "Copa: ronda " + platform::numText(round);
+    case NextMatchKind::ChampionsLeague:
+    case NextMatchKind::UefaCup: {
+        const std::string name = KeptWordOf(competition);
+        return isFinal(calendar::kEuropeanMatchdays.size()) ? name + ": final" : name;
+    }
+    // A qualifier is kept as «Clasificación», which alone reads as a place
+    // in a table: it shows as the match it is.
+    case NextMatchKind::Qualifier: return kQualifierMatchShown;
+    case NextMatchKind::InterCup: return words::InterCupName(leagueCountry);
+    case NextMatchKind::International:
+    case NextMatchKind::EuroCup:
+    case NextMatchKind::WorldCup: break;
+    }
+    return KeptWordOf(competition);
+}
+
+void ShowMatchday(platform::Label& heading, platform::Label& number, NextMatchKind competition, int round, bool none,
                   std::string_view leagueCountry)
 {
-    std::optional<std::string> shown = none ? std::optional<std::string>("") : std::nullopt;
-    number.setShownInstead(shown);
-    // A qualifier is kept as «Clasificación», which beside its number reads
-    // as a place in a table: it shows as the match it is. The summer club
-    // cup goes by its own name: the Americas' leagues play the «Copa
-    // Interamericana».
-    if (!none && competition == NextMatchKind::Qualifier) shown = kQualifierMatchShown;
-    if (!none && competition == NextMatchKind::InterCup) shown = words::InterCupName(leagueCountry);
-    heading.setShownInstead(shown);
+    // The number is said within the heading; its own box shows nothing.
+    number.setShownInstead(std::string());
+    heading.setShownInstead(none ? std::string() : MatchdayHeading(competition, round, leagueCountry));
 }
 
 SeasonScreen::SeasonScreen(Game& g)
@@ -72,7 +93,7 @@ void SeasonScreen::ShowNoMatch(const NextMatchState& next)
     // competition, venue, side or strength.
     const bool noRival = next.opponent.empty() || next.opponent == words::kNoValue;
     // A league week before the season's first matchday, or a week off.
-    ShowMatchday(Label1[6], Label1[7], next.kind,
+    ShowMatchday(Label1[6], Label1[7], next.kind, next.matchday.value_or(0),
                  noRival || (next.kind == NextMatchKind::League && next.matchday.value_or(0) == 0),
                  g_.career.league.country);
     Label1[9].setShownInstead(noRival ? std::optional<std::string>(words::kNoMatchThisWeek) : std::nullopt);

@@ -3,6 +3,7 @@
 // international status, as the career holds them.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "frame/framed_screen.h"
@@ -51,14 +52,19 @@ protected:
     void Form_Activate() override;
 };
 
-// A league match is kept as «Jornada» beside its number (Form3.Label1(6)
-// and (7), Form2.Label2(0) and (1)); any other match shows its name. Before
-// the season's first matchday, or in a week off, a league week has no
-// matchday to name (`none`, as the caller's state says): heading and
-// number show nothing. A qualifier (`competition`) shows as «Partido de
-// clasificación», the summer club cup by the name the league
+// The heading of the next match (Form3.Label1(6) and (7), Form2.Label2(0)
+// and (1)), its number said within it: a league match by its matchday,
+// «Jornada 12»; a national cup tie by its round, «Copa: ronda 3», and its
+// final, «Copa: final»; a European final as «Liga de Campeones: final»;
+// any other match by its name alone. A qualifier (`competition`) shows as
+// «Partido de clasificación», the summer club cup by the name the league
 // `leagueCountry` gives it.
-void ShowMatchday(platform::Label& heading, platform::Label& number, NextMatchKind competition, bool none,
+std::string MatchdayHeading(NextMatchKind competition, int round, std::string_view leagueCountry);
+// The heading shown over the kept words, the number's own box empty.
+// Before the season's first matchday, or in a week off, a league week has
+// no matchday to name (`none`, as the caller's state says): the heading
+// shows nothing.
+void ShowMatchday(platform::Label& heading, platform::Label& number, NextMatchKind competition, int round, bool none,
                   std::string_view leagueCountry);
 inline constexpr const char* kQualifierMatchShown = "Partido de clasificación";
 

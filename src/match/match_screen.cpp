@@ -331,7 +331,7 @@ void MatchScreen::ShowRound()
 {
     const MatchSheetState& sheet = g_.career.sheet;
     const bool none = !HasRival() || (sheet.competition == NextMatchKind::League && sheet.round == 0);
-    ShowMatchday(Label2[0], Label2[1], sheet.competition, none, g_.career.league.country);
+    ShowMatchday(Label2[0], Label2[1], sheet.competition, sheet.round, none, g_.career.league.country);
 }
 
 void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,

@@ -156,17 +156,20 @@ TEST(SeasonScreen, DesignState)
     r.g().career.nextMatch.opponent = "Real Oviedo";
     r.g().career.nextMatch.matchday = 12;
     s.ShowNextMatch();
-    EXPECT_EQ(s.Label1[7].shownText(), "12");
+    EXPECT_EQ(s.Label1[6].shownText(), "Jornada 12");
+    EXPECT_EQ(s.Label1[7].shownText(), "");
     EXPECT_EQ(s.Command1.caption(), "Calendario de la temporada");
     EXPECT_TRUE(s.tabver.visible());
     EXPECT_TRUE(s.List5.visible());
 }
 
-// The league's match is kept and shown as Spain counts it, «Jornada 36»;
-// every other match shows its own name, a qualifier as «Partido de
-// clasificación», the summer club cup as its league names it. Before the season's first matchday,
-// in a week off or in a week without a rival there is no matchday to name:
-// nothing shows.
+// The league's match is kept as Spain counts it and shown in one text,
+// «Jornada 36»; a cup tie by its round, «Copa: ronda 2», or its final; a
+// European tie by its name, its final said; every other match by its own
+// name, a qualifier as «Partido de clasificación», the summer club cup as
+// its league names it. No number stands in a box of its own. Before the
+// season's first matchday, in a week off or in a week without a rival
+// there is no matchday to name: nothing shows.
 TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
 {
     LeagueRig r;
@@ -178,16 +181,19 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
         const char* matchday;
         const char* heading;
         const char* number;
-    } cases[] = {{"Celta", "Jornada", "36", "Jornada", "36"},
+    } cases[] = {{"Celta", "Jornada", "36", "Jornada 36", ""},
                  {"Celta", "Jornada", "0", "", ""},
                  {"Celta", "Jornada", "libre", "", ""},
                  {"-", "Jornada", "36", "", ""},
-                 {"Celta", "Partido de copa", "0", "Partido de copa", "0"},
+                 {"Celta", "Partido de copa", "0", "Partido de copa", ""},
+                 {"Celta", "Partido de copa", "2", "Copa: ronda 2", ""},
+                 {"Celta", "Partido de copa", "6", "Copa: final", ""},
                  {"", "Partido de copa", "2", "", ""},
-                 {"Ajax", "Liga de Campeones", "3", "Liga de Campeones", "3"},
-                 {"Italia", "Clasificación", "2", "Partido de clasificación", "2"},
+                 {"Ajax", "Liga de Campeones", "3", "Liga de Campeones", ""},
+                 {"Ajax", "Liga de Campeones", "7", "Liga de Campeones: final", ""},
+                 {"Italia", "Clasificación", "2", "Partido de clasificación", ""},
                  {"-", "Clasificación", "2", "", ""},
-                 {"Celta", "Jornada", "1", "Jornada", "1"}};
+                 {"Celta", "Jornada", "1", "Jornada 1", ""}};
     auto& next = r.g().career.nextMatch;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rival) + ": " + c.kind + " " + c.matchday);
@@ -272,9 +278,9 @@ TEST(SeasonScreen, ShowsTheCareersNextMatch)
         const char *ownSide, *kind, *matchday, *venue, *ownStrength, *opponentStrength;
     } cases[] = {
         {{"Real Oviedo", RecordStrength::Of(71), "Ajax", RecordStrength::Of(88), NextMatchKind::UefaCup, 3, Venue::Away},
-         "Real Oviedo", "Copa UEFA", "3", "Partido fuera de casa", "Fuerza: 71", "Fuerza: 88"},
+         "Real Oviedo", "Copa UEFA", "", "Partido fuera de casa", "Fuerza: 71", "Fuerza: 88"},
         {{"Real Oviedo", RecordStrength::Of(71), "Celta", RecordStrength::Of(60), NextMatchKind::League, 12, Venue::Home},
-         "Real Oviedo", "Jornada", "12", "Partido en casa", "Fuerza: 71", "Fuerza: 60"},
+         "Real Oviedo", "Jornada 12", "", "Partido en casa", "Fuerza: 71", "Fuerza: 60"},
         {{"España", {RecordStrength::Known::Blank, 0}, "Italia", {}, NextMatchKind::WorldCup, std::nullopt,
           Venue::WorldCupStadium},
          "España", "Partido del Mundial", "", "Estadio del Mundial", "", ""},

@@ -291,11 +291,11 @@ TEST(MatchScreen, TheBoardPutsTheHomeSideOnTheLeft)
     }
 }
 
-// The title of a league match shows its matchday, «Jornada 12»; other
-// matches show their name and number. Before the season's first matchday
+// The title of a league match shows its matchday in one text, «Jornada
+// 12»; a cup tie its round or its final; a European tie its name, its
+// final said; no number stands alone. Before the season's first matchday
 // the header shows nothing, not «Jornada 0», and a week without a rival
-// shows no competition: the round's box at the right is drawn only with a
-// number in it.
+// shows no competition; the round's box at the right is never drawn.
 TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
 {
     GameRig rig;
@@ -309,24 +309,32 @@ TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
         const char* rival;
         const char* kind;
         int number;
-        const char* shownKind;
-        const char* shownNumber;
-    } cases[] = {{"Ajax", "Copa Inter", 2, "Copa Inter", "2"},
-                 {"Real Oviedo", "Jornada", 12, "Jornada", "12"},
-                 {"-", "Jornada", 12, "", ""},
-                 {"", "Partido de copa", 3, "", ""},
-                 {"Real Oviedo", "Jornada", 0, "", ""},
-                 {"Celta", "Partido de copa", 1, "Partido de copa", "1"},
-                 {"Real Oviedo", "Jornada", 1, "Jornada", "1"}};
+        const char* shown;
+    } cases[] = {{"Ajax", "Copa Inter", 2, "Copa Inter"},
+                 {"Real Oviedo", "Jornada", 12, "Jornada 12"},
+                 {"-", "Jornada", 12, ""},
+                 {"", "Partido de copa", 3, ""},
+                 {"Real Oviedo", "Jornada", 0, ""},
+                 {"Celta", "Partido de copa", 1, "Copa: ronda 1"},
+                 {"Celta", "Partido de copa", 5, "Copa: ronda 5"},
+                 {"Celta", "Partido de copa", 6, "Copa: final"},
+                 {"Ajax", "Liga de Campeones", 2, "Liga de Campeones"},
+                 {"Ajax", "Liga de Campeones", 7, "Liga de Campeones: final"},
+                 {"Ajax", "Copa UEFA", 6, "Copa UEFA"},
+                 {"Ajax", "Copa UEFA", 7, "Copa UEFA: final"},
+                 {"Italia", "Clasificación", 2, "Partido de clasificación"},
+                 {"Italia", "Partido internacional", 1, "Partido internacional"},
+                 {"Real Oviedo", "Jornada", 1, "Jornada 1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rival) + ": " + c.kind + " " + std::to_string(c.number));
         testing_support::SetOpponent(rig.g(), c.rival);
         testing_support::SetCompetition(rig.g(), c.kind);
         testing_support::SetRound(rig.g(), c.number);
         EXPECT_EQ(title.caption(), c.kind);
-        EXPECT_EQ(title.shownText(), c.shownKind);
-        EXPECT_EQ(number.shownText(), c.shownNumber);
-        EXPECT_EQ(m.roundPanel.drawn(), *c.shownNumber != '\0');
+        EXPECT_EQ(number.caption(), std::to_string(c.number));
+        EXPECT_EQ(title.shownText(), c.shown);
+        EXPECT_EQ(number.shownText(), "");
+        EXPECT_FALSE(m.roundPanel.drawn());
     }
     // The summer club cup of the Americas shows its own name over the kept word.
     rig.g().career.league.country = "Argentina";
