@@ -172,7 +172,8 @@ void ShareDepotScreen::Command1_Click(int index)
         ShowMessage(g_,
                     "Puedes tener como máximo " +
                         platform::countedAmount(static_cast<long long>(kMostSharesHeld), platform::nouns::kShare) +
-                        " de cada empresa, y ya tienes " + MoneyText(held) + ".",
+                        " de cada empresa, y ya tienes " +
+                        platform::countedAmount(static_cast<long long>(held), platform::nouns::kShare) + ".",
                     "Demasiadas acciones", 7);
         return;
     case Order::TooLittleMoney: {

@@ -9,6 +9,7 @@
 #include "life/private_life_screen.h"
 #include "life/share_depot.h"
 #include "life/share_depot_screen.h"
+#include "platform/counts.h"
 #include "platform/text.h"
 #include "savegame/career_state.h"
 #include "savegame/saved_game.h"
@@ -198,7 +199,7 @@ TEST(ShareDepot, AHoldingStopsAtWhatASaveKeeps)
             ASSERT_EQ(rig.messages.size(), 1u) << o.held;
             EXPECT_EQ(rig.messages[0].title, "Demasiadas acciones");
             EXPECT_EQ(rig.messages[0].text, "Puedes tener como máximo 2.500.000 acciones de cada empresa, y ya tienes " +
-                                                platform::shownAmount(o.held) + ".");
+                                                platform::countedAmount(std::stoll(o.held), platform::nouns::kShare) + ".");
             EXPECT_EQ(rig.messages[0].picture, 7);
         } else {
             EXPECT_TRUE(rig.messages.empty()) << o.held;
