@@ -98,19 +98,19 @@ void CasinoScreen::Image1_Click(int index)
     const std::string typed = Text1.text();
     const auto stake = platform::parseDecimal(typed);
     const std::string range =
-        "de " + platform::amountText(kLeastStake) + " a " + platform::amountText(kTableLimit) + ".";
+        "de " + MoneyText(static_cast<double>(kLeastStake)) + " a " + MoneyText(static_cast<double>(kTableLimit)) + ".";
     if (!stake) {
         ShowMessage(g_, "Escribe cuánto quieres apostar: en esta mesa se apuesta " + range, "Sin cantidad", 7);
         Text1.setText("");
         return;
     }
     if (*stake < static_cast<double>(kLeastStake)) {
-        ShowMessage(g_, "La apuesta mínima es de " + platform::amountText(kLeastStake) + ".", "Apuesta demasiado baja",
+        ShowMessage(g_, "La apuesta mínima es de " + MoneyText(static_cast<double>(kLeastStake)) + ".", "Apuesta demasiado baja",
                     7);
         return;
     }
     if (*stake > static_cast<double>(kTableLimit)) {
-        ShowMessage(g_, "La apuesta máxima en esta mesa es de " + platform::amountText(kTableLimit) + ".",
+        ShowMessage(g_, "La apuesta máxima en esta mesa es de " + MoneyText(static_cast<double>(kTableLimit)) + ".",
                     "Apuesta demasiado alta", 7);
         Text1.setText(platform::numText(kTableLimit));
         return;

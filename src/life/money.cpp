@@ -11,7 +11,7 @@ namespace quindaro {
 using platform::numText;
 using platform::val;
 
-std::string MoneyText(double amount) { return platform::shownAmount(numText(amount)); }
+std::string MoneyText(double amount) { return platform::shownAmount(numText(amount)) + " €"; }
 
 std::string TooLittleMoney(std::string_view what, double price, double bank)
 {

@@ -20,12 +20,13 @@ class Game;
 // fields and a saved game keep.
 inline constexpr double kMostSharesHeld = 2500000;
 
-// An amount of money as a sentence shows it, decimals kept: "1.002,7".
+// An amount of money as a sentence or a price shows it, decimals kept and
+// the euro sign after a blank: "1.002,7 €".
 std::string MoneyText(double amount);
 
 // Why a payment was refused, with the two numbers compared: `what` says
 // the price ("Esta compra cuesta"), then the money in the bank: «Esta
-// compra cuesta 400, pero en el banco solo tienes 250.»
+// compra cuesta 400 €, pero en el banco solo tienes 250 €.»
 std::string TooLittleMoney(std::string_view what, double price, double bank);
 // The title of such a refusal: the player may well have money, only not enough.
 inline constexpr std::string_view kTooLittleMoneyTitle = "Saldo insuficiente";

@@ -97,7 +97,7 @@ PaidActionsScreen::PaidActionsScreen(Game& g)
 
 std::string PriceCaption(std::string_view what, int cost)
 {
-    return std::string(what) + " (" + platform::amountText(cost) + ")";
+    return std::string(what) + " (" + MoneyText(static_cast<double>(cost)) + ")";
 }
 
 void PaidActionsScreen::design()

@@ -43,7 +43,7 @@ struct CelebrityAdviser {
 extern const CelebrityAdviser CelebrityAdviserTable[5];
 
 // A button's caption: what the money buys and its cost, "Ramiro Belcastro
-// (3.000)".
+// (3.000 €)".
 std::string PriceCaption(std::string_view what, int cost);
 
 // What the card beside the balance says before a purchase.

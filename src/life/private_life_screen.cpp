@@ -17,6 +17,7 @@
 #include "life/share_depot_screen.h"
 #include "life/shop.h"
 #include "platform/counts.h"
+#include "life/money.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -94,7 +95,7 @@ void PrivateLifeScreen::designMoney()
     Label1[10].setAlignment(platform::Align::Right);
     row(2, "Sueldo por semana", Label1[6], "750", 230);
     // What the coach costs this week; his price stands in the caption.
-    row(17, "Entrenador personal\n(" + platform::amountText(kPrivateCoachFee) + " por semana)", Label1[18], "0", 258,
+    row(17, "Entrenador personal\n(" + MoneyText(static_cast<double>(kPrivateCoachFee)) + " por semana)", Label1[18], "0", 258,
         34);
     row(23, "Valor de las acciones", vakt, "0", 298);
     row(3, "Dinero en el banco", Label1[7], "750", 326);

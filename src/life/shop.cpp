@@ -42,7 +42,7 @@ const ShopItem& ShopItemTable(int index)
 std::string ShopCaption(int index)
 {
     const ShopItem& item = ShopItemTable(index);
-    return std::string(item.name) + " (" + platform::amountText(item.price) + ")";
+    return std::string(item.name) + " (" + MoneyText(static_cast<double>(item.price)) + ")";
 }
 
 void PrivateLifeScreen::Buy(int index)

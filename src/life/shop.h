@@ -25,7 +25,7 @@ struct ShopItem {
 
 // Rows 1..10.
 const ShopItem& ShopItemTable(int index);
-// The caption of button `index`: the item and its price, "Casa (400.000)".
+// The caption of button `index`: the item and its price, "Casa (400.000 €)".
 std::string ShopCaption(int index);
 
 }  // namespace quindaro

@@ -5,6 +5,7 @@
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/news_lines.h"
+#include "life/money.h"
 #include "platform/text.h"
 #include "season/break_texts.h"
 #include "season/season_turnover.h"
@@ -93,7 +94,7 @@ void SeasonBreakScreen::design()
     // the break training, with the private coach beside his offer
     groupTitle(Label2[1], 32, 292, 280, "Entrenador personal");
     note(frau[0], 32, 316, 290, 48, kWinterBreakWords.coachOffer);
-    note(frau[1], 32, 372, 290, 22, "Coste: " + platform::amountText(kBreakCoachCost));
+    note(frau[1], 32, 372, 290, 22, "Coste: " + MoneyText(static_cast<double>(kBreakCoachCost)));
     Image2.move(330, 296, 104, 104);
     Image2.setStretch(true);
     Image2.setPicture(std::string(pic::kTrainingCoach[1].file));
@@ -109,7 +110,7 @@ void SeasonBreakScreen::design()
     groupTitle(Label2[2], 32, 426, 500, "Finanzas");
     note(fin, 32, 450, 500, 40, "Tu sueldo no cambia.");
     note(gehaltab, 32, 496, 330, 22, kWinterBreakWords.salary);
-    layout::text(gehalt, 370, 494, 140, 24, "7.500", 12, colors::kValueRed);
+    layout::text(gehalt, 370, 494, 140, 24, "7.500 €", 12, colors::kValueRed);
     // transfers: the news, an offer, and the countries for an offer abroad
     groupTitle(Label2[3], 32, 544, 500, "Ofertas de fichaje");
     note(we[0], 32, 566, 520, 36, "No hay noticias");
@@ -155,7 +156,7 @@ void SeasonBreakScreen::ShowBoardVerdict()
     const BoardVerdictTexts& texts = SeasonEndBoardVerdict();
     const auto withSalary = [this](const char* text) {
         const auto level = static_cast<std::size_t>(g_.career.cycle.salaryLevel);
-        return text + platform::amountText(platform::floorInt(kSalaryByLevel.at(level))) + " por semana.";
+        return text + MoneyText(static_cast<double>(platform::floorInt(kSalaryByLevel.at(level)))) + " por semana.";
     };
     switch (g_.career.seasonBreak.verdict) {
     case BoardVerdictKind::None: fin.setCaption(""); break;

@@ -109,7 +109,7 @@ void SeasonBreakScreen::wechsel_Click()
         g_.career.cycle.salaryLevel = static_cast<std::int16_t>(level);
         const long long s = platform::floorInt(salaries[static_cast<std::size_t>(level)]);
         SetSalary(g_, s, s);
-        gehalt.setCaption(platform::amountText(10 * s));
+        gehalt.setCaption(MoneyText(static_cast<double>(10 * s)));
     }
     offer.salaryStep = false;
     offer.newClub = offer.offerClub;

@@ -170,7 +170,7 @@ void PayBreakSalary(Game& g)
     auto& screen = *g.seasonBreakScreen;
     const long long salary = SalaryAt(g.career.cycle.salaryLevel);
     SetSalary(g, salary, 10 * salary);
-    screen.gehalt.setCaption(platform::amountText(10 * salary));
+    screen.gehalt.setCaption(MoneyText(static_cast<double>(10 * salary)));
 }
 
 // How much other clubs care, by the last break's rating.

@@ -150,7 +150,7 @@ TEST(PaidActions, EachButtonShowsThePriceItCharges)
             const long long charged = 100000 - std::stoll(help.bank());
             SCOPED_TRACE(caption);
             EXPECT_GT(charged, 0);
-            const std::string price = " (" + platform::amountText(charged) + ")";
+            const std::string price = " (" + platform::amountText(charged) + " €)";
             ASSERT_GE(caption.size(), price.size());
             EXPECT_EQ(caption.substr(caption.size() - price.size()), price);
         }
@@ -165,8 +165,8 @@ TEST(PaidActions, TheBankMustHoldTheWholeCost)
         const char* after;
         const char* refusal;  // with the price and the bank
     } cases[] = {{"20000", true, "0", ""},
-                 {"19999", false, "19999", "Cuesta 20.000, pero en el banco solo tienes 19.999."},
-                 {"-500", false, "-500", "Cuesta 20.000, pero no tienes dinero en el banco."}};
+                 {"19999", false, "19999", "Cuesta 20.000 €, pero en el banco solo tienes 19.999 €."},
+                 {"-500", false, "-500", "Cuesta 20.000 €, pero no tienes dinero en el banco."}};
     for (const auto& c : cases) {
         PaidHelp help(c.bank);
         if (c.bought) help.rig.platform.random.push({0.9});
@@ -274,7 +274,7 @@ TEST(PaidActions, AdviceOnlyWhileTheTrainingIsOpen)
     poor.openTraining(6, 0);
     poor.p->Command3[3].click();
     ASSERT_EQ(poor.rig.messages.size(), 1u);
-    EXPECT_EQ(poor.rig.messages[0].text, "Cuesta 15.000, pero en el banco solo tienes 14.999.");
+    EXPECT_EQ(poor.rig.messages[0].text, "Cuesta 15.000 €, pero en el banco solo tienes 14.999 €.");
     EXPECT_EQ(poor.rig.messages[0].picture, 7);
     EXPECT_EQ(poor.bank(), "14999");
     EXPECT_EQ(poor.g.trainingScreen->train.caption(), "6");

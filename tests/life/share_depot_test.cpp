@@ -253,17 +253,17 @@ TEST(ShareDepot, Trades)
     } rows[] = {
         {"400", "0", true, "9", "", "", "9", "40", "360"},
         {"400", "0", true, "10", "Saldo insuficiente",  // cost equal to the cash
-         "Esta compra cuesta 400, pero en el banco solo tienes 400. Con tu dinero puedes comprar como máximo 9 acciones.", "0", "400",
+         "Esta compra cuesta 400 €, pero en el banco solo tienes 400 €. Con tu dinero puedes comprar como máximo 9 acciones.", "0", "400",
          "0"},
         {"400.9", "0", true, "10", "Saldo insuficiente",
-         "Esta compra cuesta 400, pero en el banco solo tienes 400,9. Con tu dinero puedes comprar como máximo 9 acciones.", "0",
+         "Esta compra cuesta 400 €, pero en el banco solo tienes 400,9 €. Con tu dinero puedes comprar como máximo 9 acciones.", "0",
          "400.9", "0"},
         {"401", "0", true, "10", "", "", "10", "1", "400"},
         {"1000.5", "0", true, "2.7", "", "", "2", "920", "80"},  // whole shares; the fraction of the cash goes
         {"0.5", "0", true, "1", "Saldo insuficiente",
-         "Esta compra cuesta 40, pero en el banco solo tienes 0,5. No te llega para ninguna acción.", "0", "0.5", "0"},
+         "Esta compra cuesta 40 €, pero en el banco solo tienes 0,5 €. No te llega para ninguna acción.", "0", "0.5", "0"},
         {"-100", "0", true, "1", "Saldo insuficiente",
-         "Esta compra cuesta 40, pero no tienes dinero en el banco. No te llega para ninguna acción.", "0", "-100",
+         "Esta compra cuesta 40 €, pero no tienes dinero en el banco. No te llega para ninguna acción.", "0", "-100",
          "0"},
         {"100", "5", false, "5", "", "", "0", "300", "0"},
         {"100.5", "5", false, "2", "", "", "3", "180", "120"},

@@ -29,16 +29,16 @@ struct Item {
 };
 
 const Item kItems[] = {
-    {1, "Coche\u00A0pequeño (10.000)", 10000, 1, "13.wav", false, 0, 5},
-    {2, "Coche familiar (20.000)", 20000, 1, "13.wav", false, 0, 6},
-    {3, "Deportivo (200.000)", 200000, 3, "13.wav", false, 0, 7},
-    {4, "Piso (300.000)", 300000, 1, "11.wav", false, 1, 2},
-    {5, "Casa (400.000)", 400000, 2, "11.wav", false, 1, 1},
-    {6, "Mansión (1.000.000)", 1000000, 2, "11.wav", false, 1, 3},
-    {7, "Avión (5.000.000)", 5000000, 3, "12.wav", false, 4, 8},
-    {8, "Castillo (10.000.000)", 10000000, 4, "11.wav", false, 1, 4},
-    {9, "Joyas (100.000)", 100000, 2, "", true, 0, 19},
-    {10, "Reloj Relvano (50.000)", 50000, 1, "", true, 1, 18},
+    {1, "Coche\u00A0pequeño (10.000 €)", 10000, 1, "13.wav", false, 0, 5},
+    {2, "Coche familiar (20.000 €)", 20000, 1, "13.wav", false, 0, 6},
+    {3, "Deportivo (200.000 €)", 200000, 3, "13.wav", false, 0, 7},
+    {4, "Piso (300.000 €)", 300000, 1, "11.wav", false, 1, 2},
+    {5, "Casa (400.000 €)", 400000, 2, "11.wav", false, 1, 1},
+    {6, "Mansión (1.000.000 €)", 1000000, 2, "11.wav", false, 1, 3},
+    {7, "Avión (5.000.000 €)", 5000000, 3, "12.wav", false, 4, 8},
+    {8, "Castillo (10.000.000 €)", 10000000, 4, "11.wav", false, 1, 4},
+    {9, "Joyas (100.000 €)", 100000, 2, "", true, 0, 19},
+    {10, "Reloj Relvano (50.000 €)", 50000, 1, "", true, 1, 18},
 };
 
 struct Shop {
@@ -144,15 +144,15 @@ TEST(Shop, RefusalsAndBalances)
     } rows[] = {
         {"10000.5", 1, true, "0", ""},  // the fraction is dropped at the purchase
         {"10000", 1, true, "0", ""},
-        {"9999.9", 1, false, "9999.9", "Esta compra cuesta 10.000, pero en el banco solo tienes 9.999,9."},
-        {"9999", 1, false, "9999", "Esta compra cuesta 10.000, pero en el banco solo tienes 9.999."},
-        {"49999", 10, false, "49999", "Esta compra cuesta 50.000, pero en el banco solo tienes 49.999."},
+        {"9999.9", 1, false, "9999.9", "Esta compra cuesta 10.000 €, pero en el banco solo tienes 9.999,9 €."},
+        {"9999", 1, false, "9999", "Esta compra cuesta 10.000 €, pero en el banco solo tienes 9.999 €."},
+        {"49999", 10, false, "49999", "Esta compra cuesta 50.000 €, pero en el banco solo tienes 49.999 €."},
         {"50001", 10, true, "1", ""},
-        {"9999999", 8, false, "9999999", "Esta compra cuesta 10.000.000, pero en el banco solo tienes 9.999.999."},
-        {"0.5", 1, false, "0.5", "Esta compra cuesta 10.000, pero en el banco solo tienes 0,5."},
-        {"0", 1, false, "0", "Esta compra cuesta 10.000, pero no tienes dinero en el banco."},
-        {"-5", 1, false, "-5", "Esta compra cuesta 10.000, pero no tienes dinero en el banco."},
-        {"-5", 10, false, "-5", "Esta compra cuesta 50.000, pero no tienes dinero en el banco."},
+        {"9999999", 8, false, "9999999", "Esta compra cuesta 10.000.000 €, pero en el banco solo tienes 9.999.999 €."},
+        {"0.5", 1, false, "0.5", "Esta compra cuesta 10.000 €, pero en el banco solo tienes 0,5 €."},
+        {"0", 1, false, "0", "Esta compra cuesta 10.000 €, pero no tienes dinero en el banco."},
+        {"-5", 1, false, "-5", "Esta compra cuesta 10.000 €, pero no tienes dinero en el banco."},
+        {"-5", 10, false, "-5", "Esta compra cuesta 50.000 €, pero no tienes dinero en el banco."},
     };
     for (const auto& r : rows) {
         Shop s(r.bank);

@@ -20,9 +20,9 @@ constexpr const char* kDepotNoAmount =
     "Escribe cuántas acciones quieres comprar o vender: de 1 a 1.000.000 de una vez.";
 constexpr const char* kDepotBelowText = "Tienes que comprar o vender al menos 1 acción.";
 constexpr const char* kDepotAboveText = "Puedes comprar o vender como máximo 1.000.000 de acciones de una vez.";
-constexpr const char* kCasinoNoAmount = "Escribe cuánto quieres apostar: en esta mesa se apuesta de 1 a 100.000.";
-constexpr const char* kCasinoBelowText = "La apuesta mínima es de 1.";
-constexpr const char* kCasinoAboveText = "La apuesta máxima en esta mesa es de 100.000.";
+constexpr const char* kCasinoNoAmount = "Escribe cuánto quieres apostar: en esta mesa se apuesta de 1 € a 100.000 €.";
+constexpr const char* kCasinoBelowText = "La apuesta mínima es de 1 €.";
+constexpr const char* kCasinoAboveText = "La apuesta máxima en esta mesa es de 100.000 €.";
 
 // Buying share 1 at 40 with 1000 cash.
 struct DepotAnswer {
@@ -59,7 +59,7 @@ DepotAnswer DepotTooDear(const char* cost, const char* box)
 {
     return {"Saldo insuficiente",
             std::string("Esta compra cuesta ") + cost +
-                ", pero en el banco solo tienes 1.000. Con tu dinero puedes comprar como máximo 24 acciones.",
+                " €, pero en el banco solo tienes 1.000 €. Con tu dinero puedes comprar como máximo 24 acciones.",
             box, "0", "1000"};
 }
 
@@ -84,7 +84,7 @@ const Row kRows[] = {
     // the whole balance: the casino takes it, the depot keeps something back
     {"1000", DepotTooDear("40.000", "1000"), {"", "", "1000", "2000"}},
     {"1500", DepotTooDear("60.000", "1500"),
-     {"Saldo insuficiente", "Quieres apostar 1.500, pero en el banco solo tienes 1.000.", "1500", "1000"}},
+     {"Saldo insuficiente", "Quieres apostar 1.500 €, pero en el banco solo tienes 1.000 €.", "1500", "1000"}},
     {"100000.5", DepotTooDear("4.000.000", "100000.5"), kCasinoAbove},
     // one order's limit
     {"1000000", DepotTooDear("40.000.000", "1000000"), kCasinoAbove},

@@ -72,7 +72,7 @@ TEST(BreakTraining, PrivateCoachTrainsEverySkillBelowNinetyAndIsPaidWhateverTheF
         const std::string shown = g.seasonBreakScreen->frau[1].caption();
         t.press();
         // the offer shows what is charged
-        EXPECT_EQ(shown, "Coste: " + platform::amountText(3000 - std::stoll(g.privateLifeScreen->Label1[7].caption())));
+        EXPECT_EQ(shown, "Coste: " + platform::amountText(3000 - std::stoll(g.privateLifeScreen->Label1[7].caption())) + " €");
         int total = 0;
         for (int k = 0; k < 6; ++k) {
             EXPECT_EQ(t.skill(k), std::to_string(c.after[k])) << k;

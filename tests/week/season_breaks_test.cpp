@@ -65,7 +65,7 @@ constexpr const char* kThrilled = "La directiva está entusiasmada con tu rendim
 
 std::string WithSalary(const std::string& text, long long salary)
 {
-    return text + platform::amountText(salary) + " por semana.";
+    return text + platform::amountText(salary) + " € por semana.";
 }
 
 const std::vector<long long> kSalaries = {700, 750, 1000, 1500, 2000, 3000, 4000, 8000, 13000, 20000, 40000};
@@ -80,7 +80,7 @@ void CheckVerdictAndSalary(Career& t, const VerdictCase& c)
     // Ten weeks of the new salary at once, into bank and fortune.
     const long long salary = kSalaries[static_cast<std::size_t>(c.levelAfter)];
     EXPECT_EQ(g.privateLifeScreen->Label1[6].caption(), std::to_string(salary));
-    EXPECT_EQ(screen.gehalt.caption(), platform::amountText(10 * salary));
+    EXPECT_EQ(screen.gehalt.caption(), platform::amountText(10 * salary) + " €");
     EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), std::to_string(10 * salary - 500));
     EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), std::to_string(10 * salary + 10000));
 }
