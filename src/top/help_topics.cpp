@@ -10,9 +10,9 @@ namespace {
 constexpr HelpTopic kHelpTopics[] = {
     {"Estadísticas",
      "Aquí ves tu carrera en números: los goles y los partidos jugados. Arriba a la izquierda está la "
-     "clasificación de goleadores. A la derecha está tu popularidad con la afición, el entrenador, el "
-     "seleccionador y la prensa: de ella depende si juegas, si te sustituyen y si te invitan a "
-     "entrevistas. Sube con buenos partidos y con una buena relación con la prensa. Abajo están los "
+     "clasificación de goleadores. A la derecha ves en qué estima te tienen la afición, el entrenador, el "
+     "seleccionador y la prensa: de ello depende si juegas, si te sustituyen y si te invitan a "
+     "entrevistas. Esa estima crece con buenos partidos y con una buena relación con la prensa. Abajo están los "
      "números de la temporada y de toda la carrera.",
      9},
     {"Puntuación",
@@ -24,7 +24,7 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Vida privada",
      "Aquí están tu sueldo, tu patrimonio, tu estado civil y tu edad. Con «Ir al casino» apuestas a "
      "rojo o negro. En la «Bolsa» compras y vendes acciones de cuatro empresas de sectores distintos, cuyos "
-     "precios cambian cada semana. Con «Imagen y consejos» pagas actos que aumentan tu popularidad o "
+     "precios cambian cada semana. Con «Imagen y consejos» pagas actos que mejoran tu imagen o "
      "consejos de leyendas del fútbol. Un entrenador personal mejora tu estado físico. Los coches, las "
      "casas, el avión, las joyas y el reloj alegran a tu esposa y conservan todo su valor en tu patrimonio.",
      9},
@@ -34,8 +34,8 @@ constexpr HelpTopic kHelpTopics[] = {
      "da puntos y trae buenas noticias.",
      9},
     {"Prensa",
-     "Tus declaraciones a la prensa cambian tu popularidad con la prensa, el entrenador, la afición y el "
-     "seleccionador. Aquí puedes renunciar a la selección y también retirar la renuncia. Si la "
+     "Tus declaraciones a la prensa cambian la estima en que te tienen la prensa, el entrenador, la "
+     "afición y el seleccionador. Aquí puedes renunciar a la selección y también retirar la renuncia. Si la "
      "prensa te aprecia y marcas goles en la liga, te invitan a la televisión.",
      9},
     {"Selección nacional",

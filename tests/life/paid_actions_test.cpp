@@ -74,36 +74,35 @@ TEST(PaidActions, EachActionByItsDraw)
         const char* text;
     } cases[] = {
         {0, 0.7, R::Press, "18", "20",
-         "La recepción para la prensa ha sido un éxito rotundo. Tu popularidad con la prensa aumenta "
-         "considerablemente."},
+         "La recepción para la prensa ha sido un éxito rotundo. Subes mucho en la estima de la prensa."},
         {0, 0.69, R::Press, "19", "20",
-         "La recepción para la prensa ha sido un éxito. Tu popularidad con la prensa aumenta."},
+         "La recepción para la prensa ha sido un éxito. Subes en la estima de la prensa."},
         {0, 0.3, R::Press, "5", "6",
-         "La recepción para la prensa ha sido un éxito. Tu popularidad con la prensa aumenta."},
+         "La recepción para la prensa ha sido un éxito. Subes en la estima de la prensa."},
         {0, 0.29, R::Press, "5", "5", "La recepción para la prensa ha sido un fracaso. Tu popularidad no cambia."},
         {1, 0.6, R::Coach, "3", "4",
-         "Al entrenador le gusta tu regalo. Por supuesto, no se deja sobornar, pero tu popularidad sube."},
+         "Al entrenador le gusta tu regalo. Por supuesto, no se deja sobornar, pero subes en su estima."},
         {1, 0.59, R::Coach, "3", "3",
          "El entrenador no está muy entusiasmado con tu regalo; tendrás que pensar en algo mejor la próxima vez."},
         {2, 0.3, R::Coach, "-4", "-3",
-         "Al entrenador le ha gustado tu regalo exclusivo. Por supuesto, no se deja sobornar, pero tu popularidad "
-         "aumenta."},
+         "Al entrenador le ha gustado tu regalo exclusivo. Por supuesto, no se deja sobornar, pero subes en su "
+         "estima."},
         {2, 0.29, R::Coach, "-4", "-4",
          "El entrenador no está muy entusiasmado con tu regalo «exagerado»; tendrás que pensar en algo mejor para "
          "la próxima vez."},
         {3, 0.7, R::Fans, "19", "20",
-         "El evento de la peña ha sido un éxito rotundo. Tu popularidad aumenta considerablemente."},
-        {3, 0.4, R::Fans, "19", "20", "A la peña le ha gustado el evento. Tu popularidad aumenta."},
-        {3, 0.4, R::Fans, "20", "20", "A la peña le ha gustado el evento. Tu popularidad aumenta."},
+         "El evento de la peña ha sido un éxito rotundo. Subes mucho en la estima de la afición."},
+        {3, 0.4, R::Fans, "19", "20", "A la peña le ha gustado el evento. Subes en la estima de la afición."},
+        {3, 0.4, R::Fans, "20", "20", "A la peña le ha gustado el evento. Subes en la estima de la afición."},
         {3, 0.95, R::Fans, "23", "20",
-         "El evento de la peña ha sido un éxito rotundo. Tu popularidad aumenta considerablemente."},
+         "El evento de la peña ha sido un éxito rotundo. Subes mucho en la estima de la afición."},
         {3, 0.39, R::Fans, "0", "-1",
          "La peña está decepcionada con tu comportamiento en el evento."},
         {3, 0.0, R::Fans, "-1", "-1",
          "La peña está decepcionada con tu comportamiento en el evento."},
         {4, 0.6, R::NationalCoach, "0", "1",
          "Al seleccionador le ha gustado tu regalo exclusivo. Por supuesto, no se deja "
-         "sobornar, pero tu popularidad aumenta."},
+         "sobornar, pero subes en su estima."},
         {4, 0.59, R::NationalCoach, "7", "6",
          "El seleccionador se indigna: no se deja sobornar. Tu regalo acaba en una obra benéfica."},
     };
