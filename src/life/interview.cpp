@@ -23,81 +23,81 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
     const std::string& age = f.age;
     switch (q) {
     case 0:
-        return {name + ", usted juega de delantero en " + club + ". ¿Se siente bien en el equipo?",
+        return {name + ", juegas de delantero en " + club + ". ¿Te sientes bien en el equipo?",
                 "¡" + Club + " es ahora mismo el mejor equipo para mí!",
                 Club + " es un buen equipo. Pero, para crecer como jugador, ¡un cambio siempre es interesante!"};
     case 1:
-        return {name + ", ¿qué piensa de los objetivos " + ofClub + " para esta temporada?",
+        return {name + ", ¿qué piensas de los objetivos " + ofClub + " para esta temporada?",
                 "Este año tenemos un gran equipo. Estoy convencido de que cumpliremos con las expectativas de los "
                 "aficionados.",
                 "Este año estamos en una etapa de transición. Necesitamos ajustar nuestras expectativas."};
     case 2:
-        return {name + ", usted juega en " + club + ". ¿Qué le parece la ciudad?",
+        return {name + ", juegas en " + club + ". ¿Qué te parece la ciudad?",
                 "Es una ciudad preciosa; ya la siento como mi segundo hogar.",
                 "Todavía no la conozco mucho: entre entrenamientos y partidos, apenas tengo tiempo de verla."};
     case 3:
-        return {name + ", " + club + " no es uno de los grandes de Europa. ¿Le gustaría jugar en el "
+        return {name + ", " + club + " no es uno de los grandes de Europa. ¿Te gustaría jugar en el "
                 "extranjero?",
                 "No necesito jugar en el extranjero. Para mí es importante jugar en un ambiente favorable, y eso lo "
                 "tengo en " + club + ".",
                 "Por supuesto que estoy contento con mi equipo actual. Pero jugar en un grande de Europa es el sueño "
                 "de todo jugador."};
     case 4:
-        return {name + ", ahora tiene " + platform::counted(age, platform::nouns::kYear) +
-                    ". ¿Cómo ve su futuro en el fútbol profesional?",
+        return {name + ", ahora tienes " + platform::counted(age, platform::nouns::kYear) +
+                    ". ¿Cómo ves tu futuro en el fútbol profesional?",
                 "¡Me gustaría ganar títulos con mi equipo actual!",
                 "Para mí lo primero es mi carrera. ¡Quiero jugar un Mundial!"};
     case 5:
-        return {name + ", ¿cómo se siente después del partido de hoy?",
+        return {name + ", ¿cómo te sientes después del partido de hoy?",
                 "No estoy muy satisfecho con mi actuación.",
                 "Estoy un poco cansado, porque lo he dado todo, como siempre."};
     case 6:
-        return {"Esta temporada los árbitros no están haciendo un buen trabajo. ¿Qué opina de la actuación del "
+        return {"Esta temporada los árbitros no están haciendo un buen trabajo. ¿Qué opinas de la actuación del "
                 "árbitro de hoy?",
                 "Los árbitros solo hacen su trabajo; hacen lo mejor que pueden.",
                 "Estoy harto de los grandes errores de los árbitros."};
     case 7:
-        return {f.fans >= 5 ? "Usted es uno de los jugadores favoritos de los aficionados " + ofClub +
+        return {f.fans >= 5 ? "Eres uno de los jugadores favoritos de los aficionados " + ofClub +
                                   ". ¿De dónde viene esta popularidad?"
-                            : std::string("Usted no es muy popular entre los aficionados. ¿Qué piensa al respecto?"),
+                            : std::string("No eres muy popular entre los aficionados. ¿Qué piensas al respecto?"),
                 "Nuestros aficionados son los mejores de toda la liga; saben que soy uno de ellos.",
                 "Aprecio mucho a nuestros aficionados. Nos apoyan muchísimo."};
     case 8:
-        return {"Como futbolista profesional, gana mucho dinero. ¿Cree que los sueldos son justos?",
+        return {"Como futbolista profesional, ganas mucho dinero. ¿Crees que los sueldos son justos?",
                 "Claro que gano dinero más fácilmente que otros, pero, por otro lado, cada uno se lleva lo que puede.",
                 "Los sueldos son extremadamente altos. Yo cedería una parte de mi sueldo inmediatamente, para así "
                 "bajar el precio de las entradas. Pero solo si la directiva quiere."};
     case 9:
-        return {"Hoy en día muchos partidos se retransmiten por televisión. ¿Cree que esto es bueno para la liga?",
+        return {"Hoy en día muchos partidos se retransmiten por televisión. ¿Crees que esto es bueno para la liga?",
                 "Para mí, nunca habrá demasiado fútbol en la tele.",
                 "¡Claro que no! Los aficionados están saturados de retransmisiones de fútbol. ¿Quién tiene tiempo "
                 "para verlas todas?"};
     case 10:
-        return {"Se le conoce por no perderse ninguna fiesta. ¿Cómo encaja eso con el fútbol profesional?",
+        return {"Tienes fama de no perderte ninguna fiesta. ¿Cómo encaja eso con el fútbol profesional?",
                 "Yo también soy humano, y a veces las cosas se me van de las manos.",
                 "De ahora en adelante me concentraré en el fútbol."};
     case 11:
-        return {f.nationalCoach >= 5 ? "El seleccionador habla muy bien de usted. ¿Cuáles "
-                                       "son sus metas en el ámbito internacional?"
-                                     : "El seleccionador no cuenta con usted. ¿Sabe a qué "
+        return {f.nationalCoach >= 5 ? "El seleccionador habla muy bien de ti. ¿Cuáles "
+                                       "son tus metas en el ámbito internacional?"
+                                     : "El seleccionador no cuenta contigo. ¿Sabes a qué "
                                        "se debe?",
                 "Me concentro en el equipo; ¡lo demás ya vendrá!",
                 "La selección nacional es increíble. Daría lo que fuera por estar ahí algún día."};
     case 12:
-        return {f.coach >= 5 ? "Su entrenador confía mucho en usted. ¿De dónde viene esa confianza?"
-                             : "Su relación con el entrenador parece un poco tensa. ¿Cuáles son las razones?",
+        return {f.coach >= 5 ? "Tu entrenador confía mucho en ti. ¿De dónde viene esa confianza?"
+                             : "Tu relación con el entrenador parece un poco tensa. ¿Cuáles son las razones?",
                 "Nuestro entrenador es uno de los mejores que hay; trato de seguir sus consejos.",
                 "Tenemos un entrenador muy bueno y también nos llevamos muy bien en lo personal."};
     case 13:
-        return {"¿Cómo prevé el desarrollo de la selección nacional en los próximos años?",
+        return {"¿Cómo ves el futuro de la selección en los próximos años?",
                 "Seremos campeones de Europa y del mundo. ¿Quién, si no?",
                 "¡Conmigo de delantero, cualquier país sería campeón!"};
     case 14:
-        return {"Se dice que no tiene mucho interés en la selección nacional. ¿Es cierto?",
+        return {"Se dice que no tienes mucho interés en la selección. ¿Es cierto?",
                 "¡Para mí, el equipo es lo primero!", "¡La selección nacional es lo más importante para mí!"};
     default:
-        return {"Usted tiene ahora " + platform::counted(age, platform::nouns::kYear) +
-                    ". ¿Qué hará cuando tenga 42?",
+        return {"Ahora tienes " + platform::counted(age, platform::nouns::kYear) +
+                    ". ¿Qué harás cuando tengas 42?",
                 "Jugaré al fútbol como profesional. ¿Qué otra cosa podría hacer?", "Me veo como entrenador."};
     }
 }

@@ -164,7 +164,7 @@ void TvStudioScreen::Image1_MouseUp(int index)
         rec.fans += change;
         if (h != 1) rec.coach += change;
         ere.setCaption(h <= 2 ? "Muchas gracias, y más suerte la próxima vez."
-                              : "Muchas gracias por su excelente actuación.");
+                              : "Muchas gracias por tu excelente actuación.");
         Command1[2].setEnabled(true);
     }
 }

@@ -64,8 +64,8 @@ TEST(TvStudio, InterviewAndWallByHits)
         {0, -1, -1, -1, "Muchas gracias, y más suerte la próxima vez."},
         {1, -1, -1, 0, "Muchas gracias, y más suerte la próxima vez."},
         {2, 0, 0, 0, "Muchas gracias, y más suerte la próxima vez."},
-        {3, 1, 1, 1, "Muchas gracias por su excelente actuación."},
-        {6, 2, 2, 2, "Muchas gracias por su excelente actuación."},
+        {3, 1, 1, 1, "Muchas gracias por tu excelente actuación."},
+        {6, 2, 2, 2, "Muchas gracias por tu excelente actuación."},
     };
     for (const auto& c : cases) {
         Studio t;
@@ -125,12 +125,12 @@ TEST(TvStudio, EveryOpeningStartsAfresh)
 // ratings; asking 11 or 14 raises the national coach's rating by one.
 TEST(TvStudio, QuestionsByRating)
 {
-    constexpr const char* kFavourite = "Usted es uno de los jugadores favoritos de los aficionados d";
-    constexpr const char* kUnknown = "Usted no es muy popular entre los aficionados. ¿Qué piensa al respecto?";
-    constexpr const char* kPraised = "El seleccionador habla muy bien de usted.";
-    constexpr const char* kIgnored = "El seleccionador no cuenta con usted.";
-    constexpr const char* kRumours = "Se dice que no tiene mucho interés en la selección nacional. ¿Es cierto?";
-    constexpr const char* kForecast = "¿Cómo prevé el desarrollo de la selección nacional en los próximos años?";
+    constexpr const char* kFavourite = "Eres uno de los jugadores favoritos de los aficionados d";
+    constexpr const char* kUnknown = "No eres muy popular entre los aficionados. ¿Qué piensas al respecto?";
+    constexpr const char* kPraised = "El seleccionador habla muy bien de ti.";
+    constexpr const char* kIgnored = "El seleccionador no cuenta contigo.";
+    constexpr const char* kRumours = "Se dice que no tienes mucho interés en la selección. ¿Es cierto?";
+    constexpr const char* kForecast = "¿Cómo ves el futuro de la selección en los próximos años?";
     const struct {
         int question;
         const char* fabo;
@@ -212,22 +212,22 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
         int question;
         const char* text;
     } cases[] = {
-        {facts, 0, "Nico Paz, usted juega de delantero en la UD Marisal. ¿Se siente bien en el equipo?"},
-        {masculine, 0, "Nico Paz, usted juega de delantero en el Real Almadrén. ¿Se siente bien en el equipo?"},
-        {facts, 1, "Nico Paz, ¿qué piensa de los objetivos de la UD Marisal para esta temporada?"},
-        {masculine, 1, "Nico Paz, ¿qué piensa de los objetivos del Real Almadrén para esta temporada?"},
-        {facts, 2, "Nico Paz, usted juega en la UD Marisal. ¿Qué le parece la ciudad?"},
+        {facts, 0, "Nico Paz, juegas de delantero en la UD Marisal. ¿Te sientes bien en el equipo?"},
+        {masculine, 0, "Nico Paz, juegas de delantero en el Real Almadrén. ¿Te sientes bien en el equipo?"},
+        {facts, 1, "Nico Paz, ¿qué piensas de los objetivos de la UD Marisal para esta temporada?"},
+        {masculine, 1, "Nico Paz, ¿qué piensas de los objetivos del Real Almadrén para esta temporada?"},
+        {facts, 2, "Nico Paz, juegas en la UD Marisal. ¿Qué te parece la ciudad?"},
         {facts, 3,
-         "Nico Paz, la UD Marisal no es uno de los grandes de Europa. ¿Le gustaría jugar en el extranjero?"},
-        {facts, 4, "Nico Paz, ahora tiene 24 años. ¿Cómo ve su futuro en el fútbol profesional?"},
+         "Nico Paz, la UD Marisal no es uno de los grandes de Europa. ¿Te gustaría jugar en el extranjero?"},
+        {facts, 4, "Nico Paz, ahora tienes 24 años. ¿Cómo ves tu futuro en el fútbol profesional?"},
         {facts, 7,
-         "Usted es uno de los jugadores favoritos de los aficionados de la UD Marisal. ¿De dónde viene esta "
+         "Eres uno de los jugadores favoritos de los aficionados de la UD Marisal. ¿De dónde viene esta "
          "popularidad?"},
         {masculine, 7,
-         "Usted es uno de los jugadores favoritos de los aficionados del Real Almadrén. ¿De dónde viene esta "
+         "Eres uno de los jugadores favoritos de los aficionados del Real Almadrén. ¿De dónde viene esta "
          "popularidad?"},
-        {facts, 15, "Usted tiene ahora 24 años. ¿Qué hará cuando tenga 42?"},
-        {facts, 16, "Usted tiene ahora 24 años. ¿Qué hará cuando tenga 42?"},
+        {facts, 15, "Ahora tienes 24 años. ¿Qué harás cuando tengas 42?"},
+        {facts, 16, "Ahora tienes 24 años. ¿Qué harás cuando tengas 42?"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(quindaro::AskInterviewQuestion(c.question, c.facts).question, c.text) << c.question;

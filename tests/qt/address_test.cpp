@@ -1,6 +1,6 @@
-// One way of addressing the player. The game's own voice says «tú»; the
-// journalist of the TV interview, in a scene of his own, says «usted»; no
-// screen shows both.
+// One way of addressing the player: «tú», in the game's own voice and in
+// the journalist's questions of the TV interview alike, as Spain's sports
+// press speaks to a footballer. No text says «usted»; no screen shows both.
 
 #include <gtest/gtest.h>
 
@@ -71,12 +71,9 @@ public:
             }
         }
     }
-    // The whole screen is a scene where a character says «usted».
-    void formalScene(const std::string& scene)
-    {
-        if (formal_.empty()) formal_ = scene;
-    }
     bool mixed() const { return !formal_.empty() && !familiar_.empty(); }
+    bool formal() const { return !formal_.empty(); }
+    const std::string& formalSeen() const { return formal_; }
     std::string told() const { return formal_ + "\n    beside " + familiar_; }
 
 private:
@@ -90,11 +87,9 @@ public:
     {
         ++states;
         Screen screen;
-        for (const auto& s : shown) {
-            if (s.form->name() == "ferns") screen.formalScene("the journalist's interview in the TV studio");
-            screen.add(s.text, s.name);
-        }
+        for (const auto& s : shown) screen.add(s.text, s.name);
         if (screen.mixed()) mixed.try_emplace(screen.told(), where);
+        if (screen.formal()) formal.try_emplace(screen.formalSeen(), where);
     }
     void expectClean() override
     {
@@ -102,11 +97,15 @@ public:
         std::string all;
         for (const auto& [told, where] : mixed) all += "  [" + where + "] " + told + "\n";
         EXPECT_TRUE(mixed.empty()) << mixed.size() << " screen states say «usted» and «tú»:\n" << all;
+        std::string said;
+        for (const auto& [seen, where] : formal) said += "  [" + where + "] " + seen + "\n";
+        EXPECT_TRUE(formal.empty()) << formal.size() << " screen states say «usted»:\n" << said;
     }
 
 private:
     long states = 0;
     std::map<std::string, std::string> mixed;  // what was mixed, at the first state that showed it
+    std::map<std::string, std::string> formal;  // a formal word, at the first state that showed it
 };
 
 TEST(AddressCheck, FindsBothFormsOnOneScreenAndNotOneAlone)
@@ -178,18 +177,11 @@ TEST(AddressGrammar, KnowsTheFormalAddressByItsForm)
     for (const auto& c : cases) EXPECT_EQ(Formal().formalWord(c.text), c.formal) << c.text;
 }
 
-// The journalist's questions and the player's answers are the only texts
-// that say «usted», and no «tú» stands among them.
-bool Journalists(const std::string& where) { return where.rfind("interview.cpp", 0) == 0; }
-
+// Every table's text says «tú», the journalist's questions too.
 TEST(AddressTables, TheGamesOwnVoiceSaysTu)
 {
     std::string formal;
     for (const auto& shown : shown_texts::All()) {
-        if (Journalists(shown.where)) {
-            EXPECT_EQ(FirstOf(shown.text, kFamiliar), "") << shown.where << ": " << shown.text;
-            continue;
-        }
         if (const auto w = Formal().formalWord(shown.text); !w.empty()) {
             formal += "  «" + w + "» in «" + shown.text + "» at " + shown.where + "\n";
         }
@@ -198,8 +190,8 @@ TEST(AddressTables, TheGamesOwnVoiceSaysTu)
 }
 
 // Also the messages that neither the tour nor the tables reach: every
-// literal of the game's source, but the interview's and the saved games'
-// code (their texts are reworded apart).
+// literal of the game's source, but the saved games' code (an older
+// save's words are led to today's there).
 TEST(AddressSource, TheGamesOwnVoiceSaysTu)
 {
     namespace fs = std::filesystem;
@@ -209,7 +201,7 @@ TEST(AddressSource, TheGamesOwnVoiceSaysTu)
         const auto ext = entry.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
         const std::string file = fs::relative(entry.path(), src).string();
-        if (file == "life/interview.cpp" || file.rfind("savegame/", 0) == 0) continue;
+        if (file.rfind("savegame/", 0) == 0) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();

@@ -67,7 +67,7 @@ TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
         EXPECT_EQ(studio.Versuche.caption(), std::to_string(shot + 1));
         EXPECT_EQ(studio.treffer.caption(), std::to_string(shot + 1));
     }
-    EXPECT_EQ(studio.ere.caption(), "Muchas gracias por su excelente actuación.");
+    EXPECT_EQ(studio.ere.caption(), "Muchas gracias por tu excelente actuación.");
     SaveShot(host, "ferns-done.png");
 
     clickOnTop(studio.Command1[2]);  // back to the press screen
