@@ -94,7 +94,7 @@ void CareerScoreScreen::design()
         platform::ControlArray<platform::Label>* title;
     } titles[] = {
         {12, "Campeón del mundo", &wm},
-        {13, "Campeón de Europa", &euro},
+        {13, "Campeón de la Eurocopa", &euro},
         {16, "Campeón de la Liga de Campeones", &champ},
         {15, "Campeón de la Copa UEFA", &uefa},
         {11, "Campeón de liga", &meis},
