@@ -36,9 +36,9 @@ struct InterestBand {
 
 std::span<const InterestBand> TransferInterestBands();
 
-// The caption before the club that makes an offer, and the club's strength
-// in its own column after it: «Quiere ficharte: SV Eichenfeld 07 (fuerza 77)».
-inline constexpr const char* kWantsToSignYou = "Quiere ficharte:";
+// The heading before the club that makes an offer, and the club's strength
+// in its own column after it: «Club interesado: SV Eichenfeld 07 (fuerza 77)».
+inline constexpr const char* kWantsToSignYou = "Club interesado:";
 inline std::string OfferStrength(std::string_view strength) { return "(fuerza " + std::string(strength) + ")"; }
 
 // The transfer lines beside the bands: nobody interested, the two offers,

@@ -123,7 +123,7 @@ void SeasonBreakScreen::design()
         Image1[i].setPicture(std::string(pic::kFlags[kLeagueCountryFlags[i] - 1].file));
         Image1[i].hide();
     }
-    layout::button(wechsel, 480, 624, 112, 36, "Cambiar");
+    layout::button(wechsel, 480, 624, 112, 36, "Fichar");
     wechsel.hide();
 
     layout::button(Command1, 60, 696, 520, 40, kStartSecondHalf);

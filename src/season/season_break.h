@@ -59,7 +59,7 @@ public:
     platform::ControlArray<platform::OptionButton> Option1;  // 0 private coach, 1 none
     platform::Label fin, gehaltab, gehalt;           // the board's verdict, break salary
     platform::ControlArray<platform::Label> we;      // transfer news and the offer
-    platform::CommandButton wechsel;                 // "Cambiar": take the offer
+    platform::CommandButton wechsel;                 // "Fichar": take the offer
     platform::ControlArray<platform::Image> Image1;  // the countries' flags, for an offer abroad
     platform::Image Image2;
 
@@ -68,7 +68,7 @@ public:
     // title screen at the season end.
     void Command1_Click();
     void Option1_Click(int index);
-    // Transfer offers: a flag moves the offer abroad, "Cambiar" accepts it,
+    // Transfer offers: a flag moves the offer abroad, "Fichar" accepts it,
     // and the season start carries the move out.
     void Image1_Click(int index);
     void wechsel_Click();

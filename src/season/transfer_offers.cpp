@@ -1,5 +1,5 @@
 // Transfer offers on the break screen: a flag moves the offer to a club of
-// that country, "Cambiar" accepts it (with its salary step), and at the
+// that country, "Fichar" accepts it (with its salary step), and at the
 // season start the move takes the player to his new league.
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The season-end offer on the break screen: the flags move it to a club of
-// another country, "Cambiar" accepts it with its salary step.
+// another country, "Fichar" accepts it with its salary step.
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
         const auto& league = game.ver.worldLeagues[static_cast<std::size_t>(c.flag)];
         EXPECT_EQ(s.we[1].caption(), league.teams[static_cast<std::size_t>(c.row)]);
         EXPECT_EQ(s.we[2].caption(), "(fuerza " + std::to_string(league.strengths[static_cast<std::size_t>(c.row)]) + ")");
-        EXPECT_EQ(s.we[3].caption(), "Quiere ficharte:");
+        EXPECT_EQ(s.we[3].caption(), "Club interesado:");
         EXPECT_EQ(game.career.cycle.offerRow, c.sweAfter);
         EXPECT_EQ(game.career.seasonBreak.offerCountry, league.name);
         EXPECT_EQ(s.we[0].caption(), " Una oferta llegó.");
@@ -140,14 +140,14 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
 
         EXPECT_EQ(s.we[1].caption(), game.career.leagueTable.byStrength.names.at(c.offered));
         EXPECT_EQ(s.we[2].caption(), "(fuerza " + game.career.leagueTable.byStrength.strengths.at(c.offered) + ")");
-        EXPECT_EQ(s.we[3].caption(), "Quiere ficharte:");
+        EXPECT_EQ(s.we[3].caption(), "Club interesado:");
         EXPECT_TRUE(s.wechsel.visible());
         EXPECT_TRUE(game.career.seasonBreak.salaryStep);
     }
 }
 
 // A home league of nobody but the player's club: its flag shows no offer
-// and "Cambiar" cannot take one; another flag brings an offer back.
+// and "Fichar" cannot take one; another flag brings an offer back.
 TEST_F(Offer, OwnCountryFlagWithNobodyElseAtHomeShowsNoOffer)
 {
     const std::string own = g.career.profile.club;

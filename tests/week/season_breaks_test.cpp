@@ -303,7 +303,7 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                     ASSERT_GE(row, 0) << offered;
                     EXPECT_EQ(screen.we[2].caption(),
                               "(fuerza " + g.career.leagueTable.byStrength.strengths.at(row) + ")");
-                    EXPECT_EQ(screen.we[3].caption(), "Quiere ficharte:");
+                    EXPECT_EQ(screen.we[3].caption(), "Club interesado:");
                     EXPECT_EQ(screen.we[0].caption(), band.line);
                     EXPECT_EQ(g.career.seasonBreak.salaryStep, band.rating >= 23);
                     EXPECT_TRUE(screen.wechsel.visible());
