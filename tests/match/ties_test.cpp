@@ -160,7 +160,7 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
         // The final line says when the board's score holds the penalties.
         EXPECT_TRUE(t.m.Command1.visible());
         EXPECT_EQ(t.m.Label2[13].shownText(),
-                  c.penalties ? "Final del partido, penaltis incluidos" : "Final del partido");
+                  c.penalties ? "Final del partido (tras la tanda de penaltis)" : "Final del partido");
     }
 }
 
