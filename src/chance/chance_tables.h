@@ -90,9 +90,9 @@ inline constexpr const char* kFreeKickTitle = "Tiro libre";
 inline constexpr const char* kFreeKickText = "Una excelente posición para un tiro libre: preparas el balón para tu tiro.";
 inline constexpr const char* kScoringTitle = "Ocasión de gol";
 inline constexpr const char* kScoringText =
-    "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Ojalá puedas confiar en tu instinto de gol.";
+    "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Confía en tu instinto goleador.";
 inline constexpr const char* kCrossTitle = "Gran centro";
-inline constexpr const char* kCrossText = "Estás en la posición perfecta. Usa tu instinto de gol y marca.";
+inline constexpr const char* kCrossText = "Estás en la posición perfecta. Usa tu instinto goleador y marca.";
 inline constexpr const char* kCounterTitle = "Contraataque rápido";
 inline constexpr const char* kCounterText = "¿Quieres correr hacia la portería o tirar desde media distancia?";
 inline constexpr const char* kHighBallTitle = "Balón alto dentro del área";

@@ -70,7 +70,7 @@ void ChanceScreen::torw_Click(int index)
     if (index == 1) {
         TurnIntoShot(situation::kShotOnGoal, "Mano a mano con el portero tras tu escapada individual",
                      "¡Esta tiene que entrar!");
-        erga.setCaption("Ojalá puedas confiar en tu instinto.");
+        erga.setCaption("Confía en tu instinto goleador.");
         ergb.setCaption("");
         ergc.setCaption("");
         torw[0].hide();

@@ -169,7 +169,7 @@ TEST(Choice, TheShotBeforeTheKeeperBecomesCode5)
         EXPECT_EQ(cs.wasi, 5) << fitness;
         EXPECT_EQ(cs.was.caption(), "Mano a mano con el portero tras tu escapada individual") << fitness;
         EXPECT_EQ(cs.erg.caption(), "¡Esta tiene que entrar!") << fitness;
-        EXPECT_EQ(cs.erga.caption(), "Ojalá puedas confiar en tu instinto.") << fitness;
+        EXPECT_EQ(cs.erga.caption(), "Confía en tu instinto goleador.") << fitness;
         EXPECT_EQ(cs.ergb.caption(), "") << fitness;
         EXPECT_EQ(cs.ergc.caption(), "") << fitness;
         EXPECT_FALSE(cs.torw[0].visible() || cs.torw[1].visible()) << fitness;

@@ -26,8 +26,8 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
     };
     const char* freeKick = "Una excelente posición para un tiro libre: preparas el balón para tu tiro.";
     const char* scoring =
-        "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Ojalá puedas confiar en tu instinto de gol.";
-    const char* cross = "Estás en la posición perfecta. Usa tu instinto de gol y marca.";
+        "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Confía en tu instinto goleador.";
+    const char* cross = "Estás en la posición perfecta. Usa tu instinto goleador y marca.";
     const char* counter = "¿Quieres correr hacia la portería o tirar desde media distancia?";
     const char* highBall = "¿Quieres intentar una chilena o cabecear?";
     const char* wing = "¿Quieres irte solo o dar un centro?";
