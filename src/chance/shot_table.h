@@ -104,7 +104,7 @@ inline constexpr const char* kKeeperHasIt = "El portero tiene el balón.";
 inline constexpr const char* kKeeperBeaten = "El portero está vencido.";
 inline constexpr const char* kKeeperJumpsAndSaves = "El portero salta y detiene el balón.";
 inline constexpr const char* kWide = "El balón se va fuera.";
-inline constexpr const char* kGrazes = "El balón roza la portería.";
+inline constexpr const char* kGrazes = "El balón sale rozando el palo.";
 inline constexpr const char* kHeader = "¡Gran cabezazo a portería!";
 inline constexpr const char* kClearedOffTheLine = " Un defensa lo saca bajo palos.";
 
