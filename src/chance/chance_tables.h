@@ -140,7 +140,7 @@ inline constexpr RunTable kQuickCounter{2.0, 45, "Vas más rápido con el balón
                                         "¡Un defensa te alcanza y te quita el balón!",
                                         "Espacio para tirar desde media distancia: ¡dispara!"};
 
-inline constexpr PassTable kCross{kShotPowerSkill, 70, "¡El pase se va fuera del campo!", "Al entrenador no le convence.",
+inline constexpr PassTable kCross{kShotPowerSkill, 70, "¡El centro se va fuera!", "Al entrenador no le convence.",
                                   false, "¡Gran centro!", "Tu compañero la mete de cabeza. ¡Gooool!",
                                   "¡Gol después de tu centro!", "Tu compañero no consigue rematar tu centro."};
 inline constexpr PassTable kChipPass{kClevernessSkill, 60, "Tu pase es demasiado largo. El portero se queda con el balón.",

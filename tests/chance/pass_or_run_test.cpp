@@ -56,7 +56,7 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         const char* ergc;
         int trbo, fabo, nabo;
     };
-    constexpr const char* kOut = "¡El pase se va fuera del campo!";
+    constexpr const char* kOut = "¡El centro se va fuera!";
     constexpr const char* kUnimpressed = "Al entrenador no le convence.";
     constexpr const char* kCross = "¡Gran centro!";
     constexpr const char* kHeads = "Tu compañero la mete de cabeza. ¡Gooool!";
