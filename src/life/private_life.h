@@ -30,6 +30,10 @@ inline constexpr std::string_view kMaritalWords[] = {kSingle, words::kMarriedTo}
 // The private card's first row for a single player: a row of its own, with
 // its capital as «Casado con» has.
 inline constexpr std::string_view kSingleRow = "Soltero";
+// A married player's state, and the words before his wife's name, as the
+// private card shows them.
+inline constexpr const char* kMarriedShown = "Casado";
+inline constexpr const char* kWifeBefore = "Esposa: ";
 extern const std::string_view kMoodWords[9];
 
 // The mood row a saved word names (kNoMood for kNoValue), if any.

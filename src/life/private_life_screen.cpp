@@ -1,6 +1,7 @@
 #include "life/private_life_screen.h"
 
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "frame/field_layout.h"
@@ -219,6 +220,10 @@ void PrivateLifeScreen::ShowPrivate()
     Label1[11].setCaption(life.married ? std::string(words::kMarriedTo) : std::string(kSingleRow));
     Label1[15].setCaption(platform::numText(life.children));
     Label1[16].setCaption(life.partner);
+    // The kept «Casado con» reads as the state alone; the wife's name on its
+    // own row says who she is.
+    Label1[11].setShownInstead(life.married ? std::optional<std::string>(kMarriedShown) : std::nullopt);
+    Label1[16].setShownInstead(life.married ? std::optional<std::string>(kWifeBefore + life.partner) : std::nullopt);
     ShowAge();
     zuf.setCaption(std::string(MoodWord(life.mood)));
     Label1[18].setCaption(platform::numText(life.coachCharge));

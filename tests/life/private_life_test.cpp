@@ -220,6 +220,9 @@ TEST(PrivateLife, TheFamilyRowsCloseUpForASinglePlayer)
         rig.g().career.life.partner = married ? "Lucía" : "-";
         life.show();
         EXPECT_EQ(life.Label1[11].caption(), married ? "Casado con" : "Soltero");
+        EXPECT_EQ(life.Label1[11].shownText(), married ? "Casado" : "Soltero");
+        EXPECT_EQ(life.Label1[16].caption(), married ? "Lucía" : "-");
+        EXPECT_EQ(life.Label1[16].shownText(), married ? "Esposa: Lucía" : "-");
         EXPECT_EQ(rowOf(life.Label1[12]), married ? 3 : 1);  // the age
         EXPECT_EQ(rowOf(life.Label1[13]), rowOf(life.Label1[12]));
         EXPECT_EQ(rowOf(life.Label1[14]), married ? 4 : 2);  // the children
