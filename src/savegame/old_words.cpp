@@ -803,6 +803,37 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "En la lista de goleadores, su cuenta sube a {}.", ScorerList(1)},
     {News, "Con eso suma {} goles en la lista de goleadores. {}", Cat(ScorerList(2), " ", kHole)},
     {News, "Con eso suma {} goles en la lista de goleadores.", ScorerList(2)},
+    // Amounts of money said with the euro sign; the lines that fill in an
+    // amount said anew, so that a filled one is no older wording; the
+    // inheritance follows the death of «un familiar».
+    {News, "Prima especial del patrocinador: {}.", Around(FinanceNewsTexts(), 0, kHole)},
+    {News, "Firmas un contrato publicitario con un pago único de {}.", Around(FinanceNewsTexts(), 1, kHole)},
+    {News, "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000.",
+     First(FinanceNewsTexts(), 2)},
+    {News, "La plantilla acuerda donar 2.000 por jugador a una causa benéfica.", First(FinanceNewsTexts(), 3)},
+    {News, "Especulas con inmuebles y, ¿quién lo iba a decir?, ganas {}.", Around(FinanceNewsTexts(), 5, kHole)},
+    {News, "Especulas en bolsa con futuros de panceta y, para tu sorpresa, ganas {}.",
+     Around(FinanceNewsTexts(), 6, kHole)},
+    {News, "Especulas en bolsa con futuros de zumo de naranja y pierdes 3.000. ¡Mala suerte!",
+     First(FinanceNewsTexts(), 7)},
+    {News, "Tu esposa se va de compras. Ella está feliz; tú, no tanto. Te cuesta 5.000.", First(FinanceNewsTexts(), 8)},
+    {News,
+     "Tu esposa ha recibido una pequeña herencia. Te llegan 10.000, pero ella está triste por la muerte de su "
+     "familiar.",
+     First(FinanceNewsTexts(), 9)},
+    {News, "Tu esposa está celosa de tu fama. Se consuela yéndose de compras. Te cuesta 3.000.",
+     First(FinanceNewsTexts(), 10)},
+    {News,
+     "Te vas de juerga a lo grande. A la mañana siguiente, tu reloj, tu dinero y tu ropa han desaparecido. Te "
+     "cuesta 5.000.",
+     First(FinanceNewsTexts(), 11)},
+    {News, "Llevas a tu esposa a cenar a un restaurante de lujo. Está encantada. La cuenta ronda los 1.000.",
+     First(FinanceNewsTexts(), 12)},
+    {News, "Tu ritmo de vida pasa factura a tu cuenta: te cuesta 7.000. ¡Deberías buscarte una esposa!",
+     First(FinanceNewsTexts(), 13)},
+    {News, "Un amigo te hace la declaración de la renta. Te cuesta 10.000.", First(FinanceNewsTexts(), 14)},
+    {News, "Piensas en tu futuro después del fútbol. Un pésimo seguro de vida te cuesta 10.000.",
+     First(FinanceNewsTexts(), 15)},
 });
 
 // What `line` holds in each hole of `wording`, or nothing when the line

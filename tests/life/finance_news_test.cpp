@@ -72,18 +72,18 @@ TEST(FinanceNews, SponsorsAndTheClub)
         {.name = "quiet 12", .x = 12, .bank = "10000", .line = kNone, .bankAfter = "10000"},
         {.name = "quiet 26", .x = 26, .bank = "10000", .line = kNone, .bankAfter = "10000"},
         {.name = "sponsor 375", .x = 1, .more = {0.0}, .bank = "10000", .strength = "45",
-         .line = "Prima especial del patrocinador: 375.", .bankAfter = "10375"},
+         .line = "El patrocinador te paga una prima especial de 375 €.", .bankAfter = "10375"},
         {.name = "sponsor 376", .x = 1, .more = {0.3}, .bank = "10000", .strength = "45.9",
-         .line = "Prima especial del patrocinador: 376.", .bankAfter = "10376"},
+         .line = "El patrocinador te paga una prima especial de 376 €.", .bankAfter = "10376"},
         {.name = "sponsor 377", .x = 1, .more = {0.7}, .bank = "10000", .strength = "80",
-         .line = "Prima especial del patrocinador: 377.", .bankAfter = "10377"},
+         .line = "El patrocinador te paga una prima especial de 377 €.", .bankAfter = "10377"},
         {.name = "advert 378, fraction dropped", .x = 1, .more = {0.99}, .bank = "10000.75", .strength = "44.9",
-         .line = "Firmas un contrato publicitario con un pago único de 378.", .bankAfter = "10378"},
+         .line = "Firmas un contrato publicitario y cobras 378 € de una vez.", .bankAfter = "10378"},
         {.name = "club in trouble", .x = 2, .bank = "500", .strength = "45",
-         .line = "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000.",
+         .line = "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000 €.",
          .bankAfter = "-1500"},
         {.name = "charity, fraction kept", .x = 2, .bank = "2500.5", .strength = "46",
-         .line = "La plantilla acuerda donar 2.000 por jugador a una causa benéfica.",
+         .line = "La plantilla acuerda donar 2.000 € por jugador a una causa benéfica.",
          .bankAfter = "500.5"},
     };
     for (const Case& c : cases) Check(c);
@@ -92,11 +92,11 @@ TEST(FinanceNews, SponsorsAndTheClub)
 TEST(FinanceNews, RiskyInvestments)
 {
     const std::string lost = "Especulas con inmuebles y pierdes la cuarta parte de tu dinero. ¡Mala suerte!";
-    const std::string won = "Especulas con inmuebles y, ¿quién lo iba a decir?, ganas ";
+    const std::string won = "Especulas con inmuebles y, ¿quién lo iba a decir?, te embolsas ";
     const std::string pork =
-        "Especulas en bolsa con futuros de panceta y, para tu sorpresa, ganas ";
+        "Especulas en bolsa con futuros de panceta y, para tu sorpresa, te embolsas ";
     const std::string juice =
-        "Especulas en bolsa con futuros de zumo de naranja y pierdes 3.000. ¡Mala suerte!";
+        "Especulas en bolsa con futuros de zumo de naranja y pierdes 3.000 €. ¡Mala suerte!";
     const Case cases[] = {
         {.name = "quarter, unticked", .x = 3, .bank = "90000", .line = kNone, .bankAfter = "90000"},
         {.name = "quarter, bank 5000", .x = 3, .bank = "5000", .risky = true, .line = kNone, .bankAfter = "5000"},
@@ -104,13 +104,13 @@ TEST(FinanceNews, RiskyInvestments)
         {.name = "quarter, fraction kept", .x = 3, .bank = "5003.5", .risky = true, .line = lost,
          .bankAfter = "3753.5"},
         {.name = "land, unticked", .x = 4, .bank = "100", .line = kNone, .bankAfter = "100"},
-        {.name = "land 1000", .x = 4, .more = {0.09}, .bank = "100", .risky = true, .line = won + "1.000.",
+        {.name = "land 1000", .x = 4, .more = {0.09}, .bank = "100", .risky = true, .line = won + "1.000 €.",
          .bankAfter = "1100"},
-        {.name = "land 6000", .x = 4, .more = {0.95}, .bank = "100.25", .risky = true, .line = won + "6.000.",
+        {.name = "land 6000", .x = 4, .more = {0.95}, .bank = "100.25", .risky = true, .line = won + "6.000 €.",
          .bankAfter = "6100.25"},
-        {.name = "pork 4000", .x = 5, .more = {0.0}, .bank = "0", .risky = true, .line = pork + "4.000.",
+        {.name = "pork 4000", .x = 5, .more = {0.0}, .bank = "0", .risky = true, .line = pork + "4.000 €.",
          .bankAfter = "4000"},
-        {.name = "pork 9000", .x = 5, .more = {0.91}, .bank = "0", .risky = true, .line = pork + "9.000.",
+        {.name = "pork 9000", .x = 5, .more = {0.91}, .bank = "0", .risky = true, .line = pork + "9.000 €.",
          .bankAfter = "9000"},
         {.name = "pork, unticked", .x = 5, .bank = "0", .line = kNone, .bankAfter = "0"},
         {.name = "juice, bank 3000", .x = 6, .bank = "3000", .risky = true, .line = juice, .bankAfter = "0"},
@@ -122,7 +122,7 @@ TEST(FinanceNews, RiskyInvestments)
 
 TEST(FinanceNews, TheWifeAndTheSingleLife)
 {
-    const std::string shopping = "Tu esposa se va de compras. Ella está feliz; tú, no tanto. Te cuesta 5.000.";
+    const std::string shopping = "Tu esposa se va de compras. Ella está feliz; tú, no tanto. Te cuesta 5.000 €.";
     const Case cases[] = {
         {.name = "shopping, coin falls", .x = 7, .more = {0.5001}, .bank = "1000", .married = true,
          .line = shopping, .bankAfter = "-4000", .satisfaction = 1, .sound = "25.wav"},
@@ -131,28 +131,28 @@ TEST(FinanceNews, TheWifeAndTheSingleLife)
         {.name = "shopping, bank 999", .x = 7, .bank = "999", .married = true, .line = kNone, .bankAfter = "999"},
         {.name = "shopping, single", .x = 7, .bank = "90000", .line = kNone, .bankAfter = "90000"},
         {.name = "inheritance, season 2", .x = 8, .bank = "0", .married = true, .season = "2",
-         .line = "Tu esposa ha recibido una pequeña herencia. Te llegan 10.000, pero ella está triste por la muerte de su familiar.",
+         .line = "Tu esposa ha recibido una pequeña herencia. Te llegan 10.000 €, pero ella está triste por la muerte de un familiar.",
          .bankAfter = "10000", .satisfaction = -1, .sound = "26.wav"},
         {.name = "jealous, season 3", .x = 8, .bank = "0", .married = true, .season = "3",
-         .line = "Tu esposa está celosa de tu fama. Se consuela yéndose de compras. Te cuesta 3.000.",
+         .line = "Tu esposa está celosa de tu fama. Se consuela yéndose de compras. Te cuesta 3.000 €.",
          .bankAfter = "-3000", .satisfaction = -1, .sound = "26.wav"},
         {.name = "row 8, single", .x = 8, .bank = "0", .line = kNone, .bankAfter = "0"},
         {.name = "night out", .x = 9, .bank = "5000",
-         .line = "Te vas de juerga a lo grande. A la mañana siguiente, tu reloj, tu dinero y tu ropa han desaparecido. Te cuesta 5.000.",
+         .line = "Te vas de juerga a lo grande. A la mañana siguiente, tu reloj, tu dinero y tu ropa han desaparecido. Te cuesta 5.000 €.",
          .bankAfter = "0"},
         {.name = "restaurant", .x = 9, .bank = "5000", .married = true,
-         .line = "Llevas a tu esposa a cenar a un restaurante de lujo. Está encantada. La cuenta ronda los 1.000.",
+         .line = "Llevas a tu esposa a cenar a un restaurante de lujo. Está encantada. La cuenta ronda los 1.000 €.",
          .bankAfter = "5000", .satisfaction = 1, .sound = "27.wav"},
         {.name = "row 9, bank 4999", .x = 9, .bank = "4999", .married = true, .line = kNone, .bankAfter = "4999"},
         {.name = "lifestyle", .x = 10, .bank = "7000",
-         .line = "Tu ritmo de vida pasa factura a tu cuenta: te cuesta 7.000. ¡Deberías buscarte una esposa!",
+         .line = "Tu ritmo de vida pasa factura a tu cuenta: te cuesta 7.000 €. ¡Deberías buscarte una esposa!",
          .bankAfter = "0"},
         {.name = "lifestyle, married", .x = 10, .bank = "90000", .married = true, .line = kNone,
          .bankAfter = "90000"},
         {.name = "tax return, age 22", .x = 11, .bank = "20000", .age = 22,
-         .line = "Un amigo te hace la declaración de la renta. Te cuesta 10.000.", .bankAfter = "10000"},
+         .line = "Un amigo te hace la declaración de la renta. Te cuesta 10.000 €.", .bankAfter = "10000"},
         {.name = "insurance, age 23, fraction dropped", .x = 11, .bank = "20000.9", .age = 23,
-         .line = "Piensas en tu futuro después del fútbol. Un pésimo seguro de vida te cuesta 10.000.",
+         .line = "Piensas en tu futuro después del fútbol. Un pésimo seguro de vida te cuesta 10.000 €.",
          .bankAfter = "10000"},
         {.name = "row 11, bank 19999.9", .x = 11, .bank = "19999.9", .line = kNone, .bankAfter = "19999.9"},
     };

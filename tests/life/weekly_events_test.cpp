@@ -118,7 +118,7 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     EXPECT_TRUE(news.Command1.visible());
     EXPECT_EQ(news.sportl.caption(), "No hay noticias");
     EXPECT_EQ(news.fin.caption(),
-              "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000.");
+              "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000 €.");
     EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), "-1000");
     EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
     EXPECT_EQ(platform::numText(g.career.profile.strength), testing_support::SkillText(g, 6));
