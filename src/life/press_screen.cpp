@@ -32,34 +32,32 @@ struct Statement {
 const Statement kStatements[] = {
     // complain about the coach
     {0.2,
-     {"El entrenador se toma la crítica en serio y valora que luches por el equipo. Tu popularidad con el "
-      "entrenador y la afición sube.",
+     {"El entrenador se toma la crítica en serio y valora que luches por el equipo. Subes en la estima del "
+      "entrenador y de la afición.",
       2, 1, 0},
-     {"El entrenador está enfadado contigo; la prensa, encantada. Tu popularidad con el entrenador baja, pero con "
-      "la prensa sube.",
+     {"El entrenador está enfadado contigo; la prensa, encantada. Bajas en la estima del entrenador, pero subes "
+      "en la de la prensa.",
       -1, 0, 1}},
     // praise the coach
     {0.0,
-     {"Al entrenador no le gustan los aduladores. Tu popularidad con el entrenador baja, pero con la prensa sube.",
-      -1, 0, 1},
-     {"Al entrenador le gusta que reconozcas su buen trabajo. Tu popularidad con él sube, pero con la prensa "
-      "baja.",
+     {"Al entrenador no le gustan los aduladores. Bajas en su estima, pero subes en la de la prensa.", -1, 0, 1},
+     {"Al entrenador le gusta que reconozcas su buen trabajo. Subes en su estima, pero bajas en la de la prensa.",
       1, 0, -1}},
     // praise the fans
     {0.2,
      {"A la afición le extraña que alguien tan arrogante como tú hable así. La prensa tiene material de sobra "
-      "para sus cotilleos. Tu popularidad con la afición baja, pero con la prensa sube.",
+      "para sus cotilleos. Bajas en la estima de la afición, pero subes en la de la prensa.",
       0, -1, 1},
-     {"La afición siente que eres uno de los suyos, y los periódicos lo llevan a portada. Tu popularidad con la "
-      "afición y la prensa sube.",
+     {"La afición siente que eres uno de los suyos, y los periódicos lo llevan a portada. Subes en la estima de "
+      "la afición y de la prensa.",
       0, 2, 1}},
     // criticise the fans
     {-0.2,
      {"La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo "
-      "enemigo. Tu popularidad con la afición y la prensa baja mucho.",
+      "enemigo. Caes mucho en la estima de la afición y de la prensa.",
       0, -2, -1},
-     {"Tras tus críticas, la afición promete apoyar más al equipo, y la prensa toma nota. Tu popularidad con la "
-      "afición y la prensa sube.",
+     {"Tras tus críticas, la afición promete apoyar más al equipo, y la prensa toma nota. Subes en la estima de "
+      "la afición y de la prensa.",
       0, 1, 1}},
 };
 

@@ -834,6 +834,39 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "Un amigo te hace la declaración de la renta. Te cuesta 10.000.", First(FinanceNewsTexts(), 14)},
     {News, "Piensas en tu futuro después del fútbol. Un pésimo seguro de vida te cuesta 10.000.",
      First(FinanceNewsTexts(), 15)},
+    // The press's verdict said as the player's standing with each side,
+    // «subes en la estima de…», not as his popularity «con» them.
+    {PressReport,
+     "El entrenador se toma la crítica en serio y valora que luches por el equipo. Tu popularidad con el "
+     "entrenador y la afición sube.",
+     std::string(PressStatementReports().at(0))},
+    {PressReport,
+     "El entrenador está enfadado contigo; la prensa, encantada. Tu popularidad con el entrenador baja, pero con "
+     "la prensa sube.",
+     std::string(PressStatementReports().at(1))},
+    {PressReport,
+     "Al entrenador no le gustan los aduladores. Tu popularidad con el entrenador baja, pero con la prensa sube.",
+     std::string(PressStatementReports().at(2))},
+    {PressReport,
+     "Al entrenador le gusta que reconozcas su buen trabajo. Tu popularidad con él sube, pero con la prensa "
+     "baja.",
+     std::string(PressStatementReports().at(3))},
+    {PressReport,
+     "A la afición le extraña que alguien tan arrogante como tú hable así. La prensa tiene material de sobra "
+     "para sus cotilleos. Tu popularidad con la afición baja, pero con la prensa sube.",
+     std::string(PressStatementReports().at(4))},
+    {PressReport,
+     "La afición siente que eres uno de los suyos, y los periódicos lo llevan a portada. Tu popularidad con la "
+     "afición y la prensa sube.",
+     std::string(PressStatementReports().at(5))},
+    {PressReport,
+     "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo "
+     "enemigo. Tu popularidad con la afición y la prensa baja mucho.",
+     std::string(PressStatementReports().at(6))},
+    {PressReport,
+     "Tras tus críticas, la afición promete apoyar más al equipo, y la prensa toma nota. Tu popularidad con la "
+     "afición y la prensa sube.",
+     std::string(PressStatementReports().at(7))},
 });
 
 // What `line` holds in each hole of `wording`, or nothing when the line

@@ -201,7 +201,11 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
          " Tus seguidores están enojados contigo. Más te vale mostrar un buen desempeño en la cancha. La prensa ha "
          "encontrado un nuevo enemigo. Tu popularidad con tus seguidores y la prensa disminuye considerablemente.",
          "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo enemigo. "
-         "Tu popularidad con la afición y la prensa baja mucho."},
+         "Caes mucho en la estima de la afición y de la prensa."},
+        // the press report as it said the player's popularity «con» each side
+        {"clubs18.kvq", 18, kPress,
+         "Al entrenador le gusta que reconozcas su buen trabajo. Tu popularidad con él sube, pero con la prensa baja.",
+         "Al entrenador le gusta que reconozcas su buen trabajo. Subes en su estima, pero bajas en la de la prensa."},
         {"clubs20.kvq", 20, kCoach, "Mal entrenamiento, amigo.", "Mal entrenamiento, chaval."},
         // the words the game keeps and compares, in Spain's words now
         {"clubs18.kvq", 18, kLineUp, "en la banca", "en el banquillo"},
