@@ -834,6 +834,16 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "Un amigo te hace la declaración de la renta. Te cuesta 10.000.", First(FinanceNewsTexts(), 14)},
     {News, "Piensas en tu futuro después del fútbol. Un pésimo seguro de vida te cuesta 10.000.",
      First(FinanceNewsTexts(), 15)},
+    // The papers that drive the player mad are the gutter press, as Spain
+    // names it; the yellow cards' sentence may follow.
+    {News,
+     "Las críticas del periódico Arcoíris te sacan de quicio. No darás más entrevistas hasta el próximo parón de la "
+     "temporada. {}",
+     Cat(First(SportNewsTexts(), 19), " ", kHole)},
+    {News,
+     "Las críticas del periódico Arcoíris te sacan de quicio. No darás más entrevistas hasta el próximo parón de la "
+     "temporada.",
+     First(SportNewsTexts(), 19)},
     // The press's verdict said as the player's standing with each side,
     // «subes en la estima de…», not as his popularity «con» them.
     {PressReport,

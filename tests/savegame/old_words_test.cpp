@@ -422,6 +422,12 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Bono especial del patrocinador: 1.500.", "El patrocinador te paga una prima especial de 1.500 €."},
         {Stored::News, "Firmas un contrato privado de publicidad. Pago único de: 2.250.",
          "Firmas un contrato publicitario y cobras 2.250 € de una vez."},
+        // the gutter press by Spain's name, the yellow cards' sentence after it
+        {Stored::News,
+         "Las críticas del periódico Arcoíris te sacan de quicio. No darás más entrevistas hasta el próximo parón de "
+         "la temporada. Te pierdes el próximo partido por acumulación de tarjetas amarillas.",
+         "Las críticas de la prensa sensacionalista te sacan de quicio. No darás más entrevistas hasta el próximo "
+         "parón de la temporada. Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
         // amounts said without the euro sign, the inheritance of «su familiar»
         {Stored::News, "Prima especial del patrocinador: 1.500.", "El patrocinador te paga una prima especial de 1.500 €."},
         {Stored::News, "Firmas un contrato publicitario con un pago único de 378.",
