@@ -834,6 +834,8 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "Un amigo te hace la declaración de la renta. Te cuesta 10.000.", First(FinanceNewsTexts(), 14)},
     {News, "Piensas en tu futuro después del fútbol. Un pésimo seguro de vida te cuesta 10.000.",
      First(FinanceNewsTexts(), 15)},
+    // A narrow European defeat after a single match is no «mala racha».
+    {News, "{} atraviesa una mala racha y cae ante {} por {}", Said(EuropeanHeadlines()[5])},
     // The papers that drive the player mad are the gutter press, as Spain
     // names it; the yellow cards' sentence may follow.
     {News,

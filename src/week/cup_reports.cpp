@@ -50,7 +50,7 @@ constexpr ResultHeadline kEuropeanHeadlines[] = {
     {1, 1, "{el} vence {al} por {-}"},
     {0, 0, "{el} y {el} empatan {-}", true},
     {LLONG_MIN, -3, "{el} hace el ridículo en Europa y cae ante {el} por {-}"},
-    {-2, -1, "{el} atraviesa una mala racha y cae ante {el} por {-}"},
+    {-2, -1, "{el} cae ante {el} por {-}"},
 };
 
 // «La copa» is the national cup's: a European final is named as such.

@@ -146,9 +146,9 @@ TEST(OldWordsNow, PiecesAreTheWordsBetweenHolesAndCounts)
 TEST(OldWordsNow, AWordingTheGameNeverWritesIsSeen)
 {
     const auto written = WrittenTexts();
-    EXPECT_TRUE(Unwritten("{el} atraviesa una mala racha y cae ante {el} por {-}", written).empty());
-    EXPECT_EQ(Unwritten("{el} atraviesa una mala rachita y cae ante {el} por {-}", written),
-              std::vector<std::string>{"atraviesa una mala rachita y cae ante"});
+    EXPECT_TRUE(Unwritten("{el} hace el ridículo en Europa y cae ante {el} por {-}", written).empty());
+    EXPECT_EQ(Unwritten("{el} hace el ridículo en Europita y cae ante {el} por {-}", written),
+              std::vector<std::string>{"hace el ridículo en Europita y cae ante"});
 }
 
 TEST(OldWordsNow, EveryNowIsWrittenByTheGame)

@@ -422,6 +422,9 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Bono especial del patrocinador: 1.500.", "El patrocinador te paga una prima especial de 1.500 €."},
         {Stored::News, "Firmas un contrato privado de publicidad. Pago único de: 2.250.",
          "Firmas un contrato publicitario y cobras 2.250 € de una vez."},
+        // a narrow European defeat without the «mala racha»
+        {Stored::News, "La UD Marisal atraviesa una mala racha y cae ante el Real Almadrén por 1-2",
+         "La UD Marisal cae ante el Real Almadrén por 1-2"},
         // the gutter press by Spain's name, the yellow cards' sentence after it
         {Stored::News,
          "Las críticas del periódico Arcoíris te sacan de quicio. No darás más entrevistas hasta el próximo parón de "

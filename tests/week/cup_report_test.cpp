@@ -110,7 +110,7 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         {"Liga de Campeones", 5, "1", "1", "La UD Marisal y el Real Almadrén empatan 1-1", "", ""},
         {"Copa UEFA", 5, "0", "3", "La UD Marisal hace el ridículo en Europa y cae ante el Real Almadrén por 0-3", "",
          ""},
-        {"Copa UEFA", 6, "1", "2", "La UD Marisal atraviesa una mala racha y cae ante el Real Almadrén por 1-2", "",
+        {"Copa UEFA", 6, "1", "2", "La UD Marisal cae ante el Real Almadrén por 1-2", "",
          ""},
         {"Copa UEFA", 7, "2", "1", "La UD Marisal gana la final europea ante el Real Almadrén por 2-1", "", ""},
         {"Liga de Campeones", 7, "5", "1", "La UD Marisal gana la final europea ante el Real Almadrén por 5-1", "",
@@ -118,7 +118,7 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         {"Copa UEFA", 7, "0", "3", "La UD Marisal hace el ridículo en Europa y cae ante el Real Almadrén por 0-3", "",
          "Real Almadrén"},
         {"Liga de Campeones", 7, "1", "2",
-         "La UD Marisal atraviesa una mala racha y cae ante el Real Almadrén por 1-2", "Real Almadrén", ""},
+         "La UD Marisal cae ante el Real Almadrén por 1-2", "Real Almadrén", ""},
         {"Liga de Campeones", 7, "2", "2", "La UD Marisal y el Real Almadrén empatan 2-2", "", ""},
     };
     for (const auto& c : cases) {
