@@ -96,7 +96,7 @@ void TryBirth(Game& g)
     if (k == 0) return;
     const double birth = std::floor(FreshDraw(g) * 10 * k * k);
     if (birth > 6) return;
-    WriteLines(g, kBirthNews.frau, kBirthNews.priv);
+    WriteLines(g, life.children < 1 ? kBirthNews.frau : kBirthNews.frauAgain, kBirthNews.priv);
     ChangeSatisfaction(g, 2, 28);
     ++life.children;
     ScoreTheFortune(g);

@@ -47,10 +47,13 @@ struct NewsRowTexts {
 
 // The private lines of a birth, the proposal's line under her name, and
 // the yellow cards' line.
+// A birth is told as it happens, the child counted at once: the first, and
+// each one after it.
 inline constexpr struct {
     const char* frau;
+    const char* frauAgain;
     const char* priv;
-} kBirthNews{"¡Vas a ser padre!", "Tu esposa está más contenta."};
+} kBirthNews{"¡Has sido padre!", "¡Has vuelto a ser padre!", "Tu esposa está más contenta."};
 inline constexpr const char* kProposalNews = "¡Quiere casarse contigo!";
 // The matches a suspension for foul play keeps the player out of, in the
 // sport line, and the weeks an older game said there.

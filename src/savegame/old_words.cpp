@@ -836,6 +836,8 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
      First(FinanceNewsTexts(), 15)},
     // A narrow European defeat after a single match is no «mala racha».
     {News, "{} atraviesa una mala racha y cae ante {} por {}", Said(EuropeanHeadlines()[5])},
+    // A birth told when the child is born and counted.
+    {News, "¡Vas a ser padre!", kBirthNews.frau},
     // The papers that drive the player mad are the gutter press, as Spain
     // names it; the yellow cards' sentence may follow.
     {News,

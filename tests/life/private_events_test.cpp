@@ -141,7 +141,7 @@ TEST(MarriedEvents, Births)
         quindaro::RollMarriedEvent(w.g);
         EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
         if (c.born) {
-            EXPECT_EQ(w.frau(), "¡Vas a ser padre!");
+            EXPECT_EQ(w.frau(), std::string(c.children) == "0" ? "¡Has sido padre!" : "¡Has vuelto a ser padre!");
             EXPECT_EQ(w.priv(), "Tu esposa está más contenta.");
             EXPECT_EQ(state.children, std::stoi(c.children) + 1);
             life.show();

@@ -140,7 +140,8 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         // one name for each thing: «estado físico», «Primera División», «selección», «Jornada»
         {"clubs18.kvq", 18, kPrivate, "Tus aficionados te ven de bares todas las noches ",
          "Tus aficionados te ven de copas todas las noches "},
-        {"clubs10.kvq", 10, kPrivate, "¡Serás papá!", "¡Vas a ser padre!"},
+        {"clubs10.kvq", 10, kPrivate, "¡Serás papá!", "¡Has sido padre!"},
+        {"clubs18.kvq", 18, kPrivate, "¡Vas a ser padre!", "¡Has sido padre!"},
         {"clubs18.kvq", 18, kPrivate, "Se te cae el frasco de loción de afeitar. Lo salvas con un elegante toque de pie",
          "Se te cae el frasco de colonia. Lo salvas con un elegante toque de pie"},
         {"clubs20.kvq", 20, kPrivate, "Eres un bailarín de discoteca nato, ", "Eres un bailarín de discoteca nato: "},

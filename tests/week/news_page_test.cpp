@@ -193,7 +193,7 @@ TEST(NewsPage, APrivateEventReadsAsOneSentence)
         {"Tu esposa cocina demasiado bien: ", "engordas y te vuelves lento.",
          "Tu esposa cocina demasiado bien: engordas y te vuelves lento.", ""},
         {"Lucía Herrera", "¡Quiere casarse contigo!", "Lucía Herrera", "¡Quiere casarse contigo!"},
-        {"¡Vas a ser padre!", "Tu esposa está más contenta.", "¡Vas a ser padre!", "Tu esposa está más contenta."},
+        {"¡Has sido padre!", "Tu esposa está más contenta.", "¡Has sido padre!", "Tu esposa está más contenta."},
         {"Semana tranquila en lo personal.", "", "Semana tranquila en lo personal.", ""},
     };
     for (const auto& c : cases) {
