@@ -64,6 +64,8 @@ struct MarriedRow {
     int satisfaction;  // with its sound first
     int sound;
     SkillStep skill;
+    // A row about the children says `frau` of several and this of one.
+    const char* frauOneChild = nullptr;
 };
 
 // Row 15 is the birth, handled on its own.
@@ -72,15 +74,15 @@ constexpr MarriedRow kMarriedEventTable[] = {
     {14, false, "Tienes problemas en la cama ", "y tu esposa está cada vez más insatisfecha.", -1, 26, {}},
     {16, false, "Haces muy feliz a tu esposa,", "¡pero tu estado físico se resiente!", 1, 25,
      {Skill::Fitness, -5, Test::Above, 6}},
-    {17, true, "Juegas al fútbol con tu hijo ", "y tienes una idea fantástica para lanzar un tiro libre.", 0, 0,
-     {Skill::SetPieces, 5, Test::Below, 90}},
+    {17, true, "Juegas al fútbol con tus hijos ", "y tienes una idea fantástica para lanzar un tiro libre.", 0, 0,
+     {Skill::SetPieces, 5, Test::Below, 90}, "Juegas al fútbol con tu hijo "},
     {18, true, "Ayudar siempre a tus hijos con los deberes ", "te sienta bien: te vuelves más astuto.", 0, 0,
-     {Skill::Cleverness, 5, Test::Below, 90}},
+     {Skill::Cleverness, 5, Test::Below, 90}, "Ayudar siempre a tu hijo con los deberes "},
     {19, false, "Tu esposa cocina demasiado bien: ", "engordas y te vuelves lento.", 0, 0, {Skill::Speed, -5, Test::Above, 10}},
     {20, false, "Estás contento con tu matrimonio ", "y eso te ayuda a mantenerte en forma.", 0, 0,
      {Skill::Fitness, 5, Test::Below, 95}},
     {21, true, "Uno de tus hijos tiene problemas ", "y los resuelves a costa de tu salud física y mental.", 0, 0,
-     {Skill::Fitness, -5, Test::Above, 10}},
+     {Skill::Fitness, -5, Test::Above, 10}, "Tu hijo tiene problemas "},
 };
 
 void TryBirth(Game& g)
@@ -162,6 +164,10 @@ std::vector<NewsRowTexts> MarriedEventTexts()
 {
     std::vector<NewsRowTexts> out;
     for (const auto& row : kMarriedEventTable) out.push_back({row.frau, row.priv});
+    // Then the rows as said of one child.
+    for (const auto& row : kMarriedEventTable) {
+        if (row.frauOneChild != nullptr) out.push_back({row.frauOneChild, row.priv});
+    }
     return out;
 }
 
@@ -182,7 +188,8 @@ void RollMarriedEvent(Game& g)
     for (const auto& row : kMarriedEventTable) {
         if (row.x != x) continue;
         if (row.needsChildren && g.career.life.children <= 0) return;
-        WriteLines(g, row.frau, row.priv);
+        const bool oneChild = row.frauOneChild != nullptr && g.career.life.children == 1;
+        WriteLines(g, oneChild ? row.frauOneChild : row.frau, row.priv);
         if (row.satisfaction != 0) ChangeSatisfaction(g, row.satisfaction, row.sound);
         ApplySkillStep(g, row.skill);
         return;

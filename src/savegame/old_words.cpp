@@ -244,7 +244,7 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "tu astucia disminuye.", Second(MarriedEventTexts(), 0)},
     {News, "tu esposa está cada vez más insatisfechar.", Second(MarriedEventTexts(), 1)},
     {News, "pero tu condición física disminuye !", Second(MarriedEventTexts(), 2)},
-    {News, "Juegas fútbol con tu hijo ", First(MarriedEventTexts(), 3)},
+    {News, "Juegas fútbol con tu hijo ", First(MarriedEventTexts(), 8)},  // said of one child
     {News, "tienes una fantástica idea para ejecutar un tiro libre.", Second(MarriedEventTexts(), 3)},
     {News, "Ayudando permanentemente con la tarea ", First(MarriedEventTexts(), 4)},
     {News, "Tu esposa cocina demasiado bien ", First(MarriedEventTexts(), 5)},
