@@ -150,7 +150,53 @@ std::vector<OldWords> WithWeekSentences(std::vector<OldWords> rows)
     return rows;
 }
 
-const std::vector<OldWords> kOldWords = WithWeekSentences({
+// The same sentence of a count of one, said with its noun: «1 gol».
+std::string ScorerListOfOne(int wording)
+{
+    constexpr std::size_t kRows[] = {0, 2, 3, 4};
+    const GoalsRow& row = Goals(kRows[wording]);
+    return Cat(row.scorerBefore, platform::counted(1, platform::nouns::kGoal), row.scorerAfter);
+}
+
+// The scorer-list sentences whose count an older game wrote bare («sigue
+// en 3», «sube a 4»), by the wording they now read in; a count of one
+// comes first, as «1 gol».
+struct BareCount {
+    std::string_view old;  // its count a hole
+    int wording;
+    bool goesOn;  // the player's status may follow the sentence
+};
+constexpr BareCount kBareCounts[] = {
+    {"En la lista de goleadores, el continua anotado con {} .", 0, false},
+    {"En la lista de goleadores, el está ahora anotado con {} .", 1, false},
+    {"En la lista de goleadores, su cuenta sigue en {}.", 0, true},
+    {"En la lista de goleadores, su cuenta sube a {}.", 1, true},
+    {"En la clasificación de goleadores, su cuenta sigue en {}.", 0, true},
+    {"En la clasificación de goleadores, su cuenta sube a {}.", 1, true},
+};
+
+std::vector<OldWords> CountsOfOne()
+{
+    std::vector<OldWords> rows;
+    for (const BareCount& c : kBareCounts) {
+        std::string one(c.old);
+        one.replace(one.find(kHole), kHole.size(), "1");
+        if (c.goesOn) rows.push_back({News, Kept(Cat(one, " ", kHole)), Cat(ScorerListOfOne(c.wording), " ", kHole)});
+        rows.push_back({News, Kept(one), ScorerListOfOne(c.wording)});
+    }
+    return rows;
+}
+
+// The rows of a count of one before every other row, which would read it
+// as a bare count.
+std::vector<OldWords> CountsOfOneFirst(std::vector<OldWords> rows)
+{
+    std::vector<OldWords> all = CountsOfOne();
+    all.insert(all.end(), rows.begin(), rows.end());
+    return all;
+}
+
+const std::vector<OldWords> kOldWords = CountsOfOneFirst(WithWeekSentences({
     // The European cup of the champions had an English name, Spain was
     // written without its ñ.
     {Anywhere, "Champions league", words::kChampionsLeague},
@@ -834,6 +880,12 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "Un amigo te hace la declaración de la renta. Te cuesta 10.000.", First(FinanceNewsTexts(), 14)},
     {News, "Piensas en tu futuro después del fútbol. Un pésimo seguro de vida te cuesta 10.000.",
      First(FinanceNewsTexts(), 15)},
+    // The scorers' count said with its noun, «su cuenta llega a 4 goles»,
+    // «se queda en 3 goles»; the player's status may follow.
+    {News, "En la clasificación de goleadores, su cuenta sigue en {}. {}", Cat(ScorerList(0), " ", kHole)},
+    {News, "En la clasificación de goleadores, su cuenta sigue en {}.", ScorerList(0)},
+    {News, "En la clasificación de goleadores, su cuenta sube a {}. {}", Cat(ScorerList(1), " ", kHole)},
+    {News, "En la clasificación de goleadores, su cuenta sube a {}.", ScorerList(1)},
     // A narrow European defeat after a single match is no «mala racha».
     {News, "{} atraviesa una mala racha y cae ante {} por {}", Said(EuropeanHeadlines()[5])},
     // A birth told when the child is born and counted.
@@ -881,7 +933,7 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
      "Tras tus críticas, la afición promete apoyar más al equipo, y la prensa toma nota. Tu popularidad con la "
      "afición y la prensa sube.",
      std::string(PressStatementReports().at(7))},
-});
+}));
 
 // What `line` holds in each hole of `wording`, or nothing when the line
 // is not written in it. A hole is never empty.

@@ -38,11 +38,11 @@ constexpr std::array<StatusRow, 7> kStatusRows = {{
 // By goals: none with fewer than two chances, none with more, one, two,
 // three and more.
 constexpr std::array<GoalsRow, 5> kGoalsRows = {{
-    {" tuvo pocas ocasiones y no marcó. ", "En la clasificación de goleadores, su cuenta sigue en ", ".", false,
+    {" tuvo pocas ocasiones y no marcó. ", "En la clasificación de goleadores, su cuenta se queda en ", ".", true,
      " tuvo pocas ocasiones y no marcó."},
-    {" tuvo algunas ocasiones, pero no marcó. ", "En la clasificación de goleadores, su cuenta sigue en ", ".", false,
-     " tuvo algunas ocasiones, pero no marcó."},
-    {" marcó un gol. ", "En la clasificación de goleadores, su cuenta sube a ", ".", false, " marcó un gol."},
+    {" tuvo algunas ocasiones, pero no marcó. ", "En la clasificación de goleadores, su cuenta se queda en ", ".",
+     true, " tuvo algunas ocasiones, pero no marcó."},
+    {" marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a ", ".", true, " marcó un gol."},
     {" hizo un gran partido y marcó dos goles. ", "Con eso suma ", " en la clasificación de goleadores.", true,
      " hizo un gran partido y marcó dos goles."},
     {" firmó una actuación espectacular. ", "En la lucha por ser el máximo goleador, ahora suma ", ".", true,

@@ -356,7 +356,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico vio la tarjeta roja. Ha sido sancionado por 1 semana. En la lista de goleadores, su cuenta "
          "sigue en 3.",
          "Nico vio la tarjeta roja y se perderá el próximo partido por sanción. En la clasificación de goleadores, su "
-         "cuenta sigue en 3."},
+         "cuenta se queda en 3 goles."},
         {Stored::News, "Nico vio la tarjeta roja. Ha sido sancionado por 3 semanas.",
          "Nico vio la tarjeta roja y se perderá los próximos 3 partidos por sanción."},
         {Stored::News, "Nico Alcázar espera con ansias la nueva temporada.",
@@ -374,7 +374,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News,
          "Nico está lesionado. Se recuperará aproximadamente en 1 semana. En la lista de goleadores, su cuenta sigue "
          "en 3.",
-         "Nico se lesionó y estará de baja 1 semana. En la clasificación de goleadores, su cuenta sigue en 3."},
+         "Nico se lesionó y estará de baja 1 semana. En la clasificación de goleadores, su cuenta se queda en 3 goles."},
         {Stored::News, "Nico Alcázar está lesionado. Se recuperará aproximadamente en 1 semanas.",
          "Nico Alcázar se lesionó y estará de baja 1 semana."},
         {Stored::News,
@@ -482,7 +482,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "En la lista de goleadores, su cuenta sigue en 0.",
          "En la clasificación de goleadores, su cuenta sigue a cero."},
         {Stored::News, "En la lista de goleadores, su cuenta sube a 4. Nico fue sustituido. ",
-         "En la clasificación de goleadores, su cuenta sube a 4. Nico fue sustituido. "},
+         "En la clasificación de goleadores, su cuenta llega a 4 goles. Nico fue sustituido. "},
         {Stored::News, "Con eso suma 7 goles en la lista de goleadores.",
          "Con eso suma 7 goles en la clasificación de goleadores."},
         // a count still at nought, in each wording it was said in
@@ -490,15 +490,28 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "En la clasificación de goleadores, su cuenta sigue a cero. Nico fue sustituido. "},
         {Stored::News, "Nico tuvo pocas oportunidades y no anotó. En la lista de goleadores, el continua anotado con 0 .",
          "Nico tuvo pocas ocasiones y no marcó. En la clasificación de goleadores, su cuenta sigue a cero."},
+        // a count said with its noun, one goal as «1 gol», in each older wording
+        {Stored::News, "En la clasificación de goleadores, su cuenta sube a 1. Nico fue sustituido. ",
+         "En la clasificación de goleadores, su cuenta llega a 1 gol. Nico fue sustituido. "},
+        {Stored::News, "En la clasificación de goleadores, su cuenta sigue en 1.",
+         "En la clasificación de goleadores, su cuenta se queda en 1 gol."},
+        {Stored::News, "En la clasificación de goleadores, su cuenta sube a 12.",
+         "En la clasificación de goleadores, su cuenta llega a 12 goles."},
+        {Stored::News, "En la lista de goleadores, el está ahora anotado con 1 .",
+         "En la clasificación de goleadores, su cuenta llega a 1 gol."},
+        {Stored::News, "Nico tuvo pocas oportunidades y no anotó. En la lista de goleadores, el continua anotado con 1 .",
+         "Nico tuvo pocas ocasiones y no marcó. En la clasificación de goleadores, su cuenta se queda en 1 gol."},
+        {Stored::News, "En la clasificación de goleadores, su cuenta llega a 1 gol.",
+         "En la clasificación de goleadores, su cuenta llega a 1 gol."},
         {Stored::News, "En la lista de goleadores, su cuenta sigue en 10.",
-         "En la clasificación de goleadores, su cuenta sigue en 10."},
+         "En la clasificación de goleadores, su cuenta se queda en 10 goles."},
         {Stored::News,
          "En la lista de goleadores, su cuenta sigue en 3. Nico vio la tarjeta roja. Estará sancionado durante 1 semana. ",
-         "En la clasificación de goleadores, su cuenta sigue en 3. Nico vio la tarjeta roja y se perderá el próximo "
+         "En la clasificación de goleadores, su cuenta se queda en 3 goles. Nico vio la tarjeta roja y se perderá el próximo "
          "partido por sanción. "},
         {Stored::News,
          "Nico está lesionado y estará de baja alrededor de 3 semanas. En la lista de goleadores, su cuenta sube a 4.",
-         "Nico se lesionó y estará de baja unas 3 semanas. En la clasificación de goleadores, su cuenta sube a 4."},
+         "Nico se lesionó y estará de baja unas 3 semanas. En la clasificación de goleadores, su cuenta llega a 4 goles."},
         {Stored::News, "Nico Alcázar está lesionado y estará de baja alrededor de 1 semana. ",
          "Nico Alcázar se lesionó y estará de baja 1 semana. "},
         // a line that goes on with another older sentence
@@ -506,7 +519,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "Nico le sacaron la tarjeta roja. Ha sido suspendido por 1 semanas. En la lista de goleadores, el continua "
          "anotado con 3 .",
          "Nico vio la tarjeta roja y se perderá el próximo partido por sanción. En la clasificación de goleadores, su "
-         "cuenta sigue en 3."},
+         "cuenta se queda en 3 goles."},
         {Stored::News, "Nico le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas. ", "Nico vio la tarjeta roja. "},
         {Stored::News, "Nico será todavía suspendido por las siguientes 2 semanas.",
          "Nico sigue sancionado y se perderá también los próximos 2 partidos."},
@@ -518,7 +531,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico seguirá sancionado durante la próxima semana. En la clasificación de goleadores, su cuenta "
          "sigue en 3.",
          "Nico sigue sancionado y se perderá también el próximo partido. En la clasificación de goleadores, su cuenta "
-         "sigue en 3."},
+         "se queda en 3 goles."},
         {Stored::News, "Nico seguirá sancionado durante las próximas 3 semanas.",
          "Nico sigue sancionado y se perderá también los próximos 3 partidos."},
         {Stored::News,

@@ -127,13 +127,13 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         const char* nationalSpaz;
     } cases[] = {
         {{"1", "0", "alineado", 0, 0}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la clasificación de goleadores, su cuenta sigue en 7.", "Nico tuvo pocas ocasiones y no marcó.", ""},
+         "En la clasificación de goleadores, su cuenta se queda en 7 goles.", "Nico tuvo pocas ocasiones y no marcó.", ""},
         {{"1", "0", "alineado", 0, 1}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la clasificación de goleadores, su cuenta sigue en 7.", "Nico tuvo pocas ocasiones y no marcó.", ""},
+         "En la clasificación de goleadores, su cuenta se queda en 7 goles.", "Nico tuvo pocas ocasiones y no marcó.", ""},
         {{"1", "0", "alineado", 0, 2}, "Nico tuvo algunas ocasiones, pero no marcó. ",
-         "En la clasificación de goleadores, su cuenta sigue en 7.", "Nico tuvo algunas ocasiones, pero no marcó.",
+         "En la clasificación de goleadores, su cuenta se queda en 7 goles.", "Nico tuvo algunas ocasiones, pero no marcó.",
          ""},
-        {{"1", "0", "alineado", 1, 1}, "Nico marcó un gol. ", "En la clasificación de goleadores, su cuenta sube a 7.",
+        {{"1", "0", "alineado", 1, 1}, "Nico marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a 7 goles.",
          "Nico marcó un gol.", ""},
         {{"1", "0", "sustituido", 2, 3}, "Nico hizo un gran partido y marcó dos goles. ",
          "Con eso suma 7 goles en la clasificación de goleadores. Nico fue sustituido. ",
@@ -142,12 +142,12 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "En la lucha por ser el máximo goleador, ahora suma 7 goles.",
          "Nico firmó una actuación espectacular.", ""},
         {{"1", "0", "recién lesionado", 0, 0, "3"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la clasificación de goleadores, su cuenta sigue en 7. "
+         "En la clasificación de goleadores, su cuenta se queda en 7 goles. "
          "Nico se lesionó y estará de baja unas 3 semanas. ",
          "Nico tuvo pocas ocasiones y no marcó.",
          "Nico se lesionó y estará de baja unas 3 semanas."},
         {{"1", "0", "recién sancionado", 1, 1, "2"}, "Nico marcó un gol. ",
-         "En la clasificación de goleadores, su cuenta sube a 7. "
+         "En la clasificación de goleadores, su cuenta llega a 7 goles. "
          "Nico vio la tarjeta roja y se perderá los próximos 2 partidos por sanción. ",
          "Nico marcó un gol.", "Nico vio la tarjeta roja y se perderá los próximos 2 partidos por sanción."},
         // No part in the match: no goals line, whatever the goals say.
@@ -160,16 +160,16 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "Nico sigue sancionado y se perderá también los próximos 4 partidos."},
         // The weeks agree with their number; none left is told as such.
         {{"1", "0", "recién lesionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la clasificación de goleadores, su cuenta sigue en 7. "
+         "En la clasificación de goleadores, su cuenta se queda en 7 goles. "
          "Nico se lesionó y estará de baja 1 semana. ",
          "Nico tuvo pocas ocasiones y no marcó.",
          "Nico se lesionó y estará de baja 1 semana."},
         {{"1", "0", "recién sancionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la clasificación de goleadores, su cuenta sigue en 7. "
+         "En la clasificación de goleadores, su cuenta se queda en 7 goles. "
          "Nico vio la tarjeta roja y se perderá el próximo partido por sanción. ",
          "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja y se perderá el próximo partido por sanción."},
         {{"1", "0", "recién sancionado", 0, 0, "0"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la clasificación de goleadores, su cuenta sigue en 7. Nico vio la tarjeta roja. ",
+         "En la clasificación de goleadores, su cuenta se queda en 7 goles. Nico vio la tarjeta roja. ",
          "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja."},
         {{"1", "0", "sancionado", 0, 0, "2"}, "", "Nico sigue sancionado y se perderá también los próximos 2 partidos. ", "",
          "Nico sigue sancionado y se perderá también los próximos 2 partidos."},
@@ -177,7 +177,7 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "Nico sigue sancionado y se perderá también el próximo partido."},
         {{"1", "0", "sancionado", 0, 0, "0"}, "", "Nico cumplió su sanción. ", "", "Nico cumplió su sanción."},
         // A status without a sentence of its own: the goals line follows.
-        {{"1", "0", "Espectadores", 1, 1}, "Nico marcó un gol. ", "En la clasificación de goleadores, su cuenta sube a 7.",
+        {{"1", "0", "Espectadores", 1, 1}, "Nico marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a 7 goles.",
          "Nico marcó un gol.", ""},
     };
     for (const Case& c : cases) {
@@ -205,7 +205,7 @@ TEST(MatchReports, AScorersCountStillAtNoughtReadsACero)
         const char* said;
     } cases[] = {
         {0, "En la clasificación de goleadores, su cuenta sigue a cero."},
-        {1, "En la clasificación de goleadores, su cuenta sigue en 1."},
+        {1, "En la clasificación de goleadores, su cuenta se queda en 1 gol."},
     };
     for (const auto& c : cases) {
         Career t(6, 2);
