@@ -3,6 +3,7 @@
 // situations.cpp, the power bar in shot_power.cpp, the bookings in
 // goal_booking.cpp and the hover colours in skill_hover.cpp.
 
+#include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 
 #include <string>
@@ -221,7 +222,6 @@ void ChanceScreen::design()
 void ChanceScreen::Form_Load()
 {
     trickChosen = 0;
-    g_.career.week.playerGoals = 0;
 }
 
 // Runs once per entry: a box closing above the screen activates it again,
@@ -232,7 +232,6 @@ void ChanceScreen::Form_Activate()
     entryPending_ = false;
     for (int i = 0; i < kSkillCount; ++i) nT[i].setCaption(numText(SkillOf(g_, SkillAt(i))));
     MatchViewOf(g_).ShowChanceOutcome(kNoGoal);
-    if (g_.career.week.kind == MatchKind::ClubCup) g_.career.week.kind = MatchKind::EuropeanCup;
 }
 
 void ChanceScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
@@ -359,8 +358,7 @@ bool ChanceScreen::SubstitutionDue()
 
 void ChanceScreen::Substitute()
 {
-    auto& record = g_.career.record;
-    const int fans = record.fans;
+    const int fans = g_.career.record.fans;
     std::string reaction = fans >= 3      ? "¡La afición te anima con entusiasmo!"
                            : g_.career.week.playerGoals >= 1 ? "La afición te aplaude con cariño."
                                         : "La afición te pita.";
@@ -370,9 +368,8 @@ void ChanceScreen::Substitute()
                    "!». Te despide como a un dios del fútbol.";
     }
     ShowMessage(g_, "Te sustituyen. " + reaction, "Sustitución", 4);
-    g_.career.sheet.lineUp = LineUpStatus::Substituted;
+    SubstitutePlayer(g_.career);
     g_.showMatchSheet();
-    for (int* rating : {&record.fans, &record.coach, &record.nationalCoach, &record.press}) *rating -= 1;
 }
 
 }  // namespace quindaro

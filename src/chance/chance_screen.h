@@ -153,7 +153,6 @@ private:
     void PassChoice(const PassTable& pass);
     void StartDash(const DashTable& dash);
     void FinishDash(const DashTable& dash, long long score);
-    void CoachAngry();
     // The shots: the row of the situation of the release, run step by step.
     void ResolveShot(int zone);
     void Resolve(const shot::Row& row, int zone);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 #include "chance/chance_tables.h"
 #include "chance/goal_zones.h"
@@ -47,8 +48,7 @@ void ChanceScreen::RunChoice(const RunTable& run, platform::ControlArray<platfor
         ergb.setCaption(run.success);
         ergc.setCaption("Solo te queda batir al portero.");
         if (run.lightsTheStand) {
-            g_.career.record.fans += 1;
-            g_.career.record.coach += 1;
+            RateChance(g_.career, {.fans = 1, .coach = 1});
         }
         RaiseSkill(Skill::Speed, run.gain, 90);
         torw[0].show();
@@ -91,8 +91,7 @@ void ChanceScreen::torw_Click(int index)
         erga.setCaption("Empujas el balón hacia la portería.");
         ergb.setCaption("El estadio tiembla y el entrenador te abraza.");
         ergc.setCaption("¡Excelente gol!");
-        g_.career.record.coach += 2;
-        g_.career.record.fans += 1;
+        RateChance(g_.career, {.fans = 1, .coach = 2});
         BookPlayerGoal();
         RaiseSkill(Skill::Speed, 2, 90);
     } else {
@@ -129,7 +128,7 @@ void ChanceScreen::losfo_Click(int index)
     if (v < 60) {
         ergc.setCaption("Tu tiro se va fuera y la afición se enfada.");
         Image3.show();
-        g_.career.record.fans -= 1;
+        RateChance(g_.career, {.fans = -1});
         return;
     }
     if (Draw() <= 0.6) {

@@ -2,6 +2,7 @@
 // of the player's skill, or the header, which becomes a corner header with
 // the dive on offer.
 
+#include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -58,10 +59,7 @@ void ChanceScreen::fall_Click(int index)
     }
     ergb.setCaption("El portero no tiene nada que hacer.");
     ergc.setCaption("La grada y el entrenador se vuelven locos. ¡Goool!");
-    auto& record = g_.career.record;
-    record.coach += kRatingGain;
-    record.fans += kRatingGain;
-    record.nationalCoach += kRatingGain;
+    RateChance(g_.career, {.fans = kRatingGain, .coach = kRatingGain, .nationalCoach = kRatingGain});
     BookPlayerGoal();
 
     // One joint test: all four below the ceiling, or no gain at all.

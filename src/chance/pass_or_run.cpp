@@ -2,6 +2,7 @@
 // on alone. Both choices are decided at once; the wing and the offside trap
 // differ only in the constants of their tables.
 
+#include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 #include "chance/chance_tables.h"
 #include "frame/sound_service.h"
@@ -75,8 +76,8 @@ void ChanceScreen::PassChoice(const PassTable& pass)
             Image22.show();
         }
         ergc.setCaption(pass.tooFarVerdict);
-        if (pass.fansAngry) g_.career.record.fans -= 1;
-        else CoachAngry();
+        if (pass.fansAngry) RateChance(g_.career, {.fans = -1});
+        else AngerCoach(g_.career);
         return;
     }
     ergb.setCaption(pass.good);
@@ -104,7 +105,7 @@ void ChanceScreen::FinishDash(const DashTable& dash, long long score)
         ergb.setCaption(dash.caught);
         ergc.setCaption(dash.caughtVerdict);
         if (dash.losesSpeed) LowerSkill(Skill::Speed, Floor::AtLeast15, 2);
-        else CoachAngry();
+        else AngerCoach(g_.career);
         return;
     }
     ergb.setCaption(dash.past);
@@ -124,34 +125,20 @@ void ChanceScreen::FinishDash(const DashTable& dash, long long score)
     RaiseSkill(Skill::Speed, 2, 90);
 }
 
-// The club coach, or the national coach in a national-team match.
-void ChanceScreen::CoachAngry()
-{
-    auto& record = g_.career.record;
-    (g_.career.week.kind == MatchKind::NationalTeam ? record.nationalCoach : record.coach) -= 1;
-}
-
 void ChanceScreen::BookTeammateGoal(const std::string& outcome)
 {
-    auto& record = g_.career.record;
+    CountTeammateGoal(g_.career);
     auto& match = MatchViewOf(g_);
-    if (g_.career.week.kind != MatchKind::NationalTeam) {
-        record.coach += 1;
-        record.fans += 1;
-    } else {
-        record.nationalCoach += 1;
-    }
     match.ShowChanceOutcome(outcome);
     Image13.hide();
     Image2.show();
-    ++g_.career.sheet.ownGoals;
     match.ShowSheet();
     RequestSound(g_, kTeammateGoalSound);
 }
 
 void ChanceScreen::ReturnChance()
 {
-    g_.career.match.chances = static_cast<std::int16_t>(g_.career.match.chances - 1);
+    GiveChanceAway(g_.career);
     Label1[1].setCaption(numText(g_.career.match.chances));
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 #include "chance/chance_tables.h"
 #include "chance/goal_zones.h"
@@ -124,8 +125,8 @@ void ChanceScreen::Resolve(const shot::Row& row, int zone)
     }
 
     Write(shot::Line::C, false, row.goalLine);
-    if (row.rating == shot::Rating::Fans) g_.career.record.fans += 1;
-    if (row.rating == shot::Rating::Coach) g_.career.record.coach += 1;
+    if (row.rating == shot::Rating::Fans) RateChance(g_.career, {.fans = 1});
+    if (row.rating == shot::Rating::Coach) RateChance(g_.career, {.coach = 1});
     BookPlayerGoal();
     for (const shot::Gain& gain : row.gains) {
         if (gain.skill != shot::kNoSkill) RaiseSkill(*gain.skill, gain.amount, gain.ceiling);
@@ -163,14 +164,14 @@ void ChanceScreen::Lose(const shot::Loss& loss, int zone)
         LowerSkill(*loss.alsoSkill, loss.floor);
     }
     if (loss.picture == shot::Picture::Zone) ShowZonePicture(zone);
-    if (loss.misKick && roundHalfEven(Draw() + 0.35) < 1) g_.career.record.fans -= 1;
+    if (loss.misKick && roundHalfEven(Draw() + 0.35) < 1) RateChance(g_.career, {.fans = -1});
 }
 
 void ChanceScreen::JudgeDive()
 {
     if (roundHalfEven(Draw()) >= 1) {
         erga.setCaption("El árbitro te manda levantarte. La afición se enfada.");
-        g_.career.record.fans -= 1;
+        RateChance(g_.career, {.fans = -1});
         trickChosen = 0;
         Check2.setValue(0);
         return;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 #include "chance/chance_tables.h"
 #include "chance/goal_zones.h"
@@ -57,6 +58,7 @@ void ChanceScreen::EnterSituation(int r)
               : s.code == situation::kWing     ? Scene::Wing
                                                : Scene::None);
     for (int i : {2, 3, 1, 0, 4, 5}) nT[i].setForeColor(Label21[i].foreColor());
+    OpenPlayerChance(g_.career);
     entryPending_ = true;
     show();
 }
@@ -70,12 +72,13 @@ void ChanceScreen::EnterDivePenalty()
     wasi = situation::kPenalty;
     erg.setCaption(kPenaltyText);
     Check1.show();
-    g_.career.match.chances = static_cast<std::int16_t>(g_.career.match.chances + 1);
+    CountDivePenalty(g_.career);
     Label1[1].setCaption(numText(g_.career.match.chances));
     HighlightSkill(Skill::SetPieces);
     EnableZones(true);
     ShowScene(Scene::None);
     for (int i : {3, 1, 0, 4, 5}) nT[i].setForeColor(Label21[i].foreColor());
+    OpenPlayerChance(g_.career);
     entryPending_ = true;
     show();
 }
