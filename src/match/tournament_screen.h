@@ -42,8 +42,8 @@ public:
     // player's goals, the rows, the button and the winner, as the career
     // holds them.
     void ShowStanding();
-    // The tournament over: none runs, its counts and scores start again.
-    void CloseStanding();
+    // Row i's opponent and its strength as the next match's.
+    void ShowNextOpponent(int i);
 
     int finalRow() const { return kFirstKnockOutRow + static_cast<int>(knockOutRounds_.size()) - 1; }
     // Row i of the tournament as the career holds it, 0..finalRow(); any
