@@ -63,8 +63,8 @@ void ChanceScreen::MoveSkill(quindaro::Skill s, int amount)
 {
     AddToSkill(g_, s, amount);
     AddToSkill(g_, Skill::Total, amount);
-    nT[SkillIndex(s)].setCaption(numText(SkillValue(s)));
-    nT[SkillIndex(Skill::Total)].setCaption(numText(SkillValue(Skill::Total)));
+    skillValues[SkillIndex(s)].setCaption(numText(SkillValue(s)));
+    skillValues[SkillIndex(Skill::Total)].setCaption(numText(SkillValue(Skill::Total)));
 }
 
 }  // namespace quindaro

@@ -389,7 +389,7 @@ void MatchScreen::RestChanceMarks()
 {
     auto& chanceScreen = *g_.chanceScreen;
     for (int i = 0; i <= 6; ++i) {
-        chanceScreen.nT[i].setForeColor(colors::kMuted);
+        chanceScreen.skillValues[i].setForeColor(colors::kMuted);
         chanceScreen.Label21[i].setForeColor(colors::kMuted);
     }
 }

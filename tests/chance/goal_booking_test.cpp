@@ -127,8 +127,8 @@ TEST(SkillChange, SkillsRiseBelowTheCeilingAndFallPastTheTest)
             t.open(5);
             testing_support::PlantSkill(t.g, i, c.before);
             testing_support::PlantSkill(t.g, 6, 300);
-            t.cs.nT[i].setCaption("x");
-            t.cs.nT[6].setCaption("y");
+            t.cs.skillValues[i].setCaption("x");
+            t.cs.skillValues[6].setCaption("y");
             if (c.raise) {
                 t.cs.RaiseSkill(static_cast<quindaro::Skill>(i), c.amount, c.ceiling);
             } else {
@@ -138,8 +138,8 @@ TEST(SkillChange, SkillsRiseBelowTheCeilingAndFallPastTheTest)
             const int total = 300 + (changed ? (c.raise ? c.amount : -c.amount) : 0);
             EXPECT_EQ(testing_support::SkillText(t.g, i), c.after) << c.before << " skill " << i;
             EXPECT_EQ(testing_support::SkillText(t.g, 6), std::to_string(total)) << c.before << " skill " << i;
-            EXPECT_EQ(t.cs.nT[i].caption(), changed ? c.after : "x") << c.before << " skill " << i;
-            EXPECT_EQ(t.cs.nT[6].caption(), changed ? std::to_string(total) : "y") << c.before << " skill " << i;
+            EXPECT_EQ(t.cs.skillValues[i].caption(), changed ? c.after : "x") << c.before << " skill " << i;
+            EXPECT_EQ(t.cs.skillValues[6].caption(), changed ? std::to_string(total) : "y") << c.before << " skill " << i;
         }
     }
 }

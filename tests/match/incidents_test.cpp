@@ -329,7 +329,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         const auto shade = [](int i) { return platform::Color::rgb(10 * i, 20, 30); };
         for (int i = 0; i <= 6; ++i) scene.Label21[i].setForeColor(shade(i));
         const auto untouched = platform::Color::rgb(1, 2, 3);
-        scene.nT[2].setForeColor(untouched);
+        scene.skillValues[2].setForeColor(untouched);
         t.draws({Roll(x)});
         t.m.start.click();
 
@@ -340,14 +340,14 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         EXPECT_EQ(t.sounds().front(), "14.wav");
 
         auto& cs = t.g.chanceScreen.object();
-        EXPECT_EQ(cs.was.caption(), "Penalti (después de tirarte)");
-        EXPECT_EQ(cs.erg.caption(), "Todo el estadio espera el penalti.");
-        EXPECT_EQ(cs.wasi, 1);
+        EXPECT_EQ(cs.situationTitle.caption(), "Penalti (después de tirarte)");
+        EXPECT_EQ(cs.situationText.caption(), "Todo el estadio espera el penalti.");
+        EXPECT_EQ(cs.situationCode, 1);
         EXPECT_EQ(cs.Label1[1].caption(), "3");
         EXPECT_EQ(cs.Label21[4].foreColor(), platform::Color::rgb(255, 0, 0));
-        EXPECT_EQ(cs.nT[4].foreColor(), platform::Color::rgb(255, 0, 0));
-        for (int i : {0, 1, 3, 5}) EXPECT_EQ(cs.nT[i].foreColor(), shade(i)) << i;
-        EXPECT_EQ(cs.nT[2].foreColor(), untouched);
+        EXPECT_EQ(cs.skillValues[4].foreColor(), platform::Color::rgb(255, 0, 0));
+        for (int i : {0, 1, 3, 5}) EXPECT_EQ(cs.skillValues[i].foreColor(), shade(i)) << i;
+        EXPECT_EQ(cs.skillValues[2].foreColor(), untouched);
         for (int i = 0; i <= 11; ++i) EXPECT_TRUE(cs.Image16[i].enabled());
         EXPECT_EQ(t.g.career.match.chances, 3);
         EXPECT_EQ(t.m.cf.caption(), "Club A");

@@ -73,7 +73,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     t.advance(1.1);
     auto& cs = t.g.chanceScreen.object();
     EXPECT_EQ(t.g.career.match.chances, 1);
-    EXPECT_EQ(cs.wasi, 7);  // scene 7: room for a shot
+    EXPECT_EQ(cs.situationCode, 7);  // scene 7: room for a shot
     // He holds the button on a zone for a moment and scores.
     testing_support::PlantSkill(t.g, 0, 40);  // his shot power
     cs.Image16[4].mouseDown(platform::MouseButton::Left, 0, 10, 10);

@@ -132,9 +132,9 @@ TEST(MatchClock, AfterTheChanceScreenPlayGoesOnOneSecondLaterWhateverTheWaitingT
     auto& action = t.g.chanceScreen.object();
     EXPECT_EQ(t.g.career.match.chances, 1);
     EXPECT_EQ(action.Label1[1].caption(), "1");
-    EXPECT_EQ(action.was.caption(), "Saque de puerta interceptado");
-    EXPECT_EQ(action.wasi, 0);
-    EXPECT_TRUE(action.mau);
+    EXPECT_EQ(action.situationTitle.caption(), "Saque de puerta interceptado");
+    EXPECT_EQ(action.situationCode, 0);
+    EXPECT_TRUE(action.chipShot);
     EXPECT_TRUE(action.Frame1.visible());
     EXPECT_EQ(t.g.career.match.nextMinute, 1);
     EXPECT_FALSE(t.m.isVisible());

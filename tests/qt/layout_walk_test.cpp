@@ -335,7 +335,8 @@ void EveryChance(Walk& walk)
                 walk.look(*drawn, where);
                 auto& cs = t.cs;
                 const auto choose = [&](int k) {
-                    for (auto* pair : {&cs.los, &cs.konter, &cs.fall, &cs.fallfl, &cs.losab, &cs.losfo, &cs.torw}) {
+                    for (auto* pair : {&cs.soloPair, &cs.counterPair, &cs.highBallPair, &cs.wingPair, &cs.offsidePair,
+                                       &cs.quickFreeKickPair, &cs.keeperPair}) {
                         if ((*pair)[k].visible()) {
                             (*pair)[k].click();
                             return true;
