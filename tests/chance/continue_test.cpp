@@ -54,7 +54,7 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
         const std::string label = std::to_string(c.chanceNumber) + "/" + std::to_string(c.goals) + "/" + c.fans;
         if (c.reaction == nullptr) {
             EXPECT_TRUE(t.rig.messages.empty()) << label;
-            EXPECT_EQ(t.m.aufg.caption(), "alineado") << label;
+            EXPECT_EQ(t.m.lineUpStatus.caption(), "alineado") << label;
             EXPECT_EQ(std::to_string(record.fans), c.fans) << label;
             EXPECT_EQ(std::to_string(record.nationalCoach), "-20") << label;
         } else {
@@ -62,7 +62,7 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
             EXPECT_EQ(t.rig.messages[0].title, "Sustitución") << label;
             EXPECT_EQ(t.rig.messages[0].text, std::string("Te sustituyen. ") + c.reaction) << label;
             EXPECT_EQ(t.rig.messages[0].picture, 4) << label;
-            EXPECT_EQ(t.m.aufg.caption(), "sustituido") << label;
+            EXPECT_EQ(t.m.lineUpStatus.caption(), "sustituido") << label;
             EXPECT_EQ(std::to_string(record.fans), std::to_string(std::stoi(c.fans) - 1)) << label;
             EXPECT_EQ(std::to_string(record.coach), "4") << label;
             EXPECT_EQ(std::to_string(record.nationalCoach), "-21") << label;
@@ -96,12 +96,12 @@ TEST(Continue, TheMatchResumesOneSecondAfterTheScreenCloses)
     t.opponentChance();
     t.advance(0.99);
     EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingToResume);
-    EXPECT_EQ(t.m.toran.caption(), "Tu gol número 1");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "Tu gol número 1");
     t.advance(0.02);
     // Play went on: a quiet minute, then the opponent's chance waits.
     EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingForChance);
-    EXPECT_EQ(t.m.toran.caption(), "");
-    EXPECT_EQ(t.m.cf.caption(), "Club B");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "");
+    EXPECT_EQ(t.m.chanceSide.caption(), "Club B");
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
 
@@ -181,14 +181,14 @@ TEST(Continue, AQuitQuestionClosingKeepsTheGoalLine)
     Chance t;
     t.open(6);
     t.shoot(7, 0.25, {0.1, 0.1, 0.9});  // past the keeper and the defender
-    ASSERT_EQ(t.m.toran.caption(), "Tu gol número 1");
+    ASSERT_EQ(t.m.chanceOutcome.caption(), "Tu gol número 1");
     testing_support::PlantSkill(t.g, 0, 77);
     t.cs.keyPress(27);
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_TRUE(t.rig.messages[0].quitButtons);
     EXPECT_TRUE(t.cs.isVisible());
     EXPECT_EQ(t.g.stage().activeForm(), &t.cs);
-    EXPECT_EQ(t.m.toran.caption(), "Tu gol número 1");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "Tu gol número 1");
     EXPECT_EQ(t.cs.skillValues[0].caption(), "40");
 }
 

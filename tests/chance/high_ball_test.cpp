@@ -91,7 +91,7 @@ TEST(HighBall, TheBicycleKick)
         EXPECT_EQ(cs.Image2.visible(), goal);
         EXPECT_EQ(cs.Image13.visible(), c.end == End::Beyond);
         EXPECT_EQ(t.g.career.week.playerGoals, goal ? 1 : 0);
-        EXPECT_EQ(t.m.tb.caption(), goal ? "1" : "0");
+        EXPECT_EQ(t.m.ownScore.caption(), goal ? "1" : "0");
         EXPECT_EQ(std::to_string(record.coach), goal ? "7" : "5");
         EXPECT_EQ(std::to_string(record.fans), goal ? "-18" : "-20");
         EXPECT_EQ(std::to_string(record.nationalCoach), !goal ? "0" : c.national ? "3" : "2");

@@ -109,8 +109,8 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         EXPECT_EQ(cs.Image2.visible(), scores);
         EXPECT_EQ(cs.Image22.visible(), c.end == End::Out && !wing);  // the keeper takes the long chip
         EXPECT_EQ(cs.Image13.visible(), c.end == End::Misses || (c.end == End::Out && wing));
-        EXPECT_EQ(t.m.tb.caption(), scores ? "3" : "2");
-        EXPECT_EQ(t.m.toran.caption(), !scores ? "Sin gol"
+        EXPECT_EQ(t.m.ownScore.caption(), scores ? "3" : "2");
+        EXPECT_EQ(t.m.chanceOutcome.caption(), !scores ? "Sin gol"
                                        : wing  ? "¡Gol después de tu centro!"
                                                : "¡Gol después de tu pase!");
         EXPECT_EQ(t.sounds(), scores ? std::vector<std::string>{"sound2.wav"} : std::vector<std::string>{});
@@ -215,8 +215,8 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         EXPECT_EQ(cs.Image22.visible(), c.end == End::Saved && !wing);  // the keeper takes the ball
         EXPECT_EQ(cs.Image13.visible(), c.end == End::Caught);
         EXPECT_EQ(t.g.career.week.playerGoals, goal ? 1 : 0);
-        EXPECT_EQ(t.m.tb.caption(), goal ? "3" : "2");
-        EXPECT_EQ(t.m.toran.caption(), goal ? "Tu gol número 1" : "Sin gol");
+        EXPECT_EQ(t.m.ownScore.caption(), goal ? "3" : "2");
+        EXPECT_EQ(t.m.chanceOutcome.caption(), goal ? "Tu gol número 1" : "Sin gol");
         EXPECT_EQ(t.sounds(), goal ? std::vector<std::string>{"9.wav"} : std::vector<std::string>{});
         EXPECT_EQ(testing_support::SkillText(t.g, 1), std::to_string(c.speedAfter));
         EXPECT_EQ(testing_support::SkillText(t.g, 6), std::to_string(300 + c.speedAfter - c.speed));

@@ -98,7 +98,7 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
         EXPECT_EQ(cs.Option1[0].value(), true) << c.r;
         EXPECT_TRUE(cs.isVisible()) << c.r;
         EXPECT_FALSE(t.m.isVisible()) << c.r;
-        EXPECT_EQ(t.m.toran.caption(), "Sin gol") << c.r;
+        EXPECT_EQ(t.m.chanceOutcome.caption(), "Sin gol") << c.r;
         EXPECT_EQ(cs.skillValues[2].caption(), "60") << c.r;
         EXPECT_EQ(cs.skillValues[6].caption(), "280") << c.r;
         // The scene beside the texts: the wall, the bicycle kick, the wing.

@@ -38,8 +38,8 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
     EXPECT_EQ(quindaro::kSalaryByLevel[10], 40000);
     EXPECT_FALSE(m.start.visible());
     EXPECT_TRUE(m.Command1.visible());
-    EXPECT_FALSE(m.cok.visible());
-    EXPECT_FALSE(m.weiter.visible());
+    EXPECT_FALSE(m.decideButton.visible());
+    EXPECT_FALSE(m.resumeButton.visible());
     EXPECT_FALSE(m.Label2[12].visible());
     EXPECT_FALSE(m.Label2[13].visible());  // no rival yet: no match to speak of
     EXPECT_FALSE(m.Label2.exists(10));
@@ -70,17 +70,17 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
     m.Command1.hide();  // the kick-off hides the next week's button
     rig.g().career.match.minuteTwips = 30 * quindaro::bar::kTwipsPerMinute;
     EXPECT_TRUE(m.Label2[13].visible());  // half an hour without a chance
-    m.cf.setCaption("Club A");
+    m.chanceSide.setCaption("Club A");
     EXPECT_TRUE(m.Label2[12].visible());
     EXPECT_FALSE(m.Label2[13].visible());
-    m.toran.setCaption("¡Gol!");
-    m.toran.setCaption("");
-    m.cf.setCaption("");  // play goes on
+    m.chanceOutcome.setCaption("¡Gol!");
+    m.chanceOutcome.setCaption("");
+    m.chanceSide.setCaption("");  // play goes on
     EXPECT_FALSE(m.Label2[12].visible());
     EXPECT_FALSE(m.Label2[13].visible());
     rig.g().career.match.minuteTwips = quindaro::bar::kFullTime;
-    m.toran.setCaption("Sin gol");
-    m.toran.setCaption("");
+    m.chanceOutcome.setCaption("Sin gol");
+    m.chanceOutcome.setCaption("");
     EXPECT_FALSE(m.Label2[13].visible());  // a chance in the last minute, played on
     m.ShowEndOfMatch();
     EXPECT_TRUE(m.Label2[13].visible());
@@ -142,12 +142,12 @@ TEST(MatchScreen, TheChancesBoxSaysWhenNoneHasCome)
     Match t;
     auto& none = t.m.Label2[13];
     EXPECT_TRUE(none.visible());
-    t.m.cf.setCaption("Real Oviedo");
+    t.m.chanceSide.setCaption("Real Oviedo");
     EXPECT_FALSE(none.visible());
-    t.m.toran.setCaption("Sin gol");
-    t.m.cf.setCaption("");
+    t.m.chanceOutcome.setCaption("Sin gol");
+    t.m.chanceSide.setCaption("");
     EXPECT_FALSE(none.visible());
-    t.m.toran.setCaption("");
+    t.m.chanceOutcome.setCaption("");
     EXPECT_TRUE(none.visible());
 }
 
@@ -166,7 +166,7 @@ TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
     testing_support::SetOwnStrength(rig.g(), "64");
     testing_support::SetOpponentStrength(rig.g(), "58");
     testing_support::SetVenue(rig.g(), "Partido en casa");
-    platform::Label* const board[] = {&m.Label2[2], &m.tb, &m.minus, &m.ta, &m.Label2[5], &m.Label2[6]};
+    platform::Label* const board[] = {&m.Label2[2], &m.ownScore, &m.minus, &m.opponentScore, &m.Label2[5], &m.Label2[6]};
     const struct {
         const char* rival;
         bool match;
@@ -182,13 +182,13 @@ TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
         EXPECT_EQ(m.Label2[4].shownText(), week.match ? "Partido en casa" : "No hay partido esta semana");
         EXPECT_EQ(m.picture(), week.match ? "form2.png" : "form2_nomatch.png");
         EXPECT_EQ(m.Label2[2].caption(), "Club A");
-        EXPECT_EQ(m.tb.caption(), "0");
-        EXPECT_EQ(m.ta.caption(), "0");
+        EXPECT_EQ(m.ownScore.caption(), "0");
+        EXPECT_EQ(m.opponentScore.caption(), "0");
         EXPECT_EQ(m.Label2[5].caption(), "64");
         EXPECT_EQ(m.Label2[4].caption(), "Partido en casa");
         EXPECT_EQ(m.Label2[7].shownText(), week.match ? "Tu situación:" : "");
-        EXPECT_EQ(m.aufg.shownText(), week.match ? "en la tribuna" : "");
-        EXPECT_EQ(m.aufg.caption(), "en la tribuna");
+        EXPECT_EQ(m.lineUpStatus.shownText(), week.match ? "en la tribuna" : "");
+        EXPECT_EQ(m.lineUpStatus.caption(), "en la tribuna");
         for (int mark : {8, 9, 11}) EXPECT_EQ(m.Label2[mark].shownText().empty(), !week.match) << mark;
         EXPECT_EQ(m.Image8.visible(), week.match);
         EXPECT_EQ(m.Image9.visible(), week.match);
@@ -263,8 +263,8 @@ TEST(MatchScreen, TheBoardPutsTheHomeSideOnTheLeft)
         EXPECT_GT(right->left(), m.minus.left());
         EXPECT_EQ(left->alignment(), platform::Align::Right);
         EXPECT_EQ(right->alignment(), platform::Align::Left);
-        EXPECT_EQ((c.ownLeft ? m.tb : m.ta).left() < m.minus.left(), true);
-        EXPECT_EQ((c.ownLeft ? m.ta : m.tb).left() > m.minus.left(), true);
+        EXPECT_EQ((c.ownLeft ? m.ownScore : m.opponentScore).left() < m.minus.left(), true);
+        EXPECT_EQ((c.ownLeft ? m.opponentScore : m.ownScore).left() > m.minus.left(), true);
         EXPECT_EQ((c.ownLeft ? m.Label2[5] : m.Label2[6]).left() < m.minus.left(), true);
         EXPECT_EQ((c.ownLeft ? m.Label2[6] : m.Label2[5]).left() > m.minus.left(), true);
     }

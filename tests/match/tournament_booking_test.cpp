@@ -134,8 +134,8 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
         EXPECT_EQ(screen.tb[row].caption(), std::string(c.rowOwn) + "-" + c.rowOpponent) << label;
         EXPECT_TRUE(screen.isVisible()) << label;
         EXPECT_TRUE(t.inFront(screen)) << label;
-        EXPECT_EQ(t.m.tb.caption(), "0") << label;
-        EXPECT_EQ(t.m.ta.caption(), "0") << label;
+        EXPECT_EQ(t.m.ownScore.caption(), "0") << label;
+        EXPECT_EQ(t.m.opponentScore.caption(), "0") << label;
         EXPECT_EQ(t.m.Label2[9].caption(), "45") << label;
         EXPECT_EQ(t.m.Label2[11].caption(), "90") << label;
         EXPECT_EQ(t.g.career.match.nextMinute, 1) << label;
@@ -204,14 +204,14 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
         t.g.career.week.playerGoals = 1;
         t.playLastMinute("2", "2");
         EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
-        EXPECT_EQ(t.hz.ab.caption(), "2");
+        EXPECT_EQ(t.hz.homeGoals.caption(), "2");
         EXPECT_TRUE(t.inFront(t.hz));
         EXPECT_TRUE(t.m.isVisible());
         EXPECT_EQ(t.g.career.match.periodEnd, 30);
         EXPECT_EQ(t.barTwips(), 15);
         EXPECT_EQ(screen.kept().headline, "antes");
         EXPECT_EQ(screen.tb[4].caption(), "");
-        EXPECT_EQ(t.m.tb.caption(), "2");
+        EXPECT_EQ(t.m.ownScore.caption(), "2");
         EXPECT_EQ(t.g.career.week.playerGoals, 1);
         // The extra time starts from the screen between the periods.
         t.quiet(30);

@@ -190,7 +190,7 @@ TEST(InterCupMatch, LineUpByTheSelectionScore)
         testing_support::PlantTrained(t.g, 6, std::stoi(c.total));
         quindaro::Training(t.g).gain = static_cast<std::int16_t>(c.dif);
         t.next();
-        EXPECT_EQ(t.m.aufg.caption(), c.status);
+        EXPECT_EQ(t.m.lineUpStatus.caption(), c.status);
         const bool played = std::string(c.status) == "alineado";
         EXPECT_EQ(std::to_string(t.g.career.record.games[2]), played ? "1" : "0");
         EXPECT_EQ(std::to_string(t.g.career.record.careerGames[2]), played ? "5" : "4");
@@ -221,7 +221,7 @@ TEST(InterCupMatch, InjuryAndSuspensionCountDown)
         t.g.career.life.weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
         t.g.career.cycle.weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
         t.next();  // a score of 5: he would play
-        EXPECT_EQ(t.m.aufg.caption(), c.status);
+        EXPECT_EQ(t.m.lineUpStatus.caption(), c.status);
         EXPECT_EQ(HealthWord(t.g.career.life.health), c.healthAfter);
         EXPECT_EQ(std::to_string(t.g.career.life.weeksOut), c.weeksAfter);
         EXPECT_EQ(t.g.career.cycle.weeksOut, std::stoi(c.weeksAfter));

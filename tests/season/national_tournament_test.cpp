@@ -308,7 +308,7 @@ TEST(TournamentMatch, LineupAndWeeksOut)
         t.g.career.record.games[3] = 0;
         t.g.career.record.careerGames[3] = 0;
         t.wm.Command1.click();
-        EXPECT_EQ(t.m.aufg.caption(), c.status) << c.what;
+        EXPECT_EQ(t.m.lineUpStatus.caption(), c.status) << c.what;
         EXPECT_EQ(HealthWord(life.health), c.healthAfter) << c.what;
         EXPECT_EQ(std::to_string(life.weeksOut), c.weeksAfter) << c.what;
         EXPECT_EQ(t.g.career.cycle.weeksOut, c.ausfAfter) << c.what;
@@ -580,7 +580,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
         EXPECT_EQ(wm.Command1.caption(), "Ir al siguiente partido");
         wm.Command1.click();
         ASSERT_TRUE(t.inFront(m.form)) << "match " << n + 1;
-        EXPECT_EQ(m.aufg.caption(), "alineado");
+        EXPECT_EQ(m.lineUpStatus.caption(), "alineado");
         t.playLastMinute(results[n][0], results[n][1]);
         EXPECT_EQ(wm.tb[n].caption(), std::string(results[n][0]) + "-" + results[n][1]) << n;
     }
