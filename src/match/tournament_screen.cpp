@@ -5,6 +5,7 @@
 #include "frame/framed_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "match/tournament_booking.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "training/skills.h"
@@ -206,6 +207,12 @@ void TournamentScreen::ShowSkills()
     if (!g_.trainingScreen.object().isLoaded()) return;
     if (fitness_) fitness_->setCaption(platform::numText(SkillOf(g_, Skill::Fitness)));
     if (total_) total_->setCaption(platform::numText(SkillOf(g_, Skill::Total)));
+}
+
+void TournamentScreen::CloseStanding()
+{
+    ClearTournamentStanding(kept_);
+    ShowStanding();
 }
 
 void TournamentScreen::ShowNextOpponent(int i)

@@ -42,6 +42,9 @@ public:
     // player's goals, the rows, the button and the winner, as the career
     // holds them.
     void ShowStanding();
+    // The tournament over: its standing cleared (ClearTournamentStanding)
+    // and shown.
+    void CloseStanding();
     // Row i's opponent and its strength as the next match's.
     void ShowNextOpponent(int i);
 

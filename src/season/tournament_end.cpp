@@ -10,7 +10,6 @@
 #include "game/stored_words.h"
 #include "life/news.h"
 #include "match/match_view.h"
-#include "match/tournament_booking.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_turnover.h"
 #include "training/career_score.h"
@@ -52,8 +51,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     g.career.sheet.round = 0;
     g.career.sheet.venue = SheetVenue::NotYet;
     match.ShowSheet();
-    ClearTournamentStanding(kept());
-    ShowStanding();
+    CloseStanding();
     OpenTitleScreen(g);
 }
 

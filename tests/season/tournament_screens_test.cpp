@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "match/tournament_booking.h"
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
 #include "support/game_rig.h"
@@ -73,8 +72,7 @@ TEST(TournamentScreens, APlayedRowsScoreIsOneText)
                 t.ShowStanding();
                 EXPECT_EQ(t.tb[i].caption(), s.shown);
             }
-            quindaro::ClearTournamentStanding(t.kept());
-            t.ShowStanding();
+            t.CloseStanding();
             EXPECT_EQ(t.tb[i].caption(), "");
         }
     }
