@@ -75,16 +75,6 @@ constexpr MoodPlace kMoodPlaces[7] = {
     {10290, 6585}, {10290, 6705}, {10410, 6705}, {9570, 6705}, {10170, 6705}, {10050, 6945}, {9450, 6720},
 };
 
-// The countries' places in the international club cup: table positions.
-struct CupBand {
-    std::string_view land;
-    int first, last;
-};
-constexpr CupBand kClubCupPlaces[] = {
-    {"Alemania", 6, 8}, {"Inglaterra", 7, 9}, {"Francia", 6, 8}, {"España", 7, 9}, {"Italia", 7, 9},
-    {"Holanda", 4, 5},  {"Austria", 3, 4},    {"Suiza", 3, 4},   {"USA", 0, 3},    {"Argentina", 0, 4},
-};
-
 constexpr const char* kNextWeek = "Empezar la próxima semana";
 constexpr const char* kFinalWhistle = "Final del partido";
 // After a shoot-out the score on the board has the penalties in it.
@@ -277,32 +267,12 @@ void MatchScreen::design()
     ShowWhatIsKnown();
 }
 
-// Before the season's first league matchday the next-week button may lead
-// into the international club cup instead.
+// Before the season's first league matchday the next-week button says where
+// it leads (ChooseSeasonStart).
 void MatchScreen::Form_Activate()
 {
     ShowChanceLine();
-    if (g_.career.week.matchday != 0) return;
-    g_.career.cycle.fixtureShift = 1;
-    auto& next = g_.career.cups.seasonStart;
-    const bool cupOver = next == CupsState::Start::AfterClubCup;
-    next = CupsState::Start::NextWeek;
-    ShowSeasonStart();
-    if (!cupOver) {
-        const auto& table = g_.career.leagueTable.tableClubs;
-        if (g_.career.runs.european != EuropeanRun::NotQualified) return;
-        const std::string& land = g_.career.league.country;
-        const std::string& club = g_.career.nextMatch.ownSide;
-        for (const auto& band : kClubCupPlaces) {
-            if (band.land != land) continue;
-            for (int i = band.first; i <= band.last; ++i) {
-                const auto row = static_cast<std::size_t>(i);
-                if (row < table.size() && club == table[row]) next = CupsState::Start::ClubCup;
-            }
-        }
-        ShowSeasonStart();
-    }
-    if (g_.career.sheet.competition == NextMatchKind::InterCup) g_.career.week.kind = MatchKind::ClubCup;
+    if (g_.career.week.matchday == 0) ShowSeasonStart();
 }
 
 void MatchScreen::ShowSheet()
@@ -329,20 +299,6 @@ void MatchScreen::ShowRound()
     const MatchSheetState& sheet = g_.career.sheet;
     const bool none = !HasRival() || (sheet.competition == NextMatchKind::League && sheet.round == 0);
     ShowMatchday(Label2[0], Label2[1], sheet.competition, none, g_.career.league.country);
-}
-
-void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,
-                         const std::string& sideStrength, const TournamentState::Row& row)
-{
-    MatchSheetState& sheet = g.career.sheet;
-    sheet.competition = competition;
-    sheet.venue = venue;
-    sheet.round = number;
-    sheet.ownSide = row.side;
-    sheet.opponent = row.opponent;
-    sheet.ownStrength = StrengthOf(sideStrength);
-    sheet.opponentStrength = StrengthOf(row.opponentStrength);
-    g.showMatchSheet();
 }
 
 MatchView& MatchViewOf(Game& g) { return *g.matchScreen; }

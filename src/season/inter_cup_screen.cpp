@@ -9,6 +9,7 @@
 #include "game/news_lines.h"
 #include "life/health_countdown.h"
 #include "life/news.h"
+#include "match/match_preparation.h"
 #include "match/match_view.h"
 #include "platform/text.h"
 #include "season/tournament_selection.h"
@@ -183,6 +184,7 @@ void InterCupScreen::CloseInterCup()
     // The screen starts afresh with the next cup, and so does the cup.
     kept() = TournamentState{};
     unload();
+    ChooseSeasonStart(g_.career);
     g_.matchForm().show();
 }
 

@@ -10,6 +10,7 @@
 #include "chance/chance_screen.h"
 #include "match/between_periods_screen.h"
 #include "match/match_engine.h"
+#include "match/match_preparation.h"
 #include "match/match_screen.h"
 #include "game/stored_words.h"
 #include "match_fixture.h"
@@ -374,9 +375,12 @@ TEST(MatchActivation, ThePlacesOfTheClubCupByCountry)
     };
     for (const auto& c : cases) {
         Preseason p(c.land, c.place, c.european);
+        quindaro::ChooseSeasonStart(p.g.career);
+        const quindaro::Career chosen = p.g.career;
         p.m.show();
         EXPECT_EQ(p.m.Command1.caption(), c.button) << c.land << " " << c.place << " " << c.european;
         EXPECT_EQ(p.g.career.cycle.fixtureShift, 1);
+        EXPECT_TRUE(p.g.career == chosen) << "the screen's activation wrote into the career";
     }
 }
 
@@ -384,32 +388,40 @@ TEST(MatchActivation, AfterTheClubCupThePlacesAreNotTestedAgain)
 {
     Preseason p("Alemania", 7);
     p.g.career.cups.seasonStart = quindaro::CupsState::Start::AfterClubCup;
+    quindaro::ChooseSeasonStart(p.g.career);
     p.m.show();
     EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
-    // The next activation tests them again.
+    // The next choice tests them again, and the screen shows it as it
+    // comes up again.
+    quindaro::ChooseSeasonStart(p.g.career);
     p.g.betweenPeriodsScreen->show();
     p.g.betweenPeriodsScreen->hide();
     EXPECT_EQ(p.m.Command1.caption(), "Empezar la Copa Inter");
 }
 
-TEST(MatchActivation, OnReturnFromAWindowAboveAClubCupMatchIsKind4Again)
+// A chance in a club-cup match counts with the European matches while it is
+// open; back from it the match is the club cup's again, unless the club
+// plays in a European cup (the choice stops before the kind).
+TEST(MatchActivation, BackFromAChanceAClubCupMatchIsTheClubCupsAgain)
 {
     Preseason p("Alemania", 2, "Liga de Campeones");
     testing_support::SetCompetition(p.g, "Copa Inter");
     p.g.career.week.kind = quindaro::MatchKind::ClubCup;
     p.m.show();
-    // The chance screen makes it 2 while it is open.
     p.g.chanceScreen->show();
     p.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
     p.g.chanceScreen->hide();
-    EXPECT_EQ(p.g.career.week.kind, quindaro::MatchKind::EuropeanCup);  // a club in a European cup stops before the kind
+    quindaro::ChooseSeasonStart(p.g.career);
+    EXPECT_EQ(p.g.career.week.kind, quindaro::MatchKind::EuropeanCup);
 
     Preseason q("Alemania", 2);
     testing_support::SetCompetition(q.g, "Copa Inter");
+    q.g.career.week.kind = quindaro::MatchKind::ClubCup;  // as the cup's match is prepared
     q.m.show();
     q.g.chanceScreen->EnterDivePenalty();
-    EXPECT_EQ(q.g.career.week.kind, quindaro::MatchKind::EuropeanCup);  // the chance screen's activation
-    q.g.chanceScreen->hide();
+    EXPECT_EQ(q.g.career.week.kind, quindaro::MatchKind::EuropeanCup);  // the chance's opening
+    q.rig.platform.random.push({0.1});  // "Continuar" does not substitute
+    q.g.chanceScreen->Command1.click();
     EXPECT_EQ(q.g.career.week.kind, quindaro::MatchKind::ClubCup);
 }
 
@@ -419,6 +431,7 @@ TEST(MatchActivation, FromTheFirstMatchdayOnNothingChanges)
     p.g.career.week.matchday = 1;
     p.g.career.cups.seasonStart = quindaro::CupsState::Start::AfterClubCup;
     testing_support::SetCompetition(p.g, "Copa Inter");
+    quindaro::ChooseSeasonStart(p.g.career);
     p.m.show();
     EXPECT_EQ(p.g.career.cups.seasonStart, quindaro::CupsState::Start::AfterClubCup);
     EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
