@@ -425,7 +425,7 @@ TEST(NationalMatch, DuringATournamentItIsBookedThere)
     t.g.nationalTournamentScreen->kept().nextMatch = 2;
     testing_support::SetRound(t.g, 1);
     t.playLastMinute("1", "0");
-    EXPECT_EQ(t.g.nationalTournamentScreen->wmp.caption(), "3");
+    EXPECT_EQ(t.g.nationalTournamentScreen->points.caption(), "3");
     EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), "2");
     EXPECT_EQ(t.g.career.nationalTeam.opponent.value_or(""), "Vecino");
     EXPECT_TRUE(t.g.nationalTournamentScreen->isVisible());
