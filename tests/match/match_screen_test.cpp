@@ -439,6 +439,34 @@ TEST(MatchActivation, FromTheFirstMatchdayOnNothingChanges)
     EXPECT_EQ(p.g.career.week.kind, quindaro::MatchKind::League);
 }
 
+// A tournament's match taken into the sheet at matchday 0 chooses the
+// season's start as the match screen comes up: the fixture shift back at 1,
+// the club cup's match counted as the club cup's, the national
+// tournament's left as prepared.
+TEST(MatchActivation, ATournamentsMatchChoosesTheSeasonStart)
+{
+    struct Case {
+        quindaro::NextMatchKind competition;
+        quindaro::MatchKind prepared, counted;
+    };
+    const Case cases[] = {
+        {quindaro::NextMatchKind::InterCup, quindaro::MatchKind::EuropeanCup, quindaro::MatchKind::ClubCup},
+        {quindaro::NextMatchKind::WorldCup, quindaro::MatchKind::NationalTeam, quindaro::MatchKind::NationalTeam},
+    };
+    for (const auto& c : cases) {
+        Preseason p("Alemania", 2);
+        p.g.career.week.kind = c.prepared;
+        quindaro::TournamentState::Row row;
+        row.side = "Club A";
+        row.opponent = "Rival";
+        row.opponentStrength = "61";
+        quindaro::TakeTournamentMatch(p.g, c.competition, quindaro::SheetVenue::ClubCupStadium, 2, "70", row);
+        EXPECT_EQ(p.g.career.cycle.fixtureShift, 1);
+        EXPECT_EQ(p.g.career.week.kind, c.counted);
+        EXPECT_EQ(p.g.career.sheet.opponent, "Rival");
+    }
+}
+
 }  // namespace
 
 // Each panel of the screen is drawn only while something stands on it: the
