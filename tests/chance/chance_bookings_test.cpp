@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chance/chance_bookings.h"
-#include "chance/chance_screen.h"
-#include "match/match_fixture.h"
+#include "state/career.h"
 
 namespace {
 
@@ -31,25 +30,6 @@ TEST(ChanceBookings, OpeningAChanceCountsAClubCupMatchWithTheEuropeanOnes)
         career.week.kind = c.kind;
         quindaro::OpenPlayerChance(career);
         EXPECT_EQ(career.week.kind, c.counted) << static_cast<int>(c.kind);
-    }
-}
-
-// The chance screen's first load and its activation write nothing of the
-// career: entering a chance leaves exactly what opening it books, and the
-// goals of the match stand as they were.
-TEST(ChanceBookings, TheChanceScreenComingUpWritesOnlyTheChancesOpening)
-{
-    for (MatchKind kind : {MatchKind::League, MatchKind::ClubCup}) {
-        match_testing::Match t;
-        t.g.career.week.kind = kind;
-        t.g.career.week.playerGoals = 2;
-        quindaro::Career expected = t.g.career;
-        quindaro::OpenPlayerChance(expected);
-        t.g.chanceScreen.object().unload();  // the entry loads it afresh
-        t.g.chanceScreen->EnterSituation(7);
-        ASSERT_TRUE(t.g.chanceScreen.object().isVisible());
-        EXPECT_TRUE(t.g.career == expected) << static_cast<int>(kind);
-        EXPECT_EQ(t.g.career.week.playerGoals, 2);
     }
 }
 

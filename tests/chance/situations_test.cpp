@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
 
@@ -141,6 +142,25 @@ TEST(ChanceSituations, TheSceneFollowsTheChance)
     t.next();
     t.cs.EnterDivePenalty();
     EXPECT_FALSE(cs.scene.visible());
+}
+
+// The chance screen's first load and its activation write nothing of the
+// career: entering a chance leaves exactly what opening it books, and the
+// goals of the match stand as they were.
+TEST(Situations, TheChanceScreenComingUpWritesOnlyTheChancesOpening)
+{
+    for (quindaro::MatchKind kind : {quindaro::MatchKind::League, quindaro::MatchKind::ClubCup}) {
+        match_testing::Match t;
+        t.g.career.week.kind = kind;
+        t.g.career.week.playerGoals = 2;
+        quindaro::Career expected = t.g.career;
+        quindaro::OpenPlayerChance(expected);
+        t.g.chanceScreen.object().unload();  // the entry loads it afresh
+        t.g.chanceScreen->EnterSituation(7);
+        ASSERT_TRUE(t.g.chanceScreen.object().isVisible());
+        EXPECT_TRUE(t.g.career == expected) << static_cast<int>(kind);
+        EXPECT_EQ(t.g.career.week.playerGoals, 2);
+    }
 }
 
 }  // namespace
