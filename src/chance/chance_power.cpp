@@ -18,7 +18,7 @@ void ChanceScreen::Image16_MouseUp(int index, platform::MouseButton, int, int, i
     if (!bar.charging()) return;  // a hold that a box has ended
     bar.release();
     EnableZones(false);
-    if (situation::IsShot(wasi)) ResolveShot(index);
+    if (situation::IsShot(situationCode)) ResolveShot(index);
 }
 
 void ChanceScreen::Image16_PressLost() { bar.cancel(); }

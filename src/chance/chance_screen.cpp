@@ -3,6 +3,7 @@
 // situations.cpp, the power bar in shot_power.cpp, the bookings in
 // goal_booking.cpp and the hover colours in skill_hover.cpp.
 
+#include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 
 #include <string>
@@ -29,12 +30,12 @@ using platform::val;
 using namespace chance_tables;
 
 namespace {
-constexpr int kTw = layout::kTwipsPerPixel;
+using layout::kTwipsPerPixel;
 
 // A control placed in twips.
 void place(platform::Control& c, int left, int top, int width, int height)
 {
-    c.move(left / kTw, top / kTw, width / kTw, height / kTw);
+    c.move(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
 }
 
 void placePicture(platform::Image& image, const PictureSpec& spec, int left, int top, int width, int height,
@@ -57,17 +58,19 @@ constexpr int kSkillTops[7] = {1365, 1845, 2325, 2805, 3285, 3765, 4245};
 bool situation::IsShot(int code) { return (code >= 0 && code <= 7) || code == kThrowInHeader; }
 
 ChanceScreen::ChanceScreen(Game& g)
-    : Form(g.stage(), "action"), was(*this, "was"), erg(*this, "erg"), erga(*this, "erga"), ergb(*this, "ergb"),
-      ergc(*this, "ergc"), Label1(*this, "Label1", {0, 1}), Label21(*this, "Label21", 8), nT(*this, "nT", 7),
+    : Form(g.stage(), "action"), situationTitle(*this, "was"), situationText(*this, "erg"),
+      firstResult(*this, "erga"), secondResult(*this, "ergb"), verdict(*this, "ergc"), Label1(*this, "Label1", {0, 1}),
+      Label21(*this, "Label21", 8), skillValues(*this, "nT", 7),
       Image9(*this, "Image9"), Image8(*this, "Image8"), Label2(*this, "Label2", {1}), Line3(*this, "Line3"),
-      schu(*this, "schu"), Timer1(*this, "Timer1"), Image13(*this, "Image13"), Image20(*this, "Image20"),
+      powerGauge(*this, "schu"), Timer1(*this, "Timer1"), Image13(*this, "Image13"), Image20(*this, "Image20"),
       Image24(*this, "Image24"), Image29(*this, "Image29"), Image19(*this, "Image19"), Image30(*this, "Image30"),
       Image28(*this, "Image28"), Image1(*this, "Image1"), Image18(*this, "Image18"), Image23(*this, "Image23"),
       Image2(*this, "Image2"), Image3(*this, "Image3"), Image22(*this, "Image22"), scene(*this, "scene"), Image16(*this, "Image16", 12),
-      los(*this, "los", 2), konter(*this, "konter", 2), fall(*this, "fall", 2), fallfl(*this, "fallfl", 2),
-      losab(*this, "losab", 2), losfo(*this, "losfo", 2), torw(*this, "torw", 2), Check1(*this, "Check1"),
+      soloPair(*this, "los", 2), counterPair(*this, "konter", 2), highBallPair(*this, "fall", 2),
+      wingPair(*this, "fallfl", 2), offsidePair(*this, "losab", 2), quickFreeKickPair(*this, "losfo", 2),
+      keeperPair(*this, "torw", 2), Check1(*this, "Check1"),
       Check2(*this, "Check2"), Frame1(*this, "Frame1"), Option1(*this, "Option1", 2), Command1(*this, "Command1"),
-      choicePanel(*this, "choicePanel"), textsPanel(*this, "textsPanel"), bar(g, schu, Image8, 0), g_(g)
+      choicePanel(*this, "choicePanel"), textsPanel(*this, "textsPanel"), bar(g, powerGauge, Image8, 0), g_(g)
 {
     Image16.onMouseDown = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseDown(i, b, s, x, y); };
     Image16.onMouseUp = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseUp(i, b, s, x, y); };
@@ -83,19 +86,22 @@ ChanceScreen::ChanceScreen(Game& g)
     Check1.onClick = [this] { Check1_Click(); };
     Check2.onClick = [this] { Check2_Click(); };
     Option1.onClick = [this](int i) { Option1_Click(i); };
-    fall.onClick = [this](int i) { fall_Click(i); };
-    fallfl.onClick = [this](int i) { fallfl_Click(i); };
-    losab.onClick = [this](int i) { losab_Click(i); };
-    los.onClick = [this](int i) { los_Click(i); };
-    konter.onClick = [this](int i) { konter_Click(i); };
-    torw.onClick = [this](int i) { torw_Click(i); };
-    losfo.onClick = [this](int i) { losfo_Click(i); };
+    highBallPair.onClick = [this](int i) { highBallPair_Click(i); };
+    wingPair.onClick = [this](int i) { wingPair_Click(i); };
+    offsidePair.onClick = [this](int i) { offsidePair_Click(i); };
+    soloPair.onClick = [this](int i) { soloPair_Click(i); };
+    counterPair.onClick = [this](int i) { counterPair_Click(i); };
+    keeperPair.onClick = [this](int i) { keeperPair_Click(i); };
+    quickFreeKickPair.onClick = [this](int i) { quickFreeKickPair_Click(i); };
     using Move = void (ChanceScreen::*)(int);
     const std::pair<platform::ControlArray<platform::CommandButton>*, Move> hovers[] = {
-        {&fall, &ChanceScreen::fall_MouseMove},     {&fallfl, &ChanceScreen::fallfl_MouseMove},
-        {&konter, &ChanceScreen::konter_MouseMove}, {&los, &ChanceScreen::los_MouseMove},
-        {&losab, &ChanceScreen::losab_MouseMove},   {&losfo, &ChanceScreen::losfo_MouseMove},
-        {&torw, &ChanceScreen::torw_MouseMove},
+        {&highBallPair, &ChanceScreen::highBallPair_MouseMove},
+        {&wingPair, &ChanceScreen::wingPair_MouseMove},
+        {&counterPair, &ChanceScreen::counterPair_MouseMove},
+        {&soloPair, &ChanceScreen::soloPair_MouseMove},
+        {&offsidePair, &ChanceScreen::offsidePair_MouseMove},
+        {&quickFreeKickPair, &ChanceScreen::quickFreeKickPair_MouseMove},
+        {&keeperPair, &ChanceScreen::keeperPair_MouseMove},
     };
     for (const auto& hover : hovers) {
         const auto handler = hover.second;
@@ -114,11 +120,11 @@ void ChanceScreen::design()
     const Font line{"Arial", 11.25, true};
     // The title holds two lines; the lines below each hold two of their own;
     // all stand at one left edge.
-    layout::textTwips(was, 1050, 7665, 8085, 690, "", title, colors::kText);
-    layout::textTwips(erg, 1050, 8355, 8010, 645, "", line, colors::kText);
-    layout::textTwips(erga, 1050, 8940, 7800, 645, "", line, colors::kText);
-    layout::textTwips(ergb, 1050, 9630, 8085, 630, "", line, colors::kText);
-    layout::textTwips(ergc, 1050, 10215, 8085, 885, "", title, colors::kValueRed);
+    layout::textTwips(situationTitle, 1050, 7665, 8085, 690, "", title, colors::kText);
+    layout::textTwips(situationText, 1050, 8355, 8010, 645, "", line, colors::kText);
+    layout::textTwips(firstResult, 1050, 8940, 7800, 645, "", line, colors::kText);
+    layout::textTwips(secondResult, 1050, 9630, 8085, 630, "", line, colors::kText);
+    layout::textTwips(verdict, 1050, 10215, 8085, 885, "", title, colors::kValueRed);
     layout::textTwips(Label1[1], 840, 7260, 375, 375, "0", title, colors::kText, platform::Align::Right);
     layout::textTwips(Label1[0], 1200, 7260, 8475, 495, ".ª ocasión de gol para ti", title, colors::kText);
     // No chance counted yet: no "0.ª".
@@ -129,7 +135,7 @@ void ChanceScreen::design()
     for (int i = 0; i <= 6; ++i) {
         layout::textTwips(Label21[i], 11235, kSkillTops[i], 2070, 255, kSkillCaptions[i], skill,
                           colors::kMuted);
-        layout::textTwips(nT[i], 13350, kSkillTops[i], 495, 255, "", skill, colors::kMuted, platform::Align::Right);
+        layout::textTwips(skillValues[i], 13350, kSkillTops[i], 495, 255, "", skill, colors::kMuted, platform::Align::Right);
     }
 
     // The power bar: its frame, the bar, "Tiro" and the optimum's mark.
@@ -144,10 +150,10 @@ void ChanceScreen::design()
     Line3.setFillColor(colors::kValueRed);
     layout::textTwips(Label21[7], 4620, 5565, 855, 255, "Óptimo", Font{"Arial", 9, true}, colors::kText,
                       platform::Align::Center);
-    place(schu, 5985, 210, 5295, 255);
-    schu.setMin(0);
-    schu.setMax(50);
-    schu.hide();  // the power as a number; the user reads the drawn bar
+    place(powerGauge, 5985, 210, 5295, 255);
+    powerGauge.setMin(0);
+    powerGauge.setMax(50);
+    powerGauge.hide();  // the power as a number; the user reads the drawn bar
     Timer1.setInterval(100);
     Timer1.setTimerEnabled(true);
 
@@ -175,7 +181,8 @@ void ChanceScreen::design()
         Image16[k].setMouseIcon(std::string(pic::kZoneCursor.file));
     }
 
-    platform::ControlArray<platform::CommandButton>* buttons[7] = {&los, &konter, &fall, &fallfl, &losab, &losfo, &torw};
+    platform::ControlArray<platform::CommandButton>* buttons[7] = {
+        &soloPair, &counterPair, &highBallPair, &wingPair, &offsidePair, &quickFreeKickPair, &keeperPair};
     for (int p = 0; p < 7; ++p) {
         auto& pair = *buttons[p];
         place(pair[0], kPairLeft0, kPairs[p].top, kPairWidth, kPairHeight);
@@ -221,7 +228,6 @@ void ChanceScreen::design()
 void ChanceScreen::Form_Load()
 {
     trickChosen = 0;
-    g_.career.week.playerGoals = 0;
 }
 
 // Runs once per entry: a box closing above the screen activates it again,
@@ -230,9 +236,8 @@ void ChanceScreen::Form_Activate()
 {
     if (!entryPending_) return;
     entryPending_ = false;
-    for (int i = 0; i < kSkillCount; ++i) nT[i].setCaption(numText(SkillOf(g_, SkillAt(i))));
+    for (int i = 0; i < kSkillCount; ++i) skillValues[i].setCaption(numText(SkillOf(g_, SkillAt(i))));
     MatchViewOf(g_).ShowChanceOutcome(kNoGoal);
-    if (g_.career.week.kind == MatchKind::ClubCup) g_.career.week.kind = MatchKind::EuropeanCup;
 }
 
 void ChanceScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
@@ -240,7 +245,7 @@ void ChanceScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAsci
 void ChanceScreen::SetSkillColour(quindaro::Skill s, Color c)
 {
     Label21[SkillIndex(s)].setForeColor(c);
-    nT[SkillIndex(s)].setForeColor(c);
+    skillValues[SkillIndex(s)].setForeColor(c);
 }
 
 void ChanceScreen::HighlightSkill(quindaro::Skill s) { SetSkillColour(s, colors::kHighlight); }
@@ -252,9 +257,9 @@ void ChanceScreen::Check2_Click() { trickChosen = Check2.value() == 1 ? 1 : 0; }
 // on shot power.
 void ChanceScreen::Option1_Click(int index)
 {
-    mau = index == 0;
-    SetSkillColour(mau ? Skill::Cleverness : Skill::ShotPower, colors::kHighlight);
-    SetSkillColour(mau ? Skill::ShotPower : Skill::Cleverness, colors::kText);
+    chipShot = index == 0;
+    SetSkillColour(chipShot ? Skill::Cleverness : Skill::ShotPower, colors::kHighlight);
+    SetSkillColour(chipShot ? Skill::ShotPower : Skill::Cleverness, colors::kText);
 }
 
 void ChanceScreen::ShowShotKinds(bool show)
@@ -279,7 +284,7 @@ void ChanceScreen::EnableZones(bool on)
 
 void ChanceScreen::HideChoicePairs()
 {
-    for (auto* pair : {&los, &losab, &losfo, &torw, &fall, &fallfl, &konter}) {
+    for (auto* pair : {&soloPair, &offsidePair, &quickFreeKickPair, &keeperPair, &highBallPair, &wingPair, &counterPair}) {
         (*pair)[0].hide();
         (*pair)[1].hide();
     }
@@ -327,17 +332,17 @@ void ChanceScreen::Command1_Click()
     Check2.hide();
     Check1.hide();
     ShowShotKinds(false);
-    mau = false;
+    chipShot = false;
     HideChoicePairs();
     ShowScene(Scene::None);
 
     if (SubstitutionDue()) Substitute();
 
-    schu.setValue(0);
+    powerGauge.setValue(0);
     Image8.setWidthTwips(PowerBar::kRestTwips);
-    erga.setCaption("");
-    ergb.setCaption("");
-    ergc.setCaption("");
+    firstResult.setCaption("");
+    secondResult.setCaption("");
+    verdict.setCaption("");
     trickChosen = 0;
     Check1.setValue(0);
 
@@ -359,8 +364,7 @@ bool ChanceScreen::SubstitutionDue()
 
 void ChanceScreen::Substitute()
 {
-    auto& record = g_.career.record;
-    const int fans = record.fans;
+    const int fans = g_.career.record.fans;
     std::string reaction = fans >= 3      ? "¡La afición te anima con entusiasmo!"
                            : g_.career.week.playerGoals >= 1 ? "La afición te aplaude con cariño."
                                         : "La afición te pita.";
@@ -370,9 +374,8 @@ void ChanceScreen::Substitute()
                    "!». Te despide como a un dios del fútbol.";
     }
     ShowMessage(g_, "Te sustituyen. " + reaction, "Sustitución", 4);
-    g_.career.sheet.lineUp = LineUpStatus::Substituted;
+    SubstitutePlayer(g_.career);
     g_.showMatchSheet();
-    for (int* rating : {&record.fans, &record.coach, &record.nationalCoach, &record.press}) *rating -= 1;
 }
 
 }  // namespace quindaro

@@ -40,21 +40,21 @@ public:
     explicit ChanceScreen(Game& g);
 
     // --- public variables
-    std::int16_t wasi = 0;   // the situation code of the chance
-    bool mau = false;        // code 0: true chip, false normal shot
+    std::int16_t situationCode = 0;  // the situation code of the chance
+    bool chipShot = false;           // code 0: true chip, false normal shot
     std::int16_t trickChosen = 0;  // 1: the tick box of this penalty or corner is ticked
 
     // --- controls
-    platform::Label was, erg;               // the situation's title and text
-    platform::Label erga, ergb, ergc;       // the result lines; ergc is the verdict
+    platform::Label situationTitle, situationText;       // the situation's title and text
+    platform::Label firstResult, secondResult, verdict;  // the result lines, the verdict last
     platform::ControlArray<platform::Label> Label1;   // (1) the chance number, (0) the text behind it
     platform::ControlArray<platform::Label> Label21;  // skill captions (0..6), (7) "Óptimo"
-    platform::ControlArray<platform::Label> nT;       // skill values (0..6)
+    platform::ControlArray<platform::Label> skillValues;  // skill values (0..6)
     platform::Image Image9;                 // the power bar's frame
     PowerBar Image8;                        // the power bar
     platform::ControlArray<platform::Label> Label2;   // (1) "Tiro" above the bar
     platform::Shape Line3;                  // the optimum's mark on the bar
-    platform::ProgressBar schu;             // the power as a number
+    platform::ProgressBar powerGauge;       // the power as a number
     platform::Timer Timer1;                 // the power bar's tick
     platform::Image Image13;                // the keeper at rest
     // The keeper catching the ball at a group of zones.
@@ -66,8 +66,11 @@ public:
     // The twelve goal zones, above the pictures so that a press on the
     // keeper still reaches the zone beneath him.
     platform::ControlArray<platform::Image> Image16;
-    // The answer pairs of the choice situations.
-    platform::ControlArray<platform::CommandButton> los, konter, fall, fallfl, losab, losfo, torw;
+    // The answer pairs of the choice situations: running alone, the quick
+    // counter, the high ball, the wing, the offside trap, the quick free
+    // kick and alone before the keeper.
+    platform::ControlArray<platform::CommandButton> soloPair, counterPair, highBallPair, wingPair, offsidePair,
+        quickFreeKickPair, keeperPair;
     platform::CheckBox Check1;  // penalty: fool the keeper
     platform::CheckBox Check2;  // corner: dive for a penalty
     platform::Frame Frame1;     // the two shot kinds of code 0
@@ -95,20 +98,20 @@ public:
     void Image16_MouseUp(int index, platform::MouseButton button, int shift, int x, int y);
     void Image16_PressLost();  // a box took the hold: no shot, the bar at rest
     void Timer1_Timer();
-    void los_Click(int index);
-    void konter_Click(int index);
-    void torw_Click(int index);
-    void fall_Click(int index);
-    void fallfl_Click(int index);
-    void losab_Click(int index);
-    void losfo_Click(int index);
-    void fall_MouseMove(int index);
-    void fallfl_MouseMove(int index);
-    void konter_MouseMove(int index);
-    void los_MouseMove(int index);
-    void losab_MouseMove(int index);
-    void losfo_MouseMove(int index);
-    void torw_MouseMove(int index);
+    void soloPair_Click(int index);
+    void counterPair_Click(int index);
+    void keeperPair_Click(int index);
+    void highBallPair_Click(int index);
+    void wingPair_Click(int index);
+    void offsidePair_Click(int index);
+    void quickFreeKickPair_Click(int index);
+    void highBallPair_MouseMove(int index);
+    void wingPair_MouseMove(int index);
+    void counterPair_MouseMove(int index);
+    void soloPair_MouseMove(int index);
+    void offsidePair_MouseMove(int index);
+    void quickFreeKickPair_MouseMove(int index);
+    void keeperPair_MouseMove(int index);
 
     // --- shared by the resolutions
     // The keeper catching the ball at the zone's group; other values show
@@ -153,7 +156,6 @@ private:
     void PassChoice(const PassTable& pass);
     void StartDash(const DashTable& dash);
     void FinishDash(const DashTable& dash, long long score);
-    void CoachAngry();
     // The shots: the row of the situation of the release, run step by step.
     void ResolveShot(int zone);
     void Resolve(const shot::Row& row, int zone);

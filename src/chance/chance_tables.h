@@ -64,7 +64,7 @@ struct PairPlace {
     const char* second;
     int top;
 };
-// Per pair (los, konter, fall, fallfl, losab, losfo, torw).
+// Per pair (solo, counter, high ball, wing, offside, quick free kick, keeper).
 inline constexpr PairPlace kPairs[7] = {
     {"Regatear a la defensa", "Tirar desde media distancia", 6150},
     {"Correr hacia la portería", "Tirar desde media distancia", 6150},
@@ -81,7 +81,7 @@ enum class Offer { None, ShotKinds, FoolTheKeeper, NoTick, Dive, Solo, Counter, 
 struct Situation {
     const char* title;
     const char* text;
-    int code;      // wasi
+    int code;      // the situation code
     int redSkill;  // the row of the skill that counts, -1 for none
     Offer offer;
 };

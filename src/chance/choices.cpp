@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 #include "chance/chance_tables.h"
 #include "chance/goal_zones.h"
@@ -24,9 +25,9 @@ namespace {
 void ChanceScreen::TurnIntoShot(int code, const char* title, const char* text)
 {
     EnableZones(true);
-    wasi = static_cast<std::int16_t>(code);
-    was.setCaption(title);
-    erg.setCaption(text);
+    situationCode = static_cast<std::int16_t>(code);
+    situationTitle.setCaption(title);
+    situationText.setCaption(text);
 }
 
 void ChanceScreen::RunChoice(const RunTable& run, platform::ControlArray<platform::CommandButton>& pair, int index)
@@ -44,101 +45,99 @@ void ChanceScreen::RunChoice(const RunTable& run, platform::ControlArray<platfor
     pair[0].hide();
     pair[1].hide();
     if (v > run.needs) {
-        ergb.setCaption(run.success);
-        ergc.setCaption("Solo te queda batir al portero.");
+        secondResult.setCaption(run.success);
+        verdict.setCaption("Solo te queda batir al portero.");
         if (run.lightsTheStand) {
-            g_.career.record.fans += 1;
-            g_.career.record.coach += 1;
+            RateChance(g_.career, {.fans = 1, .coach = 1});
         }
         RaiseSkill(Skill::Speed, run.gain, 90);
-        torw[0].show();
-        torw[1].show();
+        keeperPair[0].show();
+        keeperPair[1].show();
     } else {
-        ergb.setCaption(run.failure);
+        secondResult.setCaption(run.failure);
         LowerSkill(Skill::Speed, Floor::Above10);
         EnableZones(false);
     }
 }
 
-void ChanceScreen::los_Click(int index) { RunChoice(kRunningAlone, los, index); }
-void ChanceScreen::konter_Click(int index) { RunChoice(kQuickCounter, konter, index); }
+void ChanceScreen::soloPair_Click(int index) { RunChoice(kRunningAlone, soloPair, index); }
+void ChanceScreen::counterPair_Click(int index) { RunChoice(kQuickCounter, counterPair, index); }
 
 // Alone before the keeper: round him on speed, if the breath lasts, or
 // shoot on instinct.
-void ChanceScreen::torw_Click(int index)
+void ChanceScreen::keeperPair_Click(int index)
 {
     if (index == 1) {
         TurnIntoShot(situation::kShotOnGoal, "Mano a mano con el portero tras tu escapada individual",
                      "¡Esta tiene que entrar!");
-        erga.setCaption("Confía en tu instinto goleador.");
-        ergb.setCaption("");
-        ergc.setCaption("");
-        torw[0].hide();
-        torw[1].hide();
+        firstResult.setCaption("Confía en tu instinto goleador.");
+        secondResult.setCaption("");
+        verdict.setCaption("");
+        keeperPair[0].hide();
+        keeperPair[1].hide();
         return;
     }
     if (index != 0) return;
     if (SkillValue(Skill::Fitness) < 40) {
-        ergc.setCaption("Te quedas sin aliento: ¡dispara!");
-        torw[0].hide();
+        verdict.setCaption("Te quedas sin aliento: ¡dispara!");
+        keeperPair[0].hide();
         return;
     }
     const double r = Draw();
     const long long score = fix(static_cast<double>(SkillValue(Skill::Speed)) * static_cast<double>(roundHalfEven(r + 0.3)));
-    was.setCaption("Magnífica escapada");
+    situationTitle.setCaption("Magnífica escapada");
     if (score > 40) {
-        erg.setCaption("Haces sudar al portero.");
-        erga.setCaption("Empujas el balón hacia la portería.");
-        ergb.setCaption("El estadio tiembla y el entrenador te abraza.");
-        ergc.setCaption("¡Excelente gol!");
-        g_.career.record.coach += 2;
-        g_.career.record.fans += 1;
+        situationText.setCaption("Haces sudar al portero.");
+        firstResult.setCaption("Empujas el balón hacia la portería.");
+        secondResult.setCaption("El estadio tiembla y el entrenador te abraza.");
+        verdict.setCaption("¡Excelente gol!");
+        RateChance(g_.career, {.fans = 1, .coach = 2});
         BookPlayerGoal();
         RaiseSkill(Skill::Speed, 2, 90);
     } else {
-        erg.setCaption("El portero atrapa el balón.");
-        erga.setCaption("Quieres que te trague la tierra.");
-        ergb.setCaption("");
-        ergc.setCaption("");
+        situationText.setCaption("El portero atrapa el balón.");
+        firstResult.setCaption("Quieres que te trague la tierra.");
+        secondResult.setCaption("");
+        verdict.setCaption("");
         LowerSkill(Skill::Speed, Floor::Above10);
     }
-    torw[0].hide();
-    torw[1].hide();
+    keeperPair[0].hide();
+    keeperPair[1].hide();
 }
 
 // A free kick without a wall: shot at once on cleverness, or prepared as
 // a free kick with a wall.
-void ChanceScreen::losfo_Click(int index)
+void ChanceScreen::quickFreeKickPair_Click(int index)
 {
-    losfo[0].hide();
-    losfo[1].hide();
+    quickFreeKickPair[0].hide();
+    quickFreeKickPair[1].hide();
     if (index == 1) {
         TurnIntoShot(situation::kFreeKick, "Tiro libre", "Con tranquilidad colocas el balón para preparar tu tiro.");
-        erga.setCaption("");
-        ergb.setCaption("");
-        ergc.setCaption("");
+        firstResult.setCaption("");
+        secondResult.setCaption("");
+        verdict.setCaption("");
         Check1.hide();
         ShowScene(Scene::Wall);
         return;
     }
     if (index != 0) return;
-    erga.setCaption("Sacas rápido y disparas a puerta.");
+    firstResult.setCaption("Sacas rápido y disparas a puerta.");
     const double r1 = Draw();
     const double r2 = g_.random().next();  // the same sequence, no reseed
     const long long v = SkillValue(Skill::Cleverness) * roundHalfEven(r1 + 1.0) * roundHalfEven(r2 + 0.3);
     if (v < 60) {
-        ergc.setCaption("Tu tiro se va fuera y la afición se enfada.");
+        verdict.setCaption("Tu tiro se va fuera y la afición se enfada.");
         Image3.show();
-        g_.career.record.fans -= 1;
+        RateChance(g_.career, {.fans = -1});
         return;
     }
     if (Draw() <= 0.6) {
-        ergb.setCaption("El portero para el balón sin problemas.");
+        secondResult.setCaption("El portero para el balón sin problemas.");
         ShowZonePicture(0);
         return;
     }
-    ergb.setCaption("El portero se queda mirando, sorprendido.");
-    ergc.setCaption("¡Qué goleador tan astuto! ¡Goool!");
+    secondResult.setCaption("El portero se queda mirando, sorprendido.");
+    verdict.setCaption("¡Qué goleador tan astuto! ¡Goool!");
     BookPlayerGoal();
     RaiseSkill(Skill::Cleverness, 2, 90);
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
@@ -18,18 +19,6 @@ using platform::numText;
 namespace {
 constexpr int kGoalSound = 9;
 
-
-// The counters' row of the running match, whether or not the screen's
-// activation has already turned the club cup's kind into the European one.
-int CheckedCounterRow(MatchKind kind)
-{
-    const int row = CounterRow(kind);
-    if (row < kLeagueColumn || row > kNationalColumn) {
-        throw platform::GameError("Tipo de partido no válido para un gol: " + std::to_string(row));
-    }
-    return row;
-}
-
 // Only the six skills change; the total moves with them.
 void CheckSkill(Skill s)
 {
@@ -39,34 +28,13 @@ void CheckSkill(Skill s)
 
 void ChanceScreen::BookPlayerGoal()
 {
-    g_.career.week.playerGoals = static_cast<std::int16_t>(g_.career.week.playerGoals + 1);
+    const int goals = CountPlayerGoal(g_);
     auto& match = MatchViewOf(g_);
-    auto& record = g_.career.record;
-    const auto k = static_cast<std::size_t>(CheckedCounterRow(g_.career.week.kind));
-    ++record.goals[k];
-    ++record.careerGoals[k];
-    match.ShowChanceOutcome("Tu gol número " + numText(g_.career.week.playerGoals));
+    match.ShowChanceOutcome("Tu gol número " + numText(goals));
     Image13.hide();
     Image2.show();
-    ++g_.career.sheet.ownGoals;
     match.ShowSheet();
     RequestSound(g_, kGoalSound);
-
-    // The score points are added to the value as it stands.
-    auto& goalPoints = g_.career.score.goals;
-    switch (static_cast<MatchKind>(k)) {
-    case MatchKind::League: goalPoints[kLeagueColumn] += 1; break;
-    case MatchKind::Cup: goalPoints[kCupColumn] += 1; break;
-    case MatchKind::EuropeanCup: goalPoints[kEuropeColumn] += 3; break;
-    case MatchKind::NationalTeam: {
-        goalPoints[kNationalColumn] += 5;
-        auto& random = g_.random();
-        random.randomize();
-        record.nationalCoach += static_cast<int>(platform::roundHalfEven(random.next() - 0.3));
-        break;
-    }
-    default: break;
-    }
 }
 
 void ChanceScreen::RaiseSkill(quindaro::Skill i, int amount, int ceiling)
@@ -95,8 +63,8 @@ void ChanceScreen::MoveSkill(quindaro::Skill s, int amount)
 {
     AddToSkill(g_, s, amount);
     AddToSkill(g_, Skill::Total, amount);
-    nT[SkillIndex(s)].setCaption(numText(SkillValue(s)));
-    nT[SkillIndex(Skill::Total)].setCaption(numText(SkillValue(Skill::Total)));
+    skillValues[SkillIndex(s)].setCaption(numText(SkillValue(s)));
+    skillValues[SkillIndex(Skill::Total)].setCaption(numText(SkillValue(Skill::Total)));
 }
 
 }  // namespace quindaro

@@ -2,6 +2,7 @@
 // of the player's skill, or the header, which becomes a corner header with
 // the dive on offer.
 
+#include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
@@ -24,18 +25,18 @@ constexpr Skill kKickSkills[] = {Skill::Speed, Skill::Instinct, Skill::Clevernes
 
 }  // namespace
 
-void ChanceScreen::fall_Click(int index)
+void ChanceScreen::highBallPair_Click(int index)
 {
-    fall[1].hide();
-    fall[0].hide();
+    highBallPair[1].hide();
+    highBallPair[0].hide();
     if (index == 1) {
         EnableZones(true);
-        wasi = situation::kCornerHeader;
-        was.setCaption("Ocasión para cabecear");
-        erg.setCaption("Saltas para cabecear, ¡y un defensa te agarra de la camiseta!");
-        erga.setCaption("");
-        ergb.setCaption("");
-        ergc.setCaption("");
+        situationCode = situation::kCornerHeader;
+        situationTitle.setCaption("Ocasión para cabecear");
+        situationText.setCaption("Saltas para cabecear, ¡y un defensa te agarra de la camiseta!");
+        firstResult.setCaption("");
+        secondResult.setCaption("");
+        verdict.setCaption("");
         Check2.show();
         ShowScene(Scene::None);
         return;
@@ -45,23 +46,20 @@ void ChanceScreen::fall_Click(int index)
     const long long factor = roundHalfEven(2.0 * Draw() + 1.0);
     const long long score = fix(static_cast<double>(SkillValue(Skill::Total)) * static_cast<double>(factor));
     if (score <= kNeeds) {
-        ergb.setCaption("¡Pierdes el balón!");
-        ergc.setCaption("Ese tipo de gol todavía está muy por encima de tu nivel.");
+        secondResult.setCaption("¡Pierdes el balón!");
+        verdict.setCaption("Ese tipo de gol todavía está muy por encima de tu nivel.");
         return;
     }
-    erga.setCaption("¡Qué chilena!");
+    firstResult.setCaption("¡Qué chilena!");
     if (roundHalfEven(Draw() + kKeeperAdd) < 1) {
-        ergb.setCaption("El portero lo evita con una gran parada.");
-        ergc.setCaption("Lástima: no hay gol.");
+        secondResult.setCaption("El portero lo evita con una gran parada.");
+        verdict.setCaption("Lástima: no hay gol.");
         ShowZonePicture(0);
         return;
     }
-    ergb.setCaption("El portero no tiene nada que hacer.");
-    ergc.setCaption("La grada y el entrenador se vuelven locos. ¡Goool!");
-    auto& record = g_.career.record;
-    record.coach += kRatingGain;
-    record.fans += kRatingGain;
-    record.nationalCoach += kRatingGain;
+    secondResult.setCaption("El portero no tiene nada que hacer.");
+    verdict.setCaption("La grada y el entrenador se vuelven locos. ¡Goool!");
+    RateChance(g_.career, {.fans = kRatingGain, .coach = kRatingGain, .nationalCoach = kRatingGain});
     BookPlayerGoal();
 
     // One joint test: all four below the ceiling, or no gain at all.
@@ -70,10 +68,10 @@ void ChanceScreen::fall_Click(int index)
     }
     for (Skill s : kKickSkills) {
         AddToSkill(g_, s, 1);
-        nT[SkillIndex(s)].setCaption(numText(SkillValue(s)));
+        skillValues[SkillIndex(s)].setCaption(numText(SkillValue(s)));
     }
     AddToSkill(g_, Skill::Total, 4);
-    nT[SkillIndex(Skill::Total)].setCaption(numText(SkillValue(Skill::Total)));
+    skillValues[SkillIndex(Skill::Total)].setCaption(numText(SkillValue(Skill::Total)));
 }
 
 }  // namespace quindaro

@@ -2,6 +2,7 @@
 // on alone. Both choices are decided at once; the wing and the offside trap
 // differ only in the constants of their tables.
 
+#include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 #include "chance/chance_tables.h"
 #include "frame/sound_service.h"
@@ -24,10 +25,10 @@ constexpr int kTeammateGoalSound = 2;
 namespace {
 }  // namespace
 
-void ChanceScreen::fallfl_Click(int index)
+void ChanceScreen::wingPair_Click(int index)
 {
-    fallfl[0].hide();
-    fallfl[1].hide();
+    wingPair[0].hide();
+    wingPair[1].hide();
     if (index == 0) {
         StartDash(kBreakaway);
         auto& random = g_.random();
@@ -42,10 +43,10 @@ void ChanceScreen::fallfl_Click(int index)
     }
 }
 
-void ChanceScreen::losab_Click(int index)
+void ChanceScreen::offsidePair_Click(int index)
 {
-    losab[0].hide();
-    losab[1].hide();
+    offsidePair[0].hide();
+    offsidePair[1].hide();
     if (index == 0) {
         PassChoice(kChipPass);
     } else if (index == 1) {
@@ -69,48 +70,48 @@ void ChanceScreen::PassChoice(const PassTable& pass)
     const long long m = roundHalfEven(2.0 * Draw() + 1.0);
     const long long score = fix(static_cast<double>(SkillValue(SkillAt(pass.skill))) * static_cast<double>(m));
     if (score <= pass.needs) {
-        ergb.setCaption(pass.tooFar);
+        secondResult.setCaption(pass.tooFar);
         if (pass.fansAngry) {
             Image13.hide();
             Image22.show();
         }
-        ergc.setCaption(pass.tooFarVerdict);
-        if (pass.fansAngry) g_.career.record.fans -= 1;
-        else CoachAngry();
+        verdict.setCaption(pass.tooFarVerdict);
+        if (pass.fansAngry) RateChance(g_.career, {.fans = -1});
+        else AngerCoach(g_.career);
         return;
     }
-    ergb.setCaption(pass.good);
+    secondResult.setCaption(pass.good);
     if (roundHalfEven(1.4 * Draw()) >= 1) {
-        ergc.setCaption(pass.teammateScores);
+        verdict.setCaption(pass.teammateScores);
         BookTeammateGoal(pass.outcome);
     } else {
-        ergc.setCaption(pass.teammateMisses);
+        verdict.setCaption(pass.teammateMisses);
     }
     ReturnChance();
 }
 
 void ChanceScreen::StartDash(const DashTable& dash)
 {
-    was.setCaption(dash.title);
-    erg.setCaption(dash.text);
-    erga.setCaption("");
-    ergb.setCaption("");
-    ergc.setCaption("");
+    situationTitle.setCaption(dash.title);
+    situationText.setCaption(dash.text);
+    firstResult.setCaption("");
+    secondResult.setCaption("");
+    verdict.setCaption("");
 }
 
 void ChanceScreen::FinishDash(const DashTable& dash, long long score)
 {
     if (score < dash.needs) {
-        ergb.setCaption(dash.caught);
-        ergc.setCaption(dash.caughtVerdict);
+        secondResult.setCaption(dash.caught);
+        verdict.setCaption(dash.caughtVerdict);
         if (dash.losesSpeed) LowerSkill(Skill::Speed, Floor::AtLeast15, 2);
-        else CoachAngry();
+        else AngerCoach(g_.career);
         return;
     }
-    ergb.setCaption(dash.past);
+    secondResult.setCaption(dash.past);
     // The keeper's draw is judged in single precision.
     if (static_cast<float>(Draw()) <= 0.6F) {
-        ergc.setCaption(dash.keeperSaves);
+        verdict.setCaption(dash.keeperSaves);
         if (dash.keeperAtZone0) {
             ShowZonePicture(0);
         } else {
@@ -119,39 +120,25 @@ void ChanceScreen::FinishDash(const DashTable& dash, long long score)
         }
         return;
     }
-    ergc.setCaption(dash.goal);
+    verdict.setCaption(dash.goal);
     BookPlayerGoal();
     RaiseSkill(Skill::Speed, 2, 90);
 }
 
-// The club coach, or the national coach in a national-team match.
-void ChanceScreen::CoachAngry()
-{
-    auto& record = g_.career.record;
-    (g_.career.week.kind == MatchKind::NationalTeam ? record.nationalCoach : record.coach) -= 1;
-}
-
 void ChanceScreen::BookTeammateGoal(const std::string& outcome)
 {
-    auto& record = g_.career.record;
+    CountTeammateGoal(g_.career);
     auto& match = MatchViewOf(g_);
-    if (g_.career.week.kind != MatchKind::NationalTeam) {
-        record.coach += 1;
-        record.fans += 1;
-    } else {
-        record.nationalCoach += 1;
-    }
     match.ShowChanceOutcome(outcome);
     Image13.hide();
     Image2.show();
-    ++g_.career.sheet.ownGoals;
     match.ShowSheet();
     RequestSound(g_, kTeammateGoalSound);
 }
 
 void ChanceScreen::ReturnChance()
 {
-    g_.career.match.chances = static_cast<std::int16_t>(g_.career.match.chances - 1);
+    GiveChanceAway(g_.career);
     Label1[1].setCaption(numText(g_.career.match.chances));
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 #include "chance/chance_tables.h"
 #include "chance/goal_zones.h"
@@ -33,7 +34,7 @@ double ChanceScreen::Draw()
 
 int ChanceScreen::SkillValue(quindaro::Skill s) const { return SkillOf(g_, s); }
 
-int ChanceScreen::Deviation() const { return PowerDeviation(schu.value()); }
+int ChanceScreen::Deviation() const { return PowerDeviation(powerGauge.value()); }
 
 // A skill times a rounded draw plus c, truncated.
 int ChanceScreen::Scored(quindaro::Skill skill, double add)
@@ -46,7 +47,7 @@ void ChanceScreen::ResolveShot(int zone)
 {
     if (zone < 0 || zone >= goal::kZones) throw platform::GameError("Zona de gol no válida: " + std::to_string(zone));
     for (const shot::Row& row : shot::kRows) {
-        if (row.code == wasi && (row.code != situation::kGoalKick || row.chip == mau)) {
+        if (row.code == situationCode && (row.code != situation::kGoalKick || row.chip == chipShot)) {
             Resolve(row, zone);
             return;
         }
@@ -56,11 +57,11 @@ void ChanceScreen::ResolveShot(int zone)
 platform::Label& ChanceScreen::ResultLine(shot::Line line)
 {
     switch (line) {
-    case shot::Line::A: return erga;
-    case shot::Line::B: return ergb;
+    case shot::Line::A: return firstResult;
+    case shot::Line::B: return secondResult;
     case shot::Line::C: break;
     }
-    return ergc;
+    return verdict;
 }
 
 void ChanceScreen::Write(shot::Line line, bool appends, const char* text)
@@ -95,11 +96,11 @@ void ChanceScreen::Resolve(const shot::Row& row, int zone)
         }
         break;
     case shot::Opening::ForcedShot:
-        torw[0].hide();
-        torw[1].hide();
+        keeperPair[0].hide();
+        keeperPair[1].hide();
         break;
     }
-    if (row.firstLine != nullptr) erga.setCaption(row.firstLine);
+    if (row.firstLine != nullptr) firstResult.setCaption(row.firstLine);
 
     int score = row.scoreDrawnFirst ? RowScore(row.score) : 0;
     for (const shot::Step& step : row.steps) {
@@ -124,8 +125,8 @@ void ChanceScreen::Resolve(const shot::Row& row, int zone)
     }
 
     Write(shot::Line::C, false, row.goalLine);
-    if (row.rating == shot::Rating::Fans) g_.career.record.fans += 1;
-    if (row.rating == shot::Rating::Coach) g_.career.record.coach += 1;
+    if (row.rating == shot::Rating::Fans) RateChance(g_.career, {.fans = 1});
+    if (row.rating == shot::Rating::Coach) RateChance(g_.career, {.coach = 1});
     BookPlayerGoal();
     for (const shot::Gain& gain : row.gains) {
         if (gain.skill != shot::kNoSkill) RaiseSkill(*gain.skill, gain.amount, gain.ceiling);
@@ -137,7 +138,7 @@ bool ChanceScreen::TryTheTrick()
 {
     if (trickChosen != 1) return false;
     const bool fooled = roundHalfEven(Draw() + 0.2) >= 1;
-    erga.setCaption(fooled ? "Engañas al portero." : "No consigues engañar al portero.");
+    firstResult.setCaption(fooled ? "Engañas al portero." : "No consigues engañar al portero.");
     trickChosen = 0;
     Check1.setValue(0);
     return fooled;
@@ -163,27 +164,27 @@ void ChanceScreen::Lose(const shot::Loss& loss, int zone)
         LowerSkill(*loss.alsoSkill, loss.floor);
     }
     if (loss.picture == shot::Picture::Zone) ShowZonePicture(zone);
-    if (loss.misKick && roundHalfEven(Draw() + 0.35) < 1) g_.career.record.fans -= 1;
+    if (loss.misKick && roundHalfEven(Draw() + 0.35) < 1) RateChance(g_.career, {.fans = -1});
 }
 
 void ChanceScreen::JudgeDive()
 {
     if (roundHalfEven(Draw()) >= 1) {
-        erga.setCaption("El árbitro te manda levantarte. La afición se enfada.");
-        g_.career.record.fans -= 1;
+        firstResult.setCaption("El árbitro te manda levantarte. La afición se enfada.");
+        RateChance(g_.career, {.fans = -1});
         trickChosen = 0;
         Check2.setValue(0);
         return;
     }
-    erga.setCaption("El árbitro pita penalti.");
-    wasi = situation::kPenalty;
+    firstResult.setCaption("El árbitro pita penalti.");
+    situationCode = situation::kPenalty;
     HighlightSkill(Skill::SetPieces);
     SetSkillColour(Skill::Instinct, colors::kMuted);
-    was.setCaption(chance_tables::kDivePenaltyTitle);
-    erg.setCaption(chance_tables::kPenaltyText);
+    situationTitle.setCaption(chance_tables::kDivePenaltyTitle);
+    situationText.setCaption(chance_tables::kPenaltyText);
     Check1.show();
     Check2.hide();
-    schu.setValue(0);
+    powerGauge.setValue(0);
     Image8.setWidthTwips(PowerBar::kRestTwips);
     trickChosen = 0;
     Check2.setValue(0);

@@ -20,7 +20,7 @@ inline constexpr std::nullopt_t kNoSkill = std::nullopt;
 inline constexpr int kMisKickSound = 16;
 
 // The result lines of the screen, top to bottom.
-enum class Line { A, B, C };  // erga, ergb, ergc
+enum class Line { A, B, C };  // the first and second result lines, the verdict
 
 // What a step tests.
 enum class Test {
@@ -85,15 +85,15 @@ enum class Opening {
 };
 
 struct Row {
-    int code;            // the situation (wasi)
+    int code;            // the situation code
     bool chip;           // code 0 only: the chip, otherwise the normal shot
     Opening opening;
     std::optional<Skill> highlight;  // the skill turned red first, or kNoSkill
-    const char* firstLine;  // erga before the steps, or nullptr
+    const char* firstLine;  // the first result line before the steps, or nullptr
     bool scoreDrawnFirst;   // the score is drawn before the steps
     Score score;
     std::array<Step, 4> steps;
-    const char* goalLine;   // ergc on a goal; nullptr when the last step wrote it
+    const char* goalLine;   // the verdict on a goal; nullptr when the last step wrote it
     Rating rating;
     std::array<Gain, 2> gains;
 };

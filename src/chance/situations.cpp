@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 #include "chance/chance_tables.h"
 #include "chance/goal_zones.h"
@@ -24,9 +25,9 @@ void ChanceScreen::EnterSituation(int r)
     if (r < 0 || r > 22) throw platform::GameError("Situación de gol no válida: " + std::to_string(r));
     EnableZones(true);
     const Situation& s = kSituations[r];
-    was.setCaption(s.title);
-    wasi = static_cast<std::int16_t>(s.code);
-    erg.setCaption(s.text);
+    situationTitle.setCaption(s.title);
+    situationCode = static_cast<std::int16_t>(s.code);
+    situationText.setCaption(s.text);
     if (s.redSkill >= 0) HighlightSkill(SkillAt(s.redSkill));
 
     auto offerPair = [this](platform::ControlArray<platform::CommandButton>& pair) {
@@ -36,19 +37,19 @@ void ChanceScreen::EnterSituation(int r)
     };
     switch (s.offer) {
     case Offer::ShotKinds:
-        mau = true;
+        chipShot = true;
         ShowShotKinds(true);
         ChooseDefaultShotKind();
         break;
     case Offer::FoolTheKeeper: Check1.show(); break;
     case Offer::NoTick: Check1.hide(); break;
     case Offer::Dive: Check2.show(); break;
-    case Offer::Solo: offerPair(los); break;
-    case Offer::Counter: offerPair(konter); break;
-    case Offer::HighBall: offerPair(fall); break;
-    case Offer::Wing: offerPair(fallfl); break;
-    case Offer::Offside: offerPair(losab); break;
-    case Offer::QuickFreeKick: offerPair(losfo); break;
+    case Offer::Solo: offerPair(soloPair); break;
+    case Offer::Counter: offerPair(counterPair); break;
+    case Offer::HighBall: offerPair(highBallPair); break;
+    case Offer::Wing: offerPair(wingPair); break;
+    case Offer::Offside: offerPair(offsidePair); break;
+    case Offer::QuickFreeKick: offerPair(quickFreeKickPair); break;
     case Offer::None: break;
     }
     if (s.code == situation::kThrowInHeader) EnableZones(true);
@@ -56,7 +57,8 @@ void ChanceScreen::EnterSituation(int r)
               : s.code == situation::kHighBall ? Scene::BicycleKick
               : s.code == situation::kWing     ? Scene::Wing
                                                : Scene::None);
-    for (int i : {2, 3, 1, 0, 4, 5}) nT[i].setForeColor(Label21[i].foreColor());
+    for (int i : {2, 3, 1, 0, 4, 5}) skillValues[i].setForeColor(Label21[i].foreColor());
+    OpenPlayerChance(g_.career);
     entryPending_ = true;
     show();
 }
@@ -66,16 +68,17 @@ void ChanceScreen::EnterSituation(int r)
 // visible beneath.
 void ChanceScreen::EnterDivePenalty()
 {
-    was.setCaption(kDivePenaltyTitle);
-    wasi = situation::kPenalty;
-    erg.setCaption(kPenaltyText);
+    situationTitle.setCaption(kDivePenaltyTitle);
+    situationCode = situation::kPenalty;
+    situationText.setCaption(kPenaltyText);
     Check1.show();
-    g_.career.match.chances = static_cast<std::int16_t>(g_.career.match.chances + 1);
+    CountDivePenalty(g_.career);
     Label1[1].setCaption(numText(g_.career.match.chances));
     HighlightSkill(Skill::SetPieces);
     EnableZones(true);
     ShowScene(Scene::None);
-    for (int i : {3, 1, 0, 4, 5}) nT[i].setForeColor(Label21[i].foreColor());
+    for (int i : {3, 1, 0, 4, 5}) skillValues[i].setForeColor(Label21[i].foreColor());
+    OpenPlayerChance(g_.career);
     entryPending_ = true;
     show();
 }

@@ -39,16 +39,16 @@ void Apply(ChanceScreen& s, const PairHover& pair, int index)
     const Hover& h = pair.button[index];
     for (Skill k : h.red) s.Label21[SkillIndex(k)].setForeColor(colors::kHighlight);
     for (Skill k : h.grey) s.Label21[SkillIndex(k)].setForeColor(colors::kMuted);
-    for (int i : h.copied) s.nT[i].setForeColor(s.Label21[i].foreColor());
+    for (int i : h.copied) s.skillValues[i].setForeColor(s.Label21[i].foreColor());
 }
 }  // namespace
 
-void ChanceScreen::fall_MouseMove(int index) { Apply(*this, kHighBall, index); }
-void ChanceScreen::fallfl_MouseMove(int index) { Apply(*this, kWing, index); }
-void ChanceScreen::konter_MouseMove(int index) { Apply(*this, kRunOrShoot, index); }
-void ChanceScreen::los_MouseMove(int index) { Apply(*this, kRunOrShoot, index); }
-void ChanceScreen::losab_MouseMove(int index) { Apply(*this, kOffside, index); }
-void ChanceScreen::losfo_MouseMove(int index) { Apply(*this, kQuickFreeKick, index); }
-void ChanceScreen::torw_MouseMove(int index) { Apply(*this, kKeeper, index); }
+void ChanceScreen::highBallPair_MouseMove(int index) { Apply(*this, kHighBall, index); }
+void ChanceScreen::wingPair_MouseMove(int index) { Apply(*this, kWing, index); }
+void ChanceScreen::counterPair_MouseMove(int index) { Apply(*this, kRunOrShoot, index); }
+void ChanceScreen::soloPair_MouseMove(int index) { Apply(*this, kRunOrShoot, index); }
+void ChanceScreen::offsidePair_MouseMove(int index) { Apply(*this, kOffside, index); }
+void ChanceScreen::quickFreeKickPair_MouseMove(int index) { Apply(*this, kQuickFreeKick, index); }
+void ChanceScreen::keeperPair_MouseMove(int index) { Apply(*this, kKeeper, index); }
 
 }  // namespace quindaro

@@ -51,9 +51,9 @@ const char* NextPeriodLine(MatchSheetState::Break b)
 }  // namespace
 
 BetweenPeriodsScreen::BetweenPeriodsScreen(Game& g)
-    : Form(g.stage(), "HZ"), Label5(*this, "Label5"), hb(*this, "hb", 2), ab(*this, "ab"), aa(*this, "aa"),
-      st(*this, "st"), Label1(*this, "Label1"), Label3(*this, "Label3"), Label2(*this, "Label2", {2, 3, 4}),
-      tb(*this, "tb"), ta(*this, "ta"), minus(*this, "minus"), Command1(*this, "Command1"),
+    : Form(g.stage(), "HZ"), Label5(*this, "Label5"), sides(*this, "hb", 2), homeGoals(*this, "ab"), awayGoals(*this, "aa"),
+      scoreHeading(*this, "st"), Label1(*this, "Label1"), Label3(*this, "Label3"), Label2(*this, "Label2", {2, 3, 4}),
+      ownPenalties(*this, "tb"), opponentPenalties(*this, "ta"), minus(*this, "minus"), Command1(*this, "Command1"),
       messagePanel(*this, "messagePanel"), g_(g)
 {
     Command1.onClick = [this] { Command1_Click(); };
@@ -74,17 +74,17 @@ void BetweenPeriodsScreen::design()
     setPicture(std::string(pic::kBreakBack.file));
     place(Label5, 5040, 840, 4575, 615, PhaseTitle(g_.career.sheet.breakPhase), "Arial", 20.25, true, colors::kWhite,
           Align::Center);
-    place(st, 6510, 2520, 2295, 375, "Marcador", "Verdana", 14.25, false, colors::kScoreCaption, Align::Center);
+    place(scoreHeading, 6510, 2520, 2295, 375, "Marcador", "Verdana", 14.25, false, colors::kScoreCaption, Align::Center);
     // The clubs' names reach up to the score boxes, in a size that holds the
     // longest name of the ten leagues.
-    place(hb[0], 5460, 3045, 3435, 495, "-", "Arial", 12, false, colors::kCaption, Align::Left);
-    place(ab, 8925, 3045, 615, 495, "0", "Verdana", 14.25, false, colors::kCaption, Align::Center);
+    place(sides[0], 5460, 3045, 3435, 495, "-", "Arial", 12, false, colors::kCaption, Align::Left);
+    place(homeGoals, 8925, 3045, 615, 495, "0", "Verdana", 14.25, false, colors::kCaption, Align::Center);
     place(minus, 6930, 3570, 615, 375, "-", "Arial", 14.25, false, colors::kCaption, Align::Center);
     minus.hide();
-    place(hb[1], 5460, 3990, 3435, 495, "-", "Arial", 12, false, colors::kCaption, Align::Left);
+    place(sides[1], 5460, 3990, 3435, 495, "-", "Arial", 12, false, colors::kCaption, Align::Left);
     // Before the clubs are set their names are kept as "-" and shown as nothing.
-    hb.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
-    place(aa, 8925, 3990, 615, 495, "0", "Verdana", 14.25, false, colors::kCaption, Align::Center);
+    sides.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
+    place(awayGoals, 8925, 3990, 615, 495, "0", "Verdana", 14.25, false, colors::kCaption, Align::Center);
     place(Label1, 4515, 6300, 5415, 1815, "", "Arial", 20.25, true, colors::kCaption, Align::Center);
     Label1.setWordWrap(true);
     place(Label2[4], 4515, 6300, 5415, 1815, NextPeriodLine(MatchSheetState::Break::HalfTime), "Arial", 16, true,
@@ -96,12 +96,12 @@ void BetweenPeriodsScreen::design()
     Label3.hide();
     place(Label2[2], 5355, 6615, 3435, 495, "", "Arial", 12, true, colors::kCaption, Align::Left);
     Label2[2].hide();
-    place(tb, 8925, 6615, 615, 495, "0", "Arial", 14.25, false, colors::kCaption, Align::Center);
-    tb.hide();
+    place(ownPenalties, 8925, 6615, 615, 495, "0", "Arial", 14.25, false, colors::kCaption, Align::Center);
+    ownPenalties.hide();
     place(Label2[3], 5355, 7350, 3435, 495, "", "Arial", 12, true, colors::kCaption, Align::Left);
     Label2[3].hide();
-    place(ta, 8925, 7350, 615, 495, "0", "Arial", 14.25, false, colors::kCaption, Align::Center);
-    ta.hide();
+    place(opponentPenalties, 8925, 7350, 615, 495, "0", "Arial", 14.25, false, colors::kCaption, Align::Center);
+    opponentPenalties.hide();
     Command1.move(6360 / kTwipsPerPixel, 9120 / kTwipsPerPixel, 2055 / kTwipsPerPixel, 495 / kTwipsPerPixel);
     Command1.setCaption("Continuar");
     Command1.setFont(Font{"Arial", 9.75, true});
@@ -120,10 +120,10 @@ void BetweenPeriodsScreen::ShowPhase() { Label5.setCaption(PhaseTitle(g_.career.
 void BetweenPeriodsScreen::ShowScore(const std::string& own, const std::string& opponent, const std::string& ownGoals,
                                      const std::string& opponentGoals, bool away)
 {
-    hb[0].setCaption(away ? opponent : own);
-    hb[1].setCaption(away ? own : opponent);
-    ab.setCaption(away ? opponentGoals : ownGoals);
-    aa.setCaption(away ? ownGoals : opponentGoals);
+    sides[0].setCaption(away ? opponent : own);
+    sides[1].setCaption(away ? own : opponent);
+    homeGoals.setCaption(away ? opponentGoals : ownGoals);
+    awayGoals.setCaption(away ? ownGoals : opponentGoals);
 }
 
 }  // namespace quindaro

@@ -25,14 +25,14 @@ class BetweenPeriodsScreen : public platform::Form {
 public:
     explicit BetweenPeriodsScreen(Game& g);
 
-    platform::Label Label5;                          // the phase's title (phase::k...)
-    platform::ControlArray<platform::Label> hb;      // 0 home side, 1 away side
-    platform::Label ab, aa;                          // goals of hb(0), of hb(1)
-    platform::Label st;                              // "Marcador"
-    platform::Label Label1;                          // the substitution message
-    platform::Label Label3;                          // verdict of a shoot-out
-    platform::ControlArray<platform::Label> Label2;  // (2), (3): names beside the shoot-out totals
-    platform::Label tb, ta;                          // shoot-out totals
+    platform::Label Label5;                             // the phase's title (phase::k...)
+    platform::ControlArray<platform::Label> sides;      // 0 home side, 1 away side
+    platform::Label homeGoals, awayGoals;               // goals of sides(0), of sides(1)
+    platform::Label scoreHeading;                       // "Marcador"
+    platform::Label Label1;                             // the substitution message
+    platform::Label Label3;                             // verdict of a shoot-out
+    platform::ControlArray<platform::Label> Label2;     // (2), (3): names beside the shoot-out totals
+    platform::Label ownPenalties, opponentPenalties;    // shoot-out totals
     platform::Label minus;
     platform::CommandButton Command1;  // "Continuar"
     // The panel under the message, drawn only while there is one.

@@ -4,6 +4,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "match/match_engine.h"
+#include "match/match_preparation.h"
 #include "platform/text.h"
 
 namespace quindaro {
@@ -59,6 +60,8 @@ void MatchEngine::ResumeAfterChance()
 void MatchEngine::CloseChance()
 {
     g_.career.match.clock = MatchState::Clock::ChanceClosed;
+    // Back from the chance, a club-cup match counts as the club cup's again.
+    ChooseSeasonStart(g_.career);
     view_.ShowMatch(true);
 }
 

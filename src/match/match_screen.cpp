@@ -75,16 +75,6 @@ constexpr MoodPlace kMoodPlaces[7] = {
     {10290, 6585}, {10290, 6705}, {10410, 6705}, {9570, 6705}, {10170, 6705}, {10050, 6945}, {9450, 6720},
 };
 
-// The countries' places in the international club cup: table positions.
-struct CupBand {
-    std::string_view land;
-    int first, last;
-};
-constexpr CupBand kCopaInterBands[] = {
-    {"Alemania", 6, 8}, {"Inglaterra", 7, 9}, {"Francia", 6, 8}, {"España", 7, 9}, {"Italia", 7, 9},
-    {"Holanda", 4, 5},  {"Austria", 3, 4},    {"Suiza", 3, 4},   {"USA", 0, 3},    {"Argentina", 0, 4},
-};
-
 constexpr const char* kNextWeek = "Empezar la próxima semana";
 constexpr const char* kSpectatorShown = "en la grada";
 constexpr const char* kFinalWhistle = "Final del partido";
@@ -94,12 +84,12 @@ constexpr const char* kFinalAfterPenalties = "Final del partido (tras la tanda d
 }  // namespace
 
 MatchScreen::MatchScreen(Game& g)
-    : Form(g.stage(), "Form2"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13}), tb(*this, "tb"),
-      ta(*this, "ta"), minus(*this, "minus"), aufg(*this, "aufg"), cf(*this, "cf"), toran(*this, "toran"),
+    : Form(g.stage(), "Form2"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13}), ownScore(*this, "tb"),
+      opponentScore(*this, "ta"), minus(*this, "minus"), lineUpStatus(*this, "aufg"), chanceSide(*this, "cf"), chanceOutcome(*this, "toran"),
       Image8(*this, "Image8"), Image9(*this, "Image9"), Image1(*this, "Image1"),
       Image2(*this, "Image2"), Image3(*this, "Image3"), Image4(*this, "Image4"), Image5(*this, "Image5"),
       Image6(*this, "Image6"), Image7(*this, "Image7"), start(*this, "start"), Command1(*this, "Command1"),
-      cok(*this, "cok"), weiter(*this, "weiter"), Timer1(*this, "Timer1"), roundPanel(*this, "roundPanel"),
+      decideButton(*this, "cok"), resumeButton(*this, "weiter"), Timer1(*this, "Timer1"), roundPanel(*this, "roundPanel"),
       statusPanel(*this, "statusPanel"), chancePanel(*this, "chancePanel"), buttonPanel(*this, "buttonPanel"), g_(g)
 {
     start.onClick = [this] {
@@ -108,20 +98,20 @@ MatchScreen::MatchScreen(Game& g)
     Command1.onClick = [this] {
         if (!ChanceScreenUp()) Command1_Click();
     };
-    cok.onClick = [this] { cok_Click(); };
-    weiter.onClick = [this] { weiter_Click(); };
+    decideButton.onClick = [this] { decideButton_Click(); };
+    resumeButton.onClick = [this] { resumeButton_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
-    tb.onChange = [this] { tb_Change(); };
-    ta.onChange = [this] { ta_Change(); };
-    cf.onChange = [this] { ShowChanceLine(); };
-    toran.onChange = [this] { ShowChanceLine(); };
-    for (platform::Label* known : {&Label2[3], &aufg}) known->onChange = [this] { ShowWhatIsKnown(); };
+    ownScore.onChange = [this] { ownScore_Change(); };
+    opponentScore.onChange = [this] { opponentScore_Change(); };
+    chanceSide.onChange = [this] { ShowChanceLine(); };
+    chanceOutcome.onChange = [this] { ShowChanceLine(); };
+    for (platform::Label* known : {&Label2[3], &lineUpStatus}) known->onChange = [this] { ShowWhatIsKnown(); };
     // The home side on the left, as the papers print a result: away, the
     // own side, its goals and its strength change places with the opponent's.
     Label2[4].onChange = [this] {
         const bool away = g_.career.sheet.venue == SheetVenue::Away;
-        PlaceSide(Label2[2], tb, Label2[5], away ? kBoardRight : kBoardLeft);
-        PlaceSide(Label2[3], ta, Label2[6], away ? kBoardLeft : kBoardRight);
+        PlaceSide(Label2[2], ownScore, Label2[5], away ? kBoardRight : kBoardLeft);
+        PlaceSide(Label2[3], opponentScore, Label2[6], away ? kBoardLeft : kBoardRight);
     };
 }
 
@@ -130,14 +120,14 @@ void MatchScreen::ShowChanceLine()
     // The minute bar at rest: this match has not begun, nor has a chance.
     const bool fresh = g_.career.match.minuteTwips == bar::kFreshMatch;
     if (fresh) chanceInThisMatch_ = false;
-    if (!cf.caption().empty()) chanceInThisMatch_ = true;
+    if (!chanceSide.caption().empty()) chanceInThisMatch_ = true;
     // After the final whistle the next week's button is back.
     const bool over = !fresh && Command1.visible();
-    Label2[12].setVisible(!cf.caption().empty());
+    Label2[12].setVisible(!chanceSide.caption().empty());
     // A week without a match has no chances to speak of.
     const bool noMatch = !HasRival();
-    Label2[13].setVisible(!noMatch && (over || !chanceInThisMatch_) && cf.caption().empty() &&
-                          toran.caption().empty());
+    Label2[13].setVisible(!noMatch && (over || !chanceInThisMatch_) && chanceSide.caption().empty() &&
+                          chanceOutcome.caption().empty());
     const char* whistle = g_.career.week.wentToPenalties ? kFinalAfterPenalties : kFinalWhistle;
     Label2[13].setShownInstead(over ? std::optional<std::string>(whistle) : std::nullopt);
 }
@@ -154,7 +144,7 @@ void MatchScreen::ShowWhatIsKnown()
     Label2[4].setShownInstead(noRival ? std::optional<std::string>(words::kNoMatchThisWeek) : std::nullopt);
     // Without a match there is no scoreboard: no side, score or strength,
     // and a background without the score boxes.
-    for (platform::Label* board : {&Label2[2], &tb, &minus, &ta, &Label2[5], &Label2[6]}) {
+    for (platform::Label* board : {&Label2[2], &ownScore, &minus, &opponentScore, &Label2[5], &Label2[6]}) {
         board->setShownInstead(noRival ? std::optional<std::string>("") : std::nullopt);
     }
     if (!noRival) {
@@ -165,9 +155,9 @@ void MatchScreen::ShowWhatIsKnown()
     // Nor a situation, a minute scale or a chance line: the player has no
     // match to stand in.
     const auto blankWithoutMatch = noRival ? std::optional<std::string>("") : std::nullopt;
-    for (platform::Label* mark : {&aufg, &Label2[8], &Label2[9], &Label2[11]}) mark->setShownInstead(blankWithoutMatch);
+    for (platform::Label* mark : {&lineUpStatus, &Label2[8], &Label2[9], &Label2[11]}) mark->setShownInstead(blankWithoutMatch);
     // Outside the tournament's squad the player watches from the stand.
-    if (!noRival && g_.career.sheet.lineUp == LineUpStatus::Spectator) aufg.setShownInstead(kSpectatorShown);
+    if (!noRival && g_.career.sheet.lineUp == LineUpStatus::Spectator) lineUpStatus.setShownInstead(kSpectatorShown);
     const bool noStatus = g_.career.sheet.lineUp == LineUpStatus::NotYet;
     Label2[7].setShownInstead(noRival || noStatus ? std::optional<std::string>("")
                                                                            : std::nullopt);
@@ -196,9 +186,9 @@ void MatchScreen::design()
     ShowRound();
     // The clubs in a size that holds the longest name of the ten leagues.
     text(Label2[2], kBoardLeft.name, 92, 328, 40, sheet.ownSide, 17, true, kBoardLeft.align);
-    text(tb, kBoardLeft.goals, 88, 56, 50, platform::numText(sheet.ownGoals), 28, true, Align::Center, colors::kCaption);
+    text(ownScore, kBoardLeft.goals, 88, 56, 50, platform::numText(sheet.ownGoals), 28, true, Align::Center, colors::kCaption);
     text(minus, 504, 88, 16, 50, "-", 28, true, Align::Center);
-    text(ta, kBoardRight.goals, 88, 56, 50, platform::numText(sheet.opponentGoals), 28, true, Align::Center, colors::kCaption);
+    text(opponentScore, kBoardRight.goals, 88, 56, 50, platform::numText(sheet.opponentGoals), 28, true, Align::Center, colors::kCaption);
     text(Label2[3], kBoardRight.name, 92, 328, 40, sheet.opponent, 17, true, kBoardRight.align);
     text(Label2[5], kBoardLeft.strength, 148, 120, 24, StrengthText(sheet.ownStrength), 13, false, kBoardLeft.align);
     text(Label2[6], kBoardRight.strength, 148, 120, 24, StrengthText(sheet.opponentStrength), 13, false,
@@ -206,10 +196,10 @@ void MatchScreen::design()
     // Its change places the sides (the constructor's Label2(4).onChange).
     text(Label2[4], 312, kVenueTop, 400, 26, KeptWordOf(sheet.venue), 13, false, Align::Center);
     text(Label2[7], 112, 258, 160, 26, "Tu situación:", 13, false, Align::Left, colors::kCaption);
-    text(aufg, 272, 258, 240, 26, KeptWordOf(sheet.lineUp), 13, true, Align::Left, colors::kCaption);
+    text(lineUpStatus, 272, 258, 240, 26, KeptWordOf(sheet.lineUp), 13, true, Align::Left, colors::kCaption);
     // The clubs, the competition, a strength and the player's situation
     // before they are set are kept as "-" and shown as nothing.
-    for (platform::Label* kept : {&Label2[2], &Label2[3], &Label2[4], &Label2[5], &Label2[6], &aufg}) {
+    for (platform::Label* kept : {&Label2[2], &Label2[3], &Label2[4], &Label2[5], &Label2[6], &lineUpStatus}) {
         kept->setBlankFor(words::kNoValue);
     }
     // A strength shows with its word while there is a match to show.
@@ -237,8 +227,8 @@ void MatchScreen::design()
     // The chance line and its outcome, on the panel's two lines.
     text(Label2[12], 112, 399, 180, 28, "Ocasión:", 14, true, Align::Left, colors::kCaption);
     Label2[12].hide();
-    text(cf, 292, 399, 300, 28, "", 14, true, Align::Left, colors::kCaption);
-    text(toran, 112, 437, 472, 28, "", 14, true, Align::Center, colors::kCaption);
+    text(chanceSide, 292, 399, 300, 28, "", 14, true, Align::Left, colors::kCaption);
+    text(chanceOutcome, 112, 437, 472, 28, "", 14, true, Align::Center, colors::kCaption);
     text(Label2[13], 112, 399, 472, 28, "Aún no ha habido ocasiones", 13, false, Align::Center, colors::kCaption);
 
 
@@ -261,12 +251,12 @@ void MatchScreen::design()
     Command1.move(274, 632, 310, 46);
     Command1.setCaption(kNextWeek);
     Command1.setFont(Font{"Arial", 12, true});
-    cok.move(0, 0, 60, 24);
-    cok.setCaption("Aceptar");
-    cok.hide();
-    weiter.move(0, 0, 60, 24);
-    weiter.setCaption("Continuar");
-    weiter.hide();
+    decideButton.move(0, 0, 60, 24);
+    decideButton.setCaption("Aceptar");
+    decideButton.hide();
+    resumeButton.move(0, 0, 60, 24);
+    resumeButton.setCaption("Continuar");
+    resumeButton.hide();
 
     Timer1.setInterval(1);
     Timer1.setTimerEnabled(true);
@@ -280,32 +270,12 @@ void MatchScreen::design()
     ShowWhatIsKnown();
 }
 
-// Before the season's first league matchday the next-week button may lead
-// into the international club cup instead.
+// Before the season's first league matchday the next-week button says where
+// it leads (ChooseSeasonStart).
 void MatchScreen::Form_Activate()
 {
     ShowChanceLine();
-    if (g_.career.week.matchday != 0) return;
-    g_.career.cycle.fixtureShift = 1;
-    auto& next = g_.career.cups.seasonStart;
-    const bool cupOver = next == CupsState::Start::AfterClubCup;
-    next = CupsState::Start::NextWeek;
-    ShowSeasonStart();
-    if (!cupOver) {
-        const auto& table = g_.career.leagueTable.tableClubs;
-        if (g_.career.runs.european != EuropeanRun::NotQualified) return;
-        const std::string& land = g_.career.league.country;
-        const std::string& club = g_.career.nextMatch.ownSide;
-        for (const auto& band : kCopaInterBands) {
-            if (band.land != land) continue;
-            for (int i = band.first; i <= band.last; ++i) {
-                const auto row = static_cast<std::size_t>(i);
-                if (row < table.size() && club == table[row]) next = CupsState::Start::ClubCup;
-            }
-        }
-        ShowSeasonStart();
-    }
-    if (g_.career.sheet.competition == NextMatchKind::InterCup) g_.career.week.kind = MatchKind::ClubCup;
+    if (g_.career.week.matchday == 0) ShowSeasonStart();
 }
 
 void MatchScreen::ShowSheet()
@@ -318,10 +288,10 @@ void MatchScreen::ShowSheet()
     Label2[3].setCaption(sheet.opponent);
     Label2[5].setCaption(StrengthText(sheet.ownStrength));
     Label2[6].setCaption(StrengthText(sheet.opponentStrength));
-    aufg.setCaption(KeptWordOf(sheet.lineUp));
+    lineUpStatus.setCaption(KeptWordOf(sheet.lineUp));
     Label2[4].setCaption(KeptWordOf(sheet.venue));
-    tb.setCaption(platform::numText(sheet.ownGoals));
-    ta.setCaption(platform::numText(sheet.opponentGoals));
+    ownScore.setCaption(platform::numText(sheet.ownGoals));
+    opponentScore.setCaption(platform::numText(sheet.opponentGoals));
     Label2[11].setCaption(ScaleEnd());
 }
 
@@ -334,32 +304,18 @@ void MatchScreen::ShowRound()
     ShowMatchday(Label2[0], Label2[1], sheet.competition, sheet.round, none, g_.career.league.country);
 }
 
-void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,
-                         const std::string& sideStrength, const TournamentState::Row& row)
-{
-    MatchSheetState& sheet = g.career.sheet;
-    sheet.competition = competition;
-    sheet.venue = venue;
-    sheet.round = number;
-    sheet.ownSide = row.side;
-    sheet.opponent = row.opponent;
-    sheet.ownStrength = StrengthOf(sideStrength);
-    sheet.opponentStrength = StrengthOf(row.opponentStrength);
-    g.showMatchSheet();
-}
-
 MatchView& MatchViewOf(Game& g) { return *g.matchScreen; }
 
 void MatchScreen::ShowKickOff(bool shown) { start.setVisible(shown); }
 
 void MatchScreen::ShowNextWeek(bool shown) { Command1.setVisible(shown); }
 
-void MatchScreen::ShowChanceOutcome(const std::string& outcome) { toran.setCaption(outcome); }
+void MatchScreen::ShowChanceOutcome(const std::string& outcome) { chanceOutcome.setCaption(outcome); }
 
 void MatchScreen::HideChanceButtons()
 {
-    weiter.hide();
-    cok.hide();
+    resumeButton.hide();
+    decideButton.hide();
 }
 
 void MatchScreen::ShowLevelMood()
@@ -372,7 +328,7 @@ void MatchScreen::ReturnFromChance() { CloseChance(g_, *this); }
 
 void MatchScreen::ShowMinuteBar() { Image8.setWidthTwips(g_.career.match.minuteTwips); }
 
-void MatchScreen::ShowChanceSide(const std::string& side) { cf.setCaption(side); }
+void MatchScreen::ShowChanceSide(const std::string& side) { chanceSide.setCaption(side); }
 
 void MatchScreen::ShowMatch(bool shown)
 {
@@ -392,7 +348,7 @@ void MatchScreen::RestChanceMarks()
 {
     auto& chanceScreen = *g_.chanceScreen;
     for (int i = 0; i <= 6; ++i) {
-        chanceScreen.nT[i].setForeColor(colors::kMuted);
+        chanceScreen.skillValues[i].setForeColor(colors::kMuted);
         chanceScreen.Label21[i].setForeColor(colors::kMuted);
     }
 }
@@ -429,8 +385,8 @@ void MatchScreen::ShowShootOut(const std::string& verdict)
 {
     auto& breakScreen = *g_.betweenPeriodsScreen;
     const MatchSheetState& sheet = g_.career.sheet;
-    breakScreen.tb.setCaption(platform::numText(sheet.shootOutOwn));
-    breakScreen.ta.setCaption(platform::numText(sheet.shootOutOpponent));
+    breakScreen.ownPenalties.setCaption(platform::numText(sheet.shootOutOwn));
+    breakScreen.opponentPenalties.setCaption(platform::numText(sheet.shootOutOpponent));
     breakScreen.Label3.setCaption(verdict);
     breakScreen.Label3.show();
 }
@@ -449,8 +405,8 @@ void MatchScreen::ShowSeasonStart()
 void MatchScreen::Command1_Click() { g_.playWeek(); }
 
 void MatchScreen::start_Click() { PlayMinutes(g_, *this); }
-void MatchScreen::cok_Click() { DecideChance(g_, *this); }
-void MatchScreen::weiter_Click() { ResumeAfterChance(g_, *this); }
+void MatchScreen::decideButton_Click() { DecideChance(g_, *this); }
+void MatchScreen::resumeButton_Click() { ResumeAfterChance(g_, *this); }
 void MatchScreen::Timer1_Timer() { TickMatchClock(g_, *this); }
 bool MatchScreen::ChanceScreenUp() { return g_.chanceScreen.object().isVisible(); }
 
@@ -462,19 +418,19 @@ int MoodPictureFor(long long d)
     return kByDifference[d + 2];
 }
 
-void MatchScreen::tb_Change()
+void MatchScreen::ownScore_Change()
 {
     const int chosen = MoodPictureFor(g_.career.sheet.goalDifference());
     for (int k = 1; k <= 7; ++k) MoodImage(k).setVisible(k == chosen);
 }
 
-void MatchScreen::ta_Change() { tb_Change(); }
+void MatchScreen::opponentScore_Change() { ownScore_Change(); }
 
 void MatchScreen::ShowEndOfMatch()
 {
-    cf.setCaption("");
-    weiter.hide();
-    cok.hide();
+    chanceSide.setCaption("");
+    resumeButton.hide();
+    decideButton.hide();
     Command1.show();
     ShowChanceLine();
 }

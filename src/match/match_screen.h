@@ -33,18 +33,19 @@ public:
     // 5 own strength, 6 opponent strength, 7 "Tu situación:", 8/9/11 the
     // minute scale "0" "45" "90", 12 "Ocasión:". There is no 10.
     platform::ControlArray<platform::Label> Label2;
-    platform::Label tb, ta, minus;  // own goals, opponent goals (the sheet's), the dash between
-    platform::Label aufg;           // the player's line-up status (the sheet's)
-    platform::Label cf;             // the side that has the current chance
-    platform::Label toran;          // outcome of the last chance
+    // Own goals, opponent goals (the sheet's), the dash between.
+    platform::Label ownScore, opponentScore, minus;
+    platform::Label lineUpStatus;   // the player's line-up status (the sheet's)
+    platform::Label chanceSide;     // the side that has the current chance
+    platform::Label chanceOutcome;  // outcome of the last chance
     MinuteBar Image8;               // the minute bar
     platform::Image Image9;         // backdrop of the minute bar, 90 minutes long
     // Mood pictures of the score.
     platform::Image Image1, Image2, Image3, Image4, Image5, Image6, Image7;
     platform::CommandButton start;     // "Jugar": kick-off and resume
     platform::CommandButton Command1;  // "Empezar la próxima semana", or the summer club cup's start
-    platform::CommandButton cok;       // never shown: the clock evaluates a chance through it
-    platform::CommandButton weiter;    // never shown: the clock resumes through it
+    platform::CommandButton decideButton;  // never shown: the clock evaluates a chance through it
+    platform::CommandButton resumeButton;  // never shown: the clock resumes through it
     platform::Timer Timer1;            // the match clock
     // The panels under the round, the line-up status, the chance lines and
     // the buttons, drawn only while something stands on them.
@@ -54,11 +55,11 @@ public:
     platform::Image& MoodImage(int k);
 
     // --- what the player does, and the clock: the match engine plays on
-    void start_Click();     // "Jugar": kick-off and resume
-    void cok_Click();       // the pending chance is decided
-    void weiter_Click();    // play goes on after the chance screen
-    void Timer1_Timer();    // one tick of the match clock
-    void Command1_Click();  // the weekly cycle
+    void start_Click();         // "Jugar": kick-off and resume
+    void decideButton_Click();  // the pending chance is decided
+    void resumeButton_Click();  // play goes on after the chance screen
+    void Timer1_Timer();        // one tick of the match clock
+    void Command1_Click();      // the weekly cycle
     // What the rules show on this screen (MatchView).
     void ShowSheet() override;
     void ShowSeasonStart() override;
@@ -82,8 +83,8 @@ public:
     void ShowBreakMessage(const std::string& message) override;
     void ShowShootOut(const std::string& verdict) override;
     void HideShootOutVerdict() override;
-    void ta_Change();
-    void tb_Change();
+    void opponentScore_Change();
+    void ownScore_Change();
 
     // The chance screen is up: this screen takes no input meanwhile.
     bool ChanceScreenUp();

@@ -70,7 +70,8 @@ MatchView& MatchViewOf(Game& g);
 
 // A tournament's next match into the sheet, shown: its competition, venue
 // and number, and the sides and strengths of its row on the tournament's
-// board.
+// board; the season's start is chosen (match/match_preparation.h), as the
+// match screen comes up next.
 void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,
                          const std::string& sideStrength, const TournamentState::Row& row);
 

@@ -183,9 +183,7 @@ bool BookTournamentMatch(Game& g, MatchView& match, TournamentScreen& t, const T
     // no row after the final: a final booked without a result ends it too.
     if (g.career.nationalTeam.goesOn == 1 && nextRow <= t.finalRow()) {
         if (number >= 3) kept.rowsShown = std::max(kept.rowsShown, nextRow + 1);
-        const auto& coming = t.row(nextRow);
-        t.nsp.setCaption(coming.opponent);
-        t.nspst.setCaption(coming.opponentStrength);
+        t.ShowNextOpponent(nextRow);
     } else {
         g.career.nationalTeam.goesOn = 0;
         kept.over = true;
@@ -205,6 +203,18 @@ bool BookTournamentMatch(Game& g, MatchView& match, TournamentScreen& t, const T
     g.career.match.minuteTwips = end == MatchEnd::Penalties ? bar::kResumePeriod : bar::kFreshMatch;
     match.ShowMinuteBar();
     return true;
+}
+
+void ClearTournamentStanding(TournamentState& kept)
+{
+    kept.name.clear();
+    kept.nextMatch = 1;
+    kept.points = 0;
+    kept.playerGoals = 0;
+    kept.winner.clear();
+    for (TournamentState::Row& row : kept.rows) row.score.reset();
+    kept.rowsShown = TournamentScreen::kFirstKnockOutRow;
+    kept.over = false;
 }
 
 }  // namespace quindaro

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/names.h"
+#include "state/career.h"
 
 namespace quindaro {
 
@@ -59,6 +60,10 @@ const TournamentRules& InterCupRules();            // uicup
 // due, and the caller starts it.
 bool BookTournamentMatch(Game& g, MatchView& view, TournamentScreen& t, const TournamentRules& rules, MatchEnd end,
                          bool bookResult = true);
+
+// The tournament over: none runs, its counts and scores start again; the
+// drawn rows stay, without their scores.
+void ClearTournamentStanding(TournamentState& kept);
 
 // The line about the player for his line-up status and his goals, one
 // sentence; empty for a status that leaves the line as it was (injured,

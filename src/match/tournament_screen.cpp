@@ -5,6 +5,7 @@
 #include "frame/framed_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "match/tournament_booking.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "training/skills.h"
@@ -51,12 +52,14 @@ std::vector<int> TournamentScreen::KnockOutRows(std::size_t knockOutRounds)
 
 TournamentScreen::TournamentScreen(Game& g, std::string name, TournamentState& kept,
                                    std::vector<std::string> knockOutRounds, std::vector<int> moreCaptions)
-    : Form(g.stage(), std::move(name)), tur(*this, "tur"), nation(*this, "nation"), nast(*this, "nast"),
-      spnr(*this, "spnr"), nsp(*this, "nsp"), nspst(*this, "nspst"), wmp(*this, "wmp"), tore(*this, "tore"),
-      ueber(*this, "ueber"), spa(*this, "spa"), welt(*this, "welt"), we(*this, "we", {7}),
-      bo(*this, "bo", Rows(knockOutRounds.size())), geg(*this, "geg", Rows(knockOutRounds.size())),
-      gegst(*this, "gegst", Rows(knockOutRounds.size())), tb(*this, "tb", Rows(knockOutRounds.size())),
-      ru(*this, "ru", KnockOutRows(knockOutRounds.size())), st(*this, "st", KnockOutRows(knockOutRounds.size())),
+    : Form(g.stage(), std::move(name)), tournamentName(*this, "tur"), nation(*this, "nation"),
+      sideStrength(*this, "nast"), nextMatchNumber(*this, "spnr"), nextOpponent(*this, "nsp"),
+      nextOpponentStrength(*this, "nspst"), points(*this, "wmp"), playerGoals(*this, "tore"),
+      headline(*this, "ueber"), playerLine(*this, "spa"), winner(*this, "welt"), winnerCaption(*this, "we", {7}),
+      ownSides(*this, "bo", Rows(knockOutRounds.size())), opponents(*this, "geg", Rows(knockOutRounds.size())),
+      opponentStrengths(*this, "gegst", Rows(knockOutRounds.size())), scores(*this, "tb", Rows(knockOutRounds.size())),
+      roundCaptions(*this, "ru", KnockOutRows(knockOutRounds.size())),
+      sideDashes(*this, "st", KnockOutRows(knockOutRounds.size())),
       Label2(*this, "Label2", Captions(std::move(moreCaptions))), Label3(*this, "Label3"),
       Command1(*this, "Command1"), g_(g), kept_(kept),
       knockOutRounds_(std::move(knockOutRounds))
@@ -83,25 +86,25 @@ void TournamentScreen::design()
     setBackColor(colors::kPaper);
     setKeyPreview(true);
 
-    layout::text(tur, 20, 10, 984, 40, "", 22, kCaption, Align::Center);
+    layout::text(tournamentName, 20, 10, 984, 40, "", 22, kCaption, Align::Center);
 
     // Left column: the match number, the own side, the next opponent, the
     // points and the player's goals.
     layout::label(Label2[30], 30, 70, 90, "Partido", 12, true, kText);
-    layout::label(spnr, 130, 70, 60, "", 12, true, kInk);
+    layout::label(nextMatchNumber, 130, 70, 60, "", 12, true, kInk);
     layout::text(nation, 30, 104, 340, 34, "", 18, kCaption);
-    layout::label(nast, 30, 142, 120, "", 12, false, kText);
+    layout::label(sideStrength, 30, 142, 120, "", 12, false, kText);
     layout::label(Label3, 30, 190, 340, "Próximo partido:", 12, true, kText);
-    layout::label(nsp, 30, 216, 340, "", 12, true, kInk);
-    layout::label(nspst, 30, 240, 120, "", 12, false, kInk);
-    for (platform::Label* strength : {&nast, &nspst}) {
+    layout::label(nextOpponent, 30, 216, 340, "", 12, true, kInk);
+    layout::label(nextOpponentStrength, 30, 240, 120, "", 12, false, kInk);
+    for (platform::Label* strength : {&sideStrength, &nextOpponentStrength}) {
         strength->onChange = [strength] { ShowStrengthWithWord(*strength); };
         ShowStrengthWithWord(*strength);
     }
     layout::label(Label2[10], 30, 290, 170, "Puntos:", 12, true, kText);
-    layout::label(wmp, 210, 290, 60, "", 12, true, kInk);
+    layout::label(points, 210, 290, 60, "", 12, true, kInk);
     layout::label(Label2[16], 30, 318, 170, "Tus goles:", 12, true, kText);
-    layout::label(tore, 210, 318, 60, "", 12, true, kInk);
+    layout::label(playerGoals, 210, 318, 60, "", 12, true, kInk);
 
     // Right half: the rows; a knock-out row shows once it is reached.
     layout::label(Label2[32], kRowsLeft, 64, 300, "Fase de grupos", 12, true, kText);
@@ -109,44 +112,44 @@ void TournamentScreen::design()
         const int y = RowTop(i);
         const bool knockOut = i >= kFirstKnockOutRow;
         if (knockOut) {
-            auto& round = ru[i];
+            auto& round = roundCaptions[i];
             layout::label(round, kRowsLeft, y - 24, 300, knockOutRounds_[static_cast<std::size_t>(i - kFirstKnockOutRow)],
                           12, true, kText);
             round.hide();
-            PlaceSidesDash(st[i], i);
-            st[i].hide();
+            PlaceSidesDash(sideDashes[i], i);
+            sideDashes[i].hide();
         }
-        layout::label(bo[i], kRowsLeft, y, 220, "-", 11, true, kInk);
-        bo[i].setAlignment(Align::Right);
-        layout::label(geg[i], kRowsLeft + 244, y, 230, "-", 11, true, kInk);
-        layout::label(gegst[i], kRowsLeft + 244, y, 40, "0", 11, false, kInk);
-        gegst[i].hide();
+        layout::label(ownSides[i], kRowsLeft, y, 220, "-", 11, true, kInk);
+        ownSides[i].setAlignment(Align::Right);
+        layout::label(opponents[i], kRowsLeft + 244, y, 230, "-", 11, true, kInk);
+        layout::label(opponentStrengths[i], kRowsLeft + 244, y, 40, "0", 11, false, kInk);
+        opponentStrengths[i].hide();
         // The scores of every row in one column, centred on its middle.
-        layout::label(tb[i], kRowsLeft + 484, y, 100, "", 11, true, kInk);
-        tb[i].setAlignment(Align::Center);
+        layout::label(scores[i], kRowsLeft + 484, y, 100, "", 11, true, kInk);
+        scores[i].setAlignment(Align::Center);
         if (knockOut) {
-            bo[i].hide();
-            geg[i].hide();
-            tb[i].hide();
+            ownSides[i].hide();
+            opponents[i].hide();
+            scores[i].hide();
         }
     }
     const int winnerTop = RowTop(finalRow()) + 40;
-    layout::label(we[7], kRowsLeft, winnerTop, 100, "Ganador:", 12, true, kText);
-    we[7].hide();
-    layout::label(welt, kRowsLeft + 110, winnerTop, 360, "", 12, true, kCaption);
-    welt.hide();
+    layout::label(winnerCaption[7], kRowsLeft, winnerTop, 100, "Ganador:", 12, true, kText);
+    winnerCaption[7].hide();
+    layout::label(winner, kRowsLeft + 110, winnerTop, 360, "", 12, true, kCaption);
+    winner.hide();
     // A side or a winner not drawn yet is kept as "-" and shown as nothing.
-    for (platform::ControlArray<platform::Label>* sides : {&bo, &geg}) {
+    for (platform::ControlArray<platform::Label>* sides : {&ownSides, &opponents}) {
         sides->forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
     }
     nation.setBlankFor(words::kNoValue);
-    welt.setBlankFor(words::kNoValue);
+    winner.setBlankFor(words::kNoValue);
 
     // The newspaper box.
-    layout::label(ueber, 30, 560, 964, "", 12, true, kInk, 50);
-    ueber.setWordWrap(true);
-    layout::label(spa, 30, 616, 964, "", 12, false, kInk, 50);
-    spa.setWordWrap(true);
+    layout::label(headline, 30, 560, 964, "", 12, true, kInk, 50);
+    headline.setWordWrap(true);
+    layout::label(playerLine, 30, 616, 964, "", 12, false, kInk, 50);
+    playerLine.setWordWrap(true);
 
     layout::button(Command1, 744, 690, 260, 40, std::string(kNextMatchCaption));
     ShowStanding();
@@ -162,24 +165,24 @@ TournamentState::Row& TournamentScreen::row(int i)
 
 void TournamentScreen::ShowStanding()
 {
-    tur.setCaption(kept_.name);
+    tournamentName.setCaption(kept_.name);
     nation.setCaption(kept_.side);
-    nast.setCaption(kept_.sideStrength);
-    ShowStrengthWithWord(nast);
+    sideStrength.setCaption(kept_.sideStrength);
+    ShowStrengthWithWord(sideStrength);
     // Before the draw no side stands on the board: no strength, no dashes.
-    nast.setVisible(Drawn(kept_.side));
-    spnr.setCaption(platform::numText(kept_.nextMatch));
-    wmp.setCaption(platform::numText(kept_.points));
-    tore.setCaption(platform::numText(kept_.playerGoals));
-    welt.setCaption(kept_.winner);
-    ueber.setCaption(kept_.headline);
-    spa.setCaption(kept_.playerLine);
+    sideStrength.setVisible(Drawn(kept_.side));
+    nextMatchNumber.setCaption(platform::numText(kept_.nextMatch));
+    points.setCaption(platform::numText(kept_.points));
+    playerGoals.setCaption(platform::numText(kept_.playerGoals));
+    winner.setCaption(kept_.winner);
+    headline.setCaption(kept_.headline);
+    playerLine.setCaption(kept_.playerLine);
     for (int i = 0; i <= finalRow(); ++i) {
         const TournamentState::Row& row = kept_.rows[static_cast<std::size_t>(i)];
-        bo[i].setCaption(row.side);
-        geg[i].setCaption(row.opponent);
-        gegst[i].setCaption(row.opponentStrength);
-        tb[i].setCaption(row.score ? platform::numText(row.score->own) + "-" + platform::numText(row.score->opponent)
+        ownSides[i].setCaption(row.side);
+        opponents[i].setCaption(row.opponent);
+        opponentStrengths[i].setCaption(row.opponentStrength);
+        scores[i].setCaption(row.score ? platform::numText(row.score->own) + "-" + platform::numText(row.score->opponent)
                                    : "");
         if (i >= kFirstKnockOutRow) {
             ShowRow(i, i < kept_.rowsShown);
@@ -188,10 +191,12 @@ void TournamentScreen::ShowStanding()
         }
     }
     Command1.setCaption(std::string(kept_.over ? kTournamentOverCaption : kNextMatchCaption));
-    welt.setVisible(kept_.over);
-    we[7].setVisible(kept_.over);
+    winner.setVisible(kept_.over);
+    winnerCaption[7].setVisible(kept_.over);
     // Once it is over there is no next match to number or name.
-    for (platform::Label* next : {&Label2[30], &spnr, &Label3, &nsp, &nspst}) next->setVisible(!kept_.over);
+    for (platform::Label* next : {&Label2[30], &nextMatchNumber, &Label3, &nextOpponent, &nextOpponentStrength}) {
+        next->setVisible(!kept_.over);
+    }
     // Nor a match to train for.
     for (platform::Control* training : trainingBox_) training->setVisible(!kept_.over);
     ShowSkills();
@@ -210,16 +215,15 @@ void TournamentScreen::ShowSkills()
 
 void TournamentScreen::CloseStanding()
 {
-    kept_.name.clear();
-    kept_.nextMatch = 1;
-    kept_.points = 0;
-    kept_.playerGoals = 0;
-    kept_.winner.clear();
-    // The drawn rows stay on the board, without their scores.
-    for (TournamentState::Row& row : kept_.rows) row.score.reset();
-    kept_.rowsShown = kFirstKnockOutRow;
-    kept_.over = false;
+    ClearTournamentStanding(kept_);
     ShowStanding();
+}
+
+void TournamentScreen::ShowNextOpponent(int i)
+{
+    const TournamentState::Row& coming = row(i);
+    nextOpponent.setCaption(coming.opponent);
+    nextOpponentStrength.setCaption(coming.opponentStrength);
 }
 
 void TournamentScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
@@ -234,7 +238,9 @@ bool TournamentScreen::RowDrawn(int i) const
 
 void TournamentScreen::ShowRow(int i, bool shown)
 {
-    for (platform::Label* field : {&ru[i], &bo[i], &st[i], &geg[i], &tb[i]}) field->setVisible(shown);
+    for (platform::Label* field : {&roundCaptions[i], &ownSides[i], &sideDashes[i], &opponents[i], &scores[i]}) {
+        field->setVisible(shown);
+    }
 }
 
 }  // namespace quindaro

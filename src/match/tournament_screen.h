@@ -42,8 +42,11 @@ public:
     // player's goals, the rows, the button and the winner, as the career
     // holds them.
     void ShowStanding();
-    // The tournament over: none runs, its counts and scores start again.
+    // The tournament over: its standing cleared (ClearTournamentStanding)
+    // and shown.
     void CloseStanding();
+    // Row i's opponent and its strength as the next match's.
+    void ShowNextOpponent(int i);
 
     int finalRow() const { return kFirstKnockOutRow + static_cast<int>(knockOutRounds_.size()) - 1; }
     // Row i of the tournament as the career holds it, 0..finalRow(); any
@@ -51,23 +54,23 @@ public:
     TournamentState::Row& row(int i);
     static constexpr int kFirstKnockOutRow = 3;
 
-    platform::Label tur;     // name of the running tournament
-    platform::Label nation;  // the own side: the nation on wm, the club on uicup
-    platform::Label nast;    // its strength
-    platform::Label spnr;    // number of the next match
-    platform::Label nsp, nspst;  // next opponent and its strength
-    platform::Label wmp;     // first-round points
-    platform::Label tore;    // the player's goals in the tournament
-    platform::Label ueber;   // newspaper line on the tournament
-    platform::Label spa;     // newspaper line on the player
-    platform::Label welt;    // the winner, hidden while the tournament runs
-    platform::ControlArray<platform::Label> we;  // (7): "Ganador:"
+    platform::Label tournamentName;        // name of the running tournament
+    platform::Label nation;                // the own side: the nation on wm, the club on uicup
+    platform::Label sideStrength;          // its strength
+    platform::Label nextMatchNumber;       // number of the next match
+    platform::Label nextOpponent, nextOpponentStrength;
+    platform::Label points;                // first-round points
+    platform::Label playerGoals;           // the player's goals in the tournament
+    platform::Label headline;              // newspaper line on the tournament
+    platform::Label playerLine;            // newspaper line on the player
+    platform::Label winner;                // the winner, hidden while the tournament runs
+    platform::ControlArray<platform::Label> winnerCaption;  // (7): "Ganador:"
     // One element per row: own side, opponent, its strength, and the score
     // as one text, the own side's goals first («2-1»); nothing until the
     // row is played.
-    platform::ControlArray<platform::Label> bo, geg, gegst, tb;
+    platform::ControlArray<platform::Label> ownSides, opponents, opponentStrengths, scores;
     // Knock-out rows only: round caption and "-" between the sides.
-    platform::ControlArray<platform::Label> ru, st;
+    platform::ControlArray<platform::Label> roundCaptions, sideDashes;
     // Headings: 10 "Puntos:", 16 "Tus goles:", 30 "Partido",
     // 32 "Fase de grupos"; Label3 "Próximo partido:".
     platform::ControlArray<platform::Label> Label2;

@@ -9,6 +9,7 @@
 #include "game/news_lines.h"
 #include "life/health_countdown.h"
 #include "life/news.h"
+#include "match/match_preparation.h"
 #include "match/match_view.h"
 #include "platform/text.h"
 #include "season/tournament_selection.h"
@@ -93,10 +94,10 @@ void InterCupScreen::design()
     // The newspaper box under the training line: a club's cup, the paper's
     // own masthead.
     layout::label(Label2[36], 32, 528, 300, kPaperName, 16, true, kCaption, 28);
-    layout::label(ueber, 32, 566, 820, "", 12, true, kInk, 46);
-    ueber.setWordWrap(true);
-    layout::label(spa, 32, 616, 820, "", 12, false, kInk, 46);
-    spa.setWordWrap(true);
+    layout::label(headline, 32, 566, 820, "", 12, true, kInk, 46);
+    headline.setWordWrap(true);
+    layout::label(playerLine, 32, 616, 820, "", 12, false, kInk, 46);
+    playerLine.setWordWrap(true);
     Image2.move(872, 532, pic::kInterCupPicture.width, pic::kInterCupPicture.height);
     Image2.setPicture(std::string(pic::kInterCupPicture.file));
 }
@@ -183,6 +184,7 @@ void InterCupScreen::CloseInterCup()
     // The screen starts afresh with the next cup, and so does the cup.
     kept() = TournamentState{};
     unload();
+    ChooseSeasonStart(g_.career);
     g_.matchForm().show();
 }
 

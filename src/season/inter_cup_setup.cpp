@@ -84,8 +84,8 @@ void SetupInterCup(Game& g)
     }
 
     kept.nextMatch = 1;
-    cup.nsp.setCaption(kept.rows[0].opponent);
-    cup.nspst.setCaption(kept.rows[0].opponentStrength);
+    cup.nextOpponent.setCaption(kept.rows[0].opponent);
+    cup.nextOpponentStrength.setCaption(kept.rows[0].opponentStrength);
 
     cup.fit.setCaption(numText(SkillOf(g, Skill::Fitness)));
     cup.tot.setCaption(numText(SkillOf(g, Skill::Total)));

@@ -59,8 +59,8 @@ void NationalTournamentScreen::design()
 
     // The newspaper under its title.
     layout::label(Label4[5], 30, 560, 400, kNationalPaperName, 14, true, kCaption, 24);
-    ueber.move(30, 588, 900, 40);
-    spa.move(30, 630, 900, 40);
+    headline.move(30, 588, 900, 40);
+    playerLine.move(30, 630, 900, 40);
 }
 
 void NationalTournamentScreen::Command1_Click()

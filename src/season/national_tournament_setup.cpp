@@ -29,8 +29,8 @@ void SetUpTournament(Game& g, const char* name, const ClubRows& pool, const Tour
     for (auto& row : kept.rows) row.side = kept.side;
     DrawTournamentOpponents(g, pool, pots);
     kept.nextMatch = 1;
-    wm.nsp.setCaption(kept.rows[0].opponent);
-    wm.nspst.setCaption(kept.rows[0].opponentStrength);
+    wm.nextOpponent.setCaption(kept.rows[0].opponent);
+    wm.nextOpponentStrength.setCaption(kept.rows[0].opponentStrength);
     wm.fit.setCaption(platform::numText(SkillOf(g, Skill::Fitness)));
     wm.tot.setCaption(platform::numText(SkillOf(g, Skill::Total)));
     const std::string own[] = {kept.side};

@@ -13,6 +13,7 @@
 #include "life/money.h"
 #include "life/news.h"
 #include "life/share_depot.h"
+#include "match/match_preparation.h"
 #include "match/match_view.h"
 #include "platform/text.h"
 #include "training/skills.h"
@@ -43,6 +44,7 @@ void PrepareMatchWeek(Game& g)
     auto& match = MatchViewOf(g);
     // A week is prepared once; pressing again only brings the match back.
     if (g.career.cycle.prepared) {
+        ChooseSeasonStart(g.career);
         g.matchForm().show();
         return;
     }
@@ -121,6 +123,7 @@ void PrepareMatchWeek(Game& g)
     }
 
     g.career.match.periodEnd = 45;
+    ChooseSeasonStart(g.career);
     g.matchForm().show();
 }
 

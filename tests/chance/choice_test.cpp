@@ -27,7 +27,7 @@ struct Start {
         t.g.career.record.coach = 0;
         t.open(row);
     }
-    platform::ControlArray<platform::CommandButton>& pair() { return t.cs.wasi == 9 ? t.cs.los : t.cs.konter; }
+    platform::ControlArray<platform::CommandButton>& pair() { return t.cs.situationCode == 9 ? t.cs.soloPair : t.cs.counterPair; }
     void zones(bool on)
     {
         for (int k = 0; k < 12; ++k) EXPECT_EQ(t.cs.Image16[k].enabled(), on) << "zone " << k;
@@ -54,24 +54,24 @@ TEST(Choice, TheRunIsDecidedOnSpeed)
     for (const auto& c : cases) {
         Start s(c.row, c.speed);
         auto& cs = s.t.cs;
-        const int code = cs.wasi;
+        const int code = cs.situationCode;
         s.t.draws({c.draw});
         s.pair()[0].click();
         const std::string label = std::to_string(c.row) + "/" + std::to_string(c.speed) + "/" + std::to_string(c.draw);
         EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u) << label;
-        EXPECT_EQ(cs.wasi, code) << label;
+        EXPECT_EQ(cs.situationCode, code) << label;
         EXPECT_FALSE(s.pair()[0].visible()) << label;
         EXPECT_FALSE(s.pair()[1].visible()) << label;
-        EXPECT_EQ(cs.torw[0].visible(), c.past) << label;
-        EXPECT_EQ(cs.torw[1].visible(), c.past) << label;
+        EXPECT_EQ(cs.keeperPair[0].visible(), c.past) << label;
+        EXPECT_EQ(cs.keeperPair[1].visible(), c.past) << label;
         s.zones(false);
         const char* past = code == 9 ? "¡Te vas de toda la defensa! La afición y el entrenador se emocionan."
                                      : "Vas más rápido con el balón que la defensa sin él.";
         const char* stopped = code == 9 ? "¡Gran entrada del defensa!" : "¡Un defensa te alcanza y te quita el balón!";
-        EXPECT_EQ(cs.ergb.caption(), c.past ? past : stopped) << label;
-        EXPECT_EQ(cs.ergc.caption(), c.past ? "Solo te queda batir al portero." : "") << label;
+        EXPECT_EQ(cs.secondResult.caption(), c.past ? past : stopped) << label;
+        EXPECT_EQ(cs.verdict.caption(), c.past ? "Solo te queda batir al portero." : "") << label;
         EXPECT_EQ(testing_support::SkillText(s.t.g, 1), std::to_string(c.speedAfter)) << label;
-        EXPECT_EQ(cs.nT[1].caption(), std::to_string(c.speedAfter)) << label;
+        EXPECT_EQ(cs.skillValues[1].caption(), std::to_string(c.speedAfter)) << label;
         EXPECT_EQ(testing_support::SkillText(s.t.g, 6), std::to_string(300 + c.speedAfter - c.speed)) << label;
         EXPECT_EQ(std::to_string(s.t.g.career.record.fans), std::to_string(c.ratingsDelta)) << label;
         EXPECT_EQ(std::to_string(s.t.g.career.record.coach), std::to_string(c.ratingsDelta)) << label;
@@ -93,18 +93,18 @@ TEST(Choice, TheLongShotBecomesAForcedLongShot)
     for (const auto& c : cases) {
         Start s(c.row, 50);
         auto& cs = s.t.cs;
-        cs.ergb.setCaption("antes");
+        cs.secondResult.setCaption("antes");
         s.pair()[1].click();
-        EXPECT_EQ(cs.wasi, 7) << c.row;
-        EXPECT_EQ(cs.was.caption(), c.title) << c.row;
-        EXPECT_EQ(cs.erg.caption(), "Intentas un disparo potente.") << c.row;
-        EXPECT_EQ(cs.ergb.caption(), "antes") << c.row;
-        EXPECT_FALSE(cs.los[1].visible() || cs.konter[1].visible()) << c.row;
+        EXPECT_EQ(cs.situationCode, 7) << c.row;
+        EXPECT_EQ(cs.situationTitle.caption(), c.title) << c.row;
+        EXPECT_EQ(cs.situationText.caption(), "Intentas un disparo potente.") << c.row;
+        EXPECT_EQ(cs.secondResult.caption(), "antes") << c.row;
+        EXPECT_FALSE(cs.soloPair[1].visible() || cs.counterPair[1].visible()) << c.row;
         s.zones(true);
         EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u) << c.row;
         s.t.shoot(3, 0.25, {0.1});  // the defence blocks
-        EXPECT_EQ(cs.erga.caption(), "¡Magnífico tiro!") << c.row;
-        EXPECT_EQ(cs.ergb.caption(), "La defensa detiene tu tiro.") << c.row;
+        EXPECT_EQ(cs.firstResult.caption(), "¡Magnífico tiro!") << c.row;
+        EXPECT_EQ(cs.secondResult.caption(), "La defensa detiene tu tiro.") << c.row;
     }
 }
 
@@ -114,10 +114,10 @@ TEST(Choice, OneOnOneWithTheKeeper)
     struct Case {
         int speed, fitness;
         double draw;  // -1: no draw
-        const char* was;
-        const char* erga;
-        const char* ergb;
-        const char* ergc;
+        const char* situationTitle;
+        const char* firstResult;
+        const char* secondResult;
+        const char* verdict;
         bool goal;
         int speedAfter;
     };
@@ -135,24 +135,24 @@ TEST(Choice, OneOnOneWithTheKeeper)
         Start s(9, c.speed, c.fitness);
         auto& cs = s.t.cs;
         s.t.draws({0.9});  // the run gets past
-        cs.los[0].click();
-        ASSERT_TRUE(cs.torw[0].visible());
+        cs.soloPair[0].click();
+        ASSERT_TRUE(cs.keeperPair[0].visible());
         if (c.draw >= 0) s.t.draws({c.draw});
-        cs.torw[0].click();
+        cs.keeperPair[0].click();
         const std::string label = std::to_string(c.speed) + "/" + std::to_string(c.fitness);
         EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u) << label;
-        EXPECT_EQ(cs.was.caption(), c.was) << label;
-        EXPECT_EQ(cs.erga.caption(), c.erga) << label;
-        EXPECT_EQ(cs.ergb.caption(), c.ergb) << label;
-        EXPECT_EQ(cs.ergc.caption(), c.ergc) << label;
+        EXPECT_EQ(cs.situationTitle.caption(), c.situationTitle) << label;
+        EXPECT_EQ(cs.firstResult.caption(), c.firstResult) << label;
+        EXPECT_EQ(cs.secondResult.caption(), c.secondResult) << label;
+        EXPECT_EQ(cs.verdict.caption(), c.verdict) << label;
         EXPECT_EQ(s.t.g.career.week.playerGoals, c.goal ? 1 : 0) << label;
         EXPECT_EQ(cs.Image2.visible(), c.goal) << label;
         EXPECT_EQ(testing_support::SkillText(s.t.g, 1), std::to_string(c.speedAfter)) << label;
         EXPECT_EQ(std::to_string(s.t.g.career.record.coach), c.goal ? "3" : "1") << label;  // the run's + 1 first
         EXPECT_EQ(std::to_string(s.t.g.career.record.fans), c.goal ? "2" : "1") << label;
-        EXPECT_FALSE(cs.torw[0].visible()) << label;
-        EXPECT_EQ(cs.torw[1].visible(), c.draw < 0) << label;  // out of breath: the shot is left
-        EXPECT_EQ(cs.wasi, 9) << label;
+        EXPECT_FALSE(cs.keeperPair[0].visible()) << label;
+        EXPECT_EQ(cs.keeperPair[1].visible(), c.draw < 0) << label;  // out of breath: the shot is left
+        EXPECT_EQ(cs.situationCode, 9) << label;
         s.zones(false);
     }
 }
@@ -163,19 +163,19 @@ TEST(Choice, TheShotBeforeTheKeeperBecomesCode5)
         Start s(10, 50, fitness);
         auto& cs = s.t.cs;
         s.t.draws({0.9});
-        cs.konter[0].click();
-        if (fitness < 40) cs.torw[0].click();  // out of breath first
-        cs.torw[1].click();
-        EXPECT_EQ(cs.wasi, 5) << fitness;
-        EXPECT_EQ(cs.was.caption(), "Mano a mano con el portero tras tu escapada individual") << fitness;
-        EXPECT_EQ(cs.erg.caption(), "¡Esta tiene que entrar!") << fitness;
-        EXPECT_EQ(cs.erga.caption(), "Confía en tu instinto goleador.") << fitness;
-        EXPECT_EQ(cs.ergb.caption(), "") << fitness;
-        EXPECT_EQ(cs.ergc.caption(), "") << fitness;
-        EXPECT_FALSE(cs.torw[0].visible() || cs.torw[1].visible()) << fitness;
+        cs.counterPair[0].click();
+        if (fitness < 40) cs.keeperPair[0].click();  // out of breath first
+        cs.keeperPair[1].click();
+        EXPECT_EQ(cs.situationCode, 5) << fitness;
+        EXPECT_EQ(cs.situationTitle.caption(), "Mano a mano con el portero tras tu escapada individual") << fitness;
+        EXPECT_EQ(cs.situationText.caption(), "¡Esta tiene que entrar!") << fitness;
+        EXPECT_EQ(cs.firstResult.caption(), "Confía en tu instinto goleador.") << fitness;
+        EXPECT_EQ(cs.secondResult.caption(), "") << fitness;
+        EXPECT_EQ(cs.verdict.caption(), "") << fitness;
+        EXPECT_FALSE(cs.keeperPair[0].visible() || cs.keeperPair[1].visible()) << fitness;
         s.zones(true);
         s.t.shoot(0, 0.25, {0.1, 0.9});  // past the keeper, instinct 60 doubled
-        EXPECT_EQ(cs.ergc.caption(), "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!");
+        EXPECT_EQ(cs.verdict.caption(), "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!");
         EXPECT_EQ(s.t.g.career.week.playerGoals, 1) << fitness;
     }
 }
@@ -190,8 +190,8 @@ TEST(Choice, TheQuickFreeKick)
     struct Case {
         int cleverness;
         std::vector<double> draws;
-        const char* ergb;
-        const char* ergc;
+        const char* secondResult;
+        const char* verdict;
         bool goal, miss, zone0;
         int clevernessAfter, fans;
     };
@@ -209,35 +209,35 @@ TEST(Choice, TheQuickFreeKick)
         auto& cs = s.t.cs;
         testing_support::PlantSkill(s.t.g, 3, c.cleverness);
         for (double d : c.draws) s.t.draws({d});
-        cs.losfo[0].click();
+        cs.quickFreeKickPair[0].click();
         const std::string label = std::to_string(c.cleverness);
         EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u) << label;
-        EXPECT_FALSE(cs.losfo[0].visible() || cs.losfo[1].visible()) << label;
-        EXPECT_EQ(cs.erga.caption(), "Sacas rápido y disparas a puerta.") << label;
-        EXPECT_EQ(cs.ergb.caption(), c.ergb) << label;
-        EXPECT_EQ(cs.ergc.caption(), c.ergc) << label;
+        EXPECT_FALSE(cs.quickFreeKickPair[0].visible() || cs.quickFreeKickPair[1].visible()) << label;
+        EXPECT_EQ(cs.firstResult.caption(), "Sacas rápido y disparas a puerta.") << label;
+        EXPECT_EQ(cs.secondResult.caption(), c.secondResult) << label;
+        EXPECT_EQ(cs.verdict.caption(), c.verdict) << label;
         EXPECT_EQ(cs.Image2.visible(), c.goal) << label;
         EXPECT_EQ(cs.Image3.visible(), c.miss) << label;
         EXPECT_EQ(cs.Image20.visible(), c.zone0) << label;
         EXPECT_EQ(s.t.g.career.week.playerGoals, c.goal ? 1 : 0) << label;
         EXPECT_EQ(testing_support::SkillText(s.t.g, 3), std::to_string(c.clevernessAfter)) << label;
         EXPECT_EQ(std::to_string(s.t.g.career.record.fans), std::to_string(c.fans)) << label;
-        EXPECT_EQ(cs.wasi, 22) << label;
+        EXPECT_EQ(cs.situationCode, 22) << label;
         s.zones(false);
     }
 
     Start s(22, 50);
     auto& cs = s.t.cs;
-    cs.erga.setCaption("x");
-    cs.losfo[1].click();
-    EXPECT_EQ(cs.wasi, 2);
-    EXPECT_EQ(cs.was.caption(), "Tiro libre");
-    EXPECT_EQ(cs.erg.caption(), "Con tranquilidad colocas el balón para preparar tu tiro.");
-    EXPECT_EQ(cs.erga.caption(), "");
+    cs.firstResult.setCaption("x");
+    cs.quickFreeKickPair[1].click();
+    EXPECT_EQ(cs.situationCode, 2);
+    EXPECT_EQ(cs.situationTitle.caption(), "Tiro libre");
+    EXPECT_EQ(cs.situationText.caption(), "Con tranquilidad colocas el balón para preparar tu tiro.");
+    EXPECT_EQ(cs.firstResult.caption(), "");
     EXPECT_FALSE(cs.Check1.visible());
     s.zones(true);
     s.t.shoot(0, 0.25, {0.1});
-    EXPECT_EQ(cs.erga.caption(), "El balón da en la barrera.");
+    EXPECT_EQ(cs.firstResult.caption(), "El balón da en la barrera.");
 }
 
 }  // namespace

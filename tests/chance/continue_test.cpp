@@ -54,7 +54,7 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
         const std::string label = std::to_string(c.chanceNumber) + "/" + std::to_string(c.goals) + "/" + c.fans;
         if (c.reaction == nullptr) {
             EXPECT_TRUE(t.rig.messages.empty()) << label;
-            EXPECT_EQ(t.m.aufg.caption(), "alineado") << label;
+            EXPECT_EQ(t.m.lineUpStatus.caption(), "alineado") << label;
             EXPECT_EQ(std::to_string(record.fans), c.fans) << label;
             EXPECT_EQ(std::to_string(record.nationalCoach), "-20") << label;
         } else {
@@ -62,7 +62,7 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
             EXPECT_EQ(t.rig.messages[0].title, "Sustitución") << label;
             EXPECT_EQ(t.rig.messages[0].text, std::string("Te sustituyen. ") + c.reaction) << label;
             EXPECT_EQ(t.rig.messages[0].picture, 4) << label;
-            EXPECT_EQ(t.m.aufg.caption(), "sustituido") << label;
+            EXPECT_EQ(t.m.lineUpStatus.caption(), "sustituido") << label;
             EXPECT_EQ(std::to_string(record.fans), std::to_string(std::stoi(c.fans) - 1)) << label;
             EXPECT_EQ(std::to_string(record.coach), "4") << label;
             EXPECT_EQ(std::to_string(record.nationalCoach), "-21") << label;
@@ -96,12 +96,12 @@ TEST(Continue, TheMatchResumesOneSecondAfterTheScreenCloses)
     t.opponentChance();
     t.advance(0.99);
     EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingToResume);
-    EXPECT_EQ(t.m.toran.caption(), "Tu gol número 1");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "Tu gol número 1");
     t.advance(0.02);
     // Play went on: a quiet minute, then the opponent's chance waits.
     EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingForChance);
-    EXPECT_EQ(t.m.toran.caption(), "");
-    EXPECT_EQ(t.m.cf.caption(), "Club B");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "");
+    EXPECT_EQ(t.m.chanceSide.caption(), "Club B");
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
 
@@ -124,25 +124,25 @@ TEST(Continue, TheNextChanceStartsFromAClearScreen)
     EXPECT_FALSE(t.cs.Image2.visible());
     EXPECT_TRUE(t.cs.Image13.visible());
     EXPECT_EQ(t.cs.Image8.widthTwips(), 15);
-    EXPECT_EQ(t.cs.schu.value(), 0);
-    EXPECT_EQ(t.cs.ergc.caption(), "");
-    EXPECT_TRUE(t.cs.los[0].visible());
+    EXPECT_EQ(t.cs.powerGauge.value(), 0);
+    EXPECT_EQ(t.cs.verdict.caption(), "");
+    EXPECT_TRUE(t.cs.soloPair[0].visible());
     t.draws({kMiss});
-    t.cs.los[0].click();  // speed 50 gets past: the keeper's buttons
-    EXPECT_FALSE(t.cs.los[0].visible());
-    EXPECT_TRUE(t.cs.torw[1].visible());
-    EXPECT_EQ(t.cs.ergc.caption(), "Solo te queda batir al portero.");
+    t.cs.soloPair[0].click();  // speed 50 gets past: the keeper's buttons
+    EXPECT_FALSE(t.cs.soloPair[0].visible());
+    EXPECT_TRUE(t.cs.keeperPair[1].visible());
+    EXPECT_EQ(t.cs.verdict.caption(), "Solo te queda batir al portero.");
     t.next();
 
     t.open(1);  // a penalty: the fool-the-keeper box only, no answers left over
     EXPECT_TRUE(t.cs.Check1.visible());
     EXPECT_FALSE(t.cs.Check2.visible());
-    EXPECT_FALSE(t.cs.los[0].visible());
-    EXPECT_FALSE(t.cs.los[1].visible());
-    EXPECT_FALSE(t.cs.torw[0].visible());
-    EXPECT_FALSE(t.cs.torw[1].visible());
+    EXPECT_FALSE(t.cs.soloPair[0].visible());
+    EXPECT_FALSE(t.cs.soloPair[1].visible());
+    EXPECT_FALSE(t.cs.keeperPair[0].visible());
+    EXPECT_FALSE(t.cs.keeperPair[1].visible());
     EXPECT_FALSE(t.cs.Frame1.visible());
-    EXPECT_FALSE(t.cs.mau);
+    EXPECT_FALSE(t.cs.chipShot);
 }
 
 // The goal kick shows the chip chosen each time; a normal shot chosen at
@@ -151,25 +151,25 @@ TEST(Continue, TheGoalKickShowsTheShotKindItResolves)
 {
     Chance t;
     t.open(0);
-    EXPECT_TRUE(t.cs.mau);
+    EXPECT_TRUE(t.cs.chipShot);
     t.cs.Option1[1].setValue(true);
-    EXPECT_FALSE(t.cs.mau);
+    EXPECT_FALSE(t.cs.chipShot);
     EXPECT_EQ(t.cs.Label21[0].foreColor(), kRed);
     EXPECT_EQ(t.cs.Label21[3].foreColor(), kDarkGrey);
     t.next();
 
     t.open(0);
-    EXPECT_TRUE(t.cs.mau);
+    EXPECT_TRUE(t.cs.chipShot);
     EXPECT_TRUE(t.cs.Option1[0].value());
     EXPECT_FALSE(t.cs.Option1[1].value());
     EXPECT_EQ(t.cs.Label21[3].foreColor(), kRed);
-    EXPECT_EQ(t.cs.nT[3].foreColor(), kRed);
+    EXPECT_EQ(t.cs.skillValues[3].foreColor(), kRed);
     EXPECT_EQ(t.cs.Label21[0].foreColor(), kDarkGrey);
-    EXPECT_EQ(t.cs.nT[0].foreColor(), kDarkGrey);
+    EXPECT_EQ(t.cs.skillValues[0].foreColor(), kDarkGrey);
     t.cs.Option1[0].setValue(false);
     t.cs.Option1[1].setValue(true);
     t.cs.Option1[0].setValue(true);  // "Tirar sin picarla" then the chip again
-    EXPECT_TRUE(t.cs.mau);
+    EXPECT_TRUE(t.cs.chipShot);
     EXPECT_EQ(t.cs.Label21[3].foreColor(), kRed);
     EXPECT_EQ(t.cs.Label21[0].foreColor(), kDarkGrey);
 }
@@ -181,15 +181,15 @@ TEST(Continue, AQuitQuestionClosingKeepsTheGoalLine)
     Chance t;
     t.open(6);
     t.shoot(7, 0.25, {0.1, 0.1, 0.9});  // past the keeper and the defender
-    ASSERT_EQ(t.m.toran.caption(), "Tu gol número 1");
+    ASSERT_EQ(t.m.chanceOutcome.caption(), "Tu gol número 1");
     testing_support::PlantSkill(t.g, 0, 77);
     t.cs.keyPress(27);
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_TRUE(t.rig.messages[0].quitButtons);
     EXPECT_TRUE(t.cs.isVisible());
     EXPECT_EQ(t.g.stage().activeForm(), &t.cs);
-    EXPECT_EQ(t.m.toran.caption(), "Tu gol número 1");
-    EXPECT_EQ(t.cs.nT[0].caption(), "40");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "Tu gol número 1");
+    EXPECT_EQ(t.cs.skillValues[0].caption(), "40");
 }
 
 }  // namespace

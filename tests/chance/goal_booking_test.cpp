@@ -66,8 +66,8 @@ TEST(GoalBooking, AGoalCountsInTheRowOfItsCompetition)
         }
         EXPECT_EQ(std::to_string(record.nationalCoach), c.nabo) << c.kind;
         EXPECT_EQ(t.g.career.week.playerGoals, 2) << c.kind;
-        EXPECT_EQ(t.m.toran.caption(), "Tu gol número 2") << c.kind;
-        EXPECT_EQ(t.m.tb.caption(), "3") << c.kind;
+        EXPECT_EQ(t.m.chanceOutcome.caption(), "Tu gol número 2") << c.kind;
+        EXPECT_EQ(t.m.ownScore.caption(), "3") << c.kind;
         EXPECT_FALSE(t.cs.Image13.visible()) << c.kind;
         EXPECT_TRUE(t.cs.Image2.visible()) << c.kind;
         EXPECT_EQ(t.sounds(), std::vector<std::string>{"9.wav"}) << c.kind;
@@ -97,8 +97,8 @@ TEST(GoalBooking, AClubCupGoalOnTheScreenCountsInRow2)
     EXPECT_EQ(std::to_string(t.g.career.record.goals[2]), "13");
     EXPECT_EQ(std::to_string(t.g.career.record.careerGoals[2]), "23");
     EXPECT_EQ(t.g.career.score.goals[2], 35);
-    EXPECT_EQ(t.m.toran.caption(), "Tu gol número 1");
-    EXPECT_EQ(t.m.tb.caption(), "1");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "Tu gol número 1");
+    EXPECT_EQ(t.m.ownScore.caption(), "1");
     EXPECT_TRUE(t.sounds().empty());
 }
 
@@ -127,8 +127,8 @@ TEST(SkillChange, SkillsRiseBelowTheCeilingAndFallPastTheTest)
             t.open(5);
             testing_support::PlantSkill(t.g, i, c.before);
             testing_support::PlantSkill(t.g, 6, 300);
-            t.cs.nT[i].setCaption("x");
-            t.cs.nT[6].setCaption("y");
+            t.cs.skillValues[i].setCaption("x");
+            t.cs.skillValues[6].setCaption("y");
             if (c.raise) {
                 t.cs.RaiseSkill(static_cast<quindaro::Skill>(i), c.amount, c.ceiling);
             } else {
@@ -138,8 +138,8 @@ TEST(SkillChange, SkillsRiseBelowTheCeilingAndFallPastTheTest)
             const int total = 300 + (changed ? (c.raise ? c.amount : -c.amount) : 0);
             EXPECT_EQ(testing_support::SkillText(t.g, i), c.after) << c.before << " skill " << i;
             EXPECT_EQ(testing_support::SkillText(t.g, 6), std::to_string(total)) << c.before << " skill " << i;
-            EXPECT_EQ(t.cs.nT[i].caption(), changed ? c.after : "x") << c.before << " skill " << i;
-            EXPECT_EQ(t.cs.nT[6].caption(), changed ? std::to_string(total) : "y") << c.before << " skill " << i;
+            EXPECT_EQ(t.cs.skillValues[i].caption(), changed ? c.after : "x") << c.before << " skill " << i;
+            EXPECT_EQ(t.cs.skillValues[6].caption(), changed ? std::to_string(total) : "y") << c.before << " skill " << i;
         }
     }
 }

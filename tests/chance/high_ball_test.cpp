@@ -58,32 +58,32 @@ TEST(HighBall, TheBicycleKick)
         testing_support::PlantSkill(t.g, 6, c.total);
         t.open(kHighBallRow);
         auto& cs = t.cs;
-        ASSERT_EQ(cs.wasi, 11);
-        cs.erga.setCaption("antes");
+        ASSERT_EQ(cs.situationCode, 11);
+        cs.firstResult.setCaption("antes");
         for (double d : c.draws) t.draws({d});
-        cs.fall[0].click();
+        cs.highBallPair[0].click();
 
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_FALSE(cs.fall[0].visible());
-        EXPECT_FALSE(cs.fall[1].visible());
-        EXPECT_EQ(cs.wasi, 11);
-        EXPECT_EQ(cs.was.caption(), "Balón alto dentro del área");
-        EXPECT_EQ(cs.erg.caption(), "¿Quieres intentar una chilena o cabecear?");
+        EXPECT_FALSE(cs.highBallPair[0].visible());
+        EXPECT_FALSE(cs.highBallPair[1].visible());
+        EXPECT_EQ(cs.situationCode, 11);
+        EXPECT_EQ(cs.situationTitle.caption(), "Balón alto dentro del área");
+        EXPECT_EQ(cs.situationText.caption(), "¿Quieres intentar una chilena o cabecear?");
         switch (c.end) {
         case End::Beyond:
-            EXPECT_EQ(cs.erga.caption(), "antes");
-            EXPECT_EQ(cs.ergb.caption(), "¡Pierdes el balón!");
-            EXPECT_EQ(cs.ergc.caption(), "Ese tipo de gol todavía está muy por encima de tu nivel.");
+            EXPECT_EQ(cs.firstResult.caption(), "antes");
+            EXPECT_EQ(cs.secondResult.caption(), "¡Pierdes el balón!");
+            EXPECT_EQ(cs.verdict.caption(), "Ese tipo de gol todavía está muy por encima de tu nivel.");
             break;
         case End::Saved:
-            EXPECT_EQ(cs.erga.caption(), "¡Qué chilena!");
-            EXPECT_EQ(cs.ergb.caption(), "El portero lo evita con una gran parada.");
-            EXPECT_EQ(cs.ergc.caption(), "Lástima: no hay gol.");
+            EXPECT_EQ(cs.firstResult.caption(), "¡Qué chilena!");
+            EXPECT_EQ(cs.secondResult.caption(), "El portero lo evita con una gran parada.");
+            EXPECT_EQ(cs.verdict.caption(), "Lástima: no hay gol.");
             break;
         case End::Goal:
-            EXPECT_EQ(cs.erga.caption(), "¡Qué chilena!");
-            EXPECT_EQ(cs.ergb.caption(), "El portero no tiene nada que hacer.");
-            EXPECT_EQ(cs.ergc.caption(), "La grada y el entrenador se vuelven locos. ¡Goool!");
+            EXPECT_EQ(cs.firstResult.caption(), "¡Qué chilena!");
+            EXPECT_EQ(cs.secondResult.caption(), "El portero no tiene nada que hacer.");
+            EXPECT_EQ(cs.verdict.caption(), "La grada y el entrenador se vuelven locos. ¡Goool!");
             break;
         }
         const bool goal = c.end == End::Goal;
@@ -91,7 +91,7 @@ TEST(HighBall, TheBicycleKick)
         EXPECT_EQ(cs.Image2.visible(), goal);
         EXPECT_EQ(cs.Image13.visible(), c.end == End::Beyond);
         EXPECT_EQ(t.g.career.week.playerGoals, goal ? 1 : 0);
-        EXPECT_EQ(t.m.tb.caption(), goal ? "1" : "0");
+        EXPECT_EQ(t.m.ownScore.caption(), goal ? "1" : "0");
         EXPECT_EQ(std::to_string(record.coach), goal ? "7" : "5");
         EXPECT_EQ(std::to_string(record.fans), goal ? "-18" : "-20");
         EXPECT_EQ(std::to_string(record.nationalCoach), !goal ? "0" : c.national ? "3" : "2");
@@ -99,7 +99,7 @@ TEST(HighBall, TheBicycleKick)
         for (int i = 0; i < 4; ++i) {
             const std::string want = std::to_string(c.four[static_cast<std::size_t>(i)] + gain);
             EXPECT_EQ(testing_support::SkillText(t.g, i + 1), want) << "skill " << i + 1;
-            EXPECT_EQ(cs.nT[i + 1].caption(), c.skillsRise ? want : std::to_string(c.four[static_cast<std::size_t>(i)]))
+            EXPECT_EQ(cs.skillValues[i + 1].caption(), c.skillsRise ? want : std::to_string(c.four[static_cast<std::size_t>(i)]))
                 << "skill " << i + 1;
         }
         EXPECT_EQ(testing_support::SkillText(t.g, 6), std::to_string(c.total + 4 * gain));
@@ -117,21 +117,21 @@ TEST(HighBall, TheHeaderBecomesACornerHeader)
     t.open(kHighBallRow);
     auto& cs = t.cs;
     cs.Check2.setValue(1);  // a tick the box still has
-    cs.erga.setCaption("a");
-    cs.ergb.setCaption("b");
-    cs.ergc.setCaption("c");
+    cs.firstResult.setCaption("a");
+    cs.secondResult.setCaption("b");
+    cs.verdict.setCaption("c");
     const auto instinctColour = cs.Label21[2].foreColor();
-    cs.fall[1].click();
+    cs.highBallPair[1].click();
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-    EXPECT_EQ(cs.wasi, 3);
-    EXPECT_EQ(cs.was.caption(), "Ocasión para cabecear");
-    EXPECT_EQ(cs.erg.caption(), "Saltas para cabecear, ¡y un defensa te agarra de la camiseta!");
-    EXPECT_EQ(cs.erga.caption(), "");
-    EXPECT_EQ(cs.ergb.caption(), "");
-    EXPECT_EQ(cs.ergc.caption(), "");
-    EXPECT_FALSE(cs.fall[0].visible());
-    EXPECT_FALSE(cs.fall[1].visible());
+    EXPECT_EQ(cs.situationCode, 3);
+    EXPECT_EQ(cs.situationTitle.caption(), "Ocasión para cabecear");
+    EXPECT_EQ(cs.situationText.caption(), "Saltas para cabecear, ¡y un defensa te agarra de la camiseta!");
+    EXPECT_EQ(cs.firstResult.caption(), "");
+    EXPECT_EQ(cs.secondResult.caption(), "");
+    EXPECT_EQ(cs.verdict.caption(), "");
+    EXPECT_FALSE(cs.highBallPair[0].visible());
+    EXPECT_FALSE(cs.highBallPair[1].visible());
     EXPECT_TRUE(cs.Check2.visible());
     EXPECT_EQ(cs.Check2.value(), 1);
     EXPECT_EQ(cs.Label21[2].foreColor(), instinctColour);
@@ -140,17 +140,17 @@ TEST(HighBall, TheHeaderBecomesACornerHeader)
 
     // Still ticked: the release is a dive, which the referee waves away.
     t.shoot(7, 0.25, {0.9});
-    EXPECT_EQ(cs.erga.caption(), "El árbitro te manda levantarte. La afición se enfada.");
+    EXPECT_EQ(cs.firstResult.caption(), "El árbitro te manda levantarte. La afición se enfada.");
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     t.next();
 
     // Unticked: a header, held by the keeper.
     t.open(kHighBallRow);
-    cs.fall[1].click();
+    cs.highBallPair[1].click();
     EXPECT_EQ(cs.Check2.value(), 0);
     t.shoot(7, 0.25, {0.9});
-    EXPECT_EQ(cs.erga.caption(), "¡Gran cabezazo a portería!");
-    EXPECT_EQ(cs.ergb.caption(), "El portero tiene el balón.");
+    EXPECT_EQ(cs.firstResult.caption(), "¡Gran cabezazo a portería!");
+    EXPECT_EQ(cs.secondResult.caption(), "El portero tiene el balón.");
     EXPECT_TRUE(cs.Image30.visible());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
@@ -160,11 +160,11 @@ TEST(HighBall, AnotherIndexOnlyHidesTheButtons)
 {
     Chance t;
     t.open(kHighBallRow);
-    t.cs.fall_Click(2);
-    EXPECT_FALSE(t.cs.fall[0].visible());
-    EXPECT_FALSE(t.cs.fall[1].visible());
-    EXPECT_EQ(t.cs.wasi, 11);
-    EXPECT_EQ(t.cs.ergc.caption(), "");
+    t.cs.highBallPair_Click(2);
+    EXPECT_FALSE(t.cs.highBallPair[0].visible());
+    EXPECT_FALSE(t.cs.highBallPair[1].visible());
+    EXPECT_EQ(t.cs.situationCode, 11);
+    EXPECT_EQ(t.cs.verdict.caption(), "");
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
 
@@ -177,10 +177,10 @@ TEST(HighBall, TheKeeperOddsHoldWithARealGenerator)
     int reached = 0, goals = 0;
     for (int i = 0; i < kKicks; ++i) {
         testing_support::PlantSkill(real.g, 6, 351);
-        cs.fall_Click(0);
-        if (cs.erga.caption() == "¡Qué chilena!") ++reached;
-        if (cs.ergb.caption() == "El portero no tiene nada que hacer.") ++goals;
-        cs.erga.setCaption("");
+        cs.highBallPair_Click(0);
+        if (cs.firstResult.caption() == "¡Qué chilena!") ++reached;
+        if (cs.secondResult.caption() == "El portero no tiene nada que hacer.") ++goals;
+        cs.firstResult.setCaption("");
     }
     EXPECT_NEAR(static_cast<double>(reached) / kKicks, 0.75, 0.015);  // factor 2 or 3
     EXPECT_NEAR(static_cast<double>(goals) / reached, 0.7, 0.015);

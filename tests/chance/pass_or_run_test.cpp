@@ -52,8 +52,8 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         int skill;  // shot power on the wing, cleverness at the offside trap
         std::vector<double> draws;
         End end;
-        const char* ergb;
-        const char* ergc;
+        const char* secondResult;
+        const char* verdict;
         int trbo, fabo, nabo;
     };
     constexpr const char* kOut = "¡El centro se va fuera!";
@@ -91,7 +91,7 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         auto& t = s.t;
         auto& cs = t.cs;
         testing_support::PlantSkill(t.g, wing ? 0 : 3, c.skill);
-        auto& pair = wing ? cs.fallfl : cs.losab;
+        auto& pair = wing ? cs.wingPair : cs.offsidePair;
         const int passButton = wing ? 1 : 0;
         const std::string goalsBefore = std::to_string(t.g.career.record.goals[c.national ? 3 : 0]);
         for (double d : c.draws) t.draws({d});
@@ -100,17 +100,17 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_FALSE(pair[0].visible());
         EXPECT_FALSE(pair[1].visible());
-        EXPECT_EQ(cs.wasi, c.row);
-        EXPECT_EQ(cs.was.caption(), wing ? kWingTitle : kOffsideTitle);
-        EXPECT_EQ(cs.erga.caption(), "");
-        EXPECT_EQ(cs.ergb.caption(), c.ergb);
-        EXPECT_EQ(cs.ergc.caption(), c.ergc);
+        EXPECT_EQ(cs.situationCode, c.row);
+        EXPECT_EQ(cs.situationTitle.caption(), wing ? kWingTitle : kOffsideTitle);
+        EXPECT_EQ(cs.firstResult.caption(), "");
+        EXPECT_EQ(cs.secondResult.caption(), c.secondResult);
+        EXPECT_EQ(cs.verdict.caption(), c.verdict);
         const bool scores = c.end == End::Scores;
         EXPECT_EQ(cs.Image2.visible(), scores);
         EXPECT_EQ(cs.Image22.visible(), c.end == End::Out && !wing);  // the keeper takes the long chip
         EXPECT_EQ(cs.Image13.visible(), c.end == End::Misses || (c.end == End::Out && wing));
-        EXPECT_EQ(t.m.tb.caption(), scores ? "3" : "2");
-        EXPECT_EQ(t.m.toran.caption(), !scores ? "Sin gol"
+        EXPECT_EQ(t.m.ownScore.caption(), scores ? "3" : "2");
+        EXPECT_EQ(t.m.chanceOutcome.caption(), !scores ? "Sin gol"
                                        : wing  ? "¡Gol después de tu centro!"
                                                : "¡Gol después de tu pase!");
         EXPECT_EQ(t.sounds(), scores ? std::vector<std::string>{"sound2.wav"} : std::vector<std::string>{});
@@ -177,8 +177,8 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         auto& cs = t.cs;
         testing_support::PlantSkill(t.g, 3, c.cleverness);
         testing_support::PlantSkill(t.g, 6, 300);
-        cs.erga.setCaption("antes");
-        auto& pair = wing ? cs.fallfl : cs.losab;
+        cs.firstResult.setCaption("antes");
+        auto& pair = wing ? cs.wingPair : cs.offsidePair;
         const int runButton = wing ? 0 : 1;
         for (double d : c.draws) t.draws({d});
         pair[runButton].click();
@@ -186,15 +186,15 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_FALSE(pair[0].visible());
         EXPECT_FALSE(pair[1].visible());
-        EXPECT_EQ(cs.wasi, c.row);
-        EXPECT_EQ(cs.was.caption(), wing ? "Entras regateando al área" : "Superas la trampa del fuera de juego");
-        EXPECT_EQ(cs.erg.caption(), wing ? "Entras al área por la banda." : "Arrancas a toda velocidad.");
-        EXPECT_EQ(cs.erga.caption(), "");
+        EXPECT_EQ(cs.situationCode, c.row);
+        EXPECT_EQ(cs.situationTitle.caption(), wing ? "Entras regateando al área" : "Superas la trampa del fuera de juego");
+        EXPECT_EQ(cs.situationText.caption(), wing ? "Entras al área por la banda." : "Arrancas a toda velocidad.");
+        EXPECT_EQ(cs.firstResult.caption(), "");
         const char* past = wing ? "Te quitas de encima al defensa; aún te queda el portero."
                                 : "Eres demasiado rápido para la defensa. Solo te queda el portero.";
         const char* caught = wing ? "Un defensa te derriba."
                                   : "Los rivales no caen en tus fintas y te alcanzan.";
-        EXPECT_EQ(cs.ergb.caption(), c.end == End::Caught ? caught : past);
+        EXPECT_EQ(cs.secondResult.caption(), c.end == End::Caught ? caught : past);
         const char* verdict = nullptr;
         switch (c.end) {
         case End::Caught:
@@ -208,23 +208,23 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
             verdict = wing ? "El portero no tiene nada que hacer. ¡Qué gol!" : "El portero no tiene nada que hacer. ¡Goool!";
             break;
         }
-        EXPECT_EQ(cs.ergc.caption(), verdict);
+        EXPECT_EQ(cs.verdict.caption(), verdict);
         const bool goal = c.end == End::Goal;
         EXPECT_EQ(cs.Image2.visible(), goal);
         EXPECT_EQ(cs.Image20.visible(), c.end == End::Saved && wing);   // the keeper at zone 0
         EXPECT_EQ(cs.Image22.visible(), c.end == End::Saved && !wing);  // the keeper takes the ball
         EXPECT_EQ(cs.Image13.visible(), c.end == End::Caught);
         EXPECT_EQ(t.g.career.week.playerGoals, goal ? 1 : 0);
-        EXPECT_EQ(t.m.tb.caption(), goal ? "3" : "2");
-        EXPECT_EQ(t.m.toran.caption(), goal ? "Tu gol número 1" : "Sin gol");
+        EXPECT_EQ(t.m.ownScore.caption(), goal ? "3" : "2");
+        EXPECT_EQ(t.m.chanceOutcome.caption(), goal ? "Tu gol número 1" : "Sin gol");
         EXPECT_EQ(t.sounds(), goal ? std::vector<std::string>{"9.wav"} : std::vector<std::string>{});
         EXPECT_EQ(testing_support::SkillText(t.g, 1), std::to_string(c.speedAfter));
         EXPECT_EQ(testing_support::SkillText(t.g, 6), std::to_string(300 + c.speedAfter - c.speed));
         if (c.speedAfter != c.speed) {
-            EXPECT_EQ(cs.nT[1].caption(), std::to_string(c.speedAfter));
-            EXPECT_EQ(cs.nT[6].caption(), testing_support::SkillText(t.g, 6));
+            EXPECT_EQ(cs.skillValues[1].caption(), std::to_string(c.speedAfter));
+            EXPECT_EQ(cs.skillValues[6].caption(), testing_support::SkillText(t.g, 6));
         } else {
-            EXPECT_NE(cs.nT[6].caption(), "300");  // the copies are not rewritten
+            EXPECT_NE(cs.skillValues[6].caption(), "300");  // the copies are not rewritten
         }
         EXPECT_EQ(testing_support::SkillText(t.g, 3), std::to_string(c.cleverness));
         EXPECT_EQ(std::to_string(t.g.career.record.coach), std::to_string(c.trbo));
@@ -246,13 +246,13 @@ TEST(PassOrRun, TheOddsHoldWithARealGenerator)
     int saves = 0, beaten = 0, scored = 0;
     for (int i = 0; i < kRuns; ++i) {
         testing_support::PlantSkill(real.g, 1, 100);  // past the defender whenever the second draw allows
-        cs.fallfl_Click(0);
-        if (cs.ergb.caption() == "Te quitas de encima al defensa; aún te queda el portero.") {
+        cs.wingPair_Click(0);
+        if (cs.secondResult.caption() == "Te quitas de encima al defensa; aún te queda el portero.") {
             ++beaten;
-            if (cs.ergc.caption() == "El portero lo evita con un reflejo excelente.") ++saves;
+            if (cs.verdict.caption() == "El portero lo evita con un reflejo excelente.") ++saves;
         }
-        cs.fallfl_Click(1);
-        if (cs.ergc.caption() == "Tu compañero la mete de cabeza. ¡Gooool!") ++scored;
+        cs.wingPair_Click(1);
+        if (cs.verdict.caption() == "Tu compañero la mete de cabeza. ¡Gooool!") ++scored;
     }
     EXPECT_NEAR(static_cast<double>(beaten) / kRuns, 0.8, 0.015);  // the second draw above 0.2
     EXPECT_NEAR(static_cast<double>(saves) / beaten, 0.6, 0.015);

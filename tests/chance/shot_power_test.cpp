@@ -56,20 +56,20 @@ TEST(ShotPower, AHoldOnTheScreenLoadsTheBarAndTheReleaseShoots)
     for (const auto& c : cases) {
         Chance t;
         t.open(7);  // a forced long shot
-        ASSERT_EQ(t.cs.wasi, 7);
+        ASSERT_EQ(t.cs.situationCode, 7);
         EXPECT_EQ(t.cs.Image8.widthTwips(), 15);
         t.cs.Image16[5].mouseDown(platform::MouseButton::Right, 0, 1, 1);
         t.advance(c.seconds);
         if (c.seconds >= 0.2) {
-            EXPECT_GT(t.cs.schu.value(), 0) << c.seconds;  // the ticks have grown the bar
-            EXPECT_EQ(t.cs.Image8.widthTwips(), t.cs.schu.value() * 125) << c.seconds;
+            EXPECT_GT(t.cs.powerGauge.value(), 0) << c.seconds;  // the ticks have grown the bar
+            EXPECT_EQ(t.cs.Image8.widthTwips(), t.cs.powerGauge.value() * 125) << c.seconds;
         }
         // Within 22..28 the keeper holds; further off the shot hits the ground.
         const bool onTarget = c.power >= 22 && c.power <= 28;
         if (onTarget) t.draws({0.9, 0.9});
         else t.draws({0.9});
         t.cs.Image16[5].mouseUp(platform::MouseButton::Right, 0, 1, 1);
-        EXPECT_EQ(t.cs.schu.value(), c.power) << c.seconds;
+        EXPECT_EQ(t.cs.powerGauge.value(), c.power) << c.seconds;
         EXPECT_EQ(t.cs.Image8.widthTwips(), c.barTwips) << c.seconds;
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(t.cs.Image16[k].enabled()) << c.seconds << " zone " << k;
         EXPECT_EQ(t.cs.Image19.visible(), onTarget) << c.seconds;  // the keeper at zone 5
@@ -77,7 +77,7 @@ TEST(ShotPower, AHoldOnTheScreenLoadsTheBarAndTheReleaseShoots)
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.seconds;
         // Ticks after the release change nothing; a second release cannot come.
         t.advance(0.5);
-        EXPECT_EQ(t.cs.schu.value(), c.power) << c.seconds;
+        EXPECT_EQ(t.cs.powerGauge.value(), c.power) << c.seconds;
         t.cs.Image16[5].mouseUp(platform::MouseButton::Left, 0, 1, 1);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.seconds;
     }
@@ -112,7 +112,7 @@ TEST(ShotPower, AHoldIsTimedByItsInputStamps)
         if (c.power >= 22 && c.power <= 28) t.draws({0.9, 0.9});  // on target: past the keeper or not
         else t.draws({0.9});
         pointer.release(zone.left + 10, zone.top + 10, platform::MouseButton::Left, c.releaseStamp);
-        EXPECT_EQ(t.cs.schu.value(), c.power) << c.clockSeconds;
+        EXPECT_EQ(t.cs.powerGauge.value(), c.power) << c.clockSeconds;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.clockSeconds;
     }
 }
@@ -128,9 +128,9 @@ TEST(ShotPower, AQuitQuestionDuringAHoldEndsItWithoutAShot)
     auto& zone = t.cs.Image16[5];
     zone.mouseDown(platform::MouseButton::Left, 0, 1, 1);
     t.advance(0.3);
-    ASSERT_GT(t.cs.schu.value(), 20);
+    ASSERT_GT(t.cs.powerGauge.value(), 20);
     auto atRest = [&] {
-        EXPECT_EQ(t.cs.schu.value(), 0);
+        EXPECT_EQ(t.cs.powerGauge.value(), 0);
         EXPECT_EQ(t.cs.Image8.widthTwips(), quindaro::PowerBar::kRestTwips);
     };
     t.rig.whileNextBoxIsUp([&] {
@@ -150,7 +150,7 @@ TEST(ShotPower, AQuitQuestionDuringAHoldEndsItWithoutAShot)
     for (int k = 0; k < 12; ++k) EXPECT_TRUE(t.cs.Image16[k].enabled()) << k;
 
     t.shoot(5, 0.25, {0.9, 0.9});
-    EXPECT_EQ(t.cs.schu.value(), 25);
+    EXPECT_EQ(t.cs.powerGauge.value(), 25);
     EXPECT_TRUE(t.cs.Image19.visible());  // the keeper holds at zone 5
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
@@ -162,7 +162,7 @@ TEST(ShotPower, AHoldAcrossMidnightKeepsItsPower)
     t.open(7);
     t.rig.platform.clock.setTimeOfDay(86399.9);
     t.shoot(0, 0.25, {kMiss});
-    EXPECT_EQ(t.cs.schu.value(), 25);
+    EXPECT_EQ(t.cs.powerGauge.value(), 25);
     EXPECT_EQ(t.cs.Image8.widthTwips(), 3125);
 }
 
@@ -171,7 +171,7 @@ TEST(ShotPower, ABarAtRestDoesNotMoveWithoutAPress)
     Chance t;
     t.open(2);
     t.advance(1.0);
-    EXPECT_EQ(t.cs.schu.value(), 0);
+    EXPECT_EQ(t.cs.powerGauge.value(), 0);
     EXPECT_EQ(t.cs.Image8.widthTwips(), 15);
 }
 
@@ -181,12 +181,12 @@ TEST(ShotPower, AReleaseAtAChoiceSetsThePowerOnly)
 {
     Chance t;
     t.open(9);
-    ASSERT_EQ(t.cs.wasi, 9);
+    ASSERT_EQ(t.cs.situationCode, 9);
     for (int k = 0; k < 12; ++k) EXPECT_FALSE(t.cs.Image16[k].enabled());
     t.cs.Image16[3].setEnabled(true);
     t.shoot(3, 0.25, {});
-    EXPECT_EQ(t.cs.schu.value(), 25);
-    EXPECT_EQ(t.cs.ergc.caption(), "");
+    EXPECT_EQ(t.cs.powerGauge.value(), 25);
+    EXPECT_EQ(t.cs.verdict.caption(), "");
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
 
@@ -207,8 +207,8 @@ TEST(ShotPower, AReleaseOutsideThePressedZoneStillShoots)
         t.advance(0.25);
         t.draws({0.1, 0.9});  // past the keeper, instinct doubled
         pointer.release(c.releaseX, c.releaseY);
-        EXPECT_EQ(t.cs.schu.value(), 25) << c.releaseX;
-        EXPECT_EQ(t.cs.ergc.caption(), "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!")
+        EXPECT_EQ(t.cs.powerGauge.value(), 25) << c.releaseX;
+        EXPECT_EQ(t.cs.verdict.caption(), "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!")
             << c.releaseX;
         EXPECT_EQ(t.g.career.week.playerGoals, 1) << c.releaseX;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.releaseX;

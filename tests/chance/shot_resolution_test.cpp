@@ -35,9 +35,9 @@ struct Case {
     std::array<int, 6> skills;        // shot power, speed, instinct, cleverness, set pieces, fitness
     double seconds;                   // the hold: 0.25 is the optimal power
     std::vector<double> draws;        // every draw of the shot, in order
-    const char* erga;                 // "" when not written
-    const char* ergb;
-    const char* ergc;
+    const char* firstResult;                 // "" when not written
+    const char* secondResult;
+    const char* verdict;
     Pic pic;
     std::array<int, 7> skillDelta;    // the total last
     int fansDelta;
@@ -101,9 +101,9 @@ void Play(const Case& c)
     Shoot(t, c.row, c.kind, c.seconds, c.draws);
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-    EXPECT_EQ(t.cs.erga.caption(), c.erga);
-    EXPECT_EQ(t.cs.ergb.caption(), c.ergb);
-    EXPECT_EQ(t.cs.ergc.caption(), c.ergc);
+    EXPECT_EQ(t.cs.firstResult.caption(), c.firstResult);
+    EXPECT_EQ(t.cs.secondResult.caption(), c.secondResult);
+    EXPECT_EQ(t.cs.verdict.caption(), c.verdict);
     EXPECT_EQ(t.cs.Image2.visible(), c.pic == Pic::Goal);
     EXPECT_EQ(t.cs.Image3.visible(), c.pic == Pic::Miss);
     EXPECT_EQ(t.cs.Image20.visible(), c.pic == Pic::Zone);  // zone 0's keeper
@@ -115,7 +115,7 @@ void Play(const Case& c)
         const std::string want = std::to_string(before + c.skillDelta[static_cast<std::size_t>(i)]);
         EXPECT_EQ(testing_support::SkillText(t.g, i), want) << "skill " << i;
         if (c.skillDelta[static_cast<std::size_t>(i)] != 0) {
-            EXPECT_EQ(t.cs.nT[i].caption(), want) << "skill " << i;
+            EXPECT_EQ(t.cs.skillValues[i].caption(), want) << "skill " << i;
         }
     }
     EXPECT_EQ(std::to_string(record.fans), std::to_string(c.fansDelta));
@@ -263,7 +263,7 @@ TEST(ShotResolution, TheKeeperIsShownInTheZoneShotAt)
         t.open(1);
         t.shoot(zone, 0.25, {0.7});  // the penalty is held
         auto& cs = t.cs;
-        ASSERT_EQ(cs.ergb.caption(), kKeeperHasIt);
+        ASSERT_EQ(cs.secondResult.caption(), kKeeperHasIt);
         std::vector<std::string> shown;
         for (const platform::Image* p : {&cs.Image1, &cs.Image13, &cs.Image18, &cs.Image19, &cs.Image20, &cs.Image23,
                                          &cs.Image24, &cs.Image28, &cs.Image29, &cs.Image30}) {
@@ -282,7 +282,7 @@ TEST(ShotResolution, TheMisKickSoundFollowsTheSoundSwitch)
         t.open(7);
         const std::vector<std::string> before = t.sounds();
         t.shoot(0, 0.40, {0.9});
-        EXPECT_EQ(t.cs.erga.caption(), "Le das al césped. La afición se burla de ti.");
+        EXPECT_EQ(t.cs.firstResult.caption(), "Le das al césped. La afición se burla de ti.");
         std::vector<std::string> heard(t.sounds().begin() + static_cast<std::ptrdiff_t>(before.size()), t.sounds().end());
         EXPECT_EQ(heard, off == 0 ? std::vector<std::string>{"16.wav"} : std::vector<std::string>{});
     }
@@ -299,12 +299,12 @@ TEST(ShotResolution, TheDiveAtACorner)
         t.cs.Check2.setValue(1);
         t.cs.Check2_Click();
         t.shoot(0, 0.40, {0.51});
-        EXPECT_EQ(t.cs.erga.caption(), "El árbitro te manda levantarte. La afición se enfada.");
+        EXPECT_EQ(t.cs.firstResult.caption(), "El árbitro te manda levantarte. La afición se enfada.");
         EXPECT_EQ(std::to_string(t.g.career.record.fans), "-21");
         EXPECT_EQ(t.cs.trickChosen, 0);
         EXPECT_EQ(t.cs.Check2.value(), 0);
         EXPECT_TRUE(t.cs.Check2.visible());
-        EXPECT_EQ(t.cs.wasi, 3);
+        EXPECT_EQ(t.cs.situationCode, 3);
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(t.cs.Image16[k].enabled());
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
@@ -315,24 +315,24 @@ TEST(ShotResolution, TheDiveAtACorner)
         t.cs.Check2.setValue(1);
         t.cs.Check2_Click();
         t.shoot(4, 0.40, {0.5});  // exactly 0.5: a penalty
-        EXPECT_EQ(t.cs.erga.caption(), "El árbitro pita penalti.");
-        EXPECT_EQ(t.cs.wasi, 1);
-        EXPECT_EQ(t.cs.was.caption(), "Penalti (después de tirarte)");
-        EXPECT_EQ(t.cs.erg.caption(), "Todo el estadio espera el penalti.");
+        EXPECT_EQ(t.cs.firstResult.caption(), "El árbitro pita penalti.");
+        EXPECT_EQ(t.cs.situationCode, 1);
+        EXPECT_EQ(t.cs.situationTitle.caption(), "Penalti (después de tirarte)");
+        EXPECT_EQ(t.cs.situationText.caption(), "Todo el estadio espera el penalti.");
         EXPECT_TRUE(t.cs.Check1.visible());
         EXPECT_FALSE(t.cs.Check2.visible());
-        EXPECT_EQ(t.cs.schu.value(), 0);
+        EXPECT_EQ(t.cs.powerGauge.value(), 0);
         EXPECT_EQ(t.cs.Image8.widthTwips(), 15);
         EXPECT_FALSE(t.cs.Command1.enabled());
         EXPECT_EQ(t.cs.Label21[4].foreColor(), kRed);
         EXPECT_EQ(t.cs.Label21[2].foreColor(), kGrey);
-        EXPECT_EQ(t.cs.nT[2].foreColor(), kGrey);
+        EXPECT_EQ(t.cs.skillValues[2].foreColor(), kGrey);
         for (int k = 0; k < 12; ++k) EXPECT_TRUE(t.cs.Image16[k].enabled());
         EXPECT_EQ(std::to_string(t.g.career.record.fans), "0");
 
         t.shoot(0, 0.25, {0.1, 0.1});  // the penalty
-        EXPECT_EQ(t.cs.ergb.caption(), kBeaten);
-        EXPECT_EQ(t.cs.ergc.caption(), "El balón entra en la portería. ¡Gooool!");
+        EXPECT_EQ(t.cs.secondResult.caption(), kBeaten);
+        EXPECT_EQ(t.cs.verdict.caption(), "El balón entra en la portería. ¡Gooool!");
         EXPECT_TRUE(t.cs.Command1.enabled());
         EXPECT_EQ(t.g.career.week.playerGoals, 1);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
@@ -354,7 +354,7 @@ TEST(ShotResolution, EachLostShotLowersItsSkillsDownToTheirFloor)
         std::vector<int> skills;  // set to the floor, then one above; all fall together
         int floor;
         std::vector<int> red;     // the skills in red after the shot
-        bool erga, ergb, ergc;    // the lines written
+        bool firstResult, secondResult, verdict;    // the lines written
     };
     const Lost cases[] = {
         {"chip held", 0, Kind::Chip, 0.28, {}, {CL}, 10, {CL}, true, false, false},
@@ -393,9 +393,9 @@ TEST(ShotResolution, EachLostShotLowersItsSkillsDownToTheirFloor)
             Shoot(t, c.row, c.kind, c.seconds, c.draws);
             EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
             EXPECT_EQ(t.g.career.week.playerGoals, 0);
-            EXPECT_EQ(!t.cs.erga.caption().empty(), c.erga);
-            EXPECT_EQ(!t.cs.ergb.caption().empty(), c.ergb);
-            EXPECT_EQ(!t.cs.ergc.caption().empty(), c.ergc);
+            EXPECT_EQ(!t.cs.firstResult.caption().empty(), c.firstResult);
+            EXPECT_EQ(!t.cs.secondResult.caption().empty(), c.secondResult);
+            EXPECT_EQ(!t.cs.verdict.caption().empty(), c.verdict);
             for (int i : c.skills) EXPECT_EQ(testing_support::SkillText(t.g, i), std::to_string(c.floor)) << "skill " << i;
             EXPECT_EQ(testing_support::SkillText(t.g, 6), std::to_string(total - above * static_cast<int>(c.skills.size())));
             for (int i = 0; i < 6; ++i) {

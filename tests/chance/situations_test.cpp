@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
 
@@ -44,24 +45,24 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
          nullptr},
         {8 / 22.0, "Espacio libre para tirar", "Intentas un disparo potente.", 7, 0, true, nullptr},
         {9 / 22.0, "Corres solo", "¿Quieres seguir regateando o tirar desde media distancia?", 9, -1, false,
-         &ChanceScreen::los},
-        {10 / 22.0, "Contraataque rápido", counter, 10, -1, false, &ChanceScreen::konter},
-        {11 / 22.0, "Contraataque rápido", counter, 10, -1, false, &ChanceScreen::konter},
+         &ChanceScreen::soloPair},
+        {10 / 22.0, "Contraataque rápido", counter, 10, -1, false, &ChanceScreen::counterPair},
+        {11 / 22.0, "Contraataque rápido", counter, 10, -1, false, &ChanceScreen::counterPair},
         {12 / 22.0, "Gran centro", cross, 6, 2, true, nullptr},
         {13 / 22.0, "Tiro libre", freeKick, 2, 4, true, nullptr},
         {14 / 22.0, "Ocasión de gol", scoring, 5, 2, true, nullptr},
-        {15 / 22.0, "Balón alto dentro del área", highBall, 11, -1, false, &ChanceScreen::fall},
-        {16 / 22.0, "Balón alto dentro del área", highBall, 11, -1, false, &ChanceScreen::fall},
+        {15 / 22.0, "Balón alto dentro del área", highBall, 11, -1, false, &ChanceScreen::highBallPair},
+        {16 / 22.0, "Balón alto dentro del área", highBall, 11, -1, false, &ChanceScreen::highBallPair},
         {17 / 22.0, "Buena ocasión para marcar desde la media luna del área", "¡Tienes que disparar!", 7, 0, true,
          nullptr},
-        {18 / 22.0, "Le ganas la espalda a un defensa por la banda", wing, 18, -1, false, &ChanceScreen::fallfl},
-        {19 / 22.0, "Le ganas la espalda a un defensa por la banda", wing, 18, -1, false, &ChanceScreen::fallfl},
+        {18 / 22.0, "Le ganas la espalda a un defensa por la banda", wing, 18, -1, false, &ChanceScreen::wingPair},
+        {19 / 22.0, "Le ganas la espalda a un defensa por la banda", wing, 18, -1, false, &ChanceScreen::wingPair},
         {20 / 22.0, "Saque de banda cerca del área",
          "Saltas para cabecear. Ahora todo depende del momento justo y de tu instinto.", 20, 2, true, nullptr},
         {21 / 22.0, "El rival intenta dejarte en fuera de juego", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
-         false, &ChanceScreen::losab},
+         false, &ChanceScreen::offsidePair},
         {0.98, "Falta cerca del área", "La defensa aún no ha formado la barrera. ¿Te apresuras a tirar?", 22, -1, false,
-         &ChanceScreen::losfo},
+         &ChanceScreen::quickFreeKickPair},
     };
     const platform::Color grey = platform::Color::rgb(128, 128, 128);
     const platform::Color red = platform::Color::rgb(255, 0, 0);
@@ -73,24 +74,24 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
         t.advance(1.1);
 
         auto& cs = t.g.chanceScreen.object();
-        EXPECT_EQ(cs.was.caption(), c.title) << c.r;
-        EXPECT_EQ(cs.erg.caption(), c.text) << c.r;
-        EXPECT_EQ(cs.wasi, c.code) << c.r;
+        EXPECT_EQ(cs.situationTitle.caption(), c.title) << c.r;
+        EXPECT_EQ(cs.situationText.caption(), c.text) << c.r;
+        EXPECT_EQ(cs.situationCode, c.code) << c.r;
         for (int i = 0; i <= 6; ++i) {
             // The goal kick shows the chip chosen: cleverness counts, shot power not.
             platform::Color want = i == c.redSkill ? red : grey;
             if (c.code == 0 && i == 0) want = kDarkGrey;
             if (c.code == 0 && i == 3) want = red;
             EXPECT_TRUE(cs.Label21[i].foreColor() == want) << c.r << " caption " << i;
-            EXPECT_TRUE(cs.nT[i].foreColor() == want) << c.r << " value " << i;
+            EXPECT_TRUE(cs.skillValues[i].foreColor() == want) << c.r << " value " << i;
         }
         for (int i = 0; i <= 11; ++i) EXPECT_EQ(cs.Image16[i].enabled(), c.zones) << c.r << " zone " << i;
-        for (Pair p : {&ChanceScreen::los, &ChanceScreen::konter, &ChanceScreen::fall, &ChanceScreen::fallfl,
-                       &ChanceScreen::losab, &ChanceScreen::losfo}) {
+        for (Pair p : {&ChanceScreen::soloPair, &ChanceScreen::counterPair, &ChanceScreen::highBallPair, &ChanceScreen::wingPair,
+                       &ChanceScreen::offsidePair, &ChanceScreen::quickFreeKickPair}) {
             EXPECT_EQ((cs.*p)[0].visible(), p == c.pair) << c.r;
             EXPECT_EQ((cs.*p)[1].visible(), p == c.pair) << c.r;
         }
-        EXPECT_EQ(cs.mau, c.code == 0) << c.r;
+        EXPECT_EQ(cs.chipShot, c.code == 0) << c.r;
         EXPECT_EQ(cs.Frame1.visible(), c.code == 0) << c.r;
         EXPECT_EQ(cs.Check1.visible(), c.code == 1) << c.r;
         EXPECT_EQ(cs.Check2.visible(), c.code == 3) << c.r;
@@ -98,9 +99,9 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
         EXPECT_EQ(cs.Option1[0].value(), true) << c.r;
         EXPECT_TRUE(cs.isVisible()) << c.r;
         EXPECT_FALSE(t.m.isVisible()) << c.r;
-        EXPECT_EQ(t.m.toran.caption(), "Sin gol") << c.r;
-        EXPECT_EQ(cs.nT[2].caption(), "60") << c.r;
-        EXPECT_EQ(cs.nT[6].caption(), "280") << c.r;
+        EXPECT_EQ(t.m.chanceOutcome.caption(), "Sin gol") << c.r;
+        EXPECT_EQ(cs.skillValues[2].caption(), "60") << c.r;
+        EXPECT_EQ(cs.skillValues[6].caption(), "280") << c.r;
         // The scene beside the texts: the wall, the bicycle kick, the wing.
         const char* scene = c.code == 2 ? "action_wall.png" : c.code == 11 ? "action_bicycle.png"
                             : c.code == 18 ? "action_wing.png" : "";
@@ -119,7 +120,7 @@ TEST(ChanceSituations, TheSceneFollowsTheChance)
     auto& cs = t.cs;
     t.open(22);  // a free kick without a wall
     EXPECT_FALSE(cs.scene.visible());
-    cs.losfo[1].click();
+    cs.quickFreeKickPair[1].click();
     EXPECT_TRUE(cs.scene.visible());
     EXPECT_EQ(cs.scene.picture(), "action_wall.png");
     t.shoot(4, 0.25, {0.1});  // into the wall
@@ -129,18 +130,37 @@ TEST(ChanceSituations, TheSceneFollowsTheChance)
 
     t.open(16);  // a high ball
     EXPECT_EQ(cs.scene.picture(), "action_bicycle.png");
-    cs.fall[1].click();  // the header
+    cs.highBallPair[1].click();  // the header
     EXPECT_FALSE(cs.scene.visible());
     t.next();
 
     t.open(19);  // the wing: the scene stays with the outcome
     t.draws({0.1});
-    cs.fallfl[1].click();  // the cross goes out
+    cs.wingPair[1].click();  // the cross goes out
     EXPECT_TRUE(cs.scene.visible());
     EXPECT_EQ(cs.scene.picture(), "action_wing.png");
     t.next();
     t.cs.EnterDivePenalty();
     EXPECT_FALSE(cs.scene.visible());
+}
+
+// The chance screen's first load and its activation write nothing of the
+// career: entering a chance leaves exactly what opening it books, and the
+// goals of the match stand as they were.
+TEST(Situations, TheChanceScreenComingUpWritesOnlyTheChancesOpening)
+{
+    for (quindaro::MatchKind kind : {quindaro::MatchKind::League, quindaro::MatchKind::ClubCup}) {
+        match_testing::Match t;
+        t.g.career.week.kind = kind;
+        t.g.career.week.playerGoals = 2;
+        quindaro::Career expected = t.g.career;
+        quindaro::OpenPlayerChance(expected);
+        t.g.chanceScreen.object().unload();  // the entry loads it afresh
+        t.g.chanceScreen->EnterSituation(7);
+        ASSERT_TRUE(t.g.chanceScreen.object().isVisible());
+        EXPECT_TRUE(t.g.career == expected) << static_cast<int>(kind);
+        EXPECT_EQ(t.g.career.week.playerGoals, 2);
+    }
 }
 
 }  // namespace

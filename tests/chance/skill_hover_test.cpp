@@ -28,20 +28,20 @@ TEST(SkillHover, EachAnswerColoursItsSkills)
         std::set<int> red, grey, copied;
     };
     const Case cases[] = {
-        {15, &ChanceScreen::fall, 0, {1, 2, 3}, {}, {2, 3, 1, 0, 4}},
-        {15, &ChanceScreen::fall, 1, {2}, {3, 1}, {2, 3, 1, 0, 4}},
-        {18, &ChanceScreen::fallfl, 0, {1}, {0}, {2, 3, 1, 0, 4}},
-        {18, &ChanceScreen::fallfl, 1, {0}, {1}, {2, 3, 1, 0, 4}},
-        {10, &ChanceScreen::konter, 0, {1}, {0}, {1, 0}},
-        {10, &ChanceScreen::konter, 1, {0}, {1}, {0, 1}},
-        {9, &ChanceScreen::los, 0, {1}, {0}, {1, 0}},
-        {9, &ChanceScreen::los, 1, {0}, {1}, {0, 1}},
-        {21, &ChanceScreen::losab, 0, {3}, {1}, {3, 1}},
-        {21, &ChanceScreen::losab, 1, {1, 3}, {}, {1, 3}},
-        {22, &ChanceScreen::losfo, 0, {3}, {4}, {3, 4}},
-        {22, &ChanceScreen::losfo, 1, {4}, {3}, {4, 3}},
-        {9, &ChanceScreen::torw, 0, {1, 5}, {0, 2, 3}, {2, 0, 1, 3, 5}},
-        {9, &ChanceScreen::torw, 1, {2}, {0, 1, 3, 5}, {2, 0, 1, 3, 5}},
+        {15, &ChanceScreen::highBallPair, 0, {1, 2, 3}, {}, {2, 3, 1, 0, 4}},
+        {15, &ChanceScreen::highBallPair, 1, {2}, {3, 1}, {2, 3, 1, 0, 4}},
+        {18, &ChanceScreen::wingPair, 0, {1}, {0}, {2, 3, 1, 0, 4}},
+        {18, &ChanceScreen::wingPair, 1, {0}, {1}, {2, 3, 1, 0, 4}},
+        {10, &ChanceScreen::counterPair, 0, {1}, {0}, {1, 0}},
+        {10, &ChanceScreen::counterPair, 1, {0}, {1}, {0, 1}},
+        {9, &ChanceScreen::soloPair, 0, {1}, {0}, {1, 0}},
+        {9, &ChanceScreen::soloPair, 1, {0}, {1}, {0, 1}},
+        {21, &ChanceScreen::offsidePair, 0, {3}, {1}, {3, 1}},
+        {21, &ChanceScreen::offsidePair, 1, {1, 3}, {}, {1, 3}},
+        {22, &ChanceScreen::quickFreeKickPair, 0, {3}, {4}, {3, 4}},
+        {22, &ChanceScreen::quickFreeKickPair, 1, {4}, {3}, {4, 3}},
+        {9, &ChanceScreen::keeperPair, 0, {1, 5}, {0, 2, 3}, {2, 0, 1, 3, 5}},
+        {9, &ChanceScreen::keeperPair, 1, {2}, {0, 1, 3, 5}, {2, 0, 1, 3, 5}},
     };
     for (const auto& c : cases) {
         Chance t;
@@ -50,7 +50,7 @@ TEST(SkillHover, EachAnswerColoursItsSkills)
         pair[0].show();
         pair[1].show();
         for (int i = 0; i <= 7; ++i) t.cs.Label21[i].setForeColor(Caption(i));
-        for (int i = 0; i <= 6; ++i) t.cs.nT[i].setForeColor(Value(i));
+        for (int i = 0; i <= 6; ++i) t.cs.skillValues[i].setForeColor(Value(i));
         pair[c.index].mouseMove(platform::MouseButton::Left, 0, 4, 4);
 
         const std::string label = pair.name() + "(" + std::to_string(c.index) + ")";
@@ -58,7 +58,7 @@ TEST(SkillHover, EachAnswerColoursItsSkills)
             const platform::Color caption = c.red.count(i) ? kRed : c.grey.count(i) ? kGrey : Caption(i);
             EXPECT_EQ(t.cs.Label21[i].foreColor(), caption) << label << " caption " << i;
             if (i == 7) continue;
-            EXPECT_EQ(t.cs.nT[i].foreColor(), c.copied.count(i) ? caption : Value(i)) << label << " value " << i;
+            EXPECT_EQ(t.cs.skillValues[i].foreColor(), c.copied.count(i) ? caption : Value(i)) << label << " value " << i;
         }
         // The colours stay when the mouse moves on.
         t.cs.Command1.mouseMove(platform::MouseButton::Left, 0, 1, 1);
@@ -70,13 +70,13 @@ TEST(SkillHover, TheLastButtonHoveredDecides)
 {
     Chance t;
     t.open(15);
-    t.cs.fall[0].mouseMove(platform::MouseButton::Left, 0, 1, 1);
-    t.cs.fall[1].mouseMove(platform::MouseButton::Left, 0, 1, 1);
+    t.cs.highBallPair[0].mouseMove(platform::MouseButton::Left, 0, 1, 1);
+    t.cs.highBallPair[1].mouseMove(platform::MouseButton::Left, 0, 1, 1);
     EXPECT_EQ(t.cs.Label21[1].foreColor(), kGrey);
     EXPECT_EQ(t.cs.Label21[3].foreColor(), kGrey);
     EXPECT_EQ(t.cs.Label21[2].foreColor(), kRed);
-    EXPECT_EQ(t.cs.nT[2].foreColor(), kRed);
-    EXPECT_EQ(t.cs.nT[1].foreColor(), kGrey);
+    EXPECT_EQ(t.cs.skillValues[2].foreColor(), kRed);
+    EXPECT_EQ(t.cs.skillValues[1].foreColor(), kGrey);
 }
 
 // The dive penalty keeps the colours of the last hover beside set pieces.
@@ -84,14 +84,14 @@ TEST(SkillHover, ADivePenaltyKeepsTheLastHoverColours)
 {
     Chance t;
     t.open(9);
-    t.cs.torw[0].show();
-    t.cs.torw[0].mouseMove(platform::MouseButton::Left, 0, 1, 1);
+    t.cs.keeperPair[0].show();
+    t.cs.keeperPair[0].mouseMove(platform::MouseButton::Left, 0, 1, 1);
     t.next();
     t.cs.EnterDivePenalty();
     EXPECT_EQ(t.cs.Label21[1].foreColor(), kRed);
-    EXPECT_EQ(t.cs.nT[5].foreColor(), kRed);
-    EXPECT_EQ(t.cs.nT[4].foreColor(), kRed);
-    EXPECT_EQ(t.cs.wasi, 1);
+    EXPECT_EQ(t.cs.skillValues[5].foreColor(), kRed);
+    EXPECT_EQ(t.cs.skillValues[4].foreColor(), kRed);
+    EXPECT_EQ(t.cs.situationCode, 1);
     EXPECT_TRUE(t.cs.Check1.visible());
 }
 

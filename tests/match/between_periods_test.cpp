@@ -54,18 +54,18 @@ TEST(BetweenPeriods, LooksAsDesigned)
         bool visible;
     } fields[] = {
         {&hz.Label5, 336, 56, 305, 41, "Arial", 20.25, true, "Descanso", true},
-        {&hz.st, 434, 168, 153, 25, "Verdana", 14.25, false, "Marcador", true},
-        {&hz.hb[0], 364, 203, 229, 33, "Arial", 12, false, "-", true},  // the longest club name fits
-        {&hz.ab, 595, 203, 41, 33, "Verdana", 14.25, false, "0", true},
+        {&hz.scoreHeading, 434, 168, 153, 25, "Verdana", 14.25, false, "Marcador", true},
+        {&hz.sides[0], 364, 203, 229, 33, "Arial", 12, false, "-", true},  // the longest club name fits
+        {&hz.homeGoals, 595, 203, 41, 33, "Verdana", 14.25, false, "0", true},
         {&hz.minus, 462, 238, 41, 25, "Arial", 14.25, false, "-", false},
-        {&hz.hb[1], 364, 266, 229, 33, "Arial", 12, false, "-", true},
-        {&hz.aa, 595, 266, 41, 33, "Verdana", 14.25, false, "0", true},
+        {&hz.sides[1], 364, 266, 229, 33, "Arial", 12, false, "-", true},
+        {&hz.awayGoals, 595, 266, 41, 33, "Verdana", 14.25, false, "0", true},
         {&hz.Label1, 301, 420, 361, 121, "Arial", 20.25, true, "", true},
         {&hz.Label3, 301, 420, 361, 121, "Arial", 20.25, true, "Resultado final", false},  // a shoot-out's verdict
         {&hz.Label2[2], 357, 441, 229, 33, "Arial", 12, true, "", false},
-        {&hz.tb, 595, 441, 41, 33, "Arial", 14.25, false, "0", false},
+        {&hz.ownPenalties, 595, 441, 41, 33, "Arial", 14.25, false, "0", false},
         {&hz.Label2[3], 357, 490, 229, 33, "Arial", 12, true, "", false},
-        {&hz.ta, 595, 490, 41, 33, "Arial", 14.25, false, "0", false},
+        {&hz.opponentPenalties, 595, 490, 41, 33, "Arial", 14.25, false, "0", false},
     };
     for (const auto& f : fields) {
         SCOPED_TRACE(f.label->name() + " " + f.caption);

@@ -64,7 +64,7 @@ TEST(ChanceLine, AtTheEndOfAMatchByCompetition)
                                                 : " on penalties"));
         TournamentEnding t;
         SetUpKind(t, c.kind);
-        t.m.cf.setCaption("Club B");
+        t.m.chanceSide.setCaption("Club B");
         switch (c.end) {
         case End::FullTime: t.playLastMinute("2", "1"); break;
         case End::ExtraTime: t.playLastMinuteOfExtraTime("2", "1"); break;
@@ -79,7 +79,7 @@ TEST(ChanceLine, AtTheEndOfAMatchByCompetition)
         // The side of the last chance goes whenever the match ends on a
         // screen other than the shoot-out's, and the line with it.
         const bool named = c.end == End::Penalties && c.kind < 3;
-        EXPECT_EQ(t.m.cf.caption(), named ? "Club B" : "");
+        EXPECT_EQ(t.m.chanceSide.caption(), named ? "Club B" : "");
         EXPECT_EQ(t.m.Label2[12].visible(), named);
         EXPECT_EQ(t.m.Label2[12].caption(), "Ocasión:");
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);

@@ -63,7 +63,7 @@ TEST(ChanceSide, StrengthVenueAndKindDecideTheSide)
 
         EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceMarked) << c.why;
         EXPECT_EQ(t.g.career.match.opponentChance, !c.ownSide) << c.why;
-        EXPECT_EQ(t.m.cf.caption(), c.ownSide ? "Club A" : "Club B") << c.why;
+        EXPECT_EQ(t.m.chanceSide.caption(), c.ownSide ? "Club A" : "Club B") << c.why;
         EXPECT_TRUE(t.m.Label2[12].visible()) << c.why;
         // The bar stands at the last minute played before the chance.
         EXPECT_EQ(t.g.career.match.nextMinute, 2) << c.why;

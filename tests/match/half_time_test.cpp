@@ -66,7 +66,7 @@ struct HalfTimeCase {
     const char* fans;
     double x;       // the draw of the side ahead
     double demand;  // the coach's answer to the fans
-    const char* aufg;
+    const char* lineUpStatus;
     std::string message;
 };
 
@@ -100,16 +100,16 @@ TEST(HalfTime, TheSubstitutionDecision)
         t.draw(c.demand);
         t.m.start.click();
         auto& hz = t.g.betweenPeriodsScreen.object();
-        EXPECT_EQ(t.m.aufg.caption(), c.aufg);
+        EXPECT_EQ(t.m.lineUpStatus.caption(), c.lineUpStatus);
         EXPECT_EQ(hz.Label1.caption(), c.message);
-        EXPECT_EQ(t.counted(0), std::string(c.status) != c.aufg);
+        EXPECT_EQ(t.counted(0), std::string(c.status) != c.lineUpStatus);
         EXPECT_TRUE(hz.isVisible());
         EXPECT_TRUE(t.m.isVisible());
         EXPECT_EQ(hz.Label5.caption(), "Descanso");
-        EXPECT_EQ(hz.hb[0].caption(), "Club A");
-        EXPECT_EQ(hz.hb[1].caption(), "Club B");
-        EXPECT_EQ(hz.ab.caption(), c.tb);
-        EXPECT_EQ(hz.aa.caption(), c.ta);
+        EXPECT_EQ(hz.sides[0].caption(), "Club A");
+        EXPECT_EQ(hz.sides[1].caption(), "Club B");
+        EXPECT_EQ(hz.homeGoals.caption(), c.tb);
+        EXPECT_EQ(hz.awayGoals.caption(), c.ta);
         EXPECT_EQ(t.g.career.match.periodEnd, 45);
         EXPECT_EQ(t.g.career.match.nextMinute, 45);
         EXPECT_TRUE(t.sounds().empty());
@@ -124,7 +124,7 @@ struct Minute70Case {
     const char* fans;
     double demand;
     bool stops;  // at the screen between the periods; else on to 90
-    const char* aufg;
+    const char* lineUpStatus;
     std::string message;
 };
 
@@ -155,14 +155,14 @@ TEST(HalfTime, TheMinute70Decision)
         t.m.start.click();
         auto& hz = t.g.betweenPeriodsScreen.object();
         EXPECT_EQ(t.g.career.match.periodEnd, 90);
-        EXPECT_EQ(t.m.aufg.caption(), c.aufg);
-        EXPECT_EQ(t.counted(0), std::string(c.status) != c.aufg);
+        EXPECT_EQ(t.m.lineUpStatus.caption(), c.lineUpStatus);
+        EXPECT_EQ(t.counted(0), std::string(c.status) != c.lineUpStatus);
         EXPECT_EQ(hz.isVisible(), c.stops);
         if (c.stops) {
             EXPECT_EQ(hz.Label5.caption(), "Recta final");
             EXPECT_EQ(hz.Label1.caption(), c.message);
-            EXPECT_EQ(hz.ab.caption(), c.tb);
-            EXPECT_EQ(hz.aa.caption(), c.ta);
+            EXPECT_EQ(hz.homeGoals.caption(), c.tb);
+            EXPECT_EQ(hz.awayGoals.caption(), c.ta);
             EXPECT_EQ(t.g.career.match.nextMinute, 70);
             EXPECT_FALSE(t.m.Command1.visible());
             EXPECT_TRUE(t.sounds().empty());
@@ -182,7 +182,7 @@ TEST(HalfTime, AClubCupSubstituteIsCountedWithTheInternationalMatches)
     for (int minute : {45, 70}) {
         PeriodEnd t(minute, "0", "1", kBench, "0", 4);
         t.m.start.click();
-        EXPECT_EQ(t.m.aufg.caption(), kOn);
+        EXPECT_EQ(t.m.lineUpStatus.caption(), kOn);
         EXPECT_TRUE(t.counted(2)) << minute;
     }
     for (int kind = 0; kind <= 3; ++kind) {

@@ -228,8 +228,8 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     // Nothing of it needed a screen.
     EXPECT_FALSE(t.screen.isVisible());
     EXPECT_EQ(t.screen.Image8.widthTwips(), bar::kFreshMatch);
-    EXPECT_EQ(t.screen.tb.caption(), "0");
-    EXPECT_EQ(t.screen.cf.caption(), "");
+    EXPECT_EQ(t.screen.ownScore.caption(), "0");
+    EXPECT_EQ(t.screen.chanceSide.caption(), "");
     EXPECT_FALSE(t.loaded(g.betweenPeriodsScreen.object()));
     EXPECT_FALSE(g.chanceScreen.object().isVisible());  // built with the game, like the match screen
     EXPECT_FALSE(t.loaded(g.messageBox.object()));

@@ -88,7 +88,7 @@ struct Row {
     int picture;
     const char* sound;  // "" for none
     // Fields after the minute.
-    const char* aufg;
+    const char* lineUpStatus;
     int ausf;
     const char* health;
     const char* weeksOut;
@@ -186,13 +186,13 @@ TEST(Incidents, EveryRollValueWithItsConditions)
         t.rig.platform.host.pushResponder([&](platform::Form& box) {
             boxSeen = true;
             EXPECT_EQ(t.sounds().size(), row.sound[0] == '\0' ? 0u : 1u);
-            EXPECT_EQ(t.m.aufg.caption(), row.status);
+            EXPECT_EQ(t.m.lineUpStatus.caption(), row.status);
             EXPECT_EQ(t.g.career.cycle.weeksOut, 0);
             EXPECT_EQ(t.g.career.life.health, Health::Fit);
             EXPECT_EQ(t.g.career.life.yellowCards, 2);
             EXPECT_EQ(std::to_string(t.g.career.record.coach), "3");
             EXPECT_EQ(std::to_string(t.g.career.record.fans), "-1");
-            EXPECT_EQ(t.m.ta.caption(), "0");
+            EXPECT_EQ(t.m.opponentScore.caption(), "0");
             EXPECT_EQ(t.g.career.match.yellowCards, row.yellowBefore);
             EXPECT_TRUE(t.trainingOpen());
             t.rig.platform.host.defaultResponder(box);
@@ -214,15 +214,15 @@ TEST(Incidents, EveryRollValueWithItsConditions)
 
         auto& life = t.g.career.life;
         auto& record = t.g.career.record;
-        EXPECT_EQ(t.m.aufg.caption(), row.aufg);
+        EXPECT_EQ(t.m.lineUpStatus.caption(), row.lineUpStatus);
         EXPECT_EQ(t.g.career.cycle.weeksOut, row.ausf);
         EXPECT_EQ(HealthWord(life.health), row.health);
         EXPECT_EQ(std::to_string(life.weeksOut), row.weeksOut);
         EXPECT_EQ(std::to_string(life.yellowCards), row.karten);
         EXPECT_EQ(std::to_string(record.coach), row.trbo);
         EXPECT_EQ(std::to_string(record.fans), row.fabo);
-        EXPECT_EQ(t.m.ta.caption(), row.ta);
-        EXPECT_EQ(t.m.tb.caption(), "0");
+        EXPECT_EQ(t.m.opponentScore.caption(), row.ta);
+        EXPECT_EQ(t.m.ownScore.caption(), "0");
         EXPECT_EQ(t.g.career.match.yellowCards, row.yellowAfter);
         EXPECT_EQ(t.trainingOpen(), row.trainingOpen);
         // The minute was played to its end.
@@ -239,8 +239,8 @@ TEST(Incidents, NoIncidentWhileThePlayerIsOut)
         t.g.career.cycle.weeksOut = 1;
         t.play(x);
         EXPECT_TRUE(t.rig.messages.empty()) << x;
-        EXPECT_EQ(t.m.aufg.caption(), kOn);
-        EXPECT_EQ(t.m.ta.caption(), "0");
+        EXPECT_EQ(t.m.lineUpStatus.caption(), kOn);
+        EXPECT_EQ(t.m.opponentScore.caption(), "0");
     }
 }
 
@@ -257,7 +257,7 @@ TEST(Incidents, TheInjuryWeeksFollowTheSkillTotal)
         EXPECT_EQ(t.g.career.cycle.weeksOut, c.weeks) << c.total;
         EXPECT_EQ(t.g.career.life.weeksOut, c.weeks);
         EXPECT_EQ(t.g.career.life.health, Health::Injured);
-        EXPECT_EQ(t.m.aufg.caption(), "recién lesionado");
+        EXPECT_EQ(t.m.lineUpStatus.caption(), "recién lesionado");
         EXPECT_FALSE(t.trainingOpen());
     }
 }
@@ -274,7 +274,7 @@ TEST(Incidents, TwoYellowCardsInOneMatchSendThePlayerOffAndLeaveTheCountAsBefore
     EXPECT_EQ(t.rig.messages[1].picture, 2);
     EXPECT_EQ(t.g.career.life.yellowCards, 2);
     EXPECT_EQ(t.g.career.match.yellowCards, 2);
-    EXPECT_EQ(t.m.aufg.caption(), "recién sancionado");
+    EXPECT_EQ(t.m.lineUpStatus.caption(), "recién sancionado");
     EXPECT_EQ(t.g.career.cycle.weeksOut, 1);
     // From now on no card and no incident.
     t.play(0);
@@ -291,7 +291,7 @@ TEST(Incidents, RatingsStepWithoutBoundsAndTheLostBallMovesTheMood)
     t.play(2989);
     EXPECT_EQ(std::to_string(t.g.career.record.coach), "-21");
     EXPECT_EQ(std::to_string(t.g.career.record.fans), "20");
-    EXPECT_EQ(t.m.ta.caption(), "1");
+    EXPECT_EQ(t.m.opponentScore.caption(), "1");
     EXPECT_EQ(t.visibleMood(), 3);  // one goal behind
 }
 
@@ -303,7 +303,7 @@ TEST(Incidents, WithSoundsOffTheBoxComesAlone)
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.rig.messages[0].title, "Pérdida de balón");
     EXPECT_TRUE(t.sounds().empty());
-    EXPECT_EQ(t.m.ta.caption(), "1");
+    EXPECT_EQ(t.m.opponentScore.caption(), "1");
 }
 
 TEST(Incidents, TheMinutesChanceRollFollowsAnIncident)
@@ -311,9 +311,9 @@ TEST(Incidents, TheMinutesChanceRollFollowsAnIncident)
     OneMinute t(kOn, 0, false);
     t.draws({Roll(3000), match_testing::kChance, 0.0, 0.99});
     t.m.start.click();
-    EXPECT_EQ(t.m.aufg.caption(), "recién lesionado");
+    EXPECT_EQ(t.m.lineUpStatus.caption(), "recién lesionado");
     EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceMarked);
-    EXPECT_EQ(t.m.cf.caption(), "Club A");
+    EXPECT_EQ(t.m.chanceSide.caption(), "Club A");
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
 
@@ -329,7 +329,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         const auto shade = [](int i) { return platform::Color::rgb(10 * i, 20, 30); };
         for (int i = 0; i <= 6; ++i) scene.Label21[i].setForeColor(shade(i));
         const auto untouched = platform::Color::rgb(1, 2, 3);
-        scene.nT[2].setForeColor(untouched);
+        scene.skillValues[2].setForeColor(untouched);
         t.draws({Roll(x)});
         t.m.start.click();
 
@@ -340,17 +340,17 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         EXPECT_EQ(t.sounds().front(), "14.wav");
 
         auto& cs = t.g.chanceScreen.object();
-        EXPECT_EQ(cs.was.caption(), "Penalti (después de tirarte)");
-        EXPECT_EQ(cs.erg.caption(), "Todo el estadio espera el penalti.");
-        EXPECT_EQ(cs.wasi, 1);
+        EXPECT_EQ(cs.situationTitle.caption(), "Penalti (después de tirarte)");
+        EXPECT_EQ(cs.situationText.caption(), "Todo el estadio espera el penalti.");
+        EXPECT_EQ(cs.situationCode, 1);
         EXPECT_EQ(cs.Label1[1].caption(), "3");
         EXPECT_EQ(cs.Label21[4].foreColor(), platform::Color::rgb(255, 0, 0));
-        EXPECT_EQ(cs.nT[4].foreColor(), platform::Color::rgb(255, 0, 0));
-        for (int i : {0, 1, 3, 5}) EXPECT_EQ(cs.nT[i].foreColor(), shade(i)) << i;
-        EXPECT_EQ(cs.nT[2].foreColor(), untouched);
+        EXPECT_EQ(cs.skillValues[4].foreColor(), platform::Color::rgb(255, 0, 0));
+        for (int i : {0, 1, 3, 5}) EXPECT_EQ(cs.skillValues[i].foreColor(), shade(i)) << i;
+        EXPECT_EQ(cs.skillValues[2].foreColor(), untouched);
         for (int i = 0; i <= 11; ++i) EXPECT_TRUE(cs.Image16[i].enabled());
         EXPECT_EQ(t.g.career.match.chances, 3);
-        EXPECT_EQ(t.m.cf.caption(), "Club A");
+        EXPECT_EQ(t.m.chanceSide.caption(), "Club A");
         EXPECT_TRUE(t.m.isVisible());
         EXPECT_TRUE(cs.isVisible());
         EXPECT_EQ(t.g.stage().activeForm(), &cs);
@@ -367,7 +367,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         t.advance(0.25);
         t.draws({0.1, 0.9});  // past the keeper, the skill doubled
         cs.Image16[0].mouseUp(platform::MouseButton::Left, 0, 5, 5);
-        EXPECT_EQ(t.m.tb.caption(), "1");
+        EXPECT_EQ(t.m.ownScore.caption(), "1");
         EXPECT_EQ(t.g.career.week.playerGoals, 1);
         t.draws({0.1});
         cs.Command1.click();

@@ -29,22 +29,22 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_EQ(t.g.career.nextMatch.ownSide, "Club A");
     EXPECT_EQ(t.barTwips(), 9 * 123);
     EXPECT_EQ(t.drawnBarTwips(), 9 * 123);
-    EXPECT_EQ(m.cf.caption(), "Club A");
+    EXPECT_EQ(m.chanceSide.caption(), "Club A");
 
     t.draws({0.1, 0.8});  // decided at once, a goal
     t.advance(1.1);
-    EXPECT_EQ(m.tb.caption(), "1");
+    EXPECT_EQ(m.ownScore.caption(), "1");
     EXPECT_EQ(t.visibleMood(), 5);
     // Minute 10 is played again; an opponent's chance in minute 31 misses.
     t.quiet(21);
     t.opponentChance();
     t.advance(0.6);
-    EXPECT_EQ(m.cf.caption(), "Club B");
+    EXPECT_EQ(m.chanceSide.caption(), "Club B");
     EXPECT_EQ(t.barTwips(), 30 * 123);
     t.draws({0.1});
     t.advance(1.1);
-    EXPECT_EQ(m.toran.caption(), "Sin gol");
-    EXPECT_EQ(m.ta.caption(), "0");
+    EXPECT_EQ(m.chanceOutcome.caption(), "Sin gol");
+    EXPECT_EQ(m.opponentScore.caption(), "0");
 
     // On to half-time; the side ahead draws for a substitution.
     t.quiet(15);
@@ -54,13 +54,13 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_EQ(t.g.career.match.nextMinute, 45);
     EXPECT_TRUE(hz.isVisible());
     EXPECT_EQ(hz.Label5.caption(), "Descanso");
-    EXPECT_EQ(hz.hb[0].caption(), "Club A");
-    EXPECT_EQ(hz.hb[1].caption(), "Club B");
-    EXPECT_EQ(hz.ab.caption(), "1");
-    EXPECT_EQ(hz.aa.caption(), "0");
+    EXPECT_EQ(hz.sides[0].caption(), "Club A");
+    EXPECT_EQ(hz.sides[1].caption(), "Club B");
+    EXPECT_EQ(hz.homeGoals.caption(), "1");
+    EXPECT_EQ(hz.awayGoals.caption(), "0");
     EXPECT_TRUE(m.isVisible());
     // The last chance's side went as play went on, and "Ocasión:" with it.
-    EXPECT_EQ(m.cf.caption(), "");
+    EXPECT_EQ(m.chanceSide.caption(), "");
     EXPECT_FALSE(m.Label2[12].visible());
 
     // Second half: minute 45 again brings the player's chance on the chance
@@ -73,14 +73,14 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     t.advance(1.1);
     auto& cs = t.g.chanceScreen.object();
     EXPECT_EQ(t.g.career.match.chances, 1);
-    EXPECT_EQ(cs.wasi, 7);  // scene 7: room for a shot
+    EXPECT_EQ(cs.situationCode, 7);  // scene 7: room for a shot
     // He holds the button on a zone for a moment and scores.
     testing_support::PlantSkill(t.g, 0, 40);  // his shot power
     cs.Image16[4].mouseDown(platform::MouseButton::Left, 0, 10, 10);
     t.advance(0.25);
     t.draws({0.9, 0.1, 0.9});  // past the defence and the keeper, shot power doubled
     cs.Image16[4].mouseUp(platform::MouseButton::Left, 0, 10, 10);
-    EXPECT_EQ(m.tb.caption(), "2");
+    EXPECT_EQ(m.ownScore.caption(), "2");
     EXPECT_EQ(t.g.career.week.playerGoals, 1);
     t.draws({0.1});  // not substituted
     cs.Command1.click();
@@ -97,9 +97,9 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_TRUE(m.Command1.visible());
     EXPECT_FALSE(m.start.visible());
     EXPECT_FALSE(m.Label2[12].visible());
-    EXPECT_EQ(m.cf.caption(), "");
-    EXPECT_EQ(m.tb.caption(), "2");
-    EXPECT_EQ(m.ta.caption(), "0");
+    EXPECT_EQ(m.chanceSide.caption(), "");
+    EXPECT_EQ(m.ownScore.caption(), "2");
+    EXPECT_EQ(m.opponentScore.caption(), "0");
     EXPECT_EQ(m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     const std::vector<std::string> expected = {"whistleshort.wav", "sound2.wav", "whistleshort.wav", "9.wav",
@@ -124,7 +124,7 @@ TEST(LeagueMatch, WithSoundsOffNothingIsPlayedAndTheKickOffStepRepeats)
     t.opponentChance();
     t.advance(0.6);  // the resumed call copies the club's name again
     EXPECT_EQ(t.g.career.nextMatch.ownSide, "Club A");
-    EXPECT_EQ(t.m.tb.caption(), "1");
+    EXPECT_EQ(t.m.ownScore.caption(), "1");
     EXPECT_TRUE(t.sounds().empty());
 }
 
@@ -166,7 +166,7 @@ TEST(LeagueMatch, TheNextWeekStartsAFreshMatch)
     EXPECT_EQ(t.g.career.match.kickoffDone, 0);
     EXPECT_EQ(t.m.Label2[9].caption(), "45");
     EXPECT_EQ(t.m.Label2[11].caption(), "90");
-    EXPECT_EQ(t.m.tb.caption(), "0");
+    EXPECT_EQ(t.m.ownScore.caption(), "0");
     EXPECT_EQ(t.visibleMood(), 1);
     EXPECT_EQ(t.g.betweenPeriodsScreen.object().Label5.caption(), "Descanso");
     EXPECT_EQ(t.g.career.week.matchday, 4);

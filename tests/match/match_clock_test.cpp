@@ -36,7 +36,7 @@ TEST(MatchClock, AChanceWaitsTheUsersWaitingTimeThenIsDecidedAndPlayResumes)
 
     t.advance(1.98);  // still within the waiting time: nothing decided
     EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingForChance);
-    EXPECT_EQ(t.m.toran.caption(), "");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "");
     EXPECT_EQ(t.g.career.match.nextMinute, 4);
 
     t.draws({kQuick, kGoal});
@@ -44,22 +44,22 @@ TEST(MatchClock, AChanceWaitsTheUsersWaitingTimeThenIsDecidedAndPlayResumes)
     EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::Idle);
     EXPECT_EQ(t.g.career.match.autoResume, true);
     EXPECT_EQ(t.g.career.match.nextMinute, 5);
-    EXPECT_EQ(t.m.toran.caption(), "¡Gol!");
-    EXPECT_EQ(t.m.tb.caption(), "1");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "¡Gol!");
+    EXPECT_EQ(t.m.ownScore.caption(), "1");
     EXPECT_EQ(t.g.career.match.chances, 0);  // a goal decided at once is the side's, not the player's
     EXPECT_EQ(t.sounds().back(), "sound2.wav");
 
     // Resumption after the waiting time rounded: 1.5 s for a waiting time of 2.
     t.advance(1.4);
     EXPECT_EQ(t.g.career.match.autoResume, true);
-    EXPECT_EQ(t.m.toran.caption(), "¡Gol!");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "¡Gol!");
     t.draws({0.5, 0.95, 0.99, 0.0});  // minute 5 again: the opponent's chance
     t.advance(0.2);
     EXPECT_EQ(t.g.career.match.autoResume, false);
     EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingForChance);  // the next tick has begun the wait
     EXPECT_EQ(t.g.career.match.nextMinute, 5);
-    EXPECT_EQ(t.m.cf.caption(), "Club B");
-    EXPECT_EQ(t.m.toran.caption(), "");
+    EXPECT_EQ(t.m.chanceSide.caption(), "Club B");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "");
 }
 
 TEST(MatchClock, TheOpponentsChanceIsAlwaysDecidedAtOnceWithoutASound)
@@ -71,8 +71,8 @@ TEST(MatchClock, TheOpponentsChanceIsAlwaysDecidedAtOnceWithoutASound)
         t.m.start.click();
         t.draws({kGoal});  // no draw for the way of the chance
         t.advance(1.1);
-        EXPECT_EQ(t.m.ta.caption(), "1") << status;
-        EXPECT_EQ(t.m.toran.caption(), "¡Gol!") << status;
+        EXPECT_EQ(t.m.opponentScore.caption(), "1") << status;
+        EXPECT_EQ(t.m.chanceOutcome.caption(), "¡Gol!") << status;
         EXPECT_EQ(t.sounds().size(), 1u) << status;  // the kick-off whistle only
         EXPECT_EQ(t.g.career.match.nextMinute, 1) << status;              // the chance came in the first minute
     }
@@ -87,7 +87,7 @@ TEST(MatchClock, OnlyAPlayerOnThePitchGetsTheChanceScreen)
         t.m.start.click();
         t.draws({kNoGoal});
         t.advance(1.1);
-        EXPECT_EQ(t.m.toran.caption(), "Sin gol") << status;
+        EXPECT_EQ(t.m.chanceOutcome.caption(), "Sin gol") << status;
         EXPECT_EQ(t.g.career.match.chances, 0) << status;
         EXPECT_EQ(t.g.career.match.autoResume, true) << status;
     }
@@ -105,17 +105,17 @@ TEST(MatchClock, AutomaticResumptionRoundsTheElapsedTimeHalfToEven)
         // A call that has nothing left to play: the period is over.
         t.g.career.match.nextMinute = 50;
         t.g.career.match.minuteTwips = 20;
-        t.m.toran.setCaption("Sin gol");
-        t.m.cf.setCaption("Club A");
+        t.m.chanceOutcome.setCaption("Sin gol");
+        t.m.chanceSide.setCaption("Club A");
         t.g.career.match.autoResume = true;
         t.g.career.match.clockMark = t.now();
         t.advance(c.notYet);
         EXPECT_EQ(t.g.career.match.autoResume, true) << c.wait;
-        EXPECT_EQ(t.m.toran.caption(), "Sin gol") << c.wait;
+        EXPECT_EQ(t.m.chanceOutcome.caption(), "Sin gol") << c.wait;
         t.advance(c.resumed - c.notYet);
         EXPECT_EQ(t.g.career.match.autoResume, false) << c.wait;
-        EXPECT_EQ(t.m.toran.caption(), "") << c.wait;
-        EXPECT_EQ(t.m.cf.caption(), "") << c.wait;
+        EXPECT_EQ(t.m.chanceOutcome.caption(), "") << c.wait;
+        EXPECT_EQ(t.m.chanceSide.caption(), "") << c.wait;
         EXPECT_FALSE(t.m.start.visible()) << c.wait;
     }
 }
@@ -132,14 +132,14 @@ TEST(MatchClock, AfterTheChanceScreenPlayGoesOnOneSecondLaterWhateverTheWaitingT
     auto& action = t.g.chanceScreen.object();
     EXPECT_EQ(t.g.career.match.chances, 1);
     EXPECT_EQ(action.Label1[1].caption(), "1");
-    EXPECT_EQ(action.was.caption(), "Saque de puerta interceptado");
-    EXPECT_EQ(action.wasi, 0);
-    EXPECT_TRUE(action.mau);
+    EXPECT_EQ(action.situationTitle.caption(), "Saque de puerta interceptado");
+    EXPECT_EQ(action.situationCode, 0);
+    EXPECT_TRUE(action.chipShot);
     EXPECT_TRUE(action.Frame1.visible());
     EXPECT_EQ(t.g.career.match.nextMinute, 1);
     EXPECT_FALSE(t.m.isVisible());
     EXPECT_EQ(t.g.stage().activeForm()->name(), "action");
-    EXPECT_EQ(t.m.toran.caption(), "Sin gol");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "Sin gol");
     // The chance screen stays up as long as the user likes.
     t.advance(30);
     EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::Idle);
@@ -156,13 +156,13 @@ TEST(MatchClock, AfterTheChanceScreenPlayGoesOnOneSecondLaterWhateverTheWaitingT
 
     t.advance(0.95);
     EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingToResume);
-    EXPECT_EQ(t.m.toran.caption(), "Sin gol");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "Sin gol");
     t.opponentChance();  // minute 1, the first of the next call
     t.advance(0.1);
-    EXPECT_EQ(t.m.toran.caption(), "");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "");
     EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingForChance);  // the new chance waits
     EXPECT_EQ(t.g.career.match.nextMinute, 1);
-    EXPECT_EQ(t.m.cf.caption(), "Club B");
+    EXPECT_EQ(t.m.chanceSide.caption(), "Club B");
 }
 
 TEST(ChanceDispatch, TheDrawsDecideSceneOrQuickResolutionAndGoal)
@@ -190,8 +190,8 @@ TEST(ChanceDispatch, TheDrawsDecideSceneOrQuickResolutionAndGoal)
         t.advance(1.1);
         EXPECT_EQ(t.g.career.match.chances, c.scene ? 1 : 0) << c.way << " " << c.goal;
         EXPECT_EQ(t.g.career.match.autoResume, !c.scene) << c.way << " " << c.goal;
-        EXPECT_EQ(t.m.toran.caption(), c.outcome) << c.way << " " << c.goal;
-        EXPECT_EQ(t.m.tb.caption(), c.score) << c.way << " " << c.goal;
+        EXPECT_EQ(t.m.chanceOutcome.caption(), c.outcome) << c.way << " " << c.goal;
+        EXPECT_EQ(t.m.ownScore.caption(), c.score) << c.way << " " << c.goal;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.way << " " << c.goal;
     }
 }
@@ -204,7 +204,7 @@ TEST(MatchClock, AWaitAcrossMidnightEnds)
     t.m.start.click();
     t.draws({kQuick, kNoGoal});
     t.advance(1.2);
-    EXPECT_EQ(t.m.toran.caption(), "Sin gol");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "Sin gol");
     EXPECT_EQ(t.g.career.match.autoResume, true);
 }
 

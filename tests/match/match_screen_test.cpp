@@ -10,6 +10,7 @@
 #include "chance/chance_screen.h"
 #include "match/between_periods_screen.h"
 #include "match/match_engine.h"
+#include "match/match_preparation.h"
 #include "match/match_screen.h"
 #include "game/stored_words.h"
 #include "match_fixture.h"
@@ -38,8 +39,8 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
     EXPECT_EQ(quindaro::kSalaryByLevel[10], 40000);
     EXPECT_FALSE(m.start.visible());
     EXPECT_TRUE(m.Command1.visible());
-    EXPECT_FALSE(m.cok.visible());
-    EXPECT_FALSE(m.weiter.visible());
+    EXPECT_FALSE(m.decideButton.visible());
+    EXPECT_FALSE(m.resumeButton.visible());
     EXPECT_FALSE(m.Label2[12].visible());
     EXPECT_FALSE(m.Label2[13].visible());  // no rival yet: no match to speak of
     EXPECT_FALSE(m.Label2.exists(10));
@@ -70,17 +71,17 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
     m.Command1.hide();  // the kick-off hides the next week's button
     rig.g().career.match.minuteTwips = 30 * quindaro::bar::kTwipsPerMinute;
     EXPECT_TRUE(m.Label2[13].visible());  // half an hour without a chance
-    m.cf.setCaption("Club A");
+    m.chanceSide.setCaption("Club A");
     EXPECT_TRUE(m.Label2[12].visible());
     EXPECT_FALSE(m.Label2[13].visible());
-    m.toran.setCaption("¡Gol!");
-    m.toran.setCaption("");
-    m.cf.setCaption("");  // play goes on
+    m.chanceOutcome.setCaption("¡Gol!");
+    m.chanceOutcome.setCaption("");
+    m.chanceSide.setCaption("");  // play goes on
     EXPECT_FALSE(m.Label2[12].visible());
     EXPECT_FALSE(m.Label2[13].visible());
     rig.g().career.match.minuteTwips = quindaro::bar::kFullTime;
-    m.toran.setCaption("Sin gol");
-    m.toran.setCaption("");
+    m.chanceOutcome.setCaption("Sin gol");
+    m.chanceOutcome.setCaption("");
     EXPECT_FALSE(m.Label2[13].visible());  // a chance in the last minute, played on
     m.ShowEndOfMatch();
     EXPECT_TRUE(m.Label2[13].visible());
@@ -142,12 +143,12 @@ TEST(MatchScreen, TheChancesBoxSaysWhenNoneHasCome)
     Match t;
     auto& none = t.m.Label2[13];
     EXPECT_TRUE(none.visible());
-    t.m.cf.setCaption("Real Oviedo");
+    t.m.chanceSide.setCaption("Real Oviedo");
     EXPECT_FALSE(none.visible());
-    t.m.toran.setCaption("Sin gol");
-    t.m.cf.setCaption("");
+    t.m.chanceOutcome.setCaption("Sin gol");
+    t.m.chanceSide.setCaption("");
     EXPECT_FALSE(none.visible());
-    t.m.toran.setCaption("");
+    t.m.chanceOutcome.setCaption("");
     EXPECT_TRUE(none.visible());
 }
 
@@ -166,7 +167,7 @@ TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
     testing_support::SetOwnStrength(rig.g(), "64");
     testing_support::SetOpponentStrength(rig.g(), "58");
     testing_support::SetVenue(rig.g(), "Partido en casa");
-    platform::Label* const board[] = {&m.Label2[2], &m.tb, &m.minus, &m.ta, &m.Label2[5], &m.Label2[6]};
+    platform::Label* const board[] = {&m.Label2[2], &m.ownScore, &m.minus, &m.opponentScore, &m.Label2[5], &m.Label2[6]};
     const struct {
         const char* rival;
         bool match;
@@ -182,13 +183,13 @@ TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
         EXPECT_EQ(m.Label2[4].shownText(), week.match ? "Partido en casa" : "No hay partido esta semana");
         EXPECT_EQ(m.picture(), week.match ? "form2.png" : "form2_nomatch.png");
         EXPECT_EQ(m.Label2[2].caption(), "Club A");
-        EXPECT_EQ(m.tb.caption(), "0");
-        EXPECT_EQ(m.ta.caption(), "0");
+        EXPECT_EQ(m.ownScore.caption(), "0");
+        EXPECT_EQ(m.opponentScore.caption(), "0");
         EXPECT_EQ(m.Label2[5].caption(), "64");
         EXPECT_EQ(m.Label2[4].caption(), "Partido en casa");
         EXPECT_EQ(m.Label2[7].shownText(), week.match ? "Tu situación:" : "");
-        EXPECT_EQ(m.aufg.shownText(), week.match ? "en la tribuna" : "");
-        EXPECT_EQ(m.aufg.caption(), "en la tribuna");
+        EXPECT_EQ(m.lineUpStatus.shownText(), week.match ? "en la tribuna" : "");
+        EXPECT_EQ(m.lineUpStatus.caption(), "en la tribuna");
         for (int mark : {8, 9, 11}) EXPECT_EQ(m.Label2[mark].shownText().empty(), !week.match) << mark;
         EXPECT_EQ(m.Image8.visible(), week.match);
         EXPECT_EQ(m.Image9.visible(), week.match);
@@ -209,12 +210,12 @@ TEST(MatchScreen, TheSituationShowsInItsOwnWords)
     } cases[] = {{"alineado", "alineado"}, {"Espectadores", "en la grada"}, {"en la tribuna", "en la tribuna"}};
     for (const auto& c : cases) {
         testing_support::SetLineUp(rig.g(), c.kept);
-        EXPECT_EQ(m.aufg.caption(), c.kept);
-        EXPECT_EQ(m.aufg.shownText(), c.shown) << c.kept;
+        EXPECT_EQ(m.lineUpStatus.caption(), c.kept);
+        EXPECT_EQ(m.lineUpStatus.shownText(), c.shown) << c.kept;
     }
     testing_support::SetLineUp(rig.g(), "Espectadores");
     testing_support::SetOpponent(rig.g(), "-");
-    EXPECT_EQ(m.aufg.shownText(), "") << "a week without a match shows no situation";
+    EXPECT_EQ(m.lineUpStatus.shownText(), "") << "a week without a match shows no situation";
 }
 
 // Where the week's line stands in the scoreboard the backgrounds draw
@@ -284,8 +285,8 @@ TEST(MatchScreen, TheBoardPutsTheHomeSideOnTheLeft)
         EXPECT_GT(right->left(), m.minus.left());
         EXPECT_EQ(left->alignment(), platform::Align::Right);
         EXPECT_EQ(right->alignment(), platform::Align::Left);
-        EXPECT_EQ((c.ownLeft ? m.tb : m.ta).left() < m.minus.left(), true);
-        EXPECT_EQ((c.ownLeft ? m.ta : m.tb).left() > m.minus.left(), true);
+        EXPECT_EQ((c.ownLeft ? m.ownScore : m.opponentScore).left() < m.minus.left(), true);
+        EXPECT_EQ((c.ownLeft ? m.opponentScore : m.ownScore).left() > m.minus.left(), true);
         EXPECT_EQ((c.ownLeft ? m.Label2[5] : m.Label2[6]).left() < m.minus.left(), true);
         EXPECT_EQ((c.ownLeft ? m.Label2[6] : m.Label2[5]).left() > m.minus.left(), true);
     }
@@ -403,9 +404,12 @@ TEST(MatchActivation, ThePlacesOfTheClubCupByCountry)
     };
     for (const auto& c : cases) {
         Preseason p(c.land, c.place, c.european);
+        quindaro::ChooseSeasonStart(p.g.career);
+        const quindaro::Career chosen = p.g.career;
         p.m.show();
         EXPECT_EQ(p.m.Command1.caption(), c.button) << c.land << " " << c.place << " " << c.european;
         EXPECT_EQ(p.g.career.cycle.fixtureShift, 1);
+        EXPECT_TRUE(p.g.career == chosen) << "the screen's activation wrote into the career";
     }
 }
 
@@ -413,32 +417,40 @@ TEST(MatchActivation, AfterTheClubCupThePlacesAreNotTestedAgain)
 {
     Preseason p("Alemania", 7);
     p.g.career.cups.seasonStart = quindaro::CupsState::Start::AfterClubCup;
+    quindaro::ChooseSeasonStart(p.g.career);
     p.m.show();
     EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
-    // The next activation tests them again.
+    // The next choice tests them again, and the screen shows it as it
+    // comes up again.
+    quindaro::ChooseSeasonStart(p.g.career);
     p.g.betweenPeriodsScreen->show();
     p.g.betweenPeriodsScreen->hide();
     EXPECT_EQ(p.m.Command1.caption(), "Empezar la Copa Inter");
 }
 
-TEST(MatchActivation, OnReturnFromAWindowAboveAClubCupMatchIsKind4Again)
+// A chance in a club-cup match counts with the European matches while it is
+// open; back from it the match is the club cup's again, unless the club
+// plays in a European cup (the choice stops before the kind).
+TEST(MatchActivation, BackFromAChanceAClubCupMatchIsTheClubCupsAgain)
 {
     Preseason p("Alemania", 2, "Liga de Campeones");
     testing_support::SetCompetition(p.g, "Copa Inter");
     p.g.career.week.kind = quindaro::MatchKind::ClubCup;
     p.m.show();
-    // The chance screen makes it 2 while it is open.
     p.g.chanceScreen->show();
     p.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
     p.g.chanceScreen->hide();
-    EXPECT_EQ(p.g.career.week.kind, quindaro::MatchKind::EuropeanCup);  // a club in a European cup stops before the kind
+    quindaro::ChooseSeasonStart(p.g.career);
+    EXPECT_EQ(p.g.career.week.kind, quindaro::MatchKind::EuropeanCup);
 
     Preseason q("Alemania", 2);
     testing_support::SetCompetition(q.g, "Copa Inter");
+    q.g.career.week.kind = quindaro::MatchKind::ClubCup;  // as the cup's match is prepared
     q.m.show();
     q.g.chanceScreen->EnterDivePenalty();
-    EXPECT_EQ(q.g.career.week.kind, quindaro::MatchKind::EuropeanCup);  // the chance screen's activation
-    q.g.chanceScreen->hide();
+    EXPECT_EQ(q.g.career.week.kind, quindaro::MatchKind::EuropeanCup);  // the chance's opening
+    q.rig.platform.random.push({0.1});  // "Continuar" does not substitute
+    q.g.chanceScreen->Command1.click();
     EXPECT_EQ(q.g.career.week.kind, quindaro::MatchKind::ClubCup);
 }
 
@@ -448,11 +460,40 @@ TEST(MatchActivation, FromTheFirstMatchdayOnNothingChanges)
     p.g.career.week.matchday = 1;
     p.g.career.cups.seasonStart = quindaro::CupsState::Start::AfterClubCup;
     testing_support::SetCompetition(p.g, "Copa Inter");
+    quindaro::ChooseSeasonStart(p.g.career);
     p.m.show();
     EXPECT_EQ(p.g.career.cups.seasonStart, quindaro::CupsState::Start::AfterClubCup);
     EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_EQ(p.g.career.cycle.fixtureShift, 0);
     EXPECT_EQ(p.g.career.week.kind, quindaro::MatchKind::League);
+}
+
+// A tournament's match taken into the sheet at matchday 0 chooses the
+// season's start as the match screen comes up: the fixture shift back at 1,
+// the club cup's match counted as the club cup's, the national
+// tournament's left as prepared.
+TEST(MatchActivation, ATournamentsMatchChoosesTheSeasonStart)
+{
+    struct Case {
+        quindaro::NextMatchKind competition;
+        quindaro::MatchKind prepared, counted;
+    };
+    const Case cases[] = {
+        {quindaro::NextMatchKind::InterCup, quindaro::MatchKind::EuropeanCup, quindaro::MatchKind::ClubCup},
+        {quindaro::NextMatchKind::WorldCup, quindaro::MatchKind::NationalTeam, quindaro::MatchKind::NationalTeam},
+    };
+    for (const auto& c : cases) {
+        Preseason p("Alemania", 2);
+        p.g.career.week.kind = c.prepared;
+        quindaro::TournamentState::Row row;
+        row.side = "Club A";
+        row.opponent = "Rival";
+        row.opponentStrength = "61";
+        quindaro::TakeTournamentMatch(p.g, c.competition, quindaro::SheetVenue::ClubCupStadium, 2, "70", row);
+        EXPECT_EQ(p.g.career.cycle.fixtureShift, 1);
+        EXPECT_EQ(p.g.career.week.kind, c.counted);
+        EXPECT_EQ(p.g.career.sheet.opponent, "Rival");
+    }
 }
 
 }  // namespace

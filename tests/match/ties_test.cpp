@@ -37,8 +37,8 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
     EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
     EXPECT_EQ(t.g.career.match.secondLegsDue, 0);
     // the home side on top: the opponent, then the own side
-    EXPECT_EQ(t.hz.ab.caption(), "1");
-    EXPECT_EQ(t.hz.aa.caption(), "2");
+    EXPECT_EQ(t.hz.homeGoals.caption(), "1");
+    EXPECT_EQ(t.hz.awayGoals.caption(), "2");
     EXPECT_TRUE(t.inFront(t.hz));
     EXPECT_TRUE(t.m.isVisible());
     EXPECT_FALSE(t.m.Command1.visible());
@@ -52,7 +52,7 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
     EXPECT_EQ(t.g.career.match.chances, 0);
     // The second leg goes on from the first leg's score and stops at
     // half-time, the screen between the periods in front.
-    EXPECT_EQ(t.m.tb.caption(), "2");
+    EXPECT_EQ(t.m.ownScore.caption(), "2");
     EXPECT_EQ(t.barTwips(), 45 * 123);
     EXPECT_EQ(t.hz.Label5.caption(), "Descanso");
     EXPECT_TRUE(t.inFront(t.hz));
@@ -62,8 +62,8 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
     EXPECT_FALSE(t.m.Label2[12].visible());
     EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
     EXPECT_NE(t.g.career.match.periodEnd, 30);  // no extra time
-    EXPECT_EQ(t.m.tb.caption(), "2");
-    EXPECT_EQ(t.m.ta.caption(), "3");
+    EXPECT_EQ(t.m.ownScore.caption(), "2");
+    EXPECT_EQ(t.m.opponentScore.caption(), "3");
 }
 
 // Level on aggregate: extra time, then penalties; the totals end the tie.
@@ -85,22 +85,22 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
     t.hz.Command1.click();
     EXPECT_EQ(t.m.Label2[11].caption(), "-");
     EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
-    EXPECT_EQ(t.hz.tb.caption(), "4");
-    EXPECT_EQ(t.hz.ta.caption(), "5");
+    EXPECT_EQ(t.hz.ownPenalties.caption(), "4");
+    EXPECT_EQ(t.hz.opponentPenalties.caption(), "5");
     EXPECT_EQ(t.hz.Label3.caption(), "Mala suerte: perdéis 2-3 en los penaltis.");
-    EXPECT_EQ(t.m.tb.caption(), "2");  // the match keeps its score until continued
+    EXPECT_EQ(t.m.ownScore.caption(), "2");  // the match keeps its score until continued
 
-    t.m.cf.setCaption("Club B");
+    t.m.chanceSide.setCaption("Club B");
     t.hz.Command1.click();
-    EXPECT_EQ(t.m.tb.caption(), "4");
-    EXPECT_EQ(t.m.ta.caption(), "5");
+    EXPECT_EQ(t.m.ownScore.caption(), "4");
+    EXPECT_EQ(t.m.opponentScore.caption(), "5");
     EXPECT_TRUE(t.m.Command1.visible());
     // The line of the last chance stays as the extra time left it.
     EXPECT_TRUE(t.m.Label2[12].visible());
-    EXPECT_EQ(t.m.cf.caption(), "Club B");
+    EXPECT_EQ(t.m.chanceSide.caption(), "Club B");
     EXPECT_EQ(t.m.Label2[9].caption(), "45");
     EXPECT_EQ(t.m.Label2[11].caption(), "90");
-    EXPECT_FALSE(t.hz.tb.visible());
+    EXPECT_FALSE(t.hz.ownPenalties.visible());
     EXPECT_FALSE(t.hz.Label3.visible());
     EXPECT_TRUE(t.inFront(t.m.form));
 }
@@ -113,7 +113,7 @@ TEST(EuropeanTie, DecidedExtraTimeEndsTheTie)
     t.playLastMinuteOfExtraTime("10", "9");
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.m.Label2[11].caption(), "-");
-    EXPECT_EQ(t.m.tb.caption(), "10");
+    EXPECT_EQ(t.m.ownScore.caption(), "10");
     EXPECT_TRUE(t.m.isVisible());
     EXPECT_NE(t.hz.Label5.caption(), "Tanda de penaltis");
 }
@@ -150,8 +150,8 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
         EXPECT_EQ(t.inFront(t.hz), c.penalties);
         EXPECT_EQ(t.inFront(t.m.form), !c.penalties);
         EXPECT_EQ(t.m.Command1.visible(), !c.penalties);
-        EXPECT_EQ(t.m.tb.caption(), c.own);
-        EXPECT_EQ(t.m.ta.caption(), c.opponent);
+        EXPECT_EQ(t.m.ownScore.caption(), c.own);
+        EXPECT_EQ(t.m.opponentScore.caption(), c.opponent);
         if (c.penalties) {
             EXPECT_EQ(t.hz.Label3.caption(), "¡Qué suerte! Ganáis 2-3 en los penaltis.");  // away
             t.hz.Command1.click();
@@ -192,7 +192,7 @@ TEST(EuropeanTie, ChampionsLeagueGroupPairing)
         t.playSecondLegFirstHalf(!group && std::string(c.own) > c.opponent);
         EXPECT_EQ(t.g.career.runs.championsPoints, 4 + c.points) << c.round << " " << c.own;
         EXPECT_TRUE(t.g.career.runs.championsPointsShown);
-        EXPECT_EQ(t.m.tb.caption(), group ? "0" : c.own) << c.round;
+        EXPECT_EQ(t.m.ownScore.caption(), group ? "0" : c.own) << c.round;
 
         t.playLastMinute("1", "1");
         EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
@@ -209,7 +209,7 @@ TEST(EuropeanTie, NoGroupPointsOutsideTheChampionsLeague)
     t.playLastMinute("3", "0");
     t.playSecondLegFirstHalf(true);
     EXPECT_EQ(t.g.career.runs.championsPoints, 4);
-    EXPECT_EQ(t.m.tb.caption(), "3");
+    EXPECT_EQ(t.m.ownScore.caption(), "3");
 }
 
 // The player's place in the second leg, and his game counted.
@@ -237,7 +237,7 @@ TEST(SecondLeg, LineUpAndGamesCounted)
         if (c.draw >= 0) t.draws({c.draw});
         t.ownChance();  // the second leg stops at its first minute
         t.hz.Command1.click();
-        EXPECT_EQ(t.m.aufg.caption(), c.after) << c.before << " " << c.draw;
+        EXPECT_EQ(t.m.lineUpStatus.caption(), c.after) << c.before << " " << c.draw;
         EXPECT_EQ(std::to_string(t.g.career.record.games[3]), c.counted ? "5" : "4") << c.before;
         EXPECT_EQ(std::to_string(t.g.career.record.careerGames[3]), c.counted ? "21" : "20") << c.before;
         EXPECT_EQ(std::to_string(t.g.career.record.games[2]), "0") << c.before;
@@ -277,15 +277,15 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
         testing_support::SetVenue(t.g, c.venue);
         t.playLastMinuteOfExtraTime(c.level, c.level, {c.penalties, c.winner});
         EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
-        EXPECT_EQ(t.hz.tb.caption(), c.own) << c.level << " " << c.penalties;
-        EXPECT_EQ(t.hz.ta.caption(), c.opponent) << c.level << " " << c.penalties;
-        EXPECT_EQ(t.hz.hb[0].caption(), c.top);
-        EXPECT_EQ(t.hz.ab.caption(), c.level);
-        EXPECT_EQ(t.hz.aa.caption(), c.level);
+        EXPECT_EQ(t.hz.ownPenalties.caption(), c.own) << c.level << " " << c.penalties;
+        EXPECT_EQ(t.hz.opponentPenalties.caption(), c.opponent) << c.level << " " << c.penalties;
+        EXPECT_EQ(t.hz.sides[0].caption(), c.top);
+        EXPECT_EQ(t.hz.homeGoals.caption(), c.level);
+        EXPECT_EQ(t.hz.awayGoals.caption(), c.level);
         EXPECT_EQ(t.hz.Label3.caption(), c.verdict);
         EXPECT_TRUE(t.hz.Label3.visible());
         // the totals are kept for the match, not shown a second time
-        for (auto* kept : {&t.hz.tb, &t.hz.ta, &t.hz.Label2[2], &t.hz.Label2[3]}) {
+        for (auto* kept : {&t.hz.ownPenalties, &t.hz.opponentPenalties, &t.hz.Label2[2], &t.hz.Label2[3]}) {
             EXPECT_FALSE(kept->visible()) << kept->fullName();
         }
         // the verdict stands in the message box, clear of the band and the score
@@ -293,13 +293,13 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
         EXPECT_GE(t.hz.Label3.top(), t.hz.messagePanel.top());
         EXPECT_LE(t.hz.Label3.top() + t.hz.Label3.height(), t.hz.messagePanel.top() + t.hz.messagePanel.height());
         EXPECT_TRUE(t.inFront(t.hz));
-        EXPECT_EQ(t.m.tb.caption(), c.level);
+        EXPECT_EQ(t.m.ownScore.caption(), c.level);
         EXPECT_TRUE(t.sounds().empty());
         // pressed, the box takes the totals, still the home side on top
         t.hz.Command1.click();
-        EXPECT_EQ(t.hz.hb[0].caption(), c.top);
-        EXPECT_EQ(t.hz.ab.caption(), c.top == std::string("Club A") ? c.own : c.opponent);
-        EXPECT_EQ(t.hz.aa.caption(), c.top == std::string("Club A") ? c.opponent : c.own);
+        EXPECT_EQ(t.hz.sides[0].caption(), c.top);
+        EXPECT_EQ(t.hz.homeGoals.caption(), c.top == std::string("Club A") ? c.own : c.opponent);
+        EXPECT_EQ(t.hz.awayGoals.caption(), c.top == std::string("Club A") ? c.opponent : c.own);
     }
 }
 
@@ -313,8 +313,8 @@ TEST(PenaltyShootOut, TheWeeksPaperSaysTheTieWentToPenalties)
     t.g.career.cups.cupTiesWon = 1;
     t.playLastMinuteOfExtraTime("1", "1", {0.5, 0.6});  // the loser scores 2, the opponent wins
     t.hz.Command1.click();
-    ASSERT_EQ(t.m.tb.caption(), "3");
-    ASSERT_EQ(t.m.ta.caption(), "4");
+    ASSERT_EQ(t.m.ownScore.caption(), "3");
+    ASSERT_EQ(t.m.opponentScore.caption(), "4");
     for (int i = 0; i < 40; ++i) t.draws({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
     t.m.Command1.click();
     EXPECT_EQ(t.g.career.news.headline, "El Club A cae en los penaltis ante el Club B y queda fuera de la copa");
@@ -335,7 +335,7 @@ TEST(NationalCup, LevelMatchGoesToExtraTime)
     u.playLastMinute("4", "4");
     EXPECT_FALSE(u.m.isVisible());
     EXPECT_EQ(u.hz.Label5.caption(), "Prórroga");
-    EXPECT_EQ(u.hz.ab.caption(), "4");
+    EXPECT_EQ(u.hz.homeGoals.caption(), "4");
     EXPECT_EQ(u.g.career.match.periodEnd, 30);
     EXPECT_EQ(u.barTwips(), 15);
     EXPECT_FALSE(u.m.Command1.visible());
@@ -376,7 +376,7 @@ TEST(NationalMatch, FriendlyBooksNoPoints)
     EXPECT_EQ(t.g.career.nationalTeam.opponentStrength, "-");
     t.clubRestored();
     EXPECT_TRUE(t.m.Command1.visible());
-    EXPECT_EQ(t.m.tb.caption(), "3");
+    EXPECT_EQ(t.m.ownScore.caption(), "3");
     EXPECT_NE(t.hz.Label5.caption(), "Partido de vuelta");
 }
 
@@ -398,21 +398,21 @@ TEST(NationalMatch, QualifierBooksEachLeg)
         t.g.career.match.secondLegsDue = 1.0;
         t.playLastMinute(c.first[0], c.first[1]);
         EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
-        EXPECT_EQ(t.hz.ab.caption(), c.first[0]);
-        EXPECT_EQ(t.m.tb.caption(), "0");
-        EXPECT_EQ(t.m.ta.caption(), "0");
+        EXPECT_EQ(t.hz.homeGoals.caption(), c.first[0]);
+        EXPECT_EQ(t.m.ownScore.caption(), "0");
+        EXPECT_EQ(t.m.opponentScore.caption(), "0");
         EXPECT_EQ(t.g.career.match.secondLegsDue, 0);
         EXPECT_FALSE(t.m.Command1.visible());
         EXPECT_EQ(t.g.career.nationalTeam.opponent.value_or(""), "Vecino");
         t.clubRestored();
 
         t.playSecondLegFirstHalf(false);
-        EXPECT_EQ(t.m.tb.caption(), "0");
+        EXPECT_EQ(t.m.ownScore.caption(), "0");
         t.playLastMinute(c.second[0], c.second[1]);
         EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), c.points) << c.first[0] << ":" << c.first[1];
         EXPECT_EQ(t.g.career.nationalTeam.opponent.value_or(""), "-");
         EXPECT_TRUE(t.m.Command1.visible());
-        EXPECT_EQ(t.m.tb.caption(), c.second[0]);
+        EXPECT_EQ(t.m.ownScore.caption(), c.second[0]);
         t.clubRestored();
     }
 }
@@ -425,7 +425,7 @@ TEST(NationalMatch, DuringATournamentItIsBookedThere)
     t.g.nationalTournamentScreen->kept().nextMatch = 2;
     testing_support::SetRound(t.g, 1);
     t.playLastMinute("1", "0");
-    EXPECT_EQ(t.g.nationalTournamentScreen->wmp.caption(), "3");
+    EXPECT_EQ(t.g.nationalTournamentScreen->points.caption(), "3");
     EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), "2");
     EXPECT_EQ(t.g.career.nationalTeam.opponent.value_or(""), "Vecino");
     EXPECT_TRUE(t.g.nationalTournamentScreen->isVisible());

@@ -26,7 +26,7 @@ struct Case {
     const char* own;
     const char* opponent;
     double penalties, winner;  // shoot-out draws (penalties path only)
-    const char* ueber;
+    const char* headline;
     const char* rowOwn;  // score booked into the row just played
     const char* rowOpponent;
     int nextRow;         // row opened next, -1 when the tournament is over
@@ -129,13 +129,13 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             break;
         }
         const int row = c.match - 1;
-        EXPECT_EQ(screen.ueber.caption(), c.ueber) << label;
+        EXPECT_EQ(screen.headline.caption(), c.headline) << label;
         // the row's score in one cell, as the papers print it
-        EXPECT_EQ(screen.tb[row].caption(), std::string(c.rowOwn) + "-" + c.rowOpponent) << label;
+        EXPECT_EQ(screen.scores[row].caption(), std::string(c.rowOwn) + "-" + c.rowOpponent) << label;
         EXPECT_TRUE(screen.isVisible()) << label;
         EXPECT_TRUE(t.inFront(screen)) << label;
-        EXPECT_EQ(t.m.tb.caption(), "0") << label;
-        EXPECT_EQ(t.m.ta.caption(), "0") << label;
+        EXPECT_EQ(t.m.ownScore.caption(), "0") << label;
+        EXPECT_EQ(t.m.opponentScore.caption(), "0") << label;
         EXPECT_EQ(t.m.Label2[9].caption(), "45") << label;
         EXPECT_EQ(t.m.Label2[11].caption(), "90") << label;
         EXPECT_EQ(t.g.career.match.nextMinute, 1) << label;
@@ -144,44 +144,44 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
         // No row after the next one is opened; none but the played one is scored.
         for (int i = 0; i <= screen.finalRow(); ++i) {
             if (i != row) {
-                EXPECT_EQ(screen.tb[i].caption(), "") << label << " row " << i;
+                EXPECT_EQ(screen.scores[i].caption(), "") << label << " row " << i;
             }
             if (i > row + 1 && i >= 3) {
-                EXPECT_FALSE(screen.bo[i].visible()) << label << " row " << i;
-                EXPECT_FALSE(screen.st[i].visible()) << label << " row " << i;
-                EXPECT_FALSE(screen.tb[i].visible()) << label << " row " << i;
+                EXPECT_FALSE(screen.ownSides[i].visible()) << label << " row " << i;
+                EXPECT_FALSE(screen.sideDashes[i].visible()) << label << " row " << i;
+                EXPECT_FALSE(screen.scores[i].visible()) << label << " row " << i;
             }
         }
         if (c.nextRow >= 0) {
             EXPECT_EQ(t.g.career.nationalTeam.goesOn, 1) << label;
             EXPECT_EQ(screen.Command1.caption(), "Ir al siguiente partido") << label;
-            EXPECT_EQ(screen.nsp.caption(), screen.geg[c.nextRow].caption()) << label;
-            EXPECT_EQ(screen.nspst.caption(), std::to_string(60 + c.nextRow)) << label;
-            EXPECT_TRUE(screen.geg[c.nextRow].visible()) << label;
-            EXPECT_TRUE(screen.nsp.visible() && screen.spnr.visible()) << label;
+            EXPECT_EQ(screen.nextOpponent.caption(), screen.opponents[c.nextRow].caption()) << label;
+            EXPECT_EQ(screen.nextOpponentStrength.caption(), std::to_string(60 + c.nextRow)) << label;
+            EXPECT_TRUE(screen.opponents[c.nextRow].visible()) << label;
+            EXPECT_TRUE(screen.nextOpponent.visible() && screen.nextMatchNumber.visible()) << label;
             for (const platform::Control* training : TrainingBox(t, c.screen)) {
                 EXPECT_TRUE(training->drawn()) << label << " " << training->fullName();
             }
             if (c.nextRow >= 3) {
                 // The whole knock-out row: round, sides, the "-" between
                 // them, and its score's cell, empty until it is played.
-                for (auto* shown : {&screen.ru[c.nextRow], &screen.bo[c.nextRow], &screen.st[c.nextRow],
-                                    &screen.tb[c.nextRow]}) {
+                for (auto* shown : {&screen.roundCaptions[c.nextRow], &screen.ownSides[c.nextRow], &screen.sideDashes[c.nextRow],
+                                    &screen.scores[c.nextRow]}) {
                     EXPECT_TRUE(shown->visible()) << label << " " << shown->name();
                 }
-                EXPECT_EQ(screen.st[c.nextRow].caption(), "-") << label;
-                EXPECT_EQ(screen.tb[c.nextRow].caption(), "") << label;
+                EXPECT_EQ(screen.sideDashes[c.nextRow].caption(), "-") << label;
+                EXPECT_EQ(screen.scores[c.nextRow].caption(), "") << label;
             }
-            EXPECT_FALSE(screen.welt.visible()) << label;
+            EXPECT_FALSE(screen.winner.visible()) << label;
         } else {
             EXPECT_EQ(t.g.career.nationalTeam.goesOn, 0) << label;
             EXPECT_EQ(screen.Command1.caption(), quindaro::kTournamentOverCaption) << label;
-            EXPECT_EQ(screen.welt.caption(), c.winnerName) << label;
-            EXPECT_TRUE(screen.welt.visible()) << label;
-            EXPECT_TRUE(screen.we[7].visible()) << label;
+            EXPECT_EQ(screen.winner.caption(), c.winnerName) << label;
+            EXPECT_TRUE(screen.winner.visible()) << label;
+            EXPECT_TRUE(screen.winnerCaption[7].visible()) << label;
             // no next match to number or name
-            for (const platform::Label* next : {&screen.Label2[30], &screen.spnr, &screen.Label3, &screen.nsp,
-                                                &screen.nspst}) {
+            for (const platform::Label* next : {&screen.Label2[30], &screen.nextMatchNumber, &screen.Label3, &screen.nextOpponent,
+                                                &screen.nextOpponentStrength}) {
                 EXPECT_FALSE(next->visible()) << label << " " << next->fullName();
             }
             // nor a match to train for
@@ -204,14 +204,14 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
         t.g.career.week.playerGoals = 1;
         t.playLastMinute("2", "2");
         EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
-        EXPECT_EQ(t.hz.ab.caption(), "2");
+        EXPECT_EQ(t.hz.homeGoals.caption(), "2");
         EXPECT_TRUE(t.inFront(t.hz));
         EXPECT_TRUE(t.m.isVisible());
         EXPECT_EQ(t.g.career.match.periodEnd, 30);
         EXPECT_EQ(t.barTwips(), 15);
         EXPECT_EQ(screen.kept().headline, "antes");
-        EXPECT_EQ(screen.tb[4].caption(), "");
-        EXPECT_EQ(t.m.tb.caption(), "2");
+        EXPECT_EQ(screen.scores[4].caption(), "");
+        EXPECT_EQ(t.m.ownScore.caption(), "2");
         EXPECT_EQ(t.g.career.week.playerGoals, 1);
         // The extra time starts from the screen between the periods.
         t.quiet(30);
@@ -254,15 +254,15 @@ TEST(TournamentBooking, FirstRoundVerdict)
         EXPECT_EQ(t.rig.messages[0].text, c.text);
         EXPECT_EQ(t.rig.messages[0].picture, 6);
         EXPECT_EQ(t.g.career.nationalTeam.goesOn, c.goesOn ? 1 : 0) << c.text;
-        EXPECT_EQ(screen.bo[3].visible(), c.goesOn) << c.text;
-        EXPECT_EQ(screen.st[3].visible(), c.goesOn) << c.text;
-        EXPECT_EQ(screen.tb[3].visible(), c.goesOn) << c.text;
+        EXPECT_EQ(screen.ownSides[3].visible(), c.goesOn) << c.text;
+        EXPECT_EQ(screen.sideDashes[3].visible(), c.goesOn) << c.text;
+        EXPECT_EQ(screen.scores[3].visible(), c.goesOn) << c.text;
         EXPECT_EQ(screen.Command1.caption(), c.goesOn ? std::string_view("Ir al siguiente partido") : quindaro::kTournamentOverCaption) << c.text;
         if (c.goesOn) {
-            EXPECT_EQ(screen.nsp.caption(), screen.geg[3].caption());
+            EXPECT_EQ(screen.nextOpponent.caption(), screen.opponents[3].caption());
         }
         if (!c.goesOn) {
-            EXPECT_EQ(screen.welt.caption(), screen.geg[screen.finalRow()].caption());
+            EXPECT_EQ(screen.winner.caption(), screen.opponents[screen.finalRow()].caption());
         }
     }
 }
@@ -273,7 +273,7 @@ TEST(TournamentBooking, PlayerLineAndGoals)
     struct Line {
         const char* status;
         int goals;
-        const char* spa;
+        const char* playerLine;
     };
     const Line cases[] = {
         {"alineado", 0, "Juan Pérez jugó todo el partido."},
@@ -297,8 +297,8 @@ TEST(TournamentBooking, PlayerLineAndGoals)
         t.g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
         t.g.career.match.chances = 2;
         t.playLastMinute("1", "0");
-        EXPECT_EQ(cup.spa.caption(), c.spa) << c.status;
-        EXPECT_EQ(cup.tore.caption(), std::to_string(3 + c.goals)) << c.status;
+        EXPECT_EQ(cup.playerLine.caption(), c.playerLine) << c.status;
+        EXPECT_EQ(cup.playerGoals.caption(), std::to_string(3 + c.goals)) << c.status;
         EXPECT_EQ(t.g.career.week.playerGoals, 0);
         EXPECT_EQ(t.g.career.match.chances, 0);
     }
@@ -316,19 +316,19 @@ TEST(TournamentBooking, ClubCupMatchWithoutARunningCup)
 
     t.atMatch(cup, 4, 2);
     t.playLastMinute("1", "1");
-    EXPECT_EQ(cup.wmp.caption(), "0");
-    EXPECT_EQ(cup.ueber.caption(), "antes");
-    EXPECT_EQ(cup.tb[1].caption(), "1-1");
-    EXPECT_EQ(cup.nsp.caption(), "Equipo2");
+    EXPECT_EQ(cup.points.caption(), "0");
+    EXPECT_EQ(cup.headline.caption(), "antes");
+    EXPECT_EQ(cup.scores[1].caption(), "1-1");
+    EXPECT_EQ(cup.nextOpponent.caption(), "Equipo2");
 
     // A level final books its row without extra time and ends the cup.
     t.atMatch(cup, 4, 6);
     t.playLastMinute("2", "2");
     EXPECT_NE(t.hz.Label5.caption(), "Prórroga");
-    EXPECT_EQ(cup.tb[5].caption(), "2-2");
+    EXPECT_EQ(cup.scores[5].caption(), "2-2");
     EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
-    EXPECT_EQ(cup.welt.caption(), "Equipo5");
-    EXPECT_TRUE(cup.welt.visible());
+    EXPECT_EQ(cup.winner.caption(), "Equipo5");
+    EXPECT_TRUE(cup.winner.visible());
     EXPECT_EQ(t.g.career.nationalTeam.goesOn, 0);
 }
 
@@ -350,11 +350,11 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
         EXPECT_EQ(t.m.Label2[6].caption(), std::to_string(59 + n));
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::ClubCup);
         EXPECT_TRUE(t.m.start.visible());
-        EXPECT_EQ(cup.spnr.caption(), std::to_string(n + 1));
+        EXPECT_EQ(cup.nextMatchNumber.caption(), std::to_string(n + 1));
         t.playLastMinute(scores[n - 1][0], scores[n - 1][1]);
     }
-    EXPECT_EQ(cup.wmp.caption(), "5");
-    EXPECT_EQ(cup.ueber.caption(), "El Club A gana el campeonato tras vencer al Equipo5 por 1-0");
+    EXPECT_EQ(cup.points.caption(), "5");
+    EXPECT_EQ(cup.headline.caption(), "El Club A gana el campeonato tras vencer al Equipo5 por 1-0");
     EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
     cup.Command1.click();
     EXPECT_EQ(t.g.career.nationalTeam.goesOn, 1);

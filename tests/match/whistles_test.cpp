@@ -163,8 +163,8 @@ TEST(Whistles, AWholeTieInOneWeek)
         hz.Command1.click();
         const Sounds wholeTie = {kWhistle, kWhistle, kFinalWhistle, kWhistle, kWhistle, kFinalWhistle, kWhistle};
         EXPECT_EQ(t.sounds(), soundsOn ? wholeTie : Sounds{});
-        EXPECT_EQ(t.m.tb.caption(), "3");
-        EXPECT_EQ(t.m.ta.caption(), "2");
+        EXPECT_EQ(t.m.ownScore.caption(), "3");
+        EXPECT_EQ(t.m.opponentScore.caption(), "2");
         EXPECT_TRUE(t.m.Command1.visible());
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
@@ -191,7 +191,7 @@ TEST(FullTime, OnlyWhenTheBarStandsAtTheNinetiethMinute)
         t.g.career.match.nextMinute = 91;
         t.g.career.match.periodEnd = 90;
         t.g.career.match.minuteTwips = c.bar;
-        t.m.cf.setCaption("Club B");  // the side of the last chance
+        t.m.chanceSide.setCaption("Club B");  // the side of the last chance
         t.m.start_Click();
         EXPECT_EQ(t.sounds(), c.fullTime ? Sounds{kFinalWhistle} : Sounds{});
         EXPECT_EQ(t.m.Command1.visible(), c.fullTime);

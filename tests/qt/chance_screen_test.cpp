@@ -58,8 +58,8 @@ TEST_F(QtGame, AHoldOnAGoalZoneLoadsTheBarAndAReleaseAnywhereShoots)
     // Released far from the goal, stamped 0.245 s after the press: the zone
     // pressed gets it, with 24.5 hundredths, to even 24.
     releaseStage(host, QPoint(900, 700), 245);
-    EXPECT_EQ(cs.schu.value(), 24);
-    EXPECT_FALSE(cs.ergb.caption().empty());  // the keeper, whatever he did
+    EXPECT_EQ(cs.powerGauge.value(), 24);
+    EXPECT_FALSE(cs.secondResult.caption().empty());  // the keeper, whatever he did
     for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
     SaveShot(host, "action_shot.png");
 }
@@ -95,7 +95,7 @@ TEST_F(QtGame, EscDuringAHoldLeavesTheBarAtRestAndShootsNothing)
         EXPECT_TRUE(box.isVisible());
         EXPECT_EQ(box.Label2.caption(), "¿Salir del juego?");
         waitForTicks(2);  // the bar's timer ticks beneath the box
-        EXPECT_EQ(cs.schu.value(), 0);
+        EXPECT_EQ(cs.powerGauge.value(), 0);
         EXPECT_EQ(cs.Image8.widthTwips(), quindaro::PowerBar::kRestTwips);
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, zone);
         click(box.Label5);  // "Seguir jugando"
@@ -107,15 +107,15 @@ TEST_F(QtGame, EscDuringAHoldLeavesTheBarAtRestAndShootsNothing)
     ASSERT_TRUE(inside);
     waitForTicks(2);
     host.dispatch([] {});
-    EXPECT_EQ(cs.schu.value(), 0);
+    EXPECT_EQ(cs.powerGauge.value(), 0);
     EXPECT_EQ(cs.Image8.widthTwips(), quindaro::PowerBar::kRestTwips);
-    EXPECT_TRUE(cs.ergb.caption().empty());  // no shot
+    EXPECT_TRUE(cs.secondResult.caption().empty());  // no shot
     for (int k = 0; k < 12; ++k) EXPECT_TRUE(cs.Image16[k].enabled()) << k;
 
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, zone);
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, zone, 300);
-    EXPECT_EQ(cs.schu.value(), 30);
-    EXPECT_FALSE(cs.ergb.caption().empty());
+    EXPECT_EQ(cs.powerGauge.value(), 30);
+    EXPECT_FALSE(cs.secondResult.caption().empty());
     for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
     cs.Timer1.onTimer = tick;
 }
@@ -135,10 +135,10 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
     };
     const Case cases[] = {
         {2, "wall", nullptr, 0},
-        {15, "bicycle", &cs.fall, 0},
-        {18, "wing", &cs.fallfl, 0},
-        {21, "offside", &cs.losab, 1},
-        {16, "header", &cs.fall, 1},
+        {15, "bicycle", &cs.highBallPair, 0},
+        {18, "wing", &cs.wingPair, 0},
+        {21, "offside", &cs.offsidePair, 1},
+        {16, "header", &cs.highBallPair, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,10 +166,10 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
             QTest::mousePress(zone, Qt::LeftButton);
             QTest::mouseRelease(zone, Qt::LeftButton, {}, QPoint(), 150);
             QCoreApplication::processEvents();
-            EXPECT_EQ(cs.schu.value(), 15);
+            EXPECT_EQ(cs.powerGauge.value(), 15);
         }
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
-        EXPECT_FALSE(cs.ergb.caption().empty() && cs.erga.caption().empty()) << "no outcome";
+        EXPECT_FALSE(cs.secondResult.caption().empty() && cs.firstResult.caption().empty()) << "no outcome";
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
         SaveShot(host, std::string("action_") + c.name + "_done.png");
         cs.Label1[1].setCaption("1");  // no substitution box

@@ -72,8 +72,8 @@ TEST_F(FixtureRows, EachSideStandsOneGapFromTheDash)
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     host.sync();
     auto& cup = g.interCupScreen.object();
-    for (int i = 0; i < 3; ++i) expectEvenGaps(cup.bo[i], cup.Label2[i], cup.geg[i]);
-    expectEvenGaps(cup.bo[3], cup.st[3], cup.geg[3]);
+    for (int i = 0; i < 3; ++i) expectEvenGaps(cup.ownSides[i], cup.Label2[i], cup.opponents[i]);
+    expectEvenGaps(cup.ownSides[3], cup.sideDashes[3], cup.opponents[3]);
 
     host.dispatch([&] {
         cup.hide();
@@ -92,8 +92,8 @@ TEST_F(FixtureRows, EachSideStandsOneGapFromTheDash)
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     host.sync();
     auto& wm = g.nationalTournamentScreen.object();
-    for (int i = 0; i < 3; ++i) expectEvenGaps(wm.bo[i], wm.Label5[i], wm.geg[i]);
-    expectEvenGaps(wm.bo[3], wm.st[3], wm.geg[3]);
+    for (int i = 0; i < 3; ++i) expectEvenGaps(wm.ownSides[i], wm.Label5[i], wm.opponents[i]);
+    expectEvenGaps(wm.ownSides[3], wm.sideDashes[3], wm.opponents[3]);
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ void LongestHeadlines(testing_support::GameRig& rig, const Look& look)
         const char* name;
     } boards[] = {
         {&g.matchFormObject(), &testing_support::MatchParts(g).Label2[2], &testing_support::MatchParts(g).Label2[3], "the match board"},
-        {&g.betweenPeriodsScreen.object(), &g.betweenPeriodsScreen->hb[0], &g.betweenPeriodsScreen->hb[1], "the half-time card"},
+        {&g.betweenPeriodsScreen.object(), &g.betweenPeriodsScreen->sides[0], &g.betweenPeriodsScreen->sides[1], "the half-time card"},
     };
     for (const auto& b : boards) {
         b.screen->show();
@@ -335,7 +335,8 @@ void EveryChance(Walk& walk)
                 walk.look(*drawn, where);
                 auto& cs = t.cs;
                 const auto choose = [&](int k) {
-                    for (auto* pair : {&cs.los, &cs.konter, &cs.fall, &cs.fallfl, &cs.losab, &cs.losfo, &cs.torw}) {
+                    for (auto* pair : {&cs.soloPair, &cs.counterPair, &cs.highBallPair, &cs.wingPair, &cs.offsidePair,
+                                       &cs.quickFreeKickPair, &cs.keeperPair}) {
                         if ((*pair)[k].visible()) {
                             (*pair)[k].click();
                             return true;

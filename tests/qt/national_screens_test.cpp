@@ -133,9 +133,9 @@ TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     auto& wm = g.nationalTournamentScreen.object();
     ASSERT_EQ(g.stage().activeForm(), &wm);
-    EXPECT_TRUE(wm.bo[4].visible());
-    EXPECT_EQ(wm.spnr.caption(), "5");
+    EXPECT_TRUE(wm.ownSides[4].visible());
+    EXPECT_EQ(wm.nextMatchNumber.caption(), "5");
     SaveShot(host, "wm-knockout.png");
-    EXPECT_LE(wrappedHeight(wm.ueber, wm.ueber.caption()), wm.ueber.height()) << wm.ueber.caption();
-    EXPECT_LE(wrappedHeight(wm.spa, wm.spa.caption()), wm.spa.height()) << wm.spa.caption();
+    EXPECT_LE(wrappedHeight(wm.headline, wm.headline.caption()), wm.headline.height()) << wm.headline.caption();
+    EXPECT_LE(wrappedHeight(wm.playerLine, wm.playerLine.caption()), wm.playerLine.height()) << wm.playerLine.caption();
 }

@@ -88,11 +88,11 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
         cup.kept().headline = platform::filledNames("{el} vence {al} por {-}", sides);
         cup.kept().playerLine = player + " jugó todo el partido y marcó un gol.";
         cup.ShowStanding();
-        cup.nsp.setCaption(cup.row(3).opponent);
-        cup.nspst.setCaption(cup.row(3).opponentStrength);
+        cup.nextOpponent.setCaption(cup.row(3).opponent);
+        cup.nextOpponentStrength.setCaption(cup.row(3).opponentStrength);
         // A strength under a side's name says what it is.
-        EXPECT_EQ(cup.nast.shownText(), "Fuerza: " + cup.kept().sideStrength);
-        EXPECT_EQ(cup.nspst.shownText(), "Fuerza: " + cup.row(3).opponentStrength);
+        EXPECT_EQ(cup.sideStrength.shownText(), "Fuerza: " + cup.kept().sideStrength);
+        EXPECT_EQ(cup.nextOpponentStrength.shownText(), "Fuerza: " + cup.row(3).opponentStrength);
     });
     shoot("uicup_cuartos");
 }

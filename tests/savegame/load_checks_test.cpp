@@ -462,8 +462,8 @@ TEST(LoadChecks, ALoadedCareerHasNoTournamentRunning)
         EXPECT_EQ(kept.points, 0) << t->name();
         EXPECT_EQ(kept.playerGoals, 0) << t->name();
         EXPECT_EQ(kept.winner, "-") << t->name();
-        EXPECT_EQ(t->tur.caption(), "") << t->name();
-        EXPECT_EQ(t->wmp.caption(), "0") << t->name();
+        EXPECT_EQ(t->tournamentName.caption(), "") << t->name();
+        EXPECT_EQ(t->points.caption(), "0") << t->name();
     }
 }
 
@@ -588,7 +588,7 @@ TEST(LoadChecks, TheClubCupNamesThePlayerRightAfterALoad)
     // straight to the cup, no other screen shown since the load
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
     quindaro::SetupInterCup(g);
-    EXPECT_EQ(g.interCupScreen->spa.caption(), "Nicolás está listo para el estreno.");
+    EXPECT_EQ(g.interCupScreen->playerLine.caption(), "Nicolás está listo para el estreno.");
 }
 
 }  // namespace

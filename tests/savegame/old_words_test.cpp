@@ -80,7 +80,7 @@ const Place kFinance{"finance news", 30, Place::P, [](quindaro::Game& g) { retur
 const Place kSports{"sports news", 31, Place::P, [](quindaro::Game& g) { return g.newsPage->sportl.caption(); }};
 const Place kPress{"press report", 38, Place::P, [](quindaro::Game& g) { return g.pressScreen->Label1.caption(); }};
 const Place kCupRun{"cup run", 151, Place::P, [](quindaro::Game& g) { return std::string(quindaro::CupRunWord(g.career.runs.cup)); }};
-const Place kLineUp{"line-up status", 150, Place::Q, [](quindaro::Game& g) { return testing_support::MatchParts(g).aufg.caption(); }};
+const Place kLineUp{"line-up status", 150, Place::Q, [](quindaro::Game& g) { return testing_support::MatchParts(g).lineUpStatus.caption(); }};
 const Place kRivalHeading{"next rival's heading", 140, Place::P,
                           [](quindaro::Game& g) { return g.seasonScreen->Label1[0].caption(); }};
 const Place kTableHeading{"table's heading", 141, Place::P, [](quindaro::Game& g) { return g.seasonScreen->Label1[1].caption(); }};

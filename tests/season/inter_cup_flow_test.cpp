@@ -60,14 +60,14 @@ TEST(InterCupRun, FromTheDrawToTheFirstWeek)
     t.play("1", "1");
     t.play("3", "1");  // 7 points: the quarter-final
     ASSERT_EQ(t.rig.messages.size(), 1u);
-    EXPECT_EQ(cup.wmp.caption(), "7");
-    EXPECT_TRUE(cup.bo[3].visible());
+    EXPECT_EQ(cup.points.caption(), "7");
+    EXPECT_TRUE(cup.ownSides[3].visible());
     t.play("2", "1");
     t.play("1", "0");
-    EXPECT_EQ(cup.nsp.caption(), cup.geg[5].caption());
+    EXPECT_EQ(cup.nextOpponent.caption(), cup.opponents[5].caption());
     t.play("10", "9");
     EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
-    EXPECT_EQ(cup.welt.caption(), "Club A");
+    EXPECT_EQ(cup.winner.caption(), "Club A");
     EXPECT_EQ(std::to_string(t.g.career.record.games[2]), "6");
     EXPECT_EQ(t.g.career.week.matchday, 0);
 

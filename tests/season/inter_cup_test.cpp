@@ -60,7 +60,7 @@ struct Cup {
     std::vector<std::string> opponents()
     {
         std::vector<std::string> v;
-        for (int row = 0; row <= 5; ++row) v.push_back(cup.geg[row].caption());
+        for (int row = 0; row <= 5; ++row) v.push_back(cup.opponents[row].caption());
         return v;
     }
 };
@@ -108,11 +108,11 @@ TEST(InterCupSetup, DrawsSixOpponents)
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(t.rig.platform.random.randomizeCalls - reseeds, 6);
         EXPECT_EQ(t.opponents(), c.opponents);
-        EXPECT_EQ(t.cup.tur.caption(), c.title);
+        EXPECT_EQ(t.cup.tournamentName.caption(), c.title);
         for (int row = 0; row <= 5; ++row) {
-            const std::string& name = t.cup.geg[row].caption();
-            EXPECT_EQ(t.cup.gegst[row].caption(), std::to_string(40 + std::stoi(name.substr(1)))) << row;
-            EXPECT_EQ(t.cup.bo[row].caption(), c.club) << row;
+            const std::string& name = t.cup.opponents[row].caption();
+            EXPECT_EQ(t.cup.opponentStrengths[row].caption(), std::to_string(40 + std::stoi(name.substr(1)))) << row;
+            EXPECT_EQ(t.cup.ownSides[row].caption(), c.club) << row;
         }
     }
 }
@@ -123,24 +123,24 @@ TEST(InterCupSetup, FirstMatchAndThePlayersValues)
     t.setUp({0.5, 0, 0, 0, 0, 0});
     auto& cup = t.cup;
     EXPECT_EQ(cup.nation.caption(), "Club A");
-    EXPECT_EQ(cup.nast.caption(), "71");
-    EXPECT_EQ(cup.spnr.caption(), "1");
-    EXPECT_EQ(cup.nsp.caption(), "U34");
-    EXPECT_EQ(cup.nspst.caption(), "74");
+    EXPECT_EQ(cup.sideStrength.caption(), "71");
+    EXPECT_EQ(cup.nextMatchNumber.caption(), "1");
+    EXPECT_EQ(cup.nextOpponent.caption(), "U34");
+    EXPECT_EQ(cup.nextOpponentStrength.caption(), "74");
     EXPECT_EQ(cup.fit.caption(), "80");
     EXPECT_EQ(cup.tot.caption(), "301");
-    EXPECT_EQ(cup.ueber.caption(), "El Club A se prepara para el primer encuentro");
-    EXPECT_EQ(cup.spa.caption(), "Nico está listo para el estreno.");
+    EXPECT_EQ(cup.headline.caption(), "El Club A se prepara para el primer encuentro");
+    EXPECT_EQ(cup.playerLine.caption(), "Nico está listo para el estreno.");
     EXPECT_TRUE(cup.isVisible());
     EXPECT_EQ(t.g.stage().activeForm(), &cup);
     // the screen as every cup starts
     EXPECT_TRUE(cup.eins[0].value());
     EXPECT_FALSE(cup.ein[1].value());
-    for (int row = 3; row <= 5; ++row) EXPECT_FALSE(cup.bo[row].visible()) << row;
+    for (int row = 3; row <= 5; ++row) EXPECT_FALSE(cup.ownSides[row].visible()) << row;
     EXPECT_EQ(cup.Label2[35].caption(), "Entrenamiento");
     EXPECT_EQ(cup.Label2[36].caption(), "Diario Gol");
     EXPECT_EQ(cup.Label1[5].caption(), "¿Entrenar a máxima intensidad?");
-    EXPECT_EQ(cup.tb[0].caption(), "");  // no score before the row is played
+    EXPECT_EQ(cup.scores[0].caption(), "");  // no score before the row is played
     EXPECT_EQ(cup.Label2[2].caption(), "-");
 }
 
@@ -190,7 +190,7 @@ TEST(InterCupMatch, LineUpByTheSelectionScore)
         testing_support::PlantTrained(t.g, 6, std::stoi(c.total));
         quindaro::Training(t.g).gain = static_cast<std::int16_t>(c.dif);
         t.next();
-        EXPECT_EQ(t.m.aufg.caption(), c.status);
+        EXPECT_EQ(t.m.lineUpStatus.caption(), c.status);
         const bool played = std::string(c.status) == "alineado";
         EXPECT_EQ(std::to_string(t.g.career.record.games[2]), played ? "1" : "0");
         EXPECT_EQ(std::to_string(t.g.career.record.careerGames[2]), played ? "5" : "4");
@@ -221,7 +221,7 @@ TEST(InterCupMatch, InjuryAndSuspensionCountDown)
         t.g.career.life.weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
         t.g.career.cycle.weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
         t.next();  // a score of 5: he would play
-        EXPECT_EQ(t.m.aufg.caption(), c.status);
+        EXPECT_EQ(t.m.lineUpStatus.caption(), c.status);
         EXPECT_EQ(HealthWord(t.g.career.life.health), c.healthAfter);
         EXPECT_EQ(std::to_string(t.g.career.life.weeksOut), c.weeksAfter);
         EXPECT_EQ(t.g.career.cycle.weeksOut, std::stoi(c.weeksAfter));
@@ -307,7 +307,7 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
     EXPECT_TRUE(m.isVisible());
     EXPECT_EQ(t.g.stage().activeForm(), &m.form);
     EXPECT_TRUE(t.cup.isVisible());
-    EXPECT_EQ(t.cup.spnr.caption(), "5");
+    EXPECT_EQ(t.cup.nextMatchNumber.caption(), "5");
 }
 
 // The cup over after match `played`, the final (row 5) in it when reached.
@@ -387,20 +387,20 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     auto& cup = t.cup;
     EXPECT_FALSE(cup.isLoaded());
     EXPECT_FALSE(cup.isVisible());
-    EXPECT_EQ(cup.tur.caption(), "");
-    EXPECT_EQ(cup.spnr.caption(), "1");
-    EXPECT_EQ(cup.wmp.caption(), "0");
-    EXPECT_EQ(cup.tore.caption(), "0");
+    EXPECT_EQ(cup.tournamentName.caption(), "");
+    EXPECT_EQ(cup.nextMatchNumber.caption(), "1");
+    EXPECT_EQ(cup.points.caption(), "0");
+    EXPECT_EQ(cup.playerGoals.caption(), "0");
     EXPECT_EQ(cup.Command1.caption(), "Ir al siguiente partido");
-    EXPECT_FALSE(cup.welt.visible());
-    EXPECT_FALSE(cup.we[7].visible());
+    EXPECT_FALSE(cup.winner.visible());
+    EXPECT_FALSE(cup.winnerCaption[7].visible());
     // the next cup's training is asked for again, on its panel
     const platform::Control* const training[] = {&cup.trainingPanel, &cup.Shape3[1], &cup.Label1[5], &cup.eins[0],
                                                  &cup.ein[1]};
     for (const platform::Control* c : training) EXPECT_TRUE(c->drawn()) << c->fullName();
     for (int row = 0; row <= 5; ++row) {
-        EXPECT_EQ(cup.tb[row].caption(), "") << row;
-        EXPECT_EQ(cup.bo[row].visible(), row < 3) << row;
+        EXPECT_EQ(cup.scores[row].caption(), "") << row;
+        EXPECT_EQ(cup.ownSides[row].visible(), row < 3) << row;
     }
 }
 

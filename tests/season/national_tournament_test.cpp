@@ -87,7 +87,7 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         if (plays) t.lowestDraws();  // no tournament draws nothing
         SetupNationalTournament(g);
         const std::string at = std::string(c.qual) + " before season " + c.season;
-        EXPECT_EQ(t.wm.tur.caption(), c.tournament) << at;
+        EXPECT_EQ(t.wm.tournamentName.caption(), c.tournament) << at;
         EXPECT_EQ(t.wm.isVisible(), plays) << at;
         EXPECT_TRUE(g.titleScreen.object().isVisible()) << at;
         EXPECT_TRUE(t.inFront(plays ? static_cast<platform::Form&>(t.wm) : g.titleScreen.object())) << at;
@@ -101,8 +101,8 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
                            : tournament == "Mundial"    ? pools.worldNations
                                                         : pools.europeanNations;
         const std::size_t first = tournament == "Mundial" ? 30 : 20;
-        EXPECT_EQ(t.wm.geg[0].caption(), pool.names.at(first)) << at;
-        EXPECT_EQ(t.wm.gegst[0].caption(), pool.strengths.at(first)) << at;
+        EXPECT_EQ(t.wm.opponents[0].caption(), pool.names.at(first)) << at;
+        EXPECT_EQ(t.wm.opponentStrengths[0].caption(), pool.strengths.at(first)) << at;
     }
 }
 
@@ -120,15 +120,15 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
         EXPECT_EQ(wm.Picture1.picture(), g.careerSetup->flag(5));
         EXPECT_FALSE(wm.Picture1.picture().empty());
         EXPECT_EQ(wm.nation.caption(), "Patria");
-        EXPECT_EQ(wm.nast.caption(), "71");
-        for (int r = 0; r < 7; ++r) EXPECT_EQ(wm.bo[r].caption(), "Patria");
-        EXPECT_EQ(wm.spnr.caption(), "1");
-        EXPECT_EQ(wm.nsp.caption(), wm.geg[0].caption());
-        EXPECT_EQ(wm.nspst.caption(), wm.gegst[0].caption());
+        EXPECT_EQ(wm.sideStrength.caption(), "71");
+        for (int r = 0; r < 7; ++r) EXPECT_EQ(wm.ownSides[r].caption(), "Patria");
+        EXPECT_EQ(wm.nextMatchNumber.caption(), "1");
+        EXPECT_EQ(wm.nextOpponent.caption(), wm.opponents[0].caption());
+        EXPECT_EQ(wm.nextOpponentStrength.caption(), wm.opponentStrengths[0].caption());
         EXPECT_EQ(wm.fit.caption(), "55");
         EXPECT_EQ(wm.tot.caption(), "412");
-        EXPECT_EQ(wm.ueber.caption(), "Patria se prepara para el primer encuentro");
-        EXPECT_EQ(wm.spa.caption(), kader == 2 ? "Nico está en la convocatoria." : "Nico no está en la convocatoria.");
+        EXPECT_EQ(wm.headline.caption(), "Patria se prepara para el primer encuentro");
+        EXPECT_EQ(wm.playerLine.caption(), kader == 2 ? "Nico está en la convocatoria." : "Nico no está en la convocatoria.");
         EXPECT_EQ(wm.Command1.caption(), "Ir al siguiente partido");
     }
 }
@@ -308,7 +308,7 @@ TEST(TournamentMatch, LineupAndWeeksOut)
         t.g.career.record.games[3] = 0;
         t.g.career.record.careerGames[3] = 0;
         t.wm.Command1.click();
-        EXPECT_EQ(t.m.aufg.caption(), c.status) << c.what;
+        EXPECT_EQ(t.m.lineUpStatus.caption(), c.status) << c.what;
         EXPECT_EQ(HealthWord(life.health), c.healthAfter) << c.what;
         EXPECT_EQ(std::to_string(life.weeksOut), c.weeksAfter) << c.what;
         EXPECT_EQ(t.g.career.cycle.weeksOut, c.ausfAfter) << c.what;
@@ -400,7 +400,7 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
             EXPECT_EQ(t.m.Label2[3].caption(), "Rival" + std::to_string(n - 1));
             EXPECT_EQ(t.m.Label2[5].caption(), "71");
             EXPECT_EQ(t.m.Label2[6].caption(), std::to_string(59 + n));
-            EXPECT_EQ(wm.spnr.caption(), std::to_string(n + 1));
+            EXPECT_EQ(wm.nextMatchNumber.caption(), std::to_string(n + 1));
         }
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::NationalTeam);
         EXPECT_EQ(t.g.career.match.periodEnd, 45);
@@ -490,14 +490,14 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     auto& g = t.g;
     auto& wm = t.wm;
     for (int r = 0; r < 7; ++r) {
-        EXPECT_EQ(wm.tb[r].caption(), "") << r;
-        EXPECT_EQ(wm.bo[r].visible(), r < 3) << r;
-        EXPECT_EQ(wm.geg[r].visible(), r < 3) << r;
-        EXPECT_EQ(wm.tb[r].visible(), r < 3) << r;
+        EXPECT_EQ(wm.scores[r].caption(), "") << r;
+        EXPECT_EQ(wm.ownSides[r].visible(), r < 3) << r;
+        EXPECT_EQ(wm.opponents[r].visible(), r < 3) << r;
+        EXPECT_EQ(wm.scores[r].visible(), r < 3) << r;
     }
     for (int r = 3; r < 7; ++r) {
-        EXPECT_FALSE(wm.ru[r].visible()) << r;
-        EXPECT_FALSE(wm.st[r].visible()) << r;
+        EXPECT_FALSE(wm.roundCaptions[r].visible()) << r;
+        EXPECT_FALSE(wm.sideDashes[r].visible()) << r;
     }
     EXPECT_EQ(std::to_string(g.career.record.goals[3]), "0");
     EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");
@@ -518,13 +518,13 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(t.m.Label2[0].caption(), "Jornada");
     EXPECT_EQ(t.m.Label2[1].caption(), "0");
     EXPECT_EQ(t.m.Label2[4].caption(), "-");
-    EXPECT_EQ(wm.tur.caption(), "");
-    EXPECT_EQ(wm.spnr.caption(), "1");
-    EXPECT_EQ(wm.welt.caption(), "");
-    EXPECT_FALSE(wm.welt.visible());
-    EXPECT_FALSE(wm.we[7].visible());
-    EXPECT_EQ(wm.tore.caption(), "0");
-    EXPECT_EQ(wm.wmp.caption(), "0");
+    EXPECT_EQ(wm.tournamentName.caption(), "");
+    EXPECT_EQ(wm.nextMatchNumber.caption(), "1");
+    EXPECT_EQ(wm.winner.caption(), "");
+    EXPECT_FALSE(wm.winner.visible());
+    EXPECT_FALSE(wm.winnerCaption[7].visible());
+    EXPECT_EQ(wm.playerGoals.caption(), "0");
+    EXPECT_EQ(wm.points.caption(), "0");
     EXPECT_TRUE(g.titleScreen.object().isVisible());
     EXPECT_TRUE(t.inFront(g.titleScreen.object()));
 
@@ -533,13 +533,13 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     g.career.record.season = 5;
     t.lowestDraws();
     SetupNationalTournament(g);
-    EXPECT_EQ(wm.tur.caption(), "Mundial");
-    EXPECT_EQ(wm.spnr.caption(), "1");
-    EXPECT_EQ(wm.wmp.caption(), "0");
+    EXPECT_EQ(wm.tournamentName.caption(), "Mundial");
+    EXPECT_EQ(wm.nextMatchNumber.caption(), "1");
+    EXPECT_EQ(wm.points.caption(), "0");
     EXPECT_EQ(wm.Command1.caption(), "Ir al siguiente partido");
-    EXPECT_FALSE(wm.bo[3].visible());
-    EXPECT_FALSE(wm.welt.visible());
-    EXPECT_TRUE(wm.nsp.visible() && wm.spnr.visible());  // the next match named again
+    EXPECT_FALSE(wm.ownSides[3].visible());
+    EXPECT_FALSE(wm.winner.visible());
+    EXPECT_TRUE(wm.nextOpponent.visible() && wm.nextMatchNumber.visible());  // the next match named again
     // and its training asked for again
     const platform::Control* const training[] = {&wm.Shape1, &wm.Label4[1], &wm.eins[0], &wm.ein};
     for (const platform::Control* c : training) EXPECT_TRUE(c->drawn()) << c->fullName();
@@ -580,14 +580,14 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
         EXPECT_EQ(wm.Command1.caption(), "Ir al siguiente partido");
         wm.Command1.click();
         ASSERT_TRUE(t.inFront(m.form)) << "match " << n + 1;
-        EXPECT_EQ(m.aufg.caption(), "alineado");
+        EXPECT_EQ(m.lineUpStatus.caption(), "alineado");
         t.playLastMinute(results[n][0], results[n][1]);
-        EXPECT_EQ(wm.tb[n].caption(), std::string(results[n][0]) + "-" + results[n][1]) << n;
+        EXPECT_EQ(wm.scores[n].caption(), std::string(results[n][0]) + "-" + results[n][1]) << n;
     }
-    EXPECT_EQ(wm.wmp.caption(), "7");
+    EXPECT_EQ(wm.points.caption(), "7");
     ASSERT_TRUE(t.inFront(wm));
     EXPECT_EQ(wm.Command1.caption(), quindaro::kTournamentOverCaption);
-    EXPECT_EQ(wm.welt.caption(), "Patria");
+    EXPECT_EQ(wm.winner.caption(), "Patria");
     EXPECT_EQ(std::to_string(g.career.record.careerGames[3]), "7");
 
     wm.Command1.click();

@@ -322,7 +322,7 @@ TEST(SeasonEnd, AQualifiedNationsTournamentOpensOverTheTitleScreen)
     EXPECT_EQ(std::to_string(g.career.record.season), "3");
     auto& wm = g.nationalTournamentScreen.object();
     ASSERT_EQ(g.stage().zOrder().back(), &wm);
-    EXPECT_EQ(wm.tur.caption(), "Eurocopa");
+    EXPECT_EQ(wm.tournamentName.caption(), "Eurocopa");
     EXPECT_EQ(wm.Command1.caption(), "Ir al siguiente partido");
     EXPECT_TRUE(g.titleScreen.object().isVisible());
 }

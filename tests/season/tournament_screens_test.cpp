@@ -27,27 +27,27 @@ TEST(TournamentScreens, DesignState)
     for (const auto& s : screens) {
         auto& t = s.screen;
         EXPECT_EQ(t.finalRow(), s.finalRow);
-        EXPECT_EQ(t.spnr.caption(), "1");
-        EXPECT_EQ(t.wmp.caption(), "0");
-        EXPECT_EQ(t.tore.caption(), "0");
-        EXPECT_EQ(t.tur.caption(), "");
+        EXPECT_EQ(t.nextMatchNumber.caption(), "1");
+        EXPECT_EQ(t.points.caption(), "0");
+        EXPECT_EQ(t.playerGoals.caption(), "0");
+        EXPECT_EQ(t.tournamentName.caption(), "");
         EXPECT_EQ(t.Command1.caption(), "Ir al siguiente partido");
-        EXPECT_EQ(t.we[7].caption(), "Ganador:");
-        EXPECT_FALSE(t.we[7].visible());
-        EXPECT_FALSE(t.welt.visible());
+        EXPECT_EQ(t.winnerCaption[7].caption(), "Ganador:");
+        EXPECT_FALSE(t.winnerCaption[7].visible());
+        EXPECT_FALSE(t.winner.visible());
         for (int i = 0; i <= s.finalRow; ++i) {
-            EXPECT_EQ(t.bo[i].visible(), i < 3) << t.name() << " row " << i;
-            EXPECT_FALSE(t.gegst[i].visible());
-            EXPECT_EQ(t.tb[i].caption(), "");
+            EXPECT_EQ(t.ownSides[i].visible(), i < 3) << t.name() << " row " << i;
+            EXPECT_FALSE(t.opponentStrengths[i].visible());
+            EXPECT_EQ(t.scores[i].caption(), "");
         }
         for (int i = 3; i <= s.finalRow; ++i) {
-            EXPECT_EQ(t.ru[i].caption(), s.rounds[static_cast<std::size_t>(i - 3)]);
-            EXPECT_FALSE(t.ru[i].visible());
-            EXPECT_EQ(t.st[i].caption(), "-");
+            EXPECT_EQ(t.roundCaptions[i].caption(), s.rounds[static_cast<std::size_t>(i - 3)]);
+            EXPECT_FALSE(t.roundCaptions[i].visible());
+            EXPECT_EQ(t.sideDashes[i].caption(), "-");
         }
-        EXPECT_FALSE(t.ru.exists(2));
-        EXPECT_FALSE(t.bo.exists(s.finalRow + 1));
-        EXPECT_THROW(t.geg[s.finalRow + 1], platform::GameError);
+        EXPECT_FALSE(t.roundCaptions.exists(2));
+        EXPECT_FALSE(t.ownSides.exists(s.finalRow + 1));
+        EXPECT_THROW(t.opponents[s.finalRow + 1], platform::GameError);
     }
 }
 
@@ -66,14 +66,14 @@ TEST(TournamentScreens, APlayedRowsScoreIsOneText)
     for (quindaro::TournamentScreen* screen : screens) {
         auto& t = *screen;
         for (int i = 0; i <= t.finalRow(); ++i) {
-            SCOPED_TRACE(t.tb[i].fullName());
+            SCOPED_TRACE(t.scores[i].fullName());
             for (const auto& s : scores) {
                 t.row(i).score = s.score;
                 t.ShowStanding();
-                EXPECT_EQ(t.tb[i].caption(), s.shown);
+                EXPECT_EQ(t.scores[i].caption(), s.shown);
             }
             t.CloseStanding();
-            EXPECT_EQ(t.tb[i].caption(), "");
+            EXPECT_EQ(t.scores[i].caption(), "");
         }
     }
 }
@@ -92,7 +92,7 @@ TEST(TournamentScreens, BeforeTheDrawNoStrengthNorDashStands)
         auto& t = s.screen;
         SCOPED_TRACE(t.name());
         t.ShowStanding();
-        EXPECT_FALSE(t.nast.visible());
+        EXPECT_FALSE(t.sideStrength.visible());
         for (int i = 0; i < quindaro::TournamentScreen::kFirstKnockOutRow; ++i) EXPECT_FALSE(s.groupDashes[i].visible());
 
         t.kept().side = "Alemania";
@@ -100,7 +100,7 @@ TEST(TournamentScreens, BeforeTheDrawNoStrengthNorDashStands)
         t.row(1).side = "Alemania";
         t.row(1).opponent = "Austria";
         t.ShowStanding();
-        EXPECT_TRUE(t.nast.visible());
+        EXPECT_TRUE(t.sideStrength.visible());
         EXPECT_FALSE(s.groupDashes[0].visible());
         EXPECT_TRUE(s.groupDashes[1].visible());
     }

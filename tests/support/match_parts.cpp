@@ -10,8 +10,8 @@ MatchParts::MatchParts(quindaro::Game& g) : MatchParts(*g.matchScreen) {}
 MatchParts MatchParts::AsItIs(quindaro::Game& g) { return MatchParts(g.matchScreen.object()); }
 
 MatchParts::MatchParts(quindaro::MatchScreen& m)
-    : form(m), Label2(m.Label2), tb(m.tb), ta(m.ta), aufg(m.aufg), cf(m.cf), toran(m.toran), Image8(m.Image8),
-      Image1(m.Image1), start(m.start), Command1(m.Command1), cok(m.cok), weiter(m.weiter), Timer1(m.Timer1),
+    : form(m), Label2(m.Label2), ownScore(m.ownScore), opponentScore(m.opponentScore), lineUpStatus(m.lineUpStatus), chanceSide(m.chanceSide), chanceOutcome(m.chanceOutcome), Image8(m.Image8),
+      Image1(m.Image1), start(m.start), Command1(m.Command1), decideButton(m.decideButton), resumeButton(m.resumeButton), Timer1(m.Timer1),
       m_(m)
 {
 }

@@ -21,10 +21,10 @@ struct MatchParts {
 
     platform::Form& form;
     platform::ControlArray<platform::Label>& Label2;
-    platform::Label &tb, &ta, &aufg, &cf, &toran;
+    platform::Label &ownScore, &opponentScore, &lineUpStatus, &chanceSide, &chanceOutcome;
     quindaro::TwipsBar<quindaro::TwipsRounding::HalfEven>& Image8;
     platform::Image& Image1;
-    platform::CommandButton &start, &Command1, &cok, &weiter;
+    platform::CommandButton &start, &Command1, &decideButton, &resumeButton;
     platform::Timer& Timer1;  // the match clock
 
     platform::Image& MoodImage(int k) const;

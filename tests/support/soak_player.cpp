@@ -282,13 +282,13 @@ void SoakPlayer::onChance()
 {
     auto& c = *g().chanceScreen;
     // the outcome is told: on with the match
-    const bool told = !c.erga.caption().empty() || !c.ergb.caption().empty() || !c.ergc.caption().empty();
+    const bool told = !c.firstResult.caption().empty() || !c.secondResult.caption().empty() || !c.verdict.caption().empty();
     if (told && shown(c.Command1)) {
         timed(c.Command1, "Continuar", [&] { c.Command1.click(); });
         return;
     }
     // a choice: the first answer of the pair shown
-    for (auto* pair : {&c.los, &c.konter, &c.fall, &c.fallfl, &c.losab, &c.losfo, &c.torw}) {
+    for (auto* pair : {&c.soloPair, &c.counterPair, &c.highBallPair, &c.wingPair, &c.offsidePair, &c.quickFreeKickPair, &c.keeperPair}) {
         platform::CommandButton* first = nullptr;
         pair->forEach([&](int, platform::CommandButton& b) {
             if (!first && shown(b)) first = &b;
@@ -312,7 +312,7 @@ void SoakPlayer::onChance()
         platform_->clock.advance(hold);
         z.mouseUp(platform::MouseButton::Left, 0, 2, 2);
     }, "at zone " + std::to_string(zone));
-    note("shot: " + c.erga.caption() + " / " + c.ergb.caption() + " / " + c.ergc.caption() + " power " + std::to_string(c.schu.value()));
+    note("shot: " + c.firstResult.caption() + " / " + c.secondResult.caption() + " / " + c.verdict.caption() + " power " + std::to_string(c.powerGauge.value()));
 }
 
 void SoakPlayer::step()

@@ -121,7 +121,7 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     EXPECT_EQ(match.Label2[4].caption(), "Partido en casa");
     EXPECT_EQ(match.Label2[5].caption(), "70");
     EXPECT_EQ(match.Label2[6].caption(), "65");
-    EXPECT_EQ(match.aufg.caption(), "alineado");
+    EXPECT_EQ(match.lineUpStatus.caption(), "alineado");
     EXPECT_EQ(g.career.match.periodEnd, 45);
     EXPECT_EQ(w.games(0), 1);
     EXPECT_EQ(w.careerGames(0), 1);
@@ -181,7 +181,7 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     g.career.life.weeksOut = 2;
     w.play();
     EXPECT_EQ(w.rig.messages.size(), 2u);
-    EXPECT_EQ(testing_support::MatchParts(g).aufg.caption(), "lesionado");
+    EXPECT_EQ(testing_support::MatchParts(g).lineUpStatus.caption(), "lesionado");
 }
 
 // A tired player gains his 5 fitness points once a week, however often
@@ -230,7 +230,7 @@ TEST(WeekPreparation, InjuryWeek)
     g.career.life.health = Health::Injured;
     g.career.life.weeksOut = 1;
     w.play();
-    EXPECT_EQ(testing_support::MatchParts(g).aufg.caption(), "lesionado");
+    EXPECT_EQ(testing_support::MatchParts(g).lineUpStatus.caption(), "lesionado");
     EXPECT_EQ(g.career.cycle.weeksOut, 0);
     EXPECT_EQ(g.career.life.weeksOut, 0);
     EXPECT_EQ(g.career.life.health, Health::Fit);
@@ -262,7 +262,7 @@ TEST(WeekPreparation, WeeksAtZeroOrBelowAreOver)
         g.career.life.weeksOut = 0;
         g.career.cycle.weeksOut = 0;
         w.play();
-        EXPECT_EQ(testing_support::MatchParts(g).aufg.caption(), status);
+        EXPECT_EQ(testing_support::MatchParts(g).lineUpStatus.caption(), status);
         EXPECT_EQ(g.career.life.health, Health::Fit) << status;
         EXPECT_EQ(g.career.life.weeksOut, 0) << status;
         EXPECT_EQ(g.career.cycle.weeksOut, 0) << status;
@@ -288,7 +288,7 @@ TEST(WeekPreparation, SuspensionCountsDownOnlyInLeagueAndCupWeeks)
         g.career.life.weeksOut = 1;
         w.rate(20);
         w.play();
-        EXPECT_EQ(testing_support::MatchParts(g).aufg.caption(), c.status) << c.kind;
+        EXPECT_EQ(testing_support::MatchParts(g).lineUpStatus.caption(), c.status) << c.kind;
         EXPECT_EQ(HealthWord(g.career.life.health), c.health) << c.kind;
         EXPECT_EQ(std::to_string(g.career.life.weeksOut), c.weeks) << c.kind;
         EXPECT_EQ(w.games(c.kind), c.status == std::string("alineado") ? 1 : 0) << c.kind;

@@ -106,15 +106,15 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         g.career.life.coachHired = static_cast<std::int16_t>(c.coach);
         quindaro::News(g).lead = "old";
         quindaro::News(g).lead2 = "old";
-        m.weiter.show();
-        m.cok.show();
+        m.resumeButton.show();
+        m.decideButton.show();
         quindaro::ApplyMatchFatigue(g);
         EXPECT_EQ(testing_support::SkillText(g, 5), c.after) << c.status << " " << c.fitness << " coach " << c.coach;
         EXPECT_EQ(testing_support::SkillText(g, 6), c.total) << c.status << " " << c.fitness << " coach " << c.coach;
         EXPECT_EQ(g.career.news.lead, "");
         EXPECT_EQ(g.career.news.lead2, "");
-        EXPECT_FALSE(m.weiter.visible());
-        EXPECT_FALSE(m.cok.visible());
+        EXPECT_FALSE(m.resumeButton.visible());
+        EXPECT_FALSE(m.decideButton.visible());
     }
 }
 

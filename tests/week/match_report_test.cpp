@@ -247,7 +247,7 @@ TEST(MatchReports, ARedCardsWeekTold)
         << g.career.news.lead2;
 
     t.playWeek();
-    EXPECT_EQ(m.aufg.caption(), "sancionado");
+    EXPECT_EQ(m.lineUpStatus.caption(), "sancionado");
     EXPECT_EQ(g.career.life.health, Health::Fit);
     t.finishWeek(0, 0);
     EXPECT_EQ(g.career.news.lead2, name + " cumplió su sanción. ");

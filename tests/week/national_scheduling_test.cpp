@@ -122,8 +122,8 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::NationalTeam);
         EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 1);
         EXPECT_TRUE(m.start.visible());
-        EXPECT_EQ(m.tb.caption(), "0");
-        EXPECT_EQ(m.ta.caption(), "0");
+        EXPECT_EQ(m.ownScore.caption(), "0");
+        EXPECT_EQ(m.opponentScore.caption(), "0");
         EXPECT_EQ(national.qualifierPoints, 7);
     }
 }

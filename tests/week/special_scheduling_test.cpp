@@ -76,8 +76,8 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::Cup);
         EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 1);
         EXPECT_TRUE(m.start.visible());
-        EXPECT_EQ(m.tb.caption(), "0");
-        EXPECT_EQ(m.ta.caption(), "0");
+        EXPECT_EQ(m.ownScore.caption(), "0");
+        EXPECT_EQ(m.opponentScore.caption(), "0");
     }
 }
 
@@ -145,7 +145,7 @@ TEST(CupScheduling, NoTieOffTheCupMatchdaysOrOnceOut)
         EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, 0);
         EXPECT_EQ(t.g.career.nextMatch.opponent, "Rival");
         EXPECT_EQ(t.g.career.nextMatch.venue, quindaro::Venue::Home);
-        EXPECT_EQ(m.tb.caption(), "3");
+        EXPECT_EQ(m.ownScore.caption(), "3");
     }
 }
 
@@ -264,7 +264,7 @@ TEST(EuropeanScheduling, NoTieOffTheCalendar)
         EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
         EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, 0);
         EXPECT_EQ(t.g.career.nextMatch.opponent, "Rival");
-        EXPECT_EQ(m.tb.caption(), c.goalsReset ? "0" : "3");
+        EXPECT_EQ(m.ownScore.caption(), c.goalsReset ? "0" : "3");
     }
 }
 

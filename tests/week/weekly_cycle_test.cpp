@@ -61,12 +61,12 @@ TEST(WeeklyCycle, VenueAlternatesUntilTheNewsPageSetsIt)
         auto m = t.match();
         testing_support::SetVenue(t.g, c.venue);
         t.g.career.match.chances = 2;
-        m.toran.setCaption("gol");
+        m.chanceOutcome.setCaption("gol");
         t.g.career.week.playerGoals = 2;
         quindaro::ResetMatchCounters(t.g);
         EXPECT_EQ(std::string(quindaro::VenueWord(t.g.career.nextMatch.venue)), c.next) << c.venue;
         EXPECT_EQ(t.g.career.match.chances, 0);
-        EXPECT_EQ(m.toran.caption(), "");
+        EXPECT_EQ(m.chanceOutcome.caption(), "");
         EXPECT_EQ(t.g.career.week.playerGoals, 0);
     }
 }
@@ -85,7 +85,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     g.career.match.kickoffDone = 1;
     g.career.match.minuteTwips = 11070;
     g.career.match.nextMinute = 90;
-    m.cf.setCaption("Club");
+    m.chanceSide.setCaption("Club");
     g.career.match.yellowCards = 1;
     g.career.sheet.extraTime = true;
     g.showMatchSheet();
@@ -98,7 +98,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(m.MoodImage(k).visible(), k == 1) << k;
     EXPECT_EQ(m.Image8.widthTwips(), 15);
     EXPECT_EQ(g.career.match.nextMinute, 0);
-    EXPECT_EQ(m.cf.caption(), "");
+    EXPECT_EQ(m.chanceSide.caption(), "");
     EXPECT_EQ(g.career.match.yellowCards, 0);
     EXPECT_EQ(m.Label2[9].caption(), "45");
     EXPECT_EQ(m.Label2[11].caption(), "90");
@@ -145,8 +145,8 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     EXPECT_EQ(g.career.news.headline, headline);
     auto& cup = *g.interCupScreen;
     EXPECT_EQ(g.stage().activeForm(), &cup);
-    EXPECT_EQ(cup.tur.caption(), "Copa Inter");
-    EXPECT_EQ(cup.spnr.caption(), "1");
+    EXPECT_EQ(cup.tournamentName.caption(), "Copa Inter");
+    EXPECT_EQ(cup.nextMatchNumber.caption(), "1");
 
     // Out of the cup: back to the match screen at matchday 0.
     cup.kept().over = true;

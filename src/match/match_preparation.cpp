@@ -1,0 +1,64 @@
+#include "match/match_preparation.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "career/season_words.h"
+#include "game/game.h"
+#include "match/match_view.h"
+
+namespace quindaro {
+
+namespace {
+// The countries that send clubs to the international club cup, and the
+// places in the last table that go.
+struct CupPlaces {
+    std::string_view land;
+    int first, last;
+};
+constexpr CupPlaces kClubCupPlaces[] = {
+    {"Alemania", 6, 8}, {"Inglaterra", 7, 9}, {"Francia", 6, 8}, {"España", 7, 9}, {"Italia", 7, 9},
+    {"Holanda", 4, 5},  {"Austria", 3, 4},    {"Suiza", 3, 4},   {"USA", 0, 3},    {"Argentina", 0, 4},
+};
+}  // namespace
+
+void ChooseSeasonStart(Career& c)
+{
+    if (c.week.matchday != 0) return;
+    c.cycle.fixtureShift = 1;
+    auto& next = c.cups.seasonStart;
+    const bool cupOver = next == CupsState::Start::AfterClubCup;
+    next = CupsState::Start::NextWeek;
+    if (!cupOver) {
+        if (c.runs.european != EuropeanRun::NotQualified) return;
+        const auto& table = c.leagueTable.tableClubs;
+        const std::string& club = c.nextMatch.ownSide;
+        for (const auto& places : kClubCupPlaces) {
+            if (places.land != c.league.country) continue;
+            for (int i = places.first; i <= places.last; ++i) {
+                const auto row = static_cast<std::size_t>(i);
+                if (row < table.size() && club == table[row]) next = CupsState::Start::ClubCup;
+            }
+        }
+    }
+    if (c.sheet.competition == NextMatchKind::InterCup) c.week.kind = MatchKind::ClubCup;
+}
+
+void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,
+                         const std::string& sideStrength, const TournamentState::Row& row)
+{
+    MatchSheetState& sheet = g.career.sheet;
+    sheet.competition = competition;
+    sheet.venue = venue;
+    sheet.round = number;
+    sheet.ownSide = row.side;
+    sheet.opponent = row.opponent;
+    sheet.ownStrength = StrengthOf(sideStrength);
+    sheet.opponentStrength = StrengthOf(row.opponentStrength);
+    g.showMatchSheet();
+    // The match screen comes up next.
+    ChooseSeasonStart(g.career);
+}
+
+}  // namespace quindaro

@@ -1,0 +1,18 @@
+#pragma once
+// Getting the match screen's next match ready where it is prepared: a
+// tournament's match into the sheet, and, before the season's first league
+// matchday, where the next-week button leads.
+
+#include "state/career.h"
+
+namespace quindaro {
+
+// At matchday 0, as the match screen comes up: the fixture shift starts at
+// 1; the next-week button leads into the international club cup for a club
+// of the countries that send theirs, placed for it in the last table and in
+// no European cup, and on to the week otherwise; just after the club cup it
+// leads on to the week without asking again. A match of the running club
+// cup counts as the club cup's. Any other matchday is left alone.
+void ChooseSeasonStart(Career& c);
+
+}  // namespace quindaro
