@@ -197,6 +197,16 @@ void TournamentScreen::ShowStanding()
     ShowSkills();
 }
 
+void TournamentScreen::ShowDraw()
+{
+    const TournamentState::Row& first = kept_.rows[0];
+    nsp.setCaption(first.opponent);
+    nspst.setCaption(first.opponentStrength);
+    if (fitness_) fitness_->setCaption(platform::numText(SkillOf(g_, Skill::Fitness)));
+    if (total_) total_->setCaption(platform::numText(SkillOf(g_, Skill::Total)));
+    ShowStanding();
+}
+
 void TournamentScreen::Form_Activate() { ShowSkills(); }
 
 void TournamentScreen::ShowSkills()

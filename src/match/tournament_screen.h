@@ -42,6 +42,10 @@ public:
     // player's goals, the rows, the button and the winner, as the career
     // holds them.
     void ShowStanding();
+    // The board after the draw: the first match's opponent and its
+    // strength, the player's skills as they stand (asking for them starts
+    // them, as the training screen loads), then the standing.
+    void ShowDraw();
     // The tournament over: none runs, its counts and scores start again.
     void CloseStanding();
 

@@ -1,46 +1,12 @@
 #include "season/inter_cup_screen.h"
 
-#include <string_view>
-
-#include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/news_lines.h"
-#include "life/health_countdown.h"
-#include "life/news.h"
-#include "match/match_view.h"
-#include "platform/text.h"
-#include "season/tournament_selection.h"
-#include "training/skills.h"
+#include "season/inter_cup_setup.h"
 
 namespace quindaro {
-
-using platform::numText;
-
-namespace {
-
-// The training before a cup match costs the skill as it stands, fitness
-// and total alike; the screen shows what is left.
-void ChargeTraining(Game& g, platform::Label& shown, Skill skill, int cost)
-{
-    AddToSkill(g, skill, -cost);
-    shown.setCaption(numText(SkillOf(g, skill)));
-}
-
-// The club's European place after a won final, by its league's country.
-struct CupWinnerPlace {
-    std::string_view land;
-    EuropeanRun run;
-};
-constexpr CupWinnerPlace kCupWinnerPlaces[] = {
-    {"Alemania", EuropeanRun::UefaCup}, {"Inglaterra", EuropeanRun::UefaCup}, {"Francia", EuropeanRun::UefaCup},
-    {"España", EuropeanRun::UefaCup},   {"Italia", EuropeanRun::UefaCup},     {"Holanda", EuropeanRun::UefaCup},
-    {"Austria", EuropeanRun::UefaCup},  {"Suiza", EuropeanRun::UefaCup},      {"USA", EuropeanRun::NotQualified},
-    {"Argentina", EuropeanRun::NotQualified},
-};
-
-}  // namespace
 
 InterCupScreen::InterCupScreen(Game& g)
     : TournamentScreen(g, "uicup", g.career.interCup, {"Cuartos de final", "Semifinal", "Final"}, {0, 1, 2, 35, 36}),
@@ -104,86 +70,14 @@ void InterCupScreen::design()
 void InterCupScreen::Command1_Click()
 {
     if (kept().over) {
-        CloseInterCup();
+        // The screen starts afresh with the next cup.
+        CloseInterCup(g_);
+        unload();
+        g_.matchForm().show();
     } else {
-        PrepareCupMatch();
+        PrepareInterCupMatch(g_, eins[0].value());
+        ShowStanding();
     }
-}
-
-// The next match of the cup onto the match screen.
-void InterCupScreen::PrepareCupMatch()
-{
-    auto& match = MatchViewOf(g_);
-    match.ShowNextWeek(false);
-
-    // the player's place from the club coach's opinion
-    const double score = TournamentSelectionScore(g_, g_.career.record.coach);
-    auto& lineUp = g_.career.sheet.lineUp;
-    lineUp = score >= 5 ? LineUpStatus::LinedUp : LineUpStatus::OnTheBench;
-    if (score < 1) lineUp = LineUpStatus::InTheStand;
-    g_.showMatchSheet();
-    CountDownHealth(g_, Health::Injured);
-    CountDownHealth(g_, Health::Suspended);
-    // A game counts when the player is still in the team after his injury
-    // or suspension.
-    if (lineUp == LineUpStatus::LinedUp) {
-        auto& record = g_.career.record;
-        ++record.games[kEuropeColumn];
-        ++record.careerGames[kEuropeColumn];
-    }
-
-    match.ShowKickOff(true);
-    g_.career.match.periodEnd = 45;
-
-    // Training before the match, for a player of the national squad from
-    // fitness 10 up.
-    if (g_.career.nationalTeam.squadLevel >= 2 && SkillOf(g_, Skill::Fitness) >= 10) {
-        const int cost = eins[0].value() ? 5 : 2;
-        ChargeTraining(g_, fit, Skill::Fitness, cost);
-        ChargeTraining(g_, tot, Skill::Total, cost);
-    }
-
-    TournamentState& cup = kept();
-    TakeTournamentMatch(g_, NextMatchKind::InterCup, SheetVenue::ClubCupStadium, cup.nextMatch, cup.sideStrength,
-                        row(cup.nextMatch - 1));
-    g_.career.week.kind = MatchKind::ClubCup;
-    g_.matchForm().show();
-    ++cup.nextMatch;
-    ShowStanding();
-}
-
-// The cup is over: the winner's place, the new season's news, the club's
-// record back, and the match screen at matchday 0.
-void InterCupScreen::CloseInterCup()
-{
-    auto& match = MatchViewOf(g_);
-    const int last = finalRow();
-    // The final reached and not lost; a final not played counts as level.
-    const TournamentState::Score finalScore = row(last).score.value_or(TournamentState::Score{});
-    if (kept().rowsShown > last && finalScore.own >= finalScore.opponent) {
-        for (const auto& place : kCupWinnerPlaces) {
-            if (g_.career.league.country == place.land) g_.career.runs.european = place.run;
-        }
-    }
-
-    StartSeasonNews(g_);
-
-    g_.career.nextMatch.ownSide = g_.career.profile.club;
-    match.ShowNextWeek(true);
-    g_.career.week.matchday = 0;
-    g_.career.cups.seasonStart = CupsState::Start::AfterClubCup;
-    match.ShowSeasonStart();
-
-    g_.career.sheet.competition = NextMatchKind::League;
-    match.ShowSheet();
-    g_.career.nextMatch.ownStrength = StrengthOf(kept().sideStrength);
-    // The next tournament starts with the own side in it.
-    g_.career.nationalTeam.goesOn = 1;
-
-    // The screen starts afresh with the next cup, and so does the cup.
-    kept() = TournamentState{};
-    unload();
-    g_.matchForm().show();
 }
 
 }  // namespace quindaro

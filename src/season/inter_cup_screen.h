@@ -32,10 +32,6 @@ public:
 
 protected:
     void design() override;
-
-private:
-    void PrepareCupMatch();
-    void CloseInterCup();
 };
 
 }  // namespace quindaro

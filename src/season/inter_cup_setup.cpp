@@ -13,14 +13,10 @@
 #include "platform/names.h"
 #include "platform/text.h"
 #include "season/inter_cup_screen.h"
-#include "training/skills.h"
 
 namespace quindaro {
 
-using platform::floorInt;
-using platform::numText;
 using platform::roundHalfEven;
-using platform::val;
 
 namespace {
 
@@ -84,17 +80,12 @@ void SetupInterCup(Game& g)
     }
 
     kept.nextMatch = 1;
-    cup.nsp.setCaption(kept.rows[0].opponent);
-    cup.nspst.setCaption(kept.rows[0].opponentStrength);
-
-    cup.fit.setCaption(numText(SkillOf(g, Skill::Fitness)));
-    cup.tot.setCaption(numText(SkillOf(g, Skill::Total)));
 
     const std::string own[] = {kept.side};
     kept.headline = platform::filledNames(kTournamentAhead, own, platform::NameKind::Club);
     // The player's name from the career, whichever screen was shown last.
     kept.playerLine = g.career.profile.name + " está listo para el estreno.";
-    cup.ShowStanding();
+    cup.ShowDraw();
     cup.show();
 }
 

@@ -3,6 +3,8 @@
 #include "frame/field_layout.h"
 #include "game/game.h"
 #include "game/news_lines.h"
+#include "season/national_tournament.h"
+#include "season/season_turnover.h"
 
 namespace quindaro {
 
@@ -66,9 +68,13 @@ void NationalTournamentScreen::design()
 void NationalTournamentScreen::Command1_Click()
 {
     if (kept().over) {
-        CloseNationalTournament();
+        // The screen ready for the next tournament, the title screen in front.
+        CloseNationalTournament(g_);
+        CloseStanding();
+        OpenTitleScreen(g_);
     } else {
-        PrepareTournamentMatch();
+        PrepareNationalTournamentMatch(g_, eins[0].value());
+        ShowStanding();
     }
 }
 

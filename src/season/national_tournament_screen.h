@@ -32,19 +32,9 @@ public:
     // "Ir al siguiente partido": the next match onto the match screen; "Continuar":
     // the tournament is closed.
     void Command1_Click();
-    // The player's line-up, his weeks out, the training's cost and the
-    // match header; then the match screen in front.
-    void PrepareTournamentMatch();
-    // The title, the winner, the news, the club back in the next-match
-    // record, the screen reset; then the title screen in front.
-    void CloseNationalTournament();
 
 protected:
     void design() override;
 };
-
-// The player's line-up status in a tournament match by his selection score
-// and his national-team level (2 or more: in the squad).
-LineUpStatus NationalTournamentStatus(double score, int kader);
 
 }  // namespace quindaro

@@ -10,6 +10,7 @@
 #include "match/full_time_fixture.h"
 #include "support/match_parts.h"
 #include "platform/text.h"
+#include "season/national_tournament.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
