@@ -178,6 +178,12 @@ void SeasonBreakScreen::ShowTransferOffer()
     we[3].setCaption(offer.hasOffer ? kWantsToSignYou : "");
 }
 
+void SeasonBreakScreen::ShowSeasonStart()
+{
+    ShowTransferOffer();
+    we[0].setCaption("");
+}
+
 bool CloseSeason(Game& g)
 {
     ResetSeasonCounters(g);

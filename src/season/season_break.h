@@ -78,6 +78,8 @@ public:
     // them (g.career.seasonBreak).
     void ShowBoardVerdict();
     void ShowTransferOffer();
+    // At the season start: no offer, and no transfer news.
+    void ShowSeasonStart();
 
 protected:
     void design() override;

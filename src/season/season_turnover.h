@@ -3,6 +3,7 @@
 // season start (the title screen's button), in the order they run. Each is
 // a free procedure on the game; the two buttons only call them.
 
+#include <string>
 #include <string_view>
 
 namespace quindaro {
@@ -58,6 +59,16 @@ void MarkCareerEnd(Game& g, std::string_view message);
 void FinishAfterCareerEnd(Game& g);
 
 // --- the title screen's button ----------------------------------------------
+
+// What the season start leaves to show: whether the career had ended, and
+// the season's awards when they go to the player.
+struct SeasonStart {
+    bool careerEnded = false;
+    bool awardToPlayer = false;
+    std::string playerOfTheYear, champion, cupWinner;
+};
+// The steps below, in their order.
+SeasonStart StartNewSeason(Game& g);
 
 void ApplySeasonCompetition(Game& g);
 void ResetSeasonStart(Game& g);

@@ -6,9 +6,13 @@
 #include "frame/field_layout.h"
 #include "frame/framed_screen.h"
 #include "frame/pictures.h"
+#include "frame/screen_frame.h"
 #include "game/game.h"
+#include "season/awards_screen.h"
 #include "season/career_end.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "training/career_score_screen.h"
 
 namespace quindaro {
 
@@ -163,6 +167,32 @@ void TitleScreen::ShowTitles()
     Command1.setEnabled(titles.startOpen);
     ShowOwnLeague();
     FollowHeadings();
+}
+
+void TitleScreen::Command1_Click()
+{
+    const SeasonStart start = StartNewSeason(g_);
+    g_.seasonBreakScreen->ShowSeasonStart();
+    if (start.careerEnded) {
+        // After a career end only the restart link leads on.
+        for (int k = 0; k <= 9; ++k) g_.careerScoreScreen->screenFrame().Image2000[k].setEnabled(false);
+    }
+    ShowSeasonAwards(start);
+    ShowTitles();
+}
+
+void TitleScreen::ShowSeasonAwards(const SeasonStart& start)
+{
+    if (start.awardToPlayer) {
+        auto& awards = *g_.awardsScreen;
+        awards.Label5.setCaption(kPlayerOfTheYearHeading);
+        awards.Label1.setCaption(start.playerOfTheYear);
+        awards.Label2.setCaption(start.champion);
+        awards.Label3.setCaption(start.cupWinner);
+        awards.show();
+        return;
+    }
+    g_.careerScoreScreen->show();
 }
 
 void ShowSeasonTitles(Game& g) { g.titleScreen->ShowTitles(); }

@@ -11,6 +11,7 @@
 namespace quindaro {
 
 class Game;
+struct SeasonStart;
 
 class TitleScreen : public platform::Form {
 public:
@@ -39,6 +40,8 @@ public:
     // What a title's row shows while nobody holds the title.
     static constexpr const char* kUndecided = "Por decidir";
 
+    // The new season starts; then its awards or the career score page in
+    // front, the title screen open beneath.
     void Command1_Click();
     // The career's titles, the button and the player's league in the panel.
     void ShowTitles();
@@ -53,6 +56,9 @@ protected:
     void Form_KeyPress(int keyAscii) override;
 
 private:
+    // The player of the year sees his award; anyone else, and a career that
+    // has ended, the career score page.
+    void ShowSeasonAwards(const SeasonStart& start);
     // A title on the screen: its heading, the label under it and the
     // career's title that label shows for the player's league, or
     // kUndecided while it names nobody.

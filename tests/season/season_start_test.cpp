@@ -189,6 +189,39 @@ TEST(SeasonStart, AwardsForThePlayerOfTheYearElseTheScorePage)
     }
 }
 
+// The season start itself shows no screen: it answers who sees the awards,
+// keeps the cup's winner for them and clears it for the new season.
+TEST(SeasonStart, TheRuleSaysWhoSeesTheAwards)
+{
+    const struct {
+        const char* playerOfTheYear;
+        bool careerEnded;
+        bool awardToPlayer;
+    } cases[] = {
+        {"Nico", false, true},
+        {"Otro Goleador", false, false},
+        {"Nico", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.playerOfTheYear) + (c.careerEnded ? " ended" : ""));
+        StartRig t;
+        auto& g = t.g;
+        g.career.titles.playerOfTheYear = c.playerOfTheYear;
+        g.career.titles.careerEnded = c.careerEnded;
+        const quindaro::SeasonStart start = quindaro::StartNewSeason(g);
+        EXPECT_EQ(start.careerEnded, c.careerEnded);
+        EXPECT_EQ(start.awardToPlayer, c.awardToPlayer);
+        EXPECT_EQ(start.playerOfTheYear, c.playerOfTheYear);
+        EXPECT_EQ(start.champion, "Campeón FC");
+        EXPECT_EQ(start.cupWinner, "Copa FC");
+        EXPECT_EQ(g.career.titles.cupWinner, "");
+        EXPECT_FALSE(g.career.titles.careerEnded);
+        EXPECT_FALSE(g.career.titles.startOpen);
+        EXPECT_FALSE(g.awardsScreen.object().isVisible());
+        EXPECT_FALSE(g.careerScoreScreen.object().isVisible());
+    }
+}
+
 TEST(SeasonStart, ASecondPressDoesNothing)
 {
     StartRig t;
