@@ -1,5 +1,7 @@
 #include "season/season_break.h"
 
+#include <initializer_list>
+
 #include "career/list_rows.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
@@ -143,10 +145,28 @@ void SeasonBreakScreen::Option1_Click(int index)
 // the turnover themselves and show the title screen reading "Terminar".
 void SeasonBreakScreen::Command1_Click()
 {
-    ApplyBreakTraining(g_);
+    CloseBreak();
+    ApplyBreakTraining(g_, breakTrainingChoice == 0 ? BreakTraining::PrivateCoach : BreakTraining::Rest);
     if (ResumeAfterWinterBreak(g_)) return;
     if (CloseSeason(g_)) return;
     SetupNationalTournament(g_);
+}
+
+void SeasonBreakScreen::CloseBreak()
+{
+    // the season-end tables
+    List1[3].hide();
+    List1[2].hide();
+    tabver.hide();
+    punkteso.hide();
+    Label1[1].hide();
+    Torl[0].hide();
+    Shape1[0].hide();
+    Shape1[1].hide();
+    for (int k = 0; k < 10; ++k) Image1[k].hide();
+    wechsel.hide();
+    hide();
+    for (auto* l : {&ueber, &spa, &gehalt, &we[0], &we[1]}) l->setCaption("");
 }
 
 void SeasonBreakScreen::ShowBoardVerdict()

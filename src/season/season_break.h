@@ -85,6 +85,10 @@ protected:
     void design() override;
     void Form_Load() override;
 
+private:
+    // The break is over: its tables, flags and news go, and the screen.
+    void CloseBreak();
+
     Game& g_;
 };
 

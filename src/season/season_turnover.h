@@ -28,9 +28,11 @@ void OpenTitleScreen(Game& g);
 // What the private coach of a break costs, whatever the bank holds.
 inline constexpr long long kBreakCoachCost = 7000;
 
-// At both breaks: the screen and its offer go, the strength is kept, the
-// player heals and the chosen break training runs.
-void ApplyBreakTraining(Game& g);
+// The training chosen on the break screen.
+enum class BreakTraining { PrivateCoach, Rest };
+// At both breaks: the offer's club goes, the strength is kept, the player
+// heals and the chosen break training runs.
+void ApplyBreakTraining(Game& g, BreakTraining training);
 // True at the winter break: the news page is back and the turnover ends.
 bool ResumeAfterWinterBreak(Game& g);
 // The season end's steps below, in their order, up to the title screen;
