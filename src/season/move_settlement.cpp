@@ -13,6 +13,7 @@
 #include "season/european_places.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "season/transfer_offers.h"
 
 namespace quindaro {
 
@@ -144,7 +145,7 @@ void ApplyAcceptedMove(Game& g)
         return;
     }
     move.accepted = false;
-    g.seasonBreakScreen->wechsela();
+    MoveToOfferCountry(g);
     const int entry = seasonEntry(g, move.newClub);
     if (entry >= 0) g.career.league.clubRow = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
 }

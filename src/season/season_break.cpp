@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "career/league_files.h"
 #include "career/list_rows.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
@@ -10,6 +11,7 @@
 #include "platform/text.h"
 #include "season/break_texts.h"
 #include "season/season_turnover.h"
+#include "season/transfer_offers.h"
 
 namespace quindaro {
 
@@ -167,6 +169,24 @@ void SeasonBreakScreen::CloseBreak()
     wechsel.hide();
     hide();
     for (auto* l : {&ueber, &spa, &gehalt, &we[0], &we[1]}) l->setCaption("");
+}
+
+void SeasonBreakScreen::Image1_Click(int index)
+{
+    if (index < 0 || index >= kLeagueCountryCount) return;
+    const bool offered = ChooseOfferCountry(g_, index);
+    ShowTransferOffer();
+    // back after a flag that found somebody, gone after one that found nobody
+    wechsel.setVisible(offered);
+}
+
+void SeasonBreakScreen::wechsel_Click()
+{
+    for (int i = 0; i < 10; ++i) Image1[i].hide();
+    we[2].hide();
+    we[3].hide();
+    wechsel.hide();
+    if (const auto salary = AcceptTransferOffer(g_)) gehalt.setCaption(platform::amountText(10 * *salary));
 }
 
 void SeasonBreakScreen::ShowBoardVerdict()

@@ -72,7 +72,6 @@ public:
     // and the season start carries the move out.
     void Image1_Click(int index);
     void wechsel_Click();
-    void wechsela();
 
     // Shows the board's verdict and the transfer offer as the career holds
     // them (g.career.seasonBreak).
