@@ -23,6 +23,12 @@ inline constexpr const char* kNoRelegationShown = "Liga sin descensos";
 void ShowSeasonTitles(Game& g);
 void OpenTitleScreen(Game& g);
 
+// The other leagues' season end, drawn into the career's titles: each
+// country's champion and cup winner rows, and three relegated and three
+// promoted rows (SeasonTitlesState::kNoClub where its league has none).
+// The title screen draws it each time it comes up.
+void DrawOtherLeaguesSeason(Game& g);
+
 // --- the break screen's button ---------------------------------------------
 
 // What the private coach of a break costs, whatever the bank holds.

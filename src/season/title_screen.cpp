@@ -8,6 +8,7 @@
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
 #include "game/game.h"
+#include "platform/error.h"
 #include "season/awards_screen.h"
 #include "season/career_end.h"
 #include "season/season_break.h"
@@ -22,6 +23,21 @@ void Mark(platform::Image& image, int x, int y, const PictureSpec& picture)
 {
     image.move(x, y, picture.width, picture.height);
     image.setPicture(std::string(picture.file));
+}
+
+// The club of a rolled row.
+const std::string& Team(const LeagueRecord& league, int row)
+{
+    if (row < 0 || row >= static_cast<int>(league.teams.size())) {
+        throw platform::GameError("Fila fuera de rango en la lista de equipos: " + std::to_string(row));
+    }
+    return league.teams[static_cast<std::size_t>(row)];
+}
+
+// The same, or the text for no club.
+std::string TeamOrNone(const LeagueRecord& league, int row, const char* none)
+{
+    return row == TitleScreen::kNoClub ? std::string(none) : Team(league, row);
 }
 }  // namespace
 
@@ -201,6 +217,46 @@ void OpenTitleScreen(Game& g)
 {
     g.titleScreen->ShowTitles();
     g.titleScreen->show();
+}
+
+void TitleScreen::ShowOwnLeague()
+{
+    const SeasonTitlesState& titles = g_.career.titles;
+    for (std::size_t k = 0; k < 3; ++k) {
+        Label1[2 + static_cast<int>(k)].setCaption(titles.promoted[k]);
+        Label1[5 + static_cast<int>(k)].setCaption(titles.relegated[k]);
+    }
+    ShowOwnTitles(true);
+}
+
+// Each time the screen comes up, even after a message box over it, the
+// other leagues' season is drawn anew.
+void TitleScreen::Form_Activate()
+{
+    ShowTitles();
+    DrawOtherLeaguesSeason(g_);
+}
+
+void TitleScreen::Image1_Click(int index)
+{
+    if (index < 0 || index >= kLeagueCountryCount) return;  // a mark, not a flag
+    const std::string_view land = kLeagueCountries[static_cast<std::size_t>(index)].text;
+    const SeasonTitlesState& titles = g_.career.titles;
+    const auto& leagues = g_.ver.worldLeagues;
+    for (std::size_t i = 0; i < leagues.size(); ++i) {
+        const LeagueRecord& league = leagues[i];
+        if (league.name != land) continue;
+        Label1[5].setCaption(TeamOrNone(league, titles.relegatedRow1[i], kNoneRelegated));
+        Label1[6].setCaption(TeamOrNone(league, titles.relegatedRow2[i], kNoneRelegated));
+        Label1[7].setCaption(TeamOrNone(league, titles.relegatedRow3[i], kNoneRelegated));
+        Label1[0].setCaption(Team(league, titles.championRow[i]));
+        Label1[1].setCaption(Team(league, titles.cupWinnerRow[i]));
+        Label1[2].setCaption(TeamOrNone(league, titles.promotedRow1[i], kNonePromoted));
+        Label1[3].setCaption(TeamOrNone(league, titles.promotedRow2[i], kNonePromoted));
+        Label1[4].setCaption(TeamOrNone(league, titles.promotedRow3[i], kNonePromoted));
+    }
+    if (land == g_.career.league.country) ShowOwnLeague();
+    FollowHeadings();
 }
 
 void TitleScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }

@@ -51,7 +51,7 @@ public:
 
 protected:
     void design() override;
-    // Rolls the other leagues' outcome anew and shows the player's league.
+    // Shows the titles; the other leagues' outcome is drawn anew.
     void Form_Activate() override;
     void Form_KeyPress(int keyAscii) override;
 
@@ -84,8 +84,6 @@ private:
     // once, on its first line, and only when it names no club; its other
     // lines show nothing.
     static void ShowNoneOnce(std::array<platform::Label*, 3> column);
-    // A uniform draw in [0, 1), after a reseed from the clock.
-    double Draw();
     Game& g_;
 };
 
