@@ -42,8 +42,8 @@ std::string TeamOrNone(const LeagueRecord& league, int row, const char* none)
 }  // namespace
 
 TitleScreen::TitleScreen(Game& g) : Form(g.stage(), "titel"), Command1(*this, "Command1"), Image1(*this, "Image1", 22),
-      tme(*this, "tme"), tpo(*this, "tpo"), tch(*this, "tch"), tue(*this, "tue"), tfu(*this, "tfu"), ttor(*this, "ttor"),
-      tauf(*this, "tauf", 3), tab(*this, "tab", 3), weltu(*this, "weltu"), welt(*this, "welt"),
+      leagueChampion(*this, "tme"), cupWinner(*this, "tpo"), championsLeagueWinner(*this, "tch"), uefaCupWinner(*this, "tue"), playerOfTheYear(*this, "tfu"), topScorer(*this, "ttor"),
+      promotedLines(*this, "tauf", 3), relegatedLines(*this, "tab", 3), tournamentName(*this, "weltu"), tournamentWinner(*this, "welt"),
       Label2(*this, "Label2", {0, 1, 2, 3, 4, 5, 6, 8, 10, 14}), Label1(*this, "Label1", 8), g_(g)
 {
     Command1.onClick = [this] { Command1_Click(); };
@@ -91,17 +91,17 @@ void TitleScreen::design()
     layout::text(Label2[14], 40, 356, 440, 22, "Ascensos y descensos", 11, colors::kCaption);
     for (int k = 0; k < 3; ++k) {
         const int rowTop = 382 + 24 * k;
-        layout::text(tauf[k], 56, rowTop, 192, 22, "", 10, colors::kValueRed);
-        layout::text(tab[k], 286, rowTop, 200, 22, "", 10, colors::kValueRed);
+        layout::text(promotedLines[k], 56, rowTop, 192, 22, "", 10, colors::kValueRed);
+        layout::text(relegatedLines[k], 286, rowTop, 200, 22, "", 10, colors::kValueRed);
         Mark(Image1[10 + k], 36, rowTop + 3, pic::kPromotedMark);
         Mark(Image1[13 + k], 266, rowTop + 3, pic::kRelegatedMark);
         Image1[10 + k].hide();  // until its line names a club
         Image1[13 + k].hide();
     }
-    layout::text(weltu, 40, 466, 440, 22, "Campeón del mundo", 11, colors::kCaption);
-    layout::text(welt, 40, 488, 440, 24, "", 13, colors::kValueRed);
-    weltu.hide();
-    welt.hide();
+    layout::text(tournamentName, 40, 466, 440, 22, "Campeón del mundo", 11, colors::kCaption);
+    layout::text(tournamentWinner, 40, 488, 440, 24, "", 13, colors::kValueRed);
+    tournamentName.hide();
+    tournamentWinner.hide();
 
     // The flags of the ten league countries, and one country's outcome.
     for (int i = 0; i < kLeagueCountryCount; ++i) {
@@ -128,12 +128,12 @@ std::array<TitleScreen::TitleLine, 8> TitleScreen::TitleLines()
 {
     using T = SeasonTitlesState;
     return {{
-        {Label2[1], tme, "Campeón de liga", &T::champion, false, 40, 26, 440, 13},
-        {Label2[2], tpo, "Campeón de copa", &T::cupWinner, false, 40, 80, 440, 13},
-        {Label2[6], tch, "Campeón de la Liga de Campeones", &T::championsLeague, false, 40, 134, 440, 13},
-        {Label2[4], tue, "Campeón de la Copa UEFA", &T::uefaCup, false, 40, 188, 440, 13},
-        {Label2[8], tfu, kPlayerOfTheYearHeading, &T::playerOfTheYear, false, 40, 242, 440, 13},
-        {Label2[10], ttor, "Máximo goleador", &T::topScorer, false, 40, 296, 440, 13},
+        {Label2[1], leagueChampion, "Campeón de liga", &T::champion, false, 40, 26, 440, 13},
+        {Label2[2], cupWinner, "Campeón de copa", &T::cupWinner, false, 40, 80, 440, 13},
+        {Label2[6], championsLeagueWinner, "Campeón de la Liga de Campeones", &T::championsLeague, false, 40, 134, 440, 13},
+        {Label2[4], uefaCupWinner, "Campeón de la Copa UEFA", &T::uefaCup, false, 40, 188, 440, 13},
+        {Label2[8], playerOfTheYear, kPlayerOfTheYearHeading, &T::playerOfTheYear, false, 40, 242, 440, 13},
+        {Label2[10], topScorer, "Máximo goleador", &T::topScorer, false, 40, 296, 440, 13},
         {Label2[0], Label1[0], "Campeón de liga", &T::champion, true, 530, 84, 466, 12},
         {Label2[3], Label1[1], "Campeón de copa", &T::cupWinner, true, 530, 140, 466, 12},
     }};
@@ -154,13 +154,13 @@ void TitleScreen::FollowHeadings()
     }
     // A club going up or down carries its mark, here and in the panel.
     for (int k = 0; k < 3; ++k) {
-        FollowLine(tauf[k], Image1[10 + k]);
-        FollowLine(tab[k], Image1[13 + k]);
+        FollowLine(promotedLines[k], Image1[10 + k]);
+        FollowLine(relegatedLines[k], Image1[13 + k]);
         FollowLine(Label1[2 + k], Image1[16 + k]);
         FollowLine(Label1[5 + k], Image1[19 + k]);
     }
-    ShowNoneOnce({&tauf[0], &tauf[1], &tauf[2]});
-    ShowNoneOnce({&tab[0], &tab[1], &tab[2]});
+    ShowNoneOnce({&promotedLines[0], &promotedLines[1], &promotedLines[2]});
+    ShowNoneOnce({&relegatedLines[0], &relegatedLines[1], &relegatedLines[2]});
     ShowNoneOnce({&Label1[2], &Label1[3], &Label1[4]});
     ShowNoneOnce({&Label1[5], &Label1[6], &Label1[7]});
 }
@@ -170,15 +170,15 @@ void TitleScreen::ShowTitles()
     const SeasonTitlesState& titles = g_.career.titles;
     ShowOwnTitles(false);
     for (int k = 0; k < 3; ++k) {
-        tauf[k].setCaption(titles.promoted[static_cast<std::size_t>(k)]);
-        tab[k].setCaption(titles.relegated[static_cast<std::size_t>(k)]);
+        promotedLines[k].setCaption(titles.promoted[static_cast<std::size_t>(k)]);
+        relegatedLines[k].setCaption(titles.relegated[static_cast<std::size_t>(k)]);
     }
     if (titles.tournamentShown) {
-        weltu.setCaption(titles.tournament);
-        welt.setCaption(titles.tournamentWinner);
+        tournamentName.setCaption(titles.tournament);
+        tournamentWinner.setCaption(titles.tournamentWinner);
     }
-    weltu.setVisible(titles.tournamentShown);
-    welt.setVisible(titles.tournamentShown);
+    tournamentName.setVisible(titles.tournamentShown);
+    tournamentWinner.setVisible(titles.tournamentShown);
     Command1.setCaption(titles.careerEnded ? kCareerEndCaption : kSeasonStartCaption);
     Command1.setEnabled(titles.startOpen);
     ShowOwnLeague();

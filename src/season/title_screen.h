@@ -19,16 +19,16 @@ public:
 
     platform::CommandButton Command1;
     // 0..9 the league countries' flags; 10..21 the marks beside the promoted
-    // and relegated clubs (10..12 tauf, 13..15 tab, 16..18 and 19..21 the
+    // and relegated clubs (10..12 promotedLines, 13..15 relegatedLines, 16..18 and 19..21 the
     // panel's Label1(2..4) and Label1(5..7))
     platform::ControlArray<platform::Image> Image1;
 
     // The season's titles of the player's league and the cups, as the
     // career holds them (g.career.titles).
-    platform::Label tme, tpo, tch, tue, tfu, ttor;
-    platform::ControlArray<platform::Label> tauf, tab;  // promoted, relegated (0..2)
+    platform::Label leagueChampion, cupWinner, championsLeagueWinner, uefaCupWinner, playerOfTheYear, topScorer;
+    platform::ControlArray<platform::Label> promotedLines, relegatedLines;  // the own league's (0..2)
     // The national tournament's name and winner, hidden until one ends.
-    platform::Label weltu, welt;
+    platform::Label tournamentName, tournamentWinner;
     platform::ControlArray<platform::Label> Label2;  // captions
     platform::ControlArray<platform::Label> Label1;  // one country's outcome (0..7)
 

@@ -476,10 +476,10 @@ TEST(TournamentEnd, TitleOnlyForAWinInTheSquad)
         EXPECT_EQ(platform::numText(score.trophyCount[kWorld]), c.world) << at;
         EXPECT_EQ(platform::numText(score.trophyPoints[kWorld]), c.worldPoints) << at;
         // The title screen names the winner either way.
-        EXPECT_EQ(t.g.titleScreen->welt.caption(), c.winner) << at;
-        EXPECT_EQ(t.g.titleScreen->weltu.caption(), c.tournament) << at;
-        EXPECT_TRUE(t.g.titleScreen->welt.visible()) << at;
-        EXPECT_TRUE(t.g.titleScreen->weltu.visible()) << at;
+        EXPECT_EQ(t.g.titleScreen->tournamentWinner.caption(), c.winner) << at;
+        EXPECT_EQ(t.g.titleScreen->tournamentName.caption(), c.tournament) << at;
+        EXPECT_TRUE(t.g.titleScreen->tournamentWinner.visible()) << at;
+        EXPECT_TRUE(t.g.titleScreen->tournamentName.visible()) << at;
     }
 }
 
@@ -593,8 +593,8 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
 
     wm.Command1.click();
     EXPECT_TRUE(t.inFront(g.titleScreen.object()));
-    EXPECT_EQ(g.titleScreen->welt.caption(), "Patria");
-    EXPECT_EQ(g.titleScreen->weltu.caption(), "Eurocopa");
+    EXPECT_EQ(g.titleScreen->tournamentWinner.caption(), "Patria");
+    EXPECT_EQ(g.titleScreen->tournamentName.caption(), "Eurocopa");
     EXPECT_EQ(g.career.score.trophyCount[static_cast<std::size_t>(quindaro::Trophy::EuroCup)], 1);
     EXPECT_EQ(g.career.score.trophyPoints[static_cast<std::size_t>(quindaro::Trophy::EuroCup)], 40);
     EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");

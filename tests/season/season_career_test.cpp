@@ -47,7 +47,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     // The title screen with the season's titles; its button starts season 2.
     auto& titles = g.titleScreen.object();
     ASSERT_EQ(g.stage().zOrder().back(), &titles);
-    EXPECT_EQ(titles.tme.caption(), club);
+    EXPECT_EQ(titles.leagueChampion.caption(), club);
     EXPECT_EQ(std::to_string(g.career.record.season), "2");
     EXPECT_EQ(t.g.career.week.matchday, 0);
     titles.Command1.click();

@@ -242,8 +242,8 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     EXPECT_TRUE(titles.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &titles);
     EXPECT_TRUE(titles.Command1.enabled());
-    EXPECT_EQ(titles.ttor.caption(), t.scorer(0));
-    EXPECT_EQ(titles.tme.caption(), g.career.leagueTable.tableClubs.at(0));
+    EXPECT_EQ(titles.topScorer.caption(), t.scorer(0));
+    EXPECT_EQ(titles.leagueChampion.caption(), g.career.leagueTable.tableClubs.at(0));
 }
 
 TEST(SeasonEnd, TheSeasonNumberCountsOnFromItsWholePart)
@@ -286,8 +286,8 @@ TEST(SeasonEnd, ARelegationEndsTheCareerAndTheSeasonStartLeadsOnlyToANewGame)
     ASSERT_EQ(g.stage().zOrder().back(), &titles);
     EXPECT_EQ(titles.Command1.caption(), "Terminar");
     EXPECT_TRUE(titles.Command1.enabled());
-    EXPECT_EQ(titles.tab[2].caption(), t.club);
-    EXPECT_NE(titles.tauf[2].caption(), "ningún equipo ascendido");
+    EXPECT_EQ(titles.relegatedLines[2].caption(), t.club);
+    EXPECT_NE(titles.promotedLines[2].caption(), "ningún equipo ascendido");
 
     titles.Command1.click();
 

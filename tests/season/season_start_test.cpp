@@ -144,8 +144,8 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     EXPECT_EQ(g.career.runs.championsPoints, 0);
     for (int k = 0; k <= 6; ++k) EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(k)], "-") << k;
     for (int k = 0; k <= 5; ++k) EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(k)], "-") << k;
-    EXPECT_FALSE(g.titleScreen->welt.visible());
-    EXPECT_FALSE(g.titleScreen->weltu.visible());
+    EXPECT_FALSE(g.titleScreen->tournamentWinner.visible());
+    EXPECT_FALSE(g.titleScreen->tournamentName.visible());
     // the new season's titles are not won yet; last season's stay to read
     EXPECT_EQ(g.career.titles.championsLeague, "");
     EXPECT_EQ(g.career.titles.uefaCup, "");
