@@ -10,14 +10,14 @@ namespace quindaro {
 
 InterCupScreen::InterCupScreen(Game& g)
     : TournamentScreen(g, "uicup", g.career.interCup, {"Cuartos de final", "Semifinal", "Final"}, {0, 1, 2, 35, 36}),
-      Label1(*this, "Label1", {0, 3, 4, 5}), Frame1(*this, "Frame1"), eins(*this, "eins", {0}), ein(*this, "ein", {1}),
-      fit(*this, "fit"), tot(*this, "tot"), Shape3(*this, "Shape3", {1}), Image2(*this, "Image2"),
+      Label1(*this, "Label1", {0, 3, 4, 5}), Frame1(*this, "Frame1"), fullTraining(*this, "eins", {0}), lightTraining(*this, "ein", {1}),
+      fitness(*this, "fit"), skillTotal(*this, "tot"), Shape3(*this, "Shape3", {1}), Image2(*this, "Image2"),
       trainingPanel(*this, "trainingPanel")
 {
     Command1.onClick = [this] { Command1_Click(); };
-    SetTrainingBox({&trainingPanel, &Shape3[1], &Frame1, &eins[0], &ein[1], &fit, &tot, &Label2[35], &Label1[5],
+    SetTrainingBox({&trainingPanel, &Shape3[1], &Frame1, &fullTraining[0], &lightTraining[1], &fitness, &skillTotal, &Label2[35], &Label1[5],
                     &Label1[4], &Label1[0], &Label1[3]});
-    SetSkillLabels(fit, tot);
+    SetSkillLabels(fitness, skillTotal);
 }
 
 void InterCupScreen::design()
@@ -39,21 +39,21 @@ void InterCupScreen::design()
     layout::label(Label1[5], 32, kTrainingTop + 40, 270, "¿Entrenar a máxima intensidad?", 11, false, kInk);
     Frame1.move(300, kTrainingTop + 12, 120, 70);
     Frame1.setTransparent(true);
-    eins[0].move(314, kTrainingTop + 24, 96, 22);
-    eins[0].setCaption("Sí");
-    ein[1].move(314, kTrainingTop + 52, 96, 22);
-    ein[1].setCaption("No");
-    for (platform::OptionButton* option : {&eins[0], &ein[1]}) {
+    fullTraining[0].move(314, kTrainingTop + 24, 96, 22);
+    fullTraining[0].setCaption("Sí");
+    lightTraining[1].move(314, kTrainingTop + 52, 96, 22);
+    lightTraining[1].setCaption("No");
+    for (platform::OptionButton* option : {&fullTraining[0], &lightTraining[1]}) {
         option->setFont(platform::Font{"Arial", 11, true});
         option->setForeColor(kInk);
         option->setTransparent(true);
     }
-    eins[0].setValue(true);
+    fullTraining[0].setValue(true);
     layout::label(Label1[4], 456, kTrainingTop + 10, 200, "Habilidades", 12, true, kText);
     layout::label(Label1[0], 456, kTrainingTop + 38, 150, "Estado físico:", 11, false, kInk);
-    layout::label(fit, 610, kTrainingTop + 38, 60, "0", 11, true, kInk);
+    layout::label(fitness, 610, kTrainingTop + 38, 60, "0", 11, true, kInk);
     layout::label(Label1[3], 456, kTrainingTop + 62, 150, "Total:", 11, false, kInk);
-    layout::label(tot, 610, kTrainingTop + 62, 60, "0", 11, true, kInk);
+    layout::label(skillTotal, 610, kTrainingTop + 62, 60, "0", 11, true, kInk);
     layout::button(Command1, 744, kTrainingTop + 24, 248, 44, "Ir al siguiente partido");
 
     // The newspaper box under the training line: a club's cup, the paper's
@@ -75,7 +75,7 @@ void InterCupScreen::Command1_Click()
         unload();
         g_.matchForm().show();
     } else {
-        PrepareInterCupMatch(g_, eins[0].value());
+        PrepareInterCupMatch(g_, fullTraining[0].value());
         ShowStanding();
     }
 }

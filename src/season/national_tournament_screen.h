@@ -17,11 +17,11 @@ public:
     platform::Image Picture1;  // the nation's flag
     // The player's fitness and skill total as they stand: the training
     // screen's skills 5 and 6.
-    platform::Label fit, tot;
-    // The training before each match: eins(0) "Sí" (full action, the
-    // default) or ein "No"; one of the two is selected.
-    platform::ControlArray<platform::OptionButton> eins;
-    platform::OptionButton ein;
+    platform::Label fitness, skillTotal;
+    // The training before each match: fullTraining(0) "Sí" (full action, the
+    // default) or lightTraining "No"; one of the two is selected.
+    platform::ControlArray<platform::OptionButton> fullTraining;
+    platform::OptionButton lightTraining;
     platform::Frame Frame1;  // groups the two options
     // Captions: (0) "Entrenamiento", (1) "¿Entrenar a máxima intensidad?",
     // (2) "Habilidades", (3) "Estado físico:", (4) "Total:", (5) "Deporte

@@ -126,8 +126,8 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
         EXPECT_EQ(wm.spnr.caption(), "1");
         EXPECT_EQ(wm.nsp.caption(), wm.geg[0].caption());
         EXPECT_EQ(wm.nspst.caption(), wm.gegst[0].caption());
-        EXPECT_EQ(wm.fit.caption(), "55");
-        EXPECT_EQ(wm.tot.caption(), "412");
+        EXPECT_EQ(wm.fitness.caption(), "55");
+        EXPECT_EQ(wm.skillTotal.caption(), "412");
         EXPECT_EQ(wm.ueber.caption(), "Patria se prepara para el primer encuentro");
         EXPECT_EQ(wm.spa.caption(), kader == 2 ? "Nico está en la convocatoria." : "Nico no está en la convocatoria.");
         EXPECT_EQ(wm.Command1.caption(), "Ir al siguiente partido");
@@ -340,8 +340,8 @@ TEST(TournamentMatch, TrainingCost)
         testing_support::PlantSkill(t.g, 5, c.fitness);
         testing_support::PlantTrained(t.g, 5, std::stoi(c.fitness));
         testing_support::PlantTrained(t.g, 6, 400);
-        if (!c.full) t.wm.ein.setValue(true);
-        EXPECT_NE(t.wm.eins[0].value(), t.wm.ein.value());
+        if (!c.full) t.wm.lightTraining.setValue(true);
+        EXPECT_NE(t.wm.fullTraining[0].value(), t.wm.lightTraining.value());
         t.wm.Command1.click();
         EXPECT_EQ(testing_support::SkillText(t.g, 5), c.fitnessAfter) << c.what;
         EXPECT_EQ(testing_support::SkillText(t.g, 6), c.totalAfter) << c.what;
@@ -349,8 +349,8 @@ TEST(TournamentMatch, TrainingCost)
         EXPECT_EQ(std::to_string(trained[5]), c.fitnessAfter) << c.what;
         EXPECT_EQ(std::to_string(trained[6]), c.totalAfter) << c.what;
         if (c.fitness != std::string(c.fitnessAfter)) {
-            EXPECT_EQ(t.wm.fit.caption(), c.fitnessAfter) << c.what;
-            EXPECT_EQ(t.wm.tot.caption(), c.totalAfter) << c.what;
+            EXPECT_EQ(t.wm.fitness.caption(), c.fitnessAfter) << c.what;
+            EXPECT_EQ(t.wm.skillTotal.caption(), c.totalAfter) << c.what;
         }
     }
 }
@@ -367,8 +367,8 @@ TEST(TournamentMatch, ASkillWonInAMatchStaysInTheTotal)
     t.wm.Command1.click();
     EXPECT_EQ(testing_support::SkillText(t.g, 5), "50");
     EXPECT_EQ(testing_support::SkillText(t.g, 6), "393");
-    EXPECT_EQ(t.wm.fit.caption(), "50");
-    EXPECT_EQ(t.wm.tot.caption(), "393");
+    EXPECT_EQ(t.wm.fitness.caption(), "50");
+    EXPECT_EQ(t.wm.skillTotal.caption(), "393");
 }
 
 TEST(TournamentMatch, HeaderAndMatchNumber)
@@ -542,7 +542,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_FALSE(wm.welt.visible());
     EXPECT_TRUE(wm.nsp.visible() && wm.spnr.visible());  // the next match named again
     // and its training asked for again
-    const platform::Control* const training[] = {&wm.Shape1, &wm.Label4[1], &wm.eins[0], &wm.ein};
+    const platform::Control* const training[] = {&wm.Shape1, &wm.Label4[1], &wm.fullTraining[0], &wm.lightTraining};
     for (const platform::Control* c : training) EXPECT_TRUE(c->drawn()) << c->fullName();
     EXPECT_TRUE(t.inFront(wm));
 }
