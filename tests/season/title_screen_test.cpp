@@ -11,6 +11,7 @@
 #include "frame/message_box.h"
 #include "life/news_page.h"
 #include "season/awards_screen.h"
+#include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "support/game_rig.h"
 
@@ -152,6 +153,34 @@ TEST(TitleScreen, ActivationRollsEveryLeaguesOutcome)
     }
     // nothing shows of the roll: the panel holds the player's league
     EXPECT_EQ(w.panel(), w.ownLeague());
+}
+
+// The other leagues' season is a rule of its own: drawn with no title
+// screen loaded, it takes the same draws in the same order.
+TEST(OtherLeaguesSeason, DrawnWithoutTheTitleScreen)
+{
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    rig.titleRollsOnScript();
+    std::array<CountryDraws, 10> c{};
+    c[3].a = 0.2;
+    c[3].champion = 0.45;  // España: row 2
+    c[5].b = 0.5;
+    c[5].cupWinner = 0.65;  // Holanda: row 3
+    c[6].relegation = {0.15, 0.25, 0.35};  // Austria: one club each way
+    for (double d : Script(c)) rig.platform.random.push({d});
+    quindaro::DrawOtherLeaguesSeason(g);
+    EXPECT_EQ(rig.platform.random.remaining(), 0u);
+    const auto& titles = g.career.titles;
+    EXPECT_EQ(titles.championRow[3], 2);
+    EXPECT_EQ(titles.championRow[0], 0);
+    EXPECT_EQ(titles.cupWinnerRow[5], 3);
+    EXPECT_EQ(titles.cupWinnerRow[3], 0);
+    EXPECT_EQ((std::array<int, 3>{titles.relegatedRow1[6], titles.relegatedRow2[6], titles.relegatedRow3[6]}),
+              (std::array<int, 3>{2, kNone, kNone}));
+    EXPECT_EQ((std::array<int, 3>{titles.promotedRow1[8], titles.promotedRow2[8], titles.promotedRow3[8]}),
+              (std::array<int, 3>{kNone, kNone, kNone}));
+    EXPECT_FALSE(g.titleScreen.object().isLoaded());
 }
 
 TEST(TitleScreen, AFlagShowsItsCountrysOutcome)
