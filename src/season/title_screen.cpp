@@ -6,7 +6,6 @@
 #include "frame/field_layout.h"
 #include "frame/framed_screen.h"
 #include "frame/pictures.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "platform/error.h"
 #include "season/awards_screen.h"
@@ -189,10 +188,7 @@ void TitleScreen::Command1_Click()
 {
     const SeasonStart start = StartNewSeason(g_);
     g_.seasonBreakScreen->ShowSeasonStart();
-    if (start.careerEnded) {
-        // After a career end only the restart link leads on.
-        for (int k = 0; k <= 9; ++k) g_.careerScoreScreen->screenFrame().Image2000[k].setEnabled(false);
-    }
+    if (start.careerEnded) ShowOnlyRestartLink(g_);
     ShowSeasonAwards(start);
     ShowTitles();
 }
