@@ -13,6 +13,18 @@
 
 namespace quindaro {
 
+void CloseTournamentStanding(TournamentState& tournament)
+{
+    tournament.name.clear();
+    tournament.nextMatch = 1;
+    tournament.points = 0;
+    tournament.playerGoals = 0;
+    tournament.winner.clear();
+    for (TournamentState::Row& row : tournament.rows) row.score.reset();
+    tournament.rowsShown = TournamentScreen::kFirstKnockOutRow;
+    tournament.over = false;
+}
+
 using platform::floorInt;
 using platform::numText;
 using platform::val;

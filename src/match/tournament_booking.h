@@ -13,7 +13,13 @@ namespace quindaro {
 
 class Game;
 class TournamentScreen;
+struct TournamentState;
 class MatchView;
+
+// The tournament closed for the next one: no name, points, goals or winner,
+// the first match next and no round reached; the drawn rows stay on the
+// board without their scores.
+void CloseTournamentStanding(TournamentState& tournament);
 
 // How the match was decided.
 enum class MatchEnd { FullTime, ExtraTime, Penalties };

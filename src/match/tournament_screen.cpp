@@ -218,20 +218,6 @@ void TournamentScreen::ShowSkills()
     if (total_) total_->setCaption(platform::numText(SkillOf(g_, Skill::Total)));
 }
 
-void TournamentScreen::CloseStanding()
-{
-    kept_.name.clear();
-    kept_.nextMatch = 1;
-    kept_.points = 0;
-    kept_.playerGoals = 0;
-    kept_.winner.clear();
-    // The drawn rows stay on the board, without their scores.
-    for (TournamentState::Row& row : kept_.rows) row.score.reset();
-    kept_.rowsShown = kFirstKnockOutRow;
-    kept_.over = false;
-    ShowStanding();
-}
-
 void TournamentScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
 bool TournamentScreen::Drawn(const std::string& side) { return !side.empty() && side != words::kNoValue; }

@@ -46,8 +46,6 @@ public:
     // strength, the player's skills as they stand (asking for them starts
     // them, as the training screen loads), then the standing.
     void ShowDraw();
-    // The tournament over: none runs, its counts and scores start again.
-    void CloseStanding();
 
     int finalRow() const { return kFirstKnockOutRow + static_cast<int>(knockOutRounds_.size()) - 1; }
     // Row i of the tournament as the career holds it, 0..finalRow(); any

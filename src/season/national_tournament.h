@@ -17,8 +17,9 @@ LineUpStatus NationalTournamentStatus(double score, int squadLevel);
 // front and the tournament's match count on.
 void PrepareNationalTournamentMatch(Game& g, bool fullTraining);
 
-// The title, the winner, the news, the club back in the next match and the
-// national team's next cycle pending.
+// The title, the winner, the news, the club back in the next match, the
+// national team's next cycle pending and the board closed for the next
+// tournament.
 void CloseNationalTournament(Game& g);
 
 }  // namespace quindaro

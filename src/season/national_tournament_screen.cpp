@@ -68,9 +68,8 @@ void NationalTournamentScreen::design()
 void NationalTournamentScreen::Command1_Click()
 {
     if (kept().over) {
-        // The screen ready for the next tournament, the title screen in front.
         CloseNationalTournament(g_);
-        CloseStanding();
+        ShowStanding();
         OpenTitleScreen(g_);
     } else {
         PrepareNationalTournamentMatch(g_, fullTraining[0].value());

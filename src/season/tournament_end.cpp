@@ -1,6 +1,7 @@
 // The national tournament is over: the title for the player when his nation
 // won with him in the squad, the winner onto the title screen, the new
-// season's news and the club back in the next match.
+// season's news, the club back in the next match and the board closed for
+// the next tournament.
 
 #include "career/season_words.h"
 #include "game/game.h"
@@ -9,6 +10,7 @@
 #include "game/stored_words.h"
 #include "life/news.h"
 #include "match/match_view.h"
+#include "match/tournament_booking.h"
 #include "season/national_tournament.h"
 #include "training/career_score.h"
 
@@ -48,6 +50,7 @@ void CloseNationalTournament(Game& g)
     g.career.sheet.round = 0;
     g.career.sheet.venue = SheetVenue::NotYet;
     match.ShowSheet();
+    CloseTournamentStanding(g.career.nationalTournament);
 }
 
 }  // namespace quindaro
