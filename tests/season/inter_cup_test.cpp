@@ -171,9 +171,9 @@ struct CupMatch : Cup {
 TEST(InterCupMatch, LineUpByTheSelectionScore)
 {
     const struct {
-        const char* trbo;
+        const char* coachRating;
         const char* total;
-        int dif;
+        int trainingGain;
         const char* status;
     } cases[] = {
         {"-3", "500", 2, "alineado"},      // -2 + 5 + 2 = 5
@@ -184,11 +184,11 @@ TEST(InterCupMatch, LineUpByTheSelectionScore)
         {"20", "0", -3, "alineado"},       // 10 - 3
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.trbo) + " " + c.total + " " + std::to_string(c.dif));
+        SCOPED_TRACE(std::string(c.coachRating) + " " + c.total + " " + std::to_string(c.trainingGain));
         CupMatch t;
-        t.g.career.record.coach = static_cast<int>(platform::val(c.trbo));
+        t.g.career.record.coach = static_cast<int>(platform::val(c.coachRating));
         testing_support::PlantTrained(t.g, 6, std::stoi(c.total));
-        quindaro::Training(t.g).gain = static_cast<std::int16_t>(c.dif);
+        quindaro::Training(t.g).gain = static_cast<std::int16_t>(c.trainingGain);
         t.next();
         EXPECT_EQ(t.m.aufg.caption(), c.status);
         const bool played = std::string(c.status) == "alineado";

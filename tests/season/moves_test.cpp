@@ -53,15 +53,15 @@ struct Move : ::testing::Test {
         return g.career.leagueTable.seasonOrder.names.at(last() - g.career.league.clubRow);
     }
 
-    // The break screen with the offer of the club at strength row `swe`.
-    quindaro::SeasonBreakScreen& open(int swe)
+    // The break screen with the offer of the club at strength row `offerRow`.
+    quindaro::SeasonBreakScreen& open(int offerRow)
     {
         auto& s = *g.seasonBreakScreen;
-        g.career.cycle.offerRow = static_cast<std::int16_t>(swe);
+        g.career.cycle.offerRow = static_cast<std::int16_t>(offerRow);
         auto& offer = g.career.seasonBreak;
         offer.hasOffer = true;
-        offer.offerClub = g.career.leagueTable.byStrength.names.at(swe);
-        offer.offerStrength = g.career.leagueTable.byStrength.strengths.at(swe);
+        offer.offerClub = g.career.leagueTable.byStrength.names.at(offerRow);
+        offer.offerStrength = g.career.leagueTable.byStrength.strengths.at(offerRow);
         s.ShowTransferOffer();
         s.wechsel.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();

@@ -60,7 +60,7 @@ struct SeasonEnd {
 TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament)
 {
     const struct {
-        const char* qual;
+        const char* qualification;
         const char* season;
         int american;
         const char* tournament;  // "" for none
@@ -82,17 +82,17 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         SeasonEnd t;
         auto& g = t.g;
         g.ver.americanNation = static_cast<std::int16_t>(c.american);
-        g.career.nationalTeam.qualification = testing_support::QualificationNamed(c.qual);
+        g.career.nationalTeam.qualification = testing_support::QualificationNamed(c.qualification);
         g.career.record.season = static_cast<int>(platform::val(c.season));
         const bool plays = *c.tournament != '\0';
         if (plays) t.lowestDraws();  // no tournament draws nothing
         SetupNationalTournament(g);
-        const std::string at = std::string(c.qual) + " before season " + c.season;
+        const std::string at = std::string(c.qualification) + " before season " + c.season;
         EXPECT_EQ(t.wm.tur.caption(), c.tournament) << at;
         EXPECT_EQ(t.wm.isVisible(), plays) << at;
         EXPECT_TRUE(g.titleScreen.object().isVisible()) << at;
         EXPECT_TRUE(t.inFront(plays ? static_cast<platform::Form&>(t.wm) : g.titleScreen.object())) << at;
-        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), c.qual) << at;
+        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), c.qualification) << at;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << at;
         if (!plays) continue;
         // Row 0 from its pool's first position of the group's first pot.
