@@ -56,8 +56,8 @@ void note(platform::Label& l, int x, int y, int w, int h, const std::string& tex
 }  // namespace
 
 SeasonBreakScreen::SeasonBreakScreen(Game& g)
-    : Form(g.stage(), "saison"), Shape3(*this, "Shape3"), tabver(*this, "tabver"), punkteso(*this, "punkteso"), List1(*this, "List1", {2, 3}),
-      Label1(*this, "Label1", {1}), Torl(*this, "Torl", {0}), Shape1(*this, "Shape1", 2), Command1(*this, "Command1"),
+    : Form(g.stage(), "saison"), Shape3(*this, "Shape3"), finalTableClubs(*this, "tabver"), finalTablePoints(*this, "punkteso"), List1(*this, "List1", {2, 3}),
+      Label1(*this, "Label1", {1}), topScorersHeading(*this, "Torl", {0}), Shape1(*this, "Shape1", 2), Command1(*this, "Command1"),
       Label2(*this, "Label2", 5), ueber(*this, "ueber"), spa(*this, "spa"), frau(*this, "frau", 2), Frame1(*this, "Frame1"),
       Option1(*this, "Option1", 2), fin(*this, "fin"), gehaltab(*this, "gehaltab"), gehalt(*this, "gehalt"),
       we(*this, "we", 4), wechsel(*this, "wechsel"), Image1(*this, "Image1", 10),
@@ -76,14 +76,14 @@ void SeasonBreakScreen::design()
     setBackColor(colors::kNight);
     // right, over the stadium at the season end: the five best scorers and
     // the final table on light panels, their headings on the sky above
-    heading(Torl[0], 632, 16, "Máximos goleadores");
+    heading(topScorersHeading[0], 632, 16, "Máximos goleadores");
     panel(Shape1[1], 624, 46, 390, 120);
     list(List1[3], 640, 54, 290, 104);
     list(List1[2], 934, 54, 64, 104);
     heading(Label1[1], 632, 176, "Clasificación");
     panel(Shape1[0], 624, 206, 390, 546);
-    list(tabver, 640, 214, 290, 530);
-    list(punkteso, 934, 214, 64, 530);
+    list(finalTableClubs, 640, 214, 290, 530);
+    list(finalTablePoints, 934, 214, 64, 530);
 
     // left: the break's title under the crest
     layout::text(Label2[4], 130, 34, 460, 56, "Parón de invierno", 24, colors::kWhite);
@@ -159,10 +159,10 @@ void SeasonBreakScreen::CloseBreak()
     // the season-end tables
     List1[3].hide();
     List1[2].hide();
-    tabver.hide();
-    punkteso.hide();
+    finalTableClubs.hide();
+    finalTablePoints.hide();
     Label1[1].hide();
-    Torl[0].hide();
+    topScorersHeading[0].hide();
     Shape1[0].hide();
     Shape1[1].hide();
     for (int k = 0; k < 10; ++k) Image1[k].hide();
@@ -244,13 +244,13 @@ void ShowSeasonEndTables(Game& g)
     auto& target = *g.seasonBreakScreen;
     const auto& table = g.career.leagueTable;
     const auto& record = g.career.record;
-    target.tabver.clear();
-    target.punkteso.clear();
+    target.finalTableClubs.clear();
+    target.finalTablePoints.clear();
     target.List1[3].clear();
     target.List1[2].clear();
     for (int i = 0; i <= g.ver.lastTeamIndex; ++i) {
-        target.tabver.addItem(RowAt(table.tableClubs, i, "clasificación"));
-        target.punkteso.addItem(RowAt(table.tablePoints, i, "puntos de la clasificación"));
+        target.finalTableClubs.addItem(RowAt(table.tableClubs, i, "clasificación"));
+        target.finalTablePoints.addItem(RowAt(table.tablePoints, i, "puntos de la clasificación"));
     }
     for (int i = 0; i < 5; ++i) {
         target.List1[3].addItem(RowAt(record.rankedNames, i, "Máximos goleadores"));
@@ -258,10 +258,10 @@ void ShowSeasonEndTables(Game& g)
     }
     target.List1[3].show();
     target.List1[2].show();
-    target.tabver.show();
-    target.punkteso.show();
+    target.finalTableClubs.show();
+    target.finalTablePoints.show();
     target.Label1[1].show();
-    target.Torl[0].show();
+    target.topScorersHeading[0].show();
     target.Shape1[0].show();
     target.Shape1[1].show();
 }

@@ -36,11 +36,11 @@ public:
     // The newspaper's panel, beneath every text of the left half.
     platform::Shape Shape3;
     // Final table: club names and points, leader first.
-    platform::ListBox tabver, punkteso;
+    platform::ListBox finalTableClubs, finalTablePoints;
     // The five best scorers: 3 names, 2 goals.
     platform::ControlArray<platform::ListBox> List1;
     platform::ControlArray<platform::Label> Label1;  // 1: "Clasificación"
-    platform::ControlArray<platform::Label> Torl;    // 0: "Máximos goleadores"
+    platform::ControlArray<platform::Label> topScorersHeading;  // 0: "Máximos goleadores"
     platform::ControlArray<platform::Shape> Shape1;  // 0 around the table, 1 around the scorers
     platform::CommandButton Command1;                // the season turnover
 

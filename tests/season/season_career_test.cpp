@@ -39,7 +39,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     auto& breakScreen = g.seasonBreakScreen.object();
     ASSERT_TRUE(breakScreen.isVisible());
     ASSERT_EQ(g.stage().zOrder().back(), &breakScreen);
-    EXPECT_EQ(breakScreen.tabver.list(0), club);
+    EXPECT_EQ(breakScreen.finalTableClubs.list(0), club);
     season_testing::PushSeasonEndDraws(t.rig);
     breakScreen.Command1.click();
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);

@@ -237,7 +237,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     EXPECT_EQ(g.career.life.health, Health::Fit);
     EXPECT_EQ(g.career.seasonBreak.ownStrength, "66");
     EXPECT_FALSE(g.seasonBreakScreen.object().isVisible());
-    EXPECT_FALSE(g.seasonBreakScreen->tabver.visible());
+    EXPECT_FALSE(g.seasonBreakScreen->finalTableClubs.visible());
     auto& titles = g.titleScreen.object();
     EXPECT_TRUE(titles.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &titles);
