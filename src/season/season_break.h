@@ -44,12 +44,8 @@ public:
     platform::ControlArray<platform::Shape> Shape1;  // 0 around the table, 1 around the scorers
     platform::CommandButton Command1;                // the season turnover
 
-    // The screen's own state (kept by the turnover's steps).
+    // The break training chosen with Option1.
     std::int16_t breakTrainingChoice = 1;  // 0 private coach, 1 none
-    // The clubs promoted in place of the season's relegated ones
-    // (g.career.titles.relegated), kept by the season start for a move that
-    // falls through.
-    std::array<std::string, 3> promotedInPlace{};
 
     // 4 screen title, 0 newspaper, 1 training, 2 "Finanzas", 3 "Ofertas de fichaje"
     platform::ControlArray<platform::Label> Label2;

@@ -87,10 +87,10 @@ SeasonStart StartNewSeason(Game& g)
     ResetSeasonStart(g);
     titles.tournamentShown = false;
     CountSeasonTitles(g);
-    TurnOverOtherLeagues(g);
+    const PromotedClubs promoted = TurnOverOtherLeagues(g);
     ApplyAcceptedMove(g);
     ShowPlayerLeagueOutcome(g);
-    SettlePendingMove(g);
+    SettlePendingMove(g, promoted);
     FinishSeasonStart(g);
     // The player of the year sees his award, unless his career has ended;
     // the cup's winner is shown there and cleared for the new season.

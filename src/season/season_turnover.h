@@ -3,6 +3,7 @@
 // season start (the title screen's button), in the order they run. Each is
 // a free procedure on the game; the two buttons only call them.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -81,10 +82,15 @@ SeasonStart StartNewSeason(Game& g);
 void ApplySeasonCompetition(Game& g);
 void ResetSeasonStart(Game& g);
 void CountSeasonTitles(Game& g);
-void TurnOverOtherLeagues(Game& g);
+// The clubs promoted this season, in the order of the relegated clubs whose
+// places they take.
+using PromotedClubs = std::array<std::string, 3>;
+// The world tables turn over; returns the season's promoted clubs, which the
+// titles no longer hold, for a move that falls through.
+PromotedClubs TurnOverOtherLeagues(Game& g);
 void ApplyAcceptedMove(Game& g);
 void ShowPlayerLeagueOutcome(Game& g);
-void SettlePendingMove(Game& g);
+void SettlePendingMove(Game& g, const PromotedClubs& promoted);
 void FinishSeasonStart(Game& g);
 
 }  // namespace quindaro

@@ -91,10 +91,10 @@ struct Move : ::testing::Test {
     {
         rig.messages.clear();
         quindaro::CountSeasonTitles(g);
-        quindaro::TurnOverOtherLeagues(g);
+        const auto promoted = quindaro::TurnOverOtherLeagues(g);
         quindaro::ApplyAcceptedMove(g);
         quindaro::ShowPlayerLeagueOutcome(g);
-        quindaro::SettlePendingMove(g);
+        quindaro::SettlePendingMove(g, promoted);
     }
     void expectPlayerAt(const std::string& club)
     {
@@ -142,10 +142,10 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         s.hide();
 
         quindaro::CountSeasonTitles(game);
-        quindaro::TurnOverOtherLeagues(game);
+        const auto promoted = quindaro::TurnOverOtherLeagues(game);
         quindaro::ApplyAcceptedMove(game);
         quindaro::ShowPlayerLeagueOutcome(game);
-        quindaro::SettlePendingMove(game);
+        quindaro::SettlePendingMove(game, promoted);
 
         SCOPED_TRACE("place " + std::to_string(c.place + 1) + " " + title);
         EXPECT_EQ(game.career.profile.club, club);
