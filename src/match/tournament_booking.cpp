@@ -13,6 +13,18 @@
 
 namespace quindaro {
 
+void CloseTournamentStanding(TournamentState& tournament)
+{
+    tournament.name.clear();
+    tournament.nextMatch = 1;
+    tournament.points = 0;
+    tournament.playerGoals = 0;
+    tournament.winner.clear();
+    for (TournamentState::Row& row : tournament.rows) row.score.reset();
+    tournament.rowsShown = TournamentScreen::kFirstKnockOutRow;
+    tournament.over = false;
+}
+
 using platform::floorInt;
 using platform::numText;
 using platform::val;
@@ -203,18 +215,6 @@ bool BookTournamentMatch(Game& g, MatchView& match, TournamentScreen& t, const T
     g.career.match.minuteTwips = end == MatchEnd::Penalties ? bar::kResumePeriod : bar::kFreshMatch;
     match.ShowMinuteBar();
     return true;
-}
-
-void ClearTournamentStanding(TournamentState& kept)
-{
-    kept.name.clear();
-    kept.nextMatch = 1;
-    kept.points = 0;
-    kept.playerGoals = 0;
-    kept.winner.clear();
-    for (TournamentState::Row& row : kept.rows) row.score.reset();
-    kept.rowsShown = TournamentScreen::kFirstKnockOutRow;
-    kept.over = false;
 }
 
 }  // namespace quindaro

@@ -14,7 +14,13 @@ namespace quindaro {
 
 class Game;
 class TournamentScreen;
+struct TournamentState;
 class MatchView;
+
+// The tournament closed for the next one: no name, points, goals or winner,
+// the first match next and no round reached; the drawn rows stay on the
+// board without their scores.
+void CloseTournamentStanding(TournamentState& tournament);
 
 // How the match was decided.
 enum class MatchEnd { FullTime, ExtraTime, Penalties };
@@ -60,10 +66,6 @@ const TournamentRules& InterCupRules();            // uicup
 // due, and the caller starts it.
 bool BookTournamentMatch(Game& g, MatchView& view, TournamentScreen& t, const TournamentRules& rules, MatchEnd end,
                          bool bookResult = true);
-
-// The tournament over: none runs, its counts and scores start again; the
-// drawn rows stay, without their scores.
-void ClearTournamentStanding(TournamentState& kept);
 
 // The line about the player for his line-up status and his goals, one
 // sentence; empty for a status that leaves the line as it was (injured,

@@ -202,6 +202,14 @@ void TournamentScreen::ShowStanding()
     ShowSkills();
 }
 
+void TournamentScreen::ShowDraw()
+{
+    ShowNextOpponent(0);
+    if (fitness_) fitness_->setCaption(platform::numText(SkillOf(g_, Skill::Fitness)));
+    if (total_) total_->setCaption(platform::numText(SkillOf(g_, Skill::Total)));
+    ShowStanding();
+}
+
 void TournamentScreen::Form_Activate() { ShowSkills(); }
 
 void TournamentScreen::ShowSkills()
@@ -211,12 +219,6 @@ void TournamentScreen::ShowSkills()
     if (!g_.trainingScreen.object().isLoaded()) return;
     if (fitness_) fitness_->setCaption(platform::numText(SkillOf(g_, Skill::Fitness)));
     if (total_) total_->setCaption(platform::numText(SkillOf(g_, Skill::Total)));
-}
-
-void TournamentScreen::CloseStanding()
-{
-    ClearTournamentStanding(kept_);
-    ShowStanding();
 }
 
 void TournamentScreen::ShowNextOpponent(int i)

@@ -42,11 +42,12 @@ public:
     // player's goals, the rows, the button and the winner, as the career
     // holds them.
     void ShowStanding();
-    // The tournament over: its standing cleared (ClearTournamentStanding)
-    // and shown.
-    void CloseStanding();
     // Row i's opponent and its strength as the next match's.
     void ShowNextOpponent(int i);
+    // The board after the draw: the first match's opponent and its
+    // strength, the player's skills as they stand (asking for them starts
+    // them, as the training screen loads), then the standing.
+    void ShowDraw();
 
     int finalRow() const { return kFirstKnockOutRow + static_cast<int>(knockOutRounds_.size()) - 1; }
     // Row i of the tournament as the career holds it, 0..finalRow(); any

@@ -1,8 +1,6 @@
-// The first steps of the break screen's button, at both breaks: the break
-// screen goes, the player heals, the press may talk again and the chosen
-// break training runs; after the winter break the news page comes back.
-
-#include <initializer_list>
+// The first steps of the break screen's button, at both breaks: the player
+// heals, the press may talk again and the chosen break training runs; after
+// the winter break the news page comes back.
 
 #include "career/league_fixtures.h"
 #include "career/season_words.h"
@@ -60,22 +58,9 @@ void Rest(Game& g)
 
 }  // namespace
 
-void ApplyBreakTraining(Game& g)
+void ApplyBreakTraining(Game& g, BreakTraining training)
 {
-    auto& screen = *g.seasonBreakScreen;
-    // the season-end tables
-    screen.List1[3].hide();
-    screen.List1[2].hide();
-    screen.tabver.hide();
-    screen.punkteso.hide();
-    screen.Label1[1].hide();
-    screen.Torl[0].hide();
-    screen.Shape1[0].hide();
-    screen.Shape1[1].hide();
     g.career.seasonBreak.ownStrength = StrengthText(g.career.nextMatch.ownStrength);
-    for (int k = 0; k < 10; ++k) screen.Image1[k].hide();
-    screen.wechsel.hide();
-    screen.hide();
 
     // Every statement is open again in the new half.
     g.career.press = PressState{};
@@ -86,9 +71,8 @@ void ApplyBreakTraining(Game& g)
 
     // The offer's club goes; its strength stays on the hidden line.
     g.career.seasonBreak.offerClub.clear();
-    for (auto* l : {&screen.ueber, &screen.spa, &screen.gehalt, &screen.we[0], &screen.we[1]}) l->setCaption("");
 
-    if (screen.breakTrainingChoice == 0) {
+    if (training == BreakTraining::PrivateCoach) {
         TrainWithPrivateCoach(g);
     } else {
         Rest(g);

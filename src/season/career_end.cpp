@@ -18,12 +18,16 @@ void ClearSeasonGoalsAndGames(Game& g)
     g.career.record.games = {};
 }
 
+void ShowOnlyRestartLink(Game& g)
+{
+    for (int i = 0; i <= 9; ++i) g.careerScoreScreen->screenFrame().Image2000[i].setEnabled(false);
+}
+
 void MarkCareerEnd(Game& g, std::string_view message)
 {
     g.career.score.endMessage = std::string(message);
-    auto& score = *g.careerScoreScreen;
-    score.ShowScore();
-    for (int i = 0; i <= 9; ++i) score.screenFrame().Image2000[i].setEnabled(false);
+    g.careerScoreScreen->ShowScore();
+    ShowOnlyRestartLink(g);
     g.career.titles.careerEnded = true;
     g.career.titles.startOpen = true;
     OpenTitleScreen(g);

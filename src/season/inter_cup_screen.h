@@ -18,10 +18,10 @@ public:
     // The answer to the training question: "Sí" (train with full action
     // before each match, chosen at the start) or "No".
     platform::Frame Frame1;
-    platform::ControlArray<platform::OptionButton> eins;  // (0) "Sí"
-    platform::ControlArray<platform::OptionButton> ein;   // (1) "No"
-    platform::Label fit;  // the player's fitness as it stands
-    platform::Label tot;  // his skill total as it stands
+    platform::ControlArray<platform::OptionButton> fullTraining;  // (0) "Sí"
+    platform::ControlArray<platform::OptionButton> lightTraining;  // (1) "No"
+    platform::Label fitness;  // the player's fitness as it stands
+    platform::Label skillTotal;  // his skill total as it stands
     platform::ControlArray<platform::Shape> Shape3;  // (1) round the training line
     platform::Image Image2;  // the newspaper's picture
     platform::Image trainingPanel;  // the card under the training line
@@ -32,10 +32,6 @@ public:
 
 protected:
     void design() override;
-
-private:
-    void PrepareCupMatch();
-    void CloseInterCup();
 };
 
 }  // namespace quindaro

@@ -13,14 +13,10 @@
 #include "platform/names.h"
 #include "platform/text.h"
 #include "season/inter_cup_screen.h"
-#include "training/skills.h"
 
 namespace quindaro {
 
-using platform::floorInt;
-using platform::numText;
 using platform::roundHalfEven;
-using platform::val;
 
 namespace {
 
@@ -40,9 +36,9 @@ void TakeEntry(TournamentState::Row& row, const ClubRows& pool, int x)
 const std::array<InterCupDraw, 6>& InterCupDrawTable(bool americas)
 {
     // Per row: round(u * m) + c, for the "Copa Inter" and the "Copa Interamericana".
-    static constexpr std::array<InterCupDraw, 6> kCopaInter{{{10, 29}, {18, 10}, {12, 0}, {30, 4}, {15, 5}, {8, 0}}};
-    static constexpr std::array<InterCupDraw, 6> kAmericano{{{10, 28}, {10, 17}, {16, 0}, {30, 4}, {15, 5}, {8, 0}}};
-    return americas ? kAmericano : kCopaInter;
+    static constexpr std::array<InterCupDraw, 6> kInterCupDraws{{{10, 29}, {18, 10}, {12, 0}, {30, 4}, {15, 5}, {8, 0}}};
+    static constexpr std::array<InterCupDraw, 6> kInterAmericanCupDraws{{{10, 28}, {10, 17}, {16, 0}, {30, 4}, {15, 5}, {8, 0}}};
+    return americas ? kInterAmericanCupDraws : kInterCupDraws;
 }
 
 void SetupInterCup(Game& g)
@@ -84,17 +80,12 @@ void SetupInterCup(Game& g)
     }
 
     kept.nextMatch = 1;
-    cup.nextOpponent.setCaption(kept.rows[0].opponent);
-    cup.nextOpponentStrength.setCaption(kept.rows[0].opponentStrength);
-
-    cup.fit.setCaption(numText(SkillOf(g, Skill::Fitness)));
-    cup.tot.setCaption(numText(SkillOf(g, Skill::Total)));
 
     const std::string own[] = {kept.side};
     kept.headline = platform::filledNames(kTournamentAhead, own, platform::NameKind::Club);
     // The player's name from the career, whichever screen was shown last.
     kept.playerLine = g.career.profile.name + " está listo para el estreno.";
-    cup.ShowStanding();
+    cup.ShowDraw();
     cup.show();
 }
 

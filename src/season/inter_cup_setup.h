@@ -1,5 +1,6 @@
 #pragma once
-// The international club cup's set-up at a season's start.
+// The international club cup: its set-up at a season's start, each match's
+// preparation and its close.
 
 #include <array>
 
@@ -24,5 +25,16 @@ const std::array<InterCupDraw, 6>& InterCupDrawTable(bool americas);
 // The cup on its screen with the own club, its opponents and the first
 // match; the next-week button's press at matchday 0 calls it.
 void SetupInterCup(Game& g);
+
+// The cup's next match onto the match screen: the player's place from the
+// club coach's opinion, his weeks out, the training before the match (full
+// action or a light one), the match's row into the sheet; then the match
+// screen in front and the cup's match count on.
+void PrepareInterCupMatch(Game& g, bool fullTraining);
+
+// The cup is over: a won final's European place, the new season's news, the
+// club back in the next match, the match screen at matchday 0 and the cup
+// cleared for the next season.
+void CloseInterCup(Game& g);
 
 }  // namespace quindaro

@@ -13,6 +13,7 @@
 #include "season/european_places.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "season/transfer_offers.h"
 
 namespace quindaro {
 
@@ -95,13 +96,12 @@ void joinClub(Game& g, const std::string& club)
 
 // The club promoted in place of `club` this season, or of `old` when `club`
 // went down in another league; empty when neither went down here.
-std::string promotedInPlaceOf(Game& g, const std::string& club, const std::string& old)
+std::string promotedInPlaceOf(Game& g, const PromotedClubs& promoted, const std::string& club, const std::string& old)
 {
     const auto& relegated = g.career.titles.relegated;
-    auto& move = *g.seasonBreakScreen;
     for (const std::string* gone : {&club, &old}) {
         for (std::size_t k = 0; k < 3; ++k) {
-            if (relegated[k] == *gone) return move.promotedInPlace[k];
+            if (relegated[k] == *gone) return promoted[k];
         }
     }
     return {};
@@ -109,13 +109,13 @@ std::string promotedInPlaceOf(Game& g, const std::string& club, const std::strin
 
 // The new club has gone down: the move is off. The player stays at his club,
 // or, when that went down too, plays for the club promoted in its place.
-void callOffMove(Game& g, const std::string& club)
+void callOffMove(Game& g, const PromotedClubs& promoted, const std::string& club)
 {
     g.career.seasonBreak.newClub.clear();
     const std::string old = g.career.profile.club;
     const int oldEntry = seasonEntry(g, old);
     if (oldEntry < 0) {
-        const std::string successor = promotedInPlaceOf(g, club, old);
+        const std::string successor = promotedInPlaceOf(g, promoted, club, old);
         if (seasonEntry(g, successor) >= 0) {
             joinClub(g, successor);
             ShowMessage(g,
@@ -144,7 +144,7 @@ void ApplyAcceptedMove(Game& g)
         return;
     }
     move.accepted = false;
-    g.seasonBreakScreen->wechsela();
+    MoveToOfferCountry(g);
     const int entry = seasonEntry(g, move.newClub);
     if (entry >= 0) g.career.league.clubRow = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
 }
@@ -158,7 +158,7 @@ void ShowPlayerLeagueOutcome(Game& g)
     if (OutsideEurope(land)) leaveEurope(g.career.runs);
 }
 
-void SettlePendingMove(Game& g)
+void SettlePendingMove(Game& g, const PromotedClubs& promoted)
 {
     if (!g.career.seasonBreak.newClub.empty()) {
         const std::string club = g.career.seasonBreak.newClub;
@@ -167,7 +167,7 @@ void SettlePendingMove(Game& g)
         // A club that plays in no first division the player could join
         // (gone down abroad, so no league was loaded) is off as well.
         if (wentDown || seasonEntry(g, club) < 0) {
-            callOffMove(g, club);
+            callOffMove(g, promoted, club);
         } else {
             joinClub(g, club);
         }

@@ -3,18 +3,20 @@
 #include "frame/field_layout.h"
 #include "game/game.h"
 #include "game/news_lines.h"
+#include "season/national_tournament.h"
+#include "season/season_turnover.h"
 
 namespace quindaro {
 
 NationalTournamentScreen::NationalTournamentScreen(Game& g)
     : TournamentScreen(g, "wm", g.career.nationalTournament, {"Octavos de final", "Cuartos de final", "Semifinal", "Final"}),
-      Shape1(*this, "Shape1"), Picture1(*this, "Picture1"), fit(*this, "fit"), tot(*this, "tot"), eins(*this, "eins", {0}), ein(*this, "ein"),
+      Shape1(*this, "Shape1"), Picture1(*this, "Picture1"), fitness(*this, "fit"), skillTotal(*this, "tot"), fullTraining(*this, "eins", {0}), lightTraining(*this, "ein"),
       Frame1(*this, "Frame1"), Label4(*this, "Label4", 6), Label5(*this, "Label5", 3)
 {
     Command1.onClick = [this] { Command1_Click(); };
-    SetTrainingBox({&Shape1, &Frame1, &eins[0], &ein, &fit, &tot, &Label4[0], &Label4[1], &Label4[2], &Label4[3],
+    SetTrainingBox({&Shape1, &Frame1, &fullTraining[0], &lightTraining, &fitness, &skillTotal, &Label4[0], &Label4[1], &Label4[2], &Label4[3],
                     &Label4[4]});
-    SetSkillLabels(fit, tot);
+    SetSkillLabels(fitness, skillTotal);
 }
 
 void NationalTournamentScreen::design()
@@ -40,22 +42,22 @@ void NationalTournamentScreen::design()
     layout::label(Label4[1], 414, 480, 250, "¿Entrenar a máxima intensidad?", 11, true, kText);
     Frame1.move(670, 474, 170, 30);
     Frame1.setTransparent(true);
-    eins[0].move(676, 478, 70, 22);
-    eins[0].setCaption("Sí");
-    eins[0].setTransparent(true);
-    eins[0].setFont(platform::Font{"Arial", 11, true});
-    eins[0].setForeColor(kInk);
-    eins[0].setValue(true);
-    ein.move(756, 478, 70, 22);
-    ein.setCaption("No");
-    ein.setTransparent(true);
-    ein.setFont(platform::Font{"Arial", 11, true});
-    ein.setForeColor(kInk);
+    fullTraining[0].move(676, 478, 70, 22);
+    fullTraining[0].setCaption("Sí");
+    fullTraining[0].setTransparent(true);
+    fullTraining[0].setFont(platform::Font{"Arial", 11, true});
+    fullTraining[0].setForeColor(kInk);
+    fullTraining[0].setValue(true);
+    lightTraining.move(756, 478, 70, 22);
+    lightTraining.setCaption("No");
+    lightTraining.setTransparent(true);
+    lightTraining.setFont(platform::Font{"Arial", 11, true});
+    lightTraining.setForeColor(kInk);
     layout::label(Label4[2], 414, 508, 94, "Habilidades", 11, true, kText);
     layout::label(Label4[3], 510, 508, 140, "Estado físico:", 11, false, kText);
-    layout::label(fit, 650, 508, 50, "0", 11, true, kInk);
+    layout::label(fitness, 650, 508, 50, "0", 11, true, kInk);
     layout::label(Label4[4], 740, 508, 60, "Total:", 11, false, kText);
-    layout::label(tot, 800, 508, 60, "0", 11, true, kInk);
+    layout::label(skillTotal, 800, 508, 60, "0", 11, true, kInk);
 
     // The newspaper under its title.
     layout::label(Label4[5], 30, 560, 400, kNationalPaperName, 14, true, kCaption, 24);
@@ -66,9 +68,12 @@ void NationalTournamentScreen::design()
 void NationalTournamentScreen::Command1_Click()
 {
     if (kept().over) {
-        CloseNationalTournament();
+        CloseNationalTournament(g_);
+        ShowStanding();
+        OpenTitleScreen(g_);
     } else {
-        PrepareTournamentMatch();
+        PrepareNationalTournamentMatch(g_, fullTraining[0].value());
+        ShowStanding();
     }
 }
 

@@ -17,11 +17,11 @@ public:
     platform::Image Picture1;  // the nation's flag
     // The player's fitness and skill total as they stand: the training
     // screen's skills 5 and 6.
-    platform::Label fit, tot;
-    // The training before each match: eins(0) "Sí" (full action, the
-    // default) or ein "No"; one of the two is selected.
-    platform::ControlArray<platform::OptionButton> eins;
-    platform::OptionButton ein;
+    platform::Label fitness, skillTotal;
+    // The training before each match: fullTraining(0) "Sí" (full action, the
+    // default) or lightTraining "No"; one of the two is selected.
+    platform::ControlArray<platform::OptionButton> fullTraining;
+    platform::OptionButton lightTraining;
     platform::Frame Frame1;  // groups the two options
     // Captions: (0) "Entrenamiento", (1) "¿Entrenar a máxima intensidad?",
     // (2) "Habilidades", (3) "Estado físico:", (4) "Total:", (5) "Deporte
@@ -32,19 +32,9 @@ public:
     // "Ir al siguiente partido": the next match onto the match screen; "Continuar":
     // the tournament is closed.
     void Command1_Click();
-    // The player's line-up, his weeks out, the training's cost and the
-    // match header; then the match screen in front.
-    void PrepareTournamentMatch();
-    // The title, the winner, the news, the club back in the next-match
-    // record, the screen reset; then the title screen in front.
-    void CloseNationalTournament();
 
 protected:
     void design() override;
 };
-
-// The player's line-up status in a tournament match by his selection score
-// and his national-team level (2 or more: in the squad).
-LineUpStatus NationalTournamentStatus(double score, int kader);
 
 }  // namespace quindaro

@@ -12,7 +12,6 @@
 #include "season/national_tournament_screen.h"
 #include "season/season_turnover.h"
 #include "season/tournament_draw.h"
-#include "training/skills.h"
 
 namespace quindaro {
 
@@ -29,15 +28,11 @@ void SetUpTournament(Game& g, const char* name, const ClubRows& pool, const Tour
     for (auto& row : kept.rows) row.side = kept.side;
     DrawTournamentOpponents(g, pool, pots);
     kept.nextMatch = 1;
-    wm.nextOpponent.setCaption(kept.rows[0].opponent);
-    wm.nextOpponentStrength.setCaption(kept.rows[0].opponentStrength);
-    wm.fit.setCaption(platform::numText(SkillOf(g, Skill::Fitness)));
-    wm.tot.setCaption(platform::numText(SkillOf(g, Skill::Total)));
     const std::string own[] = {kept.side};
     kept.headline = platform::filledNames(kTournamentAhead, own, platform::NameKind::Country);
     const std::string& player = g.career.profile.name;
     kept.playerLine = player + (g.career.nationalTeam.squadLevel >= 2 ? " está en la convocatoria." : " no está en la convocatoria.");
-    wm.ShowStanding();
+    wm.ShowDraw();
     wm.show();
 }
 

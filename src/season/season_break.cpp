@@ -1,5 +1,8 @@
 #include "season/season_break.h"
 
+#include <initializer_list>
+
+#include "career/league_files.h"
 #include "career/list_rows.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
@@ -9,6 +12,7 @@
 #include "platform/text.h"
 #include "season/break_texts.h"
 #include "season/season_turnover.h"
+#include "season/transfer_offers.h"
 
 namespace quindaro {
 
@@ -53,8 +57,8 @@ void note(platform::Label& l, int x, int y, int w, int h, const std::string& tex
 }  // namespace
 
 SeasonBreakScreen::SeasonBreakScreen(Game& g)
-    : Form(g.stage(), "saison"), Shape3(*this, "Shape3"), tabver(*this, "tabver"), punkteso(*this, "punkteso"), List1(*this, "List1", {2, 3}),
-      Label1(*this, "Label1", {1}), Torl(*this, "Torl", {0}), Shape1(*this, "Shape1", 2), Command1(*this, "Command1"),
+    : Form(g.stage(), "saison"), Shape3(*this, "Shape3"), finalTableClubs(*this, "tabver"), finalTablePoints(*this, "punkteso"), List1(*this, "List1", {2, 3}),
+      Label1(*this, "Label1", {1}), topScorersHeading(*this, "Torl", {0}), Shape1(*this, "Shape1", 2), Command1(*this, "Command1"),
       Label2(*this, "Label2", 5), ueber(*this, "ueber"), spa(*this, "spa"), frau(*this, "frau", 2), Frame1(*this, "Frame1"),
       Option1(*this, "Option1", 2), fin(*this, "fin"), gehaltab(*this, "gehaltab"), gehalt(*this, "gehalt"),
       we(*this, "we", 4), wechsel(*this, "wechsel"), Image1(*this, "Image1", 10),
@@ -73,14 +77,14 @@ void SeasonBreakScreen::design()
     setBackColor(colors::kNight);
     // right, over the stadium at the season end: the five best scorers and
     // the final table on light panels, their headings on the sky above
-    heading(Torl[0], 632, 16, "Máximos goleadores");
+    heading(topScorersHeading[0], 632, 16, "Máximos goleadores");
     panel(Shape1[1], 624, 46, 390, 120);
     list(List1[3], 640, 54, 290, 104);
     list(List1[2], 934, 54, 64, 104);
     heading(Label1[1], 632, 176, "Clasificación");
     panel(Shape1[0], 624, 206, 390, 546);
-    list(tabver, 640, 214, 290, 530);
-    list(punkteso, 934, 214, 64, 530);
+    list(finalTableClubs, 640, 214, 290, 530);
+    list(finalTablePoints, 934, 214, 64, 530);
 
     // left: the break's title under the crest
     layout::text(Label2[4], 130, 34, 460, 56, "Parón de invierno", 24, colors::kWhite);
@@ -144,10 +148,46 @@ void SeasonBreakScreen::Option1_Click(int index)
 // the turnover themselves and show the title screen reading "Terminar".
 void SeasonBreakScreen::Command1_Click()
 {
-    ApplyBreakTraining(g_);
+    CloseBreak();
+    ApplyBreakTraining(g_, breakTrainingChoice == 0 ? BreakTraining::PrivateCoach : BreakTraining::Rest);
     if (ResumeAfterWinterBreak(g_)) return;
     if (CloseSeason(g_)) return;
     SetupNationalTournament(g_);
+}
+
+void SeasonBreakScreen::CloseBreak()
+{
+    // the season-end tables
+    List1[3].hide();
+    List1[2].hide();
+    finalTableClubs.hide();
+    finalTablePoints.hide();
+    Label1[1].hide();
+    topScorersHeading[0].hide();
+    Shape1[0].hide();
+    Shape1[1].hide();
+    for (int k = 0; k < 10; ++k) Image1[k].hide();
+    wechsel.hide();
+    hide();
+    for (auto* l : {&ueber, &spa, &gehalt, &we[0], &we[1]}) l->setCaption("");
+}
+
+void SeasonBreakScreen::Image1_Click(int index)
+{
+    if (index < 0 || index >= kLeagueCountryCount) return;
+    const bool offered = ChooseOfferCountry(g_, index);
+    ShowTransferOffer();
+    // back after a flag that found somebody, gone after one that found nobody
+    wechsel.setVisible(offered);
+}
+
+void SeasonBreakScreen::wechsel_Click()
+{
+    for (int i = 0; i < 10; ++i) Image1[i].hide();
+    we[2].hide();
+    we[3].hide();
+    wechsel.hide();
+    if (const auto salary = AcceptTransferOffer(g_)) gehalt.setCaption(MoneyText(static_cast<double>(10 * *salary)));
 }
 
 void SeasonBreakScreen::ShowBoardVerdict()
@@ -179,6 +219,12 @@ void SeasonBreakScreen::ShowTransferOffer()
     we[3].setCaption(offer.hasOffer ? kWantsToSignYou : "");
 }
 
+void SeasonBreakScreen::ShowSeasonStart()
+{
+    ShowTransferOffer();
+    we[0].setCaption("");
+}
+
 bool CloseSeason(Game& g)
 {
     ResetSeasonCounters(g);
@@ -199,13 +245,13 @@ void ShowSeasonEndTables(Game& g)
     auto& target = *g.seasonBreakScreen;
     const auto& table = g.career.leagueTable;
     const auto& record = g.career.record;
-    target.tabver.clear();
-    target.punkteso.clear();
+    target.finalTableClubs.clear();
+    target.finalTablePoints.clear();
     target.List1[3].clear();
     target.List1[2].clear();
     for (int i = 0; i <= g.ver.lastTeamIndex; ++i) {
-        target.tabver.addItem(RowAt(table.tableClubs, i, "clasificación"));
-        target.punkteso.addItem(RowAt(table.tablePoints, i, "puntos de la clasificación"));
+        target.finalTableClubs.addItem(RowAt(table.tableClubs, i, "clasificación"));
+        target.finalTablePoints.addItem(RowAt(table.tablePoints, i, "puntos de la clasificación"));
     }
     for (int i = 0; i < 5; ++i) {
         target.List1[3].addItem(RowAt(record.rankedNames, i, "Máximos goleadores"));
@@ -213,10 +259,10 @@ void ShowSeasonEndTables(Game& g)
     }
     target.List1[3].show();
     target.List1[2].show();
-    target.tabver.show();
-    target.punkteso.show();
+    target.finalTableClubs.show();
+    target.finalTablePoints.show();
     target.Label1[1].show();
-    target.Torl[0].show();
+    target.topScorersHeading[0].show();
     target.Shape1[0].show();
     target.Shape1[1].show();
 }

@@ -36,20 +36,16 @@ public:
     // The newspaper's panel, beneath every text of the left half.
     platform::Shape Shape3;
     // Final table: club names and points, leader first.
-    platform::ListBox tabver, punkteso;
+    platform::ListBox finalTableClubs, finalTablePoints;
     // The five best scorers: 3 names, 2 goals.
     platform::ControlArray<platform::ListBox> List1;
     platform::ControlArray<platform::Label> Label1;  // 1: "Clasificación"
-    platform::ControlArray<platform::Label> Torl;    // 0: "Máximos goleadores"
+    platform::ControlArray<platform::Label> topScorersHeading;  // 0: "Máximos goleadores"
     platform::ControlArray<platform::Shape> Shape1;  // 0 around the table, 1 around the scorers
     platform::CommandButton Command1;                // the season turnover
 
-    // The screen's own state (kept by the turnover's steps).
+    // The break training chosen with Option1.
     std::int16_t breakTrainingChoice = 1;  // 0 private coach, 1 none
-    // The clubs promoted in place of the season's relegated ones
-    // (g.career.titles.relegated), kept by the season start for a move that
-    // falls through.
-    std::array<std::string, 3> promotedInPlace{};
 
     // 4 screen title, 0 newspaper, 1 training, 2 "Finanzas", 3 "Ofertas de fichaje"
     platform::ControlArray<platform::Label> Label2;
@@ -72,16 +68,21 @@ public:
     // and the season start carries the move out.
     void Image1_Click(int index);
     void wechsel_Click();
-    void wechsela();
 
     // Shows the board's verdict and the transfer offer as the career holds
     // them (g.career.seasonBreak).
     void ShowBoardVerdict();
     void ShowTransferOffer();
+    // At the season start: no offer, and no transfer news.
+    void ShowSeasonStart();
 
 protected:
     void design() override;
     void Form_Load() override;
+
+private:
+    // The break is over: its tables, flags and news go, and the screen.
+    void CloseBreak();
 
     Game& g_;
 };

@@ -1,48 +1,19 @@
-// The season start: the title screen's button. The national team's
+// The season start, the title screen's button: the national team's
 // competition, the resets to matchday 0, the season's trophies and the other
-// leagues, a pending move, then the awards or the career score page. The
-// title screen stays open beneath.
+// leagues, a pending move, and who sees the season's awards.
 
 #include <string>
 
 #include "career/list_rows.h"
 #include "career/season_words.h"
-#include "frame/screen_frame.h"
 #include "game/game.h"
 #include "game/national_words.h"
 #include "game/stored_words.h"
-#include "season/awards_screen.h"
-#include "season/career_end.h"
 #include "season/national_cycle.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
-#include "season/title_screen.h"
-#include "training/career_score_screen.h"
 
 namespace quindaro {
-
-namespace {
-
-// The player of the year sees his award; anyone else, and a career that
-// has ended, the career score page.
-void ShowSeasonAwards(Game& g, bool careerEnded)
-{
-    auto& titles = g.career.titles;
-    if (!careerEnded && titles.playerOfTheYear == g.career.profile.name) {
-        auto& awards = *g.awardsScreen;
-        awards.Label5.setCaption(TitleScreen::kPlayerOfTheYearHeading);
-        awards.Label1.setCaption(titles.playerOfTheYear);
-        awards.Label2.setCaption(titles.champion);
-        awards.Label3.setCaption(titles.cupWinner);
-        titles.cupWinner.clear();
-        awards.show();
-        return;
-    }
-    titles.cupWinner.clear();
-    g.careerScoreScreen->show();
-}
-
-}  // namespace
 
 std::optional<NationalCompetition> NationalCompetitionCycle(std::string_view season, bool americanNation)
 {
@@ -77,7 +48,6 @@ void ApplySeasonCompetition(Game& g)
 void ResetSeasonStart(Game& g)
 {
     auto& life = g.career.life;
-    auto& breakScreen = *g.seasonBreakScreen;
     SeasonBreakState& offer = g.career.seasonBreak;
     life.yellowCards = 0;
     offer.salaryStep = false;
@@ -92,12 +62,6 @@ void ResetSeasonStart(Game& g)
     offer.hasOffer = false;
     offer.offerClub.clear();
     offer.offerStrength.clear();
-    breakScreen.ShowTransferOffer();
-    breakScreen.we[0].setCaption("");
-    if (g.career.titles.careerEnded) {
-        // After a career end only the restart link leads on.
-        for (int k = 0; k <= 9; ++k) g.careerScoreScreen->screenFrame().Image2000[k].setEnabled(false);
-    }
     auto& runs = g.career.runs;
     for (int k = 0; k <= 6; ++k) runs.europeanRivals[static_cast<std::size_t>(k)] = words::kNoValue;
     for (int k = 0; k <= 5; ++k) runs.cupRivals[static_cast<std::size_t>(k)] = words::kNoValue;
@@ -112,24 +76,30 @@ void FinishSeasonStart(Game& g)
     titles.uefaCup.clear();
 }
 
-void TitleScreen::Command1_Click()
+SeasonStart StartNewSeason(Game& g)
 {
-    Game& g = g_;
     // One season start per season end: the next season end enables it.
     auto& titles = g.career.titles;
     titles.startOpen = false;
-    const bool careerEnded = titles.careerEnded;
+    SeasonStart start;
+    start.careerEnded = titles.careerEnded;
     ApplySeasonCompetition(g);
     ResetSeasonStart(g);
     titles.tournamentShown = false;
     CountSeasonTitles(g);
-    TurnOverOtherLeagues(g);
+    const PromotedClubs promoted = TurnOverOtherLeagues(g);
     ApplyAcceptedMove(g);
     ShowPlayerLeagueOutcome(g);
-    SettlePendingMove(g);
+    SettlePendingMove(g, promoted);
     FinishSeasonStart(g);
-    ShowSeasonAwards(g, careerEnded);
-    ShowTitles();
+    // The player of the year sees his award, unless his career has ended;
+    // the cup's winner is shown there and cleared for the new season.
+    start.awardToPlayer = !start.careerEnded && titles.playerOfTheYear == g.career.profile.name;
+    start.playerOfTheYear = titles.playerOfTheYear;
+    start.champion = titles.champion;
+    start.cupWinner = titles.cupWinner;
+    titles.cupWinner.clear();
+    return start;
 }
 
 }  // namespace quindaro

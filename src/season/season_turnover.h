@@ -3,6 +3,8 @@
 // season start (the title screen's button), in the order they run. Each is
 // a free procedure on the game; the two buttons only call them.
 
+#include <array>
+#include <string>
 #include <string_view>
 
 namespace quindaro {
@@ -22,14 +24,22 @@ inline constexpr const char* kNoRelegationShown = "Liga sin descensos";
 void ShowSeasonTitles(Game& g);
 void OpenTitleScreen(Game& g);
 
+// The other leagues' season end, drawn into the career's titles: each
+// country's champion and cup winner rows, and three relegated and three
+// promoted rows (SeasonTitlesState::kNoClub where its league has none).
+// The title screen draws it each time it comes up.
+void DrawOtherLeaguesSeason(Game& g);
+
 // --- the break screen's button ---------------------------------------------
 
 // What the private coach of a break costs, whatever the bank holds.
 inline constexpr long long kBreakCoachCost = 7000;
 
-// At both breaks: the screen and its offer go, the strength is kept, the
-// player heals and the chosen break training runs.
-void ApplyBreakTraining(Game& g);
+// The training chosen on the break screen.
+enum class BreakTraining { PrivateCoach, Rest };
+// At both breaks: the offer's club goes, the strength is kept, the player
+// heals and the chosen break training runs.
+void ApplyBreakTraining(Game& g, BreakTraining training);
 // True at the winter break: the news page is back and the turnover ends.
 bool ResumeAfterWinterBreak(Game& g);
 // The season end's steps below, in their order, up to the title screen;
@@ -59,13 +69,28 @@ void FinishAfterCareerEnd(Game& g);
 
 // --- the title screen's button ----------------------------------------------
 
+// What the season start leaves to show: whether the career had ended, and
+// the season's awards when they go to the player.
+struct SeasonStart {
+    bool careerEnded = false;
+    bool awardToPlayer = false;
+    std::string playerOfTheYear, champion, cupWinner;
+};
+// The steps below, in their order.
+SeasonStart StartNewSeason(Game& g);
+
 void ApplySeasonCompetition(Game& g);
 void ResetSeasonStart(Game& g);
 void CountSeasonTitles(Game& g);
-void TurnOverOtherLeagues(Game& g);
+// The clubs promoted this season, in the order of the relegated clubs whose
+// places they take.
+using PromotedClubs = std::array<std::string, 3>;
+// The world tables turn over; returns the season's promoted clubs, which the
+// titles no longer hold, for a move that falls through.
+PromotedClubs TurnOverOtherLeagues(Game& g);
 void ApplyAcceptedMove(Game& g);
 void ShowPlayerLeagueOutcome(Game& g);
-void SettlePendingMove(Game& g);
+void SettlePendingMove(Game& g, const PromotedClubs& promoted);
 void FinishSeasonStart(Game& g);
 
 }  // namespace quindaro

@@ -1,16 +1,13 @@
-// The other leagues' season on the title screen: each time the screen comes
-// up, every country gets a champion, a cup winner and its relegated and
-// promoted clubs, drawn by ladders of rows; a flag shows one country.
+// The other leagues' season: every country gets a champion, a cup winner
+// and its relegated and promoted clubs, drawn by ladders of rows.
 
 #include <array>
 #include <span>
-#include <string>
 
 #include "career/league_files.h"
 #include "game/game.h"
-#include "platform/error.h"
+#include "platform/services.h"
 #include "season/season_turnover.h"
-#include "season/title_screen.h"
 
 namespace quindaro {
 
@@ -62,72 +59,45 @@ void Adjust(LeagueShape shape, int& first, int& second, int& third)
         break;
     case LeagueShape::Ten:
         first -= 8;
-        second = TitleScreen::kNoClub;
-        third = TitleScreen::kNoClub;
+        second = SeasonTitlesState::kNoClub;
+        third = SeasonTitlesState::kNoClub;
         break;
     case LeagueShape::Closed:
-        first = second = third = TitleScreen::kNoClub;
+        first = second = third = SeasonTitlesState::kNoClub;
         break;
     case LeagueShape::Eighteen: break;
     }
 }
 
-// The club of a rolled row.
-const std::string& Team(const LeagueRecord& league, int row)
-{
-    if (row < 0 || row >= static_cast<int>(league.teams.size())) {
-        throw platform::GameError("Fila fuera de rango en la lista de equipos: " + std::to_string(row));
-    }
-    return league.teams[static_cast<std::size_t>(row)];
-}
-
-// The same, or the text for no club.
-std::string TeamOrNone(const LeagueRecord& league, int row, const char* none)
-{
-    return row == TitleScreen::kNoClub ? std::string(none) : Team(league, row);
-}
-
 }  // namespace
 
-double TitleScreen::Draw()
+void DrawOtherLeaguesSeason(Game& g)
 {
-    g_.random().randomize();
-    return g_.random().next();
-}
-
-void TitleScreen::ShowOwnLeague()
-{
-    const SeasonTitlesState& titles = g_.career.titles;
-    for (std::size_t k = 0; k < 3; ++k) {
-        Label1[2 + static_cast<int>(k)].setCaption(titles.promoted[k]);
-        Label1[5 + static_cast<int>(k)].setCaption(titles.relegated[k]);
-    }
-    ShowOwnTitles(true);
-}
-
-void TitleScreen::Form_Activate()
-{
-    ShowTitles();
-    SeasonTitlesState& titles = g_.career.titles;
+    SeasonTitlesState& titles = g.career.titles;
+    // A uniform draw in [0, 1), after a reseed from the clock.
+    const auto draw = [&g] {
+        g.random().randomize();
+        return g.random().next();
+    };
 
     constexpr int kCountries = kLeagueCountryCount;
     std::array<double, kCountries> a{}, b{};
     for (int i = 0; i < kCountries; ++i) {
-        a[static_cast<std::size_t>(i)] = 100 * Draw();
-        b[static_cast<std::size_t>(i)] = 100 * Draw();
+        a[static_cast<std::size_t>(i)] = 100 * draw();
+        b[static_cast<std::size_t>(i)] = 100 * draw();
     }
-    for (std::size_t i = 0; i < kCountries; ++i) titles.championRow[i] = a[i] >= 50 ? 0 : Climb(kChampionLadder, Draw());
-    for (std::size_t i = 0; i < kCountries; ++i) titles.cupWinnerRow[i] = b[i] >= 90 ? 0 : Climb(kCupWinnerLadder, Draw());
+    for (std::size_t i = 0; i < kCountries; ++i) titles.championRow[i] = a[i] >= 50 ? 0 : Climb(kChampionLadder, draw());
+    for (std::size_t i = 0; i < kCountries; ++i) titles.cupWinnerRow[i] = b[i] >= 90 ? 0 : Climb(kCupWinnerLadder, draw());
 
     // Three different rows of one ladder, each redrawn until it differs
     // from the ones before it.
-    auto threeRows = [this](std::span<const Step> ladder, int& first, int& second, int& third) {
-        first = Climb(ladder, Draw());
+    auto threeRows = [&draw](std::span<const Step> ladder, int& first, int& second, int& third) {
+        first = Climb(ladder, draw());
         do {
-            second = Climb(ladder, Draw());
+            second = Climb(ladder, draw());
         } while (second == first);
         do {
-            third = Climb(ladder, Draw());
+            third = Climb(ladder, draw());
         } while (third == first || third == second);
     };
     for (std::size_t i = 0; i < kCountries; ++i) {
@@ -142,28 +112,6 @@ void TitleScreen::Form_Activate()
     for (std::size_t i = 0; i < kCountries; ++i) {
         Adjust(ShapeOf(static_cast<int>(i)), titles.promotedRow1[i], titles.promotedRow2[i], titles.promotedRow3[i]);
     }
-}
-
-void TitleScreen::Image1_Click(int index)
-{
-    if (index < 0 || index >= kLeagueCountryCount) return;  // a mark, not a flag
-    const std::string_view land = kLeagueCountries[static_cast<std::size_t>(index)].text;
-    const SeasonTitlesState& titles = g_.career.titles;
-    const auto& leagues = g_.ver.worldLeagues;
-    for (std::size_t i = 0; i < leagues.size(); ++i) {
-        const LeagueRecord& league = leagues[i];
-        if (league.name != land) continue;
-        Label1[5].setCaption(TeamOrNone(league, titles.relegatedRow1[i], kNoneRelegated));
-        Label1[6].setCaption(TeamOrNone(league, titles.relegatedRow2[i], kNoneRelegated));
-        Label1[7].setCaption(TeamOrNone(league, titles.relegatedRow3[i], kNoneRelegated));
-        Label1[0].setCaption(Team(league, titles.championRow[i]));
-        Label1[1].setCaption(Team(league, titles.cupWinnerRow[i]));
-        Label1[2].setCaption(TeamOrNone(league, titles.promotedRow1[i], kNonePromoted));
-        Label1[3].setCaption(TeamOrNone(league, titles.promotedRow2[i], kNonePromoted));
-        Label1[4].setCaption(TeamOrNone(league, titles.promotedRow3[i], kNonePromoted));
-    }
-    if (land == g_.career.league.country) ShowOwnLeague();
-    FollowHeadings();
 }
 
 }  // namespace quindaro

@@ -7,8 +7,12 @@
 #include "frame/framed_screen.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "platform/error.h"
+#include "season/awards_screen.h"
 #include "season/career_end.h"
+#include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "training/career_score_screen.h"
 
 namespace quindaro {
 
@@ -19,11 +23,26 @@ void Mark(platform::Image& image, int x, int y, const PictureSpec& picture)
     image.move(x, y, picture.width, picture.height);
     image.setPicture(std::string(picture.file));
 }
+
+// The club of a rolled row.
+const std::string& Team(const LeagueRecord& league, int row)
+{
+    if (row < 0 || row >= static_cast<int>(league.teams.size())) {
+        throw platform::GameError("Fila fuera de rango en la lista de equipos: " + std::to_string(row));
+    }
+    return league.teams[static_cast<std::size_t>(row)];
+}
+
+// The same, or the text for no club.
+std::string TeamOrNone(const LeagueRecord& league, int row, const char* none)
+{
+    return row == TitleScreen::kNoClub ? std::string(none) : Team(league, row);
+}
 }  // namespace
 
 TitleScreen::TitleScreen(Game& g) : Form(g.stage(), "titel"), Command1(*this, "Command1"), Image1(*this, "Image1", 22),
-      tme(*this, "tme"), tpo(*this, "tpo"), tch(*this, "tch"), tue(*this, "tue"), tfu(*this, "tfu"), ttor(*this, "ttor"),
-      tauf(*this, "tauf", 3), tab(*this, "tab", 3), weltu(*this, "weltu"), welt(*this, "welt"),
+      leagueChampion(*this, "tme"), cupWinner(*this, "tpo"), championsLeagueWinner(*this, "tch"), uefaCupWinner(*this, "tue"), playerOfTheYear(*this, "tfu"), topScorer(*this, "ttor"),
+      promotedLines(*this, "tauf", 3), relegatedLines(*this, "tab", 3), tournamentName(*this, "weltu"), tournamentWinner(*this, "welt"),
       Label2(*this, "Label2", {0, 1, 2, 3, 4, 5, 6, 8, 10, 14}), Label1(*this, "Label1", 8), g_(g)
 {
     Command1.onClick = [this] { Command1_Click(); };
@@ -71,17 +90,17 @@ void TitleScreen::design()
     layout::text(Label2[14], 40, 356, 440, 22, "Ascensos y descensos", 11, colors::kCaption);
     for (int k = 0; k < 3; ++k) {
         const int rowTop = 382 + 24 * k;
-        layout::text(tauf[k], 56, rowTop, 192, 22, "", 10, colors::kValueRed);
-        layout::text(tab[k], 286, rowTop, 200, 22, "", 10, colors::kValueRed);
+        layout::text(promotedLines[k], 56, rowTop, 192, 22, "", 10, colors::kValueRed);
+        layout::text(relegatedLines[k], 286, rowTop, 200, 22, "", 10, colors::kValueRed);
         Mark(Image1[10 + k], 36, rowTop + 3, pic::kPromotedMark);
         Mark(Image1[13 + k], 266, rowTop + 3, pic::kRelegatedMark);
         Image1[10 + k].hide();  // until its line names a club
         Image1[13 + k].hide();
     }
-    layout::text(weltu, 40, 466, 440, 22, "Campeón del mundo", 11, colors::kCaption);
-    layout::text(welt, 40, 488, 440, 24, "", 13, colors::kValueRed);
-    weltu.hide();
-    welt.hide();
+    layout::text(tournamentName, 40, 466, 440, 22, "Campeón del mundo", 11, colors::kCaption);
+    layout::text(tournamentWinner, 40, 488, 440, 24, "", 13, colors::kValueRed);
+    tournamentName.hide();
+    tournamentWinner.hide();
 
     // The flags of the ten league countries, and one country's outcome.
     for (int i = 0; i < kLeagueCountryCount; ++i) {
@@ -108,12 +127,12 @@ std::array<TitleScreen::TitleLine, 8> TitleScreen::TitleLines()
 {
     using T = SeasonTitlesState;
     return {{
-        {Label2[1], tme, "Campeón de liga", &T::champion, false, 40, 26, 440, 13},
-        {Label2[2], tpo, "Campeón de copa", &T::cupWinner, false, 40, 80, 440, 13},
-        {Label2[6], tch, "Campeón de la Liga de Campeones", &T::championsLeague, false, 40, 134, 440, 13},
-        {Label2[4], tue, "Campeón de la Copa UEFA", &T::uefaCup, false, 40, 188, 440, 13},
-        {Label2[8], tfu, kPlayerOfTheYearHeading, &T::playerOfTheYear, false, 40, 242, 440, 13},
-        {Label2[10], ttor, "Máximo goleador", &T::topScorer, false, 40, 296, 440, 13},
+        {Label2[1], leagueChampion, "Campeón de liga", &T::champion, false, 40, 26, 440, 13},
+        {Label2[2], cupWinner, "Campeón de copa", &T::cupWinner, false, 40, 80, 440, 13},
+        {Label2[6], championsLeagueWinner, "Campeón de la Liga de Campeones", &T::championsLeague, false, 40, 134, 440, 13},
+        {Label2[4], uefaCupWinner, "Campeón de la Copa UEFA", &T::uefaCup, false, 40, 188, 440, 13},
+        {Label2[8], playerOfTheYear, kPlayerOfTheYearHeading, &T::playerOfTheYear, false, 40, 242, 440, 13},
+        {Label2[10], topScorer, "Máximo goleador", &T::topScorer, false, 40, 296, 440, 13},
         {Label2[0], Label1[0], "Campeón de liga", &T::champion, true, 530, 84, 466, 12},
         {Label2[3], Label1[1], "Campeón de copa", &T::cupWinner, true, 530, 140, 466, 12},
     }};
@@ -134,13 +153,13 @@ void TitleScreen::FollowHeadings()
     }
     // A club going up or down carries its mark, here and in the panel.
     for (int k = 0; k < 3; ++k) {
-        FollowLine(tauf[k], Image1[10 + k]);
-        FollowLine(tab[k], Image1[13 + k]);
+        FollowLine(promotedLines[k], Image1[10 + k]);
+        FollowLine(relegatedLines[k], Image1[13 + k]);
         FollowLine(Label1[2 + k], Image1[16 + k]);
         FollowLine(Label1[5 + k], Image1[19 + k]);
     }
-    ShowNoneOnce({&tauf[0], &tauf[1], &tauf[2]});
-    ShowNoneOnce({&tab[0], &tab[1], &tab[2]});
+    ShowNoneOnce({&promotedLines[0], &promotedLines[1], &promotedLines[2]});
+    ShowNoneOnce({&relegatedLines[0], &relegatedLines[1], &relegatedLines[2]});
     ShowNoneOnce({&Label1[2], &Label1[3], &Label1[4]});
     ShowNoneOnce({&Label1[5], &Label1[6], &Label1[7]});
 }
@@ -150,19 +169,42 @@ void TitleScreen::ShowTitles()
     const SeasonTitlesState& titles = g_.career.titles;
     ShowOwnTitles(false);
     for (int k = 0; k < 3; ++k) {
-        tauf[k].setCaption(titles.promoted[static_cast<std::size_t>(k)]);
-        tab[k].setCaption(titles.relegated[static_cast<std::size_t>(k)]);
+        promotedLines[k].setCaption(titles.promoted[static_cast<std::size_t>(k)]);
+        relegatedLines[k].setCaption(titles.relegated[static_cast<std::size_t>(k)]);
     }
     if (titles.tournamentShown) {
-        weltu.setCaption(titles.tournament);
-        welt.setCaption(titles.tournamentWinner);
+        tournamentName.setCaption(titles.tournament);
+        tournamentWinner.setCaption(titles.tournamentWinner);
     }
-    weltu.setVisible(titles.tournamentShown);
-    welt.setVisible(titles.tournamentShown);
+    tournamentName.setVisible(titles.tournamentShown);
+    tournamentWinner.setVisible(titles.tournamentShown);
     Command1.setCaption(titles.careerEnded ? kCareerEndCaption : kSeasonStartCaption);
     Command1.setEnabled(titles.startOpen);
     ShowOwnLeague();
     FollowHeadings();
+}
+
+void TitleScreen::Command1_Click()
+{
+    const SeasonStart start = StartNewSeason(g_);
+    g_.seasonBreakScreen->ShowSeasonStart();
+    if (start.careerEnded) ShowOnlyRestartLink(g_);
+    ShowSeasonAwards(start);
+    ShowTitles();
+}
+
+void TitleScreen::ShowSeasonAwards(const SeasonStart& start)
+{
+    if (start.awardToPlayer) {
+        auto& awards = *g_.awardsScreen;
+        awards.Label5.setCaption(kPlayerOfTheYearHeading);
+        awards.Label1.setCaption(start.playerOfTheYear);
+        awards.Label2.setCaption(start.champion);
+        awards.Label3.setCaption(start.cupWinner);
+        awards.show();
+        return;
+    }
+    g_.careerScoreScreen->show();
 }
 
 void ShowSeasonTitles(Game& g) { g.titleScreen->ShowTitles(); }
@@ -171,6 +213,46 @@ void OpenTitleScreen(Game& g)
 {
     g.titleScreen->ShowTitles();
     g.titleScreen->show();
+}
+
+void TitleScreen::ShowOwnLeague()
+{
+    const SeasonTitlesState& titles = g_.career.titles;
+    for (std::size_t k = 0; k < 3; ++k) {
+        Label1[2 + static_cast<int>(k)].setCaption(titles.promoted[k]);
+        Label1[5 + static_cast<int>(k)].setCaption(titles.relegated[k]);
+    }
+    ShowOwnTitles(true);
+}
+
+// Each time the screen comes up, even after a message box over it, the
+// other leagues' season is drawn anew.
+void TitleScreen::Form_Activate()
+{
+    ShowTitles();
+    DrawOtherLeaguesSeason(g_);
+}
+
+void TitleScreen::Image1_Click(int index)
+{
+    if (index < 0 || index >= kLeagueCountryCount) return;  // a mark, not a flag
+    const std::string_view land = kLeagueCountries[static_cast<std::size_t>(index)].text;
+    const SeasonTitlesState& titles = g_.career.titles;
+    const auto& leagues = g_.ver.worldLeagues;
+    for (std::size_t i = 0; i < leagues.size(); ++i) {
+        const LeagueRecord& league = leagues[i];
+        if (league.name != land) continue;
+        Label1[5].setCaption(TeamOrNone(league, titles.relegatedRow1[i], kNoneRelegated));
+        Label1[6].setCaption(TeamOrNone(league, titles.relegatedRow2[i], kNoneRelegated));
+        Label1[7].setCaption(TeamOrNone(league, titles.relegatedRow3[i], kNoneRelegated));
+        Label1[0].setCaption(Team(league, titles.championRow[i]));
+        Label1[1].setCaption(Team(league, titles.cupWinnerRow[i]));
+        Label1[2].setCaption(TeamOrNone(league, titles.promotedRow1[i], kNonePromoted));
+        Label1[3].setCaption(TeamOrNone(league, titles.promotedRow2[i], kNonePromoted));
+        Label1[4].setCaption(TeamOrNone(league, titles.promotedRow3[i], kNonePromoted));
+    }
+    if (land == g_.career.league.country) ShowOwnLeague();
+    FollowHeadings();
 }
 
 void TitleScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }

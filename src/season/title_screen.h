@@ -11,6 +11,7 @@
 namespace quindaro {
 
 class Game;
+struct SeasonStart;
 
 class TitleScreen : public platform::Form {
 public:
@@ -18,16 +19,16 @@ public:
 
     platform::CommandButton Command1;
     // 0..9 the league countries' flags; 10..21 the marks beside the promoted
-    // and relegated clubs (10..12 tauf, 13..15 tab, 16..18 and 19..21 the
+    // and relegated clubs (10..12 promotedLines, 13..15 relegatedLines, 16..18 and 19..21 the
     // panel's Label1(2..4) and Label1(5..7))
     platform::ControlArray<platform::Image> Image1;
 
     // The season's titles of the player's league and the cups, as the
     // career holds them (g.career.titles).
-    platform::Label tme, tpo, tch, tue, tfu, ttor;
-    platform::ControlArray<platform::Label> tauf, tab;  // promoted, relegated (0..2)
+    platform::Label leagueChampion, cupWinner, championsLeagueWinner, uefaCupWinner, playerOfTheYear, topScorer;
+    platform::ControlArray<platform::Label> promotedLines, relegatedLines;  // the own league's (0..2)
     // The national tournament's name and winner, hidden until one ends.
-    platform::Label weltu, welt;
+    platform::Label tournamentName, tournamentWinner;
     platform::ControlArray<platform::Label> Label2;  // captions
     platform::ControlArray<platform::Label> Label1;  // one country's outcome (0..7)
 
@@ -39,6 +40,8 @@ public:
     // What a title's row shows while nobody holds the title.
     static constexpr const char* kUndecided = "Por decidir";
 
+    // The new season starts; then its awards or the career score page in
+    // front, the title screen open beneath.
     void Command1_Click();
     // The career's titles, the button and the player's league in the panel.
     void ShowTitles();
@@ -48,11 +51,14 @@ public:
 
 protected:
     void design() override;
-    // Rolls the other leagues' outcome anew and shows the player's league.
+    // Shows the titles; the other leagues' outcome is drawn anew.
     void Form_Activate() override;
     void Form_KeyPress(int keyAscii) override;
 
 private:
+    // The player of the year sees his award; anyone else, and a career that
+    // has ended, the career score page.
+    void ShowSeasonAwards(const SeasonStart& start);
     // A title on the screen: its heading, the label under it and the
     // career's title that label shows for the player's league, or
     // kUndecided while it names nobody.
@@ -78,8 +84,6 @@ private:
     // once, on its first line, and only when it names no club; its other
     // lines show nothing.
     static void ShowNoneOnce(std::array<platform::Label*, 3> column);
-    // A uniform draw in [0, 1), after a reseed from the clock.
-    double Draw();
     Game& g_;
 };
 

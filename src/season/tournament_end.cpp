@@ -1,7 +1,7 @@
-// "Continuar": the national tournament is over. The title for the player when his
-// nation won with him in the squad, the winner onto the title screen, the
-// new season's news, the club back in the next match, the screen ready for
-// the next tournament, and the title screen in front.
+// The national tournament is over: the title for the player when his nation
+// won with him in the squad, the winner onto the title screen, the new
+// season's news, the club back in the next match and the board closed for
+// the next tournament.
 
 #include "career/season_words.h"
 #include "game/game.h"
@@ -10,20 +10,19 @@
 #include "game/stored_words.h"
 #include "life/news.h"
 #include "match/match_view.h"
-#include "season/national_tournament_screen.h"
-#include "season/season_turnover.h"
+#include "match/tournament_booking.h"
+#include "season/national_tournament.h"
 #include "training/career_score.h"
 
 namespace quindaro {
 
-void NationalTournamentScreen::CloseNationalTournament()
+void CloseNationalTournament(Game& g)
 {
-    Game& g = g_;
     auto& match = MatchViewOf(g);
     g.career.record.goals[kNationalColumn] = 0;
     g.career.record.games[kNationalColumn] = 0;
 
-    TournamentState& tournament = kept();
+    const TournamentState& tournament = g.career.nationalTournament;
     auto& title = g.career.titles;
     title.tournamentWinner = tournament.winner;
     title.tournament = tournament.name;
@@ -51,8 +50,7 @@ void NationalTournamentScreen::CloseNationalTournament()
     g.career.sheet.round = 0;
     g.career.sheet.venue = SheetVenue::NotYet;
     match.ShowSheet();
-    CloseStanding();
-    OpenTitleScreen(g);
+    CloseTournamentStanding(g.career.nationalTournament);
 }
 
 }  // namespace quindaro

@@ -12,4 +12,13 @@ class Game;
 // each Int rounding down (Int(-1.5) = -2).
 double TournamentSelectionScore(Game& g, double rating);
 
+// What the training before a tournament match comes off: the club cup
+// charges the skills only, the national tournament the trained values too.
+enum class TrainingCharge { SkillsOnly, SkillsAndTrained };
+
+// The training before a tournament match, for a player of the national
+// squad (level 2 or more) from fitness 10 up: full action costs fitness and
+// the skill total 5 each, a light one 2. Returns whether it was charged.
+bool ChargeTournamentTraining(Game& g, bool fullAction, TrainingCharge charge);
+
 }  // namespace quindaro

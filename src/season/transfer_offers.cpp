@@ -1,9 +1,10 @@
-// Transfer offers on the break screen: a flag moves the offer to a club of
-// that country, "Fichar" accepts it (with its salary step), and at the
-// season start the move takes the player to his new league.
+// Transfer offers at a break: a country chosen moves the offer to one of
+// its clubs, the player accepts it (with its salary step), and at the season
+// start the move takes him to his new league.
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "career/list_rows.h"
 #include "career/league.h"
@@ -12,8 +13,7 @@
 #include "life/money.h"
 #include "platform/error.h"
 #include "platform/text.h"
-#include "season/break_texts.h"
-#include "season/season_break.h"
+#include "season/transfer_offers.h"
 
 namespace quindaro {
 
@@ -57,32 +57,29 @@ int HomeOfferRow(const std::vector<std::string>& clubs, int row, int lastTeamInd
 
 }  // namespace
 
-void SeasonBreakScreen::Image1_Click(int index)
+bool ChooseOfferCountry(Game& g, int country)
 {
-    if (index < 0 || index >= kLeagueCountryCount) return;
-    const auto k = static_cast<std::size_t>(index);
-    SeasonBreakState& offer = g_.career.seasonBreak;
+    const auto k = static_cast<std::size_t>(country);
+    SeasonBreakState& offer = g.career.seasonBreak;
+    auto& offerRow = g.career.cycle.offerRow;
     offer.offerCountry = std::string(kLeagueCountries[k].text);
-    offer.offerTierOffset =
-        OfferTierOffsets[k][static_cast<std::size_t>(std::clamp<int>(g_.career.cycle.offerRow, 0, 10))];
-    if (g_.career.cycle.offerRow == 0) g_.career.cycle.offerRow = 1;
-    const int row = g_.career.cycle.offerRow - offer.offerTierOffset;
-    if (g_.career.league.country == offer.offerCountry) {
-        const ClubRows& clubs = g_.career.leagueTable.byStrength;
-        const int home = HomeOfferRow(clubs.names, row, g_.ver.lastTeamIndex, g_.career.profile.club);
+    offer.offerTierOffset = OfferTierOffsets[k][static_cast<std::size_t>(std::clamp<int>(offerRow, 0, 10))];
+    if (offerRow == 0) offerRow = 1;
+    const int row = offerRow - offer.offerTierOffset;
+    if (g.career.league.country == offer.offerCountry) {
+        const ClubRows& clubs = g.career.leagueTable.byStrength;
+        const int home = HomeOfferRow(clubs.names, row, g.ver.lastTeamIndex, g.career.profile.club);
         if (home < 0) {
             // Nobody else at home: no offer to show or to accept.
             offer.hasOffer = false;
             offer.offerClub.clear();
             offer.offerStrength.clear();
-            ShowTransferOffer();
-            wechsel.hide();
-            return;
+            return false;
         }
         offer.offerClub = RowAt(clubs.names, home, "clubes por fuerza");
         offer.offerStrength = RowAt(clubs.strengths, home, "fuerzas de los clubes");
     } else {
-        const LeagueRecord& league = g_.ver.worldLeagues[k];
+        const LeagueRecord& league = g.ver.worldLeagues[k];
         if (row < 0 || row >= static_cast<int>(league.teams.size())) {
             throw platform::GameError("Oferta fuera de la lista de " + offer.offerCountry + ": fila " +
                                       std::to_string(row));
@@ -91,42 +88,38 @@ void SeasonBreakScreen::Image1_Click(int index)
         offer.offerStrength = platform::numText(league.strengths[static_cast<std::size_t>(row)]);
     }
     offer.hasOffer = true;
-    ShowTransferOffer();
-    wechsel.show();  // back after a flag that found nobody
+    return true;
 }
 
-void SeasonBreakScreen::wechsel_Click()
+std::optional<long long> AcceptTransferOffer(Game& g)
 {
-    for (int i = 0; i < 10; ++i) Image1[i].hide();
-    we[2].hide();
-    we[3].hide();
-    wechsel.hide();
-    SeasonBreakState& offer = g_.career.seasonBreak;
+    SeasonBreakState& offer = g.career.seasonBreak;
     offer.accepted = true;
-    const int level = g_.career.cycle.salaryLevel + 1;  // a step from level 9 at most
+    std::optional<long long> salary;
+    const int level = g.career.cycle.salaryLevel + 1;  // a step from level 9 at most
     const auto& salaries = kSalaryByLevel;
     if (offer.salaryStep && level >= 0 && level < static_cast<int>(salaries.size())) {
-        g_.career.cycle.salaryLevel = static_cast<std::int16_t>(level);
-        const long long s = platform::floorInt(salaries[static_cast<std::size_t>(level)]);
-        SetSalary(g_, s, s);
-        gehalt.setCaption(MoneyText(static_cast<double>(10 * s)));
+        g.career.cycle.salaryLevel = static_cast<std::int16_t>(level);
+        salary = platform::floorInt(salaries[static_cast<std::size_t>(level)]);
+        SetSalary(g, *salary, *salary);
     }
     offer.salaryStep = false;
     offer.newClub = offer.offerClub;
+    return salary;
 }
 
-void SeasonBreakScreen::wechsela()
+void MoveToOfferCountry(Game& g)
 {
-    g_.career.record.fans = 1;
-    g_.career.record.coach = 2;
-    SeasonBreakState& offer = g_.career.seasonBreak;
+    g.career.record.fans = 1;
+    g.career.record.coach = 2;
+    SeasonBreakState& offer = g.career.seasonBreak;
     const int c = LeagueCountryIndex(offer.offerCountry);
     // A club that has just gone down abroad loads no league: the season
     // start calls the move off.
-    if (c >= 0 && offer.offerCountry != g_.career.league.country &&
-        inFirstDivision(g_.ver.worldLeagues[static_cast<std::size_t>(c)], offer.newClub)) {
-        ReloadLeague(g_, offer.offerCountry);
-        g_.career.league.country = offer.offerCountry;
+    if (c >= 0 && offer.offerCountry != g.career.league.country &&
+        inFirstDivision(g.ver.worldLeagues[static_cast<std::size_t>(c)], offer.newClub)) {
+        ReloadLeague(g, offer.offerCountry);
+        g.career.league.country = offer.offerCountry;
     }
     offer.offerCountry.clear();
 }

@@ -62,7 +62,7 @@ void turnOverOwn(LeagueRecord& league, const SeasonTitlesState& titles, int last
 
 }  // namespace
 
-void TurnOverOtherLeagues(Game& g)
+PromotedClubs TurnOverOtherLeagues(Game& g)
 {
     const auto& titles = g.career.titles;
     const std::string& land = g.career.league.country;
@@ -75,11 +75,12 @@ void TurnOverOtherLeagues(Game& g)
         }
     }
     // The move at this season start still needs to know who took whose place.
-    auto& move = *g.seasonBreakScreen;
+    PromotedClubs promoted;
     for (std::size_t k = 0; k < 3; ++k) {
-        move.promotedInPlace[k] = g.career.titles.promoted[k];
+        promoted[k] = g.career.titles.promoted[k];
         g.career.titles.promoted[k].clear();
     }
+    return promoted;
 }
 
 }  // namespace quindaro

@@ -163,8 +163,8 @@ TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
         for (int k = 0; k < 13; ++k) record.rankedGoals[static_cast<std::size_t>(k)] = 20 - k;
 
         auto& b = *g.seasonBreakScreen;
-        for (auto* hidden : std::initializer_list<platform::Control*>{&b.tabver, &b.punkteso, &b.List1[2], &b.List1[3],
-                                                                       &b.Label1[1], &b.Torl[0], &b.Shape1[0],
+        for (auto* hidden : std::initializer_list<platform::Control*>{&b.finalTableClubs, &b.finalTablePoints, &b.List1[2], &b.List1[3],
+                                                                       &b.Label1[1], &b.topScorersHeading[0], &b.Shape1[0],
                                                                        &b.Shape1[1]}) {
             EXPECT_FALSE(hidden->visible()) << hidden->fullName();
         }
@@ -173,20 +173,20 @@ TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
 
         std::vector<std::string> table(league.tableClubs.begin(), league.tableClubs.begin() + n + 1);
         std::vector<std::string> points(league.tablePoints.begin(), league.tablePoints.begin() + n + 1);
-        EXPECT_EQ(b.tabver.items(), table) << land;
-        EXPECT_EQ(b.punkteso.items(), points) << land;
-        EXPECT_EQ(b.punkteso.list(0), b.punkteso.list(1)) << land;
+        EXPECT_EQ(b.finalTableClubs.items(), table) << land;
+        EXPECT_EQ(b.finalTablePoints.items(), points) << land;
+        EXPECT_EQ(b.finalTablePoints.list(0), b.finalTablePoints.list(1)) << land;
         EXPECT_EQ(b.List1[2].items(), (std::vector<std::string>{"20", "19", "18", "17", "16"})) << land;
         ASSERT_EQ(b.List1[3].listCount(), 5) << land;
         EXPECT_EQ(b.List1[3].list(2), "Tomás Ferro") << land;
         EXPECT_EQ(b.List1[3].list(0), record.rankedNames[0]) << land;
-        for (auto* shown : std::initializer_list<platform::Control*>{&b.tabver, &b.punkteso, &b.List1[2], &b.List1[3],
-                                                                      &b.Label1[1], &b.Torl[0], &b.Shape1[0],
+        for (auto* shown : std::initializer_list<platform::Control*>{&b.finalTableClubs, &b.finalTablePoints, &b.List1[2], &b.List1[3],
+                                                                      &b.Label1[1], &b.topScorersHeading[0], &b.Shape1[0],
                                                                       &b.Shape1[1]}) {
             EXPECT_TRUE(shown->visible()) << shown->fullName();
         }
         // the copies do not follow later changes
         league.tableClubs.at(0) = "Otro";
-        EXPECT_NE(b.tabver.list(0), "Otro");
+        EXPECT_NE(b.finalTableClubs.list(0), "Otro");
     }
 }

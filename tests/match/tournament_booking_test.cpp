@@ -44,12 +44,12 @@ std::vector<const platform::Control*> TrainingBox(TournamentEnding& t, Screen s)
 {
     if (s == Screen::National) {
         auto& wm = *t.g.nationalTournamentScreen;
-        return {&wm.Shape1,     &wm.Frame1,     &wm.eins[0],    &wm.ein,        &wm.fit,       &wm.tot,
+        return {&wm.Shape1,     &wm.Frame1,     &wm.fullTraining[0],    &wm.lightTraining,        &wm.fitness,       &wm.skillTotal,
                 &wm.Label4[0], &wm.Label4[1], &wm.Label4[2], &wm.Label4[3], &wm.Label4[4]};
     }
     auto& cup = *t.g.interCupScreen;
-    return {&cup.trainingPanel, &cup.Shape3[1], &cup.Frame1,    &cup.eins[0],   &cup.ein[1],   &cup.fit,
-            &cup.tot,           &cup.Label2[35], &cup.Label1[5], &cup.Label1[4], &cup.Label1[0], &cup.Label1[3]};
+    return {&cup.trainingPanel, &cup.Shape3[1], &cup.Frame1,    &cup.fullTraining[0],   &cup.lightTraining[1],   &cup.fitness,
+            &cup.skillTotal,           &cup.Label2[35], &cup.Label1[5], &cup.Label1[4], &cup.Label1[0], &cup.Label1[3]};
 }
 
 TEST(TournamentBooking, ScreenRoundOutcomeAndPath)

@@ -34,7 +34,7 @@ TEST_F(QtGame, SeasonEndBreakScreenLeadsToTheTitleScreen)
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     auto& screen = g.seasonBreakScreen.object();
-    const platform::Control* shownControls[] = {&screen.tabver, &screen.List1[3], &screen.Command1, &screen.Image2};
+    const platform::Control* shownControls[] = {&screen.finalTableClubs, &screen.List1[3], &screen.Command1, &screen.Image2};
     for (const platform::Control* shown : shownControls) {
         QWidget* w = widget(*shown);
         ASSERT_NE(w, nullptr);

@@ -101,8 +101,8 @@ TEST_P(Soak, ThreeSeasons)
         ++seasonEnds;
         // the final table shows the clubs' points, all of them
         const auto points = clubPoints();
-        const auto& names = g.seasonBreakScreen->tabver;
-        const auto& table = g.seasonBreakScreen->punkteso;
+        const auto& names = g.seasonBreakScreen->finalTableClubs;
+        const auto& table = g.seasonBreakScreen->finalTablePoints;
         ASSERT_EQ(table.listCount(), g.ver.lastTeamIndex + 1);
         ASSERT_EQ(names.listCount(), g.ver.lastTeamIndex + 1);
         for (int k = 0; k < table.listCount(); ++k) {

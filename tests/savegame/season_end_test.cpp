@@ -61,8 +61,8 @@ TEST(SeasonEnd, TheLoadedTableIsTheFinalTable)
         player.onSeasonEnd = [&] {
             if (ended) return;
             ended = true;
-            EXPECT_EQ(g.seasonBreakScreen->tabver.items(), clubs);
-            EXPECT_EQ(g.seasonBreakScreen->punkteso.items(), points);
+            EXPECT_EQ(g.seasonBreakScreen->finalTableClubs.items(), clubs);
+            EXPECT_EQ(g.seasonBreakScreen->finalTablePoints.items(), points);
         };
         EXPECT_TRUE(player.playUntil([&] { return ended; }, 2000));
     }

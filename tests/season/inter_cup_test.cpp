@@ -127,15 +127,15 @@ TEST(InterCupSetup, FirstMatchAndThePlayersValues)
     EXPECT_EQ(cup.nextMatchNumber.caption(), "1");
     EXPECT_EQ(cup.nextOpponent.caption(), "U34");
     EXPECT_EQ(cup.nextOpponentStrength.caption(), "74");
-    EXPECT_EQ(cup.fit.caption(), "80");
-    EXPECT_EQ(cup.tot.caption(), "301");
+    EXPECT_EQ(cup.fitness.caption(), "80");
+    EXPECT_EQ(cup.skillTotal.caption(), "301");
     EXPECT_EQ(cup.headline.caption(), "El Club A se prepara para el primer encuentro");
     EXPECT_EQ(cup.playerLine.caption(), "Nico está listo para el estreno.");
     EXPECT_TRUE(cup.isVisible());
     EXPECT_EQ(t.g.stage().activeForm(), &cup);
     // the screen as every cup starts
-    EXPECT_TRUE(cup.eins[0].value());
-    EXPECT_FALSE(cup.ein[1].value());
+    EXPECT_TRUE(cup.fullTraining[0].value());
+    EXPECT_FALSE(cup.lightTraining[1].value());
     for (int row = 3; row <= 5; ++row) EXPECT_FALSE(cup.ownSides[row].visible()) << row;
     EXPECT_EQ(cup.Label2[35].caption(), "Entrenamiento");
     EXPECT_EQ(cup.Label2[36].caption(), "Diario Gol");
@@ -171,9 +171,9 @@ struct CupMatch : Cup {
 TEST(InterCupMatch, LineUpByTheSelectionScore)
 {
     const struct {
-        const char* trbo;
+        const char* coachRating;
         const char* total;
-        int dif;
+        int trainingGain;
         const char* status;
     } cases[] = {
         {"-3", "500", 2, "alineado"},      // -2 + 5 + 2 = 5
@@ -184,11 +184,11 @@ TEST(InterCupMatch, LineUpByTheSelectionScore)
         {"20", "0", -3, "alineado"},       // 10 - 3
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.trbo) + " " + c.total + " " + std::to_string(c.dif));
+        SCOPED_TRACE(std::string(c.coachRating) + " " + c.total + " " + std::to_string(c.trainingGain));
         CupMatch t;
-        t.g.career.record.coach = static_cast<int>(platform::val(c.trbo));
+        t.g.career.record.coach = static_cast<int>(platform::val(c.coachRating));
         testing_support::PlantTrained(t.g, 6, std::stoi(c.total));
-        quindaro::Training(t.g).gain = static_cast<std::int16_t>(c.dif);
+        quindaro::Training(t.g).gain = static_cast<std::int16_t>(c.trainingGain);
         t.next();
         EXPECT_EQ(t.m.lineUpStatus.caption(), c.status);
         const bool played = std::string(c.status) == "alineado";
@@ -253,16 +253,16 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kader) + (c.full ? " Si " : " No ") + c.fitness);
         CupMatch t;
-        t.cup.fit.setCaption("77");  // the figures of the cup's start
-        t.cup.tot.setCaption("333");
+        t.cup.fitness.setCaption("77");  // the figures of the cup's start
+        t.cup.skillTotal.setCaption("333");
         testing_support::PlantSkill(t.g, 5, c.fitness);
         testing_support::PlantSkill(t.g, 6, 300);
         t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
-        if (!c.full) t.cup.ein[1].setValue(true);
-        EXPECT_EQ(t.cup.eins[0].value(), c.full);
+        if (!c.full) t.cup.lightTraining[1].setValue(true);
+        EXPECT_EQ(t.cup.fullTraining[0].value(), c.full);
         t.next();
-        EXPECT_EQ(t.cup.fit.caption(), c.fitAfter);
-        EXPECT_EQ(t.cup.tot.caption(), c.totAfter);
+        EXPECT_EQ(t.cup.fitness.caption(), c.fitAfter);
+        EXPECT_EQ(t.cup.skillTotal.caption(), c.totAfter);
         EXPECT_EQ(testing_support::SkillText(t.g, 5), c.fitAfter);
         EXPECT_EQ(testing_support::SkillText(t.g, 6), c.totAfter);
     }
@@ -276,15 +276,15 @@ TEST(InterCupMatch, TheBoardShowsTheSkillsAsTheyStand)
     for (const bool afresh : {false, true}) {
         SCOPED_TRACE(afresh ? "loaded afresh" : "shown again");
         CupMatch t;
-        ASSERT_EQ(t.cup.tot.caption(), "301");
+        ASSERT_EQ(t.cup.skillTotal.caption(), "301");
         t.g.matchForm().show();
         quindaro::AddToSkill(t.g, quindaro::Skill::Instinct, -1);
         quindaro::AddToSkill(t.g, quindaro::Skill::Total, -1);
         quindaro::AddToSkill(t.g, quindaro::Skill::Fitness, -3);
         if (afresh) t.cup.unload();
         t.cup.show();
-        EXPECT_EQ(t.cup.tot.caption(), "300");
-        EXPECT_EQ(t.cup.fit.caption(), "77");
+        EXPECT_EQ(t.cup.skillTotal.caption(), "300");
+        EXPECT_EQ(t.cup.fitness.caption(), "77");
     }
 }
 
@@ -395,8 +395,8 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_FALSE(cup.winner.visible());
     EXPECT_FALSE(cup.winnerCaption[7].visible());
     // the next cup's training is asked for again, on its panel
-    const platform::Control* const training[] = {&cup.trainingPanel, &cup.Shape3[1], &cup.Label1[5], &cup.eins[0],
-                                                 &cup.ein[1]};
+    const platform::Control* const training[] = {&cup.trainingPanel, &cup.Shape3[1], &cup.Label1[5], &cup.fullTraining[0],
+                                                 &cup.lightTraining[1]};
     for (const platform::Control* c : training) EXPECT_TRUE(c->drawn()) << c->fullName();
     for (int row = 0; row <= 5; ++row) {
         EXPECT_EQ(cup.scores[row].caption(), "") << row;

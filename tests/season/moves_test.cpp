@@ -53,15 +53,15 @@ struct Move : ::testing::Test {
         return g.career.leagueTable.seasonOrder.names.at(last() - g.career.league.clubRow);
     }
 
-    // The break screen with the offer of the club at strength row `swe`.
-    quindaro::SeasonBreakScreen& open(int swe)
+    // The break screen with the offer of the club at strength row `offerRow`.
+    quindaro::SeasonBreakScreen& open(int offerRow)
     {
         auto& s = *g.seasonBreakScreen;
-        g.career.cycle.offerRow = static_cast<std::int16_t>(swe);
+        g.career.cycle.offerRow = static_cast<std::int16_t>(offerRow);
         auto& offer = g.career.seasonBreak;
         offer.hasOffer = true;
-        offer.offerClub = g.career.leagueTable.byStrength.names.at(swe);
-        offer.offerStrength = g.career.leagueTable.byStrength.strengths.at(swe);
+        offer.offerClub = g.career.leagueTable.byStrength.names.at(offerRow);
+        offer.offerStrength = g.career.leagueTable.byStrength.strengths.at(offerRow);
         s.ShowTransferOffer();
         s.wechsel.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
@@ -91,10 +91,10 @@ struct Move : ::testing::Test {
     {
         rig.messages.clear();
         quindaro::CountSeasonTitles(g);
-        quindaro::TurnOverOtherLeagues(g);
+        const auto promoted = quindaro::TurnOverOtherLeagues(g);
         quindaro::ApplyAcceptedMove(g);
         quindaro::ShowPlayerLeagueOutcome(g);
-        quindaro::SettlePendingMove(g);
+        quindaro::SettlePendingMove(g, promoted);
     }
     void expectPlayerAt(const std::string& club)
     {
@@ -142,10 +142,10 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         s.hide();
 
         quindaro::CountSeasonTitles(game);
-        quindaro::TurnOverOtherLeagues(game);
+        const auto promoted = quindaro::TurnOverOtherLeagues(game);
         quindaro::ApplyAcceptedMove(game);
         quindaro::ShowPlayerLeagueOutcome(game);
-        quindaro::SettlePendingMove(game);
+        quindaro::SettlePendingMove(game, promoted);
 
         SCOPED_TRACE("place " + std::to_string(c.place + 1) + " " + title);
         EXPECT_EQ(game.career.profile.club, club);

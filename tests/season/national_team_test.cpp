@@ -117,7 +117,7 @@ TEST(NationalTeamScreen, ContactsAnswerAndMoveTheRating)
         int index;
         double u;
         const char* answer;
-        const char* nabo;  // from 4
+        const char* nationalCoach;  // from 4
     } cases[] = {
         {0, 0.31, "El seleccionador agradece que quieras jugar con la selección.", "5"},
         {0, 0.3, "El seleccionador está enfadado porque todo el mundo lo llama.", "3"},
@@ -139,12 +139,12 @@ TEST(NationalTeamScreen, ContactsAnswerAndMoveTheRating)
         const int reseeds = rig.platform.random.randomizeCalls;
         national.Command1[c.index].click();
         EXPECT_EQ(national.tel.caption(), c.answer) << c.index << " at " << c.u;
-        EXPECT_EQ(std::to_string(g.career.record.nationalCoach), c.nabo) << c.index << " at " << c.u;
+        EXPECT_EQ(std::to_string(g.career.record.nationalCoach), c.nationalCoach) << c.index << " at " << c.u;
         EXPECT_GT(rig.platform.random.randomizeCalls, reseeds);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(national.Command1[i].enabled(), i != c.index) << c.index;
         // Once a season: a second click is not taken.
         national.Command1[c.index].click();
-        EXPECT_EQ(std::to_string(g.career.record.nationalCoach), c.nabo) << c.index;
+        EXPECT_EQ(std::to_string(g.career.record.nationalCoach), c.nationalCoach) << c.index;
     }
 }
 
@@ -152,7 +152,7 @@ TEST(NationalTeamScreen, ContactRefreshesTheOpinion)
 {
     const char* kDesign = "El seleccionador te considera un jugador del montón en la liga.";
     const struct {
-        const char* nabo;  // before contact 0 pleases the coach (+1)
+        const char* nationalCoach;  // before contact 0 pleases the coach (+1)
         const char* after;
         const char* text;
         int image;  // 3: the neutral design picture stays
@@ -167,12 +167,12 @@ TEST(NationalTeamScreen, ContactRefreshesTheOpinion)
         auto& g = rig.g();
         auto& national = *g.nationalTeamScreen;
         national.show();
-        g.career.record.nationalCoach = static_cast<int>(platform::val(c.nabo));
+        g.career.record.nationalCoach = static_cast<int>(platform::val(c.nationalCoach));
         rig.platform.random.push({0.9});
         national.Command1[0].click();
-        EXPECT_EQ(std::to_string(g.career.record.nationalCoach), c.after) << c.nabo;
-        EXPECT_EQ(national.butrainer.caption(), c.text) << c.nabo;
-        EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(c.image)) << c.nabo;
+        EXPECT_EQ(std::to_string(g.career.record.nationalCoach), c.after) << c.nationalCoach;
+        EXPECT_EQ(national.butrainer.caption(), c.text) << c.nationalCoach;
+        EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(c.image)) << c.nationalCoach;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "match/full_time_fixture.h"
 #include "support/match_parts.h"
 #include "platform/text.h"
+#include "season/national_tournament.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
@@ -59,7 +60,7 @@ struct SeasonEnd {
 TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament)
 {
     const struct {
-        const char* qual;
+        const char* qualification;
         const char* season;
         int american;
         const char* tournament;  // "" for none
@@ -81,17 +82,17 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         SeasonEnd t;
         auto& g = t.g;
         g.ver.americanNation = static_cast<std::int16_t>(c.american);
-        g.career.nationalTeam.qualification = testing_support::QualificationNamed(c.qual);
+        g.career.nationalTeam.qualification = testing_support::QualificationNamed(c.qualification);
         g.career.record.season = static_cast<int>(platform::val(c.season));
         const bool plays = *c.tournament != '\0';
         if (plays) t.lowestDraws();  // no tournament draws nothing
         SetupNationalTournament(g);
-        const std::string at = std::string(c.qual) + " before season " + c.season;
+        const std::string at = std::string(c.qualification) + " before season " + c.season;
         EXPECT_EQ(t.wm.tournamentName.caption(), c.tournament) << at;
         EXPECT_EQ(t.wm.isVisible(), plays) << at;
         EXPECT_TRUE(g.titleScreen.object().isVisible()) << at;
         EXPECT_TRUE(t.inFront(plays ? static_cast<platform::Form&>(t.wm) : g.titleScreen.object())) << at;
-        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), c.qual) << at;
+        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), c.qualification) << at;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << at;
         if (!plays) continue;
         // Row 0 from its pool's first position of the group's first pot.
@@ -125,8 +126,8 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
         EXPECT_EQ(wm.nextMatchNumber.caption(), "1");
         EXPECT_EQ(wm.nextOpponent.caption(), wm.opponents[0].caption());
         EXPECT_EQ(wm.nextOpponentStrength.caption(), wm.opponentStrengths[0].caption());
-        EXPECT_EQ(wm.fit.caption(), "55");
-        EXPECT_EQ(wm.tot.caption(), "412");
+        EXPECT_EQ(wm.fitness.caption(), "55");
+        EXPECT_EQ(wm.skillTotal.caption(), "412");
         EXPECT_EQ(wm.headline.caption(), "Patria se prepara para el primer encuentro");
         EXPECT_EQ(wm.playerLine.caption(), kader == 2 ? "Nico está en la convocatoria." : "Nico no está en la convocatoria.");
         EXPECT_EQ(wm.Command1.caption(), "Ir al siguiente partido");
@@ -339,8 +340,8 @@ TEST(TournamentMatch, TrainingCost)
         testing_support::PlantSkill(t.g, 5, c.fitness);
         testing_support::PlantTrained(t.g, 5, std::stoi(c.fitness));
         testing_support::PlantTrained(t.g, 6, 400);
-        if (!c.full) t.wm.ein.setValue(true);
-        EXPECT_NE(t.wm.eins[0].value(), t.wm.ein.value());
+        if (!c.full) t.wm.lightTraining.setValue(true);
+        EXPECT_NE(t.wm.fullTraining[0].value(), t.wm.lightTraining.value());
         t.wm.Command1.click();
         EXPECT_EQ(testing_support::SkillText(t.g, 5), c.fitnessAfter) << c.what;
         EXPECT_EQ(testing_support::SkillText(t.g, 6), c.totalAfter) << c.what;
@@ -348,8 +349,8 @@ TEST(TournamentMatch, TrainingCost)
         EXPECT_EQ(std::to_string(trained[5]), c.fitnessAfter) << c.what;
         EXPECT_EQ(std::to_string(trained[6]), c.totalAfter) << c.what;
         if (c.fitness != std::string(c.fitnessAfter)) {
-            EXPECT_EQ(t.wm.fit.caption(), c.fitnessAfter) << c.what;
-            EXPECT_EQ(t.wm.tot.caption(), c.totalAfter) << c.what;
+            EXPECT_EQ(t.wm.fitness.caption(), c.fitnessAfter) << c.what;
+            EXPECT_EQ(t.wm.skillTotal.caption(), c.totalAfter) << c.what;
         }
     }
 }
@@ -366,8 +367,8 @@ TEST(TournamentMatch, ASkillWonInAMatchStaysInTheTotal)
     t.wm.Command1.click();
     EXPECT_EQ(testing_support::SkillText(t.g, 5), "50");
     EXPECT_EQ(testing_support::SkillText(t.g, 6), "393");
-    EXPECT_EQ(t.wm.fit.caption(), "50");
-    EXPECT_EQ(t.wm.tot.caption(), "393");
+    EXPECT_EQ(t.wm.fitness.caption(), "50");
+    EXPECT_EQ(t.wm.skillTotal.caption(), "393");
 }
 
 TEST(TournamentMatch, HeaderAndMatchNumber)
@@ -475,10 +476,10 @@ TEST(TournamentEnd, TitleOnlyForAWinInTheSquad)
         EXPECT_EQ(platform::numText(score.trophyCount[kWorld]), c.world) << at;
         EXPECT_EQ(platform::numText(score.trophyPoints[kWorld]), c.worldPoints) << at;
         // The title screen names the winner either way.
-        EXPECT_EQ(t.g.titleScreen->welt.caption(), c.winner) << at;
-        EXPECT_EQ(t.g.titleScreen->weltu.caption(), c.tournament) << at;
-        EXPECT_TRUE(t.g.titleScreen->welt.visible()) << at;
-        EXPECT_TRUE(t.g.titleScreen->weltu.visible()) << at;
+        EXPECT_EQ(t.g.titleScreen->tournamentWinner.caption(), c.winner) << at;
+        EXPECT_EQ(t.g.titleScreen->tournamentName.caption(), c.tournament) << at;
+        EXPECT_TRUE(t.g.titleScreen->tournamentWinner.visible()) << at;
+        EXPECT_TRUE(t.g.titleScreen->tournamentName.visible()) << at;
     }
 }
 
@@ -541,7 +542,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_FALSE(wm.winner.visible());
     EXPECT_TRUE(wm.nextOpponent.visible() && wm.nextMatchNumber.visible());  // the next match named again
     // and its training asked for again
-    const platform::Control* const training[] = {&wm.Shape1, &wm.Label4[1], &wm.eins[0], &wm.ein};
+    const platform::Control* const training[] = {&wm.Shape1, &wm.Label4[1], &wm.fullTraining[0], &wm.lightTraining};
     for (const platform::Control* c : training) EXPECT_TRUE(c->drawn()) << c->fullName();
     EXPECT_TRUE(t.inFront(wm));
 }
@@ -592,8 +593,8 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
 
     wm.Command1.click();
     EXPECT_TRUE(t.inFront(g.titleScreen.object()));
-    EXPECT_EQ(g.titleScreen->welt.caption(), "Patria");
-    EXPECT_EQ(g.titleScreen->weltu.caption(), "Eurocopa");
+    EXPECT_EQ(g.titleScreen->tournamentWinner.caption(), "Patria");
+    EXPECT_EQ(g.titleScreen->tournamentName.caption(), "Eurocopa");
     EXPECT_EQ(g.career.score.trophyCount[static_cast<std::size_t>(quindaro::Trophy::EuroCup)], 1);
     EXPECT_EQ(g.career.score.trophyPoints[static_cast<std::size_t>(quindaro::Trophy::EuroCup)], 40);
     EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");

@@ -39,7 +39,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     auto& breakScreen = g.seasonBreakScreen.object();
     ASSERT_TRUE(breakScreen.isVisible());
     ASSERT_EQ(g.stage().zOrder().back(), &breakScreen);
-    EXPECT_EQ(breakScreen.tabver.list(0), club);
+    EXPECT_EQ(breakScreen.finalTableClubs.list(0), club);
     season_testing::PushSeasonEndDraws(t.rig);
     breakScreen.Command1.click();
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
@@ -47,7 +47,7 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     // The title screen with the season's titles; its button starts season 2.
     auto& titles = g.titleScreen.object();
     ASSERT_EQ(g.stage().zOrder().back(), &titles);
-    EXPECT_EQ(titles.tme.caption(), club);
+    EXPECT_EQ(titles.leagueChampion.caption(), club);
     EXPECT_EQ(std::to_string(g.career.record.season), "2");
     EXPECT_EQ(t.g.career.week.matchday, 0);
     titles.Command1.click();

@@ -237,13 +237,13 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     EXPECT_EQ(g.career.life.health, Health::Fit);
     EXPECT_EQ(g.career.seasonBreak.ownStrength, "66");
     EXPECT_FALSE(g.seasonBreakScreen.object().isVisible());
-    EXPECT_FALSE(g.seasonBreakScreen->tabver.visible());
+    EXPECT_FALSE(g.seasonBreakScreen->finalTableClubs.visible());
     auto& titles = g.titleScreen.object();
     EXPECT_TRUE(titles.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &titles);
     EXPECT_TRUE(titles.Command1.enabled());
-    EXPECT_EQ(titles.ttor.caption(), t.scorer(0));
-    EXPECT_EQ(titles.tme.caption(), g.career.leagueTable.tableClubs.at(0));
+    EXPECT_EQ(titles.topScorer.caption(), t.scorer(0));
+    EXPECT_EQ(titles.leagueChampion.caption(), g.career.leagueTable.tableClubs.at(0));
 }
 
 TEST(SeasonEnd, TheSeasonNumberCountsOnFromItsWholePart)
@@ -286,8 +286,8 @@ TEST(SeasonEnd, ARelegationEndsTheCareerAndTheSeasonStartLeadsOnlyToANewGame)
     ASSERT_EQ(g.stage().zOrder().back(), &titles);
     EXPECT_EQ(titles.Command1.caption(), "Terminar");
     EXPECT_TRUE(titles.Command1.enabled());
-    EXPECT_EQ(titles.tab[2].caption(), t.club);
-    EXPECT_NE(titles.tauf[2].caption(), "ningún equipo ascendido");
+    EXPECT_EQ(titles.relegatedLines[2].caption(), t.club);
+    EXPECT_NE(titles.promotedLines[2].caption(), "ningún equipo ascendido");
 
     titles.Command1.click();
 

@@ -144,8 +144,8 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     EXPECT_EQ(g.career.runs.championsPoints, 0);
     for (int k = 0; k <= 6; ++k) EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(k)], "-") << k;
     for (int k = 0; k <= 5; ++k) EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(k)], "-") << k;
-    EXPECT_FALSE(g.titleScreen->welt.visible());
-    EXPECT_FALSE(g.titleScreen->weltu.visible());
+    EXPECT_FALSE(g.titleScreen->tournamentWinner.visible());
+    EXPECT_FALSE(g.titleScreen->tournamentName.visible());
     // the new season's titles are not won yet; last season's stay to read
     EXPECT_EQ(g.career.titles.championsLeague, "");
     EXPECT_EQ(g.career.titles.uefaCup, "");
@@ -186,6 +186,39 @@ TEST(SeasonStart, AwardsForThePlayerOfTheYearElseTheScorePage)
         EXPECT_EQ(g.titleScreen->Command1.caption(), "Empezar la temporada");
         EXPECT_EQ(g.career.titles.cupWinner, "");
         EXPECT_EQ(g.career.seasonBreak.newClub, "");
+    }
+}
+
+// The season start itself shows no screen: it answers who sees the awards,
+// keeps the cup's winner for them and clears it for the new season.
+TEST(SeasonStart, TheRuleSaysWhoSeesTheAwards)
+{
+    const struct {
+        const char* playerOfTheYear;
+        bool careerEnded;
+        bool awardToPlayer;
+    } cases[] = {
+        {"Nico", false, true},
+        {"Otro Goleador", false, false},
+        {"Nico", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.playerOfTheYear) + (c.careerEnded ? " ended" : ""));
+        StartRig t;
+        auto& g = t.g;
+        g.career.titles.playerOfTheYear = c.playerOfTheYear;
+        g.career.titles.careerEnded = c.careerEnded;
+        const quindaro::SeasonStart start = quindaro::StartNewSeason(g);
+        EXPECT_EQ(start.careerEnded, c.careerEnded);
+        EXPECT_EQ(start.awardToPlayer, c.awardToPlayer);
+        EXPECT_EQ(start.playerOfTheYear, c.playerOfTheYear);
+        EXPECT_EQ(start.champion, "Campeón FC");
+        EXPECT_EQ(start.cupWinner, "Copa FC");
+        EXPECT_EQ(g.career.titles.cupWinner, "");
+        EXPECT_FALSE(g.career.titles.careerEnded);
+        EXPECT_FALSE(g.career.titles.startOpen);
+        EXPECT_FALSE(g.awardsScreen.object().isVisible());
+        EXPECT_FALSE(g.careerScoreScreen.object().isVisible());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "frame/message_box.h"
 #include "life/news_page.h"
 #include "season/awards_screen.h"
+#include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "support/game_rig.h"
 
@@ -154,6 +155,34 @@ TEST(TitleScreen, ActivationRollsEveryLeaguesOutcome)
     EXPECT_EQ(w.panel(), w.ownLeague());
 }
 
+// The other leagues' season is a rule of its own: drawn with no title
+// screen loaded, it takes the same draws in the same order.
+TEST(OtherLeaguesSeason, DrawnWithoutTheTitleScreen)
+{
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    rig.titleRollsOnScript();
+    std::array<CountryDraws, 10> c{};
+    c[3].a = 0.2;
+    c[3].champion = 0.45;  // España: row 2
+    c[5].b = 0.5;
+    c[5].cupWinner = 0.65;  // Holanda: row 3
+    c[6].relegation = {0.15, 0.25, 0.35};  // Austria: one club each way
+    for (double d : Script(c)) rig.platform.random.push({d});
+    quindaro::DrawOtherLeaguesSeason(g);
+    EXPECT_EQ(rig.platform.random.remaining(), 0u);
+    const auto& titles = g.career.titles;
+    EXPECT_EQ(titles.championRow[3], 2);
+    EXPECT_EQ(titles.championRow[0], 0);
+    EXPECT_EQ(titles.cupWinnerRow[5], 3);
+    EXPECT_EQ(titles.cupWinnerRow[3], 0);
+    EXPECT_EQ((std::array<int, 3>{titles.relegatedRow1[6], titles.relegatedRow2[6], titles.relegatedRow3[6]}),
+              (std::array<int, 3>{2, kNone, kNone}));
+    EXPECT_EQ((std::array<int, 3>{titles.promotedRow1[8], titles.promotedRow2[8], titles.promotedRow3[8]}),
+              (std::array<int, 3>{kNone, kNone, kNone}));
+    EXPECT_FALSE(g.titleScreen.object().isLoaded());
+}
+
 TEST(TitleScreen, AFlagShowsItsCountrysOutcome)
 {
     Titles w;
@@ -230,8 +259,8 @@ TEST(TitleScreen, AColumnWithoutClubsSaysSoOnce)
             w.g.career.titles.promoted.fill(up);
             w.g.career.titles.relegated.fill(down);
             t.ShowTitles();
-            EXPECT_EQ(shown({&t.tauf[0], &t.tauf[1], &t.tauf[2]}), k.promoted);
-            EXPECT_EQ(shown({&t.tab[0], &t.tab[1], &t.tab[2]}), k.relegated);
+            EXPECT_EQ(shown({&t.promotedLines[0], &t.promotedLines[1], &t.promotedLines[2]}), k.promoted);
+            EXPECT_EQ(shown({&t.relegatedLines[0], &t.relegatedLines[1], &t.relegatedLines[2]}), k.relegated);
         }
         EXPECT_EQ(shown({&t.Label1[2], &t.Label1[3], &t.Label1[4]}), k.promoted) << k.flag;
         EXPECT_EQ(shown({&t.Label1[5], &t.Label1[6], &t.Label1[7]}), k.relegated) << k.flag;
@@ -271,9 +300,9 @@ TEST(TitleScreen, FlagsCarryTheirCountrysName)
         EXPECT_EQ(w.t.Image1[13 + k].visible(), k != 2) << k;
     }
     EXPECT_EQ(w.t.Command1.caption(), "Empezar la temporada");
-    EXPECT_EQ(w.t.weltu.caption(), "Campeón del mundo");
-    EXPECT_FALSE(w.t.weltu.visible());
-    EXPECT_FALSE(w.t.welt.visible());
+    EXPECT_EQ(w.t.tournamentName.caption(), "Campeón del mundo");
+    EXPECT_FALSE(w.t.tournamentName.visible());
+    EXPECT_FALSE(w.t.tournamentWinner.visible());
 }
 
 // No framed row stands empty: each title keeps its heading, and a title
@@ -288,12 +317,12 @@ TEST(TitleScreen, ATitleNobodyHoldsSaysItIsUndecided)
         Label& (*value)(TitleScreen&);
     };
     const Line lines[] = {
-        {&SeasonTitlesState::champion, 1, [](TitleScreen& t) -> Label& { return t.tme; }},
-        {&SeasonTitlesState::cupWinner, 2, [](TitleScreen& t) -> Label& { return t.tpo; }},
-        {&SeasonTitlesState::championsLeague, 6, [](TitleScreen& t) -> Label& { return t.tch; }},
-        {&SeasonTitlesState::uefaCup, 4, [](TitleScreen& t) -> Label& { return t.tue; }},
-        {&SeasonTitlesState::playerOfTheYear, 8, [](TitleScreen& t) -> Label& { return t.tfu; }},
-        {&SeasonTitlesState::topScorer, 10, [](TitleScreen& t) -> Label& { return t.ttor; }},
+        {&SeasonTitlesState::champion, 1, [](TitleScreen& t) -> Label& { return t.leagueChampion; }},
+        {&SeasonTitlesState::cupWinner, 2, [](TitleScreen& t) -> Label& { return t.cupWinner; }},
+        {&SeasonTitlesState::championsLeague, 6, [](TitleScreen& t) -> Label& { return t.championsLeagueWinner; }},
+        {&SeasonTitlesState::uefaCup, 4, [](TitleScreen& t) -> Label& { return t.uefaCupWinner; }},
+        {&SeasonTitlesState::playerOfTheYear, 8, [](TitleScreen& t) -> Label& { return t.playerOfTheYear; }},
+        {&SeasonTitlesState::topScorer, 10, [](TitleScreen& t) -> Label& { return t.topScorer; }},
         // the panel under the flags, with the player's league
         {&SeasonTitlesState::champion, 0, [](TitleScreen& t) -> Label& { return t.Label1[0]; }},
         {&SeasonTitlesState::cupWinner, 3, [](TitleScreen& t) -> Label& { return t.Label1[1]; }},

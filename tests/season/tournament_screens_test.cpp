@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "match/tournament_booking.h"
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
 #include "support/game_rig.h"
@@ -72,7 +73,8 @@ TEST(TournamentScreens, APlayedRowsScoreIsOneText)
                 t.ShowStanding();
                 EXPECT_EQ(t.scores[i].caption(), s.shown);
             }
-            t.CloseStanding();
+            quindaro::CloseTournamentStanding(t.kept());
+            t.ShowStanding();
             EXPECT_EQ(t.scores[i].caption(), "");
         }
     }

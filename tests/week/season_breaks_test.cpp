@@ -189,7 +189,7 @@ TEST(SeasonBreaks, BreakNewspaper)
         if (c.seasonEnd) {
             quindaro::EndSeasonSmallLeague(g);
             EXPECT_EQ(g.seasonBreakScreen->ueber.caption(), "El campeón es la UD Primera");
-            EXPECT_EQ(g.seasonBreakScreen->tabver.list(0), "UD Primera");
+            EXPECT_EQ(g.seasonBreakScreen->finalTableClubs.list(0), "UD Primera");
         } else {
             g.career.week.matchday = 19;
             quindaro::StartWinterBreak(g);

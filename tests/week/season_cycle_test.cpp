@@ -126,10 +126,10 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     EXPECT_EQ(breakScreen.frau[0].caption(), "¿Quieres aprovechar las vacaciones para trabajar con un entrenador personal?");
     EXPECT_EQ(breakScreen.gehaltab.caption(), "Sueldo durante las vacaciones");
     EXPECT_EQ(breakScreen.ueber.caption(), "El campeón es " + platform::clubNamed(g.career.profile.club));
-    EXPECT_EQ(breakScreen.tabver.listCount(), n + 1);
+    EXPECT_EQ(breakScreen.finalTableClubs.listCount(), n + 1);
     // Every match won: the own club leads with three points a matchday.
-    EXPECT_EQ(breakScreen.tabver.list(0), g.career.profile.club);
-    EXPECT_EQ(breakScreen.punkteso.list(0), std::to_string(3 * (c.seasonEnd - 1)));
+    EXPECT_EQ(breakScreen.finalTableClubs.list(0), g.career.profile.club);
+    EXPECT_EQ(breakScreen.finalTablePoints.list(0), std::to_string(3 * (c.seasonEnd - 1)));
 
     // Its button closes the season; the title screen's button starts the
     // next one, and the news page leads into its first week.

@@ -1,0 +1,102 @@
+// The international club cup's matches: each one's preparation, and the
+// cup's close once the own club is out or has won the final.
+
+#include <string_view>
+
+#include "career/season_words.h"
+#include "game/game.h"
+#include "life/health_countdown.h"
+#include "life/news.h"
+#include "match/match_preparation.h"
+#include "match/match_view.h"
+#include "season/inter_cup_screen.h"
+#include "season/inter_cup_setup.h"
+#include "season/tournament_selection.h"
+
+namespace quindaro {
+
+namespace {
+
+// The club's European place after a won final, by its league's country.
+struct CupWinnerPlace {
+    std::string_view land;
+    EuropeanRun run;
+};
+constexpr CupWinnerPlace kCupWinnerPlaces[] = {
+    {"Alemania", EuropeanRun::UefaCup}, {"Inglaterra", EuropeanRun::UefaCup}, {"Francia", EuropeanRun::UefaCup},
+    {"España", EuropeanRun::UefaCup},   {"Italia", EuropeanRun::UefaCup},     {"Holanda", EuropeanRun::UefaCup},
+    {"Austria", EuropeanRun::UefaCup},  {"Suiza", EuropeanRun::UefaCup},      {"USA", EuropeanRun::NotQualified},
+    {"Argentina", EuropeanRun::NotQualified},
+};
+
+}  // namespace
+
+void PrepareInterCupMatch(Game& g, bool fullTraining)
+{
+    auto& match = MatchViewOf(g);
+    match.ShowNextWeek(false);
+
+    // the player's place from the club coach's opinion
+    const double score = TournamentSelectionScore(g, g.career.record.coach);
+    auto& lineUp = g.career.sheet.lineUp;
+    lineUp = score >= 5 ? LineUpStatus::LinedUp : LineUpStatus::OnTheBench;
+    if (score < 1) lineUp = LineUpStatus::InTheStand;
+    g.showMatchSheet();
+    CountDownHealth(g, Health::Injured);
+    CountDownHealth(g, Health::Suspended);
+    // A game counts when the player is still in the team after his injury
+    // or suspension.
+    if (lineUp == LineUpStatus::LinedUp) {
+        auto& record = g.career.record;
+        ++record.games[kEuropeColumn];
+        ++record.careerGames[kEuropeColumn];
+    }
+
+    match.ShowKickOff(true);
+    g.career.match.periodEnd = 45;
+
+    ChargeTournamentTraining(g, fullTraining, TrainingCharge::SkillsOnly);
+
+    TournamentState& cup = g.career.interCup;
+    auto& board = *g.interCupScreen;
+    TakeTournamentMatch(g, NextMatchKind::InterCup, SheetVenue::ClubCupStadium, cup.nextMatch, cup.sideStrength,
+                        board.row(cup.nextMatch - 1));
+    g.career.week.kind = MatchKind::ClubCup;
+    g.matchForm().show();
+    ++cup.nextMatch;
+}
+
+void CloseInterCup(Game& g)
+{
+    auto& match = MatchViewOf(g);
+    TournamentState& cup = g.career.interCup;
+    auto& board = *g.interCupScreen;
+    const int last = board.finalRow();
+    // The final reached and not lost; a final not played counts as level.
+    const TournamentState::Score finalScore = board.row(last).score.value_or(TournamentState::Score{});
+    if (cup.rowsShown > last && finalScore.own >= finalScore.opponent) {
+        for (const auto& place : kCupWinnerPlaces) {
+            if (g.career.league.country == place.land) g.career.runs.european = place.run;
+        }
+    }
+
+    StartSeasonNews(g);
+
+    g.career.nextMatch.ownSide = g.career.profile.club;
+    match.ShowNextWeek(true);
+    g.career.week.matchday = 0;
+    g.career.cups.seasonStart = CupsState::Start::AfterClubCup;
+    match.ShowSeasonStart();
+
+    g.career.sheet.competition = NextMatchKind::League;
+    match.ShowSheet();
+    g.career.nextMatch.ownStrength = StrengthOf(cup.sideStrength);
+    // The next tournament starts with the own side in it.
+    g.career.nationalTeam.goesOn = 1;
+
+    // The next season's cup starts afresh.
+    cup = TournamentState{};
+    ChooseSeasonStart(g.career);
+}
+
+}  // namespace quindaro
