@@ -12,7 +12,7 @@
 #include "career/national_team.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
-#include "life/press_screen.h"
+#include "life/press.h"
 #include "life/private_life.h"
 #include "life/weekly_events.h"
 #include "platform/counts.h"
