@@ -188,6 +188,17 @@ void PrivateLifeScreen::Form_Load()
     ShowAge();
 }
 
+void PrivateLifeScreen::ShowMoney()
+{
+    using platform::numText;
+    const auto& m = g_.career.money;
+    Label1[6].setCaption(numText(m.salary));
+    Label1[7].setCaption(numText(m.bank));
+    Label1[8].setCaption(numText(m.possessions));
+    vakt.setCaption(numText(m.shares));
+    Label1[9].setCaption(numText(m.fortune));
+}
+
 void PrivateLifeScreen::ShowAge() { Label1[12].setCaption(platform::numText(g_.career.lifeCopy.age)); }
 
 // The row reads as the cards' row above it: the state with its capital,

@@ -18,6 +18,9 @@ public:
     explicit PrivateLifeScreen(Game& g);
     // Its copy of the player's age (Career::lifeCopy).
     void ShowAge();
+    // The salary, the bank, the possessions, the shares and the fortune
+    // (Career::money); each move of the money shows them (life/money.h).
+    void ShowMoney();
 
     // (6) weekly salary, (7) bank, (8) possessions, (9) fortune, shown from
     // the career's money (life/money.h); (11) marital status, (15) children,
