@@ -6,11 +6,13 @@
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
+#include "frame/message_box.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/casino_screen.h"
 #include "life/health_countdown.h"
+#include "life/money.h"
 #include "life/paid_actions_screen.h"
 #include "life/private_life.h"
 #include "life/share_depot.h"
@@ -295,8 +297,14 @@ void PrivateLifeScreen::Check2_Click() { g_.career.life.riskyInvestments = Check
 void PrivateLifeScreen::Command1_Click(int index)
 {
     if (index >= 1) {
-        Buy(index);
-        SetPartnerMood(g_.career.life);
+        const double bank = g_.career.money.bank;
+        if (BuyShopItem(g_, index)) {
+            const ShopItem& item = ShopItemTable(index);
+            if (item.sound != 0) RequestSound(g_, item.sound);
+        } else {
+            const auto price = static_cast<double>(ShopItemTable(index).price);
+            ShowMessage(g_, TooLittleMoney("Esta compra cuesta", price, bank), std::string(kTooLittleMoneyTitle), 7);
+        }
         ShowPrivate();
         return;
     }

@@ -81,8 +81,6 @@ private:
     // The age and children rows follow the partner's rows, or for a single
     // player take their places.
     void placeFamilyRows(bool married);
-    // The purchase of shop row `index` (1..10).
-    void Buy(int index);
 };
 
 }  // namespace quindaro
