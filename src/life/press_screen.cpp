@@ -115,7 +115,7 @@ void PressScreen::TvAppearance()
     studio.Command1[0].setEnabled(true);
     studio.Command1[1].setEnabled(true);
     studio.show();
-    studio.frage();
+    studio.AskNextQuestion();
 }
 
 }  // namespace quindaro

@@ -108,6 +108,33 @@ void TvStudioScreen::Open()
     Command1[2].hide();
 }
 
+void TvStudioScreen::AskNextQuestion()
+{
+    const PutQuestion put = PutInterviewQuestion(g_, questionCounter);
+    lastQuestion = put.number;
+    Label2.setCaption(put.words.question);
+    Command1[0].setCaption(put.words.first);
+    Command1[1].setCaption(put.words.second);
+    Command1[0].show();
+    Command1[1].show();
+    if (put.number == 12) Label1.setCaption("Muchas gracias por la entrevista.");
+}
+
+void TvStudioScreen::Answer(int index)
+{
+    if (questionCounter == 2) {
+        Label1.setCaption("Muchas gracias por la entrevista.");
+        SetUpWall();
+        Command1[2].show();
+        Command1[2].setEnabled(false);
+        Command1[0].setEnabled(false);
+        Command1[1].setEnabled(false);
+    }
+    ++questionCounter;
+    AnswerInterview(g_, index);
+    if (questionCounter < 3) AskNextQuestion();
+}
+
 void TvStudioScreen::Command1_Click(int index)
 {
     if (index == 0 || index == 1) {
@@ -158,11 +185,7 @@ void TvStudioScreen::Image1_MouseUp(int index)
         Image1[0].setEnabled(false);
         Image1[1].setEnabled(false);
         const long long h = floorOf(treffer);
-        auto& rec = g_.career.record;
-        const int change = h <= 1 ? -1 : h == 2 ? 0 : h == 6 ? 2 : 1;
-        rec.nationalCoach += change;
-        rec.fans += change;
-        if (h != 1) rec.coach += change;
+        JudgeWallShots(g_, h);
         ere.setCaption(h <= 2 ? "Muchas gracias, y más suerte la próxima vez."
                               : "Muchas gracias por su excelente actuación.");
         Command1[2].setEnabled(true);

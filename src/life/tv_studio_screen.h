@@ -4,23 +4,12 @@
 #include <string>
 
 #include "frame/shot_power_bar.h"
+#include "life/interview.h"
 #include "platform/form.h"
 
 namespace quindaro {
 
 class Game;
-
-// What an interview question names: the player, his club and age, and the
-// ratings that choose between two wordings.
-struct InterviewFacts {
-    std::string name, club, age;
-    long long fans = 0, nationalCoach = 0, coach = 0;
-};
-struct InterviewQuestion {
-    std::string question, first, second;  // the question and its two answers
-};
-// Question q (0 to 15; any other number reads as 15).
-InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& facts);
 
 class TvStudioScreen : public platform::Form {
 public:
@@ -54,7 +43,7 @@ public:
 
     // The press screen opens the studio: a fresh interview.
     void Open();
-    void frage();  // the next question
+    void AskNextQuestion();
     void Command1_Click(int index);
     void Image1_MouseDown(int index);
     void Image1_MouseUp(int index);
