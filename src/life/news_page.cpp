@@ -1,15 +1,13 @@
 #include "life/news_page.h"
 
-#include "life/news.h"
-
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
+#include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/partner_candidates.h"
-#include "platform/names.h"
-#include "platform/text.h"
+#include "life/private_life.h"
 
 namespace quindaro {
 
@@ -18,7 +16,7 @@ NewsPage::NewsPage(Game& g)
       spaz(*this, "spaz"), frau(*this, "frau"), priv(*this, "priv"), sportl(*this, "sportl"), fin(*this, "fin"),
       Command1(*this, "Command1"), Image2(*this, "Image2"), Shape3(*this, "Shape3", 3)
 {
-    Command1.onClick = [this] { erg_Command1_Click(); };
+    Command1.onClick = [this] { Command1_Click(); };
 }
 
 void NewsPage::design()
@@ -70,21 +68,6 @@ void NewsPage::design()
     Command1.hide();
 }
 
-void NewsPage::ShowSigning()
-{
-    // A career's news: its player's signing.
-    const ProfileState& player = g_.career.profile;
-    NewsState& news = g_.career.news;
-    news = NewsState{};
-    news.paper = kPaperName;
-    const std::string club[] = {player.club};
-    news.headline = platform::filledNames(kSigningHeadline, club);
-    const std::string lead[] = {player.name, platform::numText(player.age)};
-    news.lead = platform::filledNames(kSigningLead, lead);
-    news.privateOpening = kQuietPrivateWeek;
-    ShowNews();
-}
-
 void NewsPage::ShowNews()
 {
     const NewsState& news = g_.career.news;
@@ -119,49 +102,16 @@ std::optional<std::string> PrivateSentence(const std::string& opening, const std
     return joined + " " + rest;
 }
 
-NewsState& News(Game& g)
-{
-    g.newsPage.object().ensureLoaded();
-    return g.career.news;
-}
-
-NewsState NewsBeforeTheSetUp()
-{
-    NewsState news;
-    news.paper = kPaperName;
-    news.headline = kBeforeTheSetUp;
-    news.lead = kBeforeTheSetUp;
-    news.privateOpening = kQuietPrivateWeek;
-    return news;
-}
-
-void ShowNews(Game& g) { g.newsPage->ShowNews(); }
-
-void StartSeasonNews(Game& g)
-{
-    NewsState& news = News(g);
-    news.headline = kSeasonStartHeadline;
-    news.paper = kPaperName;
-    news.lead = g.career.profile.name + kAwaitsTheSeason;
-    news.lead2.clear();
-    ShowNews(g);
-}
-
-void ClearWeekNews(Game& g)
-{
-    NewsState& news = News(g);
-    news.lead2.clear();
-    news.privateOpening = kQuietPrivateWeek;
-    news.privateNews.clear();
-    news.proposal = false;
-    news.finance.reset();
-    news.sport.reset();
-    ShowNews(g);
-}
-
-void NewsPage::erg_Form_Activate()
+void NewsPage::Form_Activate()
 {
     ShowHeader();
+    ShowNews();
+}
+
+void NewsPage::Command1_Click()
+{
+    RequestSound(g_, 21);
+    MarryTheProposer(g_);
     ShowNews();
 }
 

@@ -33,22 +33,15 @@ public:
     platform::Image Image2;            // the paper's icon beside the title
     platform::ControlArray<platform::Shape> Shape3;  // boxes: finance, sports, private
 
-    // The signing news of a career just set up, from the player's profile.
-    // The set-up writes it: the page may have been opened before, with no
-    // player yet (a new career after another).
-    void ShowSigning();
     // The page shows the week's news.
     void ShowNews();
-    // Each time the page becomes active: a coming league match gets the
-    // club, its venue from the fixture list and its strength; the header
-    // is copied.
-    void erg_Form_Activate();
     // The marriage button: the player marries the woman who proposed.
-    void erg_Command1_Click();
+    void Command1_Click();
+    // Each time the page becomes active: the header and the week's news.
+    void Form_Activate() override;
 
 protected:
     void design() override;
-    void Form_Activate() override { erg_Form_Activate(); }
 };
 
 }  // namespace quindaro

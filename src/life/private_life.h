@@ -44,6 +44,11 @@ void SetPartnerMood(PrivateLifeState& life);
 // Ticking or unticking the private coach's box.
 void TickPrivateCoach(PrivateLifeState& life, bool ticked);
 
+// The woman who proposed this week (Career::news) becomes the player's
+// wife, with her mood, her satisfaction and her score points; no proposal,
+// no marriage.
+void MarryTheProposer(Game& g);
+
 // The fortune's score points (a tenth of a thousandth of the fortune) and
 // the verdict, as each change of the private life brings them.
 void ScoreTheFortune(Game& g);

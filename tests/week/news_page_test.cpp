@@ -93,7 +93,7 @@ TEST(NewsPage, TheNextLeagueMatchIsCompletedWhereThePageComesUp)
 
         quindaro::CompleteLeagueMatchRecord(g);
         const quindaro::Career completed = g.career;
-        g.newsPage->erg_Form_Activate();
+        g.newsPage->Form_Activate();
         EXPECT_TRUE(g.career == completed) << "the page's activation wrote into the career";
 
         EXPECT_EQ(std::string(quindaro::VenueWord(g.career.nextMatch.venue)), c.venue ? c.venue : "Estadio del Mundial");
