@@ -282,15 +282,13 @@ void PrivateLifeScreen::Label1_Change(int index)
 
 void PrivateLifeScreen::Check1_Click()
 {
-    auto& life = g_.career.life;
-    const int ticked = life.coachTicked ? 1 : 0;
+    const int ticked = g_.career.life.coachTicked ? 1 : 0;
     if (Check1.value() == ticked || Check1.value() > 1) return;
-    TickPrivateCoach(life, Check1.value() == 1);
-    Label1[18].setCaption(platform::numText(life.coachCharge));
-    ScoreTheFortune(g_);
+    HirePrivateCoach(g_, Check1.value() == 1);
+    Label1[18].setCaption(platform::numText(g_.career.life.coachCharge));
 }
 
-void PrivateLifeScreen::Check2_Click() { g_.career.life.riskyInvestments = Check2.value() == 1; }
+void PrivateLifeScreen::Check2_Click() { ChooseRiskyInvestments(g_, Check2.value() == 1); }
 
 // --- the doors --------------------------------------------------------------------
 
@@ -322,8 +320,7 @@ void PrivateLifeScreen::Command2_Click()
 
 void PrivateLifeScreen::Command3_Click()
 {
-    // Once a week: the week advance opens it again.
-    g_.career.life.paidActionsOpen = false;
+    OpenPaidActions(g_);
     Command3.setEnabled(false);
     auto& actions = *g_.paidActionsScreen;
     actions.lq.setCaption(platform::numText(g_.career.money.bank));

@@ -165,9 +165,9 @@ void ShareDepotScreen::Command1_Click(int index)
 {
     double n = 0;
     if (!ReadAmount(index, n, true)) return;
-    ShareDepotState& d = g_.career.depot;
+    const ShareDepotState& d = g_.career.depot;
     const double held = d.held[static_cast<std::size_t>(index)];
-    switch (BuyShares(d, index, n)) {
+    switch (BuyShares(g_, index, n)) {
     case Order::TooManyHeld:
         ShowMessage(g_,
                     "Puedes tener como máximo " +
@@ -190,9 +190,8 @@ void ShareDepotScreen::Command2_Click(int index)
 {
     double n = 0;
     if (!ReadAmount(index, n, false)) return;
-    ShareDepotState& d = g_.career.depot;
-    const int held = d.held[static_cast<std::size_t>(index)];
-    if (SellShares(d, index, n) == Order::TooFewHeld) {
+    const int held = g_.career.depot.held[static_cast<std::size_t>(index)];
+    if (SellShares(g_, index, n) == Order::TooFewHeld) {
         const std::string company = std::string(kShares[index].name);
         if (held <= 0) {
             ShowMessage(g_, "No tienes acciones de " + company + ".", "Sin acciones", 7);
