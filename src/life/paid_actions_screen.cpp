@@ -19,7 +19,7 @@ namespace quindaro {
 using platform::numText;
 
 PaidActionsScreen::PaidActionsScreen(Game& g)
-    : Form(g.stage(), "geldpunkt"), lq(*this, "lq"), Label1(*this, "Label1"), Label4(*this, "Label4"),
+    : Form(g.stage(), "geldpunkt"), bankBalance(*this, "lq"), Label1(*this, "Label1"), Label4(*this, "Label4"),
       Label2(*this, "Label2"), Label3(*this, "Label3", 2), Command2(*this, "Command2", 5),
       Command3(*this, "Command3", 5), Command1(*this, "Command1"), g_(g)
 {
@@ -41,8 +41,8 @@ void PaidActionsScreen::design()
     setKeyPreview(true);
     layout::label(Label4, 40, 30, 460, "", 16, true);
     layout::label(Label1, 40, 70, 200, "Dinero en el banco:", 12, true);
-    layout::label(lq, 250, 70, 160, "0", 12, true);
-    lq.setShowsAmount(true);
+    layout::label(bankBalance, 250, 70, 160, "0", 12, true);
+    bankBalance.setShowsAmount(true);
     // What the last purchase brought, on the card beside the balance.
     layout::text(Label2, 548, 24, 372, 84, std::string(kPaidActionsWaiting), platform::Font{"Arial", 10, true},
                  colors::kInk);
@@ -90,7 +90,7 @@ void PaidActionsScreen::Command2_Click(int index)
     if (index < 0 || index > 4) return;
     if (!canPay(PopularityActionTable[index].cost)) return;
     const ActionOutcome& outcome = TakePopularityAction(g_, index);
-    lq.setCaption(numText(g_.career.money.bank));
+    bankBalance.setCaption(numText(g_.career.money.bank));
     Command2[index].setEnabled(false);
     Label2.setCaption(std::string(outcome.text));
 }
@@ -109,7 +109,7 @@ void PaidActionsScreen::Command3_Click(int index)
     const auto& adviser = CelebrityAdviserTable[index];
     if (!canPay(adviser.cost)) return;
     const bool helps = TakeAdvice(g_, index);
-    lq.setCaption(numText(g_.career.money.bank));
+    bankBalance.setCaption(numText(g_.career.money.bank));
     Command3[index].setEnabled(false);
     Label2.setCaption(std::string(helps ? adviser.success : adviser.failure));
     if (helps) ShowTraining(g_);

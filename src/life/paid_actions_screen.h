@@ -37,7 +37,7 @@ class PaidActionsScreen : public platform::Form {
 public:
     explicit PaidActionsScreen(Game& g);
 
-    platform::Label lq;      // the bank balance, live
+    platform::Label bankBalance;      // the bank balance, live
     platform::Label Label1;  // "Dinero en el banco:"
     platform::Label Label4;  // the player's name
     platform::Label Label2;  // what the last purchase brought

@@ -28,13 +28,13 @@ public:
     // life; (12) age, a copy of the header's; the other
     // elements are captions. There is no (21) or (22).
     platform::ControlArray<platform::Label> Label1;
-    platform::Label vakt;  // shows the value of the shares held
+    platform::Label sharesValue;  // shows the value of the shares held
     // (0) the health, with what it still counts; (1) weeks still out, kept
     // for saved games and shown in (0). Both shown from the career.
-    platform::ControlArray<platform::Label> verletzt;
-    platform::Label karten;  // yellow cards collected in league matches, shown from the career
-    platform::Label zuf;     // the partner's mood, shown from the career
-    platform::ControlArray<platform::Label> zufsdfsd;  // (1) "Ánimo:", the partner's mood
+    platform::ControlArray<platform::Label> healthRow;
+    platform::Label yellowCards;  // yellow cards collected in league matches, shown from the career
+    platform::Label partnerMood;     // the partner's mood, shown from the career
+    platform::ControlArray<platform::Label> moodCaption;  // (1) "Ánimo:", the partner's mood
     // (0) car, (1) home, (2) the partner's mood, (3) children, (4) plane.
     platform::ControlArray<platform::Image> Picture1;
     // (0) jewels, (1) watch.

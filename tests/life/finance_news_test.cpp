@@ -171,7 +171,7 @@ TEST(FinanceNews, WifeEventsWithTheSoundsOff)
     quindaro::RollFinanceNews(w.g);
     EXPECT_EQ(w.g.career.life.satisfaction, 5);
     life.show();
-    EXPECT_EQ(life.zuf.caption(), "feliz");
+    EXPECT_EQ(life.partnerMood.caption(), "feliz");
     EXPECT_TRUE(w.sounds().empty());
 }
 
