@@ -26,12 +26,12 @@ public:
     platform::ControlArray<platform::Image> Image1;
     // The wall: its frame, counters, result text and power bar.
     platform::Frame Frame1;
-    platform::Label treffer, Versuche, ere;
+    platform::Label hits, attempts, shotResult;
     // Captions: (1) "Tiro", (2) "Óptimo", (3) "Intentos", (4) "Aciertos".
     platform::ControlArray<platform::Label> Label21;
     platform::Image Image9;
     ShotPowerBar::Bar Image8;
-    platform::ProgressBar schu;
+    platform::ProgressBar shotPower;
     platform::Timer Timer1;
     // The dark card under the headline and the question, over the studio's
     // screen: drawn only while one of them has a text.

@@ -83,7 +83,7 @@ void Studio(testing_support::GameRig& rig, const Look& look)
         rig.platform.clock.advance(shot < 3 ? 0.25 : 0.4);
         aim.mouseUp(platform::MouseButton::Left, 0, 5, 5);
     }
-    EXPECT_EQ(s.Versuche.caption(), "6");
+    EXPECT_EQ(s.attempts.caption(), "6");
     EXPECT_TRUE(s.Command1[2].visible() && s.Command1[2].enabled());
     look("the wall done");
 }
