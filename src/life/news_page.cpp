@@ -12,8 +12,8 @@
 namespace quindaro {
 
 NewsPage::NewsPage(Game& g)
-    : FramedScreen(g, "erg"), Label2(*this, "Label2", 4), ueber(*this, "ueber"), spa(*this, "spa"),
-      spaz(*this, "spaz"), frau(*this, "frau"), priv(*this, "priv"), sportl(*this, "sportl"), fin(*this, "fin"),
+    : FramedScreen(g, "erg"), Label2(*this, "Label2", 4), headline(*this, "ueber"), lead(*this, "spa"),
+      secondLead(*this, "spaz"), privateOpening(*this, "frau"), privateNews(*this, "priv"), sportNews(*this, "sportl"), financeNews(*this, "fin"),
       Command1(*this, "Command1"), Image2(*this, "Image2"), Shape3(*this, "Shape3", 3)
 {
     Command1.onClick = [this] { Command1_Click(); };
@@ -46,22 +46,22 @@ void NewsPage::design()
     Image2.setStretch(true);
     Image2.setPicture(std::string(pic::kLogo.file));
     // The headline has room for two lines: a report's names and score.
-    textTwips(ueber, 945, 3915, 11235, 600, kBeforeTheSetUp, Font{"Verdana", 11.25}, colors::kText);
-    ueber.setWordWrap(true);
-    textTwips(spa, 945, 4560, 11295, 255, kBeforeTheSetUp, Font{"Verdana", 9.75}, colors::kText);
-    textTwips(spaz, 945, 4830, 10935, 600, "", Font{"Verdana", 9.75}, colors::kText);
-    spaz.setWordWrap(true);
+    textTwips(headline, 945, 3915, 11235, 600, kBeforeTheSetUp, Font{"Verdana", 11.25}, colors::kText);
+    headline.setWordWrap(true);
+    textTwips(lead, 945, 4560, 11295, 255, kBeforeTheSetUp, Font{"Verdana", 9.75}, colors::kText);
+    textTwips(secondLead, 945, 4830, 10935, 600, "", Font{"Verdana", 9.75}, colors::kText);
+    secondLead.setWordWrap(true);
     textTwips(Label2[1], 675, 6615, 6855, 1095, "Vida privada", Font{"Arial", 21.75, true}, colors::kWhite);
-    textTwips(frau, 675, 7095, 10935, 255, kQuietPrivateWeek, Font{"Arial", 9.75, true}, colors::kWhite);
-    frau.setWordWrap(true);
-    textTwips(priv, 675, 7335, 10935, 495, "", Font{"Arial", 9.75, true}, colors::kWhite);
-    priv.setWordWrap(true);
+    textTwips(privateOpening, 675, 7095, 10935, 255, kQuietPrivateWeek, Font{"Arial", 9.75, true}, colors::kWhite);
+    privateOpening.setWordWrap(true);
+    textTwips(privateNews, 675, 7335, 10935, 495, "", Font{"Arial", 9.75, true}, colors::kWhite);
+    privateNews.setWordWrap(true);
     textTwips(Label2[2], 675, 8055, 4215, 495, "Finanzas", Font{"Arial", 21.75, true}, colors::kWhite);
-    textTwips(fin, 675, 8535, 5655, 1335, kNoNews, Font{"Arial", 9.75, true}, colors::kWhite);
-    fin.setWordWrap(true);
+    textTwips(financeNews, 675, 8535, 5655, 1335, kNoNews, Font{"Arial", 9.75, true}, colors::kWhite);
+    financeNews.setWordWrap(true);
     textTwips(Label2[3], 6795, 8055, 2655, 1095, "Deportes", Font{"Arial", 21.75, true}, colors::kWhite);
-    textTwips(sportl, 6795, 8535, 5295, 1215, kNoNews, Font{"Arial", 9.75, true}, colors::kWhite);
-    sportl.setWordWrap(true);
+    textTwips(sportNews, 6795, 8535, 5295, 1215, kNoNews, Font{"Arial", 9.75, true}, colors::kWhite);
+    sportNews.setWordWrap(true);
     Command1.move(3495 / kTw, 6615 / kTw, 2760 / kTw, 495 / kTw);  // wide enough for its caption
     Command1.setCaption("Contraer matrimonio");
     Command1.setFont(Font{"Arial", 9, true});
@@ -72,21 +72,21 @@ void NewsPage::ShowNews()
 {
     const NewsState& news = g_.career.news;
     Label2[0].setCaption(news.paper);
-    ueber.setCaption(news.headline);
-    spa.setCaption(news.lead);
-    spaz.setCaption(news.lead2);
-    frau.setCaption(news.privateOpening);
-    priv.setCaption(news.privateNews);
+    headline.setCaption(news.headline);
+    lead.setCaption(news.lead);
+    secondLead.setCaption(news.lead2);
+    privateOpening.setCaption(news.privateOpening);
+    privateNews.setCaption(news.privateNews);
     // An event is one sentence the paper keeps in two lines: it is read as
     // one, over both lines' room. A proposal under the woman's name and a
     // birth's two sentences stand as they are.
     const std::optional<std::string> sentence = PrivateSentence(news.privateOpening, news.privateNews);
-    frau.setShownInstead(sentence);
-    frau.setHeight((sentence ? 7830 - 7095 : 255) / layout::kTwipsPerPixel);
-    priv.setShownInstead(sentence ? std::optional<std::string>("") : std::nullopt);
+    privateOpening.setShownInstead(sentence);
+    privateOpening.setHeight((sentence ? 7830 - 7095 : 255) / layout::kTwipsPerPixel);
+    privateNews.setShownInstead(sentence ? std::optional<std::string>("") : std::nullopt);
     Command1.setVisible(news.proposal);
-    fin.setCaption(news.finance.value_or(kNoNews));
-    sportl.setCaption(news.sport.value_or(kNoNews));
+    financeNews.setCaption(news.finance.value_or(kNoNews));
+    sportNews.setCaption(news.sport.value_or(kNoNews));
 }
 
 std::optional<std::string> PrivateSentence(const std::string& opening, const std::string& rest)

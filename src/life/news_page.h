@@ -22,13 +22,13 @@ public:
 
     platform::ControlArray<platform::Label> Label2;  // magazine title, section captions
     // The week's news (Career::news), as ShowNews shows them.
-    platform::Label ueber;   // headline
-    platform::Label spa;     // first lead line
-    platform::Label spaz;    // second lead line
-    platform::Label frau;    // the private news' opening: the woman who proposed, or a quiet week
-    platform::Label priv;    // private news
-    platform::Label sportl;  // sports news
-    platform::Label fin;     // finance news
+    platform::Label headline;   // headline
+    platform::Label lead;     // first lead line
+    platform::Label secondLead;    // second lead line
+    platform::Label privateOpening;    // the private news' opening: the woman who proposed, or a quiet week
+    platform::Label privateNews;    // private news
+    platform::Label sportNews;  // sports news
+    platform::Label financeNews;     // finance news
     platform::CommandButton Command1;  // "Contraer matrimonio", while a proposal stands
     platform::Image Image2;            // the paper's icon beside the title
     platform::ControlArray<platform::Shape> Shape3;  // boxes: finance, sports, private

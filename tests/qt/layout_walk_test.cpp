@@ -137,7 +137,7 @@ void LongestHeadlines(testing_support::GameRig& rig, const Look& look)
     const std::vector<std::string> sides{names[0], names[1], "12 : 10"};
     for (const std::string& text : shown_texts::HeadlineTexts()) {
         const std::string headline = platform::filledNames(text, sides);
-        news.ueber.setCaption(headline);
+        news.headline.setCaption(headline);
         look("headline " + headline);
     }
     news.hide();
