@@ -106,34 +106,34 @@ PutQuestion PutInterviewQuestion(Game& g, int round)
     g.random().randomize();
     const double r = g.random().next();
     const int q = static_cast<int>(platform::roundHalfEven(r * 5)) + 5 * round;
-    auto& rec = g.career.record;
+    auto& record = g.career.record;
     const InterviewFacts facts{g.career.profile.name, g.career.profile.club, platform::numText(g.career.profile.age),
-                               rec.fans, rec.nationalCoach, rec.coach};
+                               record.fans, record.nationalCoach, record.coach};
     PutQuestion put{q, AskInterviewQuestion(q, facts)};
-    if (q == 11 || q == 14) rec.nationalCoach += 1;
+    if (q == 11 || q == 14) record.nationalCoach += 1;
     return put;
 }
 
 void AnswerInterview(Game& g, int answer)
 {
-    auto& rec = g.career.record;
-    rec.press += answer == 0 ? -1 : 1;
+    auto& record = g.career.record;
+    record.press += answer == 0 ? -1 : 1;
     g.random().randomize();
     if (platform::roundHalfEven(g.random().next() - 0.1) == 1) {
         const int change = answer == 0 ? 1 : -1;
-        rec.fans += change;
-        rec.coach += change;
-        if (answer == 1) rec.nationalCoach += 1;
+        record.fans += change;
+        record.coach += change;
+        if (answer == 1) record.nationalCoach += 1;
     }
 }
 
 void JudgeWallShots(Game& g, long long hits)
 {
-    auto& rec = g.career.record;
+    auto& record = g.career.record;
     const int change = hits <= 1 ? -1 : hits == 2 ? 0 : hits == 6 ? 2 : 1;
-    rec.nationalCoach += change;
-    rec.fans += change;
-    if (hits != 1) rec.coach += change;
+    record.nationalCoach += change;
+    record.fans += change;
+    if (hits != 1) record.coach += change;
 }
 
 }  // namespace quindaro

@@ -25,7 +25,7 @@ void NewsPage::design()
     using platform::Font;
     // Positions in twips, as the page was laid out.
     using layout::textTwips;
-    constexpr int kTw = layout::kTwipsPerPixel;
+    constexpr int kTwips = layout::kTwipsPerPixel;
 
     // The boxes of the private, finance and sports news.
     struct Box {
@@ -34,7 +34,7 @@ void NewsPage::design()
     constexpr Box kBoxes[3] = {{555, 8055, 6015, 2055}, {6675, 8055, 5535, 2055}, {555, 6495, 11655, 1455}};
     Shape3.forEach([&](int i, platform::Shape& s) {
         const Box& b = kBoxes[i];
-        s.move(b.left / kTw, b.top / kTw, b.width / kTw, b.height / kTw);
+        s.move(b.left / kTwips, b.top / kTwips, b.width / kTwips, b.height / kTwips);
         s.setShape(platform::ShapeKind::RoundedRectangle);
         s.setBorderColor(colors::kAccentGold);
         s.setBorderWidth(1);
@@ -42,7 +42,7 @@ void NewsPage::design()
     });
 
     textTwips(Label2[0], 945, 2955, 10995, 1095, kPaperName, Font{"Verdana", 36, true}, colors::kNewsTitle);
-    Image2.move(11025 / kTw, 3225 / kTw, 480 / kTw, 480 / kTw);
+    Image2.move(11025 / kTwips, 3225 / kTwips, 480 / kTwips, 480 / kTwips);
     Image2.setStretch(true);
     Image2.setPicture(std::string(pic::kLogo.file));
     // The headline has room for two lines: a report's names and score.
@@ -62,7 +62,7 @@ void NewsPage::design()
     textTwips(Label2[3], 6795, 8055, 2655, 1095, "Deportes", Font{"Arial", 21.75, true}, colors::kWhite);
     textTwips(sportNews, 6795, 8535, 5295, 1215, kNoNews, Font{"Arial", 9.75, true}, colors::kWhite);
     sportNews.setWordWrap(true);
-    Command1.move(3495 / kTw, 6615 / kTw, 2760 / kTw, 495 / kTw);  // wide enough for its caption
+    Command1.move(3495 / kTwips, 6615 / kTwips, 2760 / kTwips, 495 / kTwips);  // wide enough for its caption
     Command1.setCaption("Contraer matrimonio");
     Command1.setFont(Font{"Arial", 9, true});
     Command1.hide();

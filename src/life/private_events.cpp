@@ -48,19 +48,19 @@ void ChangeSatisfaction(Game& g, int s, int sound)
     SetPartnerMood(life);
 }
 
-void WriteLines(Game& g, const char* frau, const char* priv)
+void WriteLines(Game& g, const char* opening, const char* rest)
 {
     NewsState& news = News(g);
-    news.privateOpening = frau;
-    news.privateNews = priv;
+    news.privateOpening = opening;
+    news.privateNews = rest;
     ShowNews(g);
 }
 
 struct MarriedRow {
     int x;
     bool needsChildren;
-    const char* frau;
-    const char* priv;
+    const char* opening;
+    const char* rest;
     int satisfaction;  // with its sound first
     int sound;
     SkillStep skill;
@@ -96,7 +96,7 @@ void TryBirth(Game& g)
     if (k == 0) return;
     const double birth = std::floor(FreshDraw(g) * 10 * k * k);
     if (birth > 6) return;
-    WriteLines(g, kBirthNews.frau, kBirthNews.priv);
+    WriteLines(g, kBirthNews.opening, kBirthNews.rest);
     ChangeSatisfaction(g, 2, 28);
     ++life.children;
     ScoreTheFortune(g);
@@ -107,8 +107,8 @@ void TryBirth(Game& g)
 
 struct SingleRow {
     int x;
-    const char* frau;
-    const char* priv;
+    const char* opening;
+    const char* rest;
     int CareerRecordState::*rating;  // lowered by 1, or none
     SkillStep skill;
 };
@@ -161,14 +161,14 @@ void Propose(Game& g)
 std::vector<NewsRowTexts> MarriedEventTexts()
 {
     std::vector<NewsRowTexts> out;
-    for (const auto& row : kMarriedEventTable) out.push_back({row.frau, row.priv});
+    for (const auto& row : kMarriedEventTable) out.push_back({row.opening, row.rest});
     return out;
 }
 
 std::vector<NewsRowTexts> SingleEventTexts()
 {
     std::vector<NewsRowTexts> out;
-    for (const auto& row : kSingleEventTable) out.push_back({row.frau, row.priv});
+    for (const auto& row : kSingleEventTable) out.push_back({row.opening, row.rest});
     return out;
 }
 
@@ -182,7 +182,7 @@ void RollMarriedEvent(Game& g)
     for (const auto& row : kMarriedEventTable) {
         if (row.x != x) continue;
         if (row.needsChildren && g.career.life.children <= 0) return;
-        WriteLines(g, row.frau, row.priv);
+        WriteLines(g, row.opening, row.rest);
         if (row.satisfaction != 0) ChangeSatisfaction(g, row.satisfaction, row.sound);
         ApplySkillStep(g, row.skill);
         return;
@@ -206,7 +206,7 @@ void RollSingleEvent(Game& g)
     }
     for (const auto& row : kSingleEventTable) {
         if (row.x != x) continue;
-        WriteLines(g, row.frau, row.priv);
+        WriteLines(g, row.opening, row.rest);
         if (row.rating != nullptr) g.career.record.*row.rating -= 1;
         ApplySkillStep(g, row.skill);
         return;

@@ -48,8 +48,8 @@ struct NewsRowTexts {
 // The private lines of a birth, the proposal's line under her name, and
 // the yellow cards' line.
 inline constexpr struct {
-    const char* frau;
-    const char* priv;
+    const char* opening;
+    const char* rest;
 } kBirthNews{"¡Vas a ser padre!", "Tu esposa está más contenta."};
 inline constexpr const char* kProposalNews = "¡Quiere casarse contigo!";
 // The matches a suspension for foul play keeps the player out of, in the

@@ -250,8 +250,8 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "Tu esposa cocina demasiado bien ", First(MarriedEventTexts(), 5)},
     {News, "y eso te hace mantenerte en forma.", Second(MarriedEventTexts(), 6)},
     {News, "los resuelves a costa de tu salud física y mental", Second(MarriedEventTexts(), 7)},
-    {News, "Serás papá!", kBirthNews.frau},
-    {News, "Tu esposa está más contenta", kBirthNews.priv},
+    {News, "Serás papá!", kBirthNews.opening},
+    {News, "Tu esposa está más contenta", kBirthNews.rest},
     {News, " ellos piensan que te deberías concentrarte más en tu juego.", Second(SingleEventTexts(), 0)},
     {News, " tus oportunidades en la selección nacional disminuyen!", Second(SingleEventTexts(), 1)},
     {News, " y te lastimas haciendo esto. Tirar a gol te duele!", Second(SingleEventTexts(), 2)},
@@ -740,7 +740,7 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "Apareces entre los máximos goleadores de la primera división. Tu motivación aumenta. (Bonificación de "
      "entrenamiento +1)",
      First(SportNewsTexts(), 6)},
-    {News, "¡Serás papá!", kBirthNews.frau},
+    {News, "¡Serás papá!", kBirthNews.opening},
     {News, "Tus aficionados te ven de bares todas las noches ", First(SingleEventTexts(), 0)},
     {News, "{} espera con ansias la nueva temporada.", Cat(kHole, kAwaitsTheSeason)},
     // (the signing's line of the first games, in the infinitive)
