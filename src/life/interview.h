@@ -20,9 +20,9 @@ struct InterviewQuestion {
 // Question q (0 to 15; any other number reads as 15).
 InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& facts);
 
-// The question put in round 0..2 of an interview: a fresh draw picks one
-// of the round's five. Being asked about the national team (11, 14)
-// pleases its coach.
+// The question put in round 0..2 of an interview: a fresh draw picks it
+// from question 5 × round on. Being asked about the national team (11, 14)
+// pleases its coach, after the question is worded.
 struct PutQuestion {
     int number = 0;
     InterviewQuestion words;

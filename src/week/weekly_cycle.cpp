@@ -36,7 +36,7 @@ void PlayWeek(Game& g)
     ResetWeekFlags(g);
     if (CheckInterCupStart(g)) return;
     ApplyMatchFatigue(g);
-    // Spieltag and Spielart stand as the press found them until the
+    // The matchday and the match kind stand as the press found them until the
     // scheduling phases: the number and kind of the match just played.
     // Play ends the season in the press that reaches its last matchday; a
     // career loaded there has played no match and ends it in this one.
