@@ -1,7 +1,7 @@
 #pragma once
 // The weekly cycle: what one press of the match screen's next-week button
 // does, phase by phase, in the order PlayWeek runs them. Each phase works
-// directly on the screens' fields.
+// on the career and has the screens concerned show what it changed.
 
 #include <string>
 
