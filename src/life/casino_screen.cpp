@@ -4,6 +4,7 @@
 #include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "life/casino.h"
 #include "life/money.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
@@ -121,34 +122,21 @@ void CasinoScreen::Image1_Click(int index)
         return;
     }
 
-    g_.random().randomize();
-    const int colour = platform::roundHalfEven(g_.random().next()) == 0 ? 0 : 1;
-    g_.random().randomize();
-    const bool zero = platform::roundHalfEven(g_.random().next() * 8) >= 7;
-
+    const Spin spin = SpinRoulette(g_, index, *stake);
     Label1[1].show();
     Command2.show();
     hint.hide();
-    if (zero) {
+    if (spin.zero) {
         Command2.setBackColor(colors::kCasinoButton);
         Command2.setCaption("0: ¡gana la banca!");
     } else {
-        Command2.setBackColor(Command1[colour].backColor());
-        Command2.setCaption(colour == 0 ? "Rojo" : "Negro");
+        Command2.setBackColor(Command1[spin.colour].backColor());
+        Command2.setCaption(spin.colour == 0 ? "Rojo" : "Negro");
     }
     for (int k = 2; k <= 7; ++k) Label1[k].show();
     Label1[5].setCaption(typed);
-    if (!zero && colour == index) {
-        Label1[6].setCaption(typed);
-        Label1[7].setCaption(platform::numText(2 * *stake));
-        BookCash(g_, *stake);
-    } else {
-        Label1[6].setCaption(platform::numText(-*stake));
-        Label1[7].setCaption(platform::numText(-*stake));
-        BookCash(g_, -*stake);
-    }
-    // One spin a week.
-    g_.career.life.casinoOpen = false;
+    Label1[6].setCaption(spin.won ? typed : platform::numText(-*stake));
+    Label1[7].setCaption(platform::numText(spin.won ? 2 * *stake : -*stake));
 }
 
 void CasinoScreen::end_Click()

@@ -1,12 +1,11 @@
 // The studio's interview: three questions, each with two answers that move
 // the ratings; the third answer opens the shooting wall.
 
-#include "life/tv_studio_screen.h"
+#include "life/interview.h"
 
 #include <string>
 
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "platform/counts.h"
 #include "platform/names.h"
 #include "platform/text.h"
@@ -102,46 +101,39 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
     }
 }
 
-void TvStudioScreen::frage()
+PutQuestion PutInterviewQuestion(Game& g, int round)
 {
-    g_.random().randomize();
-    const double r = g_.random().next();
-    const int q = static_cast<int>(platform::roundHalfEven(r * 5)) + 5 * questionCounter;
-    lastQuestion = q;
-    auto& rec = g_.career.record;
-    const InterviewFacts facts{g_.career.profile.name, g_.career.profile.club,
-                               platform::numText(g_.career.profile.age), rec.fans, rec.nationalCoach, rec.coach};
-    const InterviewQuestion asked = AskInterviewQuestion(q, facts);
-    Label2.setCaption(asked.question);
-    Command1[0].setCaption(asked.first);
-    Command1[1].setCaption(asked.second);
-    Command1[0].show();
-    Command1[1].show();
-    if (q == 11 || q == 14) rec.nationalCoach += 1;
-    if (q == 12) Label1.setCaption("Muchas gracias por la entrevista.");
+    g.random().randomize();
+    const double r = g.random().next();
+    const int q = static_cast<int>(platform::roundHalfEven(r * 5)) + 5 * round;
+    auto& record = g.career.record;
+    const InterviewFacts facts{g.career.profile.name, g.career.profile.club, platform::numText(g.career.profile.age),
+                               record.fans, record.nationalCoach, record.coach};
+    PutQuestion put{q, AskInterviewQuestion(q, facts)};
+    if (q == 11 || q == 14) record.nationalCoach += 1;
+    return put;
 }
 
-void TvStudioScreen::Answer(int index)
+void AnswerInterview(Game& g, int answer)
 {
-    if (questionCounter == 2) {
-        Label1.setCaption("Muchas gracias por la entrevista.");
-        SetUpWall();
-        Command1[2].show();
-        Command1[2].setEnabled(false);
-        Command1[0].setEnabled(false);
-        Command1[1].setEnabled(false);
+    auto& record = g.career.record;
+    record.press += answer == 0 ? -1 : 1;
+    g.random().randomize();
+    if (platform::roundHalfEven(g.random().next() - 0.1) == 1) {
+        const int change = answer == 0 ? 1 : -1;
+        record.fans += change;
+        record.coach += change;
+        if (answer == 1) record.nationalCoach += 1;
     }
-    ++questionCounter;
-    auto& rec = g_.career.record;
-    rec.press += index == 0 ? -1 : 1;
-    g_.random().randomize();
-    if (platform::roundHalfEven(g_.random().next() - 0.1) == 1) {
-        const int change = index == 0 ? 1 : -1;
-        rec.fans += change;
-        rec.coach += change;
-        if (index == 1) rec.nationalCoach += 1;
-    }
-    if (questionCounter < 3) frage();
+}
+
+void JudgeWallShots(Game& g, long long hits)
+{
+    auto& record = g.career.record;
+    const int change = hits <= 1 ? -1 : hits == 2 ? 0 : hits == 6 ? 2 : 1;
+    record.nationalCoach += change;
+    record.fans += change;
+    if (hits != 1) record.coach += change;
 }
 
 }  // namespace quindaro

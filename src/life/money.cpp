@@ -22,6 +22,11 @@ std::string TooLittleMoney(std::string_view what, double price, double bank)
 
 double KeptAmount(double amount) { return val(numText(amount)); }
 
+namespace {
+// After each move the private-life screen shows the figures.
+void ShowMoney(Game& g) { g.privateLifeScreen->ShowMoney(); }
+}  // namespace
+
 void BookCash(Game& g, double amount)
 {
     auto& m = g.career.money;
@@ -80,17 +85,6 @@ void TakeBackFromDepot(Game& g)
     m.shares = KeptAmount(d.value);
     m.bank = KeptAmount(d.cash);
     ShowMoney(g);
-}
-
-void ShowMoney(Game& g)
-{
-    const auto& m = g.career.money;
-    auto& life = *g.privateLifeScreen;
-    life.Label1[6].setCaption(numText(m.salary));
-    life.Label1[7].setCaption(numText(m.bank));
-    life.Label1[8].setCaption(numText(m.possessions));
-    life.vakt.setCaption(numText(m.shares));
-    life.Label1[9].setCaption(numText(m.fortune));
 }
 
 }  // namespace quindaro

@@ -62,7 +62,4 @@ void ValueShares(Game& g, double value);
 // (Career::depot) become shares and bank.
 void TakeBackFromDepot(Game& g);
 
-// The private-life screen's figures from the money.
-void ShowMoney(Game& g);
-
 }  // namespace quindaro

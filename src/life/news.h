@@ -13,6 +13,8 @@ class Game;
 NewsState& News(Game& g);
 // The news before a career is set up: the page's own titles.
 NewsState NewsBeforeTheSetUp();
+// The signing of a career's player, as its news start.
+void WriteSigningNews(Game& g);
 // The news page shows the news.
 void ShowNews(Game& g);
 // A new season's news: its headline, and the player awaiting it.

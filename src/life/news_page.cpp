@@ -1,24 +1,22 @@
 #include "life/news_page.h"
 
-#include "life/news.h"
-
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
+#include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/partner_candidates.h"
-#include "platform/names.h"
-#include "platform/text.h"
+#include "life/private_life.h"
 
 namespace quindaro {
 
 NewsPage::NewsPage(Game& g)
-    : FramedScreen(g, "erg"), Label2(*this, "Label2", 4), ueber(*this, "ueber"), spa(*this, "spa"),
-      spaz(*this, "spaz"), frau(*this, "frau"), priv(*this, "priv"), sportl(*this, "sportl"), fin(*this, "fin"),
+    : FramedScreen(g, "erg"), Label2(*this, "Label2", 4), headline(*this, "ueber"), lead(*this, "spa"),
+      secondLead(*this, "spaz"), privateOpening(*this, "frau"), privateNews(*this, "priv"), sportNews(*this, "sportl"), financeNews(*this, "fin"),
       Command1(*this, "Command1"), Image2(*this, "Image2"), Shape3(*this, "Shape3", 3)
 {
-    Command1.onClick = [this] { erg_Command1_Click(); };
+    Command1.onClick = [this] { Command1_Click(); };
 }
 
 void NewsPage::design()
@@ -27,7 +25,7 @@ void NewsPage::design()
     using platform::Font;
     // Positions in twips, as the page was laid out.
     using layout::textTwips;
-    constexpr int kTw = layout::kTwipsPerPixel;
+    constexpr int kTwips = layout::kTwipsPerPixel;
 
     // The boxes of the private, finance and sports news.
     struct Box {
@@ -36,7 +34,7 @@ void NewsPage::design()
     constexpr Box kBoxes[3] = {{555, 8055, 6015, 2055}, {6675, 8055, 5535, 2055}, {555, 6495, 11655, 1455}};
     Shape3.forEach([&](int i, platform::Shape& s) {
         const Box& b = kBoxes[i];
-        s.move(b.left / kTw, b.top / kTw, b.width / kTw, b.height / kTw);
+        s.move(b.left / kTwips, b.top / kTwips, b.width / kTwips, b.height / kTwips);
         s.setShape(platform::ShapeKind::RoundedRectangle);
         s.setBorderColor(colors::kAccentGold);
         s.setBorderWidth(1);
@@ -44,66 +42,51 @@ void NewsPage::design()
     });
 
     textTwips(Label2[0], 945, 2955, 10995, 1095, kPaperName, Font{"Verdana", 36, true}, colors::kNewsTitle);
-    Image2.move(11025 / kTw, 3225 / kTw, 480 / kTw, 480 / kTw);
+    Image2.move(11025 / kTwips, 3225 / kTwips, 480 / kTwips, 480 / kTwips);
     Image2.setStretch(true);
     Image2.setPicture(std::string(pic::kLogo.file));
     // The headline has room for two lines: a report's names and score.
-    textTwips(ueber, 945, 3915, 11235, 600, kBeforeTheSetUp, Font{"Verdana", 11.25}, colors::kText);
-    ueber.setWordWrap(true);
-    textTwips(spa, 945, 4560, 11295, 255, kBeforeTheSetUp, Font{"Verdana", 9.75}, colors::kText);
-    textTwips(spaz, 945, 4830, 10935, 600, "", Font{"Verdana", 9.75}, colors::kText);
-    spaz.setWordWrap(true);
+    textTwips(headline, 945, 3915, 11235, 600, kBeforeTheSetUp, Font{"Verdana", 11.25}, colors::kText);
+    headline.setWordWrap(true);
+    textTwips(lead, 945, 4560, 11295, 255, kBeforeTheSetUp, Font{"Verdana", 9.75}, colors::kText);
+    textTwips(secondLead, 945, 4830, 10935, 600, "", Font{"Verdana", 9.75}, colors::kText);
+    secondLead.setWordWrap(true);
     textTwips(Label2[1], 675, 6615, 6855, 1095, "Vida privada", Font{"Arial", 21.75, true}, colors::kWhite);
-    textTwips(frau, 675, 7095, 10935, 255, kQuietPrivateWeek, Font{"Arial", 9.75, true}, colors::kWhite);
-    frau.setWordWrap(true);
-    textTwips(priv, 675, 7335, 10935, 495, "", Font{"Arial", 9.75, true}, colors::kWhite);
-    priv.setWordWrap(true);
+    textTwips(privateOpening, 675, 7095, 10935, 255, kQuietPrivateWeek, Font{"Arial", 9.75, true}, colors::kWhite);
+    privateOpening.setWordWrap(true);
+    textTwips(privateNews, 675, 7335, 10935, 495, "", Font{"Arial", 9.75, true}, colors::kWhite);
+    privateNews.setWordWrap(true);
     textTwips(Label2[2], 675, 8055, 4215, 495, "Finanzas", Font{"Arial", 21.75, true}, colors::kWhite);
-    textTwips(fin, 675, 8535, 5655, 1335, kNoNews, Font{"Arial", 9.75, true}, colors::kWhite);
-    fin.setWordWrap(true);
+    textTwips(financeNews, 675, 8535, 5655, 1335, kNoNews, Font{"Arial", 9.75, true}, colors::kWhite);
+    financeNews.setWordWrap(true);
     textTwips(Label2[3], 6795, 8055, 2655, 1095, "Deportes", Font{"Arial", 21.75, true}, colors::kWhite);
-    textTwips(sportl, 6795, 8535, 5295, 1215, kNoNews, Font{"Arial", 9.75, true}, colors::kWhite);
-    sportl.setWordWrap(true);
-    Command1.move(3495 / kTw, 6615 / kTw, 2760 / kTw, 495 / kTw);  // wide enough for its caption
+    textTwips(sportNews, 6795, 8535, 5295, 1215, kNoNews, Font{"Arial", 9.75, true}, colors::kWhite);
+    sportNews.setWordWrap(true);
+    Command1.move(3495 / kTwips, 6615 / kTwips, 2760 / kTwips, 495 / kTwips);  // wide enough for its caption
     Command1.setCaption("Contraer matrimonio");
     Command1.setFont(Font{"Arial", 9, true});
     Command1.hide();
-}
-
-void NewsPage::ShowSigning()
-{
-    // A career's news: its player's signing.
-    const ProfileState& player = g_.career.profile;
-    NewsState& news = g_.career.news;
-    news = NewsState{};
-    news.paper = kPaperName;
-    const std::string club[] = {player.club};
-    news.headline = platform::filledNames(kSigningHeadline, club);
-    const std::string lead[] = {player.name, platform::numText(player.age)};
-    news.lead = platform::filledNames(kSigningLead, lead);
-    news.privateOpening = kQuietPrivateWeek;
-    ShowNews();
 }
 
 void NewsPage::ShowNews()
 {
     const NewsState& news = g_.career.news;
     Label2[0].setCaption(news.paper);
-    ueber.setCaption(news.headline);
-    spa.setCaption(news.lead);
-    spaz.setCaption(news.lead2);
-    frau.setCaption(news.privateOpening);
-    priv.setCaption(news.privateNews);
+    headline.setCaption(news.headline);
+    lead.setCaption(news.lead);
+    secondLead.setCaption(news.lead2);
+    privateOpening.setCaption(news.privateOpening);
+    privateNews.setCaption(news.privateNews);
     // An event is one sentence the paper keeps in two lines: it is read as
     // one, over both lines' room. A proposal under the woman's name and a
     // birth's two sentences stand as they are.
     const std::optional<std::string> sentence = PrivateSentence(news.privateOpening, news.privateNews);
-    frau.setShownInstead(sentence);
-    frau.setHeight((sentence ? 7830 - 7095 : 255) / layout::kTwipsPerPixel);
-    priv.setShownInstead(sentence ? std::optional<std::string>("") : std::nullopt);
+    privateOpening.setShownInstead(sentence);
+    privateOpening.setHeight((sentence ? 7830 - 7095 : 255) / layout::kTwipsPerPixel);
+    privateNews.setShownInstead(sentence ? std::optional<std::string>("") : std::nullopt);
     Command1.setVisible(news.proposal);
-    fin.setCaption(news.finance.value_or(kNoNews));
-    sportl.setCaption(news.sport.value_or(kNoNews));
+    financeNews.setCaption(news.finance.value_or(kNoNews));
+    sportNews.setCaption(news.sport.value_or(kNoNews));
 }
 
 std::optional<std::string> PrivateSentence(const std::string& opening, const std::string& rest)
@@ -119,49 +102,16 @@ std::optional<std::string> PrivateSentence(const std::string& opening, const std
     return joined + " " + rest;
 }
 
-NewsState& News(Game& g)
-{
-    g.newsPage.object().ensureLoaded();
-    return g.career.news;
-}
-
-NewsState NewsBeforeTheSetUp()
-{
-    NewsState news;
-    news.paper = kPaperName;
-    news.headline = kBeforeTheSetUp;
-    news.lead = kBeforeTheSetUp;
-    news.privateOpening = kQuietPrivateWeek;
-    return news;
-}
-
-void ShowNews(Game& g) { g.newsPage->ShowNews(); }
-
-void StartSeasonNews(Game& g)
-{
-    NewsState& news = News(g);
-    news.headline = kSeasonStartHeadline;
-    news.paper = kPaperName;
-    news.lead = g.career.profile.name + kAwaitsTheSeason;
-    news.lead2.clear();
-    ShowNews(g);
-}
-
-void ClearWeekNews(Game& g)
-{
-    NewsState& news = News(g);
-    news.lead2.clear();
-    news.privateOpening = kQuietPrivateWeek;
-    news.privateNews.clear();
-    news.proposal = false;
-    news.finance.reset();
-    news.sport.reset();
-    ShowNews(g);
-}
-
-void NewsPage::erg_Form_Activate()
+void NewsPage::Form_Activate()
 {
     ShowHeader();
+    ShowNews();
+}
+
+void NewsPage::Command1_Click()
+{
+    RequestSound(g_, 21);
+    MarryTheProposer(g_);
     ShowNews();
 }
 

@@ -22,33 +22,26 @@ public:
 
     platform::ControlArray<platform::Label> Label2;  // magazine title, section captions
     // The week's news (Career::news), as ShowNews shows them.
-    platform::Label ueber;   // headline
-    platform::Label spa;     // first lead line
-    platform::Label spaz;    // second lead line
-    platform::Label frau;    // the private news' opening: the woman who proposed, or a quiet week
-    platform::Label priv;    // private news
-    platform::Label sportl;  // sports news
-    platform::Label fin;     // finance news
+    platform::Label headline;   // headline
+    platform::Label lead;     // first lead line
+    platform::Label secondLead;    // second lead line
+    platform::Label privateOpening;    // the private news' opening: the woman who proposed, or a quiet week
+    platform::Label privateNews;    // private news
+    platform::Label sportNews;  // sports news
+    platform::Label financeNews;     // finance news
     platform::CommandButton Command1;  // "Contraer matrimonio", while a proposal stands
     platform::Image Image2;            // the paper's icon beside the title
     platform::ControlArray<platform::Shape> Shape3;  // boxes: finance, sports, private
 
-    // The signing news of a career just set up, from the player's profile.
-    // The set-up writes it: the page may have been opened before, with no
-    // player yet (a new career after another).
-    void ShowSigning();
     // The page shows the week's news.
     void ShowNews();
-    // Each time the page becomes active: a coming league match gets the
-    // club, its venue from the fixture list and its strength; the header
-    // is copied.
-    void erg_Form_Activate();
     // The marriage button: the player marries the woman who proposed.
-    void erg_Command1_Click();
+    void Command1_Click();
+    // Each time the page becomes active: the header and the week's news.
+    void Form_Activate() override;
 
 protected:
     void design() override;
-    void Form_Activate() override { erg_Form_Activate(); }
 };
 
 }  // namespace quindaro

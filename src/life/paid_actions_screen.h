@@ -4,43 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "life/paid_actions.h"
 #include "platform/form.h"
 
 namespace quindaro {
 
 class Game;
-
-// Which popularity rating of the career record an action works on.
-enum class Rating { Press, Coach, Fans, NationalCoach };
-
-// One outcome of an action: from the least draw on, the rating moves by
-// `change` and the text tells how it went.
-struct ActionOutcome {
-    double leastDraw;
-    int change;
-    std::string_view text;
-};
-
-struct PopularityAction {
-    std::string_view what;  // the button says it with the cost
-    int cost;
-    Rating rating;
-    ActionOutcome outcomes[3];  // best first; the last one starts at 0
-    int outcomeCount;
-};
-
-extern const PopularityAction PopularityActionTable[5];
-
-struct CelebrityAdviser {
-    std::string_view what;  // the button says it with the cost
-    int cost;
-    double leastDraw;  // success from this draw on
-    int points;        // training points the advice adds
-    std::string_view success;
-    std::string_view failure;
-};
-
-extern const CelebrityAdviser CelebrityAdviserTable[5];
 
 // A button's caption: what the money buys and its cost, "Ramiro Belcastro
 // (3.000 €)".
@@ -68,7 +37,7 @@ class PaidActionsScreen : public platform::Form {
 public:
     explicit PaidActionsScreen(Game& g);
 
-    platform::Label lq;      // the bank balance, live
+    platform::Label bankBalance;      // the bank balance, live
     platform::Label Label1;  // "Dinero en el banco:"
     platform::Label Label4;  // the player's name
     platform::Label Label2;  // what the last purchase brought
@@ -86,10 +55,8 @@ protected:
     void Form_KeyPress(int keyAscii) override;
 
 private:
-    // Takes the cost from the bank at once; false, with the message box,
-    // when the bank does not hold it.
-    bool pay(int cost);
-    int& rating(Rating which);
+    // Whether the bank holds the cost; if not, the message box says so.
+    bool canPay(int cost);
     Game& g_;
 };
 

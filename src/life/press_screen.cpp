@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "frame/field_layout.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
-#include "game/stored_words.h"
+#include "life/press.h"
 #include "life/tv_studio_screen.h"
 #include "platform/names.h"
 #include "platform/text.h"
@@ -18,67 +18,14 @@ namespace quindaro {
 
 namespace {
 
-struct Outcome {
-    const char* report;
-    int coach, fans, press;  // changes of the ratings
-};
-
-// Statements 1..4: outcome A when u + bias rounds below 1, else outcome B.
-struct Statement {
-    double bias;
-    Outcome a, b;
-};
-
-const Statement kStatements[] = {
-    // complain about the coach
-    {0.2,
-     {"El entrenador se toma la crítica en serio y valora que luches por el equipo. Subes en la estima del "
-      "entrenador y de la afición.",
-      2, 1, 0},
-     {"El entrenador está enfadado contigo; la prensa, encantada. Bajas en la estima del entrenador, pero subes "
-      "en la de la prensa.",
-      -1, 0, 1}},
-    // praise the coach
-    {0.0,
-     {"Al entrenador no le gustan los aduladores. Bajas en su estima, pero subes en la de la prensa.", -1, 0, 1},
-     {"Al entrenador le gusta que reconozcas su buen trabajo. Subes en su estima, pero bajas en la de la prensa.",
-      1, 0, -1}},
-    // praise the fans
-    {0.2,
-     {"A la afición le extraña que alguien tan arrogante como tú hable así. La prensa tiene material de sobra "
-      "para sus cotilleos. Bajas en la estima de la afición, pero subes en la de la prensa.",
-      0, -1, 1},
-     {"La afición siente que eres uno de los suyos, y los periódicos lo llevan a portada. Subes en la estima de "
-      "la afición y de la prensa.",
-      0, 2, 1}},
-    // criticise the fans
-    {-0.2,
-     {"La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo "
-      "enemigo. Caes mucho en la estima de la afición y de la prensa.",
-      0, -2, -1},
-     {"Tras tus críticas, la afición promete apoyar más al equipo, y la prensa toma nota. Subes en la estima de "
-      "la afición y de la prensa.",
-      0, 1, 1}},
-};
-
 const char* const kCaptions[] = {"", "Quejarse del entrenador", "Elogiar al entrenador", "Elogiar a la afición",
                                   "Criticar a la afición", "Aparecer en televisión"};
 
 }  // namespace
 
-std::vector<std::string_view> PressStatementReports()
+const char* ResignationCaption(int resigned)
 {
-    std::vector<std::string_view> out;
-    for (const auto& s : kStatements) {
-        out.push_back(s.a.report);
-        out.push_back(s.b.report);
-    }
-    return out;
-}
-
-const char* ResignationCaption(int rueck)
-{
-    return rueck == 1 ? "Retirar la renuncia" : "Anunciar la renuncia a la selección nacional";
+    return resigned == 1 ? "Retirar la renuncia" : "Anunciar la renuncia a la selección nacional";
 }
 
 PressScreen::PressScreen(Game& g)
@@ -137,51 +84,29 @@ void PressScreen::Command1_Click(int index)
 
 void PressScreen::Resignation()
 {
-    auto& record = g_.career.record;
-    if (g_.career.nationalTeam.resigned == 1) {
-        g_.career.nationalTeam.resigned = 0;
-        Command1[0].setCaption(ResignationCaption(0));
-        record.nationalCoach -= 1;
-        g_.career.press.report = kResignationWithdrawnReport;
-    } else {
-        g_.career.nationalTeam.resigned = 1;
-        Command1[0].setCaption(ResignationCaption(1));
-        g_.career.nationalTeam.standing = words::kNoNationalTeam;
-        record.nationalCoach -= 5;
-        g_.career.press.report = kResignationAcceptedReport;
-    }
-    g_.career.press.open[0] = false;
+    AnnounceResignation(g_);
+    Command1[0].setCaption(ResignationCaption(g_.career.nationalTeam.resigned));
     ShowPress();
 }
 
 void PressScreen::PressStatement(int index)
 {
-    const Statement& s = kStatements[index - 1];
-    g_.random().randomize();
-    const double u = g_.random().next();
-    const Outcome& o = platform::roundHalfEven(u + s.bias) < 1 ? s.a : s.b;
-    auto& record = g_.career.record;
-    g_.career.press.report = o.report;
-    record.coach += o.coach;
-    record.fans += o.fans;
-    record.press += o.press;
-    g_.career.press.open[static_cast<std::size_t>(index)] = false;
+    MakePressStatement(g_, index);
     ShowPress();
 }
 
 void PressScreen::TvAppearance()
 {
-    const auto& record = g_.career.record;
-    if (record.press <= 4) {
+    switch (AcceptTvInvitation(g_)) {
+    case TvInvitation::PressDislikesHim:
         ShowMessage(g_, "No caes muy bien a la prensa. Ninguna cadena de televisión quiere invitarte.",
                     "No hay invitación", 9);
         return;
-    }
-    if (record.goals[kLeagueColumn] <= 8) {
+    case TvInvitation::TooFewGoals:
         ShowMessage(g_, "El público ni se entera de que existes. Tienes que marcar más goles.", "No hay invitación", 9);
         return;
+    case TvInvitation::Invited: break;
     }
-    g_.career.press.open[5] = false;
     ShowPress();
     auto& studio = *g_.tvStudioScreen;
     studio.Label1.setCaption("Hoy queremos dar la bienvenida a " + g_.career.profile.name + ", " +
@@ -190,7 +115,7 @@ void PressScreen::TvAppearance()
     studio.Command1[0].setEnabled(true);
     studio.Command1[1].setEnabled(true);
     studio.show();
-    studio.frage();
+    studio.AskNextQuestion();
 }
 
 }  // namespace quindaro

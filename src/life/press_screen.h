@@ -2,9 +2,6 @@
 // The press and television screen: six statements, each once per half
 // season, and the report of the last one.
 
-#include <string_view>
-#include <vector>
-
 #include "frame/framed_screen.h"
 
 namespace quindaro {
@@ -35,14 +32,7 @@ private:
     void TvAppearance();
 };
 
-// The resignation button's caption for the resignation state `rueck`.
-const char* ResignationCaption(int rueck);
-
-// The report of a resignation withdrawn and of one accepted.
-inline constexpr const char* kResignationWithdrawnReport = "El seleccionador ya sabe que retiras tu renuncia.";
-inline constexpr const char* kResignationAcceptedReport = "¡El seleccionador acepta tu renuncia!";
-
-// The reports of statements 1..4, outcome A then B of each, in order.
-std::vector<std::string_view> PressStatementReports();
+// The resignation button's caption while the player has resigned (1) or not.
+const char* ResignationCaption(int resigned);
 
 }  // namespace quindaro

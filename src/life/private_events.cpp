@@ -48,24 +48,24 @@ void ChangeSatisfaction(Game& g, int s, int sound)
     SetPartnerMood(life);
 }
 
-void WriteLines(Game& g, const char* frau, const char* priv)
+void WriteLines(Game& g, const char* opening, const char* rest)
 {
     NewsState& news = News(g);
-    news.privateOpening = frau;
-    news.privateNews = priv;
+    news.privateOpening = opening;
+    news.privateNews = rest;
     ShowNews(g);
 }
 
 struct MarriedRow {
     int x;
     bool needsChildren;
-    const char* frau;
-    const char* priv;
+    const char* opening;
+    const char* rest;
     int satisfaction;  // with its sound first
     int sound;
     SkillStep skill;
-    // A row about the children says `frau` of several and this of one.
-    const char* frauOneChild = nullptr;
+    // A row about the children says `opening` of several and this of one.
+    const char* openingOneChild = nullptr;
 };
 
 // Row 15 is the birth, handled on its own.
@@ -98,7 +98,7 @@ void TryBirth(Game& g)
     if (k == 0) return;
     const double birth = std::floor(FreshDraw(g) * 10 * k * k);
     if (birth > 6) return;
-    WriteLines(g, life.children < 1 ? kBirthNews.frau : kBirthNews.frauAgain, kBirthNews.priv);
+    WriteLines(g, life.children < 1 ? kBirthNews.opening : kBirthNews.openingAgain, kBirthNews.rest);
     ChangeSatisfaction(g, 2, 28);
     ++life.children;
     ScoreTheFortune(g);
@@ -109,8 +109,8 @@ void TryBirth(Game& g)
 
 struct SingleRow {
     int x;
-    const char* frau;
-    const char* priv;
+    const char* opening;
+    const char* rest;
     int CareerRecordState::*rating;  // lowered by 1, or none
     SkillStep skill;
 };
@@ -163,10 +163,10 @@ void Propose(Game& g)
 std::vector<NewsRowTexts> MarriedEventTexts()
 {
     std::vector<NewsRowTexts> out;
-    for (const auto& row : kMarriedEventTable) out.push_back({row.frau, row.priv});
+    for (const auto& row : kMarriedEventTable) out.push_back({row.opening, row.rest});
     // Then the rows as said of one child.
     for (const auto& row : kMarriedEventTable) {
-        if (row.frauOneChild != nullptr) out.push_back({row.frauOneChild, row.priv});
+        if (row.openingOneChild != nullptr) out.push_back({row.openingOneChild, row.rest});
     }
     return out;
 }
@@ -174,7 +174,7 @@ std::vector<NewsRowTexts> MarriedEventTexts()
 std::vector<NewsRowTexts> SingleEventTexts()
 {
     std::vector<NewsRowTexts> out;
-    for (const auto& row : kSingleEventTable) out.push_back({row.frau, row.priv});
+    for (const auto& row : kSingleEventTable) out.push_back({row.opening, row.rest});
     return out;
 }
 
@@ -188,8 +188,8 @@ void RollMarriedEvent(Game& g)
     for (const auto& row : kMarriedEventTable) {
         if (row.x != x) continue;
         if (row.needsChildren && g.career.life.children <= 0) return;
-        const bool oneChild = row.frauOneChild != nullptr && g.career.life.children == 1;
-        WriteLines(g, oneChild ? row.frauOneChild : row.frau, row.priv);
+        const bool oneChild = row.openingOneChild != nullptr && g.career.life.children == 1;
+        WriteLines(g, oneChild ? row.openingOneChild : row.opening, row.rest);
         if (row.satisfaction != 0) ChangeSatisfaction(g, row.satisfaction, row.sound);
         ApplySkillStep(g, row.skill);
         return;
@@ -213,7 +213,7 @@ void RollSingleEvent(Game& g)
     }
     for (const auto& row : kSingleEventTable) {
         if (row.x != x) continue;
-        WriteLines(g, row.frau, row.priv);
+        WriteLines(g, row.opening, row.rest);
         if (row.rating != nullptr) g.career.record.*row.rating -= 1;
         ApplySkillStep(g, row.skill);
         return;

@@ -46,6 +46,16 @@ void TickPrivateCoach(PrivateLifeState& life, bool ticked)
     life.coachCharge = ticked ? -static_cast<double>(kPrivateCoachFee) : 0;
 }
 
+void HirePrivateCoach(Game& g, bool hired)
+{
+    TickPrivateCoach(g.career.life, hired);
+    ScoreTheFortune(g);
+}
+
+void ChooseRiskyInvestments(Game& g, bool risky) { g.career.life.riskyInvestments = risky; }
+
+void OpenPaidActions(Game& g) { g.career.life.paidActionsOpen = false; }
+
 void ScoreTheFortune(Game& g)
 {
     auto& score = g.career.score;

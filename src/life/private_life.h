@@ -47,6 +47,18 @@ void SetPartnerMood(PrivateLifeState& life);
 
 // Ticking or unticking the private coach's box.
 void TickPrivateCoach(PrivateLifeState& life, bool ticked);
+// The player hires the private coach or lets him go: a change of the
+// private life that scores the fortune.
+void HirePrivateCoach(Game& g, bool hired);
+// The player chooses risky investments or gives them up.
+void ChooseRiskyInvestments(Game& g, bool risky);
+// The paid help opens, once a week: the week's advance opens it again.
+void OpenPaidActions(Game& g);
+
+// The woman who proposed this week (Career::news) becomes the player's
+// wife, with her mood, her satisfaction and her score points; no proposal,
+// no marriage.
+void MarryTheProposer(Game& g);
 
 // The fortune's score points (a tenth of a thousandth of the fortune) and
 // the verdict, as each change of the private life brings them.

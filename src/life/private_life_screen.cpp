@@ -7,11 +7,13 @@
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
+#include "frame/message_box.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/casino_screen.h"
 #include "life/health_countdown.h"
+#include "life/money.h"
 #include "life/paid_actions_screen.h"
 #include "life/private_life.h"
 #include "life/share_depot.h"
@@ -26,8 +28,8 @@ namespace quindaro {
 PrivateLifeScreen::PrivateLifeScreen(Game& g)
     : FramedScreen(g, "Form5"),
       Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23}),
-      vakt(*this, "vakt"), verletzt(*this, "verletzt", 2), karten(*this, "karten"), zuf(*this, "zuf"),
-      zufsdfsd(*this, "zufsdfsd", {1}), Picture1(*this, "Picture1", 5), Picture2(*this, "Picture2", 2),
+      sharesValue(*this, "vakt"), healthRow(*this, "verletzt", 2), yellowCards(*this, "karten"), partnerMood(*this, "zuf"),
+      moodCaption(*this, "zufsdfsd", {1}), Picture1(*this, "Picture1", 5), Picture2(*this, "Picture2", 2),
       ImageList1(*this, "ImageList1"), Command1(*this, "Command1", 11), Command2(*this, "Command2"),
       Command3(*this, "Command3"), Check1(*this, "Check1"), Check2(*this, "Check2"), rowPanel(*this, "rowPanel", 5)
 {
@@ -98,7 +100,7 @@ void PrivateLifeScreen::designMoney()
     // What the coach costs this week; his price stands in the caption.
     row(17, "Entrenador personal\n(" + MoneyText(static_cast<double>(kPrivateCoachFee)) + " por semana)", Label1[18], "0", 258,
         34);
-    row(23, "Valor de las acciones", vakt, "0", 298);
+    row(23, "Valor de las acciones", sharesValue, "0", 298);
     row(3, "Dinero en el banco", Label1[7], "750", 326);
     row(4, "Bienes", Label1[8], "0", 354);
     row(5, "Patrimonio", Label1[9], "750", 382);
@@ -129,11 +131,11 @@ void PrivateLifeScreen::designCondition()
 {
     layout::heading(Label1[20], 548, 168, 190, "Estado");
     layout::label(Label1[19], 548, 214, 150, "Tarjetas amarillas", 11);
-    layout::label(karten, 696, 214, 36, "0", 11, true);
-    karten.setAlignment(platform::Align::Right);
-    layout::label(verletzt[0], 548, 244, 190, words::kFit, 11, true);
-    layout::label(verletzt[1], 696, 244, 36, "0", 11, true);
-    verletzt[1].setAlignment(platform::Align::Right);
+    layout::label(yellowCards, 696, 214, 36, "0", 11, true);
+    yellowCards.setAlignment(platform::Align::Right);
+    layout::label(healthRow[0], 548, 244, 190, words::kFit, 11, true);
+    layout::label(healthRow[1], 696, 244, 36, "0", 11, true);
+    healthRow[1].setAlignment(platform::Align::Right);
 }
 
 void PrivateLifeScreen::designPrivate()
@@ -141,8 +143,8 @@ void PrivateLifeScreen::designPrivate()
     layout::heading(Label1[1], 772, 168, 220, "Vida privada");
     layout::label(Label1[11], 772, 212, 216, std::string(kSingleRow), 11, true);
     layout::label(Label1[16], 772, 238, 216, "-", 11, true, colors::kValueRed);
-    layout::label(zufsdfsd[1], 772, 266, 64, "Ánimo:", 11);
-    layout::label(zuf, 836, 266, 156, "-", 11, true);
+    layout::label(moodCaption[1], 772, 266, 64, "Ánimo:", 11);
+    layout::label(partnerMood, 836, 266, 156, "-", 11, true);
     // The age reads as one phrase, «21 años»: the word follows the number.
     layout::label(Label1[12], 772, 294, 22, "", 11, true);
     layout::label(Label1[13], 796, 294, 80, "años", 11);
@@ -190,6 +192,17 @@ void PrivateLifeScreen::Form_Load()
     ShowAge();
 }
 
+void PrivateLifeScreen::ShowMoney()
+{
+    using platform::numText;
+    const auto& m = g_.career.money;
+    Label1[6].setCaption(numText(m.salary));
+    Label1[7].setCaption(numText(m.bank));
+    Label1[8].setCaption(numText(m.possessions));
+    sharesValue.setCaption(numText(m.shares));
+    Label1[9].setCaption(numText(m.fortune));
+}
+
 void PrivateLifeScreen::ShowAge() { Label1[12].setCaption(platform::numText(g_.career.lifeCopy.age)); }
 
 // The row reads as the cards' row above it: the state with its capital,
@@ -207,11 +220,11 @@ std::string HealthShown(Health health, int weeksOut)
 void PrivateLifeScreen::ShowCondition()
 {
     const auto& life = g_.career.life;
-    karten.setCaption(platform::numText(life.yellowCards));
-    verletzt[0].setCaption(std::string(HealthWord(life.health)));
-    verletzt[1].setCaption(platform::numText(life.weeksOut));
-    verletzt[0].setShownInstead(HealthShown(life.health, life.weeksOut));
-    verletzt[1].setShownInstead("");  // kept for saved games, said in the row before it
+    yellowCards.setCaption(platform::numText(life.yellowCards));
+    healthRow[0].setCaption(std::string(HealthWord(life.health)));
+    healthRow[1].setCaption(platform::numText(life.weeksOut));
+    healthRow[0].setShownInstead(HealthShown(life.health, life.weeksOut));
+    healthRow[1].setShownInstead("");  // kept for saved games, said in the row before it
 }
 
 void PrivateLifeScreen::ShowPrivate()
@@ -225,7 +238,7 @@ void PrivateLifeScreen::ShowPrivate()
     Label1[11].setShownInstead(life.married ? std::optional<std::string>(kMarriedShown) : std::nullopt);
     Label1[16].setShownInstead(life.married ? std::optional<std::string>(kWifeBefore + life.partner) : std::nullopt);
     ShowAge();
-    zuf.setCaption(std::string(MoodWord(life.mood)));
+    partnerMood.setCaption(std::string(MoodWord(life.mood)));
     Label1[18].setCaption(platform::numText(life.coachCharge));
     Check1.setValue(life.coachTicked ? 1 : 0);
     Check2.setValue(life.riskyInvestments ? 1 : 0);
@@ -261,8 +274,8 @@ void PrivateLifeScreen::Form_Activate()
     Picture1[3].setVisible(married);
     // A single player has no partner: her name and mood keep their "-".
     Label1[16].setVisible(married);
-    zufsdfsd[1].setVisible(married);
-    zuf.setVisible(married);
+    moodCaption[1].setVisible(married);
+    partnerMood.setVisible(married);
     placeFamilyRows(married);
 }
 
@@ -275,23 +288,27 @@ void PrivateLifeScreen::Label1_Change(int index)
 
 void PrivateLifeScreen::Check1_Click()
 {
-    auto& life = g_.career.life;
-    const int ticked = life.coachTicked ? 1 : 0;
+    const int ticked = g_.career.life.coachTicked ? 1 : 0;
     if (Check1.value() == ticked || Check1.value() > 1) return;
-    TickPrivateCoach(life, Check1.value() == 1);
-    Label1[18].setCaption(platform::numText(life.coachCharge));
-    ScoreTheFortune(g_);
+    HirePrivateCoach(g_, Check1.value() == 1);
+    Label1[18].setCaption(platform::numText(g_.career.life.coachCharge));
 }
 
-void PrivateLifeScreen::Check2_Click() { g_.career.life.riskyInvestments = Check2.value() == 1; }
+void PrivateLifeScreen::Check2_Click() { ChooseRiskyInvestments(g_, Check2.value() == 1); }
 
 // --- the doors --------------------------------------------------------------------
 
 void PrivateLifeScreen::Command1_Click(int index)
 {
     if (index >= 1) {
-        Buy(index);
-        SetPartnerMood(g_.career.life);
+        const double bank = g_.career.money.bank;
+        if (BuyShopItem(g_, index)) {
+            const ShopItem& item = ShopItemTable(index);
+            if (item.sound != 0) RequestSound(g_, item.sound);
+        } else {
+            const auto price = static_cast<double>(ShopItemTable(index).price);
+            ShowMessage(g_, TooLittleMoney("Esta compra cuesta", price, bank), std::string(kTooLittleMoneyTitle), 7);
+        }
         ShowPrivate();
         return;
     }
@@ -309,11 +326,10 @@ void PrivateLifeScreen::Command2_Click()
 
 void PrivateLifeScreen::Command3_Click()
 {
-    // Once a week: the week advance opens it again.
-    g_.career.life.paidActionsOpen = false;
+    OpenPaidActions(g_);
     Command3.setEnabled(false);
     auto& actions = *g_.paidActionsScreen;
-    actions.lq.setCaption(platform::numText(g_.career.money.bank));
+    actions.bankBalance.setCaption(platform::numText(g_.career.money.bank));
     actions.Label4.setCaption(g_.career.profile.name);
     actions.show();
 }

@@ -18,6 +18,9 @@ public:
     explicit PrivateLifeScreen(Game& g);
     // Its copy of the player's age (Career::lifeCopy).
     void ShowAge();
+    // The salary, the bank, the possessions, the shares and the fortune
+    // (Career::money); each move of the money shows them (life/money.h).
+    void ShowMoney();
 
     // (6) weekly salary, (7) bank, (8) possessions, (9) fortune, shown from
     // the career's money (life/money.h); (11) marital status, (15) children,
@@ -25,13 +28,13 @@ public:
     // life; (12) age, a copy of the header's; the other
     // elements are captions. There is no (21) or (22).
     platform::ControlArray<platform::Label> Label1;
-    platform::Label vakt;  // shows the value of the shares held
+    platform::Label sharesValue;  // shows the value of the shares held
     // (0) the health, with what it still counts; (1) weeks still out, kept
     // for saved games and shown in (0). Both shown from the career.
-    platform::ControlArray<platform::Label> verletzt;
-    platform::Label karten;  // yellow cards collected in league matches, shown from the career
-    platform::Label zuf;     // the partner's mood, shown from the career
-    platform::ControlArray<platform::Label> zufsdfsd;  // (1) "Ánimo:", the partner's mood
+    platform::ControlArray<platform::Label> healthRow;
+    platform::Label yellowCards;  // yellow cards collected in league matches, shown from the career
+    platform::Label partnerMood;     // the partner's mood, shown from the career
+    platform::ControlArray<platform::Label> moodCaption;  // (1) "Ánimo:", the partner's mood
     // (0) car, (1) home, (2) the partner's mood, (3) children, (4) plane.
     platform::ControlArray<platform::Image> Picture1;
     // (0) jewels, (1) watch.
@@ -78,8 +81,6 @@ private:
     // The age and children rows follow the partner's rows, or for a single
     // player take their places.
     void placeFamilyRows(bool married);
-    // The purchase of shop row `index` (1..10).
-    void Buy(int index);
 };
 
 }  // namespace quindaro

@@ -58,6 +58,10 @@ Order SellShares(ShareDepotState& d, int share, double count)
     return Order::Done;
 }
 
+Order BuyShares(Game& g, int share, double count) { return BuyShares(g.career.depot, share, count); }
+
+Order SellShares(Game& g, int share, double count) { return SellShares(g.career.depot, share, count); }
+
 void OpenDepot(Game& g)
 {
     auto& d = g.career.depot;

@@ -21,6 +21,9 @@ double MostSharesBought(const ShareDepotState& d, int share);
 // A refused order changes nothing.
 Order BuyShares(ShareDepotState& d, int share, double count);
 Order SellShares(ShareDepotState& d, int share, double count);
+// The same on the career's open depot.
+Order BuyShares(Game& g, int share, double count);
+Order SellShares(Game& g, int share, double count);
 
 // The depot opens: its cash and the shares' value are the money's.
 void OpenDepot(Game& g);

@@ -42,9 +42,9 @@ constexpr int kColumnW = 160;
 }  // namespace
 
 ShareDepotScreen::ShareDepotScreen(Game& g)
-    : Form(g.stage(), "depot"), stuck(*this, "stuck", 4), tkurs(*this, "tkurs", 4), mkurs(*this, "mkurs", 4),
-      lkurs(*this, "lkurs", 4), Text1(*this, "Text1", 4), Command1(*this, "Command1", 4), Command2(*this, "Command2", 4),
-      Command3(*this, "Command3"), lq(*this, "lq"), vermogen(*this, "vermogen"), nTb(*this, "nTb"),
+    : Form(g.stage(), "depot"), sharesHeld(*this, "stuck", 4), currentPrice(*this, "tkurs", 4), highestPrice(*this, "mkurs", 4),
+      lowestPrice(*this, "lkurs", 4), Text1(*this, "Text1", 4), Command1(*this, "Command1", 4), Command2(*this, "Command2", 4),
+      Command3(*this, "Command3"), bankBalance(*this, "lq"), sharesValue(*this, "vermogen"), bankCaption(*this, "nTb"),
       Label1(*this, "Label1", 15), Image2(*this, "Image2", 4), g_(g)
 {
     Command1.onClick = [this](int i) { Command1_Click(i); };
@@ -61,13 +61,13 @@ void ShareDepotScreen::design()
     setKeyPreview(true);
     layout::heading(Label1[0], 40, 18, 300, "Bolsa");
     layout::label(Label1[4], 40, 66, 190, "Valor de tus acciones:", 11, true);
-    layout::label(vermogen, 230, 66, 120, "", 11, true, colors::kValueRed);
-    vermogen.setShowsAmount(true);
-    vermogen.setAlignment(platform::Align::Right);
-    layout::label(nTb, 40, 92, 190, "Dinero en el banco:", 11, true);
-    layout::label(lq, 230, 92, 120, "", 11, true, colors::kValueRed);
-    lq.setShowsAmount(true);
-    lq.setAlignment(platform::Align::Right);
+    layout::label(sharesValue, 230, 66, 120, "", 11, true, colors::kValueRed);
+    sharesValue.setShowsAmount(true);
+    sharesValue.setAlignment(platform::Align::Right);
+    layout::label(bankCaption, 40, 92, 190, "Dinero en el banco:", 11, true);
+    layout::label(bankBalance, 230, 92, 120, "", 11, true, colors::kValueRed);
+    bankBalance.setShowsAmount(true);
+    bankBalance.setAlignment(platform::Align::Right);
     layout::button(Command3, 824, 44, 160, 40, "Volver");
 
     layout::label(Label1[5], 40, 372, 210, "Acciones que tienes:", 11, true);
@@ -97,10 +97,10 @@ void ShareDepotScreen::design()
             l.setAlignment(platform::Align::Right);
             l.setShowsAmount(true);
         };
-        value(stuck[i], 372, true);
-        value(tkurs[i], 402, true);
-        value(mkurs[i], 432, false);
-        value(lkurs[i], 462, false);
+        value(sharesHeld[i], 372, true);
+        value(currentPrice[i], 402, true);
+        value(highestPrice[i], 432, false);
+        value(lowestPrice[i], 462, false);
     }
 }
 
@@ -111,13 +111,13 @@ void ShareDepotScreen::ShowDepot()
     const ShareDepotState& d = g_.career.depot;
     for (int i = 0; i < ShareDepotState::kShares; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        stuck[i].setCaption(numText(d.held[k]));
-        tkurs[i].setCaption(numText(d.price[k]));
-        mkurs[i].setCaption(numText(d.highest[k]));
-        lkurs[i].setCaption(numText(d.lowest[k]));
+        sharesHeld[i].setCaption(numText(d.held[k]));
+        currentPrice[i].setCaption(numText(d.price[k]));
+        highestPrice[i].setCaption(numText(d.highest[k]));
+        lowestPrice[i].setCaption(numText(d.lowest[k]));
     }
-    lq.setCaption(numText(d.cash));
-    vermogen.setCaption(numText(d.value));
+    bankBalance.setCaption(numText(d.cash));
+    sharesValue.setCaption(numText(d.value));
 }
 
 void ShareDepotScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
@@ -165,9 +165,9 @@ void ShareDepotScreen::Command1_Click(int index)
 {
     double n = 0;
     if (!ReadAmount(index, n, true)) return;
-    ShareDepotState& d = g_.career.depot;
+    const ShareDepotState& d = g_.career.depot;
     const double held = d.held[static_cast<std::size_t>(index)];
-    switch (BuyShares(d, index, n)) {
+    switch (BuyShares(g_, index, n)) {
     case Order::TooManyHeld:
         ShowMessage(g_,
                     "Puedes tener como máximo " +
@@ -191,9 +191,8 @@ void ShareDepotScreen::Command2_Click(int index)
 {
     double n = 0;
     if (!ReadAmount(index, n, false)) return;
-    ShareDepotState& d = g_.career.depot;
-    const int held = d.held[static_cast<std::size_t>(index)];
-    if (SellShares(d, index, n) == Order::TooFewHeld) {
+    const int held = g_.career.depot.held[static_cast<std::size_t>(index)];
+    if (SellShares(g_, index, n) == Order::TooFewHeld) {
         const std::string company = std::string(kShares[index].name);
         if (held <= 0) {
             ShowMessage(g_, "No tienes acciones de " + company + ".", "Sin acciones", 7);

@@ -16,14 +16,14 @@ public:
     explicit ShareDepotScreen(Game& g);
 
     // By share 0..3: held, current, highest and lowest price.
-    platform::ControlArray<platform::Label> stuck, tkurs, mkurs, lkurs;
+    platform::ControlArray<platform::Label> sharesHeld, currentPrice, highestPrice, lowestPrice;
     platform::ControlArray<platform::TextBox> Text1;          // shares to buy or sell
     platform::ControlArray<platform::CommandButton> Command1;  // "Comprar"
     platform::ControlArray<platform::CommandButton> Command2;  // "Vender"
     platform::CommandButton Command3;                          // "Volver"
-    platform::Label lq;        // the bank balance as the trades leave it
-    platform::Label vermogen;  // the shares' value as the trades leave it
-    platform::Label nTb;       // "Dinero en el banco:"
+    platform::Label bankBalance;        // the bank balance as the trades leave it
+    platform::Label sharesValue;  // the shares' value as the trades leave it
+    platform::Label bankCaption;       // "Dinero en el banco:"
     platform::ControlArray<platform::Label> Label1;  // names, sectors, captions
     platform::ControlArray<platform::Image> Image2;  // a small picture per share
 

@@ -1,15 +1,13 @@
 // The shop: a purchase moves the price from the bank to the possessions,
-// pleases the partner, shows the item and closes its button for good.
+// pleases the partner and closes its row for good.
 
 #include "life/shop.h"
 
 #include <cmath>
 
-#include "frame/message_box.h"
-#include "frame/sound_service.h"
 #include "game/game.h"
 #include "life/money.h"
-#include "life/private_life_screen.h"
+#include "life/private_life.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
@@ -45,22 +43,21 @@ std::string ShopCaption(int index)
     return std::string(item.name) + " (" + MoneyText(static_cast<double>(item.price)) + ")";
 }
 
-void PrivateLifeScreen::Buy(int index)
+bool BuyShopItem(Game& g, int index)
 {
     const ShopItem& item = ShopItemTable(index);
-    const double bank = g_.career.money.bank;
-    if (std::floor(bank) < static_cast<double>(item.price)) {
-        ShowMessage(g_, TooLittleMoney("Esta compra cuesta", static_cast<double>(item.price), bank),
-                    std::string(kTooLittleMoneyTitle), 7);
-        return;
+    auto& life = g.career.life;
+    const bool affordable = std::floor(g.career.money.bank) >= static_cast<double>(item.price);
+    if (affordable) {
+        BuyPossession(g, item.price);
+        life.satisfaction = static_cast<std::int16_t>(life.satisfaction + item.satisfaction);
+        life.shopOpen[static_cast<std::size_t>(index - 1)] = false;
+        std::int16_t& level = life.*item.level;
+        if (!item.onlyIfLower || level < item.value) level = item.value;
     }
-    BuyPossession(g_, item.price);
-    auto& life = g_.career.life;
-    life.satisfaction = static_cast<std::int16_t>(life.satisfaction + item.satisfaction);
-    life.shopOpen[static_cast<std::size_t>(index - 1)] = false;
-    if (item.sound != 0) RequestSound(g_, item.sound);
-    std::int16_t& level = life.*item.level;
-    if (!item.onlyIfLower || level < item.value) level = item.value;
+    // Bought or not, the partner's mood follows her satisfaction.
+    SetPartnerMood(life);
+    return affordable;
 }
 
 }  // namespace quindaro

@@ -8,6 +8,8 @@
 
 namespace quindaro {
 
+class Game;
+
 // One item of the shop: button index = row.
 struct ShopItem {
     const char* name;  // the button says it with the price
@@ -27,5 +29,9 @@ struct ShopItem {
 const ShopItem& ShopItemTable(int index);
 // The caption of button `index`: the item and its price, "Casa (400.000 €)".
 std::string ShopCaption(int index);
+
+// Buys row `index` (1..10) when the bank holds its price (false: nothing
+// bought); either way the partner's mood follows her satisfaction.
+bool BuyShopItem(Game& g, int index);
 
 }  // namespace quindaro

@@ -12,10 +12,10 @@ namespace quindaro {
 
 TvStudioScreen::TvStudioScreen(Game& g)
     : Form(g.stage(), "ferns"), Label1(*this, "Label1"), Label2(*this, "Label2"), Command1(*this, "Command1", 3),
-      guestFrame(*this, "guestFrame"), Image1(*this, "Image1", {0, 1, 5}), Frame1(*this, "Frame1"), treffer(*this, "treffer"),
-      Versuche(*this, "Versuche"), ere(*this, "ere"), Label21(*this, "Label21", {1, 2, 3, 4}), Image9(*this, "Image9"),
-      Image8(*this, "Image8"), schu(*this, "schu"), Timer1(*this, "Timer1"),
-      card(*this, "card"), bar(g, schu, Image8, 1), g_(g)
+      guestFrame(*this, "guestFrame"), Image1(*this, "Image1", {0, 1, 5}), Frame1(*this, "Frame1"), hits(*this, "treffer"),
+      attempts(*this, "Versuche"), shotResult(*this, "ere"), Label21(*this, "Label21", {1, 2, 3, 4}), Image9(*this, "Image9"),
+      Image8(*this, "Image8"), shotPower(*this, "schu"), Timer1(*this, "Timer1"),
+      card(*this, "card"), bar(g, shotPower, Image8, 1), g_(g)
 {
     Command1.onClick = [this](int i) { Command1_Click(i); };
     Image1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { Image1_MouseDown(i); };
@@ -64,9 +64,9 @@ void TvStudioScreen::design()
     Frame1.setBackColor(colors::kFrame);  // a dark ground for its white texts
     // Hits before attempts, as on the shot practice.
     layout::label(Label21[4], wall + 16, top + 10, 120, "Aciertos", 12, true, colors::kWhite);
-    layout::label(treffer, wall + 136, top + 10, 50, "0", 12, true, colors::kWhite);
+    layout::label(hits, wall + 136, top + 10, 50, "0", 12, true, colors::kWhite);
     layout::label(Label21[3], wall + 216, top + 10, 120, "Intentos", 12, true, colors::kWhite);
-    layout::label(Versuche, wall + 336, top + 10, 50, "0", 12, true, colors::kWhite);
+    layout::label(attempts, wall + 336, top + 10, 50, "0", 12, true, colors::kWhite);
     Image1[0].move(wall + 164, top + 38, 96, 96);
     Image1[1].move(wall + 164, top + 142, 96, 96);
     for (int i = 0; i < 2; ++i) Image1[i].setPicture(std::string(pic::kShotTarget.file));
@@ -76,10 +76,10 @@ void TvStudioScreen::design()
     Image8.move(bar, top + 268, 1, pic::kBar.height);
     Image8.setPicture(std::string(pic::kBar.file));
     layout::label(Label21[2], bar + 3125 / 15 - 30, top + 288, 80, "Óptimo", 11, true, colors::kWhite);
-    layout::label(ere, wall + 16, top + 314, 400, "", 13, true, colors::kWhite, 26);
-    schu.setMin(1);
-    schu.setMax(50);
-    schu.hide();
+    layout::label(shotResult, wall + 16, top + 314, 400, "", 13, true, colors::kWhite, 26);
+    shotPower.setMin(1);
+    shotPower.setMax(50);
+    shotPower.hide();
     Timer1.setInterval(1);
     Timer1.setTimerEnabled(true);
     ShowWall(false);
@@ -88,7 +88,7 @@ void TvStudioScreen::design()
 void TvStudioScreen::ShowWall(bool visible)
 {
     for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &Frame1, &Label21[1], &Label21[2], &Label21[3], &Label21[4], &treffer, &Versuche, &ere, &Image1[0],
+             &Frame1, &Label21[1], &Label21[2], &Label21[3], &Label21[4], &hits, &attempts, &shotResult, &Image1[0],
              &Image1[1], &Image9, &Image8}) {
         c->setVisible(visible);
     }
@@ -102,10 +102,37 @@ void TvStudioScreen::Open()
 {
     // However the studio was left, the interview starts afresh.
     questionCounter = 0;
-    treffer.setCaption("0");
-    Versuche.setCaption("0");
+    hits.setCaption("0");
+    attempts.setCaption("0");
     ShowWall(false);
     Command1[2].hide();
+}
+
+void TvStudioScreen::AskNextQuestion()
+{
+    const PutQuestion put = PutInterviewQuestion(g_, questionCounter);
+    lastQuestion = put.number;
+    Label2.setCaption(put.words.question);
+    Command1[0].setCaption(put.words.first);
+    Command1[1].setCaption(put.words.second);
+    Command1[0].show();
+    Command1[1].show();
+    if (put.number == 12) Label1.setCaption("Muchas gracias por la entrevista.");
+}
+
+void TvStudioScreen::Answer(int index)
+{
+    if (questionCounter == 2) {
+        Label1.setCaption("Muchas gracias por la entrevista.");
+        SetUpWall();
+        Command1[2].show();
+        Command1[2].setEnabled(false);
+        Command1[0].setEnabled(false);
+        Command1[1].setEnabled(false);
+    }
+    ++questionCounter;
+    AnswerInterview(g_, index);
+    if (questionCounter < 3) AskNextQuestion();
 }
 
 void TvStudioScreen::Command1_Click(int index)
@@ -115,8 +142,8 @@ void TvStudioScreen::Command1_Click(int index)
     } else if (index == 2) {
         Command1[2].hide();
         questionCounter = 0;
-        treffer.setCaption("0");
-        Versuche.setCaption("0");
+        hits.setCaption("0");
+        attempts.setCaption("0");
         ShowWall(false);
         g_.pressScreen->show();
     }
@@ -127,7 +154,7 @@ void TvStudioScreen::SetUpWall()
     // The journalist asks for the six shots; the wall's line keeps it short.
     Label2.setCaption("Y ahora, a la pared: tres tiros a la diana de abajo y tres a la de arriba.");
     bar.reset(1, 15);
-    ere.setCaption("Tres tiros abajo y tres arriba.");
+    shotResult.setCaption("Tres tiros abajo y tres arriba.");
     ShowWall(true);
     Image1[1].setEnabled(true);
     Image1[0].setEnabled(false);
@@ -141,15 +168,15 @@ void TvStudioScreen::Image1_MouseDown(int index)
 void TvStudioScreen::Image1_MouseUp(int index)
 {
     if ((index != 0 && index != 1) || !bar.charging()) return;
-    Versuche.setCaption(std::to_string(floorOf(Versuche) + 1));
+    attempts.setCaption(std::to_string(floorOf(attempts) + 1));
     if (bar.release()) {
-        ere.setCaption("¡Acierto!");
+        shotResult.setCaption("¡Acierto!");
         RequestSound(g_, 29);
-        treffer.setCaption(std::to_string(floorOf(treffer) + 1));
+        hits.setCaption(std::to_string(floorOf(hits) + 1));
     } else {
-        ere.setCaption("¡Fuera!");
+        shotResult.setCaption("¡Fuera!");
     }
-    const long long shots = floorOf(Versuche);
+    const long long shots = floorOf(attempts);
     if (shots == 3) {
         Image1[1].setEnabled(false);
         Image1[0].setEnabled(true);
@@ -157,13 +184,9 @@ void TvStudioScreen::Image1_MouseUp(int index)
     if (shots == 6) {
         Image1[0].setEnabled(false);
         Image1[1].setEnabled(false);
-        const long long h = floorOf(treffer);
-        auto& rec = g_.career.record;
-        const int change = h <= 1 ? -1 : h == 2 ? 0 : h == 6 ? 2 : 1;
-        rec.nationalCoach += change;
-        rec.fans += change;
-        if (h != 1) rec.coach += change;
-        ere.setCaption(h <= 2 ? "Muchas gracias, y más suerte la próxima vez."
+        const long long h = floorOf(hits);
+        JudgeWallShots(g_, h);
+        shotResult.setCaption(h <= 2 ? "Muchas gracias, y más suerte la próxima vez."
                               : "Muchas gracias por tu excelente actuación.");
         Command1[2].setEnabled(true);
     }

@@ -4,23 +4,12 @@
 #include <string>
 
 #include "frame/shot_power_bar.h"
+#include "life/interview.h"
 #include "platform/form.h"
 
 namespace quindaro {
 
 class Game;
-
-// What an interview question names: the player, his club and age, and the
-// ratings that choose between two wordings.
-struct InterviewFacts {
-    std::string name, club, age;
-    long long fans = 0, nationalCoach = 0, coach = 0;
-};
-struct InterviewQuestion {
-    std::string question, first, second;  // the question and its two answers
-};
-// Question q (0 to 15; any other number reads as 15).
-InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& facts);
 
 class TvStudioScreen : public platform::Form {
 public:
@@ -37,12 +26,12 @@ public:
     platform::ControlArray<platform::Image> Image1;
     // The wall: its frame, counters, result text and power bar.
     platform::Frame Frame1;
-    platform::Label treffer, Versuche, ere;
+    platform::Label hits, attempts, shotResult;
     // Captions: (1) "Tiro", (2) "Óptimo", (3) "Intentos", (4) "Aciertos".
     platform::ControlArray<platform::Label> Label21;
     platform::Image Image9;
     ShotPowerBar::Bar Image8;
-    platform::ProgressBar schu;
+    platform::ProgressBar shotPower;
     platform::Timer Timer1;
     // The dark card under the headline and the question, over the studio's
     // screen: drawn only while one of them has a text.
@@ -54,7 +43,7 @@ public:
 
     // The press screen opens the studio: a fresh interview.
     void Open();
-    void frage();  // the next question
+    void AskNextQuestion();
     void Command1_Click(int index);
     void Image1_MouseDown(int index);
     void Image1_MouseUp(int index);

@@ -50,9 +50,9 @@ struct NewsRowTexts {
 // A birth is told as it happens, the child counted at once: the first, and
 // each one after it.
 inline constexpr struct {
-    const char* frau;
-    const char* frauAgain;
-    const char* priv;
+    const char* opening;
+    const char* openingAgain;  // from the second child on
+    const char* rest;
 } kBirthNews{"¡Has sido padre!", "¡Has vuelto a ser padre!", "Tu esposa está más contenta."};
 inline constexpr const char* kProposalNews = "¡Quiere casarse contigo!";
 // The matches a suspension for foul play keeps the player out of, in the

@@ -215,7 +215,7 @@ void Store::rebuild(Rebuild step)
         if (life.children >= 1) setImage(screen.Picture1[3], screen.ImageList1, 9);
         break;
     }
-    case Rebuild::Money: ShowMoney(g); break;
+    case Rebuild::Money: g.privateLifeScreen->ShowMoney(); break;
     case Rebuild::MatchSheet: g.showMatchSheet(); break;
     case Rebuild::LifeAge: g.privateLifeScreen->ShowAge(); break;
     case Rebuild::Jewels: {

@@ -12,7 +12,7 @@
 #include "career/national_team.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
-#include "life/press_screen.h"
+#include "life/press.h"
 #include "life/private_life.h"
 #include "life/weekly_events.h"
 #include "platform/counts.h"
@@ -296,8 +296,8 @@ const std::vector<OldWords> kOldWords = CountsOfOneFirst(WithWeekSentences({
     {News, "Tu esposa cocina demasiado bien ", First(MarriedEventTexts(), 5)},
     {News, "y eso te hace mantenerte en forma.", Second(MarriedEventTexts(), 6)},
     {News, "los resuelves a costa de tu salud física y mental", Second(MarriedEventTexts(), 7)},
-    {News, "Serás papá!", kBirthNews.frau},
-    {News, "Tu esposa está más contenta", kBirthNews.priv},
+    {News, "Serás papá!", kBirthNews.opening},
+    {News, "Tu esposa está más contenta", kBirthNews.rest},
     {News, " ellos piensan que te deberías concentrarte más en tu juego.", Second(SingleEventTexts(), 0)},
     {News, " tus oportunidades en la selección nacional disminuyen!", Second(SingleEventTexts(), 1)},
     {News, " y te lastimas haciendo esto. Tirar a gol te duele!", Second(SingleEventTexts(), 2)},
@@ -786,7 +786,7 @@ const std::vector<OldWords> kOldWords = CountsOfOneFirst(WithWeekSentences({
     {News, "Apareces entre los máximos goleadores de la primera división. Tu motivación aumenta. (Bonificación de "
      "entrenamiento +1)",
      First(SportNewsTexts(), 6)},
-    {News, "¡Serás papá!", kBirthNews.frau},
+    {News, "¡Serás papá!", kBirthNews.opening},
     {News, "Tus aficionados te ven de bares todas las noches ", First(SingleEventTexts(), 0)},
     {News, "{} espera con ansias la nueva temporada.", Cat(kHole, kAwaitsTheSeason)},
     // (the signing's line of the first games, in the infinitive)
@@ -889,7 +889,7 @@ const std::vector<OldWords> kOldWords = CountsOfOneFirst(WithWeekSentences({
     // A narrow European defeat after a single match is no «mala racha».
     {News, "{} atraviesa una mala racha y cae ante {} por {}", Said(EuropeanHeadlines()[5])},
     // A birth told when the child is born and counted.
-    {News, "¡Vas a ser padre!", kBirthNews.frau},
+    {News, "¡Vas a ser padre!", kBirthNews.opening},
     // The papers that drive the player mad are the gutter press, as Spain
     // names it; the yellow cards' sentence may follow.
     {News,

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "life/money.h"
+#include "platform/names.h"
 #include "platform/text.h"
 #include "season/break_texts.h"
 #include "season/season_turnover.h"
@@ -223,6 +224,51 @@ void SeasonBreakScreen::ShowSeasonStart()
 {
     ShowTransferOffer();
     we[0].setCaption("");
+}
+
+void SeasonBreakScreen::ShowBreakNews(const BreakNews& news)
+{
+    const bool seasonEnd = news.kind == BreakNews::Break::SeasonEnd;
+    if (news.kind != BreakNews::Break::None) {
+        if (seasonEnd) ShowSeasonEndTables(g_);
+        show();
+        const BreakWords& words = seasonEnd ? kSummerBreakWords : kWinterBreakWords;
+        Label2[4].setCaption(seasonEnd ? "Fin de la temporada" : "Parón de invierno");
+        frau[0].setCaption(words.coachOffer);
+        gehaltab.setCaption(words.salary);
+        Command1.setCaption(seasonEnd ? "Empezar la nueva temporada" : kStartSecondHalf);
+        const std::string leader = platform::clubNamed(RowOrEmpty(g_.career.leagueTable.tableClubs, 0));
+        ueber.setCaption((seasonEnd ? "El campeón es " : "El campeón de invierno es ") + leader);
+        const std::string scorer = RowOrEmpty(g_.career.record.rankedNames, 0);
+        std::string paper = seasonEnd ? "El máximo goleador es " + scorer + ". "
+                                      : scorer + " lidera la clasificación de goleadores. ";
+        if (news.fansVote) paper += g_.career.profile.name + " fue elegido mejor jugador por los aficionados.";
+        spa.setCaption(paper);
+        gehalt.setCaption(MoneyText(static_cast<double>(news.breakPay)));
+    }
+    we[0].setCaption(news.transferLine);
+    switch (news.transfer) {
+    case BreakNews::Transfer::Interest: wechsel.hide(); break;
+    case BreakNews::Transfer::NoInterest:
+        for (int i = 1; i <= 3; ++i) we[i].hide();
+        break;
+    case BreakNews::Transfer::NoOffer: break;
+    case BreakNews::Transfer::Offer:
+        ShowTransferOffer();
+        wechsel.show();
+        for (int i = 1; i <= 3; ++i) we[i].show();
+        ShowCountryFlags();
+        break;
+    }
+}
+
+void SeasonBreakScreen::ShowCountryFlags()
+{
+    for (int k = 0; k < kLeagueCountryCount; ++k) {
+        const int flag = kLeagueCountries[static_cast<std::size_t>(k)].flag;
+        Image1[k].setPicture(std::string(pic::kFlags[flag - 1].file));
+        Image1[k].show();
+    }
 }
 
 bool CloseSeason(Game& g)

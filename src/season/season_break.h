@@ -28,6 +28,24 @@ inline constexpr BreakWords kWinterBreakWords{
 inline constexpr BreakWords kSummerBreakWords{
     "¿Quieres aprovechar las vacaciones para trabajar con un entrenador personal?", "Sueldo durante las vacaciones"};
 
+// What a week brings to the break screen: at the winter break and at the
+// season's end its newspaper and the break salary, every week how other
+// clubs see the player, and at the season's end their offer.
+struct BreakNews {
+    enum class Break { None, Winter, SeasonEnd };
+    enum class Transfer {
+        Interest,    // some clubs care: the line says which
+        NoInterest,  // nobody cares, and no offer is shown
+        NoOffer,     // the season ends without an offer
+        Offer,       // an offer stands (Career::seasonBreak)
+    };
+    Break kind = Break::None;
+    bool fansVote = false;    // the fans voted the player the season's best
+    long long breakPay = 0;   // ten weeks' salary, paid at once
+    Transfer transfer = Transfer::NoInterest;
+    std::string transferLine;
+};
+
 class SeasonBreakScreen : public platform::Form {
 public:
     explicit SeasonBreakScreen(Game& g);
@@ -75,6 +93,8 @@ public:
     void ShowTransferOffer();
     // At the season start: no offer, and no transfer news.
     void ShowSeasonStart();
+    // A week's news; a break brings the screen up.
+    void ShowBreakNews(const BreakNews& news);
 
 protected:
     void design() override;
@@ -85,6 +105,9 @@ private:
     void CloseBreak();
 
     Game& g_;
+
+private:
+    void ShowCountryFlags();
 };
 
 // Copies the final table and the five best scorers onto the season-break

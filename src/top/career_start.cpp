@@ -6,7 +6,7 @@
 #include "frame/question.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "life/news_page.h"
+#include "life/news.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "top/career_setup.h"
@@ -79,7 +79,7 @@ void StartCareer(Game& g)
     g.career.record.rankedNames.push_back(s.setupPlayerName);
     player.club = s.setupTeamName;
     g.career.score.clubs = "* " + s.setupTeamName + " * ";
-    g.newsPage->ShowSigning();
+    WriteSigningNews(g);
 
     s.eschuss = static_cast<std::int16_t>(s.Slider1[1].value());
     s.eschnell = static_cast<std::int16_t>(s.Slider1[0].value());

@@ -24,7 +24,7 @@ struct LevelRow {
     double below;  // the standing lies below this bound
     AgeTest age;
     std::string_view team;
-    std::int16_t kader;
+    std::int16_t squadLevel;
 };
 
 constexpr LevelRow kLevels[] = {
@@ -78,7 +78,7 @@ void NationalTeamLevel(Game& g)
     for (const LevelRow& row : kLevels) {
         if (!(standing < row.below) || !AgeHolds(row.age, age)) continue;
         g.career.nationalTeam.standing = std::string(row.team);
-        g.career.nationalTeam.squadLevel = row.kader;
+        g.career.nationalTeam.squadLevel = row.squadLevel;
         return;
     }
 }

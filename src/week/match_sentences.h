@@ -27,7 +27,7 @@ struct StatusRow {
     std::string_view key;
     // League and shared wording; empty where the sentence tells the weeks.
     std::string_view league, shared;
-    // The sentence by the weeks out (Form5.verletzt(1)), the same in both
+    // The sentence by the weeks out (Career::life), the same in both
     // wordings; empty when it tells none.
     platform::CountForms weeks;
     bool goalsFollow;

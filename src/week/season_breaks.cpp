@@ -14,12 +14,10 @@
 #include "career/league_files.h"
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
-#include "frame/pictures.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "life/money.h"
 #include "platform/error.h"
-#include "platform/names.h"
 #include "platform/text.h"
 #include "season/break_texts.h"
 #include "season/season_break.h"
@@ -165,31 +163,29 @@ void BoardVerdict(Game& g, const BoardVerdictTexts& texts)
 }
 
 // Ten weeks' salary at once; the new weekly salary from now on.
-void PayBreakSalary(Game& g)
+long long PayBreakSalary(Game& g)
 {
-    auto& screen = *g.seasonBreakScreen;
     const long long salary = SalaryAt(g.career.cycle.salaryLevel);
     SetSalary(g, salary, 10 * salary);
-    screen.gehalt.setCaption(MoneyText(static_cast<double>(10 * salary)));
+    return 10 * salary;
 }
 
 // How much other clubs care, by the last break's rating.
-void WriteInterestLine(Game& g)
+void WriteInterestLine(Game& g, BreakNews& news)
 {
-    auto& screen = *g.seasonBreakScreen;
     const int r = g.career.cycle.seasonGoalsRating;
     if (g.career.cycle.salaryLevel >= kLowestInterestedLevel && r < 100) {
+        news.transfer = BreakNews::Transfer::Interest;
         for (const InterestBand& band : kTransferInterestBands) {
             if (r < band.below) {
-                screen.we[0].setCaption(band.text);
+                news.transferLine = band.text;
                 break;
             }
         }
-        screen.wechsel.hide();
         return;
     }
-    screen.we[0].setCaption(kNobodyInterested);
-    for (int i = 1; i <= 3; ++i) screen.we[i].hide();
+    news.transfer = BreakNews::Transfer::NoInterest;
+    news.transferLine = kNobodyInterested;
 }
 
 // The fans' vote, from a rating of 8.
@@ -213,22 +209,12 @@ int OfferedRow(Game& g, int drawn)
     return others[static_cast<std::size_t>(half + (drawn - last - 1) % span)];
 }
 
-void ShowCountryFlags(Game& g)
-{
-    auto& screen = *g.seasonBreakScreen;
-    for (int k = 0; k < kLeagueCountryCount; ++k) {
-        const int flag = kLeagueCountries[static_cast<std::size_t>(k)].flag;
-        screen.Image1[k].setPicture(std::string(pic::kFlags[flag - 1].file));
-        screen.Image1[k].show();
-    }
-}
-
 // The season end's transfer offer.
-void DrawTransferOffer(Game& g, bool smallLeague)
+void DrawTransferOffer(Game& g, bool smallLeague, BreakNews& news)
 {
     const ClubRows& clubs = g.career.leagueTable.byStrength;
-    auto& screen = *g.seasonBreakScreen;
-    screen.we[0].setCaption(kNobodyInterested);
+    news.transfer = BreakNews::Transfer::NoOffer;
+    news.transferLine = kNobodyInterested;
     const int r = g.career.cycle.seasonGoalsRating;
     if (g.career.cycle.salaryLevel < kLowestInterestedLevel || r <= kNoOfferRating) return;
     const OfferBand* band = std::find_if(std::begin(kTransferOfferBands), std::end(kTransferOfferBands),
@@ -236,13 +222,13 @@ void DrawTransferOffer(Game& g, bool smallLeague)
 
     const std::string& ownClub = g.career.profile.club;
     SeasonBreakState& offer = g.career.seasonBreak;
+    news.transfer = BreakNews::Transfer::Offer;
     do {
-        std::string news = band->news;
+        news.transferLine = band->news;
         if (band->salaryStep && g.career.cycle.salaryLevel <= kHighestBoardLevel - 1) {
-            news += kSalaryStep;
+            news.transferLine += kSalaryStep;
             offer.salaryStep = true;
         }
-        screen.we[0].setCaption(news);
         const int drawn = smallLeague ? Draw(g, band->smallScale) + band->smallOffset
                                       : Draw(g, band->largeScale) + band->largeOffset;
         // The other countries' offers are derived from the row as drawn.
@@ -251,31 +237,20 @@ void DrawTransferOffer(Game& g, bool smallLeague)
         offer.hasOffer = true;
         offer.offerClub = RowOrEmpty(clubs.names, row);
         offer.offerStrength = RowOrEmpty(clubs.strengths, row);
-        screen.ShowTransferOffer();
-        screen.wechsel.show();
-        for (int i = 1; i <= 3; ++i) screen.we[i].show();
     } while (offer.offerClub == ownClub);
-    ShowCountryFlags(g);
 }
 
-void EndSeason(Game& g, bool smallLeague)
+BreakNews EndSeason(Game& g, bool smallLeague)
 {
-    auto& screen = *g.seasonBreakScreen;
-    ShowSeasonEndTables(g);
-    screen.show();
-    screen.Label2[4].setCaption("Fin de la temporada");
-    screen.frau[0].setCaption(kSummerBreakWords.coachOffer);
-    screen.gehaltab.setCaption(kSummerBreakWords.salary);
+    BreakNews news;
+    news.kind = BreakNews::Break::SeasonEnd;
     g.career.league.winterBreak = false;
-    screen.Command1.setCaption("Empezar la nueva temporada");
-    screen.ueber.setCaption("El campeón es " + platform::clubNamed(RowOrEmpty(g.career.leagueTable.tableClubs, 0)));
-    std::string paper = "El máximo goleador es " + RowOrEmpty(g.career.record.rankedNames, 0) + ". ";
-    if (FansVoteForPlayer(g)) paper += g.career.profile.name + " fue elegido mejor jugador por los aficionados.";
-    screen.spa.setCaption(paper);
+    news.fansVote = FansVoteForPlayer(g);
     RateSeasonGoals(g);
     BoardVerdict(g, kSeasonEndVerdict);
-    PayBreakSalary(g);
-    DrawTransferOffer(g, smallLeague);
+    news.breakPay = PayBreakSalary(g);
+    DrawTransferOffer(g, smallLeague, news);
+    return news;
 }
 
 }  // namespace
@@ -296,32 +271,23 @@ bool IsWinterBreakMatchday(int lastTeamIndex, int matchday)
     return matchday == calendar::WinterBreakMatchday(lastTeamIndex);
 }
 
-void StartWinterBreak(Game& g)
+BreakNews StartWinterBreak(Game& g)
 {
+    BreakNews news;
     if (IsWinterBreakMatchday(g.ver.lastTeamIndex, g.career.week.matchday)) {
-        auto& screen = *g.seasonBreakScreen;
-        screen.Label2[4].setCaption("Parón de invierno");
-        screen.frau[0].setCaption(kWinterBreakWords.coachOffer);
-        screen.gehaltab.setCaption(kWinterBreakWords.salary);
-        screen.show();
+        news.kind = BreakNews::Break::Winter;
         g.career.league.winterBreak = true;
-        screen.Command1.setCaption(kStartSecondHalf);
-        screen.ueber.setCaption("El campeón de invierno es " +
-                                platform::clubNamed(RowOrEmpty(g.career.leagueTable.tableClubs, 0)));
-        const std::string scorer = RowOrEmpty(g.career.record.rankedNames, 0) + " lidera la clasificación de goleadores. ";
-        screen.spa.setCaption(scorer);
-        if (FansVoteForPlayer(g)) {
-            screen.spa.setCaption(scorer + g.career.profile.name + " fue elegido mejor jugador por los aficionados.");
-        }
+        news.fansVote = FansVoteForPlayer(g);
         RateSeasonGoals(g);
         BoardVerdict(g, kWinterVerdict);
-        PayBreakSalary(g);
+        news.breakPay = PayBreakSalary(g);
     }
-    WriteInterestLine(g);
+    WriteInterestLine(g, news);
+    return news;
 }
 
-void EndSeasonSmallLeague(Game& g) { EndSeason(g, true); }
+BreakNews EndSeasonSmallLeague(Game& g) { return EndSeason(g, true); }
 
-void EndSeasonLargeLeague(Game& g) { EndSeason(g, false); }
+BreakNews EndSeasonLargeLeague(Game& g) { return EndSeason(g, false); }
 
 }  // namespace quindaro

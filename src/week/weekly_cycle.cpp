@@ -16,6 +16,7 @@
 #include "match/match_view.h"
 #include "platform/text.h"
 #include "season/inter_cup_setup.h"
+#include "season/season_break.h"
 #include "training/best_of_entry.h"
 #include "training/career_score.h"
 #include "training/training.h"
@@ -35,7 +36,7 @@ void PlayWeek(Game& g)
     ResetWeekFlags(g);
     if (CheckInterCupStart(g)) return;
     ApplyMatchFatigue(g);
-    // Spieltag and Spielart stand as the press found them until the
+    // The matchday and the match kind stand as the press found them until the
     // scheduling phases: the number and kind of the match just played.
     // Play ends the season in the press that reaches its last matchday; a
     // career loaded there has played no match and ends it in this one.
@@ -64,14 +65,11 @@ void PlayWeek(Game& g)
     bool breakComes = false;
     if (seasonOver || ScheduleLeagueMatch(g)) {
         breakComes = IsWinterBreakMatchday(last, g.career.week.matchday);
-        StartWinterBreak(g);
+        auto& breakScreen = *g.seasonBreakScreen;
+        breakScreen.ShowBreakNews(StartWinterBreak(g));
         if (g.career.week.matchday >= calendar::LastMatchday(last)) {
             breakComes = true;
-            if (calendar::IsSmallLeague(last)) {
-                EndSeasonSmallLeague(g);
-            } else {
-                EndSeasonLargeLeague(g);
-            }
+            breakScreen.ShowBreakNews(calendar::IsSmallLeague(last) ? EndSeasonSmallLeague(g) : EndSeasonLargeLeague(g));
         }
     }
     CloseWeek(g);

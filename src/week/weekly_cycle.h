@@ -1,13 +1,14 @@
 #pragma once
 // The weekly cycle: what one press of the match screen's next-week button
 // does, phase by phase, in the order PlayWeek runs them. Each phase works
-// directly on the screens' fields.
+// on the career and has the screens concerned show what it changed.
 
 #include <string>
 
 namespace quindaro {
 
 class Game;
+struct BreakNews;
 
 // One press of the match screen's next-week button: the week's phases in
 // their order.
@@ -71,8 +72,13 @@ bool ScheduleLeagueMatch(Game& g);
 // --- the season's breaks (season_breaks.cpp)
 // The league matchday after which the winter break comes.
 bool IsWinterBreakMatchday(int lastTeamIndex, int matchday);
-void StartWinterBreak(Game& g);
-void EndSeasonSmallLeague(Game& g);
-void EndSeasonLargeLeague(Game& g);
+// At the winter break's matchday: the board's verdict, the new salary and
+// ten weeks of it paid; every week: how much other clubs care. The break
+// screen shows the news.
+BreakNews StartWinterBreak(Game& g);
+// The season's end in a league of ten clubs or a larger one: the board's
+// verdict, the salary and the transfer offer.
+BreakNews EndSeasonSmallLeague(Game& g);
+BreakNews EndSeasonLargeLeague(Game& g);
 
 }  // namespace quindaro

@@ -55,7 +55,7 @@ void Check(const Case& c)
     quindaro::RollFinanceNews(w.g);
     EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(w.rig.platform.random.randomizeCalls - reseeds, 1 + static_cast<int>(c.more.size()));
-    EXPECT_EQ(w.g.newsPage->fin.caption(), c.line);
+    EXPECT_EQ(w.g.newsPage->financeNews.caption(), c.line);
     EXPECT_EQ(life.Label1[7].caption(), c.bankAfter);
     const double moved = std::stod(c.bankAfter) - std::floor(std::stod(c.bank));
     const bool whole = (c.x == 1 || c.x == 11) && c.line != kNone;
@@ -171,7 +171,7 @@ TEST(FinanceNews, WifeEventsWithTheSoundsOff)
     quindaro::RollFinanceNews(w.g);
     EXPECT_EQ(w.g.career.life.satisfaction, 5);
     life.show();
-    EXPECT_EQ(life.zuf.caption(), "feliz");
+    EXPECT_EQ(life.partnerMood.caption(), "feliz");
     EXPECT_TRUE(w.sounds().empty());
 }
 

@@ -98,7 +98,7 @@ TEST(MoneyModel, EachOperationMovesItsFields)
         auto& life = *rig.g().privateLifeScreen;
         EXPECT_EQ(life.Label1[7].caption(), row.bank) << row.operation;
         EXPECT_EQ(life.Label1[8].caption(), row.possessions) << row.operation;
-        EXPECT_EQ(life.vakt.caption(), row.shares) << row.operation;
+        EXPECT_EQ(life.sharesValue.caption(), row.shares) << row.operation;
         EXPECT_EQ(life.Label1[9].caption(), row.fortune) << row.operation;
         EXPECT_TRUE(rig.messages.empty()) << row.operation;
     }
@@ -126,7 +126,7 @@ TEST(MoneyModel, LargeSumsDoNotWrap)
     depot.price[2] = 900;
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::UpdateSharePrices(g);
-    EXPECT_EQ(life.vakt.caption(), "3600000000");  // 1e6 * 900 + 3e5 * 9000
+    EXPECT_EQ(life.sharesValue.caption(), "3600000000");  // 1e6 * 900 + 3e5 * 9000
 
     // A caption far beyond any whole number (a damaged saved game) is read
     // without harm.

@@ -57,7 +57,7 @@ TEST(PaidActions, AccionesOpensThePaidHelpOnceAWeek)
 {
     PaidHelp help("12345");
     EXPECT_EQ(help.g.stage().activeForm(), help.p);
-    EXPECT_EQ(help.p->lq.caption(), "12345");
+    EXPECT_EQ(help.p->bankBalance.caption(), "12345");
     EXPECT_EQ(help.p->Label4.caption(), "Ana");
     EXPECT_FALSE(help.g.privateLifeScreen->Command3.enabled());
 }
@@ -123,7 +123,7 @@ TEST(PaidActions, EachActionByItsDraw)
         // Paid from the bank at once; the fortune follows from its parts.
         const int bank = 100000 - costs[c.action];
         EXPECT_EQ(help.bank(), std::to_string(bank));
-        EXPECT_EQ(help.p->lq.caption(), std::to_string(bank));
+        EXPECT_EQ(help.p->bankBalance.caption(), std::to_string(bank));
         EXPECT_EQ(help.fortune(), std::to_string(bank + 2000 + 1000));
         EXPECT_FALSE(help.p->Command2[c.action].enabled());
         // Only the action's own rating moves.
@@ -172,7 +172,7 @@ TEST(PaidActions, TheBankMustHoldTheWholeCost)
         help.p->Command2[0].click();
         SCOPED_TRACE(c.bank);
         EXPECT_EQ(help.bank(), c.after);
-        EXPECT_EQ(help.p->lq.caption(), c.after);
+        EXPECT_EQ(help.p->bankBalance.caption(), c.after);
         EXPECT_EQ(help.p->Command2[0].enabled(), !c.bought);
         if (c.bought) {
             EXPECT_TRUE(help.rig.messages.empty());

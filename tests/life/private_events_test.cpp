@@ -113,7 +113,7 @@ TEST(MarriedEvents, MoodFollowsTheSatisfaction)
         quindaro::RollMarriedEvent(w.g);
         EXPECT_EQ(state.satisfaction, c.after);
         life.show();
-        EXPECT_EQ(life.zuf.caption(), c.mood);
+        EXPECT_EQ(life.partnerMood.caption(), c.mood);
     }
 }
 
@@ -152,7 +152,7 @@ TEST(MarriedEvents, Births)
             EXPECT_EQ(state.children, std::stoi(c.children) + 1);
             life.show();
             EXPECT_EQ(state.satisfaction, 4);
-            EXPECT_EQ(life.zuf.caption(), "muy contenta");
+            EXPECT_EQ(life.partnerMood.caption(), "muy contenta");
             EXPECT_EQ(life.Picture1[3].picture(), life.ImageList1.picture(9));
             EXPECT_EQ(w.g.career.score.children, 120);
             EXPECT_EQ(w.sounds(), std::vector<std::string>{"28.wav"});

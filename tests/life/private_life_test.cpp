@@ -36,9 +36,9 @@ TEST(PrivateLife, LoadStartsTheMoneyAndCopiesTheAge)
     EXPECT_EQ(life.Label1[15].caption(), "0");
     EXPECT_EQ(life.Label1[16].caption(), "-");
     EXPECT_EQ(life.Label1[18].caption(), "0");
-    EXPECT_EQ(life.verletzt[0].caption(), "sano");
-    EXPECT_EQ(life.verletzt[1].caption(), "0");
-    EXPECT_EQ(life.vakt.caption(), "0");
+    EXPECT_EQ(life.healthRow[0].caption(), "sano");
+    EXPECT_EQ(life.healthRow[1].caption(), "0");
+    EXPECT_EQ(life.sharesValue.caption(), "0");
     EXPECT_EQ(life.Check1.value(), 0);
     EXPECT_EQ(life.Check2.value(), 0);
     EXPECT_EQ(g.career.score.fortune, 0);
@@ -73,10 +73,10 @@ TEST(PrivateLife, TheHealthRowReadsAsARow)
         state.weeksOut = c.weeks;
         life.hide();
         life.show();  // the screen shows the career as it comes up
-        EXPECT_EQ(life.verletzt[0].caption(), c.word);
-        EXPECT_EQ(life.verletzt[0].shownText(), c.shownWord);
-        EXPECT_EQ(life.verletzt[1].shownText(), c.shownWeeks) << c.word;
-        EXPECT_EQ(life.verletzt[1].caption(), std::to_string(c.weeks)) << c.word;
+        EXPECT_EQ(life.healthRow[0].caption(), c.word);
+        EXPECT_EQ(life.healthRow[0].shownText(), c.shownWord);
+        EXPECT_EQ(life.healthRow[1].shownText(), c.shownWeeks) << c.word;
+        EXPECT_EQ(life.healthRow[1].caption(), std::to_string(c.weeks)) << c.word;
     }
 }
 
@@ -92,7 +92,7 @@ TEST(PrivateLife, FixedCaptions)
                 {14, "Hijos:"},       {17, "Entrenador personal\n(700 € por semana)"},
                 {19, "Tarjetas amarillas"}, {20, "Estado"}, {23, "Valor de las acciones"}};
     for (const auto& r : rows) EXPECT_EQ(life.Label1[r.index].caption(), r.text) << r.index;
-    EXPECT_EQ(life.zufsdfsd[1].caption(), "Ánimo:");
+    EXPECT_EQ(life.moodCaption[1].caption(), "Ánimo:");
     EXPECT_EQ(life.Check1.caption(), "Contratar");
     EXPECT_EQ(life.Check2.caption(), "Inversión arriesgada");
     EXPECT_EQ(life.Command1[0].caption(), "Ir al casino");
@@ -118,7 +118,7 @@ TEST(PrivateLife, PartnerMood)
         quindaro::SetPartnerMood(state);
         life.show();
         EXPECT_EQ(state.satisfaction, c.z);
-        EXPECT_EQ(life.zuf.caption(), c.mood) << c.z;
+        EXPECT_EQ(life.partnerMood.caption(), c.mood) << c.z;
         EXPECT_EQ(life.Picture1[2].picture(), life.ImageList1.picture(c.image)) << c.z;
     }
     {
@@ -137,7 +137,7 @@ TEST(PrivateLife, PartnerMood)
     quindaro::SetPartnerMood(state);
     life.show();
     EXPECT_EQ(state.mood, quindaro::kNoMood);
-    EXPECT_EQ(life.zuf.caption(), "-");
+    EXPECT_EQ(life.partnerMood.caption(), "-");
     EXPECT_EQ(life.Picture1[2].picture(), "");
 }
 
@@ -254,7 +254,7 @@ TEST(PrivateLife, Doors)
     EXPECT_TRUE(g.casinoScreen->Image1[1].enabled());
     EXPECT_TRUE(g.casinoScreen.object().isVisible());
     EXPECT_TRUE(life.isVisible());
-    EXPECT_EQ(life.zuf.caption(), "feliz");
+    EXPECT_EQ(life.partnerMood.caption(), "feliz");
     g.casinoScreen->end.click();
     EXPECT_TRUE(life.Command1[0].enabled());  // no spin: the week's visit stays open
 
@@ -267,18 +267,18 @@ TEST(PrivateLife, Doors)
 
     // depot
     life.Command2.click();
-    EXPECT_EQ(g.shareDepotScreen->lq.caption(), "1234.5");
-    EXPECT_EQ(g.shareDepotScreen->vermogen.caption(), "880");
+    EXPECT_EQ(g.shareDepotScreen->bankBalance.caption(), "1234.5");
+    EXPECT_EQ(g.shareDepotScreen->sharesValue.caption(), "880");
     EXPECT_TRUE(g.shareDepotScreen.object().isVisible());
     EXPECT_TRUE(life.isVisible());
     g.shareDepotScreen->Command3.click();
     EXPECT_EQ(life.Label1[7].caption(), "1234.5");
-    EXPECT_EQ(life.vakt.caption(), "880");
+    EXPECT_EQ(life.sharesValue.caption(), "880");
 
     // paid actions, once a week
     life.Command3.click();
     EXPECT_FALSE(life.Command3.enabled());
-    EXPECT_EQ(g.paidActionsScreen->lq.caption(), "1234.5");
+    EXPECT_EQ(g.paidActionsScreen->bankBalance.caption(), "1234.5");
     EXPECT_EQ(g.paidActionsScreen->Label4.caption(), "Ana");
     EXPECT_TRUE(g.paidActionsScreen.object().isVisible());
     EXPECT_TRUE(rig.messages.empty());

@@ -116,7 +116,7 @@ TEST(ShareDepot, StepSetsTheSharesValueAlone)
     depot.value = 456;
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::UpdateSharePrices(g);
-    EXPECT_EQ(life.vakt.caption(), "0");  // nothing held: prices move, value 0
+    EXPECT_EQ(life.sharesValue.caption(), "0");  // nothing held: prices move, value 0
 
     depot.held[1] = 10;
     depot.held[3] = 2;
@@ -124,7 +124,7 @@ TEST(ShareDepot, StepSetsTheSharesValueAlone)
     depot.price[0] = 10000;  // above its ceiling: crashes to 1
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::UpdateSharePrices(g);
-    EXPECT_EQ(life.vakt.caption(), "1000640");  // 1e6 * 1 + 10 * 40 + 2 * 120
+    EXPECT_EQ(life.sharesValue.caption(), "1000640");  // 1e6 * 1 + 10 * 40 + 2 * 120
     EXPECT_EQ(life.Label1[7].caption(), "500.5");
     EXPECT_EQ(life.Label1[9].caption(), "999");
     EXPECT_EQ(depot.cash, 123);
@@ -152,19 +152,19 @@ TEST(ShareDepot, MillionSharesAtTenThousand)
     depot.Text1[3].setText("1000000");
     depot.Command1[3].click();
     EXPECT_TRUE(rig.messages.empty());
-    EXPECT_EQ(depot.stuck[3].caption(), "1000000");
-    EXPECT_EQ(depot.lq.caption(), "10000000000");
-    EXPECT_EQ(depot.vermogen.caption(), "10000000000");
+    EXPECT_EQ(depot.sharesHeld[3].caption(), "1000000");
+    EXPECT_EQ(depot.bankBalance.caption(), "10000000000");
+    EXPECT_EQ(depot.sharesValue.caption(), "10000000000");
     depot.Command3.click();
-    EXPECT_EQ(life.vakt.caption(), "10000000000");
+    EXPECT_EQ(life.sharesValue.caption(), "10000000000");
 
     g.career.depot.price[3] = 9999;
     rig.platform.random.push({0.5, 0.5, 0.5, 0.999});
     quindaro::UpdateSharePrices(g);
-    EXPECT_EQ(life.vakt.caption(), "10832000000");
+    EXPECT_EQ(life.sharesValue.caption(), "10832000000");
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::UpdateSharePrices(g);  // above the ceiling: down to 10
-    EXPECT_EQ(life.vakt.caption(), "10000000");
+    EXPECT_EQ(life.sharesValue.caption(), "10000000");
 }
 
 // A rich player buys Varelt at 4 in orders of a million: the holding stops
@@ -204,8 +204,8 @@ TEST(ShareDepot, AHoldingStopsAtWhatASaveKeeps)
         } else {
             EXPECT_TRUE(rig.messages.empty()) << o.held;
         }
-        EXPECT_EQ(depot.stuck[0].caption(), o.held);
-        EXPECT_EQ(depot.lq.caption(), o.cash);
+        EXPECT_EQ(depot.sharesHeld[0].caption(), o.held);
+        EXPECT_EQ(depot.bankBalance.caption(), o.cash);
     }
     depot.Command3.click();
     int guarded = -1;
@@ -292,15 +292,15 @@ TEST(ShareDepot, Trades)
             EXPECT_TRUE(d.rig.messages.empty()) << what;
         }
         EXPECT_EQ(d.depot.Text1[1].text(), r.amount) << what;  // the box keeps its text
-        EXPECT_EQ(d.depot.stuck[1].caption(), r.heldAfter) << what;
-        EXPECT_EQ(d.depot.lq.caption(), r.cashAfter) << what;
-        EXPECT_EQ(d.depot.vermogen.caption(), r.valueAfter) << what;
+        EXPECT_EQ(d.depot.sharesHeld[1].caption(), r.heldAfter) << what;
+        EXPECT_EQ(d.depot.bankBalance.caption(), r.cashAfter) << what;
+        EXPECT_EQ(d.depot.sharesValue.caption(), r.valueAfter) << what;
         EXPECT_TRUE(d.rig.platform.sound.played.empty()) << what;
         // nothing reaches the private-life screen before "Volver"
         EXPECT_EQ(d.g.privateLifeScreen->Label1[7].caption(), r.cash) << what;
         d.depot.Command3.click();
         EXPECT_EQ(d.g.privateLifeScreen->Label1[7].caption(), r.cashAfter) << what;
-        EXPECT_EQ(d.g.privateLifeScreen->vakt.caption(), r.valueAfter) << what;
+        EXPECT_EQ(d.g.privateLifeScreen->sharesValue.caption(), r.valueAfter) << what;
         EXPECT_FALSE(d.g.shareDepotScreen.object().isVisible());
         EXPECT_TRUE(d.g.privateLifeScreen.object().isVisible());
     }
@@ -311,7 +311,7 @@ TEST(ShareDepot, LooksAsDesigned)
     GameRig rig;
     auto& depot = *rig.g().shareDepotScreen;
     EXPECT_EQ(depot.caption(), "Bolsa");
-    EXPECT_EQ(depot.nTb.caption(), "Dinero en el banco:");
+    EXPECT_EQ(depot.bankCaption.caption(), "Dinero en el banco:");
     EXPECT_EQ(depot.Command3.caption(), "Volver");
     const char* names[4][2] = {
         {"Varelt", "Internet"}, {"IV Inmuebles", "Inmobiliario"}, {"DDM", "Finanzas"}, {"MMW", "Automoción"}};
@@ -322,10 +322,10 @@ TEST(ShareDepot, LooksAsDesigned)
         EXPECT_EQ(depot.Command1[i].caption(), "Comprar");
         EXPECT_EQ(depot.Command2[i].caption(), "Vender");
         EXPECT_EQ(depot.Text1[i].text(), "0");
-        EXPECT_EQ(depot.stuck[i].caption(), "0");
-        EXPECT_EQ(depot.tkurs[i].caption(), prices[i]);
-        EXPECT_EQ(depot.mkurs[i].caption(), prices[i]);
-        EXPECT_EQ(depot.lkurs[i].caption(), prices[i]);
+        EXPECT_EQ(depot.sharesHeld[i].caption(), "0");
+        EXPECT_EQ(depot.currentPrice[i].caption(), prices[i]);
+        EXPECT_EQ(depot.highestPrice[i].caption(), prices[i]);
+        EXPECT_EQ(depot.lowestPrice[i].caption(), prices[i]);
         EXPECT_FALSE(depot.Image2[i].picture().empty());
     }
 }

@@ -78,7 +78,7 @@ TEST(Shop, EachItemWithExactlyItsPrice)
         EXPECT_EQ(s.rig.platform.sound.played, sounds) << it.index;
         EXPECT_TRUE(s.rig.messages.empty()) << it.index;
         // the mood follows the new satisfaction
-        EXPECT_EQ(life.zuf.caption(), quindaro::kPartnerMoods[std::min(state.satisfaction, std::int16_t{7})].mood)
+        EXPECT_EQ(life.partnerMood.caption(), quindaro::kPartnerMoods[std::min(state.satisfaction, std::int16_t{7})].mood)
             << it.index;
         // the other buttons stay open
         for (int k = 1; k <= 10; ++k) {
@@ -210,7 +210,7 @@ TEST(Shop, MoodAfterEveryClick)
         state.satisfaction = 4;
         state.mood = r.married ? std::int16_t{0} : quindaro::kNoMood;
         life.Command1[1].click();
-        EXPECT_EQ(life.zuf.caption(), r.moodAfter) << r.married << r.bank;
+        EXPECT_EQ(life.partnerMood.caption(), r.moodAfter) << r.married << r.bank;
         EXPECT_EQ(life.Picture1[2].picture(), r.imageAfter ? life.ImageList1.picture(r.imageAfter) : "")
             << r.married << r.bank;
     }

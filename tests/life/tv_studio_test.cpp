@@ -89,20 +89,20 @@ TEST(TvStudio, InterviewAndWallByHits)
         auto& rec = t.rig.g().career.record;
         EXPECT_EQ(std::to_string(rec.press), "19");  // -1 -1 +1, never clamped
         for (int shot = 0; shot < 6; ++shot) t.shoot(shot < 3 ? 1 : 0, shot < c.hits ? 0.25 : 0.4);
-        EXPECT_EQ(s.Versuche.caption(), "6");
-        EXPECT_EQ(s.treffer.caption(), std::to_string(c.hits));
+        EXPECT_EQ(s.attempts.caption(), "6");
+        EXPECT_EQ(s.hits.caption(), std::to_string(c.hits));
         EXPECT_EQ(std::to_string(rec.nationalCoach), std::to_string(c.nabo)) << c.hits;
         EXPECT_EQ(std::to_string(rec.fans), std::to_string(20 + c.fabo)) << c.hits;
         EXPECT_EQ(std::to_string(rec.coach), std::to_string(c.trbo)) << c.hits;
-        EXPECT_EQ(s.ere.caption(), c.thanks);
+        EXPECT_EQ(s.shotResult.caption(), c.thanks);
         EXPECT_TRUE(s.Command1[2].enabled());
         // A seventh shot is not taken.
         t.shoot(0, 0.25);
-        EXPECT_EQ(s.Versuche.caption(), "6");
+        EXPECT_EQ(s.attempts.caption(), "6");
         s.Command1[2].click();
         EXPECT_EQ(t.rig.g().stage().activeForm(), &t.rig.g().pressScreen.object());
         EXPECT_EQ(s.questionCounter, 0);
-        EXPECT_EQ(s.treffer.caption(), "0");
+        EXPECT_EQ(s.hits.caption(), "0");
     }
 }
 
@@ -192,13 +192,13 @@ TEST(TvStudio, AQuitQuestionDuringAHoldEndsItWithoutAShot)
     Studio t;
     auto& s = t.wall();
     ASSERT_TRUE(s.Frame1.visible());
-    training_testing::EscDuringAHold(t.rig, {s, s.Image1[1], s.bar, s.schu, 1, s.Versuche});
+    training_testing::EscDuringAHold(t.rig, {s, s.Image1[1], s.bar, s.shotPower, 1, s.attempts});
 
     t.shoot(1, 0.25);
-    EXPECT_EQ(s.schu.value(), 25);
-    EXPECT_EQ(s.ere.caption(), "¡Acierto!");
-    EXPECT_EQ(s.Versuche.caption(), "1");
-    EXPECT_EQ(s.treffer.caption(), "1");
+    EXPECT_EQ(s.shotPower.value(), 25);
+    EXPECT_EQ(s.shotResult.caption(), "¡Acierto!");
+    EXPECT_EQ(s.attempts.caption(), "1");
+    EXPECT_EQ(s.hits.caption(), "1");
 }
 
 // The questions that name the player, his club or his age put each in its
@@ -268,7 +268,7 @@ TEST(TvStudio, ShowsOnlyWhatTheInterviewHasSaid)
     EXPECT_LT(wall.left() + wall.width(), 1024);
     EXPECT_LT(wall.top() + wall.height(), 768);
     for (const platform::Control* c : std::initializer_list<const platform::Control*>{
-             &s.Image9, &s.Image1[0], &s.Image1[1], &s.ere, &s.treffer, &s.Label21[1]}) {
+             &s.Image9, &s.Image1[0], &s.Image1[1], &s.shotResult, &s.hits, &s.Label21[1]}) {
         EXPECT_GE(c->left(), wall.left()) << c->fullName();
         EXPECT_LE(c->left() + c->width(), wall.left() + wall.width()) << c->fullName();
         EXPECT_LE(c->top() + c->height(), wall.top() + wall.height()) << c->fullName();
@@ -295,6 +295,6 @@ TEST(TvStudio, WallCountsInTheShotPracticesOrder)
     };
     EXPECT_TRUE(order(practice.Label21[4], practice.Label21[3]));
     EXPECT_TRUE(order(wall.Label21[4], wall.Label21[3]));
-    EXPECT_TRUE(order(wall.treffer, wall.Versuche));
+    EXPECT_TRUE(order(wall.hits, wall.attempts));
     EXPECT_EQ(wall.Label21[4].caption(), practice.Label21[4].caption());
 }

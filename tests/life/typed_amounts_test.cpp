@@ -121,8 +121,8 @@ TEST(TypedAmounts, DepotBuy)
             EXPECT_TRUE(rig.messages.empty()) << what;
         }
         EXPECT_EQ(depot.Text1[1].text(), r.depot.box) << what;
-        EXPECT_EQ(depot.stuck[1].caption(), r.depot.held) << what;
-        EXPECT_EQ(depot.lq.caption(), r.depot.cash) << what;
+        EXPECT_EQ(depot.sharesHeld[1].caption(), r.depot.held) << what;
+        EXPECT_EQ(depot.bankBalance.caption(), r.depot.cash) << what;
     }
 }
 
@@ -155,8 +155,8 @@ TEST(TypedAmounts, DepotSell)
         }
         EXPECT_EQ(depot.Text1[1].text(), r.depot.box) << what;
         const long long sold = std::stoll(r.depot.held);
-        EXPECT_EQ(depot.stuck[1].caption(), std::to_string(30 - sold)) << what;
-        EXPECT_EQ(depot.vermogen.caption(), std::to_string(1200 - 40 * sold)) << what;
+        EXPECT_EQ(depot.sharesHeld[1].caption(), std::to_string(30 - sold)) << what;
+        EXPECT_EQ(depot.sharesValue.caption(), std::to_string(1200 - 40 * sold)) << what;
     }
 }
 

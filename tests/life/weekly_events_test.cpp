@@ -86,7 +86,7 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
     quindaro::RollWeeklyEvents(w.g);
     EXPECT_EQ(testing_support::SkillText(w.g, 6), "300");
     EXPECT_EQ(w.g.career.cycle.weeksOut, 2);
-    EXPECT_EQ(w.g.newsPage->sportl.caption(),
+    EXPECT_EQ(w.g.newsPage->sportNews.caption(),
               "Después del partido notas que estás lesionado. (De baja: 2 semanas) Te pierdes el próximo partido por acumulación de tarjetas amarillas.");
     EXPECT_EQ(w.g.career.life.yellowCards, 0);
     EXPECT_EQ(w.g.career.life.health, Health::Injured);
@@ -113,11 +113,11 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     auto& news = *g.newsPage;
     EXPECT_TRUE(news.isVisible());
-    EXPECT_EQ(news.frau.caption(), quindaro::PartnerCandidateTable[0].name);
-    EXPECT_EQ(news.priv.caption(), "¡Quiere casarse contigo!");
+    EXPECT_EQ(news.privateOpening.caption(), quindaro::PartnerCandidateTable[0].name);
+    EXPECT_EQ(news.privateNews.caption(), "¡Quiere casarse contigo!");
     EXPECT_TRUE(news.Command1.visible());
-    EXPECT_EQ(news.sportl.caption(), "No hay noticias");
-    EXPECT_EQ(news.fin.caption(),
+    EXPECT_EQ(news.sportNews.caption(), "No hay noticias");
+    EXPECT_EQ(news.financeNews.caption(),
               "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000 €.");
     EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), "-1000");
     EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);

@@ -170,7 +170,7 @@ TEST_F(Interrupted, ADoubleClickOnActionsOpensThePaidActionsAndBuysNothing)
     ASSERT_NE(g.stage().controlAt(at.x(), at.y()), nullptr);
     EXPECT_EQ(&g.stage().controlAt(at.x(), at.y())->form(), &actions);  // a purchase under the pointer
     EXPECT_EQ(life.Label1[7].caption(), "50000");
-    EXPECT_EQ(actions.lq.caption(), "50000");
+    EXPECT_EQ(actions.bankBalance.caption(), "50000");
     EXPECT_FALSE(g.messageBox.object().isVisible());
 }
 

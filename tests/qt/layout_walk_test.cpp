@@ -83,7 +83,7 @@ void Studio(testing_support::GameRig& rig, const Look& look)
         rig.platform.clock.advance(shot < 3 ? 0.25 : 0.4);
         aim.mouseUp(platform::MouseButton::Left, 0, 5, 5);
     }
-    EXPECT_EQ(s.Versuche.caption(), "6");
+    EXPECT_EQ(s.attempts.caption(), "6");
     EXPECT_TRUE(s.Command1[2].visible() && s.Command1[2].enabled());
     look("the wall done");
 }
@@ -137,7 +137,7 @@ void LongestHeadlines(testing_support::GameRig& rig, const Look& look)
     const std::vector<std::string> sides{names[0], names[1], "12 : 10"};
     for (const std::string& text : shown_texts::HeadlineTexts()) {
         const std::string headline = platform::filledNames(text, sides);
-        news.ueber.setCaption(headline);
+        news.headline.setCaption(headline);
         look("headline " + headline);
     }
     news.hide();

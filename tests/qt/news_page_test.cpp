@@ -27,7 +27,7 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
 {
     startCareerDirectly();
     auto& news = g.newsPage.object();
-    const QFontMetrics metrics(platform::qt::toQFont(news.ueber.font()));
+    const QFontMetrics metrics(platform::qt::toQFont(news.headline.font()));
 
     // The widest club name of the ten leagues, as the headline draws it.
     std::string widest;
@@ -72,12 +72,12 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
         for (int difference = -3; difference <= 3; ++difference) {
             write(report, difference);
             ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
-            const std::string headline = news.ueber.caption();
+            const std::string headline = news.headline.caption();
             ASSERT_NE(headline.find(widest), std::string::npos) << report.name << " " << difference;
-            const QRect drawn = metrics.boundingRect(QRect(0, 0, news.ueber.width(), 10000), Qt::TextWordWrap,
+            const QRect drawn = metrics.boundingRect(QRect(0, 0, news.headline.width(), 10000), Qt::TextWordWrap,
                                                      QString::fromStdString(headline));
-            EXPECT_LE(drawn.height(), news.ueber.height()) << headline;
-            EXPECT_LE(drawn.width(), news.ueber.width()) << headline;
+            EXPECT_LE(drawn.height(), news.headline.height()) << headline;
+            EXPECT_LE(drawn.width(), news.headline.width()) << headline;
             if (headline.size() > longest) {
                 longest = headline.size();
                 longestAt = {&report, difference};
@@ -89,8 +89,8 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
     write(*longestAt.first, longestAt.second);
     host.dispatch([&] { news.show(); });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
-    const QWidget* label = widget(news.ueber);
+    const QWidget* label = widget(news.headline);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->height(), news.ueber.height());
+    EXPECT_EQ(label->height(), news.headline.height());
     SaveShot(host, "erg-headline.png");
 }

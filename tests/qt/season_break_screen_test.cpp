@@ -57,7 +57,7 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
         g.career.record.fans = 12;
         g.career.cycle.salaryLevel = 3;
         g.career.week.matchday = static_cast<std::int16_t>(g.ver.lastTeamIndex + 1);
-        quindaro::StartWinterBreak(g);
+        g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g));
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     auto& screen = g.seasonBreakScreen.object();
@@ -71,7 +71,7 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
         screen.Command1.click();
         g.career.record.goals[0] = 30;
         g.career.cycle.salaryLevel = 5;
-        quindaro::EndSeasonLargeLeague(g);
+        g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g));
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     ASSERT_TRUE(screen.isVisible());

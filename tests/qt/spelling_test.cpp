@@ -682,8 +682,8 @@ std::vector<std::pair<std::string, std::string>> ProseLiterals(const std::map<st
     for (const auto& [file, text] : sources) {
         const auto& source = read[file] = spelling::ReadSource(text);
         codeNames.insert(source.names.begin(), source.names.end());
-        // A screen's layout name, given to its Form, is no prose either,
-        // nor a control's, given beside its screen.
+        // A screen's layout name, given to its Form, and a control's, given
+        // to the control beside its English member name, are no prose either.
         for (const std::string mark : {"Form(g.stage(), \"", "CareerChoice(g.stage(), \"", "FramedScreen(g, \"", "TournamentScreen(g, \"",
                                        "(*this, \""}) {
             for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {

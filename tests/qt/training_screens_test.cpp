@@ -13,6 +13,7 @@
 
 #include "career/season_screen.h"
 #include "life/paid_actions_screen.h"
+#include "life/press.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "life/tv_studio_screen.h"

@@ -40,7 +40,7 @@ TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
     EXPECT_EQ(studio.Label2.caption(), "Y ahora, a la pared: tres tiros a la diana de abajo y tres a la de arriba.");
 
     // The wall's counters, captions and result text are drawn above it.
-    for (const platform::Label* c : {&studio.Versuche, &studio.treffer, &studio.ere, &studio.Label21[1],
+    for (const platform::Label* c : {&studio.attempts, &studio.hits, &studio.shotResult, &studio.Label21[1],
                                      &studio.Label21[3], &studio.Label21[4]}) {
         EXPECT_EQ(topWidgetAt(host, stageCentre(*c)), widget(*c)) << c->fullName();
     }
@@ -64,10 +64,10 @@ TEST_F(QtGame, TheStudioPlaysFromTheFirstQuestionThroughTheWallToLeaving)
         }
         releaseStage(host, at, 240);  // 24: a hit, however long the press took to handle
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
-        EXPECT_EQ(studio.Versuche.caption(), std::to_string(shot + 1));
-        EXPECT_EQ(studio.treffer.caption(), std::to_string(shot + 1));
+        EXPECT_EQ(studio.attempts.caption(), std::to_string(shot + 1));
+        EXPECT_EQ(studio.hits.caption(), std::to_string(shot + 1));
     }
-    EXPECT_EQ(studio.ere.caption(), "Muchas gracias por tu excelente actuación.");
+    EXPECT_EQ(studio.shotResult.caption(), "Muchas gracias por tu excelente actuación.");
     SaveShot(host, "ferns-done.png");
 
     clickOnTop(studio.Command1[2]);  // back to the press screen

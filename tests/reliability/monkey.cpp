@@ -455,7 +455,7 @@ Monkey::Seen Monkey::observe()
                g.careerRecordScreen.object().isLoaded() && g.privateLifeScreen.object().isLoaded();
     if (!s.career) return s;
     const auto& life = g.privateLifeScreen.object();
-    for (const platform::Label* l : {&life.Label1[7], &life.Label1[8], &life.Label1[9], &life.vakt}) {
+    for (const platform::Label* l : {&life.Label1[7], &life.Label1[8], &life.Label1[9], &life.sharesValue}) {
         s.money.push_back(l->caption());
     }
     for (int i = 0; i <= 6; ++i) {

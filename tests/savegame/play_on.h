@@ -70,7 +70,7 @@ inline std::string CareerFault(quindaro::Game& g)
         if (!(years >= 17 && years <= 39)) return "the age reads «" + age + "»";
     }
     auto& life = *g.privateLifeScreen;
-    for (const platform::Label* money : {&life.Label1[6], &life.Label1[7], &life.Label1[8], &life.Label1[9], &life.vakt}) {
+    for (const platform::Label* money : {&life.Label1[6], &life.Label1[7], &life.Label1[8], &life.Label1[9], &life.sharesValue}) {
         const auto amount = platform::parseDecimal(money->caption());
         if (!amount || std::fabs(*amount) > 1e12) return "money reads «" + money->caption() + "»";
     }
@@ -86,7 +86,7 @@ inline std::string DepotFault(quindaro::Game& g)
         const auto k = static_cast<std::size_t>(i);
         shares += std::nearbyint(static_cast<double>(g.career.depot.held[k]) * g.career.depot.price[k]);
     }
-    const std::string& value = g.privateLifeScreen->vakt.caption();
+    const std::string& value = g.privateLifeScreen->sharesValue.caption();
     if (platform::val(value) != shares) return "the shares are worth «" + value + "», not " + platform::numText(shares);
     return {};
 }

@@ -485,7 +485,7 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         EXPECT_FALSE(g.career.life.paidActionsOpen);
         EXPECT_TRUE(g.career.life.shopOpen[8]);
         EXPECT_TRUE(g.career.life.shopOpen[9]);
-        EXPECT_EQ(g.privateLifeScreen->vakt.caption(), "0");
+        EXPECT_EQ(g.privateLifeScreen->sharesValue.caption(), "0");
         const int prices[] = {14, 40, 70, 120};
         const auto& depot = g.career.depot;
         for (std::size_t i = 0; i < 4; ++i) {

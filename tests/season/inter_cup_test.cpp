@@ -367,10 +367,10 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     t.next();
     auto& g = t.g;
     auto& news = *g.newsPage;
-    EXPECT_EQ(news.ueber.caption(), "¡Comienza la nueva temporada!");
+    EXPECT_EQ(news.headline.caption(), "¡Comienza la nueva temporada!");
     EXPECT_EQ(news.Label2[0].caption(), "Diario Gol");
-    EXPECT_EQ(news.spa.caption(), "Nico afronta con ilusión la nueva temporada.");
-    EXPECT_EQ(news.spaz.caption(), "");
+    EXPECT_EQ(news.lead.caption(), "Nico afronta con ilusión la nueva temporada.");
+    EXPECT_EQ(news.secondLead.caption(), "");
     EXPECT_EQ(g.career.nextMatch.ownSide, "Club A");
     EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 71);
     auto& m = t.m;

@@ -2,7 +2,7 @@
 
 #include "frame/message_box.h"
 #include "frame/screen_frame.h"
-#include "life/money.h"
+#include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "training/skills.h"
 #include "training/training.h"
@@ -167,7 +167,7 @@ void PlantMoney(quindaro::Game& g, const PlantedMoney& m)
     if (m.possessions) money.possessions = *m.possessions;
     if (m.shares) money.shares = *m.shares;
     if (m.fortune) money.fortune = *m.fortune;
-    quindaro::ShowMoney(g);
+    g.privateLifeScreen->ShowMoney();
 }
 
 }  // namespace testing_support

@@ -8,6 +8,7 @@
 #include "life/casino_screen.h"
 #include "life/money.h"
 #include "life/paid_actions_screen.h"
+#include "life/press.h"
 #include "life/press_screen.h"
 #include "life/private_life.h"
 #include "life/shop.h"

@@ -269,7 +269,7 @@ void SoakPlayer::onMatch()
         // a proposal in the news: he says yes
         auto& news = g().newsPage.object();
         if (g().stage().zOrder().back() == &news && shown(news.Command1)) {
-            timed(news.Command1, "Contraer matrimonio", [&] { news.Command1.click(); }, news.frau.caption());
+            timed(news.Command1, "Contraer matrimonio", [&] { news.Command1.click(); }, news.privateOpening.caption());
         }
         if (g().career.week.matchday != matchday && onLeagueWeek) onLeagueWeek();
         if (onWeekEnd) onWeekEnd();

@@ -173,7 +173,7 @@ TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)
         testing_support::NavIcon(*g.careerRecordScreen, 3).click();
         EXPECT_EQ(life.Label1[9].caption(), "3199");  // 1200 + 5000 - 3001
         EXPECT_EQ(g.career.life.satisfaction, c.clamped);
-        EXPECT_EQ(life.zuf.caption(), c.mood);
+        EXPECT_EQ(life.partnerMood.caption(), c.mood);
         EXPECT_FALSE(g.trainingScreen.object().isVisible());
         EXPECT_FALSE(g.careerRecordScreen.object().isVisible());
         EXPECT_EQ(g.stage().activeForm(), &life);

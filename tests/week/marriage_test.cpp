@@ -51,7 +51,7 @@ TEST(Marriage, EachCandidateMarriesWithHerMoodPictureAndPoints)
         EXPECT_EQ(g.career.life.partner, name);
         EXPECT_TRUE(g.career.life.married);
         EXPECT_EQ(g.career.cycle.maritalStatus, "Casado con");
-        EXPECT_EQ(life.zuf.caption(), c.mood) << name;
+        EXPECT_EQ(life.partnerMood.caption(), c.mood) << name;
         EXPECT_EQ(g.career.life.satisfaction, c.satisfaction) << name;
         EXPECT_EQ(life.Picture1[2].picture(), c.picture) << name;
         EXPECT_EQ(g.career.score.wife, c.points) << name;

@@ -27,13 +27,13 @@ TEST(NewsPage, NewCareerShowsTheSigning)
     t.playWeek();  // the week start resets the private and news lines
     auto& news = *g.newsPage;
     EXPECT_EQ(news.Label2[0].caption(), "Diario Gol");
-    EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(club, platform::ClubCase::Of));
-    EXPECT_EQ(news.spa.caption(), "Nico (19) firma su primer contrato profesional.");
-    EXPECT_EQ(news.spaz.caption(), "");
-    EXPECT_EQ(news.frau.caption(), "Semana tranquila en lo personal.");
-    EXPECT_EQ(news.priv.caption(), "");
-    EXPECT_EQ(news.fin.caption(), "No hay noticias");
-    EXPECT_EQ(news.sportl.caption(), "No hay noticias");
+    EXPECT_EQ(news.headline.caption(), "Nuevo fichaje " + platform::clubNamed(club, platform::ClubCase::Of));
+    EXPECT_EQ(news.lead.caption(), "Nico (19) firma su primer contrato profesional.");
+    EXPECT_EQ(news.secondLead.caption(), "");
+    EXPECT_EQ(news.privateOpening.caption(), "Semana tranquila en lo personal.");
+    EXPECT_EQ(news.privateNews.caption(), "");
+    EXPECT_EQ(news.financeNews.caption(), "No hay noticias");
+    EXPECT_EQ(news.sportNews.caption(), "No hay noticias");
     EXPECT_FALSE(news.Command1.visible());
 }
 
@@ -48,8 +48,8 @@ TEST(NewsPage, ASecondCareerShowsItsOwnSigning)
     auto& news = g.newsPage.object();
     news.ensureLoaded();
     rig.startCareer("Nico");
-    EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(g.career.profile.club, platform::ClubCase::Of));
-    EXPECT_EQ(news.spa.caption(), "Nico (19) firma su primer contrato profesional.");
+    EXPECT_EQ(news.headline.caption(), "Nuevo fichaje " + platform::clubNamed(g.career.profile.club, platform::ClubCase::Of));
+    EXPECT_EQ(news.lead.caption(), "Nico (19) firma su primer contrato profesional.");
 }
 
 // The record of the next match as CompleteLeagueMatchRecord leaves it, by
@@ -93,7 +93,7 @@ TEST(NewsPage, TheNextLeagueMatchIsCompletedWhereThePageComesUp)
 
         quindaro::CompleteLeagueMatchRecord(g);
         const quindaro::Career completed = g.career;
-        g.newsPage->erg_Form_Activate();
+        g.newsPage->Form_Activate();
         EXPECT_TRUE(g.career == completed) << "the page's activation wrote into the career";
 
         EXPECT_EQ(std::string(quindaro::VenueWord(g.career.nextMatch.venue)), c.venue ? c.venue : "Estadio del Mundial");
@@ -133,7 +133,7 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     EXPECT_EQ(g.career.nextMatch.venue, quindaro::Venue::Away);
     EXPECT_EQ(g.career.nextMatch.ownSide, g.career.profile.club);
     EXPECT_EQ(news.screenFrame().Label41.caption(), "Nico");
-    EXPECT_EQ(news.ueber.caption(), "Nuevo fichaje " + platform::clubNamed(g.career.profile.club, platform::ClubCase::Of));
+    EXPECT_EQ(news.headline.caption(), "Nuevo fichaje " + platform::clubNamed(g.career.profile.club, platform::ClubCase::Of));
 
     // From the second season on, the first press writes the new season's news.
     t.playWeek();
@@ -143,9 +143,9 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     t.playWeek();
     t.finishWeek();
     EXPECT_EQ(news.Label2[0].caption(), "Diario Gol");
-    EXPECT_EQ(news.ueber.caption(), "¡Comienza la nueva temporada!");
-    EXPECT_EQ(news.spa.caption(), "Nico afronta con ilusión la nueva temporada.");
-    EXPECT_EQ(news.spaz.caption(), "");
+    EXPECT_EQ(news.headline.caption(), "¡Comienza la nueva temporada!");
+    EXPECT_EQ(news.lead.caption(), "Nico afronta con ilusión la nueva temporada.");
+    EXPECT_EQ(news.secondLead.caption(), "");
 }
 
 // The week's close completes the next league match's record before the
@@ -204,12 +204,12 @@ TEST(NewsPage, APrivateEventReadsAsOneSentence)
         g.career.news.privateOpening = c.opening;
         g.career.news.privateNews = c.rest;
         page.ShowNews();
-        EXPECT_EQ(page.frau.shownText(), c.shownOpening);
-        EXPECT_EQ(page.priv.shownText(), c.shownRest);
-        EXPECT_EQ(page.frau.caption(), c.opening);
-        EXPECT_EQ(page.priv.caption(), c.rest);
+        EXPECT_EQ(page.privateOpening.shownText(), c.shownOpening);
+        EXPECT_EQ(page.privateNews.shownText(), c.shownRest);
+        EXPECT_EQ(page.privateOpening.caption(), c.opening);
+        EXPECT_EQ(page.privateNews.caption(), c.rest);
         // One line's room for a line of its own, both lines' for a sentence.
-        EXPECT_EQ(page.frau.height() > page.priv.height(), std::string(c.shownRest).empty() && *c.rest != '\0');
+        EXPECT_EQ(page.privateOpening.height() > page.privateNews.height(), std::string(c.shownRest).empty() && *c.rest != '\0');
     }
 }
 

@@ -118,7 +118,7 @@ TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
         g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
         g.seasonBreakScreen->fin.setCaption("antes");
         g.career.week.matchday = 19;
-        quindaro::StartWinterBreak(g);
+        g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g));
         EXPECT_TRUE(g.seasonBreakScreen.object().isVisible());
         EXPECT_EQ(g.seasonBreakScreen->Label2[4].caption(), "Parón de invierno");
         EXPECT_EQ(g.seasonBreakScreen->Command1.caption(), "Empezar la segunda vuelta");
@@ -154,7 +154,7 @@ TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
         // An offer, when one comes, from the strongest club but one.
         g.career.profile.club = "Club Propio";
         t.rig.platform.random.push({0.25});
-        quindaro::EndSeasonLargeLeague(g);
+        g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g));
         EXPECT_TRUE(g.seasonBreakScreen.object().isVisible());
         EXPECT_EQ(g.seasonBreakScreen->Label2[4].caption(), "Fin de la temporada");
         EXPECT_EQ(g.seasonBreakScreen->Command1.caption(), "Empezar la nueva temporada");
@@ -187,12 +187,12 @@ TEST(SeasonBreaks, BreakNewspaper)
         g.career.leagueTable.tableClubs.at(0) = "UD Primera";
         SetGoals(t, 0);
         if (c.seasonEnd) {
-            quindaro::EndSeasonSmallLeague(g);
+            g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonSmallLeague(g));
             EXPECT_EQ(g.seasonBreakScreen->ueber.caption(), "El campeón es la UD Primera");
             EXPECT_EQ(g.seasonBreakScreen->finalTableClubs.list(0), "UD Primera");
         } else {
             g.career.week.matchday = 19;
-            quindaro::StartWinterBreak(g);
+            g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g));
             EXPECT_EQ(g.seasonBreakScreen->ueber.caption(), "El campeón de invierno es la UD Primera");
         }
         EXPECT_EQ(g.seasonBreakScreen->spa.caption(), c.text);
@@ -231,7 +231,7 @@ TEST(SeasonBreaks, InterestLine)
         g.career.cycle.seasonGoalsRating = static_cast<std::int16_t>(c.rating);
         SetGoals(t, 30);
         g.career.week.matchday = 12;
-        quindaro::StartWinterBreak(g);
+        g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g));
         const bool nobody = std::string(c.line) == kNobody;
         EXPECT_EQ(screen.we[0].caption(), c.line);
         EXPECT_EQ(screen.wechsel.visible(), nobody);
@@ -287,9 +287,9 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                     t.rig.platform.random.push({static_cast<double>(j) / scale});
                     if (ownDrawn) t.rig.platform.random.push({static_cast<double>(again) / scale});
                     if (small) {
-                        quindaro::EndSeasonSmallLeague(g);
+                        g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonSmallLeague(g));
                     } else {
-                        quindaro::EndSeasonLargeLeague(g);
+                        g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g));
                     }
                     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
                     EXPECT_EQ(g.career.cycle.offerRow, ownDrawn ? again + offset : drawn);
@@ -363,13 +363,63 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
         g.career.seasonBreak.salaryStep = false;
         screen.we[1].setCaption("antes");
         if (c.offer) t.rig.platform.random.push({0.5});
-        quindaro::EndSeasonLargeLeague(g);
+        g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g));
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(screen.we[0].caption(), c.line);
         EXPECT_EQ(g.career.seasonBreak.salaryStep, c.step);
         EXPECT_EQ(g.career.cycle.offerRow, c.row);
         EXPECT_EQ(screen.we[1].caption() != "antes", c.offer);
         EXPECT_EQ(screen.Image1[0].visible(), c.offer);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What a week tells the break screen, before the screen shows it: the
+// break's kind, the fans' vote, the pay and the transfer news.
+TEST(SeasonBreaks, TheWeeksNewsForTheBreakScreen)
+{
+    using quindaro::BreakNews;
+    struct Case {
+        const char* what;
+        int matchday;
+        bool seasonEnd;
+        int fans;
+        BreakNews::Break kind;
+        bool fansVote;
+        long long breakPay;  // at level 3, rated 30: raised to level 5
+        BreakNews::Transfer transfer;
+    } cases[] = {
+        {"an ordinary week", 12, false, 9, BreakNews::Break::None, false, 0, BreakNews::Transfer::Interest},
+        {"the winter break", 19, false, 8, BreakNews::Break::Winter, true, 30000, BreakNews::Transfer::Interest},
+        {"the winter break, fans unmoved", 19, false, 7, BreakNews::Break::Winter, false, 30000,
+         BreakNews::Transfer::Interest},
+        {"the season's end", 36, true, 8, BreakNews::Break::SeasonEnd, true, 30000, BreakNews::Transfer::Offer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Career t(kAustria, 2);
+        auto& g = t.g;
+        SetMoney(t);
+        SetGoals(t, 30);
+        g.career.cycle.salaryLevel = 3;
+        g.career.cycle.seasonGoalsRating = 10;  // the last break's
+        g.career.record.fans = c.fans;
+        g.career.week.matchday = c.matchday;
+        g.career.league.winterBreak = c.kind != BreakNews::Break::Winter;
+        t.rig.platform.random.push({0.5, 0.5, 0.5});
+        const BreakNews news = c.seasonEnd ? quindaro::EndSeasonSmallLeague(g) : quindaro::StartWinterBreak(g);
+        EXPECT_EQ(news.kind, c.kind);
+        EXPECT_EQ(news.fansVote, c.fansVote);
+        EXPECT_EQ(news.breakPay, c.breakPay);
+        EXPECT_EQ(news.transfer, c.transfer);
+        EXPECT_EQ(g.career.money.bank, static_cast<double>(c.breakPay - 500));
+        // The winter break begins and the season's end closes it; an ordinary week leaves it.
+        EXPECT_EQ(g.career.league.winterBreak, c.kind != BreakNews::Break::SeasonEnd);
+        // Nothing shows before the screen is asked to.
+        EXPECT_FALSE(g.seasonBreakScreen.object().isVisible());
     }
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// The studio's interview: three questions, each with two answers that move
+// the ratings, then six shots at the wall.
+
+#include <string>
+
+namespace quindaro {
+
+class Game;
+
+// What an interview question names: the player, his club and age, and the
+// ratings that choose between two wordings.
+struct InterviewFacts {
+    std::string name, club, age;
+    long long fans = 0, nationalCoach = 0, coach = 0;
+};
+struct InterviewQuestion {
+    std::string question, first, second;  // the question and its two answers
+};
+// Question q (0 to 15; any other number reads as 15).
+InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& facts);
+
+// The question put in round 0..2 of an interview: a fresh draw picks it
+// from question 5 × round on. Being asked about the national team (11, 14)
+// pleases its coach, after the question is worded.
+struct PutQuestion {
+    int number = 0;
+    InterviewQuestion words;
+};
+PutQuestion PutInterviewQuestion(Game& g, int round);
+
+// The player's answer, 0 the first or 1 the second: the press prefers the
+// second; a fresh draw says whether the fans and the coach take notice,
+// the first pleasing them and the second not, and the national coach likes
+// the second.
+void AnswerInterview(Game& g, int answer);
+
+// The wall's six shots, `hits` of them on target: the ratings move by how
+// many.
+void JudgeWallShots(Game& g, long long hits);
+
+}  // namespace quindaro

@@ -1,0 +1,126 @@
+#include "life/paid_actions.h"
+
+#include "game/game.h"
+#include "life/money.h"
+#include "training/training.h"
+
+namespace quindaro {
+
+const PopularityAction PopularityActionTable[5] = {
+    {"Organizar una recepción para la prensa",
+     20000,
+     Rating::Press,
+     {{0.7, 2,
+       "La recepción para la prensa ha sido un éxito rotundo. Subes mucho en la estima de la prensa."},
+      {0.3, 1, "La recepción para la prensa ha sido un éxito. Subes en la estima de la prensa."},
+      {0.0, 0, "La recepción para la prensa ha sido un fracaso. Tu popularidad no cambia."}},
+     3},
+    {"Hacer un pequeño regalo al entrenador",
+     5000,
+     Rating::Coach,
+     {{0.6, 1,
+       "Al entrenador le gusta tu regalo. Por supuesto, no se deja sobornar, pero subes en su estima."},
+      {0.0, 0,
+       "El entrenador no está muy entusiasmado con tu regalo; tendrás que pensar en algo mejor la próxima vez."}},
+     2},
+    {"Hacer un gran regalo al entrenador",
+     10000,
+     Rating::Coach,
+     {{0.3, 1,
+       "Al entrenador le ha gustado tu regalo exclusivo. Por supuesto, no se deja sobornar, pero subes en su "
+       "estima."},
+      {0.0, 0,
+       "El entrenador no está muy entusiasmado con tu regalo «exagerado»; tendrás que pensar en algo mejor para "
+       "la próxima vez."}},
+     2},
+    {"Organizar un evento para la peña",
+     10000,
+     Rating::Fans,
+     {{0.7, 2, "El evento de la peña ha sido un éxito rotundo. Subes mucho en la estima de la afición."},
+      {0.4, 1, "A la peña le ha gustado el evento. Subes en la estima de la afición."},
+      {0.0, -1, "La peña está decepcionada con tu comportamiento en el evento."}},
+     3},
+    {"Hacer un gran regalo al seleccionador",
+     30000,
+     Rating::NationalCoach,
+     {{0.6, 1,
+       "Al seleccionador le ha gustado tu regalo exclusivo. Por supuesto, no se deja "
+       "sobornar, pero subes en su estima."},
+      {0.0, -1,
+       "El seleccionador se indigna: no se deja sobornar. Tu regalo acaba en una obra benéfica."}},
+     2},
+};
+
+const CelebrityAdviser CelebrityAdviserTable[5] = {
+    {"Ramiro Belcastro", 3000, 0.6, 1,
+     "El espíritu luchador de Ramiro Belcastro te da impulso. (Bonificación de entrenamiento +1)",
+     "Ya sabías que el cuerpo a cuerpo es una de las claves del fútbol."},
+    {"Teodoro Almansilla", 5000, 0.4, 1,
+     "El sabio consejo de Teodoro Almansilla da resultado. (Bonificación de entrenamiento +1)",
+     "Ya sabías qué es el fuera de juego."},
+    {"Elías Montecarmelo", 8000, 0.6, 2,
+     "Sus historias de chilenas fantásticas te motivan. (Bonificación de entrenamiento +2)",
+     "Ya sabías también que el balón es redondo y que los partidos duran 90 minutos."},
+    {"Bruno «Capitán Roca» Ferrocal", 15000, 0.4, 2,
+     "La gran experiencia del Capitán Roca es de mucha ayuda para ti (y lo básico ya está cubierto). "
+     "(Bonificación de entrenamiento +2)",
+     "Vaya. ¡Ya sabías que el líbero, de ser posible, no debe meter goles en su propia portería!"},
+    {"Anselmo Tarrazuela", 20000, 0.4, 3,
+     "Recibes importantes consejos sobre tácticas y visión del juego. (Bonificación de entrenamiento +3)",
+     "Anselmo Tarrazuela te cuenta la historia de su propia carrera, de principio a fin. Es entretenida, pero a ti "
+     "no te ayuda mucho."},
+};
+
+namespace {
+
+int& RatingOf(Game& g, Rating which)
+{
+    auto& record = g.career.record;
+    switch (which) {
+    case Rating::Press: return record.press;
+    case Rating::Coach: return record.coach;
+    case Rating::Fans: return record.fans;
+    case Rating::NationalCoach: break;
+    }
+    return record.nationalCoach;
+}
+
+}  // namespace
+
+const ActionOutcome& TakePopularityAction(Game& g, int index)
+{
+    const auto& action = PopularityActionTable[index];
+    PayForAction(g, action.cost);
+    g.random().randomize();
+    const double r = g.random().next();
+    const ActionOutcome* outcome = &action.outcomes[action.outcomeCount - 1];
+    for (int k = 0; k < action.outcomeCount; ++k) {
+        if (r >= action.outcomes[k].leastDraw) {
+            outcome = &action.outcomes[k];
+            break;
+        }
+    }
+    int& value = RatingOf(g, action.rating);
+    if (outcome->change > 0) {
+        // A success never takes a rating above 20, and brings one above 20
+        // down to it.
+        value = value <= 20 - outcome->change ? value + outcome->change : 20;
+    } else if (outcome->change < 0 && value >= 0) {
+        // A failure stops at -1.
+        value -= 1;
+    }
+    return *outcome;
+}
+
+bool TakeAdvice(Game& g, int index)
+{
+    const auto& adviser = CelebrityAdviserTable[index];
+    PayForAction(g, adviser.cost);
+    g.random().randomize();
+    if (g.random().next() < adviser.leastDraw) return false;
+    TrainingState& training = Training(g);
+    for (int* points : {&training.bonusPoints, &training.weekPoints, &training.freePoints}) *points += adviser.points;
+    return true;
+}
+
+}  // namespace quindaro
