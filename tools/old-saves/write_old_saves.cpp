@@ -1,15 +1,20 @@
 // Saves an earlier game writes, at the moments whose lines differ: a new
 // career before any page is opened, a second career after «Nueva partida»
-// (then «Partido Nuevo»), after the first match, mid-season twice and
-// after the season's end. Dropped into the tests of that game's checkout by
-// make-old-saves, which names each file with the commit that wrote it. It
-// uses only what the soak player and the screens have offered since the
-// first saved games, so the one file builds at every commit.
+// (then «Partido Nuevo»), after the first match, mid-season twice and after
+// the season's end; then a career in the United States' league after its
+// first match and mid-season. The club cup and the national tournament
+// offer no way to the main window while they run, so no save is made
+// inside them. Dropped into the tests of that game's
+// checkout by make-old-saves, which names each file with the commit that
+// wrote it. It uses only what the soak player and the screens have offered
+// since the first saved games, and finds the screens by their class rather
+// than by the game's member names, so the one file builds at every commit.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "support/soak_player.h"
@@ -24,6 +29,17 @@
 
 namespace {
 
+// A screen the game has made, by its class: the game's members for it have
+// been renamed over time.
+template <class Screen>
+Screen& Made(quindaro::Game& g)
+{
+    for (platform::Form* form : g.stage().forms()) {
+        if (auto* screen = dynamic_cast<Screen*>(form)) return *screen;
+    }
+    throw std::runtime_error("screen not made yet");
+}
+
 std::filesystem::path Out(const std::string& moment)
 {
     const char* dir = std::getenv("QUINDARO_OLD_SAVES");
@@ -35,7 +51,7 @@ TEST(OldGameSaves, WrittenAtTheirMoments)
     if (!std::getenv("QUINDARO_OLD_SAVES") || !std::getenv("QUINDARO_OLD_SAVES_PREFIX")) GTEST_SKIP();
     reliability::SoakPlayer player(77, 0, -1);
     auto& g = player.g();
-    auto& main = *g.mainWindow;
+    auto& main = Made<quindaro::MainWindow>(g);
     const auto scratch = player.platform().userDir.path() / "again.kvq";
 
     // the new career, nothing opened yet
@@ -45,7 +61,7 @@ TEST(OldGameSaves, WrittenAtTheirMoments)
 
     // a second career from the main window's new game
     main.Label9.click();
-    auto& setup = *g.careerSetup;
+    auto& setup = Made<quindaro::CareerSetupScreen>(g);
     ASSERT_TRUE(setup.isVisible());
     setup.Image1[1].click();
     setup.Combo1.setListIndex(0);
@@ -56,7 +72,7 @@ TEST(OldGameSaves, WrittenAtTheirMoments)
         g.stage().dispatch([&] { slider.setValue(skills[i]); });
     }
     setup.Label1.click();
-    g.mainWindow->show();
+    main.show();
     player.platform().fileDialog.answers.push_back(Out("new-career"));
     main.Label17.click();
     ASSERT_TRUE(std::filesystem::exists(Out("new-career")));
@@ -75,6 +91,18 @@ TEST(OldGameSaves, WrittenAtTheirMoments)
     }
     ASSERT_TRUE(player.playUntil([&] { return seasonEnded; }, 200000)) << player.lastActions();
     ASSERT_TRUE(player.saveAndReload(Out("season-end"), scratch)) << player.lastActions();
+
+    // a career in the United States' league, its own cup and words
+    reliability::SoakPlayer american(77, 8, -1);
+    int americanWeeks = 0;
+    american.onLeagueWeek = [&] { ++americanWeeks; };
+    const auto americanScratch = american.platform().userDir.path() / "again.kvq";
+    for (const auto& at : during) {
+        if (at.weeks > 6) break;
+        ASSERT_TRUE(american.playUntil([&] { return americanWeeks >= at.weeks; }, 100000)) << american.lastActions();
+        ASSERT_TRUE(american.saveAndReload(Out(std::string("usa-") + at.moment), americanScratch))
+            << american.lastActions();
+    }
 }
 
 }  // namespace
