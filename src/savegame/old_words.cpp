@@ -346,7 +346,9 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {News, "{} gana la copa contra {} con  {}", Said(EuropeanFinalHeadlines()[0])},
     // The headlines before clubs took their article and scores their dash,
     // and before headlines lost their stop. A wording the league, national
-    // and European papers shared names no club: its names stay as they stand.
+    // and European papers shared names clubs in a club paper, and countries,
+    // as they stand, in the national team's.
+    {ClubHeadline, "Clara victoria de {} contra {} por {}", Said(LeagueHeadlines()[1])},
     {News, "Gran victoria de {} contra {} por {}", Said(LeagueHeadlines()[0])},
     {News, "Clara victoria de {} contra {} por {}", Said(NationalHeadlines()[1])},
     {News, "Victoria reñida de {} contra {} por {}", Said(LeagueHeadlines()[2])},
@@ -373,6 +375,8 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     // European final's, which reads as today's cup final does, keeps the
     // cup's words)
     {News, "{} gana la copa ante {} por {}", Said(CupFinalHeadlines()[2])},
+    {ClubHeadline, "{} vence a {} por {}", Said(EuropeanHeadlines()[2])},
+    {ClubHeadline, "{} y {} empatan {}", Said(EuropeanHeadlines()[3])},
     {News, "{} vence a {} por {}", Said(NationalHeadlines()[2])},
     {News, "{} y {} empatan {}", Said(NationalHeadlines()[3])},
     // The player's week: his name first, then what became of him.
@@ -832,7 +836,11 @@ std::optional<std::vector<std::string_view>> Holes(std::string_view line, std::s
     }
 }
 
-bool Applies(const OldWords& w, Stored at) { return w.at == at || w.at == Stored::Anywhere; }
+// A club paper's headline reads the news lines' wordings after its own.
+bool Applies(const OldWords& w, Stored at)
+{
+    return w.at == at || w.at == Stored::Anywhere || (at == Stored::ClubHeadline && w.at == Stored::News);
+}
 
 // What fills a hole may be older words too, such as the sentence a line
 // goes on with; a hole's own holes are taken as they stand, so an edited

@@ -30,6 +30,9 @@ inline bool HoldsOldWords(const std::string& text, const std::string& control = 
     static const std::set<quindaro::Stored> kPlaces = [&] {
         std::set<quindaro::Stored> places;
         for (const auto& w : rows) places.insert(w.at);
+        // today's national headlines read as a club paper's older ones:
+        // only the paper tells them apart
+        places.erase(quindaro::Stored::ClubHeadline);
         return places;
     }();
     return std::any_of(kPlaces.begin(), kPlaces.end(), [&](quindaro::Stored at) {
