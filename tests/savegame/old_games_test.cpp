@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/news_lines.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/old_words_check.h"
@@ -33,6 +34,9 @@ constexpr std::string_view kOldForms[] = {
     "en receso",           // the next rival in a week without one
 };
 
+// What stands before a club's name in a paper's running text.
+constexpr std::string_view kArticles[] = {"el ", "El ", "la ", "La ", "del ", "al "};
+
 // An old wording: a piece above, or a line the older-saves table leads on.
 bool Old(const std::string& text, const std::string& control = "")
 {
@@ -51,6 +55,21 @@ void ShowsTodaysWords(quindaro::Game& g, const std::string& when)
                 EXPECT_FALSE(Old(text, c->fullName())) << when << ": " << c->fullName() << " «" << text << "»";
             }
         }
+    }
+}
+
+// A club paper names the player's club with its article, as the paper
+// of today's game does: «Clara victoria del Kingsmoor City».
+void NamesTheClubWithItsArticle(quindaro::Game& g, const std::string& when)
+{
+    const auto& news = g.career.news;
+    const std::string& club = g.career.profile.club;
+    if (news.paper == quindaro::kNationalPaperName || club.empty()) return;
+    for (auto at = news.headline.find(club); at != std::string::npos; at = news.headline.find(club, at + 1)) {
+        const std::string before = news.headline.substr(0, at);
+        const bool named = std::any_of(std::begin(kArticles), std::end(kArticles),
+                                       [&](std::string_view article) { return before.ends_with(article); });
+        EXPECT_TRUE(named) << when << ": «" << news.headline << "»";
     }
 }
 
@@ -93,6 +112,7 @@ TEST(OldGameSaves, EachLoadsShowsPlaysAWeekAndSavesInTodaysWords)
             testing_support::NavIcon(*g.mainWindow, icon).click();
         }
         ShowsTodaysWords(g, "loaded");
+        NamesTheClubWithItsArticle(g, "loaded");
         const auto dir = player.platform().userDir.path();
         ASSERT_TRUE(player.saveAndReload(dir / "loaded.kvq", dir / "reloaded.kvq")) << player.lastActions();
         SavesTodaysWords(dir / "loaded.kvq");
@@ -105,6 +125,7 @@ TEST(OldGameSaves, EachLoadsShowsPlaysAWeekAndSavesInTodaysWords)
         ASSERT_TRUE(player.saveAndReload(dir / "again.kvq", dir / "twice.kvq")) << player.lastActions();
         SavesTodaysWords(dir / "again.kvq");
         ShowsTodaysWords(g, "played a week");
+        NamesTheClubWithItsArticle(g, "played a week");
     }
 }
 
