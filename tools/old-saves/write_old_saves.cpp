@@ -1,14 +1,15 @@
 // Saves an earlier game writes, at the moments whose lines differ: a new
 // career before any page is opened, a second career after «Nueva partida»
-// (then «Partido Nuevo»), after the first match, mid-season twice and after
-// the season's end; then a career in the United States' league after its
-// first match and mid-season. The club cup and the national tournament
-// offer no way to the main window while they run, so no save is made
-// inside them. Dropped into the tests of that game's
-// checkout by make-old-saves, which names each file with the commit that
-// wrote it. It uses only what the soak player and the screens have offered
-// since the first saved games, and finds the screens by their class rather
-// than by the game's member names, so the one file builds at every commit.
+// (then «Partido Nuevo»), after the first match, mid-season twice, before
+// the last matchday of its league of 20 and after the season's end; then a
+// career in the United States' league after its first match and mid-season.
+// The club cup and the national tournament offer no way to the main window
+// while they run, so no save is made inside them. Dropped into the tests of
+// that game's checkout by make-old-saves, which names each file with the
+// commit that wrote it. It uses only what the soak player and the screens
+// have offered since the first saved games, and finds the screens by their
+// class rather than by the game's member names, so the one file builds at
+// every commit.
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ TEST(OldGameSaves, WrittenAtTheirMoments)
     const struct {
         int weeks;
         const char* moment;
-    } during[] = {{1, "first-match"}, {6, "week6"}, {13, "week13"}};
+    } during[] = {{1, "first-match"}, {6, "week6"}, {13, "week13"}, {37, "last-matchday"}};
     for (const auto& at : during) {
         ASSERT_TRUE(player.playUntil([&] { return weeks >= at.weeks; }, 100000)) << player.lastActions();
         ASSERT_TRUE(player.saveAndReload(Out(at.moment), scratch)) << player.lastActions();
