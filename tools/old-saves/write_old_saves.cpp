@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +27,11 @@
 #elif __has_include("frame/main_window.h")
 #include "frame/career_setup.h"
 #include "frame/main_window.h"
+#endif
+#if __has_include("frame/framed_screen.h")
+#include "frame/framed_screen.h"
+#else
+#include "frame/screen_frame.h"
 #endif
 
 namespace {
@@ -39,6 +45,51 @@ Screen& Made(quindaro::Game& g)
         if (auto* screen = dynamic_cast<Screen*>(form)) return *screen;
     }
     throw std::runtime_error("screen not made yet");
+}
+
+// The soak players of the first saving games had neither playUntil nor
+// saveAndReload: there, the same steps through step() and the navigation
+// bar. (The screens' names are taken as the player's type depends, so
+// the branch a game does not use needs no member of its time.)
+template <class Player, class T>
+using Of = T;
+
+template <class Player>
+bool PlayUntil(Player& p, const std::function<bool()>& done, long maxSteps)
+{
+    if constexpr (requires { p.playUntil(done, maxSteps); }) {
+        return p.playUntil(done, maxSteps);
+    } else {
+        for (long n = 0; !done(); ++n) {
+            if (n >= maxSteps) return false;
+            p.step();
+        }
+        return true;
+    }
+}
+
+template <class Player>
+bool SaveAndReload(Player& p, const std::filesystem::path& first, const std::filesystem::path& second)
+{
+    if constexpr (requires { p.saveAndReload(first, second); }) {
+        return p.saveAndReload(first, second);
+    } else {
+        auto& g = p.g();
+        auto* top = dynamic_cast<Of<Player, quindaro::FramedScreen>*>(g.stage().zOrder().back());
+        if (!top) return false;
+        top->Image2000[0].click();
+        auto& main = Made<Of<Player, quindaro::MainWindow>>(g);
+        if (g.stage().zOrder().back() != &main) return false;
+        auto& answers = p.platform().fileDialog.answers;
+        answers.push_back(first);
+        main.Label17.click();
+        answers.push_back(first);
+        main.Label10.click();
+        if (g.stage().zOrder().back() != &main) return false;
+        answers.push_back(second);
+        main.Label17.click();
+        return std::filesystem::exists(first) && std::filesystem::exists(second) && answers.empty();
+    }
 }
 
 std::filesystem::path Out(const std::string& moment)
@@ -87,11 +138,11 @@ TEST(OldGameSaves, WrittenAtTheirMoments)
         const char* moment;
     } during[] = {{1, "first-match"}, {6, "week6"}, {13, "week13"}, {37, "last-matchday"}};
     for (const auto& at : during) {
-        ASSERT_TRUE(player.playUntil([&] { return weeks >= at.weeks; }, 100000)) << player.lastActions();
-        ASSERT_TRUE(player.saveAndReload(Out(at.moment), scratch)) << player.lastActions();
+        ASSERT_TRUE(PlayUntil(player, [&] { return weeks >= at.weeks; }, 100000)) << player.lastActions();
+        ASSERT_TRUE(SaveAndReload(player, Out(at.moment), scratch)) << player.lastActions();
     }
-    ASSERT_TRUE(player.playUntil([&] { return seasonEnded; }, 200000)) << player.lastActions();
-    ASSERT_TRUE(player.saveAndReload(Out("season-end"), scratch)) << player.lastActions();
+    ASSERT_TRUE(PlayUntil(player, [&] { return seasonEnded; }, 200000)) << player.lastActions();
+    ASSERT_TRUE(SaveAndReload(player, Out("season-end"), scratch)) << player.lastActions();
 
     // a career in the United States' league, its own cup and words
     reliability::SoakPlayer american(77, 8, -1);
@@ -100,8 +151,8 @@ TEST(OldGameSaves, WrittenAtTheirMoments)
     const auto americanScratch = american.platform().userDir.path() / "again.kvq";
     for (const auto& at : during) {
         if (at.weeks > 6) break;
-        ASSERT_TRUE(american.playUntil([&] { return americanWeeks >= at.weeks; }, 100000)) << american.lastActions();
-        ASSERT_TRUE(american.saveAndReload(Out(std::string("usa-") + at.moment), americanScratch))
+        ASSERT_TRUE(PlayUntil(american, [&] { return americanWeeks >= at.weeks; }, 100000)) << american.lastActions();
+        ASSERT_TRUE(SaveAndReload(american, Out(std::string("usa-") + at.moment), americanScratch))
             << american.lastActions();
     }
 }
