@@ -129,4 +129,20 @@ TEST(OldGameSaves, EachLoadsShowsPlaysAWeekAndSavesInTodaysWords)
     }
 }
 
+// Loaded and saved at once, each keeps every line as it was written, but
+// for the older words it holds: nothing is refused, clamped or dropped.
+TEST(OldGameSaves, EachSavedAgainAtOnceKeepsItsLinesButForOlderWords)
+{
+    for (const auto& file : OldGames()) {
+        SCOPED_TRACE(file.filename().string());
+        savegame_test::CareerRig rig;
+        rig.loadAtSetup(file);
+        ASSERT_FALSE(rig.messages.empty());
+        EXPECT_EQ(rig.messages[0].title, "Cargar partida") << rig.messages[0].text;
+        const auto again = rig.dir() / "again.kvq";
+        rig.save(again);
+        savegame_test::ExpectSameButTodaysWords(savegame_test::ReadBytes(file), savegame_test::ReadBytes(again));
+    }
+}
+
 }  // namespace
