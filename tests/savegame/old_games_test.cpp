@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/old_words_check.h"
+#include "savegame/saved_game.h"
 #include "support/control_texts.h"
 #include "support/game_rig.h"
 #include "support/soak_player.h"
@@ -129,9 +130,26 @@ TEST(OldGameSaves, EachLoadsShowsPlaysAWeekAndSavesInTodaysWords)
     }
 }
 
+// The file as today's game saves it again: the first saving games kept a
+// finished season's table until the next season's first round, which at
+// matchday 0 now starts every club on 0 points.
+std::string AsTodaysGameKeepsIt(const std::string& bytes)
+{
+    auto lines = platform::splitLines(bytes);
+    const int clubs = static_cast<int>(platform::val(lines.at(631))) + 1;
+    const int p = quindaro::SavedP(clubs);
+    if (platform::val(lines.at(static_cast<std::size_t>(quindaro::SavedQ(clubs) + 153 - 1))) == 0) {
+        for (int i = 0; i < clubs; ++i) lines.at(static_cast<std::size_t>(p + 170 + 5 * i - 1)) = "0";
+    }
+    std::string kept;
+    for (const auto& line : lines) kept += line + "\r\n";
+    return kept;
+}
+
 // Loaded and saved at once, each keeps every line as it was written, but
-// for the older words it holds: nothing is refused, clamped or dropped.
-TEST(OldGameSaves, EachSavedAgainAtOnceKeepsItsLinesButForOlderWords)
+// for the older words and forms it holds: nothing is refused, clamped or
+// dropped.
+TEST(OldGameSaves, EachSavedAgainAtOnceKeepsItsLinesButForOlderWordsAndForms)
 {
     for (const auto& file : OldGames()) {
         SCOPED_TRACE(file.filename().string());
@@ -141,7 +159,8 @@ TEST(OldGameSaves, EachSavedAgainAtOnceKeepsItsLinesButForOlderWords)
         EXPECT_EQ(rig.messages[0].title, "Cargar partida") << rig.messages[0].text;
         const auto again = rig.dir() / "again.kvq";
         rig.save(again);
-        savegame_test::ExpectSameButTodaysWords(savegame_test::ReadBytes(file), savegame_test::ReadBytes(again));
+        savegame_test::ExpectSameButTodaysWords(AsTodaysGameKeepsIt(savegame_test::ReadBytes(file)),
+                                               savegame_test::ReadBytes(again));
     }
 }
 
