@@ -182,6 +182,8 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {PartnerMood, "muy felíz", kPartnerMoods[6].mood},
     {PartnerMood, "absolutamente felíz", kPartnerMoods[7].mood},
 
+    // The first saving game kept no standing: its line was empty.
+    {NationalTeam, "", words::kNotYetJudged},
     {NationalTeam, "No hay jovenes valores", words::kNotYetJudged},
     {NationalTeam, "No hay jóvenes valores", words::kNotYetJudged},
     {NationalTeam, "Ningún equipo Nacional", words::kNoNationalTeam},
@@ -191,6 +193,8 @@ const std::vector<OldWords> kOldWords = WithWeekSentences({
     {NationalCompetition, "Copa America", words::kCopaAmerica},
     // The qualification's verdict was said of a masculine noun.
     {Qualification, "conseguido", words::kQualified},
+    // The first saving game kept no verdict either.
+    {Qualification, "", words::kNoVerdictYet},
     {Qualification, " no conseguido", words::kNotQualified},
 
     {NationalCoach, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.",

@@ -22,7 +22,9 @@ inline bool HoldsOldWords(const std::string& text, const std::string& control = 
         {"USA", ""}, {"Descanso", "HZ.Label5"}, {"Partido", "Form10.Label16"}, {"Partido", "wm.Label2(30)"},
         {"Partido", "uicup.Label2(30)"}};
     const auto rows = quindaro::OldSavedWords();
-    if (kToday.count({text, control})) return false;
+    // An empty caption is no wording (the first saving game's empty
+    // standing is looked for where it loads).
+    if (text.empty() || kToday.count({text, control})) return false;
     if (std::any_of(rows.begin(), rows.end(), [&](const auto& w) { return w.now == text; })) return false;
     // A general old wording («{} y {} empatan {}») may also read today's
     // line: it holds old words only where the table would still change it.

@@ -247,6 +247,10 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs18.kvq", 18, kPrivate, "Nada ocurre", "Semana tranquila en lo personal."},
         {"clubs18.kvq", 18, kPrivateEnd, "-", ""},
         {"clubs18.kvq", 18, kNationalAnswer, "-", ""},
+        // the first saving game kept no national standing, verdict or answer
+        {"clubs18.kvq", 18, kTeam, "", "Aún sin valorar"},
+        {"clubs18.kvq", 18, kQualification, "", "*"},
+        {"clubs18.kvq", 18, kNationalAnswer, "", ""},
         {"clubs18.kvq", 18, kPress, "-", ""},
         // what is no old word, or an old word of another place, stays as it was
         {"clubs18.kvq", 18, kMatchday, "libre", "libre"},
