@@ -1,8 +1,9 @@
 // Saves an earlier game writes, at the moments whose lines differ: a new
 // career before any page is opened, a second career after «Nueva partida»
 // (then «Partido Nuevo»), after the first match, mid-season twice, before
-// the last matchday of its league of 20 and after the season's end; then a
-// career in the United States' league after its first match and mid-season.
+// and after the last match of its league of 20 (every competition played
+// out), after the season's end; then a career in the United States' league
+// after its first match and mid-season.
 // The club cup and the national tournament offer no way to the main window
 // while they run, so no save is made inside them. Dropped into the tests of
 // that game's checkout by make-old-saves, which names each file with the
@@ -136,7 +137,7 @@ TEST(OldGameSaves, WrittenAtTheirMoments)
     const struct {
         int weeks;
         const char* moment;
-    } during[] = {{1, "first-match"}, {6, "week6"}, {13, "week13"}, {37, "last-matchday"}};
+    } during[] = {{1, "first-match"}, {6, "week6"}, {13, "week13"}, {37, "last-matchday"}, {38, "last-match"}};
     for (const auto& at : during) {
         ASSERT_TRUE(PlayUntil(player, [&] { return weeks >= at.weeks; }, 100000)) << player.lastActions();
         ASSERT_TRUE(SaveAndReload(player, Out(at.moment), scratch)) << player.lastActions();
