@@ -19,6 +19,7 @@
 #include "savegame/old_words_check.h"
 #include "savegame/saved_game.h"
 #include "support/control_texts.h"
+#include "support/framed_screens.h"
 #include "support/game_rig.h"
 #include "support/soak_player.h"
 #include "support/source_paths.h"
@@ -122,6 +123,15 @@ TEST(OldGameSaves, EachLoadsShowsPlaysAWeekAndSavesInTodaysWords)
         player.onWeekEnd = [&] { ++weeks; };
         ASSERT_TRUE(player.playUntil([&] { return weeks > 0; }, 20000)) << player.lastActions();
         player.onWeekEnd = nullptr;
+        // the season's end may end the career by today's rules (a save
+        // after the last match of a club in the drop zone): past the break
+        // and the titles only a new game leads on, and there is nothing
+        // left to save
+        for (int k = 0; k < 10 && !testing_support::FramedOf(g, g.stage().zOrder().back()); ++k) player.step();
+        if (player.careerEnded()) {
+            ShowsTodaysWords(g, "career ended");
+            continue;
+        }
 
         ASSERT_TRUE(player.saveAndReload(dir / "again.kvq", dir / "twice.kvq")) << player.lastActions();
         SavesTodaysWords(dir / "again.kvq");
