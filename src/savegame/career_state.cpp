@@ -285,7 +285,8 @@ void Walk(Game& g, SavedGame& s, B& b)
     for (std::size_t i = 0; i < 3; ++i) b.flag(s.nationalCommand1Enabled[i], nationalTeam.contactsOpen[i]);
 
     b.text(s.ergTitle, news.paper, Stored::News);
-    b.text(s.ueber, news.headline, Stored::News);
+    // (the paper is read first: an older headline names clubs or countries by it)
+    b.text(s.ueber, news.headline, news.paper == kNationalPaperName ? Stored::News : Stored::ClubHeadline);
     b.text(s.spa, news.lead, Stored::News);
     b.text(s.spaz, news.lead2, Stored::News);
     b.flag(s.proposalVisible, news.proposal);

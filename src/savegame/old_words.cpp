@@ -228,6 +228,8 @@ const std::vector<OldWords> kOldWords = CountsOfOneFirst(WithWeekSentences({
     {PartnerMood, "muy felíz", kPartnerMoods[6].mood},
     {PartnerMood, "absolutamente felíz", kPartnerMoods[7].mood},
 
+    // The first saving game kept no standing: its line was empty.
+    {NationalTeam, "", words::kNotYetJudged},
     {NationalTeam, "No hay jovenes valores", words::kNotYetJudged},
     {NationalTeam, "No hay jóvenes valores", words::kNotYetJudged},
     {NationalTeam, "Ningún equipo Nacional", words::kNoNationalTeam},
@@ -237,6 +239,8 @@ const std::vector<OldWords> kOldWords = CountsOfOneFirst(WithWeekSentences({
     {NationalCompetition, "Copa America", words::kCopaAmerica},
     // The qualification's verdict was said of a masculine noun.
     {Qualification, "conseguido", words::kQualified},
+    // The first saving game kept no verdict either.
+    {Qualification, "", words::kNoVerdictYet},
     {Qualification, " no conseguido", words::kNotQualified},
 
     {NationalCoach, "El entrenador nacional te considera un jugador mediano dentro de la liga nacional.",
@@ -392,7 +396,9 @@ const std::vector<OldWords> kOldWords = CountsOfOneFirst(WithWeekSentences({
     {News, "{} gana la copa contra {} con  {}", Said(EuropeanFinalHeadlines()[0])},
     // The headlines before clubs took their article and scores their dash,
     // and before headlines lost their stop. A wording the league, national
-    // and European papers shared names no club: its names stay as they stand.
+    // and European papers shared names clubs in a club paper, and countries,
+    // as they stand, in the national team's.
+    {ClubHeadline, "Clara victoria de {} contra {} por {}", Said(LeagueHeadlines()[1])},
     {News, "Gran victoria de {} contra {} por {}", Said(LeagueHeadlines()[0])},
     {News, "Clara victoria de {} contra {} por {}", Said(NationalHeadlines()[1])},
     {News, "Victoria reñida de {} contra {} por {}", Said(LeagueHeadlines()[2])},
@@ -419,6 +425,8 @@ const std::vector<OldWords> kOldWords = CountsOfOneFirst(WithWeekSentences({
     // European final's, which reads as today's cup final does, keeps the
     // cup's words)
     {News, "{} gana la copa ante {} por {}", Said(CupFinalHeadlines()[2])},
+    {ClubHeadline, "{} vence a {} por {}", Said(EuropeanHeadlines()[2])},
+    {ClubHeadline, "{} y {} empatan {}", Said(EuropeanHeadlines()[3])},
     {News, "{} vence a {} por {}", Said(NationalHeadlines()[2])},
     {News, "{} y {} empatan {}", Said(NationalHeadlines()[3])},
     // The player's week: his name first, then what became of him.
@@ -962,7 +970,11 @@ std::optional<std::vector<std::string_view>> Holes(std::string_view line, std::s
     }
 }
 
-bool Applies(const OldWords& w, Stored at) { return w.at == at || w.at == Stored::Anywhere; }
+// A club paper's headline reads the news lines' wordings after its own.
+bool Applies(const OldWords& w, Stored at)
+{
+    return w.at == at || w.at == Stored::Anywhere || (at == Stored::ClubHeadline && w.at == Stored::News);
+}
 
 // What fills a hole may be older words too, such as the sentence a line
 // goes on with; a hole's own holes are taken as they stand, so an edited

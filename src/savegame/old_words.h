@@ -20,6 +20,7 @@ enum class Stored {
     MatchKind,         // Form3.Label1(6), Form2.Label2(0)
     Venue,             // Form3.Label1(9), Form2.Label2(4)
     News,              // erg: the paper's name, the headline, the lead and the week's news lines
+    ClubHeadline,      // erg: the headline of a club paper, whose names are clubs; News read there too
     PressReport,       // Form7.Label1
     CoachComment,      // Form1.Label4
     PartnerMood,       // Form5.zuf

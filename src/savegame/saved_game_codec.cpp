@@ -717,6 +717,26 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     return std::nullopt;
 }
 
+// The first saving games kept a finished season's table until the next
+// season's first round: at matchday 0 the clubs still had the season's
+// points in table order, their points in season order started at 0. The
+// new season's table has every club on 0. Points a season cannot give, or
+// kept in season order too, are left for the checks to refuse.
+void StartTheNewSeasonsTable(SavedGame& s)
+{
+    if (s.Spieltag != 0) return;
+    const double most = 3.0 * (calendar::LastMatchday(s.lastTeamIndex) - 1);
+    bool kept = false;
+    for (const auto& row : s.table) {
+        const auto table = platform::parseDecimal(row.punkteso);
+        const auto season = platform::parseDecimal(row.punkte);
+        if (!table || !season || *season != 0 || *table < 0 || *table > most) return;
+        kept = kept || *table != 0;
+    }
+    if (!kept) return;
+    for (auto& row : s.table) row.punkteso = "0";
+}
+
 // What the line walk cannot see: names and indexes that must match the
 // game's own tables.
 std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std::string>& lines)
@@ -838,6 +858,7 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
     Reader reader(lines);
     Visit(game, reader, game.generation);
     if (reader.refusal) return *reader.refusal;
+    StartTheNewSeasonsTable(game);
     if (auto refusal = CheckTables(game, lines)) return *refusal;
     return game;
 }

@@ -255,6 +255,56 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
     }
 }
 
+// The first saving games kept a finished season's table until the next
+// season's first round: at matchday 0 the clubs still had their points in
+// table order, their points in season order started anew at 0. Such a file
+// loads into the new season's table, every club on 0; points a season
+// cannot give, or points in season order, are still refused.
+TEST(LoadChecks, AFinishedSeasonsTableAtMatchdayZeroLoadsAsTheNewSeasonOnZero)
+{
+    // clubs18.kvq: 18 clubs (P = 670, Q = 928), 34 matches a season
+    constexpr int p = 670;
+    constexpr int q = 928;
+    const struct {
+        const char* what;
+        int top;                // the leader's points, each club below two fewer
+        int seasonOrderPoints;  // every club's points in season order
+        int refusedAt;          // 0: loads
+    } rows[] = {
+        {"a season's table, as those games kept it", 80, 0, 0},
+        {"the most points a season gives", 102, 0, 0},
+        {"more points than a season gives", 103, 0, p + 170},
+        {"the points in season order kept too", 80, 3, p + 170},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::vector<std::pair<int, std::string>> changes = {
+            {q + 153, " 0 "}, {q + 158, " 0 "}, {q + 165, " 0 "}, {q + 159, " 0 "}};
+        for (int i = 0; i < 18; ++i) {
+            changes.push_back({p + 170 + 5 * i, platform::numText(r.top - 2 * i)});
+            changes.push_back({p + 171 + 5 * i, platform::numText(r.seasonOrderPoints)});
+        }
+        CareerRig rig;
+        const auto file = Changed(rig.dir() / "edited.kvq", "clubs18.kvq", changes);
+        rig.loadAtSetup(file);
+        ASSERT_FALSE(rig.messages.empty());
+        if (r.refusedAt != 0) {
+            EXPECT_EQ(rig.messages[0].title, "Archivo no válido");
+            EXPECT_NE(rig.messages[0].text.find(", línea " + std::to_string(r.refusedAt) + ": "), std::string::npos)
+                << rig.messages[0].text;
+            continue;
+        }
+        ASSERT_EQ(rig.messages[0].title, "Cargar partida") << rig.messages[0].text;
+        const auto again = rig.dir() / "again.kvq";
+        rig.save(again);
+        const auto lines = platform::splitLines(ReadBytes(again));
+        for (int i = 0; i < 18; ++i) {
+            EXPECT_EQ(lines.at(static_cast<std::size_t>(p + 170 + 5 * i - 1)), "0") << "row " << i;
+            EXPECT_EQ(lines.at(static_cast<std::size_t>(p + 171 + 5 * i - 1)), "0") << "row " << i;
+        }
+    }
+}
+
 // The season's last matchday in each league size loads as play leaves a
 // season there; the one after is refused, and so is the last matchday
 // reached by changing only the matchday: the cup is still running.

@@ -22,7 +22,9 @@ inline bool HoldsOldWords(const std::string& text, const std::string& control = 
         {"USA", ""}, {"Descanso", "HZ.Label5"}, {"Partido", "Form10.Label16"}, {"Partido", "wm.Label2(30)"},
         {"Partido", "uicup.Label2(30)"}};
     const auto rows = quindaro::OldSavedWords();
-    if (kToday.count({text, control})) return false;
+    // An empty caption is no wording (the first saving game's empty
+    // standing is looked for where it loads).
+    if (text.empty() || kToday.count({text, control})) return false;
     if (std::any_of(rows.begin(), rows.end(), [&](const auto& w) { return w.now == text; })) return false;
     // A general old wording («{} y {} empatan {}») may also read today's
     // line: it holds old words only where the table would still change it.
@@ -30,6 +32,9 @@ inline bool HoldsOldWords(const std::string& text, const std::string& control = 
     static const std::set<quindaro::Stored> kPlaces = [&] {
         std::set<quindaro::Stored> places;
         for (const auto& w : rows) places.insert(w.at);
+        // today's national headlines read as a club paper's older ones:
+        // only the paper tells them apart
+        places.erase(quindaro::Stored::ClubHeadline);
         return places;
     }();
     return std::any_of(kPlaces.begin(), kPlaces.end(), [&](quindaro::Stored at) {

@@ -252,6 +252,10 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs18.kvq", 18, kPrivate, "Nada ocurre", "Semana tranquila en lo personal."},
         {"clubs18.kvq", 18, kPrivateEnd, "-", ""},
         {"clubs18.kvq", 18, kNationalAnswer, "-", ""},
+        // the first saving game kept no national standing, verdict or answer
+        {"clubs18.kvq", 18, kTeam, "", "Aún sin valorar"},
+        {"clubs18.kvq", 18, kQualification, "", "*"},
+        {"clubs18.kvq", 18, kNationalAnswer, "", ""},
         {"clubs18.kvq", 18, kPress, "-", ""},
         // what is no old word, or an old word of another place, stays as it was
         {"clubs18.kvq", 18, kMatchday, "libre", "libre"},
@@ -292,6 +296,54 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         bytes.clear();
         for (const auto& line : lines) bytes += line + "\r\n";
         savegame_test::ExpectSameButTodaysWords(bytes, written);
+    }
+}
+
+// A headline an older game wrote in the same words for clubs and for
+// countries names clubs with their article in a club paper (the league's,
+// the cup's, the European edition) and countries without one in the
+// national team's paper.
+TEST(OldSavedWords, AHeadlineSharedByThePapersNamesClubsOrCountriesByItsPaper)
+{
+    const struct {
+        const char* paper;  // as the older game wrote it
+        const char* saved;
+        const char* shown;
+    } cases[] = {
+        {"Gol - Revista Deportiva", "Clara victoria de Real Almadrén contra UD Marisal por 3 : 1",
+         "Clara victoria del Real Almadrén ante la UD Marisal por 3-1"},
+        {"Diario Gol", "Clara victoria de Real Almadrén contra UD Marisal por 2 : 0",
+         "Clara victoria del Real Almadrén ante la UD Marisal por 2-0"},
+        {"Diario Continental", "Clara victoria de UD Marisal contra Real Almadrén por 2 : 0",
+         "Clara victoria de la UD Marisal ante el Real Almadrén por 2-0"},
+        {"Diario Continental", "Real Almadrén vence a UD Marisal por 2 : 1", "El Real Almadrén vence a la UD Marisal por 2-1"},
+        {"Diario Continental", "UD Marisal y Real Almadrén empatan 1 : 1", "La UD Marisal y el Real Almadrén empatan 1-1"},
+        {"Fútbol Mundial", "Clara victoria de España contra Italia por 2 : 0", "Clara victoria de España ante Italia por 2-0"},
+        {"World Football", "España vence a Italia por 2 : 1", "España vence a Italia por 2-1"},
+        {"Fútbol Mundial", "Holanda y Italia empatan 0 : 0", "Holanda e Italia empatan 0-0"},
+        {"Fútbol Mundial", "Gran partido. Gran victoria de España contra Italia por 3 : 0",
+         "Gran partido y gran victoria de España ante Italia por 3-0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.paper) + " " + c.saved);
+        CareerRig rig;
+        const auto old = rig.dir() / "old.kvq";
+        auto lines = platform::splitLines(ReadBytes(kSaves / "clubs18.kvq"));
+        const auto paper = static_cast<std::size_t>(quindaro::SavedP(18) + kPaper.offset - 1);
+        const auto headline = static_cast<std::size_t>(quindaro::SavedP(18) + kHeadline.offset - 1);
+        lines.at(paper) = platform::utf8ToCp1252(c.paper);
+        lines.at(headline) = platform::utf8ToCp1252(c.saved);
+        std::string bytes;
+        for (const auto& line : lines) bytes += line + "\r\n";
+        WriteBytes(old, bytes);
+
+        rig.loadAtSetup(old);
+        ASSERT_FALSE(rig.messages.empty());
+        ASSERT_EQ(rig.messages[0].title, "Cargar partida") << rig.messages[0].text;
+        EXPECT_EQ(kHeadline.shown(rig.g()), c.shown);
+        const auto again = rig.dir() / "again.kvq";
+        rig.save(again);
+        EXPECT_EQ(platform::cp1252ToUtf8(platform::splitLines(ReadBytes(again)).at(headline)), c.shown);
     }
 }
 
@@ -570,6 +622,12 @@ TEST(OldSavedWords, TodaysHeadlinesLoadAsTheyAre)
         for (const auto& names : sides) {
             const std::string line = platform::filledNames(text, names);
             EXPECT_EQ(quindaro::NowSaid(line, quindaro::Stored::News), line);
+        }
+        // a club paper's, whose names take their article, in that paper too
+        if (text.find("{el}") == std::string::npos) continue;
+        for (const auto& names : {sides[0], sides[1]}) {
+            const std::string line = platform::filledNames(text, names);
+            EXPECT_EQ(quindaro::NowSaid(line, quindaro::Stored::ClubHeadline), line);
         }
     }
 }
