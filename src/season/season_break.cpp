@@ -60,15 +60,15 @@ void note(platform::Label& l, int x, int y, int w, int h, const std::string& tex
 SeasonBreakScreen::SeasonBreakScreen(Game& g)
     : Form(g.stage(), "saison"), Shape3(*this, "Shape3"), finalTableClubs(*this, "tabver"), finalTablePoints(*this, "punkteso"), List1(*this, "List1", {2, 3}),
       Label1(*this, "Label1", {1}), topScorersHeading(*this, "Torl", {0}), Shape1(*this, "Shape1", 2), Command1(*this, "Command1"),
-      Label2(*this, "Label2", 5), ueber(*this, "ueber"), spa(*this, "spa"), frau(*this, "frau", 2), Frame1(*this, "Frame1"),
-      Option1(*this, "Option1", 2), fin(*this, "fin"), gehaltab(*this, "gehaltab"), gehalt(*this, "gehalt"),
-      we(*this, "we", 4), wechsel(*this, "wechsel"), Image1(*this, "Image1", 10),
+      Label2(*this, "Label2", 5), headline(*this, "ueber"), newsText(*this, "spa"), coachOffer(*this, "frau", 2), Frame1(*this, "Frame1"),
+      Option1(*this, "Option1", 2), boardVerdict(*this, "fin"), breakSalaryHeading(*this, "gehaltab"), breakSalary(*this, "gehalt"),
+      transferNews(*this, "we", 4), acceptOfferButton(*this, "wechsel"), Image1(*this, "Image1", 10),
       Image2(*this, "Image2"), g_(g)
 {
     Command1.onClick = [this] { Command1_Click(); };
     Option1.onClick = [this](int i) { Option1_Click(i); };
     Image1.onClick = [this](int i) { Image1_Click(i); };
-    wechsel.onClick = [this] { wechsel_Click(); };
+    acceptOfferButton.onClick = [this] { acceptOfferButton_Click(); };
 }
 
 void SeasonBreakScreen::design()
@@ -94,12 +94,12 @@ void SeasonBreakScreen::design()
     Shape3.setBorderColor(colors::kPanelEdge);
     Shape3.setBorderWidth(1);
     layout::text(Label2[0], 30, 126, 500, 26, kPaperName, 16, colors::kInk);
-    layout::text(ueber, 30, 164, 560, 26, "Termina la primera vuelta", 13, colors::kValueRed);
-    note(spa, 30, 192, 560, 78, "");
+    layout::text(headline, 30, 164, 560, 26, "Termina la primera vuelta", 13, colors::kValueRed);
+    note(newsText, 30, 192, 560, 78, "");
     // the break training, with the private coach beside his offer
     groupTitle(Label2[1], 32, 292, 280, "Entrenador personal");
-    note(frau[0], 32, 316, 290, 48, kWinterBreakWords.coachOffer);
-    note(frau[1], 32, 372, 290, 22, "Coste: " + MoneyText(static_cast<double>(kBreakCoachCost)));
+    note(coachOffer[0], 32, 316, 290, 48, kWinterBreakWords.coachOffer);
+    note(coachOffer[1], 32, 372, 290, 22, "Coste: " + MoneyText(static_cast<double>(kBreakCoachCost)));
     Image2.move(330, 296, 104, 104);
     Image2.setStretch(true);
     Image2.setPicture(std::string(pic::kTrainingCoach[1].file));
@@ -113,23 +113,23 @@ void SeasonBreakScreen::design()
     Option1.forEach([](int, platform::OptionButton& o) { o.setBackColor(colors::kPanel); });
     // finances
     groupTitle(Label2[2], 32, 426, 500, "Finanzas");
-    note(fin, 32, 450, 500, 40, "Tu sueldo no cambia.");
-    note(gehaltab, 32, 496, 330, 22, kWinterBreakWords.salary);
-    layout::text(gehalt, 370, 494, 140, 24, "7.500 €", 12, colors::kValueRed);
+    note(boardVerdict, 32, 450, 500, 40, "Tu sueldo no cambia.");
+    note(breakSalaryHeading, 32, 496, 330, 22, kWinterBreakWords.salary);
+    layout::text(breakSalary, 370, 494, 140, 24, "7.500 €", 12, colors::kValueRed);
     // transfers: the news, an offer, and the countries for an offer abroad
     groupTitle(Label2[3], 32, 544, 500, "Ofertas de fichaje");
-    note(we[0], 32, 566, 520, 36, "No hay noticias");
-    note(we[3], 32, 602, 124, 22, "");
-    layout::text(we[1], 156, 600, 270, 22, "", 11, colors::kValueRed);
-    layout::text(we[2], 426, 600, 110, 22, "", 11, colors::kValueRed);
+    note(transferNews[0], 32, 566, 520, 36, "No hay noticias");
+    note(transferNews[3], 32, 602, 124, 22, "");
+    layout::text(transferNews[1], 156, 600, 270, 22, "", 11, colors::kValueRed);
+    layout::text(transferNews[2], 426, 600, 110, 22, "", 11, colors::kValueRed);
     for (int i = 0; i < 10; ++i) {
         Image1[i].move(32 + 44 * i, 628, 40, 30);
         Image1[i].setStretch(true);
         Image1[i].setPicture(std::string(pic::kFlags[kLeagueCountryFlags[i] - 1].file));
         Image1[i].hide();
     }
-    layout::button(wechsel, 480, 624, 112, 36, "Fichar");
-    wechsel.hide();
+    layout::button(acceptOfferButton, 480, 624, 112, 36, "Fichar");
+    acceptOfferButton.hide();
 
     layout::button(Command1, 60, 696, 520, 40, kStartSecondHalf);
 }
@@ -168,9 +168,9 @@ void SeasonBreakScreen::CloseBreak()
     Shape1[0].hide();
     Shape1[1].hide();
     for (int k = 0; k < 10; ++k) Image1[k].hide();
-    wechsel.hide();
+    acceptOfferButton.hide();
     hide();
-    for (auto* l : {&ueber, &spa, &gehalt, &we[0], &we[1]}) l->setCaption("");
+    for (auto* l : {&headline, &newsText, &breakSalary, &transferNews[0], &transferNews[1]}) l->setCaption("");
 }
 
 void SeasonBreakScreen::Image1_Click(int index)
@@ -179,16 +179,16 @@ void SeasonBreakScreen::Image1_Click(int index)
     const bool offered = ChooseOfferCountry(g_, index);
     ShowTransferOffer();
     // back after a flag that found somebody, gone after one that found nobody
-    wechsel.setVisible(offered);
+    acceptOfferButton.setVisible(offered);
 }
 
-void SeasonBreakScreen::wechsel_Click()
+void SeasonBreakScreen::acceptOfferButton_Click()
 {
     for (int i = 0; i < 10; ++i) Image1[i].hide();
-    we[2].hide();
-    we[3].hide();
-    wechsel.hide();
-    if (const auto salary = AcceptTransferOffer(g_)) gehalt.setCaption(MoneyText(static_cast<double>(10 * *salary)));
+    transferNews[2].hide();
+    transferNews[3].hide();
+    acceptOfferButton.hide();
+    if (const auto salary = AcceptTransferOffer(g_)) breakSalary.setCaption(MoneyText(static_cast<double>(10 * *salary)));
 }
 
 void SeasonBreakScreen::ShowBoardVerdict()
@@ -200,30 +200,30 @@ void SeasonBreakScreen::ShowBoardVerdict()
         return text + MoneyText(static_cast<double>(platform::floorInt(kSalaryByLevel.at(level)))) + " por semana.";
     };
     switch (g_.career.seasonBreak.verdict) {
-    case BoardVerdictKind::None: fin.setCaption(""); break;
-    case BoardVerdictKind::NotSatisfied: fin.setCaption(texts.notSatisfied); break;
-    case BoardVerdictKind::Cut: fin.setCaption(withSalary(texts.cut)); break;
-    case BoardVerdictKind::Weak: fin.setCaption(texts.weak); break;
-    case BoardVerdictKind::Raise: fin.setCaption(withSalary(texts.raise)); break;
-    case BoardVerdictKind::Content: fin.setCaption(texts.content); break;
-    case BoardVerdictKind::RaiseTwo: fin.setCaption(withSalary(texts.raiseTwo)); break;
-    case BoardVerdictKind::RaiseToNine: fin.setCaption(withSalary(texts.raiseToNine)); break;
-    case BoardVerdictKind::Thrilled: fin.setCaption(texts.thrilled); break;
+    case BoardVerdictKind::None: boardVerdict.setCaption(""); break;
+    case BoardVerdictKind::NotSatisfied: boardVerdict.setCaption(texts.notSatisfied); break;
+    case BoardVerdictKind::Cut: boardVerdict.setCaption(withSalary(texts.cut)); break;
+    case BoardVerdictKind::Weak: boardVerdict.setCaption(texts.weak); break;
+    case BoardVerdictKind::Raise: boardVerdict.setCaption(withSalary(texts.raise)); break;
+    case BoardVerdictKind::Content: boardVerdict.setCaption(texts.content); break;
+    case BoardVerdictKind::RaiseTwo: boardVerdict.setCaption(withSalary(texts.raiseTwo)); break;
+    case BoardVerdictKind::RaiseToNine: boardVerdict.setCaption(withSalary(texts.raiseToNine)); break;
+    case BoardVerdictKind::Thrilled: boardVerdict.setCaption(texts.thrilled); break;
     }
 }
 
 void SeasonBreakScreen::ShowTransferOffer()
 {
     const SeasonBreakState& offer = g_.career.seasonBreak;
-    we[1].setCaption(offer.hasOffer ? offer.offerClub : "");
-    we[2].setCaption(offer.hasOffer ? OfferStrength(offer.offerStrength) : "");
-    we[3].setCaption(offer.hasOffer ? kWantsToSignYou : "");
+    transferNews[1].setCaption(offer.hasOffer ? offer.offerClub : "");
+    transferNews[2].setCaption(offer.hasOffer ? OfferStrength(offer.offerStrength) : "");
+    transferNews[3].setCaption(offer.hasOffer ? kWantsToSignYou : "");
 }
 
 void SeasonBreakScreen::ShowSeasonStart()
 {
     ShowTransferOffer();
-    we[0].setCaption("");
+    transferNews[0].setCaption("");
 }
 
 void SeasonBreakScreen::ShowBreakNews(const BreakNews& news)
@@ -234,29 +234,29 @@ void SeasonBreakScreen::ShowBreakNews(const BreakNews& news)
         show();
         const BreakWords& words = seasonEnd ? kSummerBreakWords : kWinterBreakWords;
         Label2[4].setCaption(seasonEnd ? "Fin de la temporada" : "Parón de invierno");
-        frau[0].setCaption(words.coachOffer);
-        gehaltab.setCaption(words.salary);
+        coachOffer[0].setCaption(words.coachOffer);
+        breakSalaryHeading.setCaption(words.salary);
         Command1.setCaption(seasonEnd ? "Empezar la nueva temporada" : kStartSecondHalf);
         const std::string leader = platform::clubNamed(RowOrEmpty(g_.career.leagueTable.tableClubs, 0));
-        ueber.setCaption((seasonEnd ? "El campeón es " : "El campeón de invierno es ") + leader);
+        headline.setCaption((seasonEnd ? "El campeón es " : "El campeón de invierno es ") + leader);
         const std::string scorer = RowOrEmpty(g_.career.record.rankedNames, 0);
         std::string paper = seasonEnd ? "El máximo goleador es " + scorer + ". "
                                       : scorer + " lidera la clasificación de goleadores. ";
         if (news.fansVote) paper += g_.career.profile.name + " fue elegido mejor jugador por los aficionados.";
-        spa.setCaption(paper);
-        gehalt.setCaption(MoneyText(static_cast<double>(news.breakPay)));
+        newsText.setCaption(paper);
+        breakSalary.setCaption(MoneyText(static_cast<double>(news.breakPay)));
     }
-    we[0].setCaption(news.transferLine);
+    transferNews[0].setCaption(news.transferLine);
     switch (news.transfer) {
-    case BreakNews::Transfer::Interest: wechsel.hide(); break;
+    case BreakNews::Transfer::Interest: acceptOfferButton.hide(); break;
     case BreakNews::Transfer::NoInterest:
-        for (int i = 1; i <= 3; ++i) we[i].hide();
+        for (int i = 1; i <= 3; ++i) transferNews[i].hide();
         break;
     case BreakNews::Transfer::NoOffer: break;
     case BreakNews::Transfer::Offer:
         ShowTransferOffer();
-        wechsel.show();
-        for (int i = 1; i <= 3; ++i) we[i].show();
+        acceptOfferButton.show();
+        for (int i = 1; i <= 3; ++i) transferNews[i].show();
         ShowCountryFlags();
         break;
     }

@@ -67,13 +67,13 @@ public:
 
     // 4 screen title, 0 newspaper, 1 training, 2 "Finanzas", 3 "Ofertas de fichaje"
     platform::ControlArray<platform::Label> Label2;
-    platform::Label ueber, spa;                      // headline and text
-    platform::ControlArray<platform::Label> frau;    // the break training's offer
+    platform::Label headline, newsText;                      // headline and text
+    platform::ControlArray<platform::Label> coachOffer;    // the break training's offer
     platform::Frame Frame1;
     platform::ControlArray<platform::OptionButton> Option1;  // 0 private coach, 1 none
-    platform::Label fin, gehaltab, gehalt;           // the board's verdict, break salary
-    platform::ControlArray<platform::Label> we;      // transfer news and the offer
-    platform::CommandButton wechsel;                 // "Fichar": take the offer
+    platform::Label boardVerdict, breakSalaryHeading, breakSalary;           // the board's verdict, break salary
+    platform::ControlArray<platform::Label> transferNews;      // transfer news and the offer
+    platform::CommandButton acceptOfferButton;                 // "Fichar": take the offer
     platform::ControlArray<platform::Image> Image1;  // the countries' flags, for an offer abroad
     platform::Image Image2;
 
@@ -85,7 +85,7 @@ public:
     // Transfer offers: a flag moves the offer abroad, "Fichar" accepts it,
     // and the season start carries the move out.
     void Image1_Click(int index);
-    void wechsel_Click();
+    void acceptOfferButton_Click();
 
     // Shows the board's verdict and the transfer offer as the career holds
     // them (g.career.seasonBreak).

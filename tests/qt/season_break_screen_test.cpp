@@ -63,7 +63,7 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
     auto& screen = g.seasonBreakScreen.object();
     ASSERT_TRUE(screen.isVisible());
     EXPECT_EQ(g.career.cycle.salaryLevel, 5);
-    for (const platform::Label* label : {&screen.ueber, &screen.spa, &screen.fin, &screen.we[0]}) expectFits(*label);
+    for (const platform::Label* label : {&screen.headline, &screen.newsText, &screen.boardVerdict, &screen.transferNews[0]}) expectFits(*label);
     SaveShot(host, "saison-winter.png");
 
     // The season end with an offer from a top club.
@@ -75,9 +75,9 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     ASSERT_TRUE(screen.isVisible());
-    EXPECT_TRUE(screen.wechsel.visible());
+    EXPECT_TRUE(screen.acceptOfferButton.visible());
     for (const platform::Label* label :
-         {&screen.ueber, &screen.spa, &screen.fin, &screen.we[0], &screen.we[1], &screen.we[2], &screen.we[3]}) {
+         {&screen.headline, &screen.newsText, &screen.boardVerdict, &screen.transferNews[0], &screen.transferNews[1], &screen.transferNews[2], &screen.transferNews[3]}) {
         expectFits(*label);
     }
     for (int i = 0; i < 10; ++i) {

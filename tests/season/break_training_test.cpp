@@ -69,7 +69,7 @@ TEST(BreakTraining, PrivateCoachTrainsEverySkillBelowNinetyAndIsPaidWhateverTheF
         testing_support::PlantMoney(g, {.bank = 3000, .fortune = 12500.75});
         OpenBreak(g, true);
         g.seasonBreakScreen->Option1[0].click();
-        const std::string shown = g.seasonBreakScreen->frau[1].caption();
+        const std::string shown = g.seasonBreakScreen->coachOffer[1].caption();
         t.press();
         // the offer shows what is charged
         EXPECT_EQ(shown, "Coste: " + platform::amountText(3000 - std::stoll(g.privateLifeScreen->Label1[7].caption())) + " €");
@@ -144,15 +144,15 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     g.career.record.rankedGoals.at(0) = 12;
     OpenBreak(g, true);
     g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(71);  // the news page's activation has run
-    screen.ueber.setCaption("Campeón de invierno");
-    screen.spa.setCaption("Goleador");
-    screen.gehalt.setCaption("10000");
-    screen.we[0].setCaption("Interés");
+    screen.headline.setCaption("Campeón de invierno");
+    screen.newsText.setCaption("Goleador");
+    screen.breakSalary.setCaption("10000");
+    screen.transferNews[0].setCaption("Interés");
     g.career.seasonBreak.hasOffer = true;
     g.career.seasonBreak.offerClub = "Club";
     g.career.seasonBreak.offerStrength = "80";
     screen.ShowTransferOffer();
-    screen.wechsel.show();
+    screen.acceptOfferButton.show();
     screen.Image1[3].show();
 
     t.press();
@@ -167,11 +167,11 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     for (std::size_t k = 0; k <= 5; ++k) EXPECT_TRUE(g.career.press.open[k]) << k;
     EXPECT_EQ(g.career.seasonBreak.ownStrength, "71");
     EXPECT_EQ(g.career.seasonBreak.offerClub, "");
-    for (auto* cleared : {&screen.ueber, &screen.spa, &screen.gehalt, &screen.we[0], &screen.we[1]}) {
+    for (auto* cleared : {&screen.headline, &screen.newsText, &screen.breakSalary, &screen.transferNews[0], &screen.transferNews[1]}) {
         EXPECT_EQ(cleared->caption(), "") << cleared->fullName();
     }
-    EXPECT_EQ(screen.we[2].caption(), "(fuerza 80)");
-    EXPECT_FALSE(screen.wechsel.visible());
+    EXPECT_EQ(screen.transferNews[2].caption(), "(fuerza 80)");
+    EXPECT_FALSE(screen.acceptOfferButton.visible());
     EXPECT_FALSE(screen.Image1[3].visible());
     // nothing of the season end
     EXPECT_EQ(std::to_string(g.career.record.season), "1");

@@ -191,7 +191,7 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
     case Board::Nothing:
         EXPECT_TRUE(t.rig.messages.empty());
         EXPECT_EQ(g.career.seasonBreak.verdict, BoardVerdictKind::None);
-        EXPECT_EQ(g.seasonBreakScreen->fin.caption(), "");
+        EXPECT_EQ(g.seasonBreakScreen->boardVerdict.caption(), "");
         EXPECT_EQ(g.career.seasonBreak.lastChance, c.chanceUsed);
         EXPECT_EQ(std::to_string(g.career.record.fans), "7");
         EXPECT_EQ(std::to_string(g.career.record.coach), "-3");
@@ -206,7 +206,7 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
                   "oportunidad en el equipo. Tienes lo que hace falta para volver a triunfar.");
         EXPECT_EQ(t.rig.messages[0].picture, 4);
         EXPECT_EQ(g.career.seasonBreak.verdict, BoardVerdictKind::None);
-        EXPECT_EQ(g.seasonBreakScreen->fin.caption(), "");
+        EXPECT_EQ(g.seasonBreakScreen->boardVerdict.caption(), "");
         EXPECT_EQ(g.career.seasonBreak.lastChance, 1);
         EXPECT_EQ(std::to_string(g.career.record.fans), "0");
         EXPECT_EQ(std::to_string(g.career.record.coach), "0");

@@ -63,7 +63,7 @@ struct Move : ::testing::Test {
         offer.offerClub = g.career.leagueTable.byStrength.names.at(offerRow);
         offer.offerStrength = g.career.leagueTable.byStrength.strengths.at(offerRow);
         s.ShowTransferOffer();
-        s.wechsel.show();
+        s.acceptOfferButton.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
         s.show();
         return s;
@@ -72,7 +72,7 @@ struct Move : ::testing::Test {
     void accept()
     {
         auto& s = *g.seasonBreakScreen;
-        s.wechsel.click();
+        s.acceptOfferButton.click();
         s.hide();
     }
     // The club at table place `place` gone down, `up` promoted in its place,
@@ -136,9 +136,9 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         game.career.seasonBreak.hasOffer = true;
         game.career.seasonBreak.offerClub = club;
         s.ShowTransferOffer();
-        s.wechsel.show();
+        s.acceptOfferButton.show();
         s.show();
-        s.wechsel.click();
+        s.acceptOfferButton.click();
         s.hide();
 
         quindaro::CountSeasonTitles(game);
@@ -169,7 +169,7 @@ TEST_F(Move, AbroadTheNewLeagueIsLoadedAndItsLoadOrderGivesThePlace)
 {
     auto& s = open(3);
     s.Image1[1].click();  // Inglaterra, row 2: third in the order the league is loaded
-    const std::string club = s.we[1].caption();
+    const std::string club = s.transferNews[1].caption();
     ASSERT_EQ(club, g.ver.worldLeagues[1].teams[2]);
     accept();
 
@@ -189,7 +189,7 @@ TEST_F(Move, AbroadToAmericaLeavesEurope)
 {
     auto& s = open(1);
     s.Image1[8].click();  // USA, row 0
-    const std::string club = s.we[1].caption();
+    const std::string club = s.transferNews[1].caption();
     g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
     accept();
 
@@ -216,7 +216,7 @@ TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
 
     // ...so the next season's offer from the own league stays at home.
     open(4);
-    const std::string club = g.seasonBreakScreen->we[1].caption();
+    const std::string club = g.seasonBreakScreen->transferNews[1].caption();
     accept();
     startSeason();
     EXPECT_EQ(g.career.league.country, "Alemania");
@@ -225,7 +225,7 @@ TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
 
     // The own country's flag takes the club from the store: no load either.
     open(6).Image1[0].click();
-    const std::string second = g.seasonBreakScreen->we[1].caption();
+    const std::string second = g.seasonBreakScreen->transferNews[1].caption();
     accept();
     startSeason();
     EXPECT_EQ(g.career.league.cupClubs.at(40), "sin recargar");
@@ -251,7 +251,7 @@ TEST_F(Move, OfferWithoutAClubOnlyResetsTheRatings)
 TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
 {
     open(16);
-    const std::string club = g.seasonBreakScreen->we[1].caption();
+    const std::string club = g.seasonBreakScreen->transferNews[1].caption();
     accept();
     relegate(0, club, g.ver.worldLeagues[0].teams[18]);
     // The old club won the cup: staying, it plays the UEFA cup.
@@ -283,7 +283,7 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
 TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
 {
     open(15);
-    const std::string club = g.seasonBreakScreen->we[1].caption();
+    const std::string club = g.seasonBreakScreen->transferNews[1].caption();
     accept();
     const std::string up = g.ver.worldLeagues[0].teams[18];
     relegate(0, own, g.ver.worldLeagues[0].teams[19]);
@@ -308,7 +308,7 @@ TEST_F(Move, ClubGoneDownAbroadLoadsNoLeague)
 {
     auto& s = open(3);
     s.Image1[1].click();  // Inglaterra row 2, which goes down this season
-    const std::string club = s.we[1].caption();
+    const std::string club = s.transferNews[1].caption();
     accept();
     g.career.titles.relegatedRow1[1] = 2;
     g.career.titles.promotedRow1[1] = 22;

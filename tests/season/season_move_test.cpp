@@ -34,13 +34,13 @@ struct SeasonMove : ::testing::Test {
         quindaro::ShowSeasonEndTables(g);
         auto& s = *g.seasonBreakScreen;
         g.career.cycle.offerRow = 5;
-        s.we[0].setCaption(" Un club te ofrece un contrato.");
+        s.transferNews[0].setCaption(" Un club te ofrece un contrato.");
         auto& offer = g.career.seasonBreak;
         offer.hasOffer = true;
         offer.offerClub = g.career.leagueTable.byStrength.names.at(5);
         offer.offerStrength = g.career.leagueTable.byStrength.strengths.at(5);
         s.ShowTransferOffer();
-        s.wechsel.show();
+        s.acceptOfferButton.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
     }
     // The break screen's button, then the title screen's.
@@ -74,9 +74,9 @@ TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
 {
     auto& s = *g.seasonBreakScreen;
     s.Image1[1].click();  // Inglaterra
-    const std::string club = s.we[1].caption();
+    const std::string club = s.transferNews[1].caption();
     ASSERT_EQ(club, g.ver.worldLeagues[1].teams[4]);
-    s.wechsel.click();
+    s.acceptOfferButton.click();
 
     closeAndStartSeason();
 
@@ -108,7 +108,7 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
     const std::string club = table.at(16);
     g.career.seasonBreak.offerClub = club;
     s.ShowTransferOffer();
-    s.wechsel.click();
+    s.acceptOfferButton.click();
     g.career.titles.relegated[1] = club;
     g.career.titles.promoted[1] = g.ver.worldLeagues[0].teams[18];
 

@@ -120,7 +120,7 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     g.career.seasonBreak.hasOffer = true;
     g.career.seasonBreak.offerClub = "oferta";
     breakScreen.ShowTransferOffer();
-    breakScreen.we[0].setCaption("oferta");
+    breakScreen.transferNews[0].setCaption("oferta");
     g.career.seasonBreak.newClub = "";
     g.career.week.matchday = 3;
     g.career.cups.nextEuropeanMatchday = 5;
@@ -138,7 +138,7 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     EXPECT_FALSE(g.career.seasonBreak.hasOffer);
     EXPECT_EQ(g.career.seasonBreak.ownStrength, "77");
     EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 77);
-    for (int k = 0; k <= 3; ++k) EXPECT_EQ(breakScreen.we[k].caption(), "") << k;
+    for (int k = 0; k <= 3; ++k) EXPECT_EQ(breakScreen.transferNews[k].caption(), "") << k;
     EXPECT_EQ(g.career.week.matchday, 0);
     EXPECT_EQ(g.career.cups.nextEuropeanMatchday, 0);
     EXPECT_EQ(g.career.runs.championsPoints, 0);

@@ -25,13 +25,13 @@ struct Offer : ::testing::Test {
         auto& s = *g.seasonBreakScreen;
         auto& offer = g.career.seasonBreak;
         g.career.cycle.offerRow = static_cast<std::int16_t>(swe);
-        s.we[0].setCaption(" Una oferta llegó.");
+        s.transferNews[0].setCaption(" Una oferta llegó.");
         offer.hasOffer = true;
         offer.offerClub = g.career.leagueTable.byStrength.names.at(swe);
         offer.offerStrength = g.career.leagueTable.byStrength.strengths.at(swe);
         offer.salaryStep = salaryStep;
         s.ShowTransferOffer();
-        s.wechsel.show();
+        s.acceptOfferButton.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
         s.show();
         return s;
@@ -71,7 +71,7 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
         game.career.league.country = c.land;
         auto& s = *game.seasonBreakScreen;
         game.career.cycle.offerRow = static_cast<std::int16_t>(c.swe);
-        s.we[0].setCaption(" Una oferta llegó.");
+        s.transferNews[0].setCaption(" Una oferta llegó.");
         game.career.seasonBreak.salaryStep = true;
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
         s.show();
@@ -80,12 +80,12 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
 
         SCOPED_TRACE(std::string("flag ") + std::to_string(c.flag) + " at row " + std::to_string(c.swe));
         const auto& league = game.ver.worldLeagues[static_cast<std::size_t>(c.flag)];
-        EXPECT_EQ(s.we[1].caption(), league.teams[static_cast<std::size_t>(c.row)]);
-        EXPECT_EQ(s.we[2].caption(), "(fuerza " + std::to_string(league.strengths[static_cast<std::size_t>(c.row)]) + ")");
-        EXPECT_EQ(s.we[3].caption(), "Club interesado:");
+        EXPECT_EQ(s.transferNews[1].caption(), league.teams[static_cast<std::size_t>(c.row)]);
+        EXPECT_EQ(s.transferNews[2].caption(), "(fuerza " + std::to_string(league.strengths[static_cast<std::size_t>(c.row)]) + ")");
+        EXPECT_EQ(s.transferNews[3].caption(), "Club interesado:");
         EXPECT_EQ(game.career.cycle.offerRow, c.sweAfter);
         EXPECT_EQ(game.career.seasonBreak.offerCountry, league.name);
-        EXPECT_EQ(s.we[0].caption(), " Una oferta llegó.");
+        EXPECT_EQ(s.transferNews[0].caption(), " Una oferta llegó.");
         EXPECT_TRUE(game.career.seasonBreak.salaryStep);
     }
 }
@@ -98,8 +98,8 @@ TEST_F(Offer, OwnCountryFlagTakesTheClubFromTheLiveSeasonStore)
 
     s.Image1[0].click();
 
-    EXPECT_EQ(s.we[1].caption(), "FC Vivo");
-    EXPECT_EQ(s.we[2].caption(), "(fuerza 99)");
+    EXPECT_EQ(s.transferNews[1].caption(), "FC Vivo");
+    EXPECT_EQ(s.transferNews[2].caption(), "(fuerza 99)");
     EXPECT_EQ(g.career.seasonBreak.offerCountry, "Alemania");
 }
 
@@ -132,16 +132,16 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
         auto& s = *game.seasonBreakScreen;
         game.career.cycle.offerRow = static_cast<std::int16_t>(c.swe);
         game.career.seasonBreak.salaryStep = true;
-        s.wechsel.show();
+        s.acceptOfferButton.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
         s.show();
 
         s.Image1[c.flag].click();
 
-        EXPECT_EQ(s.we[1].caption(), game.career.leagueTable.byStrength.names.at(c.offered));
-        EXPECT_EQ(s.we[2].caption(), "(fuerza " + game.career.leagueTable.byStrength.strengths.at(c.offered) + ")");
-        EXPECT_EQ(s.we[3].caption(), "Club interesado:");
-        EXPECT_TRUE(s.wechsel.visible());
+        EXPECT_EQ(s.transferNews[1].caption(), game.career.leagueTable.byStrength.names.at(c.offered));
+        EXPECT_EQ(s.transferNews[2].caption(), "(fuerza " + game.career.leagueTable.byStrength.strengths.at(c.offered) + ")");
+        EXPECT_EQ(s.transferNews[3].caption(), "Club interesado:");
+        EXPECT_TRUE(s.acceptOfferButton.visible());
         EXPECT_TRUE(game.career.seasonBreak.salaryStep);
     }
 }
@@ -160,15 +160,15 @@ TEST_F(Offer, OwnCountryFlagWithNobodyElseAtHomeShowsNoOffer)
 
     s.Image1[0].click();
 
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.we[i].caption(), "") << i;
-    EXPECT_FALSE(s.wechsel.visible());
-    s.wechsel.click();
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.transferNews[i].caption(), "") << i;
+    EXPECT_FALSE(s.acceptOfferButton.visible());
+    s.acceptOfferButton.click();
     EXPECT_FALSE(g.career.seasonBreak.accepted);
 
     s.Image1[2].click();
-    EXPECT_EQ(s.we[1].caption(), world(2).teams[0]);
-    EXPECT_TRUE(s.wechsel.visible());
-    s.wechsel.click();
+    EXPECT_EQ(s.transferNews[1].caption(), world(2).teams[0]);
+    EXPECT_TRUE(s.acceptOfferButton.visible());
+    s.acceptOfferButton.click();
     EXPECT_TRUE(g.career.seasonBreak.accepted);
     EXPECT_EQ(g.career.seasonBreak.newClub, world(2).teams[0]);
 }
@@ -177,11 +177,11 @@ TEST_F(Offer, EveryClickReplacesTheOfferAndTheLastDecides)
 {
     auto& s = open(0);
     s.Image1[5].click();  // Holanda, row 0 taken as 1
-    EXPECT_EQ(s.we[1].caption(), world(5).teams[1]);
+    EXPECT_EQ(s.transferNews[1].caption(), world(5).teams[1]);
     s.Image1[5].click();  // the row stays 1: now the strongest club
-    EXPECT_EQ(s.we[1].caption(), world(5).teams[0]);
+    EXPECT_EQ(s.transferNews[1].caption(), world(5).teams[0]);
     s.Image1[6].click();
-    EXPECT_EQ(s.we[1].caption(), world(6).teams[0]);
+    EXPECT_EQ(s.transferNews[1].caption(), world(6).teams[0]);
     EXPECT_EQ(g.career.seasonBreak.offerCountry, "Austria");
     EXPECT_EQ(g.career.seasonBreak.offerTierOffset, 1);
 }
@@ -212,20 +212,20 @@ TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
         testing_support::PlantMoney(game, {.salary = 3000, .bank = 1500.9, .fortune = 90000});
         game.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
         auto& s = *game.seasonBreakScreen;
-        s.gehalt.setCaption("30.000");
+        s.breakSalary.setCaption("30.000");
         game.career.seasonBreak.salaryStep = std::string(c.step) == "1";
         game.career.seasonBreak.hasOffer = true;
         game.career.seasonBreak.offerClub = "FC Nuevo";
         s.ShowTransferOffer();
-        s.wechsel.show();
+        s.acceptOfferButton.show();
         s.show();
 
-        s.wechsel.click();
+        s.acceptOfferButton.click();
 
         SCOPED_TRACE(std::string("level ") + std::to_string(c.level) + " step " + c.step);
         EXPECT_EQ(game.career.cycle.salaryLevel, c.levelAfter);
         EXPECT_EQ(money[6].caption(), c.salary);
-        EXPECT_EQ(s.gehalt.caption(), c.shown);
+        EXPECT_EQ(s.breakSalary.caption(), c.shown);
         EXPECT_EQ(money[7].caption(), c.bank);
         EXPECT_EQ(money[9].caption(), c.fortune);
         EXPECT_FALSE(game.career.seasonBreak.salaryStep);
@@ -237,19 +237,19 @@ TEST_F(Offer, AcceptingLeavesTheClubOnDisplayAndRemembersIt)
 {
     auto& s = open(6);
     s.Image1[2].click();
-    const std::string club = s.we[1].caption();
+    const std::string club = s.transferNews[1].caption();
 
-    s.wechsel.click();
+    s.acceptOfferButton.click();
 
     EXPECT_TRUE(g.career.seasonBreak.accepted);
     EXPECT_EQ(g.career.seasonBreak.newClub, club);
     EXPECT_EQ(g.career.seasonBreak.offerCountry, "Francia");
-    EXPECT_FALSE(s.wechsel.visible());
+    EXPECT_FALSE(s.acceptOfferButton.visible());
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(s.Image1[i].visible()) << i;
-    EXPECT_TRUE(s.we[0].visible());
-    EXPECT_TRUE(s.we[1].visible());
-    EXPECT_FALSE(s.we[2].visible());
-    EXPECT_FALSE(s.we[3].visible());
+    EXPECT_TRUE(s.transferNews[0].visible());
+    EXPECT_TRUE(s.transferNews[1].visible());
+    EXPECT_FALSE(s.transferNews[2].visible());
+    EXPECT_FALSE(s.transferNews[3].visible());
     // The flags are gone: the offer can no longer change.
     s.Image1[4].click();
     EXPECT_EQ(g.career.seasonBreak.offerCountry, "Francia");

@@ -335,8 +335,8 @@ void SoakPlayer::advance()
     if (name == "saison") {
         if (onSeasonEnd && g.seasonBreakScreen->Command1.caption() != "Empezar la segunda vuelta") onSeasonEnd();
         // an offer is taken now and then
-        auto& change = g.seasonBreakScreen->wechsel;
-        if (shown(change) && rng_() % 3 == 0) timed(change, "Cambiar", [&] { change.click(); }, g.seasonBreakScreen->we[1].caption());
+        auto& change = g.seasonBreakScreen->acceptOfferButton;
+        if (shown(change) && rng_() % 3 == 0) timed(change, "Cambiar", [&] { change.click(); }, g.seasonBreakScreen->transferNews[1].caption());
         return timed(g.seasonBreakScreen->Command1, "season break button", [&] { g.seasonBreakScreen->Command1.click(); }, g.seasonBreakScreen->Command1.caption());
     }
     if (name == "titel") {

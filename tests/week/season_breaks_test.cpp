@@ -75,12 +75,12 @@ void CheckVerdictAndSalary(Career& t, const VerdictCase& c)
     auto& g = t.g;
     auto& screen = *g.seasonBreakScreen;
     EXPECT_EQ(g.career.cycle.salaryLevel, c.levelAfter);
-    EXPECT_EQ(screen.fin.caption(), *c.verdict ? std::string(c.verdict) : std::string("antes"));
+    EXPECT_EQ(screen.boardVerdict.caption(), *c.verdict ? std::string(c.verdict) : std::string("antes"));
     EXPECT_EQ(g.career.cycle.seasonGoalsRating, c.rating);
     // Ten weeks of the new salary at once, into bank and fortune.
     const long long salary = kSalaries[static_cast<std::size_t>(c.levelAfter)];
     EXPECT_EQ(g.privateLifeScreen->Label1[6].caption(), std::to_string(salary));
-    EXPECT_EQ(screen.gehalt.caption(), platform::amountText(10 * salary) + " €");
+    EXPECT_EQ(screen.breakSalary.caption(), platform::amountText(10 * salary) + " €");
     EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), std::to_string(10 * salary - 500));
     EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), std::to_string(10 * salary + 10000));
 }
@@ -116,7 +116,7 @@ TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
         SetGoals(t, c.rating);
         SetMoney(t);
         g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
-        g.seasonBreakScreen->fin.setCaption("antes");
+        g.seasonBreakScreen->boardVerdict.setCaption("antes");
         g.career.week.matchday = 19;
         g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g));
         EXPECT_TRUE(g.seasonBreakScreen.object().isVisible());
@@ -150,7 +150,7 @@ TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
         SetGoals(t, c.rating);
         SetMoney(t);
         g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
-        g.seasonBreakScreen->fin.setCaption("antes");
+        g.seasonBreakScreen->boardVerdict.setCaption("antes");
         // An offer, when one comes, from the strongest club but one.
         g.career.profile.club = "Club Propio";
         t.rig.platform.random.push({0.25});
@@ -188,14 +188,14 @@ TEST(SeasonBreaks, BreakNewspaper)
         SetGoals(t, 0);
         if (c.seasonEnd) {
             g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonSmallLeague(g));
-            EXPECT_EQ(g.seasonBreakScreen->ueber.caption(), "El campeón es la UD Primera");
+            EXPECT_EQ(g.seasonBreakScreen->headline.caption(), "El campeón es la UD Primera");
             EXPECT_EQ(g.seasonBreakScreen->finalTableClubs.list(0), "UD Primera");
         } else {
             g.career.week.matchday = 19;
             g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g));
-            EXPECT_EQ(g.seasonBreakScreen->ueber.caption(), "El campeón de invierno es la UD Primera");
+            EXPECT_EQ(g.seasonBreakScreen->headline.caption(), "El campeón de invierno es la UD Primera");
         }
-        EXPECT_EQ(g.seasonBreakScreen->spa.caption(), c.text);
+        EXPECT_EQ(g.seasonBreakScreen->newsText.caption(), c.text);
     }
 }
 
@@ -224,22 +224,22 @@ TEST(SeasonBreaks, InterestLine)
         Career t(kAustria, 2);
         auto& g = t.g;
         auto& screen = *g.seasonBreakScreen;
-        screen.wechsel.show();
-        for (int i = 1; i <= 3; ++i) screen.we[i].show();
-        screen.gehalt.setCaption("123");
+        screen.acceptOfferButton.show();
+        for (int i = 1; i <= 3; ++i) screen.transferNews[i].show();
+        screen.breakSalary.setCaption("123");
         g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
         g.career.cycle.seasonGoalsRating = static_cast<std::int16_t>(c.rating);
         SetGoals(t, 30);
         g.career.week.matchday = 12;
         g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g));
         const bool nobody = std::string(c.line) == kNobody;
-        EXPECT_EQ(screen.we[0].caption(), c.line);
-        EXPECT_EQ(screen.wechsel.visible(), nobody);
-        for (int i = 1; i <= 3; ++i) EXPECT_EQ(screen.we[i].visible(), !nobody) << i;
+        EXPECT_EQ(screen.transferNews[0].caption(), c.line);
+        EXPECT_EQ(screen.acceptOfferButton.visible(), nobody);
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(screen.transferNews[i].visible(), !nobody) << i;
         EXPECT_FALSE(screen.isVisible());
         EXPECT_EQ(g.career.cycle.seasonGoalsRating, c.rating);
         EXPECT_EQ(g.career.cycle.salaryLevel, c.level);
-        EXPECT_EQ(screen.gehalt.caption(), "123");
+        EXPECT_EQ(screen.breakSalary.caption(), "123");
     }
 }
 
@@ -293,7 +293,7 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                     }
                     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
                     EXPECT_EQ(g.career.cycle.offerRow, ownDrawn ? again + offset : drawn);
-                    const std::string& offered = screen.we[1].caption();
+                    const std::string& offered = screen.transferNews[1].caption();
                     EXPECT_NE(offered, "");
                     EXPECT_NE(offered, own);
                     int row = -1;
@@ -301,13 +301,13 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                         if (g.career.leagueTable.byStrength.names.at(k) == offered) row = k;
                     }
                     ASSERT_GE(row, 0) << offered;
-                    EXPECT_EQ(screen.we[2].caption(),
+                    EXPECT_EQ(screen.transferNews[2].caption(),
                               "(fuerza " + g.career.leagueTable.byStrength.strengths.at(row) + ")");
-                    EXPECT_EQ(screen.we[3].caption(), "Club interesado:");
-                    EXPECT_EQ(screen.we[0].caption(), band.line);
+                    EXPECT_EQ(screen.transferNews[3].caption(), "Club interesado:");
+                    EXPECT_EQ(screen.transferNews[0].caption(), band.line);
                     EXPECT_EQ(g.career.seasonBreak.salaryStep, band.rating >= 23);
-                    EXPECT_TRUE(screen.wechsel.visible());
-                    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(screen.we[i].visible());
+                    EXPECT_TRUE(screen.acceptOfferButton.visible());
+                    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(screen.transferNews[i].visible());
                     for (int i = 0; i < 10; ++i) EXPECT_TRUE(screen.Image1[i].visible());
                     // A drawn row within the league is the club offered.
                     if (!ownDrawn && drawn <= last) {
@@ -361,14 +361,14 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
         g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
         g.career.cycle.offerRow = 77;
         g.career.seasonBreak.salaryStep = false;
-        screen.we[1].setCaption("antes");
+        screen.transferNews[1].setCaption("antes");
         if (c.offer) t.rig.platform.random.push({0.5});
         g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g));
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(screen.we[0].caption(), c.line);
+        EXPECT_EQ(screen.transferNews[0].caption(), c.line);
         EXPECT_EQ(g.career.seasonBreak.salaryStep, c.step);
         EXPECT_EQ(g.career.cycle.offerRow, c.row);
-        EXPECT_EQ(screen.we[1].caption() != "antes", c.offer);
+        EXPECT_EQ(screen.transferNews[1].caption() != "antes", c.offer);
         EXPECT_EQ(screen.Image1[0].visible(), c.offer);
     }
 }

@@ -101,11 +101,11 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
             ASSERT_TRUE(breakScreen.isVisible());
             EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
             EXPECT_EQ(breakScreen.Label2[4].caption(), "Parón de invierno");
-            EXPECT_EQ(breakScreen.frau[0].caption(),
+            EXPECT_EQ(breakScreen.coachOffer[0].caption(),
                       "¿Quieres aprovechar el parón para trabajar con un entrenador personal?");
-            EXPECT_EQ(breakScreen.gehaltab.caption(), "Sueldo durante el parón");
+            EXPECT_EQ(breakScreen.breakSalaryHeading.caption(), "Sueldo durante el parón");
             EXPECT_EQ(breakScreen.Command1.caption(), winterCaption);
-            EXPECT_EQ(breakScreen.ueber.caption(), "El campeón de invierno es " + platform::clubNamed(g.career.profile.club));
+            EXPECT_EQ(breakScreen.headline.caption(), "El campeón de invierno es " + platform::clubNamed(g.career.profile.club));
             breakScreen.Command1.click();
         }
         if (t.g.career.week.matchday == c.seasonEnd) break;
@@ -123,9 +123,9 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     EXPECT_EQ(breakScreen.Command1.caption(), "Empezar la nueva temporada");
     EXPECT_EQ(breakScreen.Label2[4].caption(), "Fin de la temporada");
     // The summer is no «parón»: the players go on holiday.
-    EXPECT_EQ(breakScreen.frau[0].caption(), "¿Quieres aprovechar las vacaciones para trabajar con un entrenador personal?");
-    EXPECT_EQ(breakScreen.gehaltab.caption(), "Sueldo durante las vacaciones");
-    EXPECT_EQ(breakScreen.ueber.caption(), "El campeón es " + platform::clubNamed(g.career.profile.club));
+    EXPECT_EQ(breakScreen.coachOffer[0].caption(), "¿Quieres aprovechar las vacaciones para trabajar con un entrenador personal?");
+    EXPECT_EQ(breakScreen.breakSalaryHeading.caption(), "Sueldo durante las vacaciones");
+    EXPECT_EQ(breakScreen.headline.caption(), "El campeón es " + platform::clubNamed(g.career.profile.club));
     EXPECT_EQ(breakScreen.finalTableClubs.listCount(), n + 1);
     // Every match won: the own club leads with three points a matchday.
     EXPECT_EQ(breakScreen.finalTableClubs.list(0), g.career.profile.club);
@@ -332,7 +332,7 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
         EXPECT_EQ(verdictCounters, std::vector<int>{calendar::kQualificationVerdictMatchday});
         EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), "no conseguida");
         EXPECT_EQ(g.career.cycle.offerRow, c.offeredRow);
-        EXPECT_TRUE(g.seasonBreakScreen->wechsel.visible());
+        EXPECT_TRUE(g.seasonBreakScreen->acceptOfferButton.visible());
     }
 }
 
