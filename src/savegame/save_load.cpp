@@ -42,7 +42,7 @@ constexpr int kPlainPicture = 9;
 // that nothing it does later overwrites a loaded value.
 void InitialiseScreens(Game& g)
 {
-    Training(g);  // the training screen first
+    StartTraining(g);  // the set-up's first week, which the file's lines then overwrite
     platform::Form* screens[] = {&g.matchFormObject(), &g.seasonScreen.object(), &g.careerRecordScreen.object(),
                                  &g.privateLifeScreen.object(), &g.careerScoreScreen.object(), &g.pressScreen.object(), &g.newsPage.object(),
                                  &g.seasonBreakScreen.object(), &g.betweenPeriodsScreen.object()};

@@ -235,6 +235,8 @@ inline constexpr std::array<double, 11> kSalaryByLevel = {700,  750,  1000, 1500
 // training screen (a new career, a loaded game) starts the shown part
 // afresh, as its load does.
 struct TrainingState {
+    // The career's first week has run (StartTraining); a fresh career's has not.
+    bool started = false;
     // What the last count of the allotment read; the run trains by these.
     std::int16_t startFitness = 0;    // fitness the set-up chose (efit), 10..100
     std::int16_t pointsCounted = 0;   // the week's training points at the last count (tottrain)

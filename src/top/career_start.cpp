@@ -10,6 +10,7 @@
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "top/career_setup.h"
+#include "training/training.h"
 
 namespace quindaro {
 
@@ -106,6 +107,7 @@ void StartCareer(Game& g)
     case EuropeanCup::NotIn: runs.european = EuropeanRun::NotQualified; break;
     case EuropeanCup::None: break;
     }
+    StartTraining(g);
 }
 
 }  // namespace quindaro

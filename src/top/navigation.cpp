@@ -137,7 +137,10 @@ void PrepareTrainingScreen(Game& g)
         t.weekPoints = t.conditionPoints + t.bonusPoints;
         t.freePoints = t.weekPoints;
         ShowTraining(g);
-        if (t.open) training.FitAllotment();
+        if (t.open) {
+            FitAllotment(t);
+            ShowTraining(g, SpinRange::Counted);
+        }
     }
     RequestSound(g, 18);
     for (int i = 0; i <= 5; ++i) {

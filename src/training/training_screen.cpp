@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 
-#include "career/career_choice.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
@@ -27,22 +26,17 @@ TrainingScreen::TrainingScreen(Game& g)
     Command1.onClick = [this] { Command1_Click(); };
     UpDown1.onChange = [this](int i) { spinChanged(i); };
     Label5.onChange = [this](int i) { labelChanged(i); };
-    schalb.onClick = [this](int i) { state().dive = i == 0 ? TrainingState::Dive::Yes : TrainingState::Dive::No; };
+    schalb.onClick = [this](int i) { AnswerDive(g_.career.training, i == 0); };
 }
 
-TrainingState& TrainingScreen::state() { return g_.career.training; }
-
-TrainingState& Training(Game& g)
-{
-    g.trainingScreen.object().ensureLoaded();  // its load starts the career's training
-    return g.career.training;
-}
+const TrainingState& TrainingScreen::state() const { return g_.career.training; }
 
 void ShowTraining(Game& g, SpinRange spins) { g.trainingScreen->ShowState(spins); }
 
 void TrainingScreen::ShowState(SpinRange spins)
 {
     const TrainingState& t = state();
+    ShowSkills();
     nTb.setVisible(t.trainedShown);
     for (int i = 0; i < kSkillCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -139,39 +133,39 @@ void TrainingScreen::design()
     }
 }
 
-void TrainingScreen::Form_Load()
+void TrainingScreen::Form_Load() { ShowState(SpinRange::Kept); }
+
+void TrainingScreen::Form_Activate()
 {
-    // The start skills of the set-up screen become the skills.
-    auto& s = g_.careerChoice();
-    const std::int16_t start[kSkillCount] = {s.eschuss, s.eschnell, s.etor, s.eclever, s.estandart, s.efit, s.etotal};
-    for (int k = 0; k < kSkillCount; ++k) SetSkill(g_, SkillAt(k), start[k]);
-    // What the screen shows starts afresh; the counted allotment and the
-    // last gain stay.
-    TrainingState& t = state();
-    t.trained = {};
-    t.trainedShown = false;
-    t.trainedRowShown = {};
-    t.allotted = {};
-    t.open = true;
-    t.allotmentOpen = {true, true, true, true, true};
-    t.dive = TrainingState::Dive::Unanswered;
-    t.coachComment = std::string(kAwaitingTraining);
-    t.coachShown = false;
-    t.startFitness = s.efit;
-    t.conditionPoints = ConditionPoints(t.startFitness);
-    t.firstWeekBonus = 2;
-    t.bonusPoints = t.firstWeekBonus;
-    t.pointsCounted = static_cast<std::int16_t>(t.firstWeekBonus + t.conditionPoints);
-    t.weekPoints = t.pointsCounted;
-    t.freePoints = t.pointsCounted;
+    ShowHeader();
     ShowState(SpinRange::Kept);
-    // One training without points closes the first week; it touches nothing
-    // beyond this screen and the coach's rating, so a saved game can be read
-    // after it.
-    Command1_Click();
 }
 
-void TrainingScreen::Form_Activate() { ShowHeader(); }
+void TrainingScreen::ShowSkills()
+{
+    const auto& skills = g_.career.player.skills;
+    for (int i = 0; i < kSkillCount; ++i) Label3[i].setCaption(numText(skills[static_cast<std::size_t>(i)]));
+}
+
+void TrainingScreen::Command1_Click()
+{
+    RunTraining(g_);
+    ShowState(SpinRange::Kept);
+}
+
+void TrainingScreen::UpDown1_Change(int)
+{
+    CountAllotment(g_.career.training);
+    ShowState(SpinRange::Counted);
+}
+
+void TrainingScreen::SpinMaxima()
+{
+    const TrainingState& t = state();
+    // Every point spent: no allotment may rise until one is lowered.
+    const bool allSpent = AllPointsSpent(t);
+    for (int i = 0; i < kTrainableSkills; ++i) UpDown1[i].setMax(allSpent ? t.allotted[static_cast<std::size_t>(i)] : 5);
+}
 
 void TrainingScreen::labelChanged(int index)
 {
@@ -185,7 +179,7 @@ void TrainingScreen::spinChanged(int index)
 {
     if (binding_) return;
     binding_ = true;
-    state().allotted[static_cast<std::size_t>(index)] = UpDown1[index].value();
+    AllotPoints(g_.career.training, index, UpDown1[index].value());
     Label5[index].setCaption(numText(UpDown1[index].value()));
     binding_ = false;
     UpDown1_Change(index);

@@ -45,11 +45,9 @@ public:
     // The spin buttons' maxima from the allotment: 5 while points are free,
     // each button's own allotment once every point is spent.
     void SpinMaxima();
-    // The week's points fell below the allotment: lower the allotments, last
-    // skill first, until they fit, and count the points again.
-    void FitAllotment();
-    // The controls show the training state.
+    // The controls show the training state and the skills.
     void ShowState(SpinRange spins);
+    void ShowSkills();
 
 protected:
     void design() override;
@@ -60,7 +58,7 @@ private:
     // Spin button and allotment label follow each other.
     void labelChanged(int index);
     void spinChanged(int index);
-    TrainingState& state();
+    const TrainingState& state() const;
     bool binding_ = false;
 };
 

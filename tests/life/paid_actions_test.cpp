@@ -24,7 +24,7 @@ struct PaidHelp {
 
     explicit PaidHelp(const char* bank = "100000")
     {
-        rig.loadTraining();
+        rig.startTraining();
         g.career.profile.name = "Ana";
         auto& life = *g.privateLifeScreen;
         testing_support::PlantMoney(g, {.bank = platform::val(bank), .possessions = 2000, .shares = 1000});

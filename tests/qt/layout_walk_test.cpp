@@ -101,7 +101,7 @@ void PressReports(testing_support::GameRig& rig, const Look& look)
 
 void ShotPractice(testing_support::GameRig& rig, const Look& look)
 {
-    rig.loadTraining();
+    rig.startTraining();
     auto& tor = *rig.g().shotPracticeScreen;
     tor.show();
     for (double seconds : {0.25, 0.6, 0.1}) {
@@ -209,7 +209,7 @@ void TitleWithoutMoves(testing_support::GameRig& rig, const Look& look)
 
 void QuitQuestions(testing_support::GameRig& rig, const Look& look)
 {
-    rig.loadTraining();
+    rig.startTraining();
     for (platform::Form* f : rig.g().stage().forms()) {
         if (f->name() == "Form17" || f->name() == "sound") continue;
         f->show();

@@ -451,7 +451,7 @@ Monkey::Seen Monkey::observe()
     s.game = games_;
     s.opens = dialog_ ? dialog_->goodOpens : 0;
     auto& g = *game_;
-    s.career = g.trainingScreen.object().isLoaded() && g.matchFormObject().isLoaded() && g.seasonScreen.object().isLoaded() &&
+    s.career = g.career.training.started && g.matchFormObject().isLoaded() && g.seasonScreen.object().isLoaded() &&
                g.careerRecordScreen.object().isLoaded() && g.privateLifeScreen.object().isLoaded();
     if (!s.career) return s;
     const auto& life = g.privateLifeScreen.object();
@@ -459,7 +459,7 @@ Monkey::Seen Monkey::observe()
         s.money.push_back(l->caption());
     }
     for (int i = 0; i <= 6; ++i) {
-        s.skills.push_back(g.trainingScreen.object().Label3[i].caption());
+        s.skills.push_back(platform::numText(g.career.player.skills[static_cast<std::size_t>(i)]));
         s.skills.push_back(g.trainingScreen.object().nT[i].caption());  // the week's training
     }
     s.matchday = g.career.week.matchday;
@@ -497,7 +497,7 @@ void Monkey::checkCareer()
     if (now.season == before.season && now.matchday == before.matchday + 1) {
         const auto& g = *game_;
         const std::string header = platform::numText(g.career.profile.strength);
-        const std::string total = g.trainingScreen.object().Label3[6].caption();
+        const std::string total = platform::numText(g.career.player.skill(quindaro::Skill::Total));
         if (g.career.profile.strength && platform::val(header) != platform::val(total))
             fail("the header's strength " + header + " differs from the training total " + total);
     }

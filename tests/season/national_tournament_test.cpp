@@ -39,7 +39,7 @@ struct SeasonEnd {
 
     SeasonEnd()
     {
-        rig.loadTraining();
+        rig.startTraining();
         g.careerSetup->hide();
         g.career.profile.name = "Nico";
         g.career.profile.club = "Club A";
@@ -241,7 +241,7 @@ TEST(TournamentSelection, ScoreAndNationalBands)
     };
     for (const auto& c : scores) {
         testing_support::GameRig rig;
-        rig.loadTraining();
+        rig.startTraining();
         auto& g = rig.g();
         testing_support::PlantTrained(g, 6, std::stoi(c.total));
         quindaro::Training(g).gain = static_cast<std::int16_t>(c.dif);

@@ -35,7 +35,7 @@ struct SeasonEndRig {
     SeasonEndRig()
     {
         rig.startCareer("Nico");
-        rig.loadTraining();
+        rig.startTraining();
         club = g.career.profile.club;
     }
     void goals(int league) { g.career.record.goals[0] = static_cast<int>(league); }

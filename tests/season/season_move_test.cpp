@@ -28,7 +28,7 @@ struct SeasonMove : ::testing::Test {
     void SetUp() override
     {
         rig.startCareer("Nico");
-        rig.loadTraining();
+        rig.startTraining();
         own = g.career.profile.club;
         season_testing::OpenBreak(g, false);
         quindaro::ShowSeasonEndTables(g);

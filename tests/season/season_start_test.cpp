@@ -61,7 +61,7 @@ struct StartRig {
     StartRig()
     {
         rig.startCareer("Nico");
-        rig.loadTraining();
+        rig.startTraining();
         auto& titles = g.career.titles;
         titles.careerEnded = false;
         titles.startOpen = true;

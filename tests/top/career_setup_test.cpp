@@ -185,7 +185,7 @@ TEST_F(Setup, NationAndLeagueChoice)
     EXPECT_EQ(s.Image1[0].borderStyle(), 0);
 
     // After a message box the default flags are framed again; the choices stay.
-    s.Label1.click();
+    rig.pressStart();
     EXPECT_EQ(s.Image1[0].borderStyle(), 1);
     EXPECT_EQ(s.Image1[6].borderStyle(), 1);
     EXPECT_EQ(g.career.league.country, "Austria");
@@ -212,7 +212,7 @@ TEST_F(Setup, EachFlagRowStandsAtEvenSteps)
 
 TEST_F(Setup, RefusedWithoutName)
 {
-    s.Label1.click();
+    rig.pressStart();
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].text, "Escoge un nombre para tu jugador.");
     EXPECT_EQ(rig.messages[0].title, "Falta el nombre");
@@ -244,7 +244,7 @@ TEST_F(Setup, TheNameKeepsOnlyWhatSavedGamesCanHold)
 TEST_F(Setup, StartWithOnlyAName)
 {
     s.Text1.setText("Rubén Alcázar");
-    s.Label1.click();
+    rig.pressStart();
     auto& season = *g.seasonScreen;
     EXPECT_EQ(g.stage().activeForm(), &g.seasonScreen.object());
     EXPECT_TRUE(s.isVisible());  // stays beneath until the first navigation
@@ -326,7 +326,7 @@ TEST(SetupQuestion, PointsLeftAreAskedAbout)
                 (c.start ? box.Label5 : box.Label4).click();
             });
         }
-        s.Label1.click();
+        rig.pressStart();
 
         const bool started = c.start || c.question.empty();
         EXPECT_TRUE(rig.messages.empty());
@@ -346,7 +346,7 @@ TEST(SetupQuestion, PointsLeftAreAskedAbout)
             EXPECT_EQ(g.career.profile.name, "");
             EXPECT_EQ(g.career.record.scorerNames.size(), names);
             // asked again and answered the default way on, it starts
-            s.Label1.click();
+            rig.pressStart();
             ASSERT_EQ(rig.messages.size(), 1u);
             EXPECT_EQ(rig.messages[0].text, c.question);
             EXPECT_EQ(g.career.profile.strength, c.strength);
@@ -364,7 +364,7 @@ TEST_F(Setup, SkillsBecomeStartValues)
     // Every slider at its own value, so that no skill can take another's.
     const int values[6] = {45, 35, 30, 20, 12, 8};
     for (int i = 0; i < 6; ++i) drag(i, values[i]);
-    s.Label1.click();
+    rig.pressStart();
     EXPECT_EQ(s.eschnell, 45);
     EXPECT_EQ(s.eschuss, 35);
     EXPECT_EQ(s.etor, 30);
@@ -414,7 +414,7 @@ TEST(CareerStart, NationTable)
         s.Image10[c.flag].click();
         s.Text1.setText("Nico");
         s.Combo1.setListIndex(1);
-        s.Label1.click();
+        rig.pressStart();
         EXPECT_EQ(g.career.league.nation, c.number);
         EXPECT_EQ(g.career.profile.nation, c.text);
         EXPECT_EQ(g.career.nationalTeam.nation, c.text);

@@ -33,7 +33,7 @@ struct Career {
     Career()
     {
         rig.showSetup();
-        rig.loadTraining();
+        rig.startTraining();
         g.career.profile.name = "Ana";
         g.career.profile.age = 19;
         g.career.profile.strength = 300;

@@ -29,7 +29,7 @@ struct Week {
 
     Week()
     {
-        rig.loadTraining();
+        rig.startTraining();
         g.career.profile.name = "Ana";
         g.career.profile.club = "Club A";
         g.career.week.matchday = 3;

@@ -21,8 +21,8 @@ namespace {
 
 std::string coachPicture(int k) { return std::string(quindaro::pic::kTrainingCoach[k - 1].file); }
 
-// A career whose start skills are known; the first load of the training
-// screen has run (its fitness draw given), the screen is shown.
+// A career whose start skills are known; its first training week has run
+// (its fitness draw given), the training screen is shown.
 struct Training {
     GameRig rig;
     quindaro::Game& g = rig.g();
@@ -40,6 +40,7 @@ struct Training {
         setup.etotal = static_cast<std::int16_t>(150 + startFitness);
         g.career.record.coach = 3;
         rig.platform.random.push({0, 0, 0, 0, 0, firstFitnessDraw});
+        quindaro::StartTraining(g);
         t = &*g.trainingScreen;
         t->show();
     }
@@ -370,30 +371,40 @@ TEST(Training, TheDiveAnswerGoesToTheCareer)
     }
 }
 
-// A saved game is read after the first load of the training screen, so that
-// load may change nothing but the screen itself and the coach's rating.
-TEST(Training, TheFirstLoadTouchesOnlyTheScreenAndTheCoachsRating)
+// A load runs the career's first training week before the file's lines
+// are read, so that week may change nothing but the training, the skills
+// and the coach's rating; and it runs once a career.
+TEST(Training, TheFirstWeekTouchesOnlyTheTrainingTheSkillsAndTheCoachsRating)
 {
     GameRig rig;
     rig.startCareer();
     auto& g = rig.g();
+    g.career.training.started = false;  // as a fresh career before its start
     auto& record = g.career.record;
     record.coach = 5;
     record.fans = 6;
     record.nationalCoach = 7;
     record.press = 8;
+    const quindaro::Career before = g.career;
     const auto* active = g.stage().activeForm();
     rig.platform.random.push({0, 0, 0, 0, 0, 0});
-    g.trainingScreen.object().ensureLoaded();
+    quindaro::StartTraining(g);
     EXPECT_EQ(rig.platform.random.remaining(), 0u);
     EXPECT_EQ(g.stage().activeForm(), active);
     EXPECT_FALSE(g.trainingScreen.object().isVisible());
     EXPECT_TRUE(rig.platform.sound.played.empty());
     EXPECT_TRUE(rig.messages.empty());
     EXPECT_EQ(std::to_string(record.coach), "4");
-    EXPECT_EQ(std::to_string(record.fans), "6");
-    EXPECT_EQ(std::to_string(record.nationalCoach), "7");
-    EXPECT_EQ(std::to_string(record.press), "8");
+    EXPECT_EQ(g.career.training.coachComment, "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");
+    quindaro::Career rest = g.career;
+    rest.training = before.training;
+    rest.player.skills = before.player.skills;
+    rest.record.coach = before.record.coach;
+    EXPECT_TRUE(rest == before);
+    // Once a career: reading or starting again draws nothing.
+    quindaro::StartTraining(g);
+    quindaro::Training(g);
+    EXPECT_EQ(std::to_string(record.coach), "4");
     // What the loader then reads stands.
     record.coach = 5;
     EXPECT_EQ(g.trainingScreen->Label4.caption(), "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");

@@ -42,8 +42,7 @@ struct Career {
         setup.Image1[country].click();
         setup.Combo1.setListIndex(club);
         setup.Text1.setText("Nico");
-        setup.Label1.click();
-        rig.loadTraining();  // the skills' screen, as the first "JUEGO" loads it
+        rig.pressStart();
         g.mainFrame().show();
         rig.messages.clear();
         // The league alone unless a test enters the cups.
