@@ -95,6 +95,8 @@ private:
     bool applying_ = false;
 };
 
+// «Nueva partida»: a fresh career, its news page waiting for the set-up.
+void BeginNewGame(Game& g);
 // "Comenzar carrera": the choices become a new career.
 void StartCareer(Game& g);
 

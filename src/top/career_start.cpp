@@ -6,6 +6,7 @@
 #include "frame/question.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "life/news.h"
 #include "life/news_page.h"
 #include "platform/counts.h"
 #include "platform/text.h"
@@ -32,6 +33,12 @@ EuropeanCup EuropeanCupEntry(const std::string& land, int nr)
         if (nr > r.championsLast && nr <= r.uefaLast) return EuropeanCup::Uefa;
     }
     return EuropeanCup::None;
+}
+
+void BeginNewGame(Game& g)
+{
+    g.startFreshCareer();
+    g.career.news = NewsBeforeTheSetUp();
 }
 
 void StartCareer(Game& g)
