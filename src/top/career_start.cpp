@@ -1,3 +1,5 @@
+#include "career/league.h"
+#include "career/league_files.h"
 #include "career/list_rows.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
@@ -33,6 +35,26 @@ EuropeanCup EuropeanCupEntry(const std::string& land, int nr)
         if (nr > r.championsLast && nr <= r.uefaLast) return EuropeanCup::Uefa;
     }
     return EuropeanCup::None;
+}
+
+void ChooseDefaultLeague(Game& g)
+{
+    LoadDefaultLeague(g);
+    g.career.league.nation = 1;
+    g.career.league.country = "Alemania";
+}
+
+void ChooseLeague(Game& g, int flag)
+{
+    g.career.league.country = std::string(kLeagueCountries[static_cast<std::size_t>(flag)].text);
+    LoadLeague(g, g.career.league.country);
+}
+
+void ChooseNation(Game& g, int flag)
+{
+    const Nation& n = kNations[static_cast<std::size_t>(flag)];
+    g.career.league.nation = n.number;
+    g.ver.americanNation = n.american;
 }
 
 void BeginNewGame(Game& g)
