@@ -162,7 +162,7 @@ void LoadCareer(Game& g)
     ShowMessage(g, "Partida cargada: " + shown, kLoadTitle, kPlainPicture);
 
     const auto& strengths = g.career.leagueTable.seasonOrder.strengths;
-    const int own = g.ver.lastTeamIndex - g.career.league.clubRow;
+    const int own = g.session.lastTeamIndex - g.career.league.clubRow;
     if (own >= 0 && own < static_cast<int>(strengths.size())) g.career.seasonBreak.ownStrength = strengths[static_cast<std::size_t>(own)];
     // The own strength the file holds stays: between the season's end and
     // its new start it is still last season's, and a word in its place

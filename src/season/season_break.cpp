@@ -202,7 +202,7 @@ void ShowSeasonEndTables(Game& g)
     target.punkteso.clear();
     target.List1[3].clear();
     target.List1[2].clear();
-    for (int i = 0; i <= g.ver.lastTeamIndex; ++i) {
+    for (int i = 0; i <= g.session.lastTeamIndex; ++i) {
         target.tabver.addItem(RowAt(table.tableClubs, i, "clasificación"));
         target.punkteso.addItem(RowAt(table.tablePoints, i, "puntos de la clasificación"));
     }

@@ -69,7 +69,7 @@ void SeasonBreakScreen::Image1_Click(int index)
     const int row = g_.career.cycle.offerRow - offer.offerTierOffset;
     if (g_.career.league.country == offer.offerCountry) {
         const ClubRows& clubs = g_.career.leagueTable.byStrength;
-        const int home = HomeOfferRow(clubs.names, row, g_.ver.lastTeamIndex, g_.career.profile.club);
+        const int home = HomeOfferRow(clubs.names, row, g_.session.lastTeamIndex, g_.career.profile.club);
         if (home < 0) {
             // Nobody else at home: no offer to show or to accept.
             offer.hasOffer = false;
@@ -82,7 +82,7 @@ void SeasonBreakScreen::Image1_Click(int index)
         offer.offerClub = RowAt(clubs.names, home, "clubes por fuerza");
         offer.offerStrength = RowAt(clubs.strengths, home, "fuerzas de los clubes");
     } else {
-        const LeagueRecord& league = g_.ver.worldLeagues[k];
+        const LeagueRecord& league = g_.session.worldLeagues[k];
         if (row < 0 || row >= static_cast<int>(league.teams.size())) {
             throw platform::GameError("Oferta fuera de la lista de " + offer.offerCountry + ": fila " +
                                       std::to_string(row));
@@ -124,7 +124,7 @@ void SeasonBreakScreen::wechsela()
     // A club that has just gone down abroad loads no league: the season
     // start calls the move off.
     if (c >= 0 && offer.offerCountry != g_.career.league.country &&
-        inFirstDivision(g_.ver.worldLeagues[static_cast<std::size_t>(c)], offer.newClub)) {
+        inFirstDivision(g_.session.worldLeagues[static_cast<std::size_t>(c)], offer.newClub)) {
         ReloadLeague(g_, offer.offerCountry);
         g_.career.league.country = offer.offerCountry;
     }

@@ -157,8 +157,8 @@ void CareerSetupScreen::design()
 void CareerSetupScreen::Form_Load()
 {
     LoadWorldLeagues(g_);
-    g_.ver.americanNation = 0;
-    g_.ver.lastTeamIndex = 17;
+    g_.session.americanNation = 0;
+    g_.session.lastTeamIndex = 17;
     PlaySoundAlways(g_, 2);
     show();
     showTotals();

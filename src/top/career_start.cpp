@@ -54,7 +54,7 @@ void ChooseNation(Game& g, int flag)
 {
     const Nation& n = kNations[static_cast<std::size_t>(flag)];
     g.career.league.nation = n.number;
-    g.ver.americanNation = n.american;
+    g.session.americanNation = n.american;
 }
 
 void BeginNewGame(Game& g)
@@ -78,7 +78,7 @@ void StartCareer(Game& g)
         if (!AskQuestion(g, question, "Puntos sin repartir", 9, "Repartir", "Comenzar")) return;
     }
     ProfileState& player = g.career.profile;
-    const int last = g.ver.lastTeamIndex;
+    const int last = g.session.lastTeamIndex;
 
     g.career.week.matchday = 0;
     s.setupAge = s.Combo2.text().empty() ? 17 : static_cast<std::int16_t>(platform::val(s.Combo2.text()));
@@ -92,7 +92,7 @@ void StartCareer(Game& g)
     }
     g.career.nationalTeam.nation = player.nation;
     g.career.nationalTeam.competition =
-        g.ver.americanNation == 1 ? NationalCompetition::CopaAmericaQualifying : NationalCompetition::EuroQualifying;
+        g.session.americanNation == 1 ? NationalCompetition::CopaAmericaQualifying : NationalCompetition::EuroQualifying;
 
     if (!s.Combo1.text().empty()) {
         s.setupTeamName = s.Combo1.text();

@@ -201,7 +201,7 @@ bool FansVoteForPlayer(Game& g) { return g.career.record.fans >= 8; }
 int OfferedRow(Game& g, int drawn)
 {
     const auto& clubs = g.career.leagueTable.byStrength.names;
-    const int last = g.ver.lastTeamIndex;
+    const int last = g.session.lastTeamIndex;
     if (drawn <= last) return drawn;
     std::vector<int> others;
     for (int k = 0; k <= last && k < static_cast<int>(clubs.size()); ++k) {
@@ -298,7 +298,7 @@ bool IsWinterBreakMatchday(int lastTeamIndex, int matchday)
 
 void StartWinterBreak(Game& g)
 {
-    if (IsWinterBreakMatchday(g.ver.lastTeamIndex, g.career.week.matchday)) {
+    if (IsWinterBreakMatchday(g.session.lastTeamIndex, g.career.week.matchday)) {
         auto& screen = *g.seasonBreakScreen;
         screen.Label2[4].setCaption("Parón de invierno");
         screen.frau[0].setCaption(kWinterBreakWords.coachOffer);

@@ -306,7 +306,7 @@ void SeasonTurn(Walk& walk, const League& league)
 {
     reliability::SoakPlayer player(league.seed, league.country, -1);
     auto& g = player.g();
-    ASSERT_EQ(g.ver.lastTeamIndex + 1, league.clubs);
+    ASSERT_EQ(g.session.lastTeamIndex + 1, league.clubs);
     auto drawn = walk.draw(g.stage());
     player.onAction = [&](const std::string& action) {
         walk.look(*drawn, std::to_string(league.clubs) + " clubs, season " + std::to_string(player.season()) +

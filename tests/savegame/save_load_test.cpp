@@ -364,7 +364,7 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
 
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Cargar partida");
-    EXPECT_EQ(g.ver.lastTeamIndex, 9);
+    EXPECT_EQ(g.session.lastTeamIndex, 9);
     EXPECT_EQ(g.career.profile.name, "Otto");
     EXPECT_FALSE(g.career.seasonBreak.accepted);
     EXPECT_EQ(g.career.seasonBreak.newClub, "");

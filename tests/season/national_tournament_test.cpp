@@ -80,7 +80,7 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
     for (const auto& c : cases) {
         SeasonEnd t;
         auto& g = t.g;
-        g.ver.americanNation = static_cast<std::int16_t>(c.american);
+        g.session.americanNation = static_cast<std::int16_t>(c.american);
         g.career.nationalTeam.qualification = testing_support::QualificationNamed(c.qual);
         g.career.record.season = static_cast<int>(platform::val(c.season));
         const bool plays = *c.tournament != '\0';

@@ -44,8 +44,8 @@ TEST_F(Setup, UntouchedNewGame)
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(g.career.league.country, "Alemania");
     EXPECT_EQ(g.career.league.nation, 1);
-    EXPECT_EQ(g.ver.lastTeamIndex, 17);
-    EXPECT_EQ(g.ver.americanNation, 0);
+    EXPECT_EQ(g.session.lastTeamIndex, 17);
+    EXPECT_EQ(g.session.americanNation, 0);
     EXPECT_EQ(s.Combo1.listCount(), 18);
     EXPECT_EQ(s.Combo1.listIndex(), -1);
     EXPECT_EQ(s.Combo2.text(), "19");
@@ -169,11 +169,11 @@ TEST_F(Setup, NationAndLeagueChoice)
 {
     s.Image10[9].click();
     EXPECT_EQ(g.career.league.nation, 11);
-    EXPECT_EQ(g.ver.americanNation, 1);
+    EXPECT_EQ(g.session.americanNation, 1);
     EXPECT_EQ(s.Image10[0].borderStyle(), 0);
     s.Image10[0].click();
     EXPECT_EQ(g.career.league.nation, 1);
-    EXPECT_EQ(g.ver.americanNation, 0);
+    EXPECT_EQ(g.session.americanNation, 0);
 
     s.Image1[6].click();
     EXPECT_EQ(g.career.league.country, "Austria");

@@ -337,7 +337,7 @@ TEST(WeekPreparation, NoMatchOnceTheSeasonsLastMatchdayIsReached)
         SCOPED_TRACE(std::to_string(c.lastTeamIndex + 1) + " clubs, matchday " + std::to_string(c.matchday));
         Week w;
         auto& g = w.g;
-        g.ver.lastTeamIndex = static_cast<std::int16_t>(c.lastTeamIndex);
+        g.session.lastTeamIndex = static_cast<std::int16_t>(c.lastTeamIndex);
         g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         w.rate(8);
         w.play();

@@ -50,7 +50,7 @@ struct Career {
         g.career.cups.inEurope = 0;
     }
 
-    int last() { return g.ver.lastTeamIndex; }
+    int last() { return g.session.lastTeamIndex; }
     testing_support::MatchParts match();
 
     // "JUEGO" after the week's training: the shares move (four draws) and
