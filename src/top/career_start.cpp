@@ -111,14 +111,14 @@ void StartCareer(Game& g)
     g.career.score.clubs = "* " + s.setupTeamName + " * ";
     g.newsPage->ShowSigning();
 
-    s.eschuss = static_cast<std::int16_t>(s.Slider1[1].value());
-    s.eschnell = static_cast<std::int16_t>(s.Slider1[0].value());
-    s.etor = static_cast<std::int16_t>(s.Slider1[2].value());
-    s.eclever = static_cast<std::int16_t>(s.Slider1[3].value());
-    s.estandart = static_cast<std::int16_t>(s.Slider1[4].value());
-    s.efit = static_cast<std::int16_t>(s.Slider1[5].value());
-    s.etotal = static_cast<std::int16_t>(s.eschuss + s.eschnell + s.etor + s.eclever + s.estandart + s.efit);
-    player.strength = s.etotal;
+    s.startShotPower = static_cast<std::int16_t>(s.Slider1[1].value());
+    s.startSpeed = static_cast<std::int16_t>(s.Slider1[0].value());
+    s.startInstinct = static_cast<std::int16_t>(s.Slider1[2].value());
+    s.startCleverness = static_cast<std::int16_t>(s.Slider1[3].value());
+    s.startSetPieces = static_cast<std::int16_t>(s.Slider1[4].value());
+    s.startFitness = static_cast<std::int16_t>(s.Slider1[5].value());
+    s.startTotal = static_cast<std::int16_t>(s.startShotPower + s.startSpeed + s.startInstinct + s.startCleverness + s.startSetPieces + s.startFitness);
+    player.strength = s.startTotal;
 
     g.mainFrame().ShowHeader();
     auto& season = *g.seasonScreen;

@@ -44,7 +44,7 @@ void StartTraining(Game& g)
     t.started = true;
     // The start skills of the set-up become the skills.
     const CareerChoice& s = g.careerChoice();
-    const std::int16_t start[kSkillCount] = {s.eschuss, s.eschnell, s.etor, s.eclever, s.estandart, s.efit, s.etotal};
+    const std::int16_t start[kSkillCount] = {s.startShotPower, s.startSpeed, s.startInstinct, s.startCleverness, s.startSetPieces, s.startFitness, s.startTotal};
     for (int k = 0; k < kSkillCount; ++k) SetSkill(g, SkillAt(k), start[k]);
     // The week starts afresh; the counted allotment and the last gain stay.
     t.trained = {};
@@ -56,7 +56,7 @@ void StartTraining(Game& g)
     t.dive = TrainingState::Dive::Unanswered;
     t.coachComment = std::string(kAwaitingTraining);
     t.coachShown = false;
-    t.startFitness = s.efit;
+    t.startFitness = s.startFitness;
     t.conditionPoints = ConditionPoints(t.startFitness);
     t.firstWeekBonus = 2;
     t.bonusPoints = t.firstWeekBonus;

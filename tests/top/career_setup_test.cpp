@@ -259,7 +259,7 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_EQ(g.career.profile.strength, 30);
     EXPECT_EQ(std::to_string(g.career.nationalTeam.strength), "68");
     EXPECT_EQ(testing_support::Said(g.career.nationalTeam.competition), "Clasificación para la Eurocopa");
-    EXPECT_EQ(s.etotal, 30);
+    EXPECT_EQ(s.startTotal, 30);
     ASSERT_EQ(season.List5.listCount(), 18);
     EXPECT_EQ(season.List5.list(0), "1");
     EXPECT_EQ(season.List5.list(17), "18");
@@ -365,13 +365,13 @@ TEST_F(Setup, SkillsBecomeStartValues)
     const int values[6] = {45, 35, 30, 20, 12, 8};
     for (int i = 0; i < 6; ++i) drag(i, values[i]);
     rig.pressStart();
-    EXPECT_EQ(s.eschnell, 45);
-    EXPECT_EQ(s.eschuss, 35);
-    EXPECT_EQ(s.etor, 30);
-    EXPECT_EQ(s.eclever, 20);
-    EXPECT_EQ(s.estandart, 12);
-    EXPECT_EQ(s.efit, 8);
-    EXPECT_EQ(s.etotal, 150);
+    EXPECT_EQ(s.startSpeed, 45);
+    EXPECT_EQ(s.startShotPower, 35);
+    EXPECT_EQ(s.startInstinct, 30);
+    EXPECT_EQ(s.startCleverness, 20);
+    EXPECT_EQ(s.startSetPieces, 12);
+    EXPECT_EQ(s.startFitness, 8);
+    EXPECT_EQ(s.startTotal, 150);
     EXPECT_EQ(g.career.profile.strength, 150);
 }
 

@@ -31,13 +31,13 @@ struct Training {
     explicit Training(int startFitness = 50, double firstFitnessDraw = 0)
     {
         auto& setup = *g.careerSetup;
-        setup.eschuss = 50;
-        setup.eschnell = 40;
-        setup.etor = 30;
-        setup.eclever = 20;
-        setup.estandart = 10;
-        setup.efit = static_cast<std::int16_t>(startFitness);
-        setup.etotal = static_cast<std::int16_t>(150 + startFitness);
+        setup.startShotPower = 50;
+        setup.startSpeed = 40;
+        setup.startInstinct = 30;
+        setup.startCleverness = 20;
+        setup.startSetPieces = 10;
+        setup.startFitness = static_cast<std::int16_t>(startFitness);
+        setup.startTotal = static_cast<std::int16_t>(150 + startFitness);
         g.career.record.coach = 3;
         rig.platform.random.push({0, 0, 0, 0, 0, firstFitnessDraw});
         quindaro::StartTraining(g);
