@@ -551,8 +551,8 @@ TEST(LoadingAGame, TheDiveAnswerLoadsAsTheOptionsTakeIt)
         rig.loadAtSetup(file);
         auto& g = rig.g();
         EXPECT_EQ(quindaro::Training(g).dive, r.dive);
-        EXPECT_EQ(g.trainingScreen->schalb[0].value(), r.dive == Dive::Yes);
-        EXPECT_EQ(g.trainingScreen->schalb[1].value(), r.dive == Dive::No);
+        EXPECT_EQ(g.trainingScreen->diveOptions[0].value(), r.dive == Dive::Yes);
+        EXPECT_EQ(g.trainingScreen->diveOptions[1].value(), r.dive == Dive::No);
         const auto again = rig.dir() / "again.kvq";
         rig.save(again);
         const auto saved = platform::splitLines(ReadBytes(again));

@@ -294,7 +294,7 @@ TEST(Navigation, TrainingPageForAnExhaustedPlayer)
         quindaro::ShowTraining(g);
         career.rig.platform.random.push({0.9});
         testing_support::NavIcon(*g.mainWindow, 7).click();
-        EXPECT_EQ(training.punkte[7].caption(), c.points) << c.fitness;
+        EXPECT_EQ(training.conditionPointsLabel[7].caption(), c.points) << c.fitness;
         EXPECT_EQ(training.Label5[5].caption(), c.free) << c.fitness;
     }
 }
