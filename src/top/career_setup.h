@@ -108,6 +108,6 @@ void StartCareer(Game& g);
 // The club's European competition in the first season, by league country
 // and the club's index in the league file.
 enum class EuropeanCup { None, Champions, Uefa, NotIn };
-EuropeanCup EuropeanCupEntry(const std::string& land, int nr);
+EuropeanCup EuropeanCupEntry(const std::string& country, int clubRow);
 
 }  // namespace quindaro

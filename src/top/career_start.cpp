@@ -17,10 +17,10 @@
 
 namespace quindaro {
 
-EuropeanCup EuropeanCupEntry(const std::string& land, int nr)
+EuropeanCup EuropeanCupEntry(const std::string& country, int clubRow)
 {
     struct Row {
-        const char* land;
+        const char* country;
         int championsLast;  // -1: none
         int uefaLast;
     };
@@ -28,11 +28,11 @@ EuropeanCup EuropeanCupEntry(const std::string& land, int nr)
         {"Alemania", 2, 5}, {"Inglaterra", 2, 6}, {"Francia", 1, 5}, {"España", 2, 6},
         {"Italia", 2, 6},   {"Holanda", 1, 3},    {"Austria", 0, 2}, {"Suiza", 0, 2},
     };
-    if (land == "USA" || land == "Argentina") return EuropeanCup::NotIn;
+    if (country == "USA" || country == "Argentina") return EuropeanCup::NotIn;
     for (const auto& r : kRows) {
-        if (land != r.land) continue;
-        if (nr >= 0 && nr <= r.championsLast) return EuropeanCup::Champions;
-        if (nr > r.championsLast && nr <= r.uefaLast) return EuropeanCup::Uefa;
+        if (country != r.country) continue;
+        if (clubRow >= 0 && clubRow <= r.championsLast) return EuropeanCup::Champions;
+        if (clubRow > r.championsLast && clubRow <= r.uefaLast) return EuropeanCup::Uefa;
     }
     return EuropeanCup::None;
 }
