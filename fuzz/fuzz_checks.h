@@ -44,7 +44,7 @@ inline std::vector<std::vector<std::string>> LeagueLists(quindaro::Game& g)
             table.seasonOrder.strengths,  table.tableClubs,           g.career.league.cupClubs,
             g.career.league.cupStrengths, table.tablePoints,          table.points,
             g.careerSetup->Combo1.items(),  record.scorerNames,         record.rankedNames,
-            {std::to_string(g.ver.lastTeamIndex)}};
+            {std::to_string(g.session.lastTeamIndex)}};
 }
 
 // The lines of the fuzzed file as the game reads them.

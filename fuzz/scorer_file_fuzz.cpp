@@ -52,6 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!taken) return 0;
     const auto& record = g.career.record;
     Check(record.scorerNames == first && record.rankedNames == first);
-    Check(g.ver.lastTeamIndex == 9 && g.career.leagueTable.byStrength.names.size() == 10);
+    Check(g.session.lastTeamIndex == 9 && g.career.leagueTable.byStrength.names.size() == 10);
     return 0;
 }

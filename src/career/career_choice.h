@@ -16,7 +16,7 @@ public:
     using Form::Form;
 
     // The career's start skills.
-    std::int16_t eschuss = 0, eschnell = 0, etor = 0, eclever = 0, estandart = 0, efit = 0, etotal = 0;
+    std::int16_t startShotPower = 0, startSpeed = 0, startInstinct = 0, startCleverness = 0, startSetPieces = 0, startFitness = 0, startTotal = 0;
 
     // The league's clubs, as the set-up screen lists them.
     virtual platform::ComboBox& clubList() = 0;

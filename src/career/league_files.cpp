@@ -110,7 +110,7 @@ void LoadWorldLeagues(Game& g)
 {
     for (std::size_t c = 0; c < kLeagueCountries.size(); ++c) {
         const LeagueCountry& country = kLeagueCountries[c];
-        LeagueRecord& record = g.ver.worldLeagues[c];
+        LeagueRecord& record = g.session.worldLeagues[c];
         record.name = std::string(country.text);
         record.spare = country.spare;
         record.lastTeamIndex = country.lastTeamIndex;

@@ -16,7 +16,7 @@ struct Round {
 
 std::vector<LeagueFixture> LeagueFixtures(const Game& g)
 {
-    const int n = g.ver.lastTeamIndex;
+    const int n = g.session.lastTeamIndex;
     std::vector<Round> rounds;
     if (calendar::IsSmallLeague(n)) {
         rounds = {{0, 8}, {9, 17}, {20, 28}, {29, 37}};
@@ -60,7 +60,7 @@ void CompleteLeagueMatchRecord(Game& g)
     auto& next = g.career.nextMatch;
     if (next.kind != NextMatchKind::League) return;
     const LeagueTableState& table = g.career.leagueTable;
-    const int last = g.ver.lastTeamIndex;
+    const int last = g.session.lastTeamIndex;
     const std::string& club = g.career.profile.club;
     next.ownSide = club;
     if (g.career.week.matchday > 0) {

@@ -198,7 +198,7 @@ void SeasonScreen::ShowTable()
     ShowRows(tabver, table.tableClubs);
     ShowRows(punkteso, table.tablePoints);
     List5.clear();
-    for (int i = 1; i <= g_.ver.lastTeamIndex + 1; ++i) List5.addItem(platform::numText(i));
+    for (int i = 1; i <= g_.session.lastTeamIndex + 1; ++i) List5.addItem(platform::numText(i));
 }
 
 void SeasonScreen::ShowNextMatch()

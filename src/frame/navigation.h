@@ -10,6 +10,12 @@ namespace quindaro {
 
 class Game;
 
+// An icon of the bar pressed: the week takes the weeks out the player's
+// life counts, the set-up screen goes, and the icon's screen is prepared
+// and shown (0 the main window).
+void Navigate(Game& g, int icon);
+void TakeWeeksOutIntoTheWeek(Career& c);
+
 void PrepareStatisticsScreen(Game& g);   // 1: career record
 void PrepareCareerScoreScreen(Game& g);  // 2: career score page
 void PreparePrivateScreen(Game& g);      // 3: private life

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/ver.h"
+#include "game/session.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "state/career.h"
@@ -109,7 +109,7 @@ private:
 public:
     // What the career is; the screens below show it.
     Career career;
-    Ver ver;
+    Session session;
     Settings settings;
 
     // start-up, set-up, main window and message box

@@ -64,6 +64,7 @@ void PressScreen::Form_Activate()
 void PressScreen::ShowPress()
 {
     const PressState& press = g_.career.press;
+    Command1[0].setCaption(ResignationCaption(g_.career.nationalTeam.resigned));
     for (int i = 0; i < 6; ++i) Command1[i].setEnabled(press.open[static_cast<std::size_t>(i)]);
     Label1.setCaption(press.report);
     // Before the first statement the card is not left blank: the press waits.

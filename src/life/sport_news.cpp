@@ -139,8 +139,8 @@ public:
         switch (when) {
         case When::Always: return true;
         case When::MidSeasonPlayed:
-            return available() && played() && g_.career.week.matchday > calendar::RoundStart(g_.ver.lastTeamIndex, 0) &&
-                   g_.career.week.matchday != calendar::RoundStart(g_.ver.lastTeamIndex, 1);
+            return available() && played() && g_.career.week.matchday > calendar::RoundStart(g_.session.lastTeamIndex, 0) &&
+                   g_.career.week.matchday != calendar::RoundStart(g_.session.lastTeamIndex, 1);
         case When::SecondDrawOne: return roundHalfEven(second()) == 1;
         case When::AgeUpTo22: return age() <= 22;
         case When::AgeFrom23: return age() >= 23;
@@ -175,7 +175,7 @@ public:
     // strength order, never his own.
     std::string otherClub()
     {
-        const int last = g_.ver.lastTeamIndex;
+        const int last = g_.session.lastTeamIndex;
         int k = last > 0 ? static_cast<int>(roundHalfEven(static_cast<double>(g_.career.week.matchday) / last)) : 0;
         if (entry(k) == g_.career.profile.club) k = k < last ? k + 1 : k - 1;
         return entry(k);

@@ -9,7 +9,6 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -214,9 +213,9 @@ void TournamentScreen::Form_Activate() { ShowSkills(); }
 
 void TournamentScreen::ShowSkills()
 {
-    // The skills start as the training screen loads (with its draws): until
-    // then the figures stay as the draw showed them.
-    if (!g_.trainingScreen.object().isLoaded()) return;
+    // The skills start with the career's first training week (with its
+    // draws): until then the figures stay as the draw showed them.
+    if (!g_.career.training.started) return;
     if (fitness_) fitness_->setCaption(platform::numText(SkillOf(g_, Skill::Fitness)));
     if (total_) total_->setCaption(platform::numText(SkillOf(g_, Skill::Total)));
 }

@@ -239,7 +239,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     auto& training = Training(g);  // a fresh screen starts a new career's training
 
     for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
-        auto& league = g.ver.worldLeagues[k];
+        auto& league = g.session.worldLeagues[k];
         auto& saved = s.worldLeagues[k];
         b.text(saved.name, league.name);
         b.whole(saved.spare, league.spare);
@@ -249,13 +249,13 @@ void Walk(Game& g, SavedGame& s, B& b)
             b.whole(saved.strengths[j], league.strengths[j]);
         }
     }
-    b.whole(s.lastTeamIndex, g.ver.lastTeamIndex);
+    b.whole(s.lastTeamIndex, g.session.lastTeamIndex);
     const int n = std::clamp(s.lastTeamIndex + 1, 0, 30);
     s.List3.resize(static_cast<std::size_t>(n));
     s.List4.resize(static_cast<std::size_t>(n));
     s.table.resize(static_cast<std::size_t>(n));
     b.number(s.nast, nationalTeam.strength);
-    b.whole(s.americanNation, g.ver.americanNation);
+    b.whole(s.americanNation, g.session.americanNation);
     auto& table = g.career.leagueTable;
     for (int i = 0; i < n; ++i) {
         b.entry(s.List3[static_cast<std::size_t>(i)], table.seasonOrder.names, i);

@@ -42,7 +42,7 @@ constexpr int kPlainPicture = 9;
 // that nothing it does later overwrites a loaded value.
 void InitialiseScreens(Game& g)
 {
-    Training(g);  // the training screen first
+    StartTraining(g);  // the set-up's first week, which the file's lines then overwrite
     platform::Form* screens[] = {&g.matchFormObject(), &g.seasonScreen.object(), &g.careerRecordScreen.object(),
                                  &g.privateLifeScreen.object(), &g.careerScoreScreen.object(), &g.pressScreen.object(), &g.newsPage.object(),
                                  &g.seasonBreakScreen.object(), &g.betweenPeriodsScreen.object()};
@@ -162,7 +162,7 @@ void LoadCareer(Game& g)
     ShowMessage(g, "Partida cargada: " + shown, kLoadTitle, kPlainPicture);
 
     const auto& strengths = g.career.leagueTable.seasonOrder.strengths;
-    const int own = g.ver.lastTeamIndex - g.career.league.clubRow;
+    const int own = g.session.lastTeamIndex - g.career.league.clubRow;
     if (own >= 0 && own < static_cast<int>(strengths.size())) g.career.seasonBreak.ownStrength = strengths[static_cast<std::size_t>(own)];
     // The own strength the file holds stays: between the season's end and
     // its new start it is still last season's, and a word in its place

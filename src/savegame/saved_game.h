@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/ver.h"
+#include "game/session.h"
 
 namespace quindaro {
 

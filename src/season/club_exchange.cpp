@@ -57,7 +57,7 @@ void ExchangeRelegatedClubs(Game& g)
     if (!offset) return;
     auto& clubs = g.career.leagueTable.byStrength.names;
     auto& table = g.career.leagueTable.tableClubs;
-    const int last = g.ver.lastTeamIndex;
+    const int last = g.session.lastTeamIndex;
     std::vector<int> drawn;
     for (int i = last - *offset; i <= last; ++i) {
         const int m = i - (last - *offset);

@@ -25,7 +25,7 @@ int seasonEntry(Game& g, const std::string& club)
 {
     const auto& clubs = g.career.leagueTable.seasonOrder.names;
     int found = -1;
-    for (int k = 0; k <= g.ver.lastTeamIndex; ++k) {
+    for (int k = 0; k <= g.session.lastTeamIndex; ++k) {
         if (RowAt(clubs, k, "orden de la temporada") == club) found = k;
     }
     return found;
@@ -35,14 +35,14 @@ int seasonEntry(Game& g, const std::string& club)
 void takeClubStrength(Game& g)
 {
     std::string& own = g.career.seasonBreak.ownStrength;
-    own = RowAt(g.career.leagueTable.seasonOrder.strengths, g.ver.lastTeamIndex - g.career.league.clubRow,
+    own = RowAt(g.career.leagueTable.seasonOrder.strengths, g.session.lastTeamIndex - g.career.league.clubRow,
                 "fuerzas de la temporada");
     g.career.nextMatch.ownStrength = StrengthOf(own);
 }
 
 void placeAt(Game& g, int entry)
 {
-    g.career.league.clubRow = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
+    g.career.league.clubRow = static_cast<std::int16_t>(g.session.lastTeamIndex - entry);
     takeClubStrength(g);
 }
 
@@ -87,7 +87,7 @@ void joinClub(Game& g, const std::string& club)
 {
     g.career.profile.club = club;
     const int entry = seasonEntry(g, club);
-    if (entry >= 0) g.career.league.clubRow = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
+    if (entry >= 0) g.career.league.clubRow = static_cast<std::int16_t>(g.session.lastTeamIndex - entry);
     takeClubStrength(g);
     g.career.nextMatch.ownSide = club;
     g.career.score.clubs += club + " * ";
@@ -146,7 +146,7 @@ void ApplyAcceptedMove(Game& g)
     move.accepted = false;
     MoveToOfferCountry(g);
     const int entry = seasonEntry(g, move.newClub);
-    if (entry >= 0) g.career.league.clubRow = static_cast<std::int16_t>(g.ver.lastTeamIndex - entry);
+    if (entry >= 0) g.career.league.clubRow = static_cast<std::int16_t>(g.session.lastTeamIndex - entry);
 }
 
 void ShowPlayerLeagueOutcome(Game& g)

@@ -58,7 +58,7 @@ void SetupNationalTournament(Game& g)
     const auto ended = NationalStageOf(g.career.record.season - 1);
     if (g.career.nationalTeam.qualification == Qualification::Qualified) {
         if (ended == NationalStage::Championship) {
-            if (g.ver.americanNation != 0) {
+            if (g.session.americanNation != 0) {
                 DrawCopaAmerica(g);
             } else {
                 DrawEuropeanChampionship(g);

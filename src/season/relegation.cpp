@@ -22,7 +22,7 @@ bool CheckRelegationEnd(Game& g)
 {
     const std::optional<int> offset = RelegationSlots(g.career.league.country);
     if (!offset || g.career.seasonBreak.accepted) return false;
-    const int last = g.ver.lastTeamIndex;
+    const int last = g.session.lastTeamIndex;
     const std::string& club = g.career.profile.club;
     const auto& table = g.career.leagueTable.tableClubs;
     for (int i = last - *offset; i <= last; ++i) {

@@ -295,7 +295,7 @@ void ShowSeasonEndTables(Game& g)
     target.finalTablePoints.clear();
     target.List1[3].clear();
     target.List1[2].clear();
-    for (int i = 0; i <= g.ver.lastTeamIndex; ++i) {
+    for (int i = 0; i <= g.session.lastTeamIndex; ++i) {
         target.finalTableClubs.addItem(RowAt(table.tableClubs, i, "clasificación"));
         target.finalTablePoints.addItem(RowAt(table.tablePoints, i, "puntos de la clasificación"));
     }

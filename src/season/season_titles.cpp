@@ -78,8 +78,8 @@ void ResetSeasonCounters(Game& g)
     for (auto* goals : {&g.career.record.scorerGoals, &g.career.record.rankedGoals}) {
         std::fill(goals->begin(), goals->end(), 0);
     }
-    zeroEntries(g.career.leagueTable.points, g.ver.lastTeamIndex, "puntos");
-    zeroEntries(g.career.leagueTable.tablePoints, g.ver.lastTeamIndex, "puntos de la clasificación");
+    zeroEntries(g.career.leagueTable.points, g.session.lastTeamIndex, "puntos");
+    zeroEntries(g.career.leagueTable.tablePoints, g.session.lastTeamIndex, "puntos de la clasificación");
 }
 
 void DecideSeasonTitles(Game& g)

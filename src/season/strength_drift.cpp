@@ -18,7 +18,7 @@ void DriftClubStrengths(Game& g)
 {
     ClubRows& byStrength = g.career.leagueTable.byStrength;
     ClubRows& season = g.career.leagueTable.seasonOrder;
-    const int last = g.ver.lastTeamIndex;
+    const int last = g.session.lastTeamIndex;
     for (int i = 0; i <= last; ++i) {
         g.random().randomize();
         const auto v = platform::roundHalfEven(kDriftSteps * g.random().next());

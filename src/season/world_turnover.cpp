@@ -66,12 +66,12 @@ PromotedClubs TurnOverOtherLeagues(Game& g)
 {
     const auto& titles = g.career.titles;
     const std::string& land = g.career.league.country;
-    for (std::size_t c = 0; c < g.ver.worldLeagues.size(); ++c) {
-        LeagueRecord& league = g.ver.worldLeagues[c];
+    for (std::size_t c = 0; c < g.session.worldLeagues.size(); ++c) {
+        LeagueRecord& league = g.session.worldLeagues[c];
         if (league.name != land) {
             turnOverOther(league, titles, c);
         } else {
-            turnOverOwn(league, titles, g.ver.lastTeamIndex);
+            turnOverOwn(league, titles, g.session.lastTeamIndex);
         }
     }
     // The move at this season start still needs to know who took whose place.

@@ -235,6 +235,8 @@ inline constexpr std::array<double, 11> kSalaryByLevel = {700,  750,  1000, 1500
 // training screen (a new career, a loaded game) starts the shown part
 // afresh, as its load does.
 struct TrainingState {
+    // The career's first week has run (StartTraining); a fresh career's has not.
+    bool started = false;
     // What the last count of the allotment read; the run trains by these.
     std::int16_t startFitness = 0;    // fitness the set-up chose (efit), 10..100
     std::int16_t pointsCounted = 0;   // the week's training points at the last count (tottrain)
@@ -658,7 +660,7 @@ struct ClubRows {
 };
 
 // The league's clubs and its table as the season screen lists them, rows
-// 0 to the league's last (g.ver.lastTeamIndex). A fresh season screen (a
+// 0 to the league's last (g.session.lastTeamIndex). A fresh season screen (a
 // new career, a loaded game) starts from them as they stand here.
 struct LeagueTableState {
     static constexpr int kFreshRows = 18;  // the points rows of a fresh season screen, each "0"

@@ -157,15 +157,13 @@ void CareerSetupScreen::design()
 void CareerSetupScreen::Form_Load()
 {
     LoadWorldLeagues(g_);
-    g_.ver.americanNation = 0;
-    g_.ver.lastTeamIndex = 17;
+    g_.session.americanNation = 0;
+    g_.session.lastTeamIndex = 17;
     PlaySoundAlways(g_, 2);
     show();
     showTotals();
     for (int i = 0; i < 6; ++i) accepted_[skillSlot(i)] = Slider1[i].value();
-    LoadDefaultLeague(g_);
-    g_.career.league.nation = 1;
-    g_.career.league.country = "Alemania";
+    ChooseDefaultLeague(g_);
 }
 
 void CareerSetupScreen::Form_Activate()
@@ -186,17 +184,14 @@ void CareerSetupScreen::showTotals()
 
 void CareerSetupScreen::Image1_Click(int index)
 {
-    g_.career.league.country = std::string(kLeagueCountries[static_cast<std::size_t>(index)].text);
-    LoadLeague(g_, g_.career.league.country);
+    ChooseLeague(g_, index);
     Image1.forEach([](int, platform::Image& flag) { flag.setBorderStyle(0); });
     Image1[index].setBorderStyle(1);
 }
 
 void CareerSetupScreen::Image10_Click(int index)
 {
-    const Nation& n = kNations[static_cast<std::size_t>(index)];
-    g_.career.league.nation = n.number;
-    g_.ver.americanNation = n.american;
+    ChooseNation(g_, index);
     Image10.forEach([](int, platform::Image& flag) { flag.setBorderStyle(0); });
     Image10[index].setBorderStyle(1);
 }

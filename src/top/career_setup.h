@@ -95,12 +95,19 @@ private:
     bool applying_ = false;
 };
 
+// The set-up's choices: the default league (Germany's, its nation too)
+// as the screen opens, a league or a nation by its flag 0.. on the screen.
+void ChooseDefaultLeague(Game& g);
+void ChooseLeague(Game& g, int flag);
+void ChooseNation(Game& g, int flag);
+// «Nueva partida»: a fresh career, its news page waiting for the set-up.
+void BeginNewGame(Game& g);
 // "Comenzar carrera": the choices become a new career.
 void StartCareer(Game& g);
 
 // The club's European competition in the first season, by league country
 // and the club's index in the league file.
 enum class EuropeanCup { None, Champions, Uefa, NotIn };
-EuropeanCup EuropeanCupEntry(const std::string& land, int nr);
+EuropeanCup EuropeanCupEntry(const std::string& country, int clubRow);
 
 }  // namespace quindaro

@@ -1,3 +1,5 @@
+#include "career/league.h"
+#include "career/league_files.h"
 #include "career/list_rows.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
@@ -10,13 +12,14 @@
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "top/career_setup.h"
+#include "training/training.h"
 
 namespace quindaro {
 
-EuropeanCup EuropeanCupEntry(const std::string& land, int nr)
+EuropeanCup EuropeanCupEntry(const std::string& country, int clubRow)
 {
     struct Row {
-        const char* land;
+        const char* country;
         int championsLast;  // -1: none
         int uefaLast;
     };
@@ -24,13 +27,39 @@ EuropeanCup EuropeanCupEntry(const std::string& land, int nr)
         {"Alemania", 2, 5}, {"Inglaterra", 2, 6}, {"Francia", 1, 5}, {"España", 2, 6},
         {"Italia", 2, 6},   {"Holanda", 1, 3},    {"Austria", 0, 2}, {"Suiza", 0, 2},
     };
-    if (land == "USA" || land == "Argentina") return EuropeanCup::NotIn;
+    if (country == "USA" || country == "Argentina") return EuropeanCup::NotIn;
     for (const auto& r : kRows) {
-        if (land != r.land) continue;
-        if (nr >= 0 && nr <= r.championsLast) return EuropeanCup::Champions;
-        if (nr > r.championsLast && nr <= r.uefaLast) return EuropeanCup::Uefa;
+        if (country != r.country) continue;
+        if (clubRow >= 0 && clubRow <= r.championsLast) return EuropeanCup::Champions;
+        if (clubRow > r.championsLast && clubRow <= r.uefaLast) return EuropeanCup::Uefa;
     }
     return EuropeanCup::None;
+}
+
+void ChooseDefaultLeague(Game& g)
+{
+    LoadDefaultLeague(g);
+    g.career.league.nation = 1;
+    g.career.league.country = "Alemania";
+}
+
+void ChooseLeague(Game& g, int flag)
+{
+    g.career.league.country = std::string(kLeagueCountries[static_cast<std::size_t>(flag)].text);
+    LoadLeague(g, g.career.league.country);
+}
+
+void ChooseNation(Game& g, int flag)
+{
+    const Nation& n = kNations[static_cast<std::size_t>(flag)];
+    g.career.league.nation = n.number;
+    g.session.americanNation = n.american;
+}
+
+void BeginNewGame(Game& g)
+{
+    g.startFreshCareer();
+    g.career.news = NewsBeforeTheSetUp();
 }
 
 void StartCareer(Game& g)
@@ -48,7 +77,7 @@ void StartCareer(Game& g)
         if (!AskQuestion(g, question, "Puntos sin repartir", 9, "Repartir", "Comenzar")) return;
     }
     ProfileState& player = g.career.profile;
-    const int last = g.ver.lastTeamIndex;
+    const int last = g.session.lastTeamIndex;
 
     g.career.week.matchday = 0;
     s.setupAge = s.Combo2.text().empty() ? 17 : static_cast<std::int16_t>(platform::val(s.Combo2.text()));
@@ -62,7 +91,7 @@ void StartCareer(Game& g)
     }
     g.career.nationalTeam.nation = player.nation;
     g.career.nationalTeam.competition =
-        g.ver.americanNation == 1 ? NationalCompetition::CopaAmericaQualifying : NationalCompetition::EuroQualifying;
+        g.session.americanNation == 1 ? NationalCompetition::CopaAmericaQualifying : NationalCompetition::EuroQualifying;
 
     if (!s.Combo1.text().empty()) {
         s.setupTeamName = s.Combo1.text();
@@ -81,14 +110,14 @@ void StartCareer(Game& g)
     g.career.score.clubs = "* " + s.setupTeamName + " * ";
     WriteSigningNews(g);
 
-    s.eschuss = static_cast<std::int16_t>(s.Slider1[1].value());
-    s.eschnell = static_cast<std::int16_t>(s.Slider1[0].value());
-    s.etor = static_cast<std::int16_t>(s.Slider1[2].value());
-    s.eclever = static_cast<std::int16_t>(s.Slider1[3].value());
-    s.estandart = static_cast<std::int16_t>(s.Slider1[4].value());
-    s.efit = static_cast<std::int16_t>(s.Slider1[5].value());
-    s.etotal = static_cast<std::int16_t>(s.eschuss + s.eschnell + s.etor + s.eclever + s.estandart + s.efit);
-    player.strength = s.etotal;
+    s.startShotPower = static_cast<std::int16_t>(s.Slider1[1].value());
+    s.startSpeed = static_cast<std::int16_t>(s.Slider1[0].value());
+    s.startInstinct = static_cast<std::int16_t>(s.Slider1[2].value());
+    s.startCleverness = static_cast<std::int16_t>(s.Slider1[3].value());
+    s.startSetPieces = static_cast<std::int16_t>(s.Slider1[4].value());
+    s.startFitness = static_cast<std::int16_t>(s.Slider1[5].value());
+    s.startTotal = static_cast<std::int16_t>(s.startShotPower + s.startSpeed + s.startInstinct + s.startCleverness + s.startSetPieces + s.startFitness);
+    player.strength = s.startTotal;
 
     g.mainFrame().ShowHeader();
     auto& season = *g.seasonScreen;
@@ -106,6 +135,7 @@ void StartCareer(Game& g)
     case EuropeanCup::NotIn: runs.european = EuropeanRun::NotQualified; break;
     case EuropeanCup::None: break;
     }
+    StartTraining(g);
 }
 
 }  // namespace quindaro

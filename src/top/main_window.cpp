@@ -4,10 +4,10 @@
 
 #include "frame/field_layout.h"
 #include "frame/message_box.h"
+#include "frame/navigation.h"
 #include "frame/pictures.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "life/news.h"
 #include "platform/text.h"
 #include "savegame/save_load.h"
 #include "top/career_setup.h"
@@ -122,12 +122,13 @@ void MainWindow::Label1_Click() { OpenExitDialog(g_); }
 
 void MainWindow::Label6_Click() { ShowMessage(g_, "Quindaro versión 1.9.3", "Quindaro", 8); }
 
+void MainWindow::Image2000_Click(int index) { Navigate(g_, index); }
+
 void MainWindow::Label9_Click()
 {
     // The new career starts from nothing, and so do its set-up and this
     // window (its wait time is 1 again; the sound switch stays).
-    g_.startFreshCareer();
-    g_.career.news = NewsBeforeTheSetUp();
+    BeginNewGame(g_);
     g_.careerSetup.object().unload();
     unload();
     g_.careerSetup->show();

@@ -35,14 +35,15 @@ using platform::numText;
 using platform::roundHalfEven;
 using platform::val;
 
-void MainWindow::Image2000_Click(int index)
+void TakeWeeksOutIntoTheWeek(Career& c) { c.cycle.weeksOut = c.life.weeksOut; }
+
+void Navigate(Game& g, int index)
 {
-    Game& g = g_;
-    g.career.cycle.weeksOut = g.career.life.weeksOut;
+    TakeWeeksOutIntoTheWeek(g.career);
     g.careerSetup->hide();
     switch (index) {
     case 0:
-        show();
+        g.mainWindow->show();
         break;
     case 1:
         PrepareStatisticsScreen(g);
@@ -121,7 +122,6 @@ void PreparePrivateScreen(Game& g)
 void PrepareNationalScreen(Game& g)
 {
     RequestSound(g, 17);
-    g.pressScreen->Command1[0].setCaption(ResignationCaption(g.career.nationalTeam.resigned));
     auto& national = *g.nationalTeamScreen;
     NationalCoachOpinion(g.career.nationalTeam, g.career.record.nationalCoach);
     national.ShowHeader();
@@ -137,7 +137,10 @@ void PrepareTrainingScreen(Game& g)
         t.weekPoints = t.conditionPoints + t.bonusPoints;
         t.freePoints = t.weekPoints;
         ShowTraining(g);
-        if (t.open) training.FitAllotment();
+        if (t.open) {
+            FitAllotment(t);
+            ShowTraining(g, SpinRange::Counted);
+        }
     }
     RequestSound(g, 18);
     for (int i = 0; i <= 5; ++i) {

@@ -58,10 +58,10 @@ void StartScreen::design()
 
 void StartScreen::Form_Click()
 {
-    if (g_.ver.startupDone == 2) return;
-    g_.ver.startupDone = 2;
+    if (g_.session.startupDone == 2) return;
+    g_.session.startupDone = 2;
     MeasureScreen();
-    if (!DesktopFits(g_.ver.startScreenWidth, g_.ver.startScreenHeight)) {
+    if (!DesktopFits(g_.session.startScreenWidth, g_.session.startScreenHeight)) {
         ShowMessage(g_, "La resolución óptima para jugar es de 1024 × 768 píxeles.", "Resolución óptima", 8);
         Command1_Click();
     } else {
@@ -72,12 +72,12 @@ void StartScreen::Form_Click()
 void StartScreen::MeasureScreen()
 {
     auto& display = g_.services().display;
-    g_.ver.startScreenWidth = static_cast<std::int16_t>(display.screenWidth());
-    g_.ver.startScreenHeight = static_cast<std::int16_t>(display.screenHeight());
+    g_.session.startScreenWidth = static_cast<std::int16_t>(display.screenWidth());
+    g_.session.startScreenHeight = static_cast<std::int16_t>(display.screenHeight());
     if (!display.enumMode(platform::Display::kCurrentMode, desktopMode)) {
         desktopMode = DisplayMode{};
-        desktopMode.width = static_cast<std::uint32_t>(g_.ver.startScreenWidth);
-        desktopMode.height = static_cast<std::uint32_t>(g_.ver.startScreenHeight);
+        desktopMode.width = static_cast<std::uint32_t>(g_.session.startScreenWidth);
+        desktopMode.height = static_cast<std::uint32_t>(g_.session.startScreenHeight);
     }
     desktopMode.fields = DisplayMode::kWidth | DisplayMode::kHeight;
     if (desktopMode.bitsPerPixel) desktopMode.fields |= DisplayMode::kBitsPerPixel;
@@ -136,9 +136,9 @@ void OpenExitDialog(Game& g)
     s.Label7.show();
     s.Label6.show();
     s.Label5.show();
-    if (!DesktopFits(g.ver.startScreenWidth, g.ver.startScreenHeight)) {
-        s.Label5.setCaption("Salir del juego y volver a la resolución de " + platform::numText(g.ver.startScreenWidth) +
-                            " × " + platform::numText(g.ver.startScreenHeight) + " píxeles");
+    if (!DesktopFits(g.session.startScreenWidth, g.session.startScreenHeight)) {
+        s.Label5.setCaption("Salir del juego y volver a la resolución de " + platform::numText(g.session.startScreenWidth) +
+                            " × " + platform::numText(g.session.startScreenHeight) + " píxeles");
     }
     s.show();
 }

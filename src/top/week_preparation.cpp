@@ -50,7 +50,7 @@ void PrepareMatchWeek(Game& g)
     }
     // No match before the season's first matchday, nor once its last is
     // reached (a career saved as its season ends): the next press goes on.
-    const bool matchToPlay = g.career.week.matchday > 0 && g.career.week.matchday < calendar::LastMatchday(g.ver.lastTeamIndex);
+    const bool matchToPlay = g.career.week.matchday > 0 && g.career.week.matchday < calendar::LastMatchday(g.session.lastTeamIndex);
     match.ShowKickOff(matchToPlay);
     match.ShowNextWeek(!matchToPlay);
 

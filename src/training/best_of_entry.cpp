@@ -1,5 +1,5 @@
-// The best-of table: read when the career score page loads, rewritten whole
-// at each entry that beats a row.
+// The best-of table: read from the user's file, rewritten whole at each
+// entry that beats a row.
 
 #include "training/best_of_entry.h"
 
@@ -7,9 +7,9 @@
 #include <cctype>
 #include <cstddef>
 
-#include "frame/message_box.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "state/career.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {
@@ -84,45 +84,35 @@ std::optional<std::vector<std::string>> ReadUserBestOfFile(const std::filesystem
     return *shipped;
 }
 
-void CareerScoreScreen::Form_Load()
+bool ReadBestOf(Game& g)
 {
-    const auto lines = ReadUserBestOfFile(BestOfFile(g_), g_.services().programDir / "score.high",
-                                          g_.services().files);
-    BestOfState& table = g_.career.bestOf;
+    const auto lines = ReadUserBestOfFile(BestOfFile(g), g.services().programDir / "score.high", g.services().files);
+    BestOfState& table = g.career.bestOf;
     table.readable = lines.has_value();
     table.lines = BestOfRows(lines.value_or(std::vector<std::string>{}));
-    if (!table.readable) g_.career.score.bestOfOpen = false;
-    ShowScore();
-    if (!table.readable && !bestOfUnreadableTold_) {
-        bestOfUnreadableTold_ = true;
-        ShowMessage(g_, "No se ha podido leer la lista de los mejores en " + BestOfFile(g_).string() +
-                            ". La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.",
-                    kBestOfTitle, 9);
-    }
+    if (!table.readable) g.career.score.bestOfOpen = false;
+    return table.readable;
 }
 
-void CareerScoreScreen::Command1_Click()
+BestOfEntry EnterTheCareerInBestOf(Game& g)
 {
-    CareerScoreState& s = g_.career.score;
-    BestOfState& table = g_.career.bestOf;
+    CareerScoreState& s = g.career.score;
+    BestOfState& table = g.career.bestOf;
     if (!table.readable) {
         s.bestOfOpen = false;
-        ShowScore();
-        return;
+        return BestOfEntry::Closed;
     }
     const long long v = platform::floorInt(s.total);
     s.weekScore = static_cast<double>(v);
     s.enteredScore = static_cast<double>(v);
-    if (EnterBestOf(table, g_.career.profile.name, v) < 0) return;
+    if (EnterBestOf(table, g.career.profile.name, v) < 0) return BestOfEntry::BeatsNone;
     std::error_code ec;
-    std::filesystem::create_directories(BestOfFile(g_).parent_path(), ec);
-    if (!platform::writeTextLinesAtomic(BestOfFile(g_), table.lines, g_.services().files)) {
-        ShowMessage(g_, "No se ha podido guardar la lista de los mejores en " + BestOfFile(g_).string() +
-                            ". Tu entrada aparece en la lista de esta pantalla, pero no queda guardada.",
-                    kBestOfTitle, 9);
-    }
+    std::filesystem::create_directories(BestOfFile(g).parent_path(), ec);
+    const bool written = platform::writeTextLinesAtomic(BestOfFile(g), table.lines, g.services().files);
     s.bestOfOpen = false;
-    ShowScore();
+    return written ? BestOfEntry::Entered : BestOfEntry::EnteredUnsaved;
 }
+
+std::string BestOfFileName(Game& g) { return BestOfFile(g).string(); }
 
 }  // namespace quindaro

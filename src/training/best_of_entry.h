@@ -18,6 +18,22 @@ struct BestOfState;
 // The table's heading, on the score page and over its entry box.
 inline constexpr const char* kBestOfTitle = "Los mejores de todos los tiempos";
 
+// The user's best-of file read into the career's table; an unreadable one
+// leaves the table empty and closes the entry. Whether it could be read.
+bool ReadBestOf(Game& g);
+
+// «Entrar en la lista»: the career's score, cut to a whole number, entered
+// into the table and the file written again; the entry closes.
+enum class BestOfEntry {
+    Closed,          // the table could not be read: nothing entered
+    BeatsNone,       // the score beats no row: the table stays, the entry too
+    Entered,         // a row taken and the file written
+    EnteredUnsaved,  // a row taken, the file could not be written
+};
+BestOfEntry EnterTheCareerInBestOf(Game& g);
+// Where the user's best-of file lies, as messages name it.
+std::string BestOfFileName(Game& g);
+
 // The week's score is high enough for a new best-of entry: the page's
 // button becomes available.
 void EnableBestOfEntry(Game& g);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/field_layout.h"
+#include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
@@ -165,5 +166,29 @@ void CareerScoreScreen::ShowScore()
 }
 
 void CareerScoreScreen::Label10_Click() { g_.newGame(); }
+
+void CareerScoreScreen::Form_Load()
+{
+    const bool readable = ReadBestOf(g_);
+    ShowScore();
+    if (!readable && !bestOfUnreadableTold_) {
+        bestOfUnreadableTold_ = true;
+        ShowMessage(g_, "No se ha podido leer la lista de los mejores en " + BestOfFileName(g_) +
+                            ". La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.",
+                    kBestOfTitle, 9);
+    }
+}
+
+void CareerScoreScreen::Command1_Click()
+{
+    const BestOfEntry entry = EnterTheCareerInBestOf(g_);
+    if (entry == BestOfEntry::BeatsNone) return;
+    if (entry == BestOfEntry::EnteredUnsaved) {
+        ShowMessage(g_, "No se ha podido guardar la lista de los mejores en " + BestOfFileName(g_) +
+                            ". Tu entrada aparece en la lista de esta pantalla, pero no queda guardada.",
+                    kBestOfTitle, 9);
+    }
+    ShowScore();
+}
 
 }  // namespace quindaro

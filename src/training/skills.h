@@ -1,8 +1,8 @@
 #pragma once
-// The player's skills (Career::player.skills) and the training screen's
-// column that shows them. Every change of a skill goes through here. The
-// skills of a career start as its set-up chose them when the training
-// screen first loads, so each of these loads it first.
+// The player's skills (Career::player.skills). Every change of a skill goes
+// through here. The skills of a career start as its set-up chose them with
+// its first training week (StartTraining), which each of these runs first
+// if the career has not.
 
 #include "state/career.h"
 
@@ -16,7 +16,7 @@ int SkillOf(Game& g, Skill s);
 constexpr Skill SkillAt(int index) { return static_cast<Skill>(index); }
 constexpr int SkillIndex(Skill s) { return static_cast<int>(s); }
 
-// A skill set to `value`, or moved by `by`; the training screen shows it.
+// A skill set to `value`, or moved by `by`.
 void SetSkill(Game& g, Skill s, long long value);
 void AddToSkill(Game& g, Skill s, long long by);
 

@@ -49,8 +49,14 @@ const TrainingVerdictRow& TrainingVerdict(int gain);
 
 inline constexpr std::string_view kAwaitingTraining = "¡A ver qué tal rindes en el entrenamiento!";
 
-// The week's training as it stands. The training screen is loaded first:
-// its first load starts a career's training (and its skills).
+// The career's first week, once a career: the set-up's start skills become
+// the skills, the week's points start from its fitness and the first-week
+// bonus, and one run without points closes the week (its draws, the
+// coach's verdict). Run by the career's start, and by a load before the
+// file's lines; anything that reads the training before starts it then.
+void StartTraining(Game& g);
+
+// The week's training as it stands, started if the career has not yet.
 TrainingState& Training(Game& g);
 
 // The spin buttons' maxima when the screen shows the training: as they
@@ -61,6 +67,23 @@ void ShowTraining(Game& g, SpinRange spins = SpinRange::Kept);
 
 // The week's training closed: no run, no allotment (an injury).
 void CloseTraining(Game& g);
+
+// What the player does on the training screen: points allotted to a
+// trainable skill 0..4, the answer to «¿Tirarse en el partido?».
+void AllotPoints(TrainingState& t, int skill, int points);
+void AnswerDive(TrainingState& t, bool dives);
+// The allotment counted: what the run trains by, the points still free;
+// any point left opens every allotment again.
+void CountAllotment(TrainingState& t);
+// The week's points fell below the allotment: the allotments are lowered,
+// last skill first, until they fit, and counted again.
+void FitAllotment(TrainingState& t);
+// Every point of the week is allotted.
+bool AllPointsSpent(const TrainingState& t);
+// The week's training run: each skill's gain drawn from its points, the
+// fitness moved by the points spent, the coach's verdict and its effect on
+// his rating. The trained values wait for the week's match.
+void RunTraining(Game& g);
 
 // A trained value moved by `by` (a gain or a loss that the week's match,
 // which makes the trained values the skills, must not undo).

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 
-#include "career/career_choice.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
@@ -18,50 +17,45 @@ namespace quindaro {
 using platform::numText;
 
 TrainingScreen::TrainingScreen(Game& g)
-    : FramedScreen(g, "Form1"), Label3(*this, "Label3", 7), nT(*this, "nT", 7), nTb(*this, "nTb"),
-      Label5(*this, "Label5", 6), punkte(*this, "punkte", {7}), bonus(*this, "bonus", {0}), train(*this, "train"),
+    : FramedScreen(g, "Form1"), Label3(*this, "Label3", 7), trainedLabels(*this, "nT", 7), trainedHeading(*this, "nTb"),
+      Label5(*this, "Label5", 6), conditionPointsLabel(*this, "punkte", {7}), bonusLabel(*this, "bonus", {0}), weekPointsLabel(*this, "train"),
       Label4(*this, "Label4"), Picture1(*this, "Picture1"), ImageList1(*this, "ImageList1"), Command1(*this, "Command1"),
-      UpDown1(*this, "UpDown1", 5), Frame1(*this, "Frame1"), schalb(*this, "schalb", 2), Label1(*this, "Label1", 6),
+      UpDown1(*this, "UpDown1", 5), Frame1(*this, "Frame1"), diveOptions(*this, "schalb", 2), Label1(*this, "Label1", 6),
       Label2(*this, "Label2", 7)
 {
     Command1.onClick = [this] { Command1_Click(); };
     UpDown1.onChange = [this](int i) { spinChanged(i); };
     Label5.onChange = [this](int i) { labelChanged(i); };
-    schalb.onClick = [this](int i) { state().dive = i == 0 ? TrainingState::Dive::Yes : TrainingState::Dive::No; };
+    diveOptions.onClick = [this](int i) { AnswerDive(g_.career.training, i == 0); };
 }
 
-TrainingState& TrainingScreen::state() { return g_.career.training; }
-
-TrainingState& Training(Game& g)
-{
-    g.trainingScreen.object().ensureLoaded();  // its load starts the career's training
-    return g.career.training;
-}
+const TrainingState& TrainingScreen::state() const { return g_.career.training; }
 
 void ShowTraining(Game& g, SpinRange spins) { g.trainingScreen->ShowState(spins); }
 
 void TrainingScreen::ShowState(SpinRange spins)
 {
     const TrainingState& t = state();
-    nTb.setVisible(t.trainedShown);
+    ShowSkills();
+    trainedHeading.setVisible(t.trainedShown);
     for (int i = 0; i < kSkillCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        nT[i].setCaption(numText(t.trained[k]));
-        nT[i].setVisible(t.trainedRowShown[k]);
+        trainedLabels[i].setCaption(numText(t.trained[k]));
+        trainedLabels[i].setVisible(t.trainedRowShown[k]);
     }
     // Each spin button follows its allotment's caption.
     for (int i = 0; i < kTrainableSkills; ++i) Label5[i].setCaption(numText(t.allotted[static_cast<std::size_t>(i)]));
     Label5[5].setCaption(numText(t.freePoints));
-    punkte[7].setCaption(numText(t.conditionPoints));
-    bonus[0].setCaption(numText(t.bonusPoints));
-    train.setCaption(numText(t.weekPoints));
+    conditionPointsLabel[7].setCaption(numText(t.conditionPoints));
+    bonusLabel[0].setCaption(numText(t.bonusPoints));
+    weekPointsLabel.setCaption(numText(t.weekPoints));
     Label4.setCaption(t.coachComment);
     Picture1.setPicture(ImageList1.picture(TrainingVerdict(t.gain).picture));
     Picture1.setVisible(t.coachShown);
     Command1.setEnabled(t.open);
     for (int i = 0; i < kTrainableSkills; ++i) UpDown1[i].setEnabled(t.allotmentOpen[static_cast<std::size_t>(i)]);
-    schalb[0].setValue(t.dive == TrainingState::Dive::Yes);
-    schalb[1].setValue(t.dive == TrainingState::Dive::No);
+    diveOptions[0].setValue(t.dive == TrainingState::Dive::Yes);
+    diveOptions[1].setValue(t.dive == TrainingState::Dive::No);
     switch (spins) {
     case SpinRange::Kept: break;
     case SpinRange::Fresh:
@@ -77,9 +71,9 @@ void TrainingScreen::design()
     for (const auto& spec : pic::kTrainingCoach) ImageList1.add(std::string(spec.file));
 
     layout::heading(Label1[0], 60, 176, 200, "Habilidades");
-    layout::label(nTb, 196, 188, 236, "Tras entrenar", 9, true, colors::kText, 18);
-    nTb.setAlignment(platform::Align::Right);  // ends over its column
-    nTb.hide();
+    layout::label(trainedHeading, 196, 188, 236, "Tras entrenar", 9, true, colors::kText, 18);
+    trainedHeading.setAlignment(platform::Align::Right);  // ends over its column
+    trainedHeading.hide();
     layout::heading(Label1[4], 448, 178, 160, "Entrenamiento");
     Label1[4].setFont(platform::Font{"Arial", 16, true});
     Label1[4].setAlignment(platform::Align::Right);
@@ -92,9 +86,9 @@ void TrainingScreen::design()
         layout::label(Label2[captionOf[row]], 60, y, 220, rowText[row], 12, row == 6);
         layout::label(Label3[row], 290, y, 60, "0", 12, true);
         Label3[row].setAlignment(platform::Align::Right);
-        layout::label(nT[row], 380, y, 60, "0", 12, false, colors::kText);
-        nT[row].setAlignment(platform::Align::Right);
-        nT[row].hide();
+        layout::label(trainedLabels[row], 380, y, 60, "0", 12, false, colors::kText);
+        trainedLabels[row].setAlignment(platform::Align::Right);
+        trainedLabels[row].hide();
         if (row < 5) {
             layout::label(Label5[row], 540, y, 40, "0", 12, true);
             Label5[row].setAlignment(platform::Align::Right);
@@ -109,11 +103,11 @@ void TrainingScreen::design()
     layout::heading(Label1[5], 660, 178, 320, "Puntos de la semana");
     Label1[5].setFont(platform::Font{"Arial", 16, true});
     layout::label(Label1[1], 660, 220, 220, "Por estado físico");
-    layout::label(punkte[7], 890, 220, 60, "0", 12, true);
+    layout::label(conditionPointsLabel[7], 890, 220, 60, "0", 12, true);
     layout::label(Label1[2], 660, 252, 220, "Bonificaciones");
-    layout::label(bonus[0], 890, 252, 60, "0", 12, true);
+    layout::label(bonusLabel[0], 890, 252, 60, "0", 12, true);
     layout::label(Label1[3], 660, 284, 220, "Puntos de entrenamiento");
-    layout::label(train, 890, 284, 60, "0", 12, true);
+    layout::label(weekPointsLabel, 890, 284, 60, "0", 12, true);
     layout::button(Command1, 660, 334, 320, 44, "Empezar el entrenamiento semanal");
 
     // The coach and his word, in the speech bubble beside him.
@@ -130,48 +124,48 @@ void TrainingScreen::design()
     Frame1.setTransparent(true);
     const char* answers[2] = {"Sí", "No"};
     for (int i = 0; i < 2; ++i) {
-        schalb[i].move(690 + 130 * i, 584, 100, 24);
-        schalb[i].setCaption(answers[i]);
-        schalb[i].setFont(platform::Font{"Arial", 10, true});
-        schalb[i].setGroup(1);
-        schalb[i].setForeColor(colors::kInk);
-        schalb[i].setTransparent(true);
+        diveOptions[i].move(690 + 130 * i, 584, 100, 24);
+        diveOptions[i].setCaption(answers[i]);
+        diveOptions[i].setFont(platform::Font{"Arial", 10, true});
+        diveOptions[i].setGroup(1);
+        diveOptions[i].setForeColor(colors::kInk);
+        diveOptions[i].setTransparent(true);
     }
 }
 
-void TrainingScreen::Form_Load()
+void TrainingScreen::Form_Load() { ShowState(SpinRange::Kept); }
+
+void TrainingScreen::Form_Activate()
 {
-    // The start skills of the set-up screen become the skills.
-    auto& s = g_.careerChoice();
-    const std::int16_t start[kSkillCount] = {s.eschuss, s.eschnell, s.etor, s.eclever, s.estandart, s.efit, s.etotal};
-    for (int k = 0; k < kSkillCount; ++k) SetSkill(g_, SkillAt(k), start[k]);
-    // What the screen shows starts afresh; the counted allotment and the
-    // last gain stay.
-    TrainingState& t = state();
-    t.trained = {};
-    t.trainedShown = false;
-    t.trainedRowShown = {};
-    t.allotted = {};
-    t.open = true;
-    t.allotmentOpen = {true, true, true, true, true};
-    t.dive = TrainingState::Dive::Unanswered;
-    t.coachComment = std::string(kAwaitingTraining);
-    t.coachShown = false;
-    t.startFitness = s.efit;
-    t.conditionPoints = ConditionPoints(t.startFitness);
-    t.firstWeekBonus = 2;
-    t.bonusPoints = t.firstWeekBonus;
-    t.pointsCounted = static_cast<std::int16_t>(t.firstWeekBonus + t.conditionPoints);
-    t.weekPoints = t.pointsCounted;
-    t.freePoints = t.pointsCounted;
+    ShowHeader();
     ShowState(SpinRange::Kept);
-    // One training without points closes the first week; it touches nothing
-    // beyond this screen and the coach's rating, so a saved game can be read
-    // after it.
-    Command1_Click();
 }
 
-void TrainingScreen::Form_Activate() { ShowHeader(); }
+void TrainingScreen::ShowSkills()
+{
+    const auto& skills = g_.career.player.skills;
+    for (int i = 0; i < kSkillCount; ++i) Label3[i].setCaption(numText(skills[static_cast<std::size_t>(i)]));
+}
+
+void TrainingScreen::Command1_Click()
+{
+    RunTraining(g_);
+    ShowState(SpinRange::Kept);
+}
+
+void TrainingScreen::UpDown1_Change(int)
+{
+    CountAllotment(g_.career.training);
+    ShowState(SpinRange::Counted);
+}
+
+void TrainingScreen::SpinMaxima()
+{
+    const TrainingState& t = state();
+    // Every point spent: no allotment may rise until one is lowered.
+    const bool allSpent = AllPointsSpent(t);
+    for (int i = 0; i < kTrainableSkills; ++i) UpDown1[i].setMax(allSpent ? t.allotted[static_cast<std::size_t>(i)] : 5);
+}
 
 void TrainingScreen::labelChanged(int index)
 {
@@ -185,7 +179,7 @@ void TrainingScreen::spinChanged(int index)
 {
     if (binding_) return;
     binding_ = true;
-    state().allotted[static_cast<std::size_t>(index)] = UpDown1[index].value();
+    AllotPoints(g_.career.training, index, UpDown1[index].value());
     Label5[index].setCaption(numText(UpDown1[index].value()));
     binding_ = false;
     UpDown1_Change(index);

@@ -17,15 +17,15 @@ public:
     platform::ControlArray<platform::Label> Label3;
     // The skills as the last training left them; they become the skills when
     // the week is played.
-    platform::ControlArray<platform::Label> nT;
-    platform::Label nTb;  // heading over nT, shown by the training run
+    platform::ControlArray<platform::Label> trainedLabels;
+    platform::Label trainedHeading;  // heading over trainedLabels, shown by the training run
     // Points allotted to skills 0..4; 5 the points still free.
     platform::ControlArray<platform::Label> Label5;
-    platform::ControlArray<platform::Label> punkte;  // (7): condition points
-    platform::ControlArray<platform::Label> bonus;   // (0): bonus points
-    platform::Label train;                           // training points of the week
-    platform::Label Label4;                          // the coach's comment
-    platform::PictureBox Picture1;                   // the coach
+    platform::ControlArray<platform::Label> conditionPointsLabel;  // (7): condition points
+    platform::ControlArray<platform::Label> bonusLabel;            // (0): bonus points
+    platform::Label weekPointsLabel;                               // training points of the week
+    platform::Label Label4;                                        // the coach's comment
+    platform::PictureBox Picture1;                                 // the coach
     // 1 hands on his head, 2 pleased with a clipboard, 3 cheering, 4 shrugging.
     platform::ImageList ImageList1;
     platform::CommandButton Command1;  // "Empezar el entrenamiento semanal"
@@ -35,7 +35,7 @@ public:
     platform::ControlArray<platform::UpDown> UpDown1;
     // "¿Tirarse en el partido?": (0) "Sí", the player dives in matches; (1) "No".
     platform::Frame Frame1;
-    platform::ControlArray<platform::OptionButton> schalb;
+    platform::ControlArray<platform::OptionButton> diveOptions;
     // Fixed captions.
     platform::ControlArray<platform::Label> Label1;
     platform::ControlArray<platform::Label> Label2;
@@ -45,11 +45,9 @@ public:
     // The spin buttons' maxima from the allotment: 5 while points are free,
     // each button's own allotment once every point is spent.
     void SpinMaxima();
-    // The week's points fell below the allotment: lower the allotments, last
-    // skill first, until they fit, and count the points again.
-    void FitAllotment();
-    // The controls show the training state.
+    // The controls show the training state and the skills.
     void ShowState(SpinRange spins);
+    void ShowSkills();
 
 protected:
     void design() override;
@@ -60,7 +58,7 @@ private:
     // Spin button and allotment label follow each other.
     void labelChanged(int index);
     void spinChanged(int index);
-    TrainingState& state();
+    const TrainingState& state() const;
     bool binding_ = false;
 };
 

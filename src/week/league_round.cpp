@@ -73,7 +73,7 @@ void MeetInRound(std::vector<LeaguePair>& pairs, int own, int opponent)
 void PlayLeagueRound(Game& g, int last, int ownResult)
 {
     auto& table = g.career.leagueTable;
-    auto& scratch = g.ver.tableScratch;
+    auto& scratch = g.session.tableScratch;
 
     const int own = RowNamed(scratch, last, g.career.sheet.ownSide, -1);
     const int opponent = own < 0 ? -1 : RowNamed(scratch, last, g.career.sheet.opponent, own);
@@ -108,7 +108,7 @@ void PlayLeagueRound(Game& g, int last, int ownResult)
             static_cast<std::int16_t>(std::clamp<long long>(points, INT16_MIN, INT16_MAX));
     }
     // Most points first; clubs level on points keep their season order.
-    std::array<int, std::tuple_size_v<decltype(g.ver.tableScratch)>> order{};
+    std::array<int, std::tuple_size_v<decltype(g.session.tableScratch)>> order{};
     for (int k = 0; k <= last; ++k) order[static_cast<std::size_t>(k)] = k;
     std::stable_sort(order.begin(), order.begin() + last + 1, [&](int x, int y) {
         return scratch[static_cast<std::size_t>(x)].points > scratch[static_cast<std::size_t>(y)].points;
@@ -132,9 +132,9 @@ int PairedLeagueResult(double homeStrength, double awayStrength, double r)
 
 void SimulateLeagueRound(Game& g)
 {
-    auto& scratch = g.ver.tableScratch;
+    auto& scratch = g.session.tableScratch;
     // The work table holds 20 clubs, the largest league.
-    const int last = std::min<int>(g.ver.lastTeamIndex, static_cast<int>(scratch.size()) - 1);
+    const int last = std::min<int>(g.session.lastTeamIndex, static_cast<int>(scratch.size()) - 1);
 
     // A week with a rival: his strength is known.
     if (g.career.sheet.opponentStrength.known != RecordStrength::Known::NotYet) {

@@ -86,7 +86,7 @@ bool ScheduleLeagueMatch(Game& g)
     g.career.sheet.clearScore();
     match.ShowSheet();
 
-    const int n = g.ver.lastTeamIndex;
+    const int n = g.session.lastTeamIndex;
     if (calendar::IsSmallLeague(n)) {
         PickSmallLeague(g, m, n);
     } else {

@@ -82,7 +82,7 @@ const ClubRows& PoolOf(Game& g, Pool pool)
 {
     const auto& pools = g.career.pools;
     if (pool == Pool::World) return pools.worldNations;
-    if (g.ver.americanNation == 1) return pools.americanNations;
+    if (g.session.americanNation == 1) return pools.americanNations;
     return pools.europeanNations;
 }
 

@@ -197,7 +197,7 @@ bool FansVoteForPlayer(Game& g) { return g.career.record.fans >= 8; }
 int OfferedRow(Game& g, int drawn)
 {
     const auto& clubs = g.career.leagueTable.byStrength.names;
-    const int last = g.ver.lastTeamIndex;
+    const int last = g.session.lastTeamIndex;
     if (drawn <= last) return drawn;
     std::vector<int> others;
     for (int k = 0; k <= last && k < static_cast<int>(clubs.size()); ++k) {
@@ -274,7 +274,7 @@ bool IsWinterBreakMatchday(int lastTeamIndex, int matchday)
 BreakNews StartWinterBreak(Game& g)
 {
     BreakNews news;
-    if (IsWinterBreakMatchday(g.ver.lastTeamIndex, g.career.week.matchday)) {
+    if (IsWinterBreakMatchday(g.session.lastTeamIndex, g.career.week.matchday)) {
         news.kind = BreakNews::Break::Winter;
         g.career.league.winterBreak = true;
         news.fansVote = FansVoteForPlayer(g);

@@ -40,7 +40,7 @@ void PlayWeek(Game& g)
     // scheduling phases: the number and kind of the match just played.
     // Play ends the season in the press that reaches its last matchday; a
     // career loaded there has played no match and ends it in this one.
-    const int last = g.ver.lastTeamIndex;
+    const int last = g.session.lastTeamIndex;
     const bool seasonOver = g.career.week.matchday >= calendar::LastMatchday(last);
     if (!seasonOver) {
         if (g.career.week.kind == MatchKind::League && g.career.week.matchday != 0) UpdateLeagueScorers(g);

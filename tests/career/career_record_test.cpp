@@ -154,7 +154,7 @@ TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
         LeagueRig r;
         auto& g = r.g();
         quindaro::LoadLeague(g, land);
-        const int n = g.ver.lastTeamIndex;
+        const int n = g.session.lastTeamIndex;
         auto& league = g.career.leagueTable;
         // a final table with two clubs level, as the weekly rebuild left it
         for (int i = 0; i <= n; ++i) league.tablePoints.at(std::size_t(i)) = std::to_string(i == 0 ? 60 : 62 - 2 * i);

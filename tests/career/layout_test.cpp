@@ -57,7 +57,7 @@ TEST(Layout, ContentStaysInItsBoxes)
     g.seasonScreen->pogegner[6].show();
     expectTidyContent(*g.seasonScreen, {0, 154, 1024, 740}, true);
     expectTidyContent(*g.careerRecordScreen, {0, 154, 1024, 740}, true);
-    g.ver.lastTeamIndex = 19;
+    g.session.lastTeamIndex = 19;
     for (int k = 0; k < 20; ++k) g.career.leagueTable.seasonOrder.names.push_back("Club");
     g.fixtureListScreen->Form_Activate();
     // the two white boxes of the background, and the title bar for the button

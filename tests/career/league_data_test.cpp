@@ -50,7 +50,7 @@ TEST(LeagueData, ShippedLeaguesLoad)
     for (std::size_t c = 0; c < kLeagueCountries.size(); ++c) {
         const auto& country = kLeagueCountries[c];
         const std::string land(country.text);
-        const auto& record = g.ver.worldLeagues[c];
+        const auto& record = g.session.worldLeagues[c];
         EXPECT_EQ(record.name, land);
         EXPECT_EQ(record.spare, country.spare) << land;
         EXPECT_EQ(record.lastTeamIndex, country.lastTeamIndex) << land;
@@ -69,7 +69,7 @@ TEST(LeagueData, ShippedLeaguesLoad)
 
         quindaro::LoadLeague(g, land);
         const int n = country.lastTeamIndex;
-        EXPECT_EQ(g.ver.lastTeamIndex, n);
+        EXPECT_EQ(g.session.lastTeamIndex, n);
         expectConsistentStore(g, n, land);
         for (int i = 0; i <= n; ++i) {
             EXPECT_EQ(g.career.leagueTable.byStrength.names.at(i), record.teams[std::size_t(i)]) << land;
@@ -111,9 +111,9 @@ TEST(LeagueData, SixtyLineFileAsPlayerLeague)
     r.put("fussball.verein", "league-60-lines");
     auto& g = r.g();
     quindaro::LoadWorldLeagues(g);
-    EXPECT_EQ(g.ver.worldLeagues[0].teams[29], "Club 29");
-    EXPECT_EQ(g.ver.worldLeagues[0].strengths[29], 51);
-    EXPECT_EQ(g.ver.worldLeagues[0].teams[1], "Unión Peñas");  // Windows-1252
+    EXPECT_EQ(g.session.worldLeagues[0].teams[29], "Club 29");
+    EXPECT_EQ(g.session.worldLeagues[0].strengths[29], 51);
+    EXPECT_EQ(g.session.worldLeagues[0].teams[1], "Unión Peñas");  // Windows-1252
 
     quindaro::LoadLeague(g, "Alemania");
     expectConsistentStore(g, 17, "60 lines");
@@ -150,9 +150,9 @@ TEST(LeagueData, LineEdgeCases)
         quindaro::LoadLeague(g, "Austria");
         for (int i = 0; i < 30; ++i) {
             const auto k = std::size_t(i);
-            EXPECT_EQ(g.ver.worldLeagues[6].teams[k], plain.g().ver.worldLeagues[6].teams[k]) << c.fixture;
-            const auto expected = i == c.pair ? c.worldStrength : plain.g().ver.worldLeagues[6].strengths[k];
-            EXPECT_EQ(g.ver.worldLeagues[6].strengths[k], expected) << c.fixture << " " << i;
+            EXPECT_EQ(g.session.worldLeagues[6].teams[k], plain.g().session.worldLeagues[6].teams[k]) << c.fixture;
+            const auto expected = i == c.pair ? c.worldStrength : plain.g().session.worldLeagues[6].strengths[k];
+            EXPECT_EQ(g.session.worldLeagues[6].strengths[k], expected) << c.fixture << " " << i;
         }
         for (int i = 0; i < 45; ++i) {
             const auto expected = i == c.pair ? std::string(c.storeStrength) : plain.g().career.league.cupStrengths.at(i);
@@ -246,12 +246,12 @@ TEST(LeagueData, WorldLeaguesFilledUpToTheFailingCountry)
     LeagueRig r;
     r.put("fussball.usa", "league-58-lines");
     auto& g = r.g();
-    g.ver.worldLeagues = {};  // as before the first load
+    g.session.worldLeagues = {};  // as before the first load
     EXPECT_NE(errorOf([&] { quindaro::LoadWorldLeagues(g); }), "");
-    EXPECT_EQ(g.ver.worldLeagues[7].name, "Suiza");
-    EXPECT_FALSE(g.ver.worldLeagues[7].teams[29].empty());
-    EXPECT_EQ(g.ver.worldLeagues[8].name, "USA");
-    EXPECT_EQ(g.ver.worldLeagues[9].name, "");
+    EXPECT_EQ(g.session.worldLeagues[7].name, "Suiza");
+    EXPECT_FALSE(g.session.worldLeagues[7].teams[29].empty());
+    EXPECT_EQ(g.session.worldLeagues[8].name, "USA");
+    EXPECT_EQ(g.session.worldLeagues[9].name, "");
 }
 
 TEST(LeagueData, UnknownCountryIsAnError)
@@ -324,7 +324,7 @@ TEST(LeagueData, DefaultLeagueAndPools)
 {
     LeagueRig r;
     auto& g = r.g();
-    g.ver.lastTeamIndex = 17;
+    g.session.lastTeamIndex = 17;
     quindaro::LoadDefaultLeague(g);
     const auto file = quindaro::ReadLeagueFile(g, "fussball.verein");
     expectConsistentStore(g, 17, "default league");

@@ -36,7 +36,7 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
         auto& g = r.g();
         secondSeasonIn(g, c.from);
         // the season start promoted a club and changed strengths in the record
-        auto& record = g.ver.worldLeagues[std::size_t(c.country)];
+        auto& record = g.session.worldLeagues[std::size_t(c.country)];
         record.teams[3] = "Ascendido FC";
         record.strengths[3] = 7;
         record.strengths[c.n + 1] = -4;
@@ -45,7 +45,7 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
 
         quindaro::ReloadLeague(g, c.to);
         auto& s = *g.seasonScreen;
-        EXPECT_EQ(g.ver.lastTeamIndex, c.n) << c.to;
+        EXPECT_EQ(g.session.lastTeamIndex, c.n) << c.to;
         const auto& table = g.career.leagueTable;
         for (const auto* rows : {&table.byStrength.names, &table.byStrength.strengths, &table.seasonOrder.names,
                                  &table.seasonOrder.strengths}) {

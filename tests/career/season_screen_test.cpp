@@ -43,7 +43,7 @@ TEST(SeasonScreen, SortsTheClubsByStrengthKeepingEveryEntry)
     for (const auto& c : cases) {
         LeagueRig r;
         auto& g = r.g();
-        g.ver.lastTeamIndex = static_cast<std::int16_t>(c.lastTeamIndex);
+        g.session.lastTeamIndex = static_cast<std::int16_t>(c.lastTeamIndex);
         fillStrengthOrder(g, c.strengths);
         for (int pass = 0; pass < 2; ++pass) {  // a second sort changes nothing
             quindaro::SortClubsByStrength(g);

@@ -15,7 +15,7 @@ TEST(QuitQuestion, OnExactlyTheScreensThatCarryIt)
     };
     GameRig rig;
     rig.startCareer();
-    rig.loadTraining();
+    rig.startTraining();
     auto& g = rig.g();
     std::set<std::string> asked;
     for (platform::Form* f : g.stage().forms()) {

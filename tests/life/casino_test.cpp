@@ -28,7 +28,7 @@ struct Casino {
 
     explicit Casino(const char* bank = "1000")
     {
-        rig.loadTraining();
+        rig.startTraining();
         testing_support::PlantMoney(g, {.bank = platform::val(bank), .fortune = platform::val(bank)});
         life.show();
         rig.platform.sound.played.clear();

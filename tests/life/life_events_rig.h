@@ -24,7 +24,7 @@ struct WeekEnd {
 
     explicit WeekEnd(const std::string& marker = "-")
     {
-        rig.loadTraining();
+        rig.startTraining();
         for (int k = 0; k < 6; ++k) testing_support::PlantSkill(g, k, 50);
         testing_support::PlantSkill(g, 6, 300);
         g.career.cycle.maritalStatus = marker;

@@ -92,7 +92,7 @@ TEST(MoneyModel, EachOperationMovesItsFields)
     };
     for (const auto& row : rows) {
         GameRig rig;
-        rig.loadTraining();
+        rig.startTraining();
         Start(rig);
         row.run(rig);
         auto& life = *rig.g().privateLifeScreen;
@@ -108,7 +108,7 @@ TEST(MoneyModel, EachOperationMovesItsFields)
 TEST(MoneyModel, LargeSumsDoNotWrap)
 {
     GameRig rig;
-    rig.loadTraining();
+    rig.startTraining();
     auto& g = rig.g();
     auto& life = *g.privateLifeScreen;
     testing_support::PlantMoney(g, {.bank = 2147483000, .possessions = 2147483000, .shares = 2147483000});

@@ -24,7 +24,7 @@ struct PaidHelp {
 
     explicit PaidHelp(const char* bank = "100000")
     {
-        rig.loadTraining();
+        rig.startTraining();
         g.career.profile.name = "Ana";
         auto& life = *g.privateLifeScreen;
         testing_support::PlantMoney(g, {.bank = platform::val(bank), .possessions = 2000, .shares = 1000});
@@ -231,9 +231,9 @@ TEST(PaidActions, AdviceAddsTrainingPoints)
         EXPECT_EQ(help.bank(), std::to_string(100000 - costs[c.adviser]));
         EXPECT_EQ(help.fortune(), std::to_string(100000 - costs[c.adviser] + 3000));
         EXPECT_FALSE(help.p->Command3[c.adviser].enabled());
-        EXPECT_EQ(t.train.caption(), std::to_string(6 + c.points));
+        EXPECT_EQ(t.weekPointsLabel.caption(), std::to_string(6 + c.points));
         EXPECT_EQ(t.Label5[5].caption(), std::to_string(4 + c.points));
-        EXPECT_EQ(t.bonus[0].caption(), std::to_string(c.points));
+        EXPECT_EQ(t.bonusLabel[0].caption(), std::to_string(c.points));
     }
 }
 
@@ -276,7 +276,7 @@ TEST(PaidActions, AdviceOnlyWhileTheTrainingIsOpen)
     EXPECT_EQ(poor.rig.messages[0].text, "Cuesta 15.000 €, pero en el banco solo tienes 14.999 €.");
     EXPECT_EQ(poor.rig.messages[0].picture, 7);
     EXPECT_EQ(poor.bank(), "14999");
-    EXPECT_EQ(poor.g.trainingScreen->train.caption(), "6");
+    EXPECT_EQ(poor.g.trainingScreen->weekPointsLabel.caption(), "6");
     EXPECT_TRUE(poor.p->Command3[3].enabled());
 }
 

@@ -211,7 +211,7 @@ TEST(ShareDepot, AHoldingStopsAtWhatASaveKeeps)
     int guarded = -1;
     const auto lines = quindaro::SavedGameLines(quindaro::CaptureCareer(g), &guarded);
     EXPECT_EQ(guarded, 0);
-    EXPECT_EQ(lines.at(static_cast<std::size_t>(quindaro::SavedQ(g.ver.lastTeamIndex + 1) + 206 - 1)), "2500000");
+    EXPECT_EQ(lines.at(static_cast<std::size_t>(quindaro::SavedQ(g.session.lastTeamIndex + 1) + 206 - 1)), "2500000");
 }
 
 struct Depot {

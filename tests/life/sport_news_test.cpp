@@ -34,7 +34,7 @@ const std::string kCards = "Te pierdes el próximo partido por acumulación de t
 struct SportWeek : WeekEnd {
     SportWeek()
     {
-        g.ver.lastTeamIndex = 17;
+        g.session.lastTeamIndex = 17;
         testing_support::SetLineUp(g, "alineado");
         g.career.cycle.weeksOut = 0;
         g.career.week.matchday = 10;

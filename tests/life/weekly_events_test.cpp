@@ -74,7 +74,7 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
 TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
 {
     WeekEnd w("-");
-    w.g.ver.lastTeamIndex = 17;
+    w.g.session.lastTeamIndex = 17;
     w.g.career.week.matchday = 10;
     testing_support::SetLineUp(w.g, "alineado");
     w.g.career.cycle.weeksOut = 0;

@@ -26,7 +26,7 @@ struct Match {
     {
         // The training screen's skills, which the chance screen reads, are
         // loaded in a running game long before a match.
-        rig.loadTraining();
+        rig.startTraining();
         g.careerSetup->hide();
         rig.platform.sound.played.clear();
         g.career.profile.club = "Club A";

@@ -370,7 +370,7 @@ struct Preseason {
     {
         // The skills are loaded first, as in a running game; their first
         // use would load the set-up screen over the values set here.
-        rig.loadTraining();
+        rig.startTraining();
         g.career.league.country = land;
         auto& table = g.career.leagueTable.tableClubs;
         table.clear();

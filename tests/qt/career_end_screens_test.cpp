@@ -24,7 +24,7 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
         // The player's club finishes last.
         auto& table = g.career.leagueTable.tableClubs;
         const std::string club = g.career.profile.club;
-        const int last = g.ver.lastTeamIndex;
+        const int last = g.session.lastTeamIndex;
         for (int i = 0; i <= last; ++i) {
             if (table.at(i) != club) continue;
             table.at(i) = table.at(last);

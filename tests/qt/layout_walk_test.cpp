@@ -101,7 +101,7 @@ void PressReports(testing_support::GameRig& rig, const Look& look)
 
 void ShotPractice(testing_support::GameRig& rig, const Look& look)
 {
-    rig.loadTraining();
+    rig.startTraining();
     auto& tor = *rig.g().shotPracticeScreen;
     tor.show();
     for (double seconds : {0.25, 0.6, 0.1}) {
@@ -209,7 +209,7 @@ void TitleWithoutMoves(testing_support::GameRig& rig, const Look& look)
 
 void QuitQuestions(testing_support::GameRig& rig, const Look& look)
 {
-    rig.loadTraining();
+    rig.startTraining();
     for (platform::Form* f : rig.g().stage().forms()) {
         if (f->name() == "Form17" || f->name() == "sound") continue;
         f->show();
@@ -306,7 +306,7 @@ void SeasonTurn(Walk& walk, const League& league)
 {
     reliability::SoakPlayer player(league.seed, league.country, -1);
     auto& g = player.g();
-    ASSERT_EQ(g.ver.lastTeamIndex + 1, league.clubs);
+    ASSERT_EQ(g.session.lastTeamIndex + 1, league.clubs);
     auto drawn = walk.draw(g.stage());
     player.onAction = [&](const std::string& action) {
         walk.look(*drawn, std::to_string(league.clubs) + " clubs, season " + std::to_string(player.season()) +

@@ -31,7 +31,7 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
 
     // The widest club name of the ten leagues, as the headline draws it.
     std::string widest;
-    for (const auto& league : g.ver.worldLeagues) {
+    for (const auto& league : g.session.worldLeagues) {
         for (const auto& team : league.teams) {
             if (metrics.horizontalAdvance(QString::fromStdString(team)) >
                 metrics.horizontalAdvance(QString::fromStdString(widest))) {

@@ -135,8 +135,8 @@ struct QtGame : ::testing::Test {
         auto& season = g.seasonScreen.object();
         EXPECT_TRUE(season.isVisible());
         EXPECT_EQ(g.stage().activeForm(), &season);
-        EXPECT_EQ(season.List1.listCount(), g.ver.lastTeamIndex + 1);
-        EXPECT_EQ(season.List5.listCount(), g.ver.lastTeamIndex + 1);
+        EXPECT_EQ(season.List1.listCount(), g.session.lastTeamIndex + 1);
+        EXPECT_EQ(season.List5.listCount(), g.session.lastTeamIndex + 1);
     }
 
     // Boxes the test answers itself, from a timer, as they come up.

@@ -56,7 +56,7 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
         setGoals(g);
         g.career.record.fans = 12;
         g.career.cycle.salaryLevel = 3;
-        g.career.week.matchday = static_cast<std::int16_t>(g.ver.lastTeamIndex + 1);
+        g.career.week.matchday = static_cast<std::int16_t>(g.session.lastTeamIndex + 1);
         g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g));
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);

@@ -184,7 +184,7 @@ std::filesystem::path NearSeasonEndSave(const std::filesystem::path& dir)
 {
     SoakPlayer player(12, 6, -1);
     auto& g = player.g();
-    const int end = SeasonEndMatchday(g.ver.lastTeamIndex);
+    const int end = SeasonEndMatchday(g.session.lastTeamIndex);
     if (!player.playUntil([&] { return g.career.week.matchday >= end - 3; }, 20000)) return {};
     const auto file = dir / "cerca-del-final.kvq";
     const auto again = dir / "cerca-del-final-otra.kvq";
@@ -229,7 +229,7 @@ void Monkey::loadNearSeasonEnd()
     dialog_->next = file;
     note("load " + file.filename().string());
     g.careerSetup->Label10.click();
-    if (topScreen() != &g.mainWindow.object() || g.career.week.matchday < SeasonEndMatchday(g.ver.lastTeamIndex) - 3) {
+    if (topScreen() != &g.mainWindow.object() || g.career.week.matchday < SeasonEndMatchday(g.session.lastTeamIndex) - 3) {
         fail("the career saved near its season's end did not load: " + topScreen()->name() + " on top, matchday " +
              std::to_string(g.career.week.matchday));
     }
@@ -451,7 +451,7 @@ Monkey::Seen Monkey::observe()
     s.game = games_;
     s.opens = dialog_ ? dialog_->goodOpens : 0;
     auto& g = *game_;
-    s.career = g.trainingScreen.object().isLoaded() && g.matchFormObject().isLoaded() && g.seasonScreen.object().isLoaded() &&
+    s.career = g.career.training.started && g.matchFormObject().isLoaded() && g.seasonScreen.object().isLoaded() &&
                g.careerRecordScreen.object().isLoaded() && g.privateLifeScreen.object().isLoaded();
     if (!s.career) return s;
     const auto& life = g.privateLifeScreen.object();
@@ -459,14 +459,14 @@ Monkey::Seen Monkey::observe()
         s.money.push_back(l->caption());
     }
     for (int i = 0; i <= 6; ++i) {
-        s.skills.push_back(g.trainingScreen.object().Label3[i].caption());
-        s.skills.push_back(g.trainingScreen.object().nT[i].caption());  // the week's training
+        s.skills.push_back(platform::numText(g.career.player.skills[static_cast<std::size_t>(i)]));
+        s.skills.push_back(g.trainingScreen.object().trainedLabels[i].caption());  // the week's training
     }
     s.matchday = g.career.week.matchday;
     s.season = g.career.record.season;
-    s.lastEntry = g.ver.lastTeamIndex;
+    s.lastEntry = g.session.lastTeamIndex;
     const auto& table = g.career.leagueTable;
-    const auto rows = std::min({static_cast<std::size_t>(std::max(g.ver.lastTeamIndex + 1, 0)),
+    const auto rows = std::min({static_cast<std::size_t>(std::max(g.session.lastTeamIndex + 1, 0)),
                                 table.seasonOrder.names.size(), table.points.size()});
     for (std::size_t k = 0; k < rows; ++k) {
         s.points[table.seasonOrder.names[k]] = platform::floorInt(platform::val(table.points[k]));
@@ -497,7 +497,7 @@ void Monkey::checkCareer()
     if (now.season == before.season && now.matchday == before.matchday + 1) {
         const auto& g = *game_;
         const std::string header = platform::numText(g.career.profile.strength);
-        const std::string total = g.trainingScreen.object().Label3[6].caption();
+        const std::string total = platform::numText(g.career.player.skill(quindaro::Skill::Total));
         if (g.career.profile.strength && platform::val(header) != platform::val(total))
             fail("the header's strength " + header + " differs from the training total " + total);
     }
@@ -549,7 +549,7 @@ void Monkey::check()
         }
     }
     const auto& table = g.career.leagueTable;
-    const int clubs = g.ver.lastTeamIndex + 1;
+    const int clubs = g.session.lastTeamIndex + 1;
     for (const auto* strengths : {&table.byStrength.strengths, &table.seasonOrder.strengths}) {
         for (const auto& s : *strengths) {
             if (readsAsBadNumber(s)) fail("a club's strength reads \"" + s + "\"");

@@ -64,7 +64,7 @@ TEST(DamagedFiles, LeagueAndScorerFilesLoadWholeOrRefuse)
                     if (reader == 0) continue;
                     auto& g = rig.g();
                     // a whole league: every club with a name and a strength
-                    const int clubs = g.ver.lastTeamIndex + 1;
+                    const int clubs = g.session.lastTeamIndex + 1;
                     ASSERT_EQ(clubs, country.lastTeamIndex + 1) << file;
                     ASSERT_EQ(static_cast<int>(g.career.leagueTable.seasonOrder.names.size()), clubs)
                         << file << " round " << round;

@@ -99,14 +99,14 @@ class CareerRig : public testing_support::GameRig {
 public:
     std::filesystem::path dir() const { return platform.userDir.path(); }
 
-    // A fresh career in league `country` (set-up flag 0..9), its training
-    // screen loaded.
+    // A fresh career in league `country` (set-up flag 0..9), its first
+    // training week run.
     void begin(int country = 0, const std::string& name = "Nico")
     {
         showSetup();
         g().careerSetup->Image1[country].click();
         startCareer(name);
-        loadTraining();
+        startTraining();
     }
     // "Guardar partida" into `file` (nothing for a cancel).
     void save(const std::optional<std::filesystem::path>& file)

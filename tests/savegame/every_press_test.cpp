@@ -145,7 +145,7 @@ TEST_P(CareerToItsEnd, AndTheNextOne)
                           40000L);
     ExpectNothingChanged(w);
     EXPECT_EQ(player.careersStartedOver(), 1);
-    EXPECT_EQ(g.ver.lastTeamIndex + 1, c.clubs);
+    EXPECT_EQ(g.session.lastTeamIndex + 1, c.clubs);
     EXPECT_GE(g.career.week.matchday, 3);
     EXPECT_GT(w.loads, 10);
     std::printf("%d season ends, %ld states saved and read, %ld loaded into a second game\n", w.seasonEnds, w.states,

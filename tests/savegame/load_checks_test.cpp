@@ -535,7 +535,7 @@ TEST(LoadChecks, ANewGamesSetUpSavesAsItStandsAndLoadsTheSame)
     first.platform.fileDialog.answers.push_back(file);
     first.g().mainWindow->Label17_Click();
     const auto lines = platform::splitLines(ReadBytes(file));
-    const int clubs = first.g().ver.lastTeamIndex + 1;
+    const int clubs = first.g().session.lastTeamIndex + 1;
     const int p = quindaro::SavedP(clubs);
     const int q = quindaro::SavedQ(clubs);
     for (const int line : {p + 4, p + 7, q + 174}) EXPECT_EQ(lines.at(static_cast<std::size_t>(line - 1)), "") << line;

@@ -364,7 +364,7 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
 
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Cargar partida");
-    EXPECT_EQ(g.ver.lastTeamIndex, 9);
+    EXPECT_EQ(g.session.lastTeamIndex, 9);
     EXPECT_EQ(g.career.profile.name, "Otto");
     EXPECT_FALSE(g.career.seasonBreak.accepted);
     EXPECT_EQ(g.career.seasonBreak.newClub, "");
@@ -551,8 +551,8 @@ TEST(LoadingAGame, TheDiveAnswerLoadsAsTheOptionsTakeIt)
         rig.loadAtSetup(file);
         auto& g = rig.g();
         EXPECT_EQ(quindaro::Training(g).dive, r.dive);
-        EXPECT_EQ(g.trainingScreen->schalb[0].value(), r.dive == Dive::Yes);
-        EXPECT_EQ(g.trainingScreen->schalb[1].value(), r.dive == Dive::No);
+        EXPECT_EQ(g.trainingScreen->diveOptions[0].value(), r.dive == Dive::Yes);
+        EXPECT_EQ(g.trainingScreen->diveOptions[1].value(), r.dive == Dive::No);
         const auto again = rig.dir() / "again.kvq";
         rig.save(again);
         const auto saved = platform::splitLines(ReadBytes(again));

@@ -30,7 +30,7 @@ struct BreakRig {
     BreakRig()
     {
         rig.startCareer();
-        rig.loadTraining();
+        rig.startTraining();
     }
     // Skills 0..5 into both the skills and the trained values, the total
     // their sum.

@@ -33,7 +33,7 @@ struct Cup {
     // Copa Interamericana, strength 40 + x.
     explicit Cup(const char* land = "Alemania", const char* club = "Club A")
     {
-        rig.loadTraining();
+        rig.startTraining();
         auto& pools = g.career.pools;
         pools.interCupClubs = {};
         pools.americanCupClubs = {};

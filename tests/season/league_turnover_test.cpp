@@ -33,7 +33,7 @@ struct SmallLeague {
     {
         rig.startCareer();
         g.career.league.country = land;
-        g.ver.lastTeamIndex = static_cast<std::int16_t>(last);
+        g.session.lastTeamIndex = static_cast<std::int16_t>(last);
         auto& table = g.career.leagueTable;
         table.byStrength = {};
         table.seasonOrder = {};

@@ -40,7 +40,7 @@ struct SeasonEnd {
 
     SeasonEnd()
     {
-        rig.loadTraining();
+        rig.startTraining();
         g.careerSetup->hide();
         g.career.profile.name = "Nico";
         g.career.profile.club = "Club A";
@@ -81,7 +81,7 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
     for (const auto& c : cases) {
         SeasonEnd t;
         auto& g = t.g;
-        g.ver.americanNation = static_cast<std::int16_t>(c.american);
+        g.session.americanNation = static_cast<std::int16_t>(c.american);
         g.career.nationalTeam.qualification = testing_support::QualificationNamed(c.qualification);
         g.career.record.season = static_cast<int>(platform::val(c.season));
         const bool plays = *c.tournament != '\0';
@@ -242,7 +242,7 @@ TEST(TournamentSelection, ScoreAndNationalBands)
     };
     for (const auto& c : scores) {
         testing_support::GameRig rig;
-        rig.loadTraining();
+        rig.startTraining();
         auto& g = rig.g();
         testing_support::PlantTrained(g, 6, std::stoi(c.total));
         quindaro::Training(g).gain = static_cast<std::int16_t>(c.dif);

@@ -35,7 +35,7 @@ struct SeasonEndRig {
     SeasonEndRig()
     {
         rig.startCareer("Nico");
-        rig.loadTraining();
+        rig.startTraining();
         club = g.career.profile.club;
     }
     void goals(int league) { g.career.record.goals[0] = static_cast<int>(league); }
@@ -173,7 +173,7 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
     SeasonEndRig t;
     auto& g = t.g;
     testing_support::MatchParts m{g};
-    const int n = g.ver.lastTeamIndex;
+    const int n = g.session.lastTeamIndex;
     for (int k = 0; k <= n; ++k) {
         g.career.leagueTable.points.at(k) = std::to_string(10 + k);
         g.career.leagueTable.tablePoints.at(k) = std::to_string(50 - k);
@@ -268,7 +268,7 @@ TEST(SeasonEnd, ARelegationEndsTheCareerAndTheSeasonStartLeadsOnlyToANewGame)
     SeasonEndRig t;
     auto& g = t.g;
     auto& table = g.career.leagueTable.tableClubs;
-    const int last = g.ver.lastTeamIndex;
+    const int last = g.session.lastTeamIndex;
     for (int k = 0; k < last; ++k) {
         if (table.at(k) != t.club) continue;
         table.at(k) = table.at(last);

@@ -61,7 +61,7 @@ struct StartRig {
     StartRig()
     {
         rig.startCareer("Nico");
-        rig.loadTraining();
+        rig.startTraining();
         auto& titles = g.career.titles;
         titles.careerEnded = false;
         titles.startOpen = true;
@@ -94,7 +94,7 @@ TEST(SeasonStart, TheCompetitionOfTheNewSeason)
         SCOPED_TRACE(std::string(c.season) + (c.american ? " America" : " Europa"));
         StartRig t;
         auto& g = t.g;
-        g.ver.americanNation = static_cast<std::int16_t>(c.american);
+        g.session.americanNation = static_cast<std::int16_t>(c.american);
         g.career.record.season = static_cast<int>(platform::val(c.season));
         g.career.nationalTeam.competition = testing_support::CompetitionNamed("Mundial");
         g.career.nationalTeam.qualification = testing_support::QualificationNamed("conseguida");
@@ -109,7 +109,7 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     StartRig t;
     auto& g = t.g;
     auto& breakScreen = *g.seasonBreakScreen;
-    const int n = g.ver.lastTeamIndex;
+    const int n = g.session.lastTeamIndex;
     const int own = n - g.career.league.clubRow;
     g.career.leagueTable.seasonOrder.strengths.at(own) = "77";
     g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(55);  // the national team's strength
@@ -245,7 +245,7 @@ TEST(SeasonStart, AfterACareerEndOnlyTheScorePageWithTheRestartLink)
     g.career.titles.careerEnded = true;
     g.career.titles.playerOfTheYear = "Nico";
     g.career.record.season = 5;  // not advanced by the ending season
-    g.ver.americanNation = 0;
+    g.session.americanNation = 0;
     t.press();
     EXPECT_EQ(g.stage().zOrder().back(), &g.careerScoreScreen.object());
     EXPECT_FALSE(g.awardsScreen.object().isVisible());

@@ -54,7 +54,7 @@ struct Titles {
         rig.titleRollsOnScript();
         g.career.league.country = land;
         for (std::size_t i = 0; i < 10; ++i) {
-            auto& league = g.ver.worldLeagues[i];
+            auto& league = g.session.worldLeagues[i];
             league.name = std::string(quindaro::kLeagueCountries[i].text);
             for (std::size_t row = 0; row < league.teams.size(); ++row) {
                 league.teams[row] = league.name + " " + std::to_string(row);

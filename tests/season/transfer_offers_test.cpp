@@ -36,7 +36,7 @@ struct Offer : ::testing::Test {
         s.show();
         return s;
     }
-    const quindaro::LeagueRecord& world(int c) { return g.ver.worldLeagues[static_cast<std::size_t>(c)]; }
+    const quindaro::LeagueRecord& world(int c) { return g.session.worldLeagues[static_cast<std::size_t>(c)]; }
 };
 
 TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
@@ -79,7 +79,7 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
         s.Image1[c.flag].click();
 
         SCOPED_TRACE(std::string("flag ") + std::to_string(c.flag) + " at row " + std::to_string(c.swe));
-        const auto& league = game.ver.worldLeagues[static_cast<std::size_t>(c.flag)];
+        const auto& league = game.session.worldLeagues[static_cast<std::size_t>(c.flag)];
         EXPECT_EQ(s.transferNews[1].caption(), league.teams[static_cast<std::size_t>(c.row)]);
         EXPECT_EQ(s.transferNews[2].caption(), "(fuerza " + std::to_string(league.strengths[static_cast<std::size_t>(c.row)]) + ")");
         EXPECT_EQ(s.transferNews[3].caption(), "Club interesado:");
@@ -155,7 +155,7 @@ TEST_F(Offer, OwnCountryFlagWithNobodyElseAtHomeShowsNoOffer)
     g.career.leagueTable.byStrength.strengths.clear();
     g.career.leagueTable.byStrength.names.push_back(own);
     g.career.leagueTable.byStrength.strengths.push_back("70");
-    g.ver.lastTeamIndex = 0;
+    g.session.lastTeamIndex = 0;
     auto& s = open(0);
 
     s.Image1[0].click();

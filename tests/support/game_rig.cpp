@@ -58,20 +58,31 @@ void GameRig::startCareer(const std::string& name)
 {
     showSetup();
     game_->careerSetup->Text1.setText(name);
-    game_->careerSetup->Label1.click();
+    pressStart();
     game_->mainWindow->show();
     platform.sound.played.clear();
     messages.clear();
 }
 
-void GameRig::loadTraining()
+void GameRig::pressStart()
 {
-    // Loading reads the set-up screen (its jingle) and reseeds once: neither
+    const bool started = game_->career.training.started;
+    const int reseeds = platform.random.randomizeCalls;
+    platform.random.push({0, 0, 0, 0, 0, 0});
+    game_->careerSetup->Label1.click();
+    if (game_->career.training.started == started) platform.random.dropLast(6);
+    platform.random.randomizeCalls = reseeds;
+}
+
+void GameRig::startTraining()
+{
+    if (game_->career.training.started) return;
+    // Starting reads the set-up screen (its jingle) and reseeds once: neither
     // counts for the test that follows.
     const auto sounds = platform.sound.played.size();
     const int reseeds = platform.random.randomizeCalls;
     platform.random.push({0, 0, 0, 0, 0, 0});
-    quindaro::Training(*game_);
+    quindaro::StartTraining(*game_);
     platform.sound.played.resize(sounds);
     platform.random.randomizeCalls = reseeds;
 }

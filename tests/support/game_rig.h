@@ -42,11 +42,16 @@ public:
     // its start jingle forgotten.
     void showSetup();
     // A career started from the set-up screen with its defaults and this
-    // name, then the main window on top; sounds and messages forgotten.
+    // name, then the main window on top; sounds and messages forgotten. Its
+    // first training week draws six zeros.
     void startCareer(const std::string& name = "Nico");
-    // Loads the training screen, whose first load runs one training without
-    // points: its six draws change no skill and leave the fitness as it is.
-    void loadTraining();
+    // «Comenzar carrera» pressed on the set-up screen as it stands; a career
+    // that starts draws six zeros for its first training week.
+    void pressStart();
+    // The career's first training week, unless its start ran it: one
+    // training without points, whose six draws change no skill and leave
+    // the fitness as it is.
+    void startTraining();
     // The title screen rolls the other leagues' outcome each time it comes
     // up. Unless a test follows those draws, they run off the script.
     // Scripts the draws of `times` activations and puts the title screen

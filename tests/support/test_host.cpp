@@ -13,6 +13,11 @@ void ScriptedRandom::push(std::initializer_list<double> values)
     for (double v : values) queue_.push_back(v);
 }
 
+void ScriptedRandom::dropLast(std::size_t count)
+{
+    for (; count > 0 && !queue_.empty(); --count) queue_.pop_back();
+}
+
 namespace {
 // 0.15, 0.25, ..., 0.95, 0.05, ... on from `k`.
 double RoundRobin(int& k)

@@ -20,6 +20,8 @@ namespace testing_support {
 class ScriptedRandom : public platform::Random {
 public:
     void push(std::initializer_list<double> values);
+    // The last `count` draws pushed taken back, for a step that did not draw.
+    void dropLast(std::size_t count);
     double next() override;  // fails the test when the script has run out
     void randomize() override { ++randomizeCalls; }
     std::size_t remaining() const { return queue_.size(); }

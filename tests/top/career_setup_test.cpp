@@ -44,8 +44,8 @@ TEST_F(Setup, UntouchedNewGame)
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(g.career.league.country, "Alemania");
     EXPECT_EQ(g.career.league.nation, 1);
-    EXPECT_EQ(g.ver.lastTeamIndex, 17);
-    EXPECT_EQ(g.ver.americanNation, 0);
+    EXPECT_EQ(g.session.lastTeamIndex, 17);
+    EXPECT_EQ(g.session.americanNation, 0);
     EXPECT_EQ(s.Combo1.listCount(), 18);
     EXPECT_EQ(s.Combo1.listIndex(), -1);
     EXPECT_EQ(s.Combo2.text(), "19");
@@ -169,11 +169,11 @@ TEST_F(Setup, NationAndLeagueChoice)
 {
     s.Image10[9].click();
     EXPECT_EQ(g.career.league.nation, 11);
-    EXPECT_EQ(g.ver.americanNation, 1);
+    EXPECT_EQ(g.session.americanNation, 1);
     EXPECT_EQ(s.Image10[0].borderStyle(), 0);
     s.Image10[0].click();
     EXPECT_EQ(g.career.league.nation, 1);
-    EXPECT_EQ(g.ver.americanNation, 0);
+    EXPECT_EQ(g.session.americanNation, 0);
 
     s.Image1[6].click();
     EXPECT_EQ(g.career.league.country, "Austria");
@@ -185,7 +185,7 @@ TEST_F(Setup, NationAndLeagueChoice)
     EXPECT_EQ(s.Image1[0].borderStyle(), 0);
 
     // After a message box the default flags are framed again; the choices stay.
-    s.Label1.click();
+    rig.pressStart();
     EXPECT_EQ(s.Image1[0].borderStyle(), 1);
     EXPECT_EQ(s.Image1[6].borderStyle(), 1);
     EXPECT_EQ(g.career.league.country, "Austria");
@@ -212,7 +212,7 @@ TEST_F(Setup, EachFlagRowStandsAtEvenSteps)
 
 TEST_F(Setup, RefusedWithoutName)
 {
-    s.Label1.click();
+    rig.pressStart();
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].text, "Escoge un nombre para tu jugador.");
     EXPECT_EQ(rig.messages[0].title, "Falta el nombre");
@@ -244,7 +244,7 @@ TEST_F(Setup, TheNameKeepsOnlyWhatSavedGamesCanHold)
 TEST_F(Setup, StartWithOnlyAName)
 {
     s.Text1.setText("Rubén Alcázar");
-    s.Label1.click();
+    rig.pressStart();
     auto& season = *g.seasonScreen;
     EXPECT_EQ(g.stage().activeForm(), &g.seasonScreen.object());
     EXPECT_TRUE(s.isVisible());  // stays beneath until the first navigation
@@ -259,7 +259,7 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_EQ(g.career.profile.strength, 30);
     EXPECT_EQ(std::to_string(g.career.nationalTeam.strength), "68");
     EXPECT_EQ(testing_support::Said(g.career.nationalTeam.competition), "Clasificación para la Eurocopa");
-    EXPECT_EQ(s.etotal, 30);
+    EXPECT_EQ(s.startTotal, 30);
     ASSERT_EQ(season.List5.listCount(), 18);
     EXPECT_EQ(season.List5.list(0), "1");
     EXPECT_EQ(season.List5.list(17), "18");
@@ -326,7 +326,7 @@ TEST(SetupQuestion, PointsLeftAreAskedAbout)
                 (c.start ? box.Label5 : box.Label4).click();
             });
         }
-        s.Label1.click();
+        rig.pressStart();
 
         const bool started = c.start || c.question.empty();
         EXPECT_TRUE(rig.messages.empty());
@@ -346,7 +346,7 @@ TEST(SetupQuestion, PointsLeftAreAskedAbout)
             EXPECT_EQ(g.career.profile.name, "");
             EXPECT_EQ(g.career.record.scorerNames.size(), names);
             // asked again and answered the default way on, it starts
-            s.Label1.click();
+            rig.pressStart();
             ASSERT_EQ(rig.messages.size(), 1u);
             EXPECT_EQ(rig.messages[0].text, c.question);
             EXPECT_EQ(g.career.profile.strength, c.strength);
@@ -364,14 +364,14 @@ TEST_F(Setup, SkillsBecomeStartValues)
     // Every slider at its own value, so that no skill can take another's.
     const int values[6] = {45, 35, 30, 20, 12, 8};
     for (int i = 0; i < 6; ++i) drag(i, values[i]);
-    s.Label1.click();
-    EXPECT_EQ(s.eschnell, 45);
-    EXPECT_EQ(s.eschuss, 35);
-    EXPECT_EQ(s.etor, 30);
-    EXPECT_EQ(s.eclever, 20);
-    EXPECT_EQ(s.estandart, 12);
-    EXPECT_EQ(s.efit, 8);
-    EXPECT_EQ(s.etotal, 150);
+    rig.pressStart();
+    EXPECT_EQ(s.startSpeed, 45);
+    EXPECT_EQ(s.startShotPower, 35);
+    EXPECT_EQ(s.startInstinct, 30);
+    EXPECT_EQ(s.startCleverness, 20);
+    EXPECT_EQ(s.startSetPieces, 12);
+    EXPECT_EQ(s.startFitness, 8);
+    EXPECT_EQ(s.startTotal, 150);
     EXPECT_EQ(g.career.profile.strength, 150);
 }
 
@@ -414,7 +414,7 @@ TEST(CareerStart, NationTable)
         s.Image10[c.flag].click();
         s.Text1.setText("Nico");
         s.Combo1.setListIndex(1);
-        s.Label1.click();
+        rig.pressStart();
         EXPECT_EQ(g.career.league.nation, c.number);
         EXPECT_EQ(g.career.profile.nation, c.text);
         EXPECT_EQ(g.career.nationalTeam.nation, c.text);

@@ -120,6 +120,16 @@ TEST(FreshCareer, NewGameOverAPlayedSeasonLeavesNothingOfIt)
 
     for (quindaro::Game* g : {&played.g(), &begun.g()}) StartTheSameCareer(*g);
     SCOPED_TRACE("once the new career has started");
+    // Its first training week draws the fitness after the week from each
+    // game's own generator; the rest of the week is the set-up's.
+    auto& drawn = begun.g().career.training.trained;
+    const auto& other = played.g().career.training.trained;
+    for (int i = 0; i < quindaro::kTrainableSkills; ++i) {
+        EXPECT_EQ(drawn[static_cast<std::size_t>(i)], other[static_cast<std::size_t>(i)]) << i;
+    }
+    for (auto skill : {quindaro::Skill::Fitness, quindaro::Skill::Total}) {
+        drawn[static_cast<std::size_t>(skill)] = other[static_cast<std::size_t>(skill)];
+    }
     ExpectSameCareer(played.g().career, begun.g().career);
 }
 

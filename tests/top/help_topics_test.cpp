@@ -67,7 +67,7 @@ TEST(HelpTopics, EveryTopicOpensAndNamesItsButtonsAsTheyRead)
 {
     GameRig rig;
     rig.startCareer();
-    rig.loadTraining();
+    rig.startTraining();
     auto& g = rig.g();
     auto& main = *g.mainWindow;
     const struct {

@@ -130,7 +130,7 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     GameRig rig;
     auto& g = rig.g();
     rig.startCareer();
-    rig.loadTraining();
+    rig.startTraining();
     // Touch every screen so that each one is loaded.
     std::map<std::string, int> loads;
     for (platform::Form* f : g.stage().forms()) {

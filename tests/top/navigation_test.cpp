@@ -33,7 +33,7 @@ struct Career {
     Career()
     {
         rig.showSetup();
-        rig.loadTraining();
+        rig.startTraining();
         g.career.profile.name = "Ana";
         g.career.profile.age = 19;
         g.career.profile.strength = 300;
@@ -210,17 +210,26 @@ TEST(Navigation, NationalPageShowsTheCoachsAttitude)
     }
 }
 
-TEST(Navigation, NationalPageLabelsTheResignationButton)
+// The press card's first button says what a press of it does, however the
+// resignation came about: from the card itself, or standing in the career
+// (a load) before the card comes up.
+TEST(Navigation, PressCardLabelsTheResignationButtonAsTheCareerStands)
 {
     Career career;
     auto& g = career.g;
+    const std::string resign = "Anunciar la renuncia a la selección nacional";
+    const std::string withdraw = "Retirar la renuncia";
     g.career.nationalTeam.resigned = 1;
-    testing_support::NavIcon(*g.mainWindow, 6).click();
-    EXPECT_EQ(g.pressScreen.object().Command1[0].caption(), "Retirar la renuncia");
-    EXPECT_FALSE(g.pressScreen.object().isVisible());
-    g.career.nationalTeam.resigned = 0;
-    g.mainWindow->Image2000_Click(6);
-    EXPECT_EQ(g.pressScreen.object().Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
+    testing_support::NavIcon(*g.mainWindow, 5).click();
+    auto& press = g.pressScreen.object();
+    EXPECT_EQ(press.Command1[0].caption(), withdraw);
+    press.Command1[0].click();
+    EXPECT_EQ(g.career.nationalTeam.resigned, 0);
+    EXPECT_EQ(press.Command1[0].caption(), resign);
+    g.career.nationalTeam.resigned = 1;
+    g.mainWindow->Image2000_Click(0);
+    g.mainWindow->Image2000_Click(5);
+    EXPECT_EQ(press.Command1[0].caption(), withdraw);
 }
 
 // Before the first statement the press card says the press waits; a
@@ -285,7 +294,7 @@ TEST(Navigation, TrainingPageForAnExhaustedPlayer)
         quindaro::ShowTraining(g);
         career.rig.platform.random.push({0.9});
         testing_support::NavIcon(*g.mainWindow, 7).click();
-        EXPECT_EQ(training.punkte[7].caption(), c.points) << c.fitness;
+        EXPECT_EQ(training.conditionPointsLabel[7].caption(), c.points) << c.fitness;
         EXPECT_EQ(training.Label5[5].caption(), c.free) << c.fitness;
     }
 }

@@ -24,8 +24,8 @@ TEST(StartUp, FitTable)
         EXPECT_EQ(rig.platform.display.requests.size(), c.fits ? 0u : 1u) << c.w << "x" << c.h;
         EXPECT_EQ(g.stage().activeForm(), &g.careerSetup.object());
         EXPECT_FALSE(g.startScreen.object().isLoaded());
-        EXPECT_EQ(g.ver.startScreenWidth, c.w);
-        EXPECT_EQ(g.ver.startScreenHeight, c.h);
+        EXPECT_EQ(g.session.startScreenWidth, c.w);
+        EXPECT_EQ(g.session.startScreenHeight, c.h);
     }
 }
 

@@ -29,7 +29,7 @@ struct Week {
 
     Week()
     {
-        rig.loadTraining();
+        rig.startTraining();
         g.career.profile.name = "Ana";
         g.career.profile.club = "Club A";
         g.career.week.matchday = 3;
@@ -127,7 +127,7 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     EXPECT_EQ(w.careerGames(0), 1);
     // the trained skills are committed and shown in the header
     EXPECT_EQ(testing_support::SkillText(g, 0), "62");
-    EXPECT_EQ(platform::numText(g.career.profile.strength), g.trainingScreen->nT[6].caption());
+    EXPECT_EQ(platform::numText(g.career.profile.strength), g.trainingScreen->trainedLabels[6].caption());
     // salary paid, news page cleared
     EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "1750");
     EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), "1750");
@@ -205,7 +205,7 @@ TEST(WeekPreparation, ARefusedWeekGivesItsFitnessOnce)
     // No points spent: no skill moves, the fitness draw adds nothing.
     w.rig.platform.random.push({0, 0, 0, 0, 0, 0});
     training.Command1.click();
-    ASSERT_EQ(training.nT[5].caption(), "22");
+    ASSERT_EQ(training.trainedLabels[5].caption(), "22");
     w.play();
     EXPECT_EQ(w.rig.messages.size(), 3u);
     EXPECT_EQ(training.Label3[5].caption(), "22");
@@ -337,7 +337,7 @@ TEST(WeekPreparation, NoMatchOnceTheSeasonsLastMatchdayIsReached)
         SCOPED_TRACE(std::to_string(c.lastTeamIndex + 1) + " clubs, matchday " + std::to_string(c.matchday));
         Week w;
         auto& g = w.g;
-        g.ver.lastTeamIndex = static_cast<std::int16_t>(c.lastTeamIndex);
+        g.session.lastTeamIndex = static_cast<std::int16_t>(c.lastTeamIndex);
         g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
         w.rate(8);
         w.play();

@@ -18,7 +18,7 @@ struct Practice {
     Practice()
     {
         rig.startCareer();
-        rig.loadTraining();
+        rig.startTraining();
         screen().show();
         rig.platform.sound.played.clear();
     }

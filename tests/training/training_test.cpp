@@ -21,8 +21,8 @@ namespace {
 
 std::string coachPicture(int k) { return std::string(quindaro::pic::kTrainingCoach[k - 1].file); }
 
-// A career whose start skills are known; the first load of the training
-// screen has run (its fitness draw given), the screen is shown.
+// A career whose start skills are known; its first training week has run
+// (its fitness draw given), the training screen is shown.
 struct Training {
     GameRig rig;
     quindaro::Game& g = rig.g();
@@ -31,15 +31,16 @@ struct Training {
     explicit Training(int startFitness = 50, double firstFitnessDraw = 0)
     {
         auto& setup = *g.careerSetup;
-        setup.eschuss = 50;
-        setup.eschnell = 40;
-        setup.etor = 30;
-        setup.eclever = 20;
-        setup.estandart = 10;
-        setup.efit = static_cast<std::int16_t>(startFitness);
-        setup.etotal = static_cast<std::int16_t>(150 + startFitness);
+        setup.startShotPower = 50;
+        setup.startSpeed = 40;
+        setup.startInstinct = 30;
+        setup.startCleverness = 20;
+        setup.startSetPieces = 10;
+        setup.startFitness = static_cast<std::int16_t>(startFitness);
+        setup.startTotal = static_cast<std::int16_t>(150 + startFitness);
         g.career.record.coach = 3;
         rig.platform.random.push({0, 0, 0, 0, 0, firstFitnessDraw});
+        quindaro::StartTraining(g);
         t = &*g.trainingScreen;
         t->show();
     }
@@ -90,9 +91,9 @@ TEST(Training, ConditionPointsByFitness)
     // A new week takes the points of the fitness the player has.
     Training week;
     week.openWeek({50, 40, 30, 20, 10, 71});
-    EXPECT_EQ(week.t->punkte[7].caption(), "7");
-    EXPECT_EQ(week.t->bonus[0].caption(), "0");
-    EXPECT_EQ(week.t->train.caption(), "7");
+    EXPECT_EQ(week.t->conditionPointsLabel[7].caption(), "7");
+    EXPECT_EQ(week.t->bonusLabel[0].caption(), "0");
+    EXPECT_EQ(week.t->weekPointsLabel.caption(), "7");
     EXPECT_EQ(week.t->Label5[5].caption(), "7");
 }
 
@@ -113,18 +114,18 @@ TEST(Training, TheFirstWeekIsClosedAndCostsTheCoachsFavour)
         Training first(c.startFitness, c.draw);
         auto& t = *first.t;
         SCOPED_TRACE(c.startFitness);
-        EXPECT_EQ(t.punkte[7].caption(), c.points);
-        EXPECT_EQ(t.bonus[0].caption(), "2");
-        EXPECT_EQ(t.train.caption(), c.train);
+        EXPECT_EQ(t.conditionPointsLabel[7].caption(), c.points);
+        EXPECT_EQ(t.bonusLabel[0].caption(), "2");
+        EXPECT_EQ(t.weekPointsLabel.caption(), c.train);
         EXPECT_EQ(t.Label5[5].caption(), c.train);
         EXPECT_EQ(t.Label3[5].caption(), std::to_string(c.startFitness));
         const char* unchanged[5] = {"50", "40", "30", "20", "10"};
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(t.nT[i].caption(), unchanged[i]);
-        EXPECT_EQ(t.nT[5].caption(), c.fitnessAfter);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(t.trainedLabels[i].caption(), unchanged[i]);
+        EXPECT_EQ(t.trainedLabels[5].caption(), c.fitnessAfter);
         EXPECT_EQ(first.state().gain, 0);
         EXPECT_EQ(t.Picture1.picture(), coachPicture(1));
         EXPECT_TRUE(t.Picture1.visible());
-        EXPECT_TRUE(t.nTb.visible());
+        EXPECT_TRUE(t.trainedHeading.visible());
         EXPECT_EQ(t.Label4.caption(), "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");
         EXPECT_EQ(std::to_string(first.g.career.record.coach), "2");
         EXPECT_FALSE(t.Command1.enabled());
@@ -148,8 +149,8 @@ TEST(Training, TheNextWeekButtonOpensAFreshWeek)
     EXPECT_TRUE(t.Command1.enabled());
     EXPECT_EQ(t.Label4.caption(), "¡A ver qué tal rindes en el entrenamiento!");
     EXPECT_FALSE(t.Picture1.visible());
-    EXPECT_EQ(t.train.caption(), "6");
-    EXPECT_EQ(t.bonus[0].caption(), "0");
+    EXPECT_EQ(t.weekPointsLabel.caption(), "6");
+    EXPECT_EQ(t.bonusLabel[0].caption(), "0");
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(t.UpDown1[i].enabled());
         EXPECT_EQ(t.UpDown1[i].max(), 5);
@@ -212,11 +213,11 @@ TEST(Training, GainsDrawnPerSkill)
         week.up(0, c.points);
         const int reseeds = week.rig.platform.random.randomizeCalls;
         week.run({c.draw, 0, 0, 0, 0}, 0);
-        EXPECT_EQ(week.t->nT[0].caption(), std::to_string(c.after)) << c.skill << " " << c.points << " " << c.draw;
+        EXPECT_EQ(week.t->trainedLabels[0].caption(), std::to_string(c.after)) << c.skill << " " << c.points << " " << c.draw;
         EXPECT_EQ(week.state().gain, c.after - c.skill) << c.skill << " " << c.points << " " << c.draw;
         // A capped skill reseeds once more before the next draw.
         EXPECT_EQ(week.rig.platform.random.randomizeCalls - reseeds, c.after == 100 ? 2 : 1);
-        EXPECT_EQ(week.t->nT[6].caption(), std::to_string(c.after + 40 + 30 + 20 + 10 + 50));
+        EXPECT_EQ(week.t->trainedLabels[6].caption(), std::to_string(c.after + 40 + 30 + 20 + 10 + 50));
         EXPECT_EQ(week.t->Label3[0].caption(), std::to_string(c.skill));  // committed only when the week is played
     }
 }
@@ -250,7 +251,7 @@ TEST(Training, FitnessFollowsThePointsSpent)
         for (int i = 0; i < 5; ++i) week.up(i, c.allot[static_cast<std::size_t>(i)]);
         ASSERT_EQ(week.state().spentCounted, spent);
         week.run({0, 0, 0, 0, 0}, c.draw);
-        EXPECT_EQ(week.t->nT[5].caption(), std::to_string(c.after)) << spent << " " << c.draw;
+        EXPECT_EQ(week.t->trainedLabels[5].caption(), std::to_string(c.after)) << spent << " " << c.draw;
     }
 }
 
@@ -321,12 +322,12 @@ TEST(Training, AnExhaustedPlayersPointsLowerTheAllotment)
         testing_support::NavIcon(week.g.mainFrame(), 7).click();
         auto& t = *week.t;
         SCOPED_TRACE(c.bonus);
-        EXPECT_EQ(t.punkte[7].caption(), "1");
+        EXPECT_EQ(t.conditionPointsLabel[7].caption(), "1");
         for (int i = 0; i < 5; ++i) EXPECT_EQ(week.allotted(i), c.after[static_cast<std::size_t>(i)]);
         EXPECT_EQ(t.Label5[5].caption(), c.free);
         week.run({0.99, 0.99, 0.99, 0.99, 0.99}, 0);
-        EXPECT_LE(week.state().spentCounted, std::stoi(t.train.caption()));
-        EXPECT_LE(week.state().gain, std::stoi(t.train.caption()));
+        EXPECT_LE(week.state().spentCounted, std::stoi(t.weekPointsLabel.caption()));
+        EXPECT_LE(week.state().gain, std::stoi(t.weekPointsLabel.caption()));
     }
 }
 
@@ -357,43 +358,53 @@ TEST(Training, TheDiveAnswerGoesToTheCareer)
     using Dive = quindaro::TrainingState::Dive;
     Training week;
     EXPECT_EQ(week.state().dive, Dive::Unanswered);
-    EXPECT_FALSE(week.t->schalb[0].value());
-    EXPECT_FALSE(week.t->schalb[1].value());
+    EXPECT_FALSE(week.t->diveOptions[0].value());
+    EXPECT_FALSE(week.t->diveOptions[1].value());
     const struct {
         int option;
         Dive dive;
     } answers[] = {{1, Dive::No}, {0, Dive::Yes}, {1, Dive::No}};
     for (const auto& a : answers) {
-        week.t->schalb[a.option].setValue(true);
+        week.t->diveOptions[a.option].setValue(true);
         EXPECT_EQ(week.state().dive, a.dive) << a.option;
-        EXPECT_FALSE(week.t->schalb[1 - a.option].value()) << a.option;
+        EXPECT_FALSE(week.t->diveOptions[1 - a.option].value()) << a.option;
     }
 }
 
-// A saved game is read after the first load of the training screen, so that
-// load may change nothing but the screen itself and the coach's rating.
-TEST(Training, TheFirstLoadTouchesOnlyTheScreenAndTheCoachsRating)
+// A load runs the career's first training week before the file's lines
+// are read, so that week may change nothing but the training, the skills
+// and the coach's rating; and it runs once a career.
+TEST(Training, TheFirstWeekTouchesOnlyTheTrainingTheSkillsAndTheCoachsRating)
 {
     GameRig rig;
     rig.startCareer();
     auto& g = rig.g();
+    g.career.training.started = false;  // as a fresh career before its start
     auto& record = g.career.record;
     record.coach = 5;
     record.fans = 6;
     record.nationalCoach = 7;
     record.press = 8;
+    const quindaro::Career before = g.career;
     const auto* active = g.stage().activeForm();
     rig.platform.random.push({0, 0, 0, 0, 0, 0});
-    g.trainingScreen.object().ensureLoaded();
+    quindaro::StartTraining(g);
     EXPECT_EQ(rig.platform.random.remaining(), 0u);
     EXPECT_EQ(g.stage().activeForm(), active);
     EXPECT_FALSE(g.trainingScreen.object().isVisible());
     EXPECT_TRUE(rig.platform.sound.played.empty());
     EXPECT_TRUE(rig.messages.empty());
     EXPECT_EQ(std::to_string(record.coach), "4");
-    EXPECT_EQ(std::to_string(record.fans), "6");
-    EXPECT_EQ(std::to_string(record.nationalCoach), "7");
-    EXPECT_EQ(std::to_string(record.press), "8");
+    EXPECT_EQ(g.career.training.coachComment, "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");
+    quindaro::Career rest = g.career;
+    rest.training = before.training;
+    rest.player.skills = before.player.skills;
+    rest.record.coach = before.record.coach;
+    EXPECT_TRUE(rest == before);
+    // Once a career: reading or starting again draws nothing.
+    quindaro::StartTraining(g);
+    quindaro::Training(g);
+    EXPECT_EQ(std::to_string(record.coach), "4");
     // What the loader then reads stands.
     record.coach = 5;
     EXPECT_EQ(g.trainingScreen->Label4.caption(), "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");

@@ -88,7 +88,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         auto m = t.match();
         auto& national = g.career.nationalTeam;
         SetClubRecord(t);
-        g.ver.americanNation = static_cast<std::int16_t>(c.american);
+        g.session.americanNation = static_cast<std::int16_t>(c.american);
         national.competition = testing_support::CompetitionNamed(c.competition);
         national.nation = "Nación";
         national.strength = 120;
@@ -150,7 +150,7 @@ TEST(NationalScheduling, OwnNationDrawn)
         Career t(6, 2);
         auto& g = t.g;
         SetClubRecord(t);
-        g.ver.americanNation = 0;
+        g.session.americanNation = 0;
         g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
         const bool world = c.matchday != 11;
         const auto& names = world ? g.career.pools.worldNations.names : g.career.pools.europeanNations.names;

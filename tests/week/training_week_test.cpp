@@ -38,9 +38,9 @@ TEST(TrainingWeek, PointsByFitnessAndAFreshAllotment)
         quindaro::ShowTraining(t.g);
         for (int i = 0; i <= 4; ++i) tr.UpDown1[i].setMax(2);
         quindaro::PrepareTrainingWeek(t.g);
-        EXPECT_EQ(tr.punkte[7].caption(), c.points) << c.fitness;
-        EXPECT_EQ(tr.bonus[0].caption(), "0");
-        EXPECT_EQ(tr.train.caption(), c.points) << c.fitness;
+        EXPECT_EQ(tr.conditionPointsLabel[7].caption(), c.points) << c.fitness;
+        EXPECT_EQ(tr.bonusLabel[0].caption(), "0");
+        EXPECT_EQ(tr.weekPointsLabel.caption(), c.points) << c.fitness;
         EXPECT_EQ(tr.Label5[5].caption(), c.points) << c.fitness;
         for (int i = 0; i <= 4; ++i) {
             EXPECT_EQ(tr.Label5[i].caption(), "0") << i;
@@ -74,9 +74,9 @@ TEST(TrainingWeek, TheWeekOpensAfterTheMatchLoad)
         quindaro::Training(g).bonusPoints = 3;
         t.finishWeek(1, 1);
         EXPECT_EQ(testing_support::SkillText(g, 5), "20");
-        EXPECT_EQ(g.trainingScreen->punkte[7].caption(), "2");
-        EXPECT_EQ(g.trainingScreen->train.caption(), "2");
-        EXPECT_EQ(g.trainingScreen->bonus[0].caption(), "0");
+        EXPECT_EQ(g.trainingScreen->conditionPointsLabel[7].caption(), "2");
+        EXPECT_EQ(g.trainingScreen->weekPointsLabel.caption(), "2");
+        EXPECT_EQ(g.trainingScreen->bonusLabel[0].caption(), "0");
         EXPECT_TRUE(g.trainingScreen->UpDown1[0].enabled());
         EXPECT_EQ(g.trainingScreen->Command1.enabled(), c.trainingOpen) << c.out;
     }

@@ -42,8 +42,7 @@ struct Career {
         setup.Image1[country].click();
         setup.Combo1.setListIndex(club);
         setup.Text1.setText("Nico");
-        setup.Label1.click();
-        rig.loadTraining();  // the skills' screen, as the first "JUEGO" loads it
+        rig.pressStart();
         g.mainFrame().show();
         rig.messages.clear();
         // The league alone unless a test enters the cups.
@@ -51,7 +50,7 @@ struct Career {
         g.career.cups.inEurope = 0;
     }
 
-    int last() { return g.ver.lastTeamIndex; }
+    int last() { return g.session.lastTeamIndex; }
     testing_support::MatchParts match();
 
     // "JUEGO" after the week's training: the shares move (four draws) and

@@ -1,18 +1,18 @@
-// The week's training: the allotment of the points, the training run and the
-// coach's verdict.
+// The week's training: the career's first week, the allotment of the
+// points, the training run and the coach's verdict.
 
 #include <algorithm>
 #include <array>
 
+#include "career/career_choice.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "training/skills.h"
-#include "training/training_screen.h"
+#include "training/training.h"
 
 namespace quindaro {
 
 using platform::floorInt;
-using platform::numText;
 using platform::roundHalfEven;
 
 int ConditionPoints(double fitness)
@@ -37,6 +37,42 @@ const TrainingVerdictRow& TrainingVerdict(int gain)
     return TrainingVerdictTable[std::size(TrainingVerdictTable) - 1];
 }
 
+void StartTraining(Game& g)
+{
+    TrainingState& t = g.career.training;
+    if (t.started) return;
+    t.started = true;
+    // The start skills of the set-up become the skills.
+    const CareerChoice& s = g.careerChoice();
+    const std::int16_t start[kSkillCount] = {s.startShotPower, s.startSpeed, s.startInstinct, s.startCleverness, s.startSetPieces, s.startFitness, s.startTotal};
+    for (int k = 0; k < kSkillCount; ++k) SetSkill(g, SkillAt(k), start[k]);
+    // The week starts afresh; the counted allotment and the last gain stay.
+    t.trained = {};
+    t.trainedShown = false;
+    t.trainedRowShown = {};
+    t.allotted = {};
+    t.open = true;
+    t.allotmentOpen = {true, true, true, true, true};
+    t.dive = TrainingState::Dive::Unanswered;
+    t.coachComment = std::string(kAwaitingTraining);
+    t.coachShown = false;
+    t.startFitness = s.startFitness;
+    t.conditionPoints = ConditionPoints(t.startFitness);
+    t.firstWeekBonus = 2;
+    t.bonusPoints = t.firstWeekBonus;
+    t.pointsCounted = static_cast<std::int16_t>(t.firstWeekBonus + t.conditionPoints);
+    t.weekPoints = t.pointsCounted;
+    t.freePoints = t.pointsCounted;
+    // One training without points closes the first week.
+    RunTraining(g);
+}
+
+TrainingState& Training(Game& g)
+{
+    StartTraining(g);  // a career read before its start holds the set-up's week
+    return g.career.training;
+}
+
 void CloseTraining(Game& g)
 {
     TrainingState& t = Training(g);
@@ -52,9 +88,12 @@ void AddToTrained(Game& g, Skill s, long long by)
     ShowTraining(g);
 }
 
-void TrainingScreen::UpDown1_Change(int)
+void AllotPoints(TrainingState& t, int skill, int points) { t.allotted[static_cast<std::size_t>(skill)] = points; }
+
+void AnswerDive(TrainingState& t, bool dives) { t.dive = dives ? TrainingState::Dive::Yes : TrainingState::Dive::No; }
+
+void CountAllotment(TrainingState& t)
 {
-    TrainingState& t = state();
     std::int16_t spent = 0;
     for (std::size_t i = 0; i < kTrainableSkills; ++i) {
         t.allotmentCounted[i] = static_cast<std::int16_t>(t.allotted[i]);
@@ -64,22 +103,10 @@ void TrainingScreen::UpDown1_Change(int)
     t.pointsCounted = static_cast<std::int16_t>(t.weekPoints);
     t.freePoints = t.pointsCounted - t.spentCounted;
     if (t.weekPoints != t.spentCounted) t.allotmentOpen = {true, true, true, true, true};
-    ShowState(SpinRange::Counted);
 }
 
-void TrainingScreen::SpinMaxima()
+void FitAllotment(TrainingState& t)
 {
-    const TrainingState& t = state();
-    long long spent = 0;
-    for (int a : t.allotted) spent += a;
-    const bool allSpent = t.weekPoints == spent;
-    // Every point spent: no allotment may rise until one is lowered.
-    for (int i = 0; i < kTrainableSkills; ++i) UpDown1[i].setMax(allSpent ? t.allotted[static_cast<std::size_t>(i)] : 5);
-}
-
-void TrainingScreen::FitAllotment()
-{
-    TrainingState& t = state();
     long long excess = -t.weekPoints;
     for (int a : t.allotted) excess += a;
     for (int i = kTrainableSkills - 1; i >= 0 && excess > 0; --i) {
@@ -89,25 +116,32 @@ void TrainingScreen::FitAllotment()
         allotted -= static_cast<int>(lowered);
         excess -= lowered;
     }
-    UpDown1_Change(0);
+    CountAllotment(t);
 }
 
-void TrainingScreen::Command1_Click()
+bool AllPointsSpent(const TrainingState& t)
 {
-    TrainingState& t = state();
+    long long spent = 0;
+    for (int a : t.allotted) spent += a;
+    return t.weekPoints == spent;
+}
+
+void RunTraining(Game& g)
+{
+    TrainingState& t = g.career.training;
     t.coachShown = true;
     t.open = false;
     t.allotmentOpen = {};
     t.trainedShown = true;
     t.trainedRowShown = {true, true, true, true, true, true, true};
 
-    auto& random = g_.random();
+    auto& random = g.random();
     // Each trainable skill gains 1..p of its p points, none without points.
     long long total = 0;
     for (int i = 0; i < kTrainableSkills; ++i) {
         const int points = t.allotmentCounted[static_cast<std::size_t>(i)];
         const long long gain = roundHalfEven(random.next() * points + 0.5);
-        long long skill = SkillOf(g_, SkillAt(i)) + gain;
+        long long skill = SkillOf(g, SkillAt(i)) + gain;
         if (skill > 100) {
             skill = 100;
             random.randomize();
@@ -117,18 +151,15 @@ void TrainingScreen::Command1_Click()
     }
     // Few points spent rest the player, many tire him.
     const int k = FitnessFactor(t.spentCounted);
-    const long long fitness = std::clamp<long long>(SkillOf(g_, Skill::Fitness) + floorInt(random.next() * k), 10, 100);
+    const long long fitness = std::clamp<long long>(SkillOf(g, Skill::Fitness) + floorInt(random.next() * k), 10, 100);
     random.randomize();
     t.trained[SkillIndex(Skill::Fitness)] = static_cast<int>(fitness);
     t.trained[SkillIndex(Skill::Total)] = platform::clampTo<int>(total + fitness);
-    t.gain = static_cast<std::int16_t>(total - (SkillOf(g_, Skill::Total) - SkillOf(g_, Skill::Fitness)));
+    t.gain = static_cast<std::int16_t>(total - (SkillOf(g, Skill::Total) - SkillOf(g, Skill::Fitness)));
 
     const auto& verdict = TrainingVerdict(t.gain);
     t.coachComment = std::string(verdict.comment);
-    if (verdict.coachRatingChange != 0) {
-        g_.career.record.coach += verdict.coachRatingChange;
-    }
-    ShowState(SpinRange::Kept);
+    g.career.record.coach += verdict.coachRatingChange;
 }
 
 }  // namespace quindaro

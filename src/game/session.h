@@ -1,5 +1,7 @@
 #pragma once
-// The module-wide variables: what no single screen owns.
+// What this run of the program holds beside the career: the world's
+// leagues as the set-up read them, the running league's size and the
+// player's continent, the display's size at the start.
 
 #include <array>
 #include <cstdint>
@@ -23,7 +25,7 @@ struct TableEntry {
     std::int16_t points = 0;
 };
 
-struct Ver {
+struct Session {
     std::int16_t lastTeamIndex = 0;
     std::int16_t startScreenWidth = 0;
     std::int16_t startScreenHeight = 0;
