@@ -12,15 +12,15 @@ public:
     explicit CareerRecordScreen(Game& g);
 
     // Popularity ratings.
-    platform::Label fabo, trbo, nabo, prbo;  // fans, coach, national coach, press
-    platform::Label saison;                  // season number, from 1
+    platform::Label fansRating, coachRating, nationalCoachRating, pressRating;  // fans, coach, national coach, press
+    platform::Label seasonNumber;                  // season number, from 1
     // Games and goals by CompetitionColumn: this season and the whole career.
-    platform::ControlArray<platform::Label> spi, spito, Tor, Torto;
+    platform::ControlArray<platform::Label> seasonGames, careerGames, seasonGoals, careerGoals;
     // Scorer table: 0 names in file order (hidden), 1 their goals (hidden),
     // 2 goals ranked, 3 names ranked.
     platform::ControlArray<platform::ListBox> List1;
     // Fixed captions.
-    platform::ControlArray<platform::Label> Torl, Torlto;
+    platform::ControlArray<platform::Label> seasonCaptions, careerCaptions;
     platform::Shape Shape1;
     platform::ControlArray<platform::Shape> Shape2;
 

@@ -40,7 +40,7 @@ void cell(platform::Label& l, int x, int y, int w, const char* caption, Color co
 }  // namespace
 
 FixtureListScreen::FixtureListScreen(Game& g)
-    : Form(g.stage(), "Form11"), snr(*this, "snr", kSlots), bo(*this, "bo", kSlots), geg(*this, "geg", kSlots),
+    : Form(g.stage(), "Form11"), matchdayNumbers(*this, "snr", kSlots), ownSides(*this, "bo", kSlots), opponents(*this, "geg", kSlots),
       Label2(*this, "Label2", kSlots + 2), Command1(*this, "Command1"), g_(g)
 {
     Command1.onClick = [this] { Command1_Click(); };
@@ -55,9 +55,9 @@ void FixtureListScreen::design()
     for (int i = 0; i < kSlots; ++i) {
         const ColumnCells& c = kColumns[i / 20];
         const int y = kFirstRowY + kRowHeight * (i % 20);
-        platform::Label& left = opponentOnLeft(i) ? geg[i] : bo[i];
-        platform::Label& right = opponentOnLeft(i) ? bo[i] : geg[i];
-        cell(snr[i], c.numberX, y, c.numberW, "0", colors::kValueRed, Align::Right);
+        platform::Label& left = opponentOnLeft(i) ? opponents[i] : ownSides[i];
+        platform::Label& right = opponentOnLeft(i) ? ownSides[i] : opponents[i];
+        cell(matchdayNumbers[i], c.numberX, y, c.numberW, "0", colors::kValueRed, Align::Right);
         cell(left, c.leftX, y, c.leftW, "Equipo", colors::kText, Align::Right);
         cell(Label2[i], c.sepX, y, c.sepW, "-", colors::kText, Align::Center);
         cell(right, c.rightX, y, c.rightW, "Equipo", colors::kText, Align::Left);
@@ -84,21 +84,21 @@ void FixtureListScreen::Form_Activate()
     // The header's owner holds the club name; a copy could be stale.
     const std::string club = g_.career.profile.club;
     for (int i = 0; i < kSlots; ++i) {
-        bo[i].setCaption(club);
-        snr[i].hide();
-        bo[i].hide();
-        geg[i].hide();
+        ownSides[i].setCaption(club);
+        matchdayNumbers[i].hide();
+        ownSides[i].hide();
+        opponents[i].hide();
         Label2[i].hide();
     }
 
     for (const LeagueFixture& f : LeagueFixtures(g_)) {
         const int slot = f.slot;
-        geg[slot].setCaption(f.opponent);
-        snr[slot].show();
-        bo[slot].show();
-        geg[slot].show();
+        opponents[slot].setCaption(f.opponent);
+        matchdayNumbers[slot].show();
+        ownSides[slot].show();
+        opponents[slot].show();
         Label2[slot].show();
-        snr[slot].setCaption(platform::numText(f.matchday));
+        matchdayNumbers[slot].setCaption(platform::numText(f.matchday));
     }
 }
 

@@ -18,7 +18,7 @@ public:
     static constexpr int kLeftCellX[2] = {70, 483};
 
     // Per slot: match number, the player's club, the opponent, the separator.
-    platform::ControlArray<platform::Label> snr, bo, geg;
+    platform::ControlArray<platform::Label> matchdayNumbers, ownSides, opponents;
     platform::ControlArray<platform::Label> Label2;  // 0..39 separators, 40 and 41 column captions
     platform::CommandButton Command1;                // "Continuar"
 

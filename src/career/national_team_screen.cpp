@@ -14,10 +14,10 @@ namespace quindaro {
 using platform::numText;
 
 NationalTeamScreen::NationalTeamScreen(Game& g)
-    : FramedScreen(g, "national"), Picture1(*this, "Picture1"), nation(*this, "nation"), nast(*this, "nast"),
-      team(*this, "team"), wmem(*this, "wmem"), qual(*this, "qual"), butrainer(*this, "butrainer"),
+    : FramedScreen(g, "national"), Picture1(*this, "Picture1"), nation(*this, "nation"), teamStrength(*this, "nast"),
+      team(*this, "team"), seasonCompetition(*this, "wmem"), qualificationVerdict(*this, "qual"), coachOpinion(*this, "butrainer"),
       Picture2(*this, "Picture2"), ImageList1(*this, "ImageList1"), Command1(*this, "Command1", 3), tel(*this, "tel"),
-      freund(*this, "freund"), punktena(*this, "punktena"), nagegner(*this, "nagegner", 2), Label1(*this, "Label1", 5),
+      nextMatchHeading(*this, "freund"), qualificationPoints(*this, "punktena"), nextOpponent(*this, "nagegner", 2), Label1(*this, "Label1", 5),
       Label3(*this, "Label3", 1)
 {
     Command1.onClick = [this](int i) { Command1_Click(i); };
@@ -41,12 +41,12 @@ void NationalTeamScreen::design()
     Picture1.setStretch(true);
     heading(Label1[0], 116, 182, 480, "Selección nacional");
     layout::label(nation, 60, 228, 380, "", 16, true, kCaption, 26);
-    layout::label(nast, 440, 228, 160, "", 16, true, kInk, 26);
-    nast.setAlignment(platform::Align::Right);
-    layout::label(wmem, 60, 258, 540, "", 12, true, kInk);
+    layout::label(teamStrength, 440, 228, 160, "", 16, true, kInk, 26);
+    teamStrength.setAlignment(platform::Align::Right);
+    layout::label(seasonCompetition, 60, 258, 540, "", 12, true, kInk);
     // The verdict under it, said of the nation; the kept word stays the caption.
-    layout::label(qual, 60, 280, 540, "", 12, true, kInk);
-    qual.setBlankFor(words::kNoVerdictYet);
+    layout::label(qualificationVerdict, 60, 280, 540, "", 12, true, kInk);
+    qualificationVerdict.setBlankFor(words::kNoVerdictYet);
 
     // The player's standing.
     heading(Label1[1], 656, 176, 330, "Situación en la selección");
@@ -57,8 +57,8 @@ void NationalTeamScreen::design()
     // contact.
     Picture2.move(60, 330, 120, 120);
     heading(Label1[2], 208, 332, 548, "El seleccionador");
-    layout::label(butrainer, 208, 358, 548, "", 11, false, kInk, 34);
-    butrainer.setWordWrap(true);
+    layout::label(coachOpinion, 208, 358, 548, "", 11, false, kInk, 34);
+    coachOpinion.setWordWrap(true);
     layout::label(tel, 208, 404, 770, "", 11, true, kCaption, 50);
     tel.setWordWrap(true);
 
@@ -72,16 +72,16 @@ void NationalTeamScreen::design()
 
     // The next national match and the qualification points.
     heading(Label1[3], 656, 486, 330, kNoNationalMatch);
-    layout::label(freund, 656, 530, 330, "", 12, true, kText);
-    layout::label(nagegner[0], 656, 560, 220, "", 12, true, kInk, 44);
-    nagegner[0].setWordWrap(true);
-    layout::label(nagegner[1], 880, 560, 100, "", 12, false, kInk);
-    nagegner[1].setAlignment(platform::Align::Right);
+    layout::label(nextMatchHeading, 656, 530, 330, "", 12, true, kText);
+    layout::label(nextOpponent[0], 656, 560, 220, "", 12, true, kInk, 44);
+    nextOpponent[0].setWordWrap(true);
+    layout::label(nextOpponent[1], 880, 560, 100, "", 12, false, kInk);
+    nextOpponent[1].setAlignment(platform::Align::Right);
     // The points the nation holds in its qualification.
     heading(Label1[4], 656, 643, 250, "Puntos en la clasificación:");
     Label1[4].setFontSize(12);
-    layout::label(punktena, 910, 642, 70, "", 14, true, kInk, 26);
-    punktena.setAlignment(platform::Align::Right);
+    layout::label(qualificationPoints, 910, 642, 70, "", 14, true, kInk, 26);
+    qualificationPoints.setAlignment(platform::Align::Right);
     ShowNationalTeam();
 }
 
@@ -96,15 +96,15 @@ void NationalTeamScreen::ShowNationalTeam()
     const NationalTeamState& n = g_.career.nationalTeam;
     Picture1.setPicture(g_.nationFlag());
     nation.setCaption(n.nation);
-    nast.setCaption(numText(n.strength));
-    ShowStrengthWithWord(nast);
+    teamStrength.setCaption(numText(n.strength));
+    ShowStrengthWithWord(teamStrength);
     team.setCaption(n.standing.value_or(words::kNotYetJudged));
-    wmem.setCaption(KeptWordOf(n.competition));
-    qual.setCaption(KeptWordOf(n.qualification));
-    qual.setShownInstead(QualificationShown(n.competition, n.qualification));
+    seasonCompetition.setCaption(KeptWordOf(n.competition));
+    qualificationVerdict.setCaption(KeptWordOf(n.qualification));
+    qualificationVerdict.setShownInstead(QualificationShown(n.competition, n.qualification));
     // The coach's picture goes with his opinion; neutral before he has one.
     const std::string opinion = n.coachOpinion.value_or(kFirstNationalCoachOpinion);
-    butrainer.setCaption(opinion);
+    coachOpinion.setCaption(opinion);
     int image = 3;
     for (const auto& band : NationalCoachOpinions()) {
         if (opinion == band.text) image = band.image;
@@ -112,11 +112,11 @@ void NationalTeamScreen::ShowNationalTeam()
     Picture2.setPicture(ImageList1.picture(image));
     tel.setCaption(n.coachAnswer);
     for (int i = 0; i < 3; ++i) Command1[i].setEnabled(n.contactsOpen[static_cast<std::size_t>(i)]);
-    freund.setCaption(KeptWordOf(n.match));
-    nagegner[0].setCaption(n.opponent.value_or(kNoNationalMatch));
-    nagegner[1].setCaption(n.opponentStrength);
-    ShowStrengthWithWord(nagegner[1]);
-    punktena.setCaption(numText(n.qualifierPoints));
+    nextMatchHeading.setCaption(KeptWordOf(n.match));
+    nextOpponent[0].setCaption(n.opponent.value_or(kNoNationalMatch));
+    nextOpponent[1].setCaption(n.opponentStrength);
+    ShowStrengthWithWord(nextOpponent[1]);
+    qualificationPoints.setCaption(numText(n.qualifierPoints));
     ShowNextMatch();
 }
 
@@ -127,9 +127,9 @@ void NationalTeamScreen::ShowNextMatch()
     const auto& opponent = g_.career.nationalTeam.opponent;
     const bool match = opponent && !opponent->empty() && *opponent != words::kNoValue;
     Label1[3].setCaption(match ? kNextNationalMatch : kNoNationalMatch);
-    freund.setVisible(match);
-    nagegner[0].setVisible(match);
-    nagegner[1].setVisible(match);
+    nextMatchHeading.setVisible(match);
+    nextOpponent[0].setVisible(match);
+    nextOpponent[1].setVisible(match);
 }
 
 void NationalTeamScreen::Command1_Click(int index)

@@ -15,11 +15,11 @@ public:
 
     platform::Image Picture1;      // the nation's flag
     platform::Label nation;        // the nation
-    platform::Label nast;          // the national team's strength
+    platform::Label teamStrength;          // the national team's strength
     platform::Label team;          // the player's standing in the national team
-    platform::Label wmem;          // the competition of the season
-    platform::Label qual;          // the qualification's verdict, blank before it
-    platform::Label butrainer;     // the national coach's opinion
+    platform::Label seasonCompetition;          // the competition of the season
+    platform::Label qualificationVerdict;          // the qualification's verdict, blank before it
+    platform::Label coachOpinion;     // the national coach's opinion
     platform::Image Picture2;      // its picture
     platform::ImageList ImageList1;  // 1..5 the coach's opinion, 5 the best
     // The three contacts: (0) a call, (1) demands in the open, (2) the club
@@ -28,8 +28,8 @@ public:
     platform::Label tel;           // the national coach's answer to the last contact
     // This week's national match, the qualification points, the next
     // opponent's name (0) and strength (1).
-    platform::Label freund, punktena;
-    platform::ControlArray<platform::Label> nagegner;
+    platform::Label nextMatchHeading, qualificationPoints;
+    platform::ControlArray<platform::Label> nextOpponent;
     // Headings: (0) "Selección nacional", (1) "Situación en la selección", (2) "El
     // entrenador nacional", (3) the next match's or that there is none,
     // (4) "Puntos en la clasificación:"; and Label3(0) over the contacts.

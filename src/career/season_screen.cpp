@@ -66,9 +66,9 @@ void ShowMatchday(platform::Label& heading, platform::Label& number, NextMatchKi
 
 SeasonScreen::SeasonScreen(Game& g)
     : FramedScreen(g, "Form3"), List1(*this, "List1"), List2(*this, "List2"), List5(*this, "List5"),
-      tabver(*this, "tabver"), punkteso(*this, "punkteso"),
-      Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}), wetpo(*this, "wetpo"), wetin(*this, "wetin"),
-      chpu(*this, "chpu"), chpul(*this, "chpul"), pogegner(*this, "pogegner", 7), intgegner(*this, "intgegner", 7),
+      tableClubs(*this, "tabver"), tablePoints(*this, "punkteso"),
+      Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}), cupRun(*this, "wetpo"), europeanRun(*this, "wetin"),
+      championsPoints(*this, "chpu"), championsPointsHeading(*this, "chpul"), cupRivals(*this, "pogegner", 7), europeanRivals(*this, "intgegner", 7),
       Label2(*this, "Label2"), Label3(*this, "Label3"), Picture1(*this, "Picture1"), Picture2(*this, "Picture2"),
       Command1(*this, "Command1"), Shape1(*this, "Shape1", 5)
 {
@@ -131,8 +131,8 @@ void SeasonScreen::design()
     text(Label1[1], 350, 174, 200, 26, words::kTableHeading, 14.25, kCaption);
     Picture1.move(626, 170, 40, 30);
     list(List5, 348, 208, 36, 330);
-    list(tabver, 386, 208, 236, 330);
-    list(punkteso, 624, 208, 46, 330);
+    list(tableClubs, 386, 208, 236, 330);
+    list(tablePoints, 624, 208, 46, 330);
 
     // strength order, upper right
     frame(Shape1[2], 688, 162, 326, 386);
@@ -144,25 +144,25 @@ void SeasonScreen::design()
     // national cup and international competition, lower left
     frame(Shape1[3], 10, 556, 530, 182);
     text(Label1[11], 24, 562, 240, 22, "Copa", 12, kCaption);
-    text(wetpo, 24, 586, 240, 18, words::kStillInCup, 9, kValueRed);
+    text(cupRun, 24, 586, 240, 18, words::kStillInCup, 9, kValueRed);
     text(Label2, 24, 606, 240, 16, "Rivales:", 8.25, kText);
-    pogegner.forEach([](int k, platform::Label& l) { text(l, 24, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
-    pogegner[6].hide();
+    cupRivals.forEach([](int k, platform::Label& l) { text(l, 24, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
+    cupRivals[6].hide();
     // A strength (shown under its side with its word), the next rival or a
     // cup opponent not known yet, and the mark between the own side and the
     // next rival, are kept as "-" and shown as nothing.
     for (platform::Label* kept : {&Label1[3], &Label1[4], &Label1[5], &Label1[8]}) kept->setBlankFor(words::kNoValue);
-    pogegner.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
-    intgegner.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
+    cupRivals.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
+    europeanRivals.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
     ShowNoMatch(NextMatchState{});
     text(Label1[13], 284, 562, 240, 22, "Internacional", 12, kCaption);
-    text(wetin, 284, 586, 152, 18, words::kNoEuropeanCup, 9, kValueRed);
-    text(chpul, 438, 586, 56, 18, "Puntos:", 9, kText);
-    text(chpu, 494, 586, 36, 18, "0", 9, kValueRed, Align::Right);
-    chpul.hide();
-    chpu.hide();
+    text(europeanRun, 284, 586, 152, 18, words::kNoEuropeanCup, 9, kValueRed);
+    text(championsPointsHeading, 438, 586, 56, 18, "Puntos:", 9, kText);
+    text(championsPoints, 494, 586, 36, 18, "0", 9, kValueRed, Align::Right);
+    championsPointsHeading.hide();
+    championsPoints.hide();
     text(Label3, 284, 606, 240, 16, "Rivales:", 8.25, kText);
-    intgegner.forEach([](int k, platform::Label& l) { text(l, 284, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
+    europeanRivals.forEach([](int k, platform::Label& l) { text(l, 284, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
     ShowRivalHeadings(SeasonRunsState{});
 
     // the fixture list's button, lower middle
@@ -195,8 +195,8 @@ void SeasonScreen::ShowTable()
     const LeagueTableState& table = g_.career.leagueTable;
     ShowRows(List1, table.byStrength.names);
     ShowRows(List2, table.byStrength.strengths);
-    ShowRows(tabver, table.tableClubs);
-    ShowRows(punkteso, table.tablePoints);
+    ShowRows(tableClubs, table.tableClubs);
+    ShowRows(tablePoints, table.tablePoints);
     List5.clear();
     for (int i = 1; i <= g_.session.lastTeamIndex + 1; ++i) List5.addItem(platform::numText(i));
 }
@@ -217,21 +217,21 @@ void SeasonScreen::ShowNextMatch()
 void SeasonScreen::ShowRuns()
 {
     const SeasonRunsState& runs = g_.career.runs;
-    wetin.setCaption(EuropeanRunWord(runs.european));
+    europeanRun.setCaption(EuropeanRunWord(runs.european));
     // A club out of its European cup after playing it is out, not unqualified.
     const bool played = std::any_of(runs.europeanRivals.begin(), runs.europeanRivals.end(), [](const std::string& r) {
         return !r.empty() && r != words::kNoValue;
     });
-    wetin.setShownInstead(runs.european == EuropeanRun::NotQualified && played
+    europeanRun.setShownInstead(runs.european == EuropeanRun::NotQualified && played
                               ? std::optional<std::string>(words::kOutOfCup)
                               : std::nullopt);
-    wetpo.setCaption(CupRunWord(runs.cup));
-    chpu.setCaption(platform::numText(runs.championsPoints));
-    chpu.setVisible(runs.championsPointsShown);
-    chpul.setVisible(runs.championsPointsShown);
+    cupRun.setCaption(CupRunWord(runs.cup));
+    championsPoints.setCaption(platform::numText(runs.championsPoints));
+    championsPoints.setVisible(runs.championsPointsShown);
+    championsPointsHeading.setVisible(runs.championsPointsShown);
     for (int k = 0; k < SeasonRunsState::kRivals; ++k) {
-        pogegner[k].setCaption(RowAt(runs.cupRivals, k, "pogegner"));
-        intgegner[k].setCaption(RowAt(runs.europeanRivals, k, "intgegner"));
+        cupRivals[k].setCaption(RowAt(runs.cupRivals, k, "pogegner"));
+        europeanRivals[k].setCaption(RowAt(runs.europeanRivals, k, "intgegner"));
     }
     ShowRivalHeadings(runs);
 }

@@ -21,13 +21,13 @@ public:
     // The clubs by strength and their strengths.
     platform::ListBox List1, List2;
     // The table: positions, clubs and points.
-    platform::ListBox List5, tabver, punkteso;
+    platform::ListBox List5, tableClubs, tablePoints;
 
     // The next match's captions and fixed headings (there is no 12).
     platform::ControlArray<platform::Label> Label1;
     // Competition status of the player's club.
-    platform::Label wetpo, wetin, chpu, chpul;
-    platform::ControlArray<platform::Label> pogegner, intgegner;
+    platform::Label cupRun, europeanRun, championsPoints, championsPointsHeading;
+    platform::ControlArray<platform::Label> cupRivals, europeanRivals;
     platform::Label Label2, Label3;  // "Rivales:", over the cup's and the European rivals
     platform::Image Picture1, Picture2;  // flag of the league country
     platform::CommandButton Command1;    // opens the fixture list

@@ -23,7 +23,7 @@ bool ShotPowerBar::release()
     shotCharging = 0;
     const double held = hold_.released(g_.stage(), g_.clock());
     draw(PowerAtRelease(held));
-    return PowerDeviation(schu_.value()) <= 4;
+    return PowerDeviation(gauge_.value()) <= 4;
 }
 
 void ShotPowerBar::cancel()
@@ -34,15 +34,15 @@ void ShotPowerBar::cancel()
 
 void ShotPowerBar::reset(int value, int twips)
 {
-    schu_.setValue(value);
+    gauge_.setValue(value);
     bar_.setWidthTwips(twips);
     bar_.setVisible(twips > 0);
 }
 
 void ShotPowerBar::draw(int value)
 {
-    schu_.setValue(value);
-    reset(value, schu_.value() * kTwipsPerPower);
+    gauge_.setValue(value);
+    reset(value, gauge_.value() * kTwipsPerPower);
 }
 
 }  // namespace quindaro

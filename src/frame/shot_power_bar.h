@@ -17,8 +17,8 @@ public:
     // The drawn bar, its pixels rounded down from its twips.
     using Bar = TwipsBar<TwipsRounding::Down>;
     // `minimum`: the bar's lowest value, where a cancelled hold leaves it.
-    ShotPowerBar(Game& g, platform::ProgressBar& schu, Bar& bar, int minimum)
-        : g_(g), schu_(schu), bar_(bar), minimum_(minimum) {}
+    ShotPowerBar(Game& g, platform::ProgressBar& gauge, Bar& bar, int minimum)
+        : g_(g), gauge_(gauge), bar_(bar), minimum_(minimum) {}
 
     void press();
     void tick();
@@ -37,7 +37,7 @@ public:
 private:
     void draw(int value);
     Game& g_;
-    platform::ProgressBar& schu_;
+    platform::ProgressBar& gauge_;
     Bar& bar_;
     int minimum_;
     platform::Hold hold_;

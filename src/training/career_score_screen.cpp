@@ -20,10 +20,10 @@ namespace quindaro {
 namespace {
 // The titles' rows by Trophy: element 0 the points, element 1 the count.
 using TitleRow = platform::ControlArray<platform::Label> CareerScoreScreen::*;
-constexpr TitleRow kTrophyRows[kTrophyCount] = {&CareerScoreScreen::wm,   &CareerScoreScreen::euro,
-                                                &CareerScoreScreen::champ, &CareerScoreScreen::uefa,
-                                                &CareerScoreScreen::meis,  &CareerScoreScreen::pok,
-                                                &CareerScoreScreen::konig, &CareerScoreScreen::fuja};
+constexpr TitleRow kTrophyRows[kTrophyCount] = {&CareerScoreScreen::worldCupTitles,   &CareerScoreScreen::euroCupTitles,
+                                                &CareerScoreScreen::championsLeagueTitles, &CareerScoreScreen::uefaCupTitles,
+                                                &CareerScoreScreen::leagueTitles,  &CareerScoreScreen::cupTitles,
+                                                &CareerScoreScreen::topScorerTitles, &CareerScoreScreen::playerOfTheYearTitles};
 }  // namespace
 
 std::string ClubsSaid(std::string_view kept)
@@ -46,12 +46,12 @@ std::string ClubsSaid(std::string_view kept)
 }
 
 CareerScoreScreen::CareerScoreScreen(Game& g)
-    : FramedScreen(g, "Form6"), scfr(*this, "scfr"), scki(*this, "scki"), scve(*this, "scve"),
-      scbu(*this, "scbu", 4), wm(*this, "wm", 2), euro(*this, "euro", 2), champ(*this, "champ", 2),
-      uefa(*this, "uefa", 2), meis(*this, "meis", 2), pok(*this, "pok", 2), konig(*this, "konig", 2),
-      fuja(*this, "fuja", 2), titleCount(*this, "titleCount"),
+    : FramedScreen(g, "Form6"), wifeScore(*this, "scfr"), childrenScore(*this, "scki"), fortuneScore(*this, "scve"),
+      goalScores(*this, "scbu", 4), worldCupTitles(*this, "wm", 2), euroCupTitles(*this, "euro", 2), championsLeagueTitles(*this, "champ", 2),
+      uefaCupTitles(*this, "uefa", 2), leagueTitles(*this, "meis", 2), cupTitles(*this, "pok", 2), topScorerTitles(*this, "konig", 2),
+      playerOfTheYearTitles(*this, "fuja", 2), titleCount(*this, "titleCount"),
       titlePoints(*this, "titlePoints"), score(*this, "score"), clubs(*this, "clubs"), Label10(*this, "Label10"),
-      Label1(*this, "Label1", 23), endb(*this, "endb"), Label2(*this, "Label2", 22), Command1(*this, "Command1")
+      Label1(*this, "Label1", 23), careerEndMessage(*this, "endb"), Label2(*this, "Label2", 22), Command1(*this, "Command1")
 {
     Label10.onClick = [this] { Label10_Click(); };
     Command1.onClick = [this] { Command1_Click(); };
@@ -71,14 +71,14 @@ void CareerScoreScreen::design()
     layout::label(Label1[0], 60, 170, 260, "Puntuación actual", 14, true);
     value(score, 380, 170);
     layout::label(Label1[1], 60, 200, 260, "Vida privada", 12, true, colors::kText);
-    row(2, "Esposa", scfr, 222);
-    row(3, "Hijos", scki, 244);
-    row(4, "Patrimonio", scve, 266);
+    row(2, "Esposa", wifeScore, 222);
+    row(3, "Hijos", childrenScore, 244);
+    row(4, "Patrimonio", fortuneScore, 266);
     layout::label(Label1[5], 60, 292, 260, "Deporte", 12, true, colors::kText);
-    row(6, "Goles de liga", scbu[0], 314);
-    row(8, "Goles de copa", scbu[1], 336);
-    row(9, "Goles en copas internacionales", scbu[2], 358);
-    row(7, "Goles con la selección", scbu[3], 380);
+    row(6, "Goles de liga", goalScores[0], 314);
+    row(8, "Goles de copa", goalScores[1], 336);
+    row(9, "Goles en copas internacionales", goalScores[2], 358);
+    row(7, "Goles con la selección", goalScores[3], 380);
     layout::label(Label1[10], 60, 406, 220, "Títulos", 12, true, colors::kText);
     // The two columns of the titles: how many, and the points they bring.
     auto heading = [&](platform::Label& l, int x, const char* text) {
@@ -94,14 +94,14 @@ void CareerScoreScreen::design()
         const char* text;
         platform::ControlArray<platform::Label>* title;
     } titles[] = {
-        {12, "Campeón del mundo", &wm},
-        {13, "Campeón de la Eurocopa", &euro},
-        {16, "Campeón de la Liga de Campeones", &champ},
-        {15, "Campeón de la Copa UEFA", &uefa},
-        {11, "Campeón de liga", &meis},
-        {14, "Campeón de copa", &pok},
-        {17, "Máximo goleador", &konig},
-        {18, "Jugador del año", &fuja},
+        {12, "Campeón del mundo", &worldCupTitles},
+        {13, "Campeón de la Eurocopa", &euroCupTitles},
+        {16, "Campeón de la Liga de Campeones", &championsLeagueTitles},
+        {15, "Campeón de la Copa UEFA", &uefaCupTitles},
+        {11, "Campeón de liga", &leagueTitles},
+        {14, "Campeón de copa", &cupTitles},
+        {17, "Máximo goleador", &topScorerTitles},
+        {18, "Jugador del año", &playerOfTheYearTitles},
     };
     int y = 428;
     for (const auto& t : titles) {
@@ -121,9 +121,9 @@ void CareerScoreScreen::design()
     Label2[21].hide();
     layout::button(Command1, 560, 510, 400, 36, "Entrar en la lista de los mejores");
     // The end of a career, beside the medals under the card.
-    layout::label(endb, 210, 662, 320, "", 12, true, colors::kValueRed, 72);
-    endb.setWordWrap(true);
-    endb.hide();
+    layout::label(careerEndMessage, 210, 662, 320, "", 12, true, colors::kValueRed, 72);
+    careerEndMessage.setWordWrap(true);
+    careerEndMessage.hide();
     layout::label(Label1[22], 560, 560, 400, "Tus equipos:", 12, true);
     layout::label(clubs, 560, 584, 420, "", 11, false, colors::kInk, 60);
     clubs.setWordWrap(true);
@@ -143,10 +143,10 @@ void CareerScoreScreen::ShowScore()
 {
     const CareerScoreState& s = g_.career.score;
     using platform::numText;
-    scfr.setCaption(numText(s.wife));
-    scki.setCaption(numText(s.children));
-    scve.setCaption(numText(s.fortune));
-    for (int i = 0; i < 4; ++i) scbu[i].setCaption(numText(s.goals[static_cast<std::size_t>(i)]));
+    wifeScore.setCaption(numText(s.wife));
+    childrenScore.setCaption(numText(s.children));
+    fortuneScore.setCaption(numText(s.fortune));
+    for (int i = 0; i < 4; ++i) goalScores[i].setCaption(numText(s.goals[static_cast<std::size_t>(i)]));
     for (int t = 0; t < kTrophyCount; ++t) {
         const auto k = static_cast<std::size_t>(t);
         (this->*kTrophyRows[k])[0].setCaption(numText(s.trophyPoints[k]));
@@ -160,8 +160,8 @@ void CareerScoreScreen::ShowScore()
     for (int i = 0; i < static_cast<int>(bestOf.size()) && i < 2 * BestOfState::kRows; ++i) {
         Label2[i].setCaption(bestOf[static_cast<std::size_t>(i)]);
     }
-    endb.setCaption(s.endMessage);
-    endb.setVisible(!s.endMessage.empty());
+    careerEndMessage.setCaption(s.endMessage);
+    careerEndMessage.setVisible(!s.endMessage.empty());
     Label10.setVisible(!s.endMessage.empty());
 }
 

@@ -14,17 +14,17 @@ public:
     explicit CareerScoreScreen(Game& g);
 
     // Score parts: wife, children, fortune, goals by competition column.
-    platform::Label scfr, scki, scve;
-    platform::ControlArray<platform::Label> scbu;
+    platform::Label wifeScore, childrenScore, fortuneScore;
+    platform::ControlArray<platform::Label> goalScores;
     // Titles: element 0 the points, element 1 the number of titles.
-    platform::ControlArray<platform::Label> wm, euro, champ, uefa, meis, pok, konig, fuja;
+    platform::ControlArray<platform::Label> worldCupTitles, euroCupTitles, championsLeagueTitles, uefaCupTitles, leagueTitles, cupTitles, topScorerTitles, playerOfTheYearTitles;
     platform::Label titleCount, titlePoints;  // the headings of those two columns
     platform::Label score;   // the career score
     platform::Label clubs;   // the clubs of the career as the player reads them: "A, B y C"
     platform::Label Label10; // restart link after a career end
     // Fixed captions; (20) the verdict.
     platform::ControlArray<platform::Label> Label1;
-    platform::Label endb;  // the end-of-career message
+    platform::Label careerEndMessage;  // the end-of-career message
     // The best-of table (Career::bestOf): row r is (2r) name and (2r + 1)
     // score; (20) and (21) are not used.
     platform::ControlArray<platform::Label> Label2;

@@ -14,10 +14,10 @@ void Count(platform::Label& counter) { counter.setCaption(std::to_string(floorOf
 }  // namespace
 
 ShotPracticeScreen::ShotPracticeScreen(Game& g)
-    : Form(g.stage(), "Tor"), Label1(*this, "Label1"), treffer(*this, "treffer"), Versuche(*this, "Versuche"),
+    : Form(g.stage(), "Tor"), Label1(*this, "Label1"), hits(*this, "treffer"), attempts(*this, "Versuche"),
       Label21(*this, "Label21", {1, 2, 3, 4}), ere(*this, "ere"), Command1(*this, "Command1"),
-      Image1(*this, "Image1", 2), Image9(*this, "Image9"), Image8(*this, "Image8"), schu(*this, "schu"),
-      Timer1(*this, "Timer1"), bar(g, schu, Image8, 0), g_(g)
+      Image1(*this, "Image1", 2), Image9(*this, "Image9"), Image8(*this, "Image8"), powerGauge(*this, "schu"),
+      Timer1(*this, "Timer1"), bar(g, powerGauge, Image8, 0), g_(g)
 {
     Command1.onClick = [this] { Command1_Click(); };
     Image1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { Image1_MouseDown(i); };
@@ -34,9 +34,9 @@ void ShotPracticeScreen::design()
     setKeyPreview(true);
     layout::label(Label1, 40, 30, 400, "Práctica de tiro", 20, true, colors::kWhite, 34);
     layout::label(Label21[4], 40, 90, 140, "Aciertos", 12, true, colors::kWhite);
-    layout::label(treffer, 190, 90, 60, "0", 12, true, colors::kWhite);
+    layout::label(hits, 190, 90, 60, "0", 12, true, colors::kWhite);
     layout::label(Label21[3], 40, 120, 140, "Intentos", 12, true, colors::kWhite);
-    layout::label(Versuche, 190, 120, 60, "0", 12, true, colors::kWhite);
+    layout::label(attempts, 190, 120, 60, "0", 12, true, colors::kWhite);
     // The result beside the counters, on the dark panel.
     layout::label(ere, 260, 104, 200, "", 14, true, colors::kWhite, 26);
     // The targets, at two places of the wall.
@@ -50,9 +50,9 @@ void ShotPracticeScreen::design()
     Image8.move(182, 343, 1, 18);
     Image8.setPicture(std::string(pic::kBar.file));
     layout::label(Label21[2], 182 + 3125 / 15 - 30, 364, 80, "Óptimo", 11, true, colors::kCaption);
-    schu.setMin(0);
-    schu.setMax(50);
-    schu.hide();
+    powerGauge.setMin(0);
+    powerGauge.setMax(50);
+    powerGauge.hide();
     Timer1.setInterval(100);
     Timer1.setTimerEnabled(true);
     layout::button(Command1, 744, 690, 260, 40, "Terminar la práctica");
@@ -73,11 +73,11 @@ void ShotPracticeScreen::Image1_MouseDown(int index)
 void ShotPracticeScreen::Image1_MouseUp(int index)
 {
     if (!held(index)) return;
-    Count(Versuche);
+    Count(attempts);
     if (bar.release()) {
         ere.setCaption("¡Acierto!");
         RequestSound(g_, 29);
-        Count(treffer);
+        Count(hits);
     } else {
         ere.setCaption("¡Fuera!");
     }
@@ -94,8 +94,8 @@ void ShotPracticeScreen::Image1_PressLost(int index)
 void ShotPracticeScreen::Command1_Click()
 {
     g_.mainFrame().show();
-    treffer.setCaption("0");
-    Versuche.setCaption("0");
+    hits.setCaption("0");
+    attempts.setCaption("0");
     bar.reset(0, 0);
 }
 

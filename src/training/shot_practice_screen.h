@@ -14,7 +14,7 @@ public:
     explicit ShotPracticeScreen(Game& g);
 
     platform::Label Label1;            // "Práctica de tiro"
-    platform::Label treffer, Versuche; // hits and attempts
+    platform::Label hits, attempts; // hits and attempts
     // Captions: (1) "Tiro", (2) "Óptimo", (3) attempts, (4) hits.
     platform::ControlArray<platform::Label> Label21;
     platform::Label ere;               // the last shot's result
@@ -22,7 +22,7 @@ public:
     platform::ControlArray<platform::Image> Image1;  // the two targets
     platform::Image Image9;            // the bar's track
     ShotPowerBar::Bar Image8;          // the bar
-    platform::ProgressBar schu;        // the power as a number
+    platform::ProgressBar powerGauge;        // the power as a number
     platform::Timer Timer1;            // the bar's tick
     ShotPowerBar bar;
 

@@ -29,13 +29,13 @@ TEST(CareerRecord, StartValues)
 
     auto& f = *r.g().careerRecordScreen;
     f.show();
-    EXPECT_EQ(f.fabo.caption(), "1");
-    EXPECT_EQ(f.trbo.caption(), "2");
-    EXPECT_EQ(f.nabo.caption(), "1");
-    EXPECT_EQ(f.prbo.caption(), "1");
-    EXPECT_EQ(f.saison.caption(), "1");
+    EXPECT_EQ(f.fansRating.caption(), "1");
+    EXPECT_EQ(f.coachRating.caption(), "2");
+    EXPECT_EQ(f.nationalCoachRating.caption(), "1");
+    EXPECT_EQ(f.pressRating.caption(), "1");
+    EXPECT_EQ(f.seasonNumber.caption(), "1");
     for (int c = 0; c < 4; ++c) {
-        for (auto* counters : {&f.spi, &f.spito, &f.Tor, &f.Torto}) EXPECT_EQ((*counters)[c].caption(), "0");
+        for (auto* counters : {&f.seasonGames, &f.careerGames, &f.seasonGoals, &f.careerGoals}) EXPECT_EQ((*counters)[c].caption(), "0");
     }
     EXPECT_EQ(f.List1[1].items(), std::vector<std::string>(13, "0"));
     EXPECT_EQ(f.List1[2].items(), std::vector<std::string>(13, "0"));
@@ -43,13 +43,13 @@ TEST(CareerRecord, StartValues)
     EXPECT_FALSE(f.List1[1].visible());
     EXPECT_TRUE(f.List1[2].visible());
     EXPECT_TRUE(f.List1[3].visible());
-    EXPECT_EQ(f.Torl[0].caption(), "Máximos goleadores");
-    EXPECT_EQ(f.Torl[9].caption(), "Popularidad (de -20 a 20)");
-    EXPECT_EQ(f.Torl[1].caption(), "Partidos de liga");
-    EXPECT_EQ(f.Torl[8].caption(), "Goles con la selección");
-    EXPECT_EQ(f.Torl[16].caption(), "Temporada");
-    EXPECT_EQ(f.Torlto[0].caption(), "Total");
-    EXPECT_EQ(f.Torlto[15].caption(), "Total");
+    EXPECT_EQ(f.seasonCaptions[0].caption(), "Máximos goleadores");
+    EXPECT_EQ(f.seasonCaptions[9].caption(), "Popularidad (de -20 a 20)");
+    EXPECT_EQ(f.seasonCaptions[1].caption(), "Partidos de liga");
+    EXPECT_EQ(f.seasonCaptions[8].caption(), "Goles con la selección");
+    EXPECT_EQ(f.seasonCaptions[16].caption(), "Temporada");
+    EXPECT_EQ(f.careerCaptions[0].caption(), "Total");
+    EXPECT_EQ(f.careerCaptions[15].caption(), "Total");
 }
 
 // The screen shows the record as it stands each time it comes to the
@@ -74,17 +74,17 @@ TEST(CareerRecord, ShowsTheRecordAsItStands)
     record.rankedGoals = {17, 15};
     g.mainFrame().show();
     f.show();
-    EXPECT_EQ(f.fabo.caption(), "-3");
-    EXPECT_EQ(f.trbo.caption(), "12");
-    EXPECT_EQ(f.nabo.caption(), "0");
-    EXPECT_EQ(f.prbo.caption(), "20");
-    EXPECT_EQ(f.saison.caption(), "4");
+    EXPECT_EQ(f.fansRating.caption(), "-3");
+    EXPECT_EQ(f.coachRating.caption(), "12");
+    EXPECT_EQ(f.nationalCoachRating.caption(), "0");
+    EXPECT_EQ(f.pressRating.caption(), "20");
+    EXPECT_EQ(f.seasonNumber.caption(), "4");
     const char* shown[4][4] = {{"30", "90", "17", "41"}, {"4", "11", "2", "5"}, {"6", "14", "3", "6"}, {"2", "5", "1", "2"}};
     for (int c = 0; c < 4; ++c) {
-        EXPECT_EQ(f.spi[c].caption(), shown[c][0]) << c;
-        EXPECT_EQ(f.spito[c].caption(), shown[c][1]) << c;
-        EXPECT_EQ(f.Tor[c].caption(), shown[c][2]) << c;
-        EXPECT_EQ(f.Torto[c].caption(), shown[c][3]) << c;
+        EXPECT_EQ(f.seasonGames[c].caption(), shown[c][0]) << c;
+        EXPECT_EQ(f.careerGames[c].caption(), shown[c][1]) << c;
+        EXPECT_EQ(f.seasonGoals[c].caption(), shown[c][2]) << c;
+        EXPECT_EQ(f.careerGoals[c].caption(), shown[c][3]) << c;
     }
     EXPECT_EQ(f.List1[3].items(), (std::vector<std::string>{"Tomás Ferro", "Iván Sáez"}));
     EXPECT_EQ(f.List1[2].items(), (std::vector<std::string>{"17", "15"}));
@@ -135,9 +135,9 @@ TEST(CareerRecord, SeasonStandsOutsideThePopularityPanel)
         return c.left() < panel.left() + panel.width() && panel.left() < c.left() + c.width() &&
                c.top() < panel.top() + panel.height() && panel.top() < c.top() + c.height();
     };
-    ASSERT_TRUE(inside(page.fabo, page.Shape2[0]));
-    for (const platform::Control* season : {static_cast<const platform::Control*>(&page.Torl[16]),
-                                            static_cast<const platform::Control*>(&page.saison)}) {
+    ASSERT_TRUE(inside(page.fansRating, page.Shape2[0]));
+    for (const platform::Control* season : {static_cast<const platform::Control*>(&page.seasonCaptions[16]),
+                                            static_cast<const platform::Control*>(&page.seasonNumber)}) {
         EXPECT_FALSE(overlaps(*season, page.Shape2[0])) << season->fullName();
         bool framed = false;
         for (const platform::Control* c : page.controls()) {

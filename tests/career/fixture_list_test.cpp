@@ -25,7 +25,7 @@ void arrange(quindaro::Game& g, int n, int p)
 
 bool slotShown(FixtureListScreen& f, int i)
 {
-    return f.snr[i].visible() && f.bo[i].visible() && f.geg[i].visible() && f.Label2[i].visible();
+    return f.matchdayNumbers[i].visible() && f.ownSides[i].visible() && f.opponents[i].visible() && f.Label2[i].visible();
 }
 
 }  // namespace
@@ -51,27 +51,27 @@ TEST(FixtureList, LayoutsAndVenues)
         EXPECT_FALSE(f.isVisible());  // built hidden for the news page
 
         for (const auto& [number, slot] : c.numberSlots) {
-            EXPECT_EQ(f.snr[slot].caption(), std::to_string(number)) << c.n << " slot " << slot;
+            EXPECT_EQ(f.matchdayNumbers[slot].caption(), std::to_string(number)) << c.n << " slot " << slot;
         }
-        for (int slot : c.hidden) EXPECT_FALSE(f.snr[slot].visible() || f.geg[slot].visible()) << c.n << " " << slot;
+        for (int slot : c.hidden) EXPECT_FALSE(f.matchdayNumbers[slot].visible() || f.opponents[slot].visible()) << c.n << " " << slot;
 
         // every match once; every other club once per round; venues balanced
         std::map<std::string, int> home, away;
         for (int m = 1; m <= c.matches; ++m) {
             int found = 0;
             for (int i = 0; i < FixtureListScreen::kSlots; ++i) {
-                if (f.snr[i].visible() && f.snr[i].caption() == std::to_string(m)) {
+                if (f.matchdayNumbers[i].visible() && f.matchdayNumbers[i].caption() == std::to_string(m)) {
                     ++found;
                     EXPECT_TRUE(slotShown(f, i));
-                    EXPECT_EQ(f.bo[i].caption(), club(c.p));
+                    EXPECT_EQ(f.ownSides[i].caption(), club(c.p));
                     const auto venue = quindaro::FixtureVenue(g, m);
                     ASSERT_TRUE(venue.has_value());
                     EXPECT_EQ(*venue,
                               FixtureListScreen::opponentOnLeft(i) ? quindaro::Venue::Away : quindaro::Venue::Home);
                     // the left cell is the home side
-                    const bool oppLeft = f.geg[i].left() < f.bo[i].left();
+                    const bool oppLeft = f.opponents[i].left() < f.ownSides[i].left();
                     EXPECT_EQ(oppLeft, FixtureListScreen::opponentOnLeft(i)) << i;
-                    ++(oppLeft ? away : home)[f.geg[i].caption()];
+                    ++(oppLeft ? away : home)[f.opponents[i].caption()];
                 }
             }
             EXPECT_EQ(found, 1) << c.n << " match " << m;
@@ -94,8 +94,8 @@ TEST(FixtureList, RoundOrderSkipsThePlayersClub)
     auto& f = *g.fixtureListScreen;
     f.Form_Activate();
     for (int j = 0; j < 19; ++j) {
-        EXPECT_EQ(f.geg[j].caption(), club(j + 1));
-        EXPECT_EQ(f.snr[j].caption(), std::to_string(j + 1));
+        EXPECT_EQ(f.opponents[j].caption(), club(j + 1));
+        EXPECT_EQ(f.matchdayNumbers[j].caption(), std::to_string(j + 1));
     }
     EXPECT_EQ(*quindaro::FixtureVenue(g, 1), quindaro::Venue::Away);
     EXPECT_EQ(*quindaro::FixtureVenue(g, 2), quindaro::Venue::Home);
@@ -103,9 +103,9 @@ TEST(FixtureList, RoundOrderSkipsThePlayersClub)
     arrange(g, 17, 17);
     f.Form_Activate();
     for (int j = 0; j < 17; ++j) {
-        EXPECT_EQ(f.geg[j].caption(), club(j));
-        EXPECT_EQ(f.geg[20 + j].caption(), club(j));
-        EXPECT_EQ(f.snr[20 + j].caption(), std::to_string(18 + j));
+        EXPECT_EQ(f.opponents[j].caption(), club(j));
+        EXPECT_EQ(f.opponents[20 + j].caption(), club(j));
+        EXPECT_EQ(f.matchdayNumbers[20 + j].caption(), std::to_string(18 + j));
     }
 }
 
@@ -117,14 +117,14 @@ TEST(FixtureList, ClubNameComesFromTheCareer)
     g.seasonScreen->screenFrame().Label101.setCaption(club(5));  // a stale copy
     auto& f = *g.fixtureListScreen;
     f.Form_Activate();
-    for (int i = 0; i < 9; ++i) EXPECT_NE(f.geg[i].caption(), club(3)) << i;
-    EXPECT_EQ(f.geg[5].caption(), club(6));
+    for (int i = 0; i < 9; ++i) EXPECT_NE(f.opponents[i].caption(), club(3)) << i;
+    EXPECT_EQ(f.opponents[5].caption(), club(6));
 
     // a club the season order does not hold: nothing skipped, the last club missing
     arrange(g, 9, -1);
     f.Form_Activate();
-    for (int j = 0; j < 9; ++j) EXPECT_EQ(f.geg[j].caption(), club(j));
-    EXPECT_EQ(f.bo[0].caption(), "Sin Club");
+    for (int j = 0; j < 9; ++j) EXPECT_EQ(f.opponents[j].caption(), club(j));
+    EXPECT_EQ(f.ownSides[0].caption(), "Sin Club");
 }
 
 TEST(FixtureList, OtherLeagueSizeShowsNothing)
@@ -133,7 +133,7 @@ TEST(FixtureList, OtherLeagueSizeShowsNothing)
     auto& g = r.g();
     arrange(g, 15, 2);
     g.fixtureListScreen->Form_Activate();
-    for (int i = 0; i < FixtureListScreen::kSlots; ++i) EXPECT_FALSE(g.fixtureListScreen->snr[i].visible()) << i;
+    for (int i = 0; i < FixtureListScreen::kSlots; ++i) EXPECT_FALSE(g.fixtureListScreen->matchdayNumbers[i].visible()) << i;
     EXPECT_TRUE(g.fixtureListScreen->Label2[40].visible());
 }
 
@@ -147,7 +147,7 @@ TEST(FixtureList, BuildTwiceSameAndContinueDiscards)
     auto texts = [&] {
         std::vector<std::string> t;
         for (int i = 0; i < FixtureListScreen::kSlots; ++i) {
-            t.push_back(f.snr[i].caption() + "|" + f.geg[i].caption() + "|" + (slotShown(f, i) ? "1" : "0"));
+            t.push_back(f.matchdayNumbers[i].caption() + "|" + f.opponents[i].caption() + "|" + (slotShown(f, i) ? "1" : "0"));
         }
         return t;
     };
@@ -157,8 +157,8 @@ TEST(FixtureList, BuildTwiceSameAndContinueDiscards)
 
     f.Command1.click();
     EXPECT_FALSE(f.isLoaded());
-    EXPECT_EQ(f.snr[0].caption(), "0");  // next use starts from the design state
-    EXPECT_EQ(f.geg[0].caption(), "Equipo");
+    EXPECT_EQ(f.matchdayNumbers[0].caption(), "0");  // next use starts from the design state
+    EXPECT_EQ(f.opponents[0].caption(), "Equipo");
 }
 
 TEST(FixtureList, EscAsksTheQuitQuestion)

@@ -52,9 +52,9 @@ TEST(Layout, ContentStaysInItsBoxes)
     LeagueRig r;
     auto& g = r.g();
     quindaro::LoadLeague(g, "Inglaterra");
-    g.seasonScreen->chpu.show();
-    g.seasonScreen->chpul.show();
-    g.seasonScreen->pogegner[6].show();
+    g.seasonScreen->championsPoints.show();
+    g.seasonScreen->championsPointsHeading.show();
+    g.seasonScreen->cupRivals[6].show();
     expectTidyContent(*g.seasonScreen, {0, 154, 1024, 740}, true);
     expectTidyContent(*g.careerRecordScreen, {0, 154, 1024, 740}, true);
     g.session.lastTeamIndex = 19;

@@ -87,7 +87,7 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
     EXPECT_EQ(clubs.names.at(0), risen);  // the career keeps the order shown
     EXPECT_EQ(s.List1.listCount(), 20);
     EXPECT_EQ(g.career.leagueTable.seasonOrder.names, seasonOrder);
-    EXPECT_EQ(s.tabver.items(), table);
+    EXPECT_EQ(s.tableClubs.items(), table);
 
     // a country text outside the ten leaves the league flags alone
     g.career.league.country = "España";
@@ -127,13 +127,13 @@ TEST(SeasonScreen, DesignState)
     EXPECT_EQ(table.points, std::vector<std::string>(18, "0"));
     EXPECT_EQ(table.tablePoints, std::vector<std::string>(18, "0"));
     s.ShowTable();
-    EXPECT_EQ(s.punkteso.items(), std::vector<std::string>(18, "0"));
-    EXPECT_EQ(s.wetpo.caption(), "Sigue en competición");
-    EXPECT_EQ(s.wetin.caption(), "No clasificado");
-    EXPECT_FALSE(s.chpu.visible());
-    EXPECT_FALSE(s.chpul.visible());
-    EXPECT_FALSE(s.pogegner[6].visible());
-    EXPECT_TRUE(s.intgegner[6].visible());
+    EXPECT_EQ(s.tablePoints.items(), std::vector<std::string>(18, "0"));
+    EXPECT_EQ(s.cupRun.caption(), "Sigue en competición");
+    EXPECT_EQ(s.europeanRun.caption(), "No clasificado");
+    EXPECT_FALSE(s.championsPoints.visible());
+    EXPECT_FALSE(s.championsPointsHeading.visible());
+    EXPECT_FALSE(s.cupRivals[6].visible());
+    EXPECT_TRUE(s.europeanRivals[6].visible());
     EXPECT_FALSE(s.Label1.exists(12));
     const std::pair<int, const char*> captions[] = {
         {0, "Próximo rival"}, {1, "Clasificación"}, {2, "Equipo"}, {3, "-"}, {4, "-"},
@@ -159,7 +159,7 @@ TEST(SeasonScreen, DesignState)
     EXPECT_EQ(s.Label1[6].shownText(), "Jornada 12");
     EXPECT_EQ(s.Label1[7].shownText(), "");
     EXPECT_EQ(s.Command1.caption(), "Calendario de la temporada");
-    EXPECT_TRUE(s.tabver.visible());
+    EXPECT_TRUE(s.tableClubs.visible());
     EXPECT_TRUE(s.List5.visible());
 }
 
@@ -229,9 +229,9 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         CupRun cup;
         int points;
         bool pointsShown;
-        const char *wetin, *wetpo;
+        const char *europeanRun, *cupRun;
         const char* europeanRival;  // the last rival of the European list, "-" for none
-        const char* wetinShown;
+        const char* europeanRunShown;
     } cases[] = {
         {EuropeanRun::ChampionsLeague, CupRun::StillIn, 7, true, "Liga de Campeones", "Sigue en competición", "Ajax",
          "Liga de Campeones"},
@@ -240,7 +240,7 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         {EuropeanRun::NotQualified, CupRun::Out, 0, false, "No clasificado", "Eliminado", "-", "No clasificado"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.wetin);
+        SCOPED_TRACE(c.europeanRun);
         LeagueRig r;
         auto& g = r.g();
         auto& runs = g.career.runs;
@@ -252,15 +252,15 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         runs.europeanRivals[6] = c.europeanRival;
         auto& s = *g.seasonScreen;
         s.show();
-        EXPECT_EQ(s.wetin.caption(), c.wetin);
-        EXPECT_EQ(s.wetin.shownText(), c.wetinShown);
-        EXPECT_EQ(s.wetpo.caption(), c.wetpo);
-        EXPECT_EQ(s.chpu.caption(), std::to_string(c.points));
-        EXPECT_EQ(s.chpu.visible(), c.pointsShown);
-        EXPECT_EQ(s.chpul.visible(), c.pointsShown);
-        EXPECT_EQ(s.pogegner[1].caption(), "Real Oviedo");
-        EXPECT_EQ(s.pogegner[0].shownText(), "");
-        EXPECT_EQ(s.intgegner[6].caption(), c.europeanRival);
+        EXPECT_EQ(s.europeanRun.caption(), c.europeanRun);
+        EXPECT_EQ(s.europeanRun.shownText(), c.europeanRunShown);
+        EXPECT_EQ(s.cupRun.caption(), c.cupRun);
+        EXPECT_EQ(s.championsPoints.caption(), std::to_string(c.points));
+        EXPECT_EQ(s.championsPoints.visible(), c.pointsShown);
+        EXPECT_EQ(s.championsPointsHeading.visible(), c.pointsShown);
+        EXPECT_EQ(s.cupRivals[1].caption(), "Real Oviedo");
+        EXPECT_EQ(s.cupRivals[0].shownText(), "");
+        EXPECT_EQ(s.europeanRivals[6].caption(), c.europeanRival);
         EXPECT_EQ(s.Label2.shownText(), "Rivales:");
     }
 }

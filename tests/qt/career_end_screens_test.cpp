@@ -48,7 +48,7 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
     const QImage page = HostProbe::stageWidget(host)->grab().toImage();
     EXPECT_EQ(page.size(), QSize(1024, 768));
     SaveShot(page, "Form6_fin.png");
-    EXPECT_TRUE(widget(score.endb)->isVisible());
+    EXPECT_TRUE(widget(score.careerEndMessage)->isVisible());
     EXPECT_TRUE(widget(score.Label10)->isVisible());
     for (int i = 0; i <= 9; ++i) EXPECT_FALSE(widget(testing_support::NavIcon(score, i))->isEnabled()) << "icon " << i;
 

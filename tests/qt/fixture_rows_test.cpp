@@ -56,7 +56,7 @@ TEST_F(FixtureRows, EachSideStandsOneGapFromTheDash)
     for (int i = 0; i < quindaro::FixtureListScreen::kSlots; ++i) {
         if (!list.Label2[i].visible()) continue;
         const bool away = quindaro::FixtureListScreen::opponentOnLeft(i);
-        expectEvenGaps(away ? list.geg[i] : list.bo[i], list.Label2[i], away ? list.bo[i] : list.geg[i]);
+        expectEvenGaps(away ? list.opponents[i] : list.ownSides[i], list.Label2[i], away ? list.ownSides[i] : list.opponents[i]);
         ++rows;
     }
     EXPECT_GT(rows, 20);

@@ -74,9 +74,9 @@ TEST_F(QtGame, NationalScreenTextsFit)
         "El seleccionador apenas te tiene en cuenta.",
     };
     for (const char* text : opinions) {
-        EXPECT_LE(wrappedHeight(national.butrainer, text), national.butrainer.height()) << text;
+        EXPECT_LE(wrappedHeight(national.coachOpinion, text), national.coachOpinion.height()) << text;
     }
-    EXPECT_LE(wrappedHeight(national.nagegner[0], "No hay partido esta semana"), national.nagegner[0].height());
+    EXPECT_LE(wrappedHeight(national.nextOpponent[0], "No hay partido esta semana"), national.nextOpponent[0].height());
 
     // A next match: the rival with the longest name, and its strength with its word.
     host.dispatch([&] {
@@ -84,8 +84,8 @@ TEST_F(QtGame, NationalScreenTextsFit)
         g.career.nationalTeam.opponentStrength = "63";
         national.ShowNationalTeam();
     });
-    EXPECT_LE(wrappedHeight(national.nagegner[0], "San Cristóbal y Nieves"), national.nagegner[0].height());
-    EXPECT_EQ(national.nagegner[1].shownText(), "Fuerza: 63");
+    EXPECT_LE(wrappedHeight(national.nextOpponent[0], "San Cristóbal y Nieves"), national.nextOpponent[0].height());
+    EXPECT_EQ(national.nextOpponent[1].shownText(), "Fuerza: 63");
     SaveShot(host, "national-match.png");
 }
 

@@ -51,9 +51,9 @@ TEST_P(Soak, ThreeSeasons)
         player.visitScorePage();
         if (g.stage().zOrder().back() != &g.careerScoreScreen.object()) return;
         auto& score = *g.careerScoreScreen;
-        const platform::Label* parts[] = {&score.scfr,    &score.scki,    &score.scve,     &score.scbu[0], &score.scbu[1],
-                                          &score.scbu[2], &score.scbu[3], &score.wm[0],    &score.euro[0], &score.champ[0],
-                                          &score.uefa[0], &score.meis[0], &score.pok[0],   &score.konig[0], &score.fuja[0]};
+        const platform::Label* parts[] = {&score.wifeScore,    &score.childrenScore,    &score.fortuneScore,     &score.goalScores[0], &score.goalScores[1],
+                                          &score.goalScores[2], &score.goalScores[3], &score.worldCupTitles[0],    &score.euroCupTitles[0], &score.championsLeagueTitles[0],
+                                          &score.uefaCupTitles[0], &score.leagueTitles[0], &score.cupTitles[0],   &score.topScorerTitles[0], &score.playerOfTheYearTitles[0]};
         long long sum = 0;
         for (const auto* part : parts) sum += platform::roundHalfEven(platform::val(part->caption()));
         EXPECT_EQ(platform::val(score.score.caption()), static_cast<double>(sum)) << "week " << weeks;

@@ -16,14 +16,14 @@ TEST(NationalTeamScreen, DesignState)
 {
     testing_support::GameRig rig;
     auto& national = *rig.g().nationalTeamScreen;
-    EXPECT_EQ(national.qual.caption(), "*");
-    EXPECT_EQ(national.nast.caption(), "68");
+    EXPECT_EQ(national.qualificationVerdict.caption(), "*");
+    EXPECT_EQ(national.teamStrength.caption(), "68");
     EXPECT_EQ(national.team.caption(), "Aún sin valorar");
-    EXPECT_EQ(national.freund.caption(), "");
-    EXPECT_EQ(national.punktena.caption(), "0");
-    EXPECT_EQ(national.nagegner[0].caption(), "No hay partido esta semana");
-    EXPECT_EQ(national.nagegner[1].caption(), "-");
-    EXPECT_FALSE(national.nagegner.exists(2));
+    EXPECT_EQ(national.nextMatchHeading.caption(), "");
+    EXPECT_EQ(national.qualificationPoints.caption(), "0");
+    EXPECT_EQ(national.nextOpponent[0].caption(), "No hay partido esta semana");
+    EXPECT_EQ(national.nextOpponent[1].caption(), "-");
+    EXPECT_FALSE(national.nextOpponent.exists(2));
     EXPECT_EQ(national.tel.caption(), "");
     const char* contacts[] = {"Llamar al seleccionador",
                               "Reclamar en público un sitio en la selección",
@@ -65,13 +65,13 @@ TEST(NationalTeamScreen, NextMatchBoxShowsAMatchOrThatThereIsNone)
         national.show();
         g.stage().settle();
         EXPECT_EQ(national.Label1[3].caption(), c.match ? "Próximo partido:" : "No hay partido esta semana");
-        EXPECT_EQ(national.freund.visible(), c.match);
-        EXPECT_EQ(national.nagegner[0].visible(), c.match);
-        EXPECT_EQ(national.nagegner[1].visible(), c.match);
+        EXPECT_EQ(national.nextMatchHeading.visible(), c.match);
+        EXPECT_EQ(national.nextOpponent[0].visible(), c.match);
+        EXPECT_EQ(national.nextOpponent[1].visible(), c.match);
         if (c.match) {
-            EXPECT_EQ(national.freund.caption(), c.kind);
-            EXPECT_EQ(national.nagegner[0].caption(), c.opponent);
-            EXPECT_EQ(national.nagegner[1].caption(), "71");
+            EXPECT_EQ(national.nextMatchHeading.caption(), c.kind);
+            EXPECT_EQ(national.nextOpponent[0].caption(), c.opponent);
+            EXPECT_EQ(national.nextOpponent[1].caption(), "71");
         }
     }
 }
@@ -104,9 +104,9 @@ TEST(NationalTeamScreen, VerdictSaysTheQualificationNotATitle)
         g.career.nationalTeam.qualification = testing_support::QualificationNamed(c.verdict);
         national.show();
         g.stage().settle();
-        EXPECT_EQ(national.wmem.shownText(), c.competition);
-        EXPECT_EQ(national.qual.shownText(), c.shown);
-        EXPECT_EQ(national.qual.caption(), c.verdict);
+        EXPECT_EQ(national.seasonCompetition.shownText(), c.competition);
+        EXPECT_EQ(national.qualificationVerdict.shownText(), c.shown);
+        EXPECT_EQ(national.qualificationVerdict.caption(), c.verdict);
     }
 }
 
@@ -171,7 +171,7 @@ TEST(NationalTeamScreen, ContactRefreshesTheOpinion)
         rig.platform.random.push({0.9});
         national.Command1[0].click();
         EXPECT_EQ(std::to_string(g.career.record.nationalCoach), c.after) << c.nationalCoach;
-        EXPECT_EQ(national.butrainer.caption(), c.text) << c.nationalCoach;
+        EXPECT_EQ(national.coachOpinion.caption(), c.text) << c.nationalCoach;
         EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(c.image)) << c.nationalCoach;
     }
 }
@@ -185,11 +185,11 @@ TEST(NationalTeamScreen, OpinionAtZeroKeepsWhatWasShown)
     g.career.record.nationalCoach = 5;
     rig.platform.random.push({0.9, 0.9});
     national.Command1[1].click();  // 5 - 1 = 4
-    EXPECT_EQ(national.butrainer.caption(), "El seleccionador apenas te tiene en cuenta.");
+    EXPECT_EQ(national.coachOpinion.caption(), "El seleccionador apenas te tiene en cuenta.");
     g.career.record.nationalCoach = 1;
     national.Command1[2].click();  // 1 - 1 = 0: unchanged
     EXPECT_EQ(std::to_string(g.career.record.nationalCoach), "0");
-    EXPECT_EQ(national.butrainer.caption(), "El seleccionador apenas te tiene en cuenta.");
+    EXPECT_EQ(national.coachOpinion.caption(), "El seleccionador apenas te tiene en cuenta.");
     EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(2));
 }
 

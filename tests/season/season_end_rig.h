@@ -25,8 +25,8 @@ inline void pushDraws(testing_support::GameRig& rig, int count, double value)
 inline void ExpectCareerEnded(quindaro::Game& g, const std::string& message)
 {
     auto& score = *g.careerScoreScreen;
-    EXPECT_EQ(score.endb.caption(), message);
-    EXPECT_TRUE(score.endb.visible());
+    EXPECT_EQ(score.careerEndMessage.caption(), message);
+    EXPECT_TRUE(score.careerEndMessage.visible());
     EXPECT_TRUE(score.Label10.visible());
     for (int i = 0; i <= 9; ++i) EXPECT_FALSE(testing_support::NavIcon(score, i).enabled()) << "icon " << i;
     EXPECT_EQ(g.titleScreen->Command1.caption(), "Terminar");
@@ -37,7 +37,7 @@ inline void ExpectCareerEnded(quindaro::Game& g, const std::string& message)
 inline void ExpectCareerGoesOn(quindaro::Game& g)
 {
     auto& score = *g.careerScoreScreen;
-    EXPECT_FALSE(score.endb.visible());
+    EXPECT_FALSE(score.careerEndMessage.visible());
     EXPECT_FALSE(score.Label10.visible());
     for (int i = 0; i <= 9; ++i) EXPECT_TRUE(testing_support::NavIcon(score, i).enabled()) << "icon " << i;
     EXPECT_NE(g.titleScreen->Command1.caption(), "Terminar");

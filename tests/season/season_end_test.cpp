@@ -293,7 +293,7 @@ TEST(SeasonEnd, ARelegationEndsTheCareerAndTheSeasonStartLeadsOnlyToANewGame)
 
     auto& score = g.careerScoreScreen.object();
     ASSERT_EQ(g.stage().zOrder().back(), &score);
-    EXPECT_EQ(score.endb.caption(), quindaro::kRelegationEndMessage);
+    EXPECT_EQ(score.careerEndMessage.caption(), quindaro::kRelegationEndMessage);
     for (int k = 0; k <= 9; ++k) EXPECT_FALSE(testing_support::NavIcon(score, k).enabled()) << k;
     ASSERT_TRUE(score.Label10.visible());
     score.Label10.click();

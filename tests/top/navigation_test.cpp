@@ -127,7 +127,7 @@ TEST(Navigation, StatisticsClampTheRatings)
         for (std::size_t k = 0; k < 4; ++k) *ratings[k] = static_cast<int>(platform::val(before[k]));
         testing_support::NavIcon(*g.mainWindow, 1).click();
         auto& shown = *g.careerRecordScreen;
-        const std::array<platform::Label*, 4> captions = {&shown.nabo, &shown.trbo, &shown.prbo, &shown.fabo};
+        const std::array<platform::Label*, 4> captions = {&shown.nationalCoachRating, &shown.coachRating, &shown.pressRating, &shown.fansRating};
         for (std::size_t k = 0; k < 4; ++k) {
             EXPECT_EQ(std::to_string(*ratings[k]), after[k]) << captions[k]->name();
             EXPECT_EQ(captions[k]->caption(), after[k]) << captions[k]->name();
@@ -183,7 +183,7 @@ TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)
 TEST(Navigation, NationalPageShowsTheCoachsAttitude)
 {
     const struct {
-        const char* nabo;
+        const char* nationalCoachRating;
         int image;  // 3 below a rating of 1: the neutral design picture
         const char* text;
     } cases[] = {
@@ -202,11 +202,11 @@ TEST(Navigation, NationalPageShowsTheCoachsAttitude)
     for (const auto& c : cases) {
         Career career;
         auto& g = career.g;
-        g.career.record.nationalCoach = static_cast<int>(platform::val(c.nabo));
+        g.career.record.nationalCoach = static_cast<int>(platform::val(c.nationalCoachRating));
         testing_support::NavIcon(*g.mainWindow, 6).click();
         auto& national = g.nationalTeamScreen.object();
-        EXPECT_EQ(national.butrainer.caption(), c.text) << c.nabo;
-        EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(c.image)) << c.nabo;
+        EXPECT_EQ(national.coachOpinion.caption(), c.text) << c.nationalCoachRating;
+        EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(c.image)) << c.nationalCoachRating;
     }
 }
 

@@ -216,7 +216,7 @@ TEST(CareerScore, TitleColumnsHaveHeadings)
     auto& page = *rig.g().careerScoreScreen;
     page.show();
     for (int column : {0, 1}) {
-        const platform::Label& first = page.wm[column];
+        const platform::Label& first = page.worldCupTitles[column];
         const platform::Control* heading = nullptr;
         for (const platform::Control* c : page.controls()) {
             if (c->kind() != platform::ControlKind::Label || !c->visible()) continue;

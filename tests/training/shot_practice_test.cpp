@@ -53,11 +53,11 @@ TEST(ShotPractice, PowersHitsAndMisses)
         t.shoot(shots % 2, c.seconds);
         ++shots;
         hits += c.hit ? 1 : 0;
-        EXPECT_EQ(tor.schu.value(), c.power) << c.seconds;
+        EXPECT_EQ(tor.powerGauge.value(), c.power) << c.seconds;
         EXPECT_EQ(tor.bar.widthTwips(), c.power * 125) << c.seconds;
         EXPECT_EQ(tor.ere.caption(), c.hit ? "¡Acierto!" : "¡Fuera!") << c.seconds;
-        EXPECT_EQ(tor.Versuche.caption(), std::to_string(shots));
-        EXPECT_EQ(tor.treffer.caption(), std::to_string(hits));
+        EXPECT_EQ(tor.attempts.caption(), std::to_string(shots));
+        EXPECT_EQ(tor.hits.caption(), std::to_string(hits));
     }
     EXPECT_EQ(std::count(t.rig.platform.sound.played.begin(), t.rig.platform.sound.played.end(), "29.wav"), hits);
 }
@@ -70,17 +70,17 @@ TEST(ShotPractice, HeldTargetAndTheBarWhileHeld)
     EXPECT_TRUE(tor.held(1));
     EXPECT_FALSE(tor.held(0));
     t.rig.platform.clock.advance(0.35);  // three ticks of 100 ms
-    EXPECT_EQ(tor.schu.value(), 30);
+    EXPECT_EQ(tor.powerGauge.value(), 30);
     EXPECT_TRUE(tor.bar.charging());
     // The release reaches the pressed target even with the pointer elsewhere.
     tor.Image1[1].mouseUp(platform::MouseButton::Left, 0, 500, 500);
     EXPECT_FALSE(tor.held(1));
     EXPECT_TRUE(tor.Image1[1].enabled());
     EXPECT_FALSE(tor.bar.charging());
-    EXPECT_EQ(tor.Versuche.caption(), "1");
-    const int value = tor.schu.value();
+    EXPECT_EQ(tor.attempts.caption(), "1");
+    const int value = tor.powerGauge.value();
     t.rig.platform.clock.advance(1.0);  // idle ticks change nothing
-    EXPECT_EQ(tor.schu.value(), value);
+    EXPECT_EQ(tor.powerGauge.value(), value);
 }
 
 TEST(ShotPractice, LeavingResetsTheCountersAndTheBar)
@@ -95,9 +95,9 @@ TEST(ShotPractice, LeavingResetsTheCountersAndTheBar)
     tor.Command1.click();
     EXPECT_EQ(g.stage().activeForm(), &g.mainWindow.object());
     EXPECT_TRUE(tor.isVisible());
-    EXPECT_EQ(tor.treffer.caption(), "0");
-    EXPECT_EQ(tor.Versuche.caption(), "0");
-    EXPECT_EQ(tor.schu.value(), 0);
+    EXPECT_EQ(tor.hits.caption(), "0");
+    EXPECT_EQ(tor.attempts.caption(), "0");
+    EXPECT_EQ(tor.powerGauge.value(), 0);
     EXPECT_EQ(tor.bar.widthTwips(), 0);
     EXPECT_FALSE(tor.Image8.visible());
     EXPECT_EQ(tor.ere.caption(), "¡Fuera!");
@@ -111,15 +111,15 @@ TEST(ShotPractice, AQuitQuestionDuringAHoldEndsItWithoutAShot)
 {
     Practice t;
     auto& tor = t.screen();
-    training_testing::EscDuringAHold(t.rig, {tor, tor.Image1[0], tor.bar, tor.schu, 0, tor.Versuche});
+    training_testing::EscDuringAHold(t.rig, {tor, tor.Image1[0], tor.bar, tor.powerGauge, 0, tor.attempts});
     EXPECT_FALSE(tor.held(0));
 
     t.rig.platform.clock.advance(5.0);
     t.shoot(0, 0.25);
-    EXPECT_EQ(tor.schu.value(), 25);
+    EXPECT_EQ(tor.powerGauge.value(), 25);
     EXPECT_EQ(tor.ere.caption(), "¡Acierto!");
-    EXPECT_EQ(tor.Versuche.caption(), "1");
-    EXPECT_EQ(tor.treffer.caption(), "1");
+    EXPECT_EQ(tor.attempts.caption(), "1");
+    EXPECT_EQ(tor.hits.caption(), "1");
 }
 
 // The studio wall's and shot practice's bar is timed by the input stamps: a
@@ -131,6 +131,6 @@ TEST(ShotPractice, AHoldIsTimedByItsInputStamps)
     tor.Image1[0].mouseDown(platform::MouseButton::Left, 0, 5, 5, 70.0);
     t.rig.platform.clock.advance(1.5);
     tor.Image1[0].mouseUp(platform::MouseButton::Left, 0, 5, 5, 70.25);
-    EXPECT_EQ(tor.schu.value(), 25);
+    EXPECT_EQ(tor.powerGauge.value(), 25);
     EXPECT_EQ(tor.ere.caption(), "¡Acierto!");
 }

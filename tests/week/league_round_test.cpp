@@ -337,8 +337,8 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
         // the fixture list's match of the day
         std::string opponent;
         for (int i = 0; i < quindaro::FixtureListScreen::kSlots; ++i) {
-            if (fixtures.snr[i].visible() && fixtures.snr[i].caption() == std::to_string(matchday)) {
-                opponent = fixtures.geg[i].caption();
+            if (fixtures.matchdayNumbers[i].visible() && fixtures.matchdayNumbers[i].caption() == std::to_string(matchday)) {
+                opponent = fixtures.opponents[i].caption();
             }
         }
         const auto venue = quindaro::FixtureVenue(g, matchday);

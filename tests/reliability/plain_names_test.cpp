@@ -1,0 +1,148 @@
+// Names in the code say in English what they hold or do. The saved game
+// keeps its lines' old names in src/savegame/, and the layout names a
+// screen gives its controls are strings the code does not read as names;
+// nothing else uses the old program's words.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/source_files.h"
+
+namespace {
+
+// The old program's words and abbreviations, each as a whole part of a name
+// ("ueber" in "ueberText", not in "queberry").
+const std::set<std::string> kOldWords = {
+    "aufg",     "butrainer", "chpu",     "chpul",   "cok",      "eclever",  "efit",     "ein",      "eins",
+    "endb",     "erg",       "erga",     "ergb",    "ergc",     "eschnell", "eschuss",  "estandart", "etor",
+    "etotal",   "fabo",      "fallfl",   "ferns",   "fin",      "frage",    "frau",     "freund",   "frmcasino",
+    "fuja",     "geg",       "gegst",    "gehalt",  "gehaltab", "geldpunkt", "hz",      "intgegner", "kader",
+    "karten",   "konig",     "konter",   "lkurs",   "losab",    "losfo",    "mau",      "meis",     "mkurs",
+    "nabo",     "nagegner",  "nast",     "nsp",     "nspst",    "pogegner", "pok",      "prbo",     "punkte",
+    "punktena", "punkteso",  "rueck",    "saison",  "scbu",     "scfr",     "schalb",   "schu",     "scki",
+    "scve",     "snr",       "spa",      "spaz",    "spi",      "spito",    "spnr",     "sportl",   "tabver",
+    "tauf",     "tch",       "tfu",      "titel",   "tkurs",    "tme",      "toran",    "torl",     "torlto",
+    "torto",    "torw",      "trbo",     "treffer", "ttor",     "tue",      "tur",      "ueber",    "uicup",
+    "vakt",     "ver",       "verletzt", "vermogen", "versuche", "wasi",    "wechsel",  "wechsela", "weiter",
+    "weltu",    "wetin",     "wetpo",    "wmem",    "wmp",      "zeitgeht", "zuf",      "zufsdfsd",
+};
+
+// The code of a source file without its comments, strings, characters and
+// include lines: what is left are names, numbers and punctuation.
+std::string CodeOnly(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (text.compare(i, 2, "//") == 0 || text.compare(i, 8, "#include") == 0) {
+            i = text.find('\n', i);
+            if (i == std::string::npos) break;
+        } else if (text.compare(i, 2, "/*") == 0) {
+            const std::size_t end = text.find("*/", i + 2);
+            i = end == std::string::npos ? text.size() : end + 2;
+        } else if (text.compare(i, 3, "R\"(") == 0) {
+            const std::size_t end = text.find(")\"", i + 3);
+            i = end == std::string::npos ? text.size() : end + 2;
+            out += ' ';
+        } else if (c == '"' || c == '\'') {
+            for (++i; i < text.size() && text[i] != c && text[i] != '\n'; ++i) {
+                if (text[i] == '\\') ++i;
+            }
+            ++i;
+            out += ' ';
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+// A name's parts, lower case: "nextMatchKind" -> next, match, kind;
+// "kOldWords" -> k, old, words; "Label1_Click" -> label, click.
+std::vector<std::string> Parts(const std::string& name)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    auto close = [&] {
+        if (!part.empty()) parts.push_back(part);
+        part.clear();
+    };
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const bool upper = std::isupper(c) != 0;
+        const bool nextLower = i + 1 < name.size() && std::islower(static_cast<unsigned char>(name[i + 1])) != 0;
+        const bool prevLower = i > 0 && std::islower(static_cast<unsigned char>(name[i - 1])) != 0;
+        if (!std::isalpha(c)) {
+            close();
+            continue;
+        }
+        if (upper && (prevLower || nextLower)) close();
+        part += static_cast<char>(std::tolower(c));
+    }
+    close();
+    return parts;
+}
+
+// Every name in the code whose parts hold an old word, with its file.
+std::map<std::string, std::set<std::string>> OldNames(const std::map<std::string, std::string>& sources)
+{
+    std::map<std::string, std::set<std::string>> found;
+    for (const auto& [file, text] : sources) {
+        if (file.starts_with("src/savegame/")) continue;
+        const std::string code = CodeOnly(text);
+        for (std::size_t i = 0; i < code.size();) {
+            const auto c = static_cast<unsigned char>(code[i]);
+            if (!std::isalpha(c) && c != '_') {
+                // A number's letters (0x1F, 2u) are no name.
+                if (std::isdigit(c)) {
+                    while (i < code.size() && std::isalnum(static_cast<unsigned char>(code[i]))) ++i;
+                } else {
+                    ++i;
+                }
+                continue;
+            }
+            std::size_t end = i;
+            while (end < code.size() && (std::isalnum(static_cast<unsigned char>(code[end])) || code[end] == '_')) ++end;
+            const std::string name = code.substr(i, end - i);
+            for (const auto& part : Parts(name)) {
+                if (kOldWords.contains(part)) found[name].insert(file);
+            }
+            i = end;
+        }
+    }
+    return found;
+}
+
+TEST(PlainNames, TheCheckFindsOldWordsInNamesAndOnlyThere)
+{
+    const std::map<std::string, std::string> sources = {
+        {"src/life/a.cpp", "int ueberText = 0; // ueber in a comment\nauto s = \"erg\";\n"},
+        {"src/match/b.h", "void weiter_Click();\nint Label1 = 0x1Fu; int queberry;\n"},
+        {"src/match/c.cpp", "#include \"life/saison.h\"\nconst char* t = R\"(nast)\"; int kSaisonEnd;\n"},
+        {"src/savegame/d.cpp", "int saison = 0;\n"},
+    };
+    const std::map<std::string, std::set<std::string>> expected = {
+        {"ueberText", {"src/life/a.cpp"}},
+        {"weiter_Click", {"src/match/b.h"}},
+        {"kSaisonEnd", {"src/match/c.cpp"}},
+    };
+    EXPECT_EQ(OldNames(sources), expected);
+}
+
+TEST(PlainNames, NoOldWordsOutsideTheSavedGame)
+{
+    std::string report;
+    for (const auto& [name, files] : OldNames(testing_support::GameSources())) {
+        report += "  " + name + " in " + *files.begin() + (files.size() > 1 ? " and others" : "") + "\n";
+    }
+    EXPECT_TRUE(report.empty()) << "names in the old program's words:\n" << report;
+}
+
+}  // namespace
