@@ -15,6 +15,8 @@
 #include "fuzz_checks.h"
 #include "fuzz_game.h"
 #include "platform/text.h"
+#include "state/profile.h"
+#include "state/score.h"
 #include "training/career_score_screen.h"
 #include "value_mutator.h"
 
@@ -118,8 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (std::stoll(before[2 * r + 1]) < v) beaten = r;
         }
         const std::string name = "Entrada " + std::to_string(k + 1);
-        g.career.profile.name = name;
-        g.career.score.total = static_cast<double>(v);
+        g.career.profile->name = name;
+        g.career.score->total = static_cast<double>(v);
         page.Command1_Click();
         const std::vector<std::string> after = Table(page);
         if (beaten == 10) {

@@ -11,6 +11,8 @@
 #include "game/game.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "state/league.h"
+#include "state/record.h"
 #include "top/career_setup.h"
 
 namespace fuzzing {
@@ -38,11 +40,11 @@ inline void CheckRefusal(const std::string& message, const std::string& file)
 // The lists a league load writes, to compare before and after.
 inline std::vector<std::vector<std::string>> LeagueLists(quindaro::Game& g)
 {
-    const auto& record = g.career.record;
-    const auto& table = g.career.leagueTable;
+    const auto& record = *g.career.record;
+    const auto& table = *g.career.leagueTable;
     return {table.byStrength.names,       table.byStrength.strengths, table.seasonOrder.names,
-            table.seasonOrder.strengths,  table.tableClubs,           g.career.league.cupClubs,
-            g.career.league.cupStrengths, table.tablePoints,          table.points,
+            table.seasonOrder.strengths,  table.tableClubs,           g.career.league->cupClubs,
+            g.career.league->cupStrengths, table.tablePoints,          table.points,
             g.careerSetup->Combo1.items(),  record.scorerNames,         record.rankedNames,
             {std::to_string(g.session.lastTeamIndex)}};
 }

@@ -16,6 +16,8 @@
 #include "fuzz_game.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "state/league.h"
+#include "state/record.h"
 #include "top/career_setup.h"
 #include "value_mutator.h"
 
@@ -74,7 +76,7 @@ bool ShippedFormat(const std::vector<std::string>& lines)
 // strength, in every list the season reads.
 void CheckPlayable(quindaro::Game& g)
 {
-    const auto& table = g.career.leagueTable;
+    const auto& table = *g.career.leagueTable;
     constexpr auto kClubs = static_cast<std::size_t>(kLast + 1);
     Check(g.session.lastTeamIndex == kLast);
     Check(table.byStrength.names.size() == kClubs && table.byStrength.strengths.size() == kClubs);
@@ -92,10 +94,10 @@ void CheckPlayable(quindaro::Game& g)
 void CheckStore(quindaro::Game& g, const std::vector<std::string>& names, const std::vector<std::string>& strengths)
 {
     CheckPlayable(g);
-    const auto& table = g.career.leagueTable;
+    const auto& table = *g.career.leagueTable;
     constexpr auto kClubs = static_cast<std::size_t>(kLast + 1);
     Check(table.tableClubs.size() == kClubs && table.tablePoints.size() == kClubs);
-    const auto& league = g.career.league;
+    const auto& league = *g.career.league;
     const auto cupField = static_cast<std::size_t>(quindaro::kCupFieldClubs);
     Check(league.cupClubs.size() == cupField && league.cupStrengths.size() == cupField);
     for (int i = 0; i <= kLast; ++i) {
@@ -110,7 +112,7 @@ void CheckStore(quindaro::Game& g, const std::vector<std::string>& names, const 
         const auto k = static_cast<std::size_t>(i);
         Check(league.cupClubs[k] == names[k] && league.cupStrengths[k] == strengths[k]);
     }
-    Check(g.career.record.scorerNames.size() == static_cast<std::size_t>(quindaro::kScorerCount));
+    Check(g.career.record->scorerNames.size() == static_cast<std::size_t>(quindaro::kScorerCount));
 }
 
 // Where a value stands: the strength lines, 0 to 200 in the shipped files,

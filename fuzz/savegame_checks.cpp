@@ -21,6 +21,7 @@
 #include "platform/text.h"
 #include "savegame/old_words.h"
 #include "savegame_layout.h"
+#include "state/season_runs.h"
 #include "value_mutator.h"
 
 namespace fuzzing {

@@ -16,7 +16,7 @@
 #include "game/stored_words.h"
 #include "platform/text.h"
 #include "savegame/saved_field_lines.h"
-#include "state/career.h"
+#include "state/match_kind.h"
 
 namespace fuzzing {
 

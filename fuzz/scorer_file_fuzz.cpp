@@ -12,6 +12,8 @@
 #include "fuzz_game.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "state/league.h"
+#include "state/record.h"
 #include "value_mutator.h"
 
 using fuzzing::Check;
@@ -50,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool taken = fuzzing::LoadsOrRefuses(g, "USA", file);
     Check(taken == whole);
     if (!taken) return 0;
-    const auto& record = g.career.record;
+    const auto& record = *g.career.record;
     Check(record.scorerNames == first && record.rankedNames == first);
-    Check(g.session.lastTeamIndex == 9 && g.career.leagueTable.byStrength.names.size() == 10);
+    Check(g.session.lastTeamIndex == 9 && g.career.leagueTable->byStrength.names.size() == 10);
     return 0;
 }

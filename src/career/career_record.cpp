@@ -5,6 +5,7 @@
 #include "frame/field_layout.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "state/record.h"
 
 namespace quindaro {
 
@@ -98,7 +99,7 @@ void CareerRecordScreen::Form_Activate()
 void CareerRecordScreen::ShowRecord()
 {
     using platform::numText;
-    const CareerRecordState& r = g_.career.record;
+    const CareerRecordState& r = *g_.career.record;
     fansRating.setCaption(numText(r.fans));
     coachRating.setCaption(numText(r.coach));
     nationalCoachRating.setCaption(numText(r.nationalCoach));

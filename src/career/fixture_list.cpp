@@ -5,6 +5,7 @@
 #include "frame/framed_screen.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "state/profile.h"
 
 namespace quindaro {
 
@@ -82,7 +83,7 @@ void FixtureListScreen::design()
 void FixtureListScreen::Form_Activate()
 {
     // The header's owner holds the club name; a copy could be stale.
-    const std::string club = g_.career.profile.club;
+    const std::string club = g_.career.profile->club;
     for (int i = 0; i < kSlots; ++i) {
         ownSides[i].setCaption(club);
         matchdayNumbers[i].hide();

@@ -4,6 +4,11 @@
 #include "career/season_calendar.h"
 #include "career/season_words.h"
 #include "game/game.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match_week.h"
+#include "state/next_match.h"
+#include "state/profile.h"
 
 namespace quindaro {
 
@@ -28,8 +33,8 @@ std::vector<LeagueFixture> LeagueFixtures(const Game& g)
     // Numbers: first column i + 1; second column i - 1, i - 2 or i by size.
     const int secondOffset = calendar::IsSmallLeague(n) ? -1 : (n == calendar::kMiddleLeagueLastIndex ? -2 : 0);
 
-    const auto& season = g.career.leagueTable.seasonOrder.names;
-    const std::string& club = g.career.profile.club;
+    const auto& season = g.career.leagueTable->seasonOrder.names;
+    const std::string& club = g.career.profile->club;
     std::vector<LeagueFixture> fixtures;
     for (const Round& round : rounds) {
         int shift = 0;
@@ -57,21 +62,21 @@ std::optional<Venue> FixtureVenue(const Game& g, int matchday)
 
 void CompleteLeagueMatchRecord(Game& g)
 {
-    auto& next = g.career.nextMatch;
+    auto& next = *g.career.nextMatch;
     if (next.kind != NextMatchKind::League) return;
-    const LeagueTableState& table = g.career.leagueTable;
+    const LeagueTableState& table = *g.career.leagueTable;
     const int last = g.session.lastTeamIndex;
-    const std::string& club = g.career.profile.club;
+    const std::string& club = g.career.profile->club;
     next.ownSide = club;
-    if (g.career.week.matchday > 0) {
+    if (g.career.week->matchday > 0) {
         if (next.matchday) {
             if (auto venue = FixtureVenue(g, *next.matchday)) next.venue = *venue;
         }
         for (int i = 0; i <= last; ++i) {
-            if (RowOrEmpty(table.seasonOrder.names, i) == club) g.career.league.clubRow = static_cast<std::int16_t>(last - i);
+            if (RowOrEmpty(table.seasonOrder.names, i) == club) g.career.league->clubRow = static_cast<std::int16_t>(last - i);
         }
     }
-    next.ownStrength = StrengthOf(RowOrEmpty(table.seasonOrder.strengths, last - g.career.league.clubRow));
+    next.ownStrength = StrengthOf(RowOrEmpty(table.seasonOrder.strengths, last - g.career.league->clubRow));
 }
 
 }  // namespace quindaro

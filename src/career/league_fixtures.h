@@ -3,13 +3,14 @@
 // fixture list places them: two columns of 20 slots, the home side in each
 // row's left cell.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "state/career.h"
-
 namespace quindaro {
+
+enum class Venue : std::uint8_t;
 
 class Game;
 

@@ -11,6 +11,9 @@
 #include "game/game.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "state/league.h"
+#include "state/profile.h"
+#include "state/record.h"
 
 namespace quindaro {
 
@@ -27,11 +30,11 @@ int countryOf(const std::string& land)
 // player as the thirteenth (in the first season the career start adds him).
 void fillScorers(Game& g, const std::array<std::string, kScorerCount>& scorers)
 {
-    auto& record = g.career.record;
+    auto& record = *g.career.record;
     record.rankedNames.assign(scorers.begin(), scorers.end());
     record.scorerNames.assign(scorers.begin(), scorers.end());
     if (record.season > 1) {
-        const std::string player = g.career.profile.name;
+        const std::string player = g.career.profile->name;
         record.scorerNames.push_back(player);
         record.rankedNames.push_back(player);
     }
@@ -43,12 +46,12 @@ void fillStore(Game& g, const LeagueFileData& data)
 {
     auto& clubs = g.careerChoice().clubList();
     clubs.clear();
-    auto& table = g.career.leagueTable;
+    auto& table = *g.career.leagueTable;
     table.byStrength = {};
     table.seasonOrder = {};
     table.tableClubs.clear();
     table.tablePoints.clear();
-    auto& league = g.career.league;
+    auto& league = *g.career.league;
     league.cupClubs.clear();
     league.cupStrengths.clear();
     const std::size_t n = static_cast<std::size_t>(g.session.lastTeamIndex);
@@ -100,7 +103,7 @@ void LoadDefaultLeague(Game& g)
 
     auto& clubs = g.careerChoice().clubList();
     clubs.clear();
-    auto& table = g.career.leagueTable;
+    auto& table = *g.career.leagueTable;
     table.byStrength = {};
     table.seasonOrder = {};
     table.tableClubs.clear();  // the points rows stay as they stand
@@ -113,7 +116,7 @@ void LoadDefaultLeague(Game& g)
         table.seasonOrder.names.push_back(data.names[n - k]);
         table.seasonOrder.strengths.push_back(data.strengths[n - k]);
     }
-    auto& league = g.career.league;
+    auto& league = *g.career.league;
     const auto cupEnd = static_cast<std::ptrdiff_t>(kCupFieldClubs);
     league.cupClubs.assign(data.names.begin(), data.names.begin() + cupEnd);
     league.cupStrengths.assign(data.strengths.begin(), data.strengths.begin() + cupEnd);
@@ -122,7 +125,7 @@ void LoadDefaultLeague(Game& g)
 
 void FillInternationalPools(Game& g, const LeagueFileData& data)
 {
-    auto& p = g.career.pools;
+    auto& p = *g.career.pools;
     // pairs 45..277: European clubs, national teams of the world, of Europe
     // and of America, the two club pools of the international club cup
     struct Pool {
@@ -140,7 +143,7 @@ void FillInternationalPools(Game& g, const LeagueFileData& data)
 
 void SortClubsByStrength(Game& g)
 {
-    ClubRows& clubs = g.career.leagueTable.byStrength;
+    ClubRows& clubs = g.career.leagueTable->byStrength;
     // The league's rows 0..lastTeamIndex; strengths that drifted past
     // 0..200 sort by their value like any other.
     const auto count =

@@ -2,6 +2,8 @@
 
 #include "game/game.h"
 #include "platform/text.h"
+#include "state/national_team.h"
+#include "state/record.h"
 
 namespace quindaro {
 
@@ -66,7 +68,7 @@ void NationalCoachOpinion(NationalTeamState& national, long long n)
 
 void ContactNationalCoach(Game& g, int index)
 {
-    auto& national = g.career.nationalTeam;
+    auto& national = *g.career.nationalTeam;
     const auto k = static_cast<std::size_t>(index);
     if (index < 0 || k >= national.contactsOpen.size() || !national.contactsOpen[k]) return;
     auto& random = g.random();
@@ -75,7 +77,7 @@ void ContactNationalCoach(Game& g, int index)
     const CoachContact& contact = kContacts[k];
     const CoachAnswer& answer = platform::roundHalfEven(u + 0.2) >= 1 ? contact.likely : contact.other;
     national.coachAnswer = answer.text;
-    int& rating = g.career.record.nationalCoach;
+    int& rating = g.career.record->nationalCoach;
     rating += answer.change;
     national.contactsOpen[k] = false;
     NationalCoachOpinion(national, rating);

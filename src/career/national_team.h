@@ -3,12 +3,15 @@
 // three contacts the player may seek with him, each once a season. The
 // words the national team's screen shows where a new career has none yet.
 
+#include <cstdint>
 #include <span>
 #include <string>
 
-#include "state/career.h"
-
 namespace quindaro {
+
+enum class NationalCompetition : std::uint8_t;
+enum class Qualification : std::uint8_t;
+struct NationalTeamState;
 
 class Game;
 

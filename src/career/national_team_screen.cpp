@@ -8,6 +8,7 @@
 #include "game/national_words.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
+#include "state/national_team.h"
 
 namespace quindaro {
 
@@ -93,7 +94,7 @@ void NationalTeamScreen::Form_Activate()
 
 void NationalTeamScreen::ShowNationalTeam()
 {
-    const NationalTeamState& n = g_.career.nationalTeam;
+    const NationalTeamState& n = *g_.career.nationalTeam;
     Picture1.setPicture(g_.nationFlag());
     nation.setCaption(n.nation);
     teamStrength.setCaption(numText(n.strength));
@@ -124,7 +125,7 @@ void NationalTeamScreen::ShowNationalTeam()
 // none): the box then says only that there is no match.
 void NationalTeamScreen::ShowNextMatch()
 {
-    const auto& opponent = g_.career.nationalTeam.opponent;
+    const auto& opponent = g_.career.nationalTeam->opponent;
     const bool match = opponent && !opponent->empty() && *opponent != words::kNoValue;
     Label1[3].setCaption(match ? kNextNationalMatch : kNoNationalMatch);
     nextMatchHeading.setVisible(match);

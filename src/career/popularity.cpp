@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "state/record.h"
+
 namespace quindaro {
 
 namespace {

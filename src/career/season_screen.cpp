@@ -18,6 +18,10 @@
 #include "game/match_words.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/next_match.h"
+#include "state/season_runs.h"
 
 namespace quindaro {
 
@@ -95,7 +99,7 @@ void SeasonScreen::ShowNoMatch(const NextMatchState& next)
     // A league week before the season's first matchday, or a week off.
     ShowMatchday(Label1[6], Label1[7], next.kind, next.matchday.value_or(0),
                  noRival || (next.kind == NextMatchKind::League && next.matchday.value_or(0) == 0),
-                 g_.career.league.country);
+                 g_.career.league->country);
     Label1[9].setShownInstead(noRival ? std::optional<std::string>(words::kNoMatchThisWeek) : std::nullopt);
     for (platform::Label* side : {&Label1[0], &Label1[2], &Label1[3], &Label1[8]}) {
         side->setShownInstead(noRival ? std::optional<std::string>("") : std::nullopt);
@@ -177,7 +181,7 @@ void SeasonScreen::Form_Activate()
     ShowHeader();
 
     auto& setup = g_.careerChoice();
-    const int country = LeagueCountryIndex(g_.career.league.country);
+    const int country = LeagueCountryIndex(g_.career.league->country);
     if (country >= 0) {
         const std::string flag = setup.flag(kLeagueCountries[static_cast<std::size_t>(country)].flag);
         Picture1.setPicture(flag);
@@ -192,7 +196,7 @@ void SeasonScreen::Form_Activate()
 void SeasonScreen::ShowTable()
 {
     SortClubsByStrength(g_);
-    const LeagueTableState& table = g_.career.leagueTable;
+    const LeagueTableState& table = *g_.career.leagueTable;
     ShowRows(List1, table.byStrength.names);
     ShowRows(List2, table.byStrength.strengths);
     ShowRows(tableClubs, table.tableClubs);
@@ -203,7 +207,7 @@ void SeasonScreen::ShowTable()
 
 void SeasonScreen::ShowNextMatch()
 {
-    const NextMatchState& next = g_.career.nextMatch;
+    const NextMatchState& next = *g_.career.nextMatch;
     Label1[2].setCaption(next.ownSide);
     Label1[3].setCaption(StrengthText(next.ownStrength));
     Label1[4].setCaption(next.opponent);
@@ -216,7 +220,7 @@ void SeasonScreen::ShowNextMatch()
 
 void SeasonScreen::ShowRuns()
 {
-    const SeasonRunsState& runs = g_.career.runs;
+    const SeasonRunsState& runs = *g_.career.runs;
     europeanRun.setCaption(EuropeanRunWord(runs.european));
     // A club out of its European cup after playing it is out, not unqualified.
     const bool played = std::any_of(runs.europeanRivals.begin(), runs.europeanRivals.end(), [](const std::string& r) {

@@ -4,6 +4,8 @@
 #include "game/match_words.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
+#include "state/fixture.h"
+#include "state/season_runs.h"
 
 namespace quindaro {
 

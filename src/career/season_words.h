@@ -2,12 +2,16 @@
 // The season's kept words: what the saved game stores for the runs and the
 // next match, turned into the career's values and back.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
-#include "state/career.h"
+#include "state/fixture.h"
 
 namespace quindaro {
+
+enum class CupRun : std::uint8_t;
+enum class EuropeanRun : std::uint8_t;
 
 // The word a saved game keeps for the run, and the run a word stands for.
 // A word of no run reads as the UEFA Cup, the cup a club plays when it is

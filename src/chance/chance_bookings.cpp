@@ -4,6 +4,14 @@
 
 #include "game/game.h"
 #include "platform/text.h"
+#include "state/counter_column.h"
+#include "state/counter_row.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/record.h"
+#include "state/score.h"
 
 namespace quindaro {
 
@@ -22,22 +30,22 @@ CompetitionColumn CheckedCounterRow(MatchKind kind)
 
 void OpenPlayerChance(Career& c)
 {
-    if (c.week.kind == MatchKind::ClubCup) c.week.kind = MatchKind::EuropeanCup;
+    if (c.week->kind == MatchKind::ClubCup) c.week->kind = MatchKind::EuropeanCup;
 }
 
 int CountPlayerGoal(Game& g)
 {
     Career& c = g.career;
-    c.week.playerGoals = static_cast<std::int16_t>(c.week.playerGoals + 1);
-    auto& record = c.record;
-    const CompetitionColumn column = CheckedCounterRow(c.week.kind);
+    c.week->playerGoals = static_cast<std::int16_t>(c.week->playerGoals + 1);
+    auto& record = *c.record;
+    const CompetitionColumn column = CheckedCounterRow(c.week->kind);
     const auto k = static_cast<std::size_t>(column);
     ++record.goals[k];
     ++record.careerGoals[k];
-    ++c.sheet.ownGoals;
+    ++c.sheet->ownGoals;
 
     // The score points are added to the value as it stands.
-    auto& goalPoints = c.score.goals;
+    auto& goalPoints = c.score->goals;
     switch (column) {
     case kLeagueColumn: goalPoints[kLeagueColumn] += 1; break;
     case kCupColumn: goalPoints[kCupColumn] += 1; break;
@@ -50,40 +58,40 @@ int CountPlayerGoal(Game& g)
         break;
     }
     }
-    return c.week.playerGoals;
+    return c.week->playerGoals;
 }
 
 void CountTeammateGoal(Career& c)
 {
-    if (c.week.kind != MatchKind::NationalTeam) {
+    if (c.week->kind != MatchKind::NationalTeam) {
         RateChance(c, {.fans = 1, .coach = 1});
     } else {
         RateChance(c, {.nationalCoach = 1});
     }
-    ++c.sheet.ownGoals;
+    ++c.sheet->ownGoals;
 }
 
 void RateChance(Career& c, RatingMove move)
 {
-    c.record.fans += move.fans;
-    c.record.coach += move.coach;
-    c.record.nationalCoach += move.nationalCoach;
+    c.record->fans += move.fans;
+    c.record->coach += move.coach;
+    c.record->nationalCoach += move.nationalCoach;
 }
 
 void AngerCoach(Career& c)
 {
-    auto& record = c.record;
-    (c.week.kind == MatchKind::NationalTeam ? record.nationalCoach : record.coach) -= 1;
+    auto& record = *c.record;
+    (c.week->kind == MatchKind::NationalTeam ? record.nationalCoach : record.coach) -= 1;
 }
 
-void GiveChanceAway(Career& c) { c.match.chances = static_cast<std::int16_t>(c.match.chances - 1); }
+void GiveChanceAway(Career& c) { c.match->chances = static_cast<std::int16_t>(c.match->chances - 1); }
 
-void CountDivePenalty(Career& c) { c.match.chances = static_cast<std::int16_t>(c.match.chances + 1); }
+void CountDivePenalty(Career& c) { c.match->chances = static_cast<std::int16_t>(c.match->chances + 1); }
 
 void SubstitutePlayer(Career& c)
 {
-    c.sheet.lineUp = LineUpStatus::Substituted;
-    auto& record = c.record;
+    c.sheet->lineUp = LineUpStatus::Substituted;
+    auto& record = *c.record;
     for (int* rating : {&record.fans, &record.coach, &record.nationalCoach, &record.press}) *rating -= 1;
 }
 

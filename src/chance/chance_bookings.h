@@ -3,7 +3,7 @@
 // the ratings the stand and the coaches give, the count of chances and the
 // substitution. The chance screen calls these and shows what they left.
 
-#include "state/career.h"
+#include "game/career.h"
 
 namespace quindaro {
 

@@ -18,6 +18,11 @@
 #include "match/match_view.h"
 #include "platform/field_count.h"
 #include "platform/text.h"
+#include "state/match.h"
+#include "state/match_week.h"
+#include "state/player.h"
+#include "state/profile.h"
+#include "state/record.h"
 #include "training/skills.h"
 
 namespace quindaro {
@@ -357,19 +362,19 @@ bool ChanceScreen::SubstitutionDue()
     auto& random = g_.random();
     random.randomize();
     const bool draw = platform::roundHalfEven(random.next() + 0.3) >= 1;
-    const int n = g_.career.match.chances;
-    const int goals = g_.career.week.playerGoals;
+    const int n = g_.career.match->chances;
+    const int goals = g_.career.week->playerGoals;
     return draw && (n >= 6 || goals >= 5 || (goals < 1 && n >= 3));
 }
 
 void ChanceScreen::Substitute()
 {
-    const int fans = g_.career.record.fans;
+    const int fans = g_.career.record->fans;
     std::string reaction = fans >= 3      ? "¡La afición te anima con entusiasmo!"
-                           : g_.career.week.playerGoals >= 1 ? "La afición te aplaude con cariño."
+                           : g_.career.week->playerGoals >= 1 ? "La afición te aplaude con cariño."
                                         : "La afición te pita.";
     if (fans >= 10) {
-        const std::string name = g_.career.profile.name;
+        const std::string name = g_.career.profile->name;
         reaction = "La afición corea tu nombre: «¡" + name + "! ¡" + name + "! ¡" + name + "! ¡" + name +
                    "!». Te despide como a un dios del fútbol.";
     }

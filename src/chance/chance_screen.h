@@ -14,9 +14,10 @@
 #include "chance/situation_codes.h"
 #include "frame/twips_bar.h"
 #include "platform/form.h"
-#include "state/career.h"
 
 namespace quindaro {
+
+enum class Skill;
 
 class Game;
 struct RunTable;

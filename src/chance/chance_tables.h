@@ -3,6 +3,7 @@
 // pairs, the situations a chance opens with, and the texts of the choices
 // (the runs, the passes and the dashes). The screen's files read them here.
 
+#include "state/player.h"
 #include "training/skills.h"
 
 namespace quindaro {

@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/text.h"
+#include "state/player.h"
 
 namespace quindaro {
 

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "match/match_view.h"
 #include "platform/text.h"
+#include "state/player.h"
 #include "training/skills.h"
 
 namespace quindaro {

@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "platform/text.h"
+#include "state/player.h"
 #include "training/skills.h"
 
 namespace quindaro {

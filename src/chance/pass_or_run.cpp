@@ -9,6 +9,8 @@
 #include "game/game.h"
 #include "match/match_view.h"
 #include "platform/text.h"
+#include "state/match.h"
+#include "state/player.h"
 
 namespace quindaro {
 
@@ -139,7 +141,7 @@ void ChanceScreen::BookTeammateGoal(const std::string& outcome)
 void ChanceScreen::ReturnChance()
 {
     GiveChanceAway(g_.career);
-    Label1[1].setCaption(numText(g_.career.match.chances));
+    Label1[1].setCaption(numText(g_.career.match->chances));
 }
 
 }  // namespace quindaro

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "chance/situation_codes.h"
-#include "state/career.h"
+#include "state/player.h"
 
 namespace quindaro {
 

@@ -10,6 +10,8 @@
 #include "chance/goal_zones.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "state/match.h"
+#include "state/player.h"
 
 namespace quindaro {
 
@@ -73,7 +75,7 @@ void ChanceScreen::EnterDivePenalty()
     situationText.setCaption(kPenaltyText);
     Check1.show();
     CountDivePenalty(g_.career);
-    Label1[1].setCaption(numText(g_.career.match.chances));
+    Label1[1].setCaption(numText(g_.career.match->chances));
     HighlightSkill(Skill::SetPieces);
     EnableZones(true);
     ShowScene(Scene::None);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chance/chance_screen.h"
+#include "state/player.h"
 #include "training/skills.h"
 
 namespace quindaro {

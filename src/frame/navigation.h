@@ -2,11 +2,15 @@
 // The navigation bar's targets and what each prepares, and the week's
 // preparation behind "JUEGO".
 
+#include <cstdint>
 #include <string>
 
-#include "state/career.h"
+#include "game/career.h"
 
 namespace quindaro {
+
+enum class LineUpStatus : std::uint8_t;
+enum class MatchKind : std::int16_t;
 
 class Game;
 

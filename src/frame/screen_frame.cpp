@@ -5,6 +5,7 @@
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "state/profile.h"
 
 namespace quindaro {
 
@@ -52,7 +53,7 @@ void ScreenFrame::design()
 
 void ScreenFrame::show(Game& g)
 {
-    const ProfileState& player = g.career.profile;
+    const ProfileState& player = *g.career.profile;
     Label41.setCaption(player.name);
     Label81.setCaption(player.nation);
     Label51.setCaption(platform::numText(player.age));

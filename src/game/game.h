@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "game/career.h"
 #include "game/session.h"
 #include "platform/form.h"
 #include "platform/services.h"
-#include "state/career.h"
 
 namespace quindaro {
 
@@ -97,7 +97,7 @@ public:
     void showMatchSheet();
 
     // A new career, or the start of a loaded one: the career made fresh
-    // (state/fresh_career.h) and every screen that showed the one before
+    // (game/fresh_career.h) and every screen that showed the one before
     // unloaded. The set-up screen, the main window and the fixture list
     // stay as they are.
     void startFreshCareer();

@@ -4,7 +4,8 @@
 
 #include "game/kept_words.h"
 #include "game/stored_words.h"
-#include "state/career.h"
+#include "state/fixture.h"
+#include "state/match_sheet.h"
 
 namespace quindaro {
 

@@ -5,7 +5,7 @@
 
 #include "game/kept_words.h"
 #include "game/stored_words.h"
-#include "state/career.h"
+#include "state/national_team.h"
 
 namespace quindaro {
 

@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "life/money.h"
 #include "platform/text.h"
+#include "state/private_life.h"
 
 namespace quindaro {
 
@@ -16,7 +17,7 @@ Spin SpinRoulette(Game& g, int field, double stake)
     spin.zero = platform::roundHalfEven(g.random().next() * 8) >= 7;
     spin.won = !spin.zero && spin.colour == field;
     BookCash(g, spin.won ? stake : -stake);
-    g.career.life.casinoOpen = false;
+    g.career.life->casinoOpen = false;
     return spin;
 }
 

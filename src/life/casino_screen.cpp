@@ -8,6 +8,8 @@
 #include "life/money.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
+#include "state/money.h"
+#include "state/private_life.h"
 
 namespace quindaro {
 
@@ -91,7 +93,7 @@ void CasinoScreen::HideResult()
 void CasinoScreen::Image1_Click(int index)
 {
     // One spin a week: the private life's casino door stays shut until the next.
-    if (!g_.career.life.casinoOpen) {
+    if (!g_.career.life->casinoOpen) {
         ShowMessage(g_, std::string(kOneSpinAWeek), std::string(kOneSpinAWeekTitle), 7);
         return;
     }
@@ -117,7 +119,7 @@ void CasinoScreen::Image1_Click(int index)
         return;
     }
     // The whole balance may be staked.
-    if (const double bank = g_.career.money.bank; bank < *stake) {
+    if (const double bank = g_.career.money->bank; bank < *stake) {
         ShowMessage(g_, TooLittleMoney("Quieres apostar", *stake, bank), std::string(kTooLittleMoneyTitle), 7);
         return;
     }

@@ -12,6 +12,12 @@
 #include "life/private_life.h"
 #include "life/weekly_events.h"
 #include "platform/text.h"
+#include "state/money.h"
+#include "state/next_match.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/week_cycle.h"
 
 namespace quindaro {
 
@@ -141,19 +147,19 @@ public:
     }
 
 private:
-    double bank() { return g_.career.money.bank; }
-    double strength() { return g_.career.nextMatch.ownStrength.reckoned(); }
-    bool risky() { return g_.career.life.riskyInvestments; }
-    bool married() { return g_.career.cycle.maritalStatus == words::kMarriedTo; }
-    double season() { return g_.career.record.season; }
-    double age() { return g_.career.profile.age.value_or(0); }
+    double bank() { return g_.career.money->bank; }
+    double strength() { return g_.career.nextMatch->ownStrength.reckoned(); }
+    bool risky() { return g_.career.life->riskyInvestments; }
+    bool married() { return g_.career.cycle->maritalStatus == words::kMarriedTo; }
+    double season() { return g_.career.record->season; }
+    double age() { return g_.career.profile->age.value_or(0); }
 
     Game& g_;
 };
 
 void PartnerEffect(Game& g, int s, int sound, bool changeSatisfaction, bool restAfter)
 {
-    auto& life = g.career.life;
+    auto& life = *g.career.life;
     if (changeSatisfaction) life.satisfaction = static_cast<std::int16_t>(life.satisfaction + s);
     if (!restAfter) return;
     RequestSound(g, sound);
@@ -178,7 +184,7 @@ void RollFinanceNews(Game& g)
 
     // The sponsor's amount is fixed before the side's strength is read.
     double a = 0;
-    if (x == 1) a = static_cast<double>(roundHalfEven(g.career.money.salary * 0.5 + FreshDraw(g) * 3));
+    if (x == 1) a = static_cast<double>(roundHalfEven(g.career.money->salary * 0.5 + FreshDraw(g) * 3));
 
     FinanceWeek week(g);
     for (const auto& row : kFinanceNewsTable) {
@@ -186,7 +192,7 @@ void RollFinanceNews(Game& g)
         double d = row.d;
         switch (row.amount) {
         case Amount::Sponsor: d = a; break;
-        case Amount::QuarterLoss: d = -std::floor(g.career.money.bank / 4); break;
+        case Amount::QuarterLoss: d = -std::floor(g.career.money->bank / 4); break;
         case Amount::SmallGain: d = 1000.0 * static_cast<double>(roundHalfEven(FreshDraw(g) * 5 + 1)); break;
         case Amount::LargeGain: d = 1000.0 * static_cast<double>(roundHalfEven(FreshDraw(g) * 5 + 4)); break;
         default: break;

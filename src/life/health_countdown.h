@@ -2,14 +2,16 @@
 // The player's health: its stored words, and an injury or a suspension
 // counted down by one match.
 
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string_view>
 
 #include "game/stored_words.h"
-#include "state/career.h"
 
 namespace quindaro {
+
+enum class Health : std::uint8_t;
 
 class Game;
 

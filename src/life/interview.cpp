@@ -9,6 +9,8 @@
 #include "platform/counts.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "state/profile.h"
+#include "state/record.h"
 
 namespace quindaro {
 
@@ -106,8 +108,8 @@ PutQuestion PutInterviewQuestion(Game& g, int round)
     g.random().randomize();
     const double r = g.random().next();
     const int q = static_cast<int>(platform::roundHalfEven(r * 5)) + 5 * round;
-    auto& record = g.career.record;
-    const InterviewFacts facts{g.career.profile.name, g.career.profile.club, platform::numText(g.career.profile.age),
+    auto& record = *g.career.record;
+    const InterviewFacts facts{g.career.profile->name, g.career.profile->club, platform::numText(g.career.profile->age),
                                record.fans, record.nationalCoach, record.coach};
     PutQuestion put{q, AskInterviewQuestion(q, facts)};
     if (q == 11 || q == 14) record.nationalCoach += 1;
@@ -116,7 +118,7 @@ PutQuestion PutInterviewQuestion(Game& g, int round)
 
 void AnswerInterview(Game& g, int answer)
 {
-    auto& record = g.career.record;
+    auto& record = *g.career.record;
     record.press += answer == 0 ? -1 : 1;
     g.random().randomize();
     if (platform::roundHalfEven(g.random().next() - 0.1) == 1) {
@@ -129,7 +131,7 @@ void AnswerInterview(Game& g, int answer)
 
 void JudgeWallShots(Game& g, long long hits)
 {
-    auto& record = g.career.record;
+    auto& record = *g.career.record;
     const int change = hits <= 1 ? -1 : hits == 2 ? 0 : hits == 6 ? 2 : 1;
     record.nationalCoach += change;
     record.fans += change;

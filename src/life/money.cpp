@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
+#include "state/money.h"
 
 namespace quindaro {
 
@@ -29,7 +30,7 @@ void ShowMoney(Game& g) { g.privateLifeScreen->ShowMoney(); }
 
 void BookCash(Game& g, double amount)
 {
-    auto& m = g.career.money;
+    auto& m = *g.career.money;
     m.bank = KeptAmount(m.bank + amount);
     m.fortune = KeptAmount(m.fortune + amount);
     ShowMoney(g);
@@ -37,7 +38,7 @@ void BookCash(Game& g, double amount)
 
 void BookCashOnWholeEuros(Game& g, double amount)
 {
-    auto& m = g.career.money;
+    auto& m = *g.career.money;
     m.bank = KeptAmount(std::floor(m.bank) + amount);
     m.fortune = KeptAmount(std::floor(m.fortune) + amount);
     ShowMoney(g);
@@ -45,20 +46,20 @@ void BookCashOnWholeEuros(Game& g, double amount)
 
 void SetSalary(Game& g, long long weekly, long long paidNow)
 {
-    g.career.money.salary = static_cast<double>(weekly);
+    g.career.money->salary = static_cast<double>(weekly);
     BookCashOnWholeEuros(g, static_cast<double>(paidNow));
 }
 
 void RecomputeFortune(Game& g)
 {
-    auto& m = g.career.money;
+    auto& m = *g.career.money;
     m.fortune = KeptAmount(std::floor(m.shares) + std::floor(m.possessions) + std::floor(m.bank));
     ShowMoney(g);
 }
 
 void BuyPossession(Game& g, long long price)
 {
-    auto& m = g.career.money;
+    auto& m = *g.career.money;
     const double p = static_cast<double>(price);
     m.possessions = KeptAmount(m.possessions + p);
     m.bank = KeptAmount(std::floor(m.bank) - p);
@@ -67,21 +68,21 @@ void BuyPossession(Game& g, long long price)
 
 void PayForAction(Game& g, long long cost)
 {
-    auto& m = g.career.money;
+    auto& m = *g.career.money;
     m.bank = KeptAmount(std::floor(m.bank) - static_cast<double>(cost));
     RecomputeFortune(g);
 }
 
 void ValueShares(Game& g, double value)
 {
-    g.career.money.shares = KeptAmount(value);
+    g.career.money->shares = KeptAmount(value);
     ShowMoney(g);
 }
 
 void TakeBackFromDepot(Game& g)
 {
-    auto& m = g.career.money;
-    const auto& d = g.career.depot;
+    auto& m = *g.career.money;
+    const auto& d = *g.career.depot;
     m.shares = KeptAmount(d.value);
     m.bank = KeptAmount(d.cash);
     ShowMoney(g);

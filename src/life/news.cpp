@@ -9,13 +9,15 @@
 #include "life/news_page.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "state/news.h"
+#include "state/profile.h"
 
 namespace quindaro {
 
 void WriteSigningNews(Game& g)
 {
     // A career's news: its player's signing.
-    const ProfileState& player = g.career.profile;
+    const ProfileState& player = *g.career.profile;
     NewsState& news = News(g);
     news = NewsState{};
     news.paper = kPaperName;
@@ -30,7 +32,7 @@ void WriteSigningNews(Game& g)
 NewsState& News(Game& g)
 {
     g.newsPage.object().ensureLoaded();
-    return g.career.news;
+    return *g.career.news;
 }
 
 NewsState NewsBeforeTheSetUp()
@@ -50,7 +52,7 @@ void StartSeasonNews(Game& g)
     NewsState& news = News(g);
     news.headline = kSeasonStartHeadline;
     news.paper = kPaperName;
-    news.lead = g.career.profile.name + kAwaitsTheSeason;
+    news.lead = g.career.profile->name + kAwaitsTheSeason;
     news.lead2.clear();
     ShowNews(g);
 }

@@ -2,7 +2,7 @@
 // The week's news (Career::news) as the rules write them; the news page
 // shows them.
 
-#include "state/career.h"
+#include "state/news.h"
 
 namespace quindaro {
 

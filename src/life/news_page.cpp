@@ -8,6 +8,7 @@
 #include "game/stored_words.h"
 #include "life/partner_candidates.h"
 #include "life/private_life.h"
+#include "state/news.h"
 
 namespace quindaro {
 
@@ -70,7 +71,7 @@ void NewsPage::design()
 
 void NewsPage::ShowNews()
 {
-    const NewsState& news = g_.career.news;
+    const NewsState& news = *g_.career.news;
     Label2[0].setCaption(news.paper);
     headline.setCaption(news.headline);
     lead.setCaption(news.lead);

@@ -2,6 +2,8 @@
 
 #include "game/game.h"
 #include "life/money.h"
+#include "state/record.h"
+#include "state/training.h"
 #include "training/training.h"
 
 namespace quindaro {
@@ -75,7 +77,7 @@ namespace {
 
 int& RatingOf(Game& g, Rating which)
 {
-    auto& record = g.career.record;
+    auto& record = *g.career.record;
     switch (which) {
     case Rating::Press: return record.press;
     case Rating::Coach: return record.coach;

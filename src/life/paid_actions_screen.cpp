@@ -12,6 +12,8 @@
 #include "life/money.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
+#include "state/money.h"
+#include "state/private_life.h"
 #include "training/training.h"
 
 namespace quindaro {
@@ -77,7 +79,7 @@ void PaidActionsScreen::Command1_Click()
 
 bool PaidActionsScreen::canPay(int cost)
 {
-    const double bank = std::floor(g_.career.money.bank);
+    const double bank = std::floor(g_.career.money->bank);
     if (bank < static_cast<double>(cost)) {
         ShowMessage(g_, TooLittleMoney("Cuesta", static_cast<double>(cost), bank), std::string(kTooLittleMoneyTitle), 7);
         return false;
@@ -90,7 +92,7 @@ void PaidActionsScreen::Command2_Click(int index)
     if (index < 0 || index > 4) return;
     if (!canPay(PopularityActionTable[index].cost)) return;
     const ActionOutcome& outcome = TakePopularityAction(g_, index);
-    bankBalance.setCaption(numText(g_.career.money.bank));
+    bankBalance.setCaption(numText(g_.career.money->bank));
     Command2[index].setEnabled(false);
     Label2.setCaption(std::string(outcome.text));
 }
@@ -98,7 +100,7 @@ void PaidActionsScreen::Command2_Click(int index)
 void PaidActionsScreen::Command3_Click(int index)
 {
     if (!Training(g_).open) {
-        const Health health = g_.career.life.health;
+        const Health health = g_.career.life->health;
         const AdviceRefusal& refusal = health == Health::Injured     ? kAdviceWhileInjured
                                        : health == Health::Suspended ? kAdviceWhileSuspended
                                                                      : kAdviceAfterTraining;
@@ -109,7 +111,7 @@ void PaidActionsScreen::Command3_Click(int index)
     const auto& adviser = CelebrityAdviserTable[index];
     if (!canPay(adviser.cost)) return;
     const bool helps = TakeAdvice(g_, index);
-    bankBalance.setCaption(numText(g_.career.money.bank));
+    bankBalance.setCaption(numText(g_.career.money->bank));
     Command3[index].setEnabled(false);
     Label2.setCaption(std::string(helps ? adviser.success : adviser.failure));
     if (helps) ShowTraining(g_);

@@ -6,6 +6,10 @@
 #include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
+#include "state/counter_column.h"
+#include "state/national_team.h"
+#include "state/news.h"
+#include "state/record.h"
 
 namespace quindaro {
 
@@ -72,16 +76,16 @@ std::vector<std::string_view> PressStatementReports()
 
 void AnnounceResignation(Game& g)
 {
-    auto& national = g.career.nationalTeam;
-    auto& press = g.career.press;
+    auto& national = *g.career.nationalTeam;
+    auto& press = *g.career.press;
     if (national.resigned == 1) {
         national.resigned = 0;
-        g.career.record.nationalCoach -= 1;
+        g.career.record->nationalCoach -= 1;
         press.report = kResignationWithdrawnReport;
     } else {
         national.resigned = 1;
         national.standing = words::kNoNationalTeam;
-        g.career.record.nationalCoach -= 5;
+        g.career.record->nationalCoach -= 5;
         press.report = kResignationAcceptedReport;
     }
     press.open[kResignationStatement] = false;
@@ -94,20 +98,20 @@ void MakePressStatement(Game& g, int statement)
     g.random().randomize();
     const double u = g.random().next();
     const Outcome& o = platform::roundHalfEven(u + s.bias) < 1 ? s.a : s.b;
-    auto& record = g.career.record;
-    g.career.press.report = o.report;
+    auto& record = *g.career.record;
+    g.career.press->report = o.report;
     record.coach += o.coach;
     record.fans += o.fans;
     record.press += o.press;
-    g.career.press.open[static_cast<std::size_t>(statement)] = false;
+    g.career.press->open[static_cast<std::size_t>(statement)] = false;
 }
 
 TvInvitation AcceptTvInvitation(Game& g)
 {
-    const auto& record = g.career.record;
+    const auto& record = *g.career.record;
     if (record.press <= 4) return TvInvitation::PressDislikesHim;
     if (record.goals[kLeagueColumn] <= 8) return TvInvitation::TooFewGoals;
-    g.career.press.open[kTvStatement] = false;
+    g.career.press->open[kTvStatement] = false;
     return TvInvitation::Invited;
 }
 

@@ -13,6 +13,9 @@
 #include "life/tv_studio_screen.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "state/national_team.h"
+#include "state/news.h"
+#include "state/profile.h"
 
 namespace quindaro {
 
@@ -63,8 +66,8 @@ void PressScreen::Form_Activate()
 
 void PressScreen::ShowPress()
 {
-    const PressState& press = g_.career.press;
-    Command1[0].setCaption(ResignationCaption(g_.career.nationalTeam.resigned));
+    const PressState& press = *g_.career.press;
+    Command1[0].setCaption(ResignationCaption(g_.career.nationalTeam->resigned));
     for (int i = 0; i < 6; ++i) Command1[i].setEnabled(press.open[static_cast<std::size_t>(i)]);
     Label1.setCaption(press.report);
     // Before the first statement the card is not left blank: the press waits.
@@ -86,7 +89,7 @@ void PressScreen::Command1_Click(int index)
 void PressScreen::Resignation()
 {
     AnnounceResignation(g_);
-    Command1[0].setCaption(ResignationCaption(g_.career.nationalTeam.resigned));
+    Command1[0].setCaption(ResignationCaption(g_.career.nationalTeam->resigned));
     ShowPress();
 }
 
@@ -110,8 +113,8 @@ void PressScreen::TvAppearance()
     }
     ShowPress();
     auto& studio = *g_.tvStudioScreen;
-    studio.Label1.setCaption("Hoy queremos dar la bienvenida a " + g_.career.profile.name + ", " +
-                             platform::clubNamed(g_.career.profile.club, platform::ClubCase::Of) + ".");
+    studio.Label1.setCaption("Hoy queremos dar la bienvenida a " + g_.career.profile->name + ", " +
+                             platform::clubNamed(g_.career.profile->club, platform::ClubCase::Of) + ".");
     studio.Open();
     studio.Command1[0].setEnabled(true);
     studio.Command1[1].setEnabled(true);

@@ -11,6 +11,12 @@
 #include "life/private_life.h"
 #include "life/weekly_events.h"
 #include "platform/text.h"
+#include "state/money.h"
+#include "state/news.h"
+#include "state/player.h"
+#include "state/private_life.h"
+#include "state/record.h"
+#include "state/score.h"
 #include "training/career_score.h"
 #include "training/skills.h"
 
@@ -42,7 +48,7 @@ void ApplySkillStep(Game& g, const SkillStep& s)
 
 void ChangeSatisfaction(Game& g, int s, int sound)
 {
-    auto& life = g.career.life;
+    auto& life = *g.career.life;
     life.satisfaction = static_cast<std::int16_t>(life.satisfaction + s);
     if (sound != 0) RequestSound(g, sound);
     SetPartnerMood(life);
@@ -87,7 +93,7 @@ constexpr MarriedRow kMarriedEventTable[] = {
 
 void TryBirth(Game& g)
 {
-    auto& life = g.career.life;
+    auto& life = *g.career.life;
     const double c = life.children;
     // Each child makes the next one less likely; four is the most.
     int k = 0;
@@ -102,7 +108,7 @@ void TryBirth(Game& g)
     ChangeSatisfaction(g, 2, 28);
     ++life.children;
     ScoreTheFortune(g);
-    auto& score = g.career.score;
+    auto& score = *g.career.score;
     score.children += 60;
     JudgeCareer(score);
 }
@@ -147,7 +153,7 @@ void Propose(Game& g)
     if (y > 1) candidate = 2;
     if (y >= 2) candidate = 3;
     // A rich player draws richer women, whatever the draw said.
-    const double fortune = g.career.money.fortune;
+    const double fortune = g.career.money->fortune;
     if (fortune >= 300000) candidate = 3;
     if (fortune >= 500000) candidate = 4;
     if (fortune >= 800000) candidate = 5;
@@ -187,8 +193,8 @@ void RollMarriedEvent(Game& g)
     }
     for (const auto& row : kMarriedEventTable) {
         if (row.x != x) continue;
-        if (row.needsChildren && g.career.life.children <= 0) return;
-        const bool oneChild = row.openingOneChild != nullptr && g.career.life.children == 1;
+        if (row.needsChildren && g.career.life->children <= 0) return;
+        const bool oneChild = row.openingOneChild != nullptr && g.career.life->children == 1;
         WriteLines(g, oneChild ? row.openingOneChild : row.opening, row.rest);
         if (row.satisfaction != 0) ChangeSatisfaction(g, row.satisfaction, row.sound);
         ApplySkillStep(g, row.skill);
@@ -214,7 +220,7 @@ void RollSingleEvent(Game& g)
     for (const auto& row : kSingleEventTable) {
         if (row.x != x) continue;
         WriteLines(g, row.opening, row.rest);
-        if (row.rating != nullptr) g.career.record.*row.rating -= 1;
+        if (row.rating != nullptr) *g.career.record.*row.rating -= 1;
         ApplySkillStep(g, row.skill);
         return;
     }

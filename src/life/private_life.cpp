@@ -4,6 +4,9 @@
 
 #include "game/game.h"
 #include "platform/text.h"
+#include "state/money.h"
+#include "state/private_life.h"
+#include "state/score.h"
 #include "training/career_score.h"
 
 namespace quindaro {
@@ -48,18 +51,18 @@ void TickPrivateCoach(PrivateLifeState& life, bool ticked)
 
 void HirePrivateCoach(Game& g, bool hired)
 {
-    TickPrivateCoach(g.career.life, hired);
+    TickPrivateCoach(*g.career.life, hired);
     ScoreTheFortune(g);
 }
 
-void ChooseRiskyInvestments(Game& g, bool risky) { g.career.life.riskyInvestments = risky; }
+void ChooseRiskyInvestments(Game& g, bool risky) { g.career.life->riskyInvestments = risky; }
 
-void OpenPaidActions(Game& g) { g.career.life.paidActionsOpen = false; }
+void OpenPaidActions(Game& g) { g.career.life->paidActionsOpen = false; }
 
 void ScoreTheFortune(Game& g)
 {
-    auto& score = g.career.score;
-    score.fortune = static_cast<double>(platform::roundHalfEven(g.career.money.fortune / 10000));
+    auto& score = *g.career.score;
+    score.fortune = static_cast<double>(platform::roundHalfEven(g.career.money->fortune / 10000));
     JudgeCareer(score);
 }
 

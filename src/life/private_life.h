@@ -7,9 +7,10 @@
 #include <string_view>
 
 #include "game/stored_words.h"
-#include "state/career.h"
 
 namespace quindaro {
+
+struct PrivateLifeState;
 
 class Game;
 

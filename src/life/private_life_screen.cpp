@@ -22,6 +22,9 @@
 #include "platform/counts.h"
 #include "life/money.h"
 #include "platform/text.h"
+#include "state/money.h"
+#include "state/private_life.h"
+#include "state/profile.h"
 
 namespace quindaro {
 
@@ -188,14 +191,14 @@ void PrivateLifeScreen::designPictures()
 void PrivateLifeScreen::Form_Load()
 {
     // A fresh screen takes the player's age.
-    g_.career.lifeCopy.age = g_.career.profile.age;
+    g_.career.lifeCopy->age = g_.career.profile->age;
     ShowAge();
 }
 
 void PrivateLifeScreen::ShowMoney()
 {
     using platform::numText;
-    const auto& m = g_.career.money;
+    const auto& m = *g_.career.money;
     Label1[6].setCaption(numText(m.salary));
     Label1[7].setCaption(numText(m.bank));
     Label1[8].setCaption(numText(m.possessions));
@@ -203,7 +206,7 @@ void PrivateLifeScreen::ShowMoney()
     Label1[9].setCaption(numText(m.fortune));
 }
 
-void PrivateLifeScreen::ShowAge() { Label1[12].setCaption(platform::numText(g_.career.lifeCopy.age)); }
+void PrivateLifeScreen::ShowAge() { Label1[12].setCaption(platform::numText(g_.career.lifeCopy->age)); }
 
 // The row reads as the cards' row above it: the state with its capital,
 // and while it lasts what it counts, an injury's weeks or the league and
@@ -219,7 +222,7 @@ std::string HealthShown(Health health, int weeksOut)
 
 void PrivateLifeScreen::ShowCondition()
 {
-    const auto& life = g_.career.life;
+    const auto& life = *g_.career.life;
     yellowCards.setCaption(platform::numText(life.yellowCards));
     healthRow[0].setCaption(std::string(HealthWord(life.health)));
     healthRow[1].setCaption(platform::numText(life.weeksOut));
@@ -229,7 +232,7 @@ void PrivateLifeScreen::ShowCondition()
 
 void PrivateLifeScreen::ShowPrivate()
 {
-    const auto& life = g_.career.life;
+    const auto& life = *g_.career.life;
     Label1[11].setCaption(life.married ? std::string(words::kMarriedTo) : std::string(kSingleRow));
     Label1[15].setCaption(platform::numText(life.children));
     Label1[16].setCaption(life.partner);
@@ -251,7 +254,7 @@ void PrivateLifeScreen::ShowPrivate()
 void PrivateLifeScreen::ShowPossessions()
 {
     // A picture for what is there; an empty place keeps its blank.
-    const auto& life = g_.career.life;
+    const auto& life = *g_.career.life;
     for (int i = 1; i <= 10; ++i) {
         const ShopItem& item = ShopItemTable(i);
         if (life.*item.level != item.value) continue;
@@ -269,7 +272,7 @@ void PrivateLifeScreen::Form_Activate()
     ShowHeader();
     ShowCondition();
     ShowPrivate();
-    const bool married = g_.career.life.married;
+    const bool married = g_.career.life->married;
     Picture1[2].setVisible(married);
     Picture1[3].setVisible(married);
     // A single player has no partner: her name and mood keep their "-".
@@ -288,10 +291,10 @@ void PrivateLifeScreen::Label1_Change(int index)
 
 void PrivateLifeScreen::Check1_Click()
 {
-    const int ticked = g_.career.life.coachTicked ? 1 : 0;
+    const int ticked = g_.career.life->coachTicked ? 1 : 0;
     if (Check1.value() == ticked || Check1.value() > 1) return;
     HirePrivateCoach(g_, Check1.value() == 1);
-    Label1[18].setCaption(platform::numText(g_.career.life.coachCharge));
+    Label1[18].setCaption(platform::numText(g_.career.life->coachCharge));
 }
 
 void PrivateLifeScreen::Check2_Click() { ChooseRiskyInvestments(g_, Check2.value() == 1); }
@@ -301,7 +304,7 @@ void PrivateLifeScreen::Check2_Click() { ChooseRiskyInvestments(g_, Check2.value
 void PrivateLifeScreen::Command1_Click(int index)
 {
     if (index >= 1) {
-        const double bank = g_.career.money.bank;
+        const double bank = g_.career.money->bank;
         if (BuyShopItem(g_, index)) {
             const ShopItem& item = ShopItemTable(index);
             if (item.sound != 0) RequestSound(g_, item.sound);
@@ -329,8 +332,8 @@ void PrivateLifeScreen::Command3_Click()
     OpenPaidActions(g_);
     Command3.setEnabled(false);
     auto& actions = *g_.paidActionsScreen;
-    actions.bankBalance.setCaption(platform::numText(g_.career.money.bank));
-    actions.Label4.setCaption(g_.career.profile.name);
+    actions.bankBalance.setCaption(platform::numText(g_.career.money->bank));
+    actions.Label4.setCaption(g_.career.profile->name);
     actions.show();
 }
 

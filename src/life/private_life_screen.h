@@ -2,12 +2,14 @@
 // Private life and finances: money, health, family, the shop of possessions
 // and the doors to the casino, the share depot and the paid actions.
 
+#include <cstdint>
 #include <string>
 
 #include "frame/framed_screen.h"
-#include "state/career.h"
 
 namespace quindaro {
+
+enum class Health : std::uint8_t;
 
 // The health row as the screen shows it: «Sano», «Lesionado (2 semanas)»,
 // «Sancionado (1 partido)».

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "life/money.h"
 #include "platform/text.h"
+#include "state/money.h"
 
 namespace quindaro {
 
@@ -58,20 +59,20 @@ Order SellShares(ShareDepotState& d, int share, double count)
     return Order::Done;
 }
 
-Order BuyShares(Game& g, int share, double count) { return BuyShares(g.career.depot, share, count); }
+Order BuyShares(Game& g, int share, double count) { return BuyShares(*g.career.depot, share, count); }
 
-Order SellShares(Game& g, int share, double count) { return SellShares(g.career.depot, share, count); }
+Order SellShares(Game& g, int share, double count) { return SellShares(*g.career.depot, share, count); }
 
 void OpenDepot(Game& g)
 {
-    auto& d = g.career.depot;
-    d.cash = KeptAmount(g.career.money.bank);
-    d.value = KeptAmount(g.career.money.shares);
+    auto& d = *g.career.depot;
+    d.cash = KeptAmount(g.career.money->bank);
+    d.value = KeptAmount(g.career.money->shares);
 }
 
 void UpdateSharePrices(Game& g)
 {
-    auto& d = g.career.depot;
+    auto& d = *g.career.depot;
     for (std::size_t i = 0; i < std::size(kSteps); ++i) {
         const Step& s = kSteps[i];
         g.random().randomize();

@@ -12,6 +12,7 @@
 #include "life/private_life_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
+#include "state/money.h"
 
 namespace quindaro {
 
@@ -108,7 +109,7 @@ void ShareDepotScreen::Form_Load() { ShowDepot(); }
 
 void ShareDepotScreen::ShowDepot()
 {
-    const ShareDepotState& d = g_.career.depot;
+    const ShareDepotState& d = *g_.career.depot;
     for (int i = 0; i < ShareDepotState::kShares; ++i) {
         const auto k = static_cast<std::size_t>(i);
         sharesHeld[i].setCaption(numText(d.held[k]));
@@ -124,7 +125,7 @@ void ShareDepotScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, key
 
 std::string ShareDepotScreen::MoneyBuys(int index)
 {
-    const double most = MostSharesBought(g_.career.depot, index);
+    const double most = MostSharesBought(*g_.career.depot, index);
     if (most < 1) return " No te llega para ninguna acción.";
     return " Con tu dinero puedes comprar como máximo " +
            platform::countedAmount(static_cast<long long>(most), platform::nouns::kShare) + ".";
@@ -151,7 +152,7 @@ bool ShareDepotScreen::ReadAmount(int index, double& shares, bool buying)
                     "Cantidad no válida", 7);
     } else {
         // Said only where the money, not the order's limit, is what stops him.
-        const ShareDepotState& d = g_.career.depot;
+        const ShareDepotState& d = *g_.career.depot;
         const bool moneyStops = !(std::floor(SharesCost(d, index, kMaxOrder)) < d.cash);
         const std::string buys = buying && moneyStops ? MoneyBuys(index) : "";
         ShowMessage(g_, "Puedes comprar o vender como máximo " + most + " de una vez." + buys, "Orden demasiado grande",
@@ -165,7 +166,7 @@ void ShareDepotScreen::Command1_Click(int index)
 {
     double n = 0;
     if (!ReadAmount(index, n, true)) return;
-    const ShareDepotState& d = g_.career.depot;
+    const ShareDepotState& d = *g_.career.depot;
     const double held = d.held[static_cast<std::size_t>(index)];
     switch (BuyShares(g_, index, n)) {
     case Order::TooManyHeld:
@@ -191,7 +192,7 @@ void ShareDepotScreen::Command2_Click(int index)
 {
     double n = 0;
     if (!ReadAmount(index, n, false)) return;
-    const int held = g_.career.depot.held[static_cast<std::size_t>(index)];
+    const int held = g_.career.depot->held[static_cast<std::size_t>(index)];
     if (SellShares(g_, index, n) == Order::TooFewHeld) {
         const std::string company = std::string(kShares[index].name);
         if (held <= 0) {

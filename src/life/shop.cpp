@@ -10,6 +10,8 @@
 #include "life/private_life.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "state/money.h"
+#include "state/private_life.h"
 
 namespace quindaro {
 
@@ -46,8 +48,8 @@ std::string ShopCaption(int index)
 bool BuyShopItem(Game& g, int index)
 {
     const ShopItem& item = ShopItemTable(index);
-    auto& life = g.career.life;
-    const bool affordable = std::floor(g.career.money.bank) >= static_cast<double>(item.price);
+    auto& life = *g.career.life;
+    const bool affordable = std::floor(g.career.money->bank) >= static_cast<double>(item.price);
     if (affordable) {
         BuyPossession(g, item.price);
         life.satisfaction = static_cast<std::int16_t>(life.satisfaction + item.satisfaction);

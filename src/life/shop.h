@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "state/career.h"
+#include "state/private_life.h"
 
 namespace quindaro {
 

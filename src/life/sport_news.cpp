@@ -12,6 +12,17 @@
 #include "platform/counts.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "state/league.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/news.h"
+#include "state/player.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/training.h"
+#include "state/week_cycle.h"
 #include "training/skills.h"
 #include "training/training.h"
 
@@ -139,8 +150,8 @@ public:
         switch (when) {
         case When::Always: return true;
         case When::MidSeasonPlayed:
-            return available() && played() && g_.career.week.matchday > calendar::RoundStart(g_.session.lastTeamIndex, 0) &&
-                   g_.career.week.matchday != calendar::RoundStart(g_.session.lastTeamIndex, 1);
+            return available() && played() && g_.career.week->matchday > calendar::RoundStart(g_.session.lastTeamIndex, 0) &&
+                   g_.career.week->matchday != calendar::RoundStart(g_.session.lastTeamIndex, 1);
         case When::SecondDrawOne: return roundHalfEven(second()) == 1;
         case When::AgeUpTo22: return age() <= 22;
         case When::AgeFrom23: return age() >= 23;
@@ -150,7 +161,7 @@ public:
         case When::AgeFrom26: return age() >= 26;
         case When::Available: return available();
         case When::NewCoachMatchdays:
-            return g_.career.week.matchday >= calendar::kNewCoachFirstMatchday && g_.career.week.matchday <= calendar::kNewCoachLastMatchday;
+            return g_.career.week->matchday >= calendar::kNewCoachFirstMatchday && g_.career.week->matchday <= calendar::kNewCoachLastMatchday;
         case When::BoycottDraw: return roundHalfEven(second() + 0.2) == 0;
         }
         return false;
@@ -176,18 +187,18 @@ public:
     std::string otherClub()
     {
         const int last = g_.session.lastTeamIndex;
-        int k = last > 0 ? static_cast<int>(roundHalfEven(static_cast<double>(g_.career.week.matchday) / last)) : 0;
-        if (entry(k) == g_.career.profile.club) k = k < last ? k + 1 : k - 1;
+        int k = last > 0 ? static_cast<int>(roundHalfEven(static_cast<double>(g_.career.week->matchday) / last)) : 0;
+        if (entry(k) == g_.career.profile->club) k = k < last ? k + 1 : k - 1;
         return entry(k);
     }
 
 private:
-    bool played() { return g_.career.sheet.lineUp == LineUpStatus::LinedUp; }
-    bool available() { return g_.career.cycle.weeksOut < 1; }
-    double age() { return g_.career.profile.age.value_or(0); }
+    bool played() { return g_.career.sheet->lineUp == LineUpStatus::LinedUp; }
+    bool available() { return g_.career.cycle->weeksOut < 1; }
+    double age() { return g_.career.profile->age.value_or(0); }
     double seasonGames()
     {
-        const auto& games = g_.career.record.games;
+        const auto& games = g_.career.record->games;
         return static_cast<double>(games[0]) + games[1] + games[2];
     }
     double second()
@@ -198,7 +209,7 @@ private:
         }
         return second_;
     }
-    std::string entry(int k) { return RowOrEmpty(g_.career.leagueTable.byStrength.names, k); }
+    std::string entry(int k) { return RowOrEmpty(g_.career.leagueTable->byStrength.names, k); }
 
     Game& g_;
     bool drawn_ = false;
@@ -208,7 +219,7 @@ private:
 void Injure(Game& g, long long w)
 {
     // The weeks and the row's text are already set.
-    auto& life = g.career.life;
+    auto& life = *g.career.life;
     life.health = Health::Injured;
     life.weeksOut = static_cast<std::int16_t>(w);
     CloseTraining(g);
@@ -245,23 +256,23 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
         middle = platform::sayCount(numText(w), platform::nouns::kMatch, kFollowingMatches);
         break;
     case Insert::OtherClub: middle = platform::clubNamed(week.otherClub()); break;
-    case Insert::OwnClub: middle = platform::clubNamed(g.career.profile.club, platform::ClubCase::Of); break;
+    case Insert::OwnClub: middle = platform::clubNamed(g.career.profile->club, platform::ClubCase::Of); break;
     }
     const std::string text = std::string(row.before) + middle + row.after;
-    auto& life = g.career.life;
-    auto& record = g.career.record;
+    auto& life = *g.career.life;
+    auto& record = *g.career.record;
     switch (row.effect) {
     case Effect::LongInjury:
     case Effect::ShortInjury:
     case Effect::Cold:
         // The weeks are set before the line is written.
-        g.career.cycle.weeksOut = static_cast<std::int16_t>(w);
+        g.career.cycle->weeksOut = static_cast<std::int16_t>(w);
         write(text);
         Injure(g, w);
         return;
     case Effect::Suspension:
         write(text);
-        g.career.cycle.weeksOut = static_cast<std::int16_t>(w);
+        g.career.cycle->weeksOut = static_cast<std::int16_t>(w);
         life.health = Health::Suspended;
         life.weeksOut = static_cast<std::int16_t>(w);
         return;
@@ -280,7 +291,7 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     case Effect::NewCoach: record.coach = 1; break;
     case Effect::PressBoycott:
         // Statement 0, leaving the national team, stays open.
-        for (std::size_t k = 1; k <= 5; ++k) g.career.press.open[k] = false;
+        for (std::size_t k = 1; k <= 5; ++k) g.career.press->open[k] = false;
         break;
     default: break;
     }
@@ -316,20 +327,20 @@ void RollSportNews(Game& g)
 
 void ApplyYellowCardSuspension(Game& g)
 {
-    auto& life = g.career.life;
+    auto& life = *g.career.life;
     g.matchForm();  // loaded first: its load starts the week afresh
     if (life.yellowCards != 5) return;
-    if (g.career.week.kind != MatchKind::League && g.career.week.kind != MatchKind::Cup) return;
-    if (g.career.sheet.lineUp == LineUpStatus::NewlySuspended) return;
+    if (g.career.week->kind != MatchKind::League && g.career.week->kind != MatchKind::Cup) return;
+    if (g.career.sheet->lineUp == LineUpStatus::NewlySuspended) return;
     auto& sport = News(g).sport;
     sport = sport ? *sport + " " + kYellowCardsOut : std::string(kYellowCardsOut);
     ShowNews(g);
     life.yellowCards = 0;
-    if (g.career.cycle.weeksOut == 0) {
-        g.career.sheet.lineUp = LineUpStatus::Suspended;
+    if (g.career.cycle->weeksOut == 0) {
+        g.career.sheet->lineUp = LineUpStatus::Suspended;
         g.showMatchSheet();
         life.health = Health::Suspended;
-        g.career.cycle.weeksOut = 1;
+        g.career.cycle->weeksOut = 1;
         life.weeksOut = 1;
     }
 }

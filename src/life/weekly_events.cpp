@@ -7,6 +7,10 @@
 #include "game/stored_words.h"
 #include "life/news.h"
 #include "platform/text.h"
+#include "state/news.h"
+#include "state/player.h"
+#include "state/profile.h"
+#include "state/week_cycle.h"
 #include "training/skills.h"
 
 namespace quindaro {
@@ -20,7 +24,7 @@ double FreshDraw(Game& g)
 void RollWeeklyEvents(Game& g)
 {
     ResetPrivateNews(g);
-    const std::string status = g.career.cycle.maritalStatus;
+    const std::string status = g.career.cycle->maritalStatus;
     if (status == words::kMarriedTo) {
         RollMarriedEvent(g);
     } else if (status == "-") {
@@ -43,8 +47,8 @@ void ResetPrivateNews(Game& g)
 void FinishWeeklyEvents(Game& g)
 {
     // The week's special match has been set; the next week starts without.
-    g.career.cycle.specialMatchThisWeek = 0;
-    g.career.profile.strength = SkillOf(g, Skill::Total);
+    g.career.cycle->specialMatchThisWeek = 0;
+    g.career.profile->strength = SkillOf(g, Skill::Total);
 }
 
 }  // namespace quindaro

@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/match_engine.h"
+#include "state/match_sheet.h"
 
 namespace quindaro {
 
@@ -59,7 +60,7 @@ BetweenPeriodsScreen::BetweenPeriodsScreen(Game& g)
     Command1.onClick = [this] { Command1_Click(); };
     // A break without a message says in the message box what comes next.
     auto nextPeriod = [this] {
-        const std::string line = NextPeriodLine(g_.career.sheet.breakPhase);
+        const std::string line = NextPeriodLine(g_.career.sheet->breakPhase);
         Label2[4].setCaption(line);
         Label2[4].setVisible(Label1.caption().empty() && !line.empty());
     };
@@ -72,7 +73,7 @@ void BetweenPeriodsScreen::design()
     move(0, 0, 1024, 768);
     setBackColor(colors::kPitch);
     setPicture(std::string(pic::kBreakBack.file));
-    place(Label5, 5040, 840, 4575, 615, PhaseTitle(g_.career.sheet.breakPhase), "Arial", 20.25, true, colors::kWhite,
+    place(Label5, 5040, 840, 4575, 615, PhaseTitle(g_.career.sheet->breakPhase), "Arial", 20.25, true, colors::kWhite,
           Align::Center);
     place(scoreHeading, 6510, 2520, 2295, 375, "Marcador", "Verdana", 14.25, false, colors::kScoreCaption, Align::Center);
     // The clubs' names reach up to the score boxes, in a size that holds the
@@ -115,7 +116,7 @@ void BetweenPeriodsScreen::Command1_Click()
     ContinueAfterBreak(g_, MatchViewOf(g_));
 }
 
-void BetweenPeriodsScreen::ShowPhase() { Label5.setCaption(PhaseTitle(g_.career.sheet.breakPhase)); }
+void BetweenPeriodsScreen::ShowPhase() { Label5.setCaption(PhaseTitle(g_.career.sheet->breakPhase)); }
 
 void BetweenPeriodsScreen::ShowScore(const std::string& own, const std::string& opponent, const std::string& ownGoals,
                                      const std::string& opponentGoals, bool away)

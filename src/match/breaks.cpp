@@ -4,6 +4,8 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "match/match_engine.h"
+#include "state/match.h"
+#include "state/match_sheet.h"
 
 namespace quindaro {
 
@@ -12,7 +14,7 @@ void MatchEngine::ContinueAfterBreak()
     // A count of 20 twips is neither a fresh match nor a break, so the next
     // run of the match keeps the period set here.
     SetMinuteTwips(bar::kResumePeriod);
-    switch (g_.career.sheet.breakPhase) {
+    switch (g_.career.sheet->breakPhase) {
     case MatchSheetState::Break::ExtraTime: PlayExtraTime(); break;
     case MatchSheetState::Break::HalfTime: ResumeAfterHalfTime(); break;
     case MatchSheetState::Break::SecondLeg: PlaySecondLeg(); break;
@@ -27,7 +29,7 @@ void MatchEngine::ResumeAfterHalfTime()
 {
     view_.HideShootOutVerdict();
     Whistle();
-    g_.career.match.periodEnd = 70;
+    g_.career.match->periodEnd = 70;
     view_.ShowMatch(true);
     PlayMinutes();
 }
@@ -42,10 +44,10 @@ void MatchEngine::ResumeFinalPhase()
 void MatchEngine::PlayExtraTime()
 {
     Whistle();
-    g_.career.match.periodEnd = 30;
-    g_.career.sheet.extraTime = true;
+    g_.career.match->periodEnd = 30;
+    g_.career.sheet->extraTime = true;
     view_.ShowSheet();
-    g_.career.match.nextMinute = 1;
+    g_.career.match->nextMinute = 1;
     view_.ShowMatch(true);
     PlayMinutes();
 }

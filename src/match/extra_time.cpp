@@ -5,21 +5,24 @@
 #include "game/game.h"
 #include "match/match_engine.h"
 #include "match/tournament_booking.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
 
 namespace quindaro {
 
 bool MatchEngine::EndOfExtraTimeStep()
 {
-    if (g_.career.sheet.goalDifference() == 0) {
+    if (g_.career.sheet->goalDifference() == 0) {
         PenaltyShootOutStep();
         return false;
     }
-    if (g_.career.week.kind == MatchKind::NationalTeam) {
+    if (g_.career.week->kind == MatchKind::NationalTeam) {
         BookTournamentMatch(g_, view_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::ExtraTime);
         return false;
     }
     view_.ShowEndOfMatch();
-    if (g_.career.week.kind == MatchKind::ClubCup) {
+    if (g_.career.week->kind == MatchKind::ClubCup) {
         BookTournamentMatch(g_, view_, g_.interCup(), InterCupRules(), MatchEnd::ExtraTime);
         return false;
     }

@@ -9,6 +9,15 @@
 #include "match/match_engine.h"
 #include "match/tournament_booking.h"
 #include "platform/text.h"
+#include "state/fixture.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/next_match.h"
+#include "state/profile.h"
+#include "state/tournaments.h"
 
 namespace quindaro {
 
@@ -18,9 +27,9 @@ using platform::val;
 
 void MatchEngine::FullTimeStep()
 {
-    if (g_.career.match.minuteTwips != bar::kFullTime) return;
+    if (g_.career.match->minuteTwips != bar::kFullTime) return;
     RequestSound(g_, 10);
-    switch (g_.career.week.kind) {
+    switch (g_.career.week->kind) {
     case MatchKind::League:
         // The final score stays on the screen; the next-week button
         // evaluates the match.
@@ -37,15 +46,15 @@ void MatchEngine::StartExtraTime(bool hideMatch, int twips)
 {
     if (hideMatch) view_.ShowMatch(false);
     ShowBreak(MatchSheetState::Break::ExtraTime);
-    g_.career.match.periodEnd = 30;
+    g_.career.match->periodEnd = 30;
     SetMinuteTwips(twips);
-    g_.career.match.nextMinute = 1;
+    g_.career.match->nextMinute = 1;
 }
 
 // The club cup: results count only while a cup runs.
 void MatchEngine::ClubCupFullTime()
 {
-    const bool cupRunning = !g_.career.interCup.name.empty();
+    const bool cupRunning = !g_.career.interCup->name.empty();
     if (!BookTournamentMatch(g_, view_, g_.interCup(), InterCupRules(), MatchEnd::FullTime, cupRunning)) {
         StartExtraTime(false, bar::kFreshMatch);
     }
@@ -55,7 +64,7 @@ void MatchEngine::ClubCupFullTime()
 // otherwise it is a friendly or a qualifier.
 void MatchEngine::NationalTeamFullTime()
 {
-    if (g_.career.nationalTournament.name.empty()) {
+    if (g_.career.nationalTournament->name.empty()) {
         FriendlyOrQualifierFullTime();
         return;
     }
@@ -66,33 +75,33 @@ void MatchEngine::NationalTeamFullTime()
 
 void MatchEngine::RestoreClubAfterNationalMatch()
 {
-    auto& next = g_.career.nextMatch;
-    next.ownStrength = StrengthOf(g_.career.match.clubStrength ? numText(*g_.career.match.clubStrength) : std::string());
-    next.ownSide = g_.career.profile.club;
+    auto& next = *g_.career.nextMatch;
+    next.ownStrength = StrengthOf(g_.career.match->clubStrength ? numText(*g_.career.match->clubStrength) : std::string());
+    next.ownSide = g_.career.profile->club;
 }
 
 void MatchEngine::BookQualifierPoints()
 {
-    const long long d = g_.career.sheet.goalDifference();
-    g_.career.nationalTeam.qualifierPoints += d > 0 ? 3 : d == 0 ? 1 : 0;
+    const long long d = g_.career.sheet->goalDifference();
+    g_.career.nationalTeam->qualifierPoints += d > 0 ? 3 : d == 0 ? 1 : 0;
 }
 
 // Every leg of a qualifier counts by itself; the first leg is followed at
 // once by the second, from 0 : 0.
 void MatchEngine::FriendlyOrQualifierFullTime()
 {
-    auto& national = g_.career.nationalTeam;
+    auto& national = *g_.career.nationalTeam;
     if (national.match == NationalMatch::Friendly) {
         view_.ShowEndOfMatch();
         ForgetNationalOpponent(national);
         RestoreClubAfterNationalMatch();
         return;
     }
-    if (g_.career.match.secondLegsDue.value_or(0) > 0) {
+    if (g_.career.match->secondLegsDue.value_or(0) > 0) {
         BreakForSecondLeg();
         RestoreClubAfterNationalMatch();
         BookQualifierPoints();
-        g_.career.sheet.clearScore();
+        g_.career.sheet->clearScore();
         view_.ShowSheet();
         return;
     }
@@ -105,11 +114,11 @@ void MatchEngine::FriendlyOrQualifierFullTime()
 // The first leg is over: the between-periods screen leads to the second.
 void MatchEngine::BreakForSecondLeg()
 {
-    g_.career.match.secondLegsDue = g_.career.match.secondLegsDue.value_or(0) - 1;
+    g_.career.match->secondLegsDue = g_.career.match->secondLegsDue.value_or(0) - 1;
     ShowBreak(MatchSheetState::Break::SecondLeg);
-    g_.career.match.periodEnd = 45;
+    g_.career.match->periodEnd = 45;
     SetMinuteTwips(bar::kFreshMatch);
-    g_.career.match.nextMinute = 1;
+    g_.career.match->nextMinute = 1;
 }
 
 // A European tie: after the first leg the second follows at once; after
@@ -118,26 +127,26 @@ void MatchEngine::BreakForSecondLeg()
 // evaluates the tie.
 void MatchEngine::EuropeanFullTime()
 {
-    if (g_.career.match.secondLegsDue.value_or(0) > 0) {
+    if (g_.career.match->secondLegsDue.value_or(0) > 0) {
         BreakForSecondLeg();
         return;
     }
-    const MatchSheetState& sheet = g_.career.sheet;
+    const MatchSheetState& sheet = *g_.career.sheet;
     const bool groupPairing = sheet.competition == NextMatchKind::ChampionsLeague && sheet.round <= 3;
-    if (g_.career.sheet.goalDifference() == 0 && !groupPairing) {
+    if (g_.career.sheet->goalDifference() == 0 && !groupPairing) {
         StartExtraTime(false, bar::kExtraTime);
         return;
     }
-    g_.career.sheet.breakPhase = MatchSheetState::Break::ExtraTime;
+    g_.career.sheet->breakPhase = MatchSheetState::Break::ExtraTime;
     view_.ShowBreakPhase();
-    g_.career.week.wentToPenalties = false;
+    g_.career.week->wentToPenalties = false;
     view_.ShowEndOfMatch();
 }
 
 // A national-cup tie is one match; a level score goes to extra time.
 void MatchEngine::NationalCupFullTime()
 {
-    if (g_.career.sheet.goalDifference() == 0) {
+    if (g_.career.sheet->goalDifference() == 0) {
         StartExtraTime(true, bar::kFreshMatch);
         return;
     }

@@ -9,6 +9,11 @@
 #include "match/half_time_texts.h"
 #include "match/match_engine.h"
 #include "platform/text.h"
+#include "state/counter_row.h"
+#include "state/match.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/record.h"
 
 namespace quindaro {
 
@@ -31,11 +36,11 @@ constexpr int kDemandingFans = 5;
 
 void MatchEngine::ComeOn(const char* message)
 {
-    g_.career.sheet.lineUp = LineUpStatus::LinedUp;
+    g_.career.sheet->lineUp = LineUpStatus::LinedUp;
     view_.ShowSheet();
     if (message != nullptr) view_.ShowBreakMessage(message);
-    const auto row = static_cast<std::size_t>(CounterRow(g_.career.week.kind));
-    auto& record = g_.career.record;
+    const auto row = static_cast<std::size_t>(CounterRow(g_.career.week->kind));
+    auto& record = *g_.career.record;
     ++record.games[row];
     ++record.careerGames[row];
 }
@@ -51,15 +56,15 @@ void MatchEngine::SpectatorsDemand()
 
 void MatchEngine::HalfTimeStep()
 {
-    if (g_.career.sheet.goalDifference() <= 0) {
-        if (g_.career.sheet.lineUp == LineUpStatus::OnTheBench) ComeOn(kComingOn);
+    if (g_.career.sheet->goalDifference() <= 0) {
+        if (g_.career.sheet->lineUp == LineUpStatus::OnTheBench) ComeOn(kComingOn);
     } else {
         auto& random = g_.random();
         random.randomize();
         const long long x = roundHalfEven(random.next() * 100);
-        if (x <= 20 && g_.career.sheet.lineUp == LineUpStatus::OnTheBench) ComeOn(kComingOn);
+        if (x <= 20 && g_.career.sheet->lineUp == LineUpStatus::OnTheBench) ComeOn(kComingOn);
     }
-    if (g_.career.sheet.goalDifference() > 0 && g_.career.sheet.lineUp == LineUpStatus::OnTheBench && g_.career.record.fans >= kDemandingFans) {
+    if (g_.career.sheet->goalDifference() > 0 && g_.career.sheet->lineUp == LineUpStatus::OnTheBench && g_.career.record->fans >= kDemandingFans) {
         SpectatorsDemand();
     }
     ShowBreak(MatchSheetState::Break::HalfTime);
@@ -67,20 +72,20 @@ void MatchEngine::HalfTimeStep()
 
 void MatchEngine::Minute70Step()
 {
-    g_.career.match.periodEnd = 90;
-    const LineUpStatus status = g_.career.sheet.lineUp;
+    g_.career.match->periodEnd = 90;
+    const LineUpStatus status = g_.career.sheet->lineUp;
     for (auto other : kNotOnTheBench) {
         if (status == other) {
             PlayMinutes();
             return;
         }
     }
-    if (g_.career.sheet.goalDifference() <= 0) {
+    if (g_.career.sheet->goalDifference() <= 0) {
         ComeOn(kComingOn);
         ShowBreak(MatchSheetState::Break::FinalPhase);
         return;
     }
-    if (g_.career.sheet.goalDifference() > 2 && g_.career.record.fans >= kDemandingFans) {
+    if (g_.career.sheet->goalDifference() > 2 && g_.career.record->fans >= kDemandingFans) {
         SpectatorsDemand();
         ShowBreak(MatchSheetState::Break::FinalPhase);
         return;

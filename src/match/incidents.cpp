@@ -11,6 +11,15 @@
 #include "match/incident_texts.h"
 #include "match/match_engine.h"
 #include "platform/text.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/player.h"
+#include "state/private_life.h"
+#include "state/record.h"
+#include "state/training.h"
+#include "state/week_cycle.h"
 #include "training/skills.h"
 #include "training/training.h"
 
@@ -68,8 +77,8 @@ bool MatchEngine::RunIncident(int x)
         }
     }
     if (row == nullptr) return false;
-    if (g_.career.cycle.weeksOut >= 1 || g_.career.sheet.lineUp != LineUpStatus::LinedUp) return false;
-    if (row->need == Need::LeagueMatch && g_.career.week.kind != MatchKind::League) return false;
+    if (g_.career.cycle->weeksOut >= 1 || g_.career.sheet->lineUp != LineUpStatus::LinedUp) return false;
+    if (row->need == Need::LeagueMatch && g_.career.week->kind != MatchKind::League) return false;
     if (row->need == Need::DiveOption && Training(g_).dive != TrainingState::Dive::Yes) return false;
 
     switch (row->incident) {
@@ -92,12 +101,12 @@ void MatchEngine::Injury()
 {
     RequestSound(g_, 5);
     view_.TellIncident(kInjured.text, kInjured.title, kSetback);
-    g_.career.sheet.lineUp = LineUpStatus::NewlyInjured;
+    g_.career.sheet->lineUp = LineUpStatus::NewlyInjured;
     view_.ShowSheet();
-    auto& life = g_.career.life;
+    auto& life = *g_.career.life;
     life.health = Health::Injured;
-    g_.career.cycle.weeksOut = platform::clampTo<std::int16_t>(roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100));
-    life.weeksOut = g_.career.cycle.weeksOut;
+    g_.career.cycle->weeksOut = platform::clampTo<std::int16_t>(roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100));
+    life.weeksOut = g_.career.cycle->weeksOut;
     CloseTraining(g_);
 }
 
@@ -110,12 +119,12 @@ void MatchEngine::RedCardForDiving(int x)
     } else {
         view_.TellIncident(kDiveSentOff.text, kDiveSentOff.title, kRedCardLooksDown);
     }
-    g_.career.sheet.lineUp = LineUpStatus::NewlySuspended;
+    g_.career.sheet->lineUp = LineUpStatus::NewlySuspended;
     view_.ShowSheet();
-    if (g_.career.week.kind != MatchKind::League) return;
-    auto& life = g_.career.life;
+    if (g_.career.week->kind != MatchKind::League) return;
+    auto& life = *g_.career.life;
     life.health = Health::Suspended;
-    g_.career.cycle.weeksOut = 1;
+    g_.career.cycle->weeksOut = 1;
     life.weeksOut = 1;
 }
 
@@ -125,7 +134,7 @@ void MatchEngine::DivePenalty()
 {
     RequestSound(g_, 14);
     view_.TellIncident(kDivePenalty.text, kDivePenalty.title, kInformation);
-    view_.ShowChanceSide(g_.career.sheet.ownSide);
+    view_.ShowChanceSide(g_.career.sheet->ownSide);
     view_.HandOverDivePenalty();
 }
 
@@ -136,11 +145,11 @@ void MatchEngine::PopularityEvent(int x)
         if (row.x != x) continue;
         if (row.sound != 0) RequestSound(g_, row.sound);
         view_.TellIncident(row.text, row.title, row.picture);
-        auto& record = g_.career.record;
+        auto& record = *g_.career.record;
         record.coach += row.coach;
         record.fans += row.fans;
         if (row.opponentScores) {
-            ++g_.career.sheet.opponentGoals;
+            ++g_.career.sheet->opponentGoals;
             view_.ShowSheet();
         }
         return;
@@ -152,23 +161,23 @@ void MatchEngine::Card(int x)
 {
     const bool protest = x <= 9;
     const char* title = protest ? kProtestTitle : kFoulTitle;
-    auto& life = g_.career.life;
+    auto& life = *g_.career.life;
     RequestSound(g_, 14);
-    if (g_.career.match.yellowCards == 1) {
+    if (g_.career.match->yellowCards == 1) {
         g_.random().randomize();
         view_.TellIncident(kSecondYellow, title, x == 2941 ? kRedCardLooksDown : kRedCardProtests);
-        g_.career.sheet.lineUp = LineUpStatus::NewlySuspended;
+        g_.career.sheet->lineUp = LineUpStatus::NewlySuspended;
         view_.ShowSheet();
         life.health = Health::Suspended;
-        g_.career.cycle.weeksOut = 1;
-        life.weeksOut = g_.career.cycle.weeksOut;
+        g_.career.cycle->weeksOut = 1;
+        life.weeksOut = g_.career.cycle->weeksOut;
         --life.yellowCards;
     } else {
         view_.TellIncident(protest ? kYellowForProtest : kYellowForFoul,
                     title, kYellowCard);
         ++life.yellowCards;
     }
-    g_.career.match.yellowCards = static_cast<std::int16_t>(g_.career.match.yellowCards + 1);
+    g_.career.match->yellowCards = static_cast<std::int16_t>(g_.career.match->yellowCards + 1);
 }
 
 }  // namespace quindaro

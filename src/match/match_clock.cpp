@@ -6,6 +6,8 @@
 #include "match/match_engine.h"
 #include "match/match_preparation.h"
 #include "platform/text.h"
+#include "state/match.h"
+#include "state/match_sheet.h"
 
 namespace quindaro {
 
@@ -17,7 +19,7 @@ double MatchEngine::Now() const { return g_.clock().monotonic(); }
 void MatchEngine::TickClock()
 {
     using Clock = MatchState::Clock;
-    auto& match = g_.career.match;
+    auto& match = *g_.career.match;
     const double wait = g_.waitingTime();
     switch (match.clock) {
     case Clock::ChanceMarked:
@@ -59,7 +61,7 @@ void MatchEngine::ResumeAfterChance()
 
 void MatchEngine::CloseChance()
 {
-    g_.career.match.clock = MatchState::Clock::ChanceClosed;
+    g_.career.match->clock = MatchState::Clock::ChanceClosed;
     // Back from the chance, a club-cup match counts as the club cup's again.
     ChooseSeasonStart(g_.career);
     view_.ShowMatch(true);
@@ -68,11 +70,11 @@ void MatchEngine::CloseChance()
 void MatchEngine::DecideChance()
 {
     view_.HideChanceButtons();
-    g_.career.match.nextMinute = static_cast<std::int16_t>(g_.career.match.nextMinute + 1);
+    g_.career.match->nextMinute = static_cast<std::int16_t>(g_.career.match->nextMinute + 1);
     view_.RestChanceMarks();
 
     bool scene = false;
-    if (!g_.career.match.opponentChance && g_.career.sheet.lineUp == LineUpStatus::LinedUp) {
+    if (!g_.career.match->opponentChance && g_.career.sheet->lineUp == LineUpStatus::LinedUp) {
         auto& random = g_.random();
         random.randomize();
         scene = floorInt(random.next() + 0.6) == 1;
@@ -84,7 +86,7 @@ void MatchEngine::DecideChance()
 
     // The player's chance goes to the chance screen with a drawn situation;
     // its "Continuar" closes the chance (CloseChance).
-    g_.career.match.chances = static_cast<std::int16_t>(g_.career.match.chances + 1);
+    g_.career.match->chances = static_cast<std::int16_t>(g_.career.match->chances + 1);
     view_.ShowMatch(false);
     auto& random = g_.random();
     random.randomize();
@@ -97,19 +99,19 @@ void MatchEngine::QuickResolution()
     random.randomize();
     if (floorInt(random.next() + 0.3) == 1) {
         view_.ShowChanceOutcome("¡Gol!");
-        if (g_.career.match.opponentChance) {
-            ++g_.career.sheet.opponentGoals;
+        if (g_.career.match->opponentChance) {
+            ++g_.career.sheet->opponentGoals;
             view_.ShowSheet();
         } else {
-            ++g_.career.sheet.ownGoals;
+            ++g_.career.sheet->ownGoals;
             view_.ShowSheet();
             RequestSound(g_, 2);
         }
     } else {
         view_.ShowChanceOutcome(kNoGoal);
     }
-    g_.career.match.clockMark = Now();
-    g_.career.match.autoResume = true;
+    g_.career.match->clockMark = Now();
+    g_.career.match->autoResume = true;
 }
 
 }  // namespace quindaro

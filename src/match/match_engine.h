@@ -6,12 +6,15 @@
 // kick-off, the clock, the chance screen and the break between the
 // periods call it again.
 
+#include <cstdint>
 #include <string>
 
 #include "match/match_view.h"
-#include "state/career.h"
+#include "state/match_sheet.h"
 
 namespace quindaro {
+
+enum class MatchKind : std::int16_t;
 
 class Game;
 

@@ -7,6 +7,16 @@
 #include "career/season_words.h"
 #include "game/game.h"
 #include "match/match_view.h"
+#include "state/cups.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/next_match.h"
+#include "state/season_runs.h"
+#include "state/tournaments.h"
+#include "state/week_cycle.h"
 
 namespace quindaro {
 
@@ -25,30 +35,30 @@ constexpr CupPlaces kClubCupPlaces[] = {
 
 void ChooseSeasonStart(Career& c)
 {
-    if (c.week.matchday != 0) return;
-    c.cycle.fixtureShift = 1;
-    auto& next = c.cups.seasonStart;
+    if (c.week->matchday != 0) return;
+    c.cycle->fixtureShift = 1;
+    auto& next = c.cups->seasonStart;
     const bool cupOver = next == CupsState::Start::AfterClubCup;
     next = CupsState::Start::NextWeek;
     if (!cupOver) {
-        if (c.runs.european != EuropeanRun::NotQualified) return;
-        const auto& table = c.leagueTable.tableClubs;
-        const std::string& club = c.nextMatch.ownSide;
+        if (c.runs->european != EuropeanRun::NotQualified) return;
+        const auto& table = c.leagueTable->tableClubs;
+        const std::string& club = c.nextMatch->ownSide;
         for (const auto& places : kClubCupPlaces) {
-            if (places.land != c.league.country) continue;
+            if (places.land != c.league->country) continue;
             for (int i = places.first; i <= places.last; ++i) {
                 const auto row = static_cast<std::size_t>(i);
                 if (row < table.size() && club == table[row]) next = CupsState::Start::ClubCup;
             }
         }
     }
-    if (c.sheet.competition == NextMatchKind::InterCup) c.week.kind = MatchKind::ClubCup;
+    if (c.sheet->competition == NextMatchKind::InterCup) c.week->kind = MatchKind::ClubCup;
 }
 
 void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,
                          const std::string& sideStrength, const TournamentState::Row& row)
 {
-    MatchSheetState& sheet = g.career.sheet;
+    MatchSheetState& sheet = *g.career.sheet;
     sheet.competition = competition;
     sheet.venue = venue;
     sheet.round = number;

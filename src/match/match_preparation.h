@@ -3,7 +3,7 @@
 // tournament's match into the sheet, and, before the season's first league
 // matchday, where the next-week button leads.
 
-#include "state/career.h"
+#include "game/career.h"
 
 namespace quindaro {
 

@@ -22,6 +22,12 @@
 #include "match/between_periods_screen.h"
 #include "match/match_engine.h"
 #include "platform/text.h"
+#include "state/cups.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
 
 namespace quindaro {
 
@@ -109,7 +115,7 @@ MatchScreen::MatchScreen(Game& g)
     // The home side on the left, as the papers print a result: away, the
     // own side, its goals and its strength change places with the opponent's.
     Label2[4].onChange = [this] {
-        const bool away = g_.career.sheet.venue == SheetVenue::Away;
+        const bool away = g_.career.sheet->venue == SheetVenue::Away;
         PlaceSide(Label2[2], ownScore, Label2[5], away ? kBoardRight : kBoardLeft);
         PlaceSide(Label2[3], opponentScore, Label2[6], away ? kBoardLeft : kBoardRight);
     };
@@ -118,7 +124,7 @@ MatchScreen::MatchScreen(Game& g)
 void MatchScreen::ShowChanceLine()
 {
     // The minute bar at rest: this match has not begun, nor has a chance.
-    const bool fresh = g_.career.match.minuteTwips == bar::kFreshMatch;
+    const bool fresh = g_.career.match->minuteTwips == bar::kFreshMatch;
     if (fresh) chanceInThisMatch_ = false;
     if (!chanceSide.caption().empty()) chanceInThisMatch_ = true;
     // After the final whistle the next week's button is back.
@@ -128,13 +134,13 @@ void MatchScreen::ShowChanceLine()
     const bool noMatch = !HasRival();
     Label2[13].setVisible(!noMatch && (over || !chanceInThisMatch_) && chanceSide.caption().empty() &&
                           chanceOutcome.caption().empty());
-    const char* whistle = g_.career.week.wentToPenalties ? kFinalAfterPenalties : kFinalWhistle;
+    const char* whistle = g_.career.week->wentToPenalties ? kFinalAfterPenalties : kFinalWhistle;
     Label2[13].setShownInstead(over ? std::optional<std::string>(whistle) : std::nullopt);
 }
 
 bool MatchScreen::HasRival() const
 {
-    const std::string& rival = g_.career.sheet.opponent;
+    const std::string& rival = g_.career.sheet->opponent;
     return !rival.empty() && rival != words::kNoValue;
 }
 
@@ -157,8 +163,8 @@ void MatchScreen::ShowWhatIsKnown()
     const auto blankWithoutMatch = noRival ? std::optional<std::string>("") : std::nullopt;
     for (platform::Label* mark : {&lineUpStatus, &Label2[8], &Label2[9], &Label2[11]}) mark->setShownInstead(blankWithoutMatch);
     // Outside the tournament's squad the player watches from the stand.
-    if (!noRival && g_.career.sheet.lineUp == LineUpStatus::Spectator) lineUpStatus.setShownInstead(kSpectatorShown);
-    const bool noStatus = g_.career.sheet.lineUp == LineUpStatus::NotYet;
+    if (!noRival && g_.career.sheet->lineUp == LineUpStatus::Spectator) lineUpStatus.setShownInstead(kSpectatorShown);
+    const bool noStatus = g_.career.sheet->lineUp == LineUpStatus::NotYet;
     Label2[7].setShownInstead(noRival || noStatus ? std::optional<std::string>("")
                                                                            : std::nullopt);
     Image8.setVisible(!noRival);
@@ -180,7 +186,7 @@ void MatchScreen::design()
     // The background follows whether the week has a match: ShowWhatIsKnown.
 
     // The header band: title and round; the scoreboard below it.
-    const MatchSheetState& sheet = g_.career.sheet;
+    const MatchSheetState& sheet = *g_.career.sheet;
     text(Label2[0], 70, 12, 630, 34, KeptWordOf(sheet.competition), 20, true, Align::Center);
     text(Label2[1], 880, 14, 128, 30, platform::numText(sheet.round), 16, true, Align::Center);
     ShowRound();
@@ -216,7 +222,7 @@ void MatchScreen::design()
     Image8.setStretch(true);
     Image8.setTransparent(false);
     Image8.setBackColor(colors::kMinuteBar);
-    Image8.setWidthTwips(g_.career.match.minuteTwips);
+    Image8.setWidthTwips(g_.career.match->minuteTwips);
     constexpr int kMarkTop = kScaleTop + kScaleHeight + 11;
     text(Label2[8], kScaleLeft - 15, kMarkTop, 30, 22, "0", 11, true, Align::Center, colors::kCaption);
     text(Label2[9], kScaleLeft + kScaleWidth / 2 - 15, kMarkTop, 30, 22, "45", 11, true, Align::Center, colors::kCaption);
@@ -275,12 +281,12 @@ void MatchScreen::design()
 void MatchScreen::Form_Activate()
 {
     ShowChanceLine();
-    if (g_.career.week.matchday == 0) ShowSeasonStart();
+    if (g_.career.week->matchday == 0) ShowSeasonStart();
 }
 
 void MatchScreen::ShowSheet()
 {
-    const MatchSheetState& sheet = g_.career.sheet;
+    const MatchSheetState& sheet = *g_.career.sheet;
     Label2[0].setCaption(KeptWordOf(sheet.competition));
     Label2[1].setCaption(platform::numText(sheet.round));
     ShowRound();
@@ -299,9 +305,9 @@ void MatchScreen::ShowSheet()
 // competition in a week without a match.
 void MatchScreen::ShowRound()
 {
-    const MatchSheetState& sheet = g_.career.sheet;
+    const MatchSheetState& sheet = *g_.career.sheet;
     const bool none = !HasRival() || (sheet.competition == NextMatchKind::League && sheet.round == 0);
-    ShowMatchday(Label2[0], Label2[1], sheet.competition, sheet.round, none, g_.career.league.country);
+    ShowMatchday(Label2[0], Label2[1], sheet.competition, sheet.round, none, g_.career.league->country);
 }
 
 MatchView& MatchViewOf(Game& g) { return *g.matchScreen; }
@@ -326,7 +332,7 @@ void MatchScreen::ShowLevelMood()
 
 void MatchScreen::ReturnFromChance() { CloseChance(g_, *this); }
 
-void MatchScreen::ShowMinuteBar() { Image8.setWidthTwips(g_.career.match.minuteTwips); }
+void MatchScreen::ShowMinuteBar() { Image8.setWidthTwips(g_.career.match->minuteTwips); }
 
 void MatchScreen::ShowChanceSide(const std::string& side) { chanceSide.setCaption(side); }
 
@@ -356,7 +362,7 @@ void MatchScreen::RestChanceMarks()
 void MatchScreen::HandOverChance(int situation)
 {
     auto& chanceScreen = *g_.chanceScreen;
-    chanceScreen.Label1[1].setCaption(platform::numText(g_.career.match.chances));
+    chanceScreen.Label1[1].setCaption(platform::numText(g_.career.match->chances));
     chanceScreen.EnterSituation(situation);
 }
 
@@ -374,7 +380,7 @@ void MatchScreen::ShowBreakPhase() { g_.betweenPeriodsScreen->ShowPhase(); }
 
 void MatchScreen::ShowBreakScore()
 {
-    const MatchSheetState& sheet = g_.career.sheet;
+    const MatchSheetState& sheet = *g_.career.sheet;
     g_.betweenPeriodsScreen->ShowScore(sheet.ownSide, sheet.opponent, platform::numText(sheet.ownGoals),
                      platform::numText(sheet.opponentGoals), sheet.venue == SheetVenue::Away);
 }
@@ -384,7 +390,7 @@ void MatchScreen::ShowBreakMessage(const std::string& message) { g_.betweenPerio
 void MatchScreen::ShowShootOut(const std::string& verdict)
 {
     auto& breakScreen = *g_.betweenPeriodsScreen;
-    const MatchSheetState& sheet = g_.career.sheet;
+    const MatchSheetState& sheet = *g_.career.sheet;
     breakScreen.ownPenalties.setCaption(platform::numText(sheet.shootOutOwn));
     breakScreen.opponentPenalties.setCaption(platform::numText(sheet.shootOutOpponent));
     breakScreen.Label3.setCaption(verdict);
@@ -393,12 +399,12 @@ void MatchScreen::ShowShootOut(const std::string& verdict)
 
 void MatchScreen::HideShootOutVerdict() { g_.betweenPeriodsScreen->Label3.hide(); }
 
-std::string MatchScreen::ScaleEnd() const { return g_.career.sheet.extraTime ? words::kNoValue : "90"; }
+std::string MatchScreen::ScaleEnd() const { return g_.career.sheet->extraTime ? words::kNoValue : "90"; }
 
 void MatchScreen::ShowSeasonStart()
 {
-    const bool cup = g_.career.cups.seasonStart == CupsState::Start::ClubCup;
-    Command1.setCaption(cup ? "Empezar la " + std::string(words::InterCupName(g_.career.league.country)) : kNextWeek);
+    const bool cup = g_.career.cups->seasonStart == CupsState::Start::ClubCup;
+    Command1.setCaption(cup ? "Empezar la " + std::string(words::InterCupName(g_.career.league->country)) : kNextWeek);
 }
 
 // The next-week button: the weekly cycle plays the week.
@@ -420,7 +426,7 @@ int MoodPictureFor(long long d)
 
 void MatchScreen::ownScore_Change()
 {
-    const int chosen = MoodPictureFor(g_.career.sheet.goalDifference());
+    const int chosen = MoodPictureFor(g_.career.sheet->goalDifference());
     for (int k = 1; k <= 7; ++k) MoodImage(k).setVisible(k == chosen);
 }
 

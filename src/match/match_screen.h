@@ -14,7 +14,6 @@
 #include "frame/twips_bar.h"
 #include "match/match_view.h"
 #include "platform/form.h"
-#include "state/career.h"
 
 namespace quindaro {
 

@@ -4,11 +4,15 @@
 // outcome, start a week's match afresh, come back from the chance screen.
 // The match screen implements it.
 
+#include <cstdint>
 #include <string>
 
-#include "state/career.h"
+#include "state/tournaments.h"
 
 namespace quindaro {
+
+enum class NextMatchKind : std::uint8_t;
+enum class SheetVenue : std::uint8_t;
 
 class Game;
 

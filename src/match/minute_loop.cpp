@@ -5,6 +5,12 @@
 #include "game/game.h"
 #include "match/match_engine.h"
 #include "platform/text.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/next_match.h"
+#include "state/profile.h"
 
 namespace quindaro {
 
@@ -33,7 +39,7 @@ void ContinueAfterBreak(Game& g, MatchView& view) { MatchEngine(g, view).Continu
 
 void MatchEngine::SetMinuteTwips(int twips)
 {
-    g_.career.match.minuteTwips = twips;
+    g_.career.match->minuteTwips = twips;
     view_.ShowMinuteBar();
 }
 
@@ -43,33 +49,33 @@ void MatchEngine::PlayMinutes()
     KickOffStep(homeBonus);
 
     // Both bounds are taken once.
-    const int first = g_.career.match.nextMinute;
-    const int last = g_.career.match.periodEnd;
+    const int first = g_.career.match->nextMinute;
+    const int last = g_.career.match->periodEnd;
     for (int m = first; m <= last; ++m) {
         if (RollIncident()) return;  // the chance screen has taken over
         if (RollChance()) {
             MarkChance(homeBonus);
             return;  // the match clock takes the chance on
         }
-        g_.career.match.nextMinute = static_cast<std::int16_t>(m);
-        SetMinuteTwips(g_.career.match.nextMinute * bar::kTwipsPerMinute);
+        g_.career.match->nextMinute = static_cast<std::int16_t>(m);
+        SetMinuteTwips(g_.career.match->nextMinute * bar::kTwipsPerMinute);
     }
     DispatchAfterLoop();
 }
 
 void MatchEngine::KickOffStep(int& homeBonus)
 {
-    if (g_.career.match.kickoffDone < 1) {
-        g_.career.nextMatch.ownSide = g_.career.profile.club;
+    if (g_.career.match->kickoffDone < 1) {
+        g_.career.nextMatch->ownSide = g_.career.profile->club;
         if (g_.soundOn()) {
             RequestSound(g_, 1);
-            g_.career.match.kickoffDone = static_cast<std::int16_t>(g_.career.match.kickoffDone + 1);
+            g_.career.match->kickoffDone = static_cast<std::int16_t>(g_.career.match->kickoffDone + 1);
         }
     }
     view_.ShowNextWeek(false);
     view_.HideChanceButtons();
-    homeBonus = g_.career.sheet.venue == SheetVenue::Home ? 5 : 0;
-    if (g_.career.match.minuteTwips == bar::kFreshMatch) g_.career.match.periodEnd = 45;
+    homeBonus = g_.career.sheet->venue == SheetVenue::Home ? 5 : 0;
+    if (g_.career.match->minuteTwips == bar::kFreshMatch) g_.career.match->periodEnd = 45;
     view_.ShowKickOff(false);
 }
 
@@ -84,25 +90,25 @@ void MatchEngine::MarkChance(int homeBonus)
 {
     auto& random = g_.random();
     random.randomize();
-    const MatchSheetState& sheet = g_.career.sheet;
+    const MatchSheetState& sheet = *g_.career.sheet;
     const double own = sheet.ownStrength.reckoned();
-    const int handicap = LeagueHandicap(g_.career.week.kind, own);
+    const int handicap = LeagueHandicap(g_.career.week->kind, own);
     const double r1 = random.next();
     const double r2 = random.next();
     const bool ours = OwnSideChance(own, sheet.opponentStrength.reckoned(), homeBonus, handicap, r1, r2);
     view_.ShowChanceSide(ours ? sheet.ownSide : sheet.opponent);
-    g_.career.match.clock = MatchState::Clock::ChanceMarked;
-    SetMinuteTwips(g_.career.match.nextMinute * bar::kTwipsPerMinute);
-    g_.career.match.opponentChance = !ours;
+    g_.career.match->clock = MatchState::Clock::ChanceMarked;
+    SetMinuteTwips(g_.career.match->nextMinute * bar::kTwipsPerMinute);
+    g_.career.match->opponentChance = !ours;
 }
 
 void MatchEngine::DispatchAfterLoop()
 {
-    const bool extraTimeOver = g_.career.match.periodEnd == 30 && g_.career.sheet.extraTime;
-    const int twips = g_.career.match.minuteTwips;
+    const bool extraTimeOver = g_.career.match->periodEnd == 30 && g_.career.sheet->extraTime;
+    const int twips = g_.career.match->minuteTwips;
     if (twips == bar::kHalfTime) {
         HalfTimeStep();
-    } else if (g_.career.match.periodEnd == 70) {
+    } else if (g_.career.match->periodEnd == 70) {
         Minute70Step();
     } else if (extraTimeOver) {
         // A level score goes to the shoot-out from there.
@@ -114,8 +120,8 @@ void MatchEngine::DispatchAfterLoop()
 
 void MatchEngine::ShowBreak(MatchSheetState::Break phase)
 {
-    g_.career.sheet.breakPhase = phase;
-    g_.career.week.wentToPenalties = false;
+    g_.career.sheet->breakPhase = phase;
+    g_.career.week->wentToPenalties = false;
     view_.ShowBreak();
 }
 

@@ -6,6 +6,13 @@
 #include "game/game.h"
 #include "match/match_engine.h"
 #include "platform/text.h"
+#include "state/counter_column.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/record.h"
+#include "state/season_runs.h"
 
 namespace quindaro {
 
@@ -14,12 +21,12 @@ using platform::roundHalfEven;
 void MatchEngine::PlaySecondLeg()
 {
     Whistle();
-    g_.career.match.periodEnd = 45;
-    auto& venue = g_.career.sheet.venue;
+    g_.career.match->periodEnd = 45;
+    auto& venue = g_.career.sheet->venue;
     venue = venue == SheetVenue::Home ? SheetVenue::Away : SheetVenue::Home;
     view_.ShowSheet();
 
-    auto& lineUp = g_.career.sheet.lineUp;
+    auto& lineUp = g_.career.sheet->lineUp;
     if (lineUp == LineUpStatus::Substituted) {
         auto& random = g_.random();
         random.randomize();
@@ -27,24 +34,24 @@ void MatchEngine::PlaySecondLeg()
         view_.ShowSheet();
     }
     if (lineUp == LineUpStatus::LinedUp) {
-        const int kind = static_cast<int>(g_.career.week.kind);
+        const int kind = static_cast<int>(g_.career.week->kind);
         if (kind < kLeagueColumn || kind > kNationalColumn) {
             throw platform::GameError("Tipo de partido no válido para una vuelta: " + std::to_string(kind));
         }
-        auto& record = g_.career.record;
+        auto& record = *g_.career.record;
         ++record.games[static_cast<std::size_t>(kind)];
         ++record.careerGames[static_cast<std::size_t>(kind)];
     }
-    g_.career.match.chances = 0;
+    g_.career.match->chances = 0;
 
-    auto& runs = g_.career.runs;
-    if (g_.career.week.kind == MatchKind::EuropeanCup && runs.european == EuropeanRun::ChampionsLeague) {
+    auto& runs = *g_.career.runs;
+    if (g_.career.week->kind == MatchKind::EuropeanCup && runs.european == EuropeanRun::ChampionsLeague) {
         runs.championsPointsShown = true;
-        if (g_.career.sheet.round <= 3) {
-            const long long d = g_.career.sheet.goalDifference();
+        if (g_.career.sheet->round <= 3) {
+            const long long d = g_.career.sheet->goalDifference();
             const int points = d > 0 ? 3 : d == 0 ? 1 : 0;
             runs.championsPoints += points;
-            g_.career.sheet.clearScore();
+            g_.career.sheet->clearScore();
             view_.ShowSheet();
         }
     }

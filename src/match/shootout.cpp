@@ -6,6 +6,9 @@
 #include "match/match_engine.h"
 #include "match/tournament_booking.h"
 #include "platform/text.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
 
 namespace quindaro {
 
@@ -16,12 +19,12 @@ using platform::roundHalfEven;
 void MatchEngine::PenaltyShootOutStep()
 {
     auto& random = g_.random();
-    g_.career.sheet.breakPhase = MatchSheetState::Break::ShootOut;
+    g_.career.sheet->breakPhase = MatchSheetState::Break::ShootOut;
     view_.ShowBreakPhase();
-    g_.career.week.wentToPenalties = true;
+    g_.career.week->wentToPenalties = true;
     random.randomize();
     const long long k = roundHalfEven(random.next() * 4);
-    MatchSheetState& sheet = g_.career.sheet;
+    MatchSheetState& sheet = *g_.career.sheet;
     random.randomize();
     const bool ownSideWins = roundHalfEven(random.next()) == 0;
     const int ownPenalties = static_cast<int>(k) + (ownSideWins ? 1 : 0);
@@ -40,20 +43,20 @@ void MatchEngine::PenaltyShootOutStep()
 void MatchEngine::ApplyShootOut()
 {
     // The match takes the score with the penalties added.
-    MatchSheetState& sheet = g_.career.sheet;
+    MatchSheetState& sheet = *g_.career.sheet;
     sheet.ownGoals = sheet.shootOutOwn;
     sheet.opponentGoals = sheet.shootOutOpponent;
     view_.ShowSheet();
     view_.ShowBreakScore();
-    if (g_.career.week.kind == MatchKind::NationalTeam) {
+    if (g_.career.week->kind == MatchKind::NationalTeam) {
         BookTournamentMatch(g_, view_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::Penalties);
-    } else if (g_.career.week.kind == MatchKind::ClubCup) {
+    } else if (g_.career.week->kind == MatchKind::ClubCup) {
         BookTournamentMatch(g_, view_, g_.interCup(), InterCupRules(), MatchEnd::Penalties);
     } else {
         // A cup or European tie: the next-week button evaluates it.
         view_.HideShootOutVerdict();
         view_.ShowNextWeek(true);
-        g_.career.sheet.extraTime = false;
+        g_.career.sheet->extraTime = false;
         view_.ShowSheet();
         view_.ShowMatch(true);
     }

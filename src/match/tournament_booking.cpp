@@ -10,6 +10,13 @@
 #include "match/tournament_screen.h"
 #include "platform/counts.h"
 #include "platform/text.h"
+#include "state/league.h"
+#include "state/match.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/profile.h"
+#include "state/tournaments.h"
 
 namespace quindaro {
 
@@ -86,7 +93,7 @@ void BookKnockOut(Game& g, TournamentScreen& t, const TournamentRules& rules, Ma
     const char* line = difference < 0 ? phrases.out : isFinal ? phrases.title : phrases.nextRound;
     t.kept().headline = platform::filledNames(line, sides, rules.sides);
     if (difference >= 0 && isFinal) t.kept().winner = t.kept().side;
-    g.career.nationalTeam.goesOn = difference >= 0 && !isFinal ? 1 : 0;
+    g.career.nationalTeam->goesOn = difference >= 0 && !isFinal ? 1 : 0;
 }
 
 // After the third first-round match: the points decide.
@@ -94,13 +101,13 @@ void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rule
 {
     g.random().randomize();
     const int points = t.kept().points;
-    const std::string title = rules.verdictTitle ? rules.verdictTitle : words::InterCupName(g.career.league.country);
+    const std::string title = rules.verdictTitle ? rules.verdictTitle : words::InterCupName(g.career.league->country);
     if (points >= 5) {
         ShowMessage(g,
                     "Sumáis " + platform::counted(points, platform::nouns::kPoint) +
                         " en la fase de grupos y pasáis a " + rules.firstKnockOut + ".",
                     title, 6);
-        g.career.nationalTeam.goesOn = 1;
+        g.career.nationalTeam->goesOn = 1;
     } else {
         // No points at all are said as such: «solo» goes with a few.
         ShowMessage(g,
@@ -108,7 +115,7 @@ void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rule
                                        {"No sumáis ningún punto", "", "Solo sumáis #"}) +
                         " en la fase de grupos y quedáis eliminados.",
                     title, 6);
-        g.career.nationalTeam.goesOn = 0;
+        g.career.nationalTeam->goesOn = 0;
     }
 }
 }  // namespace
@@ -142,20 +149,20 @@ std::string PlayerLine(const std::string& name, const std::string& status, int g
 
 bool BookTournamentMatch(Game& g, MatchView& match, TournamentScreen& t, const TournamentRules& rules, MatchEnd end, bool bookResult)
 {
-    const long long number = g.career.sheet.round;  // of the match in the tournament
+    const long long number = g.career.sheet->round;  // of the match in the tournament
     TournamentState& kept = t.kept();
     const long long next = kept.nextMatch;
     const int row = static_cast<int>(next) - 2;
     const int nextRow = static_cast<int>(next) - 1;
     const bool isFinal = nextRow > t.finalRow();
     const bool firstRound = end == MatchEnd::FullTime && number <= 3;
-    const long long difference = g.career.sheet.goalDifference();
+    const long long difference = g.career.sheet->goalDifference();
 
     // A level knock-out match goes to extra time; nothing is booked.
     if (bookResult && !firstRound && end == MatchEnd::FullTime && difference == 0) return false;
 
-    const std::string own = platform::numText(g.career.sheet.ownGoals);
-    const std::string opponent = platform::numText(g.career.sheet.opponentGoals);
+    const std::string own = platform::numText(g.career.sheet->ownGoals);
+    const std::string opponent = platform::numText(g.career.sheet->opponentGoals);
     if (bookResult) {
         const auto& played = t.row(row);
         const std::string sides[] = {played.side, played.opponent, own + " : " + opponent};
@@ -168,9 +175,9 @@ bool BookTournamentMatch(Game& g, MatchView& match, TournamentScreen& t, const T
 
     // The player's line with his goals; a status with no line of its own
     // adds the goals to the line before.
-    const int goals = g.career.week.playerGoals;
-    const std::string status = KeptWordOf(g.career.sheet.lineUp);
-    const std::string line = PlayerLine(g.career.profile.name, status, goals);
+    const int goals = g.career.week->playerGoals;
+    const std::string status = KeptWordOf(g.career.sheet->lineUp);
+    const std::string line = PlayerLine(g.career.profile->name, status, goals);
     if (PlayerLine("", status, 0).empty() && !line.empty()) {
         const std::string& before = kept.playerLine;
         const std::string gap = before.empty() || before.back() == ' ' ? "" : " ";
@@ -184,35 +191,35 @@ bool BookTournamentMatch(Game& g, MatchView& match, TournamentScreen& t, const T
         TournamentState::Score{static_cast<int>(floorInt(val(own))), static_cast<int>(floorInt(val(opponent)))};
     kept.playerGoals += goals;
     t.ShowStanding();
-    g.career.match.chances = 0;
-    g.career.week.playerGoals = 0;
-    g.career.sheet.clearScore();
+    g.career.match->chances = 0;
+    g.career.week->playerGoals = 0;
+    g.career.sheet->clearScore();
     match.ShowSheet();
 
     if (end == MatchEnd::FullTime && number == 3) FirstRoundVerdict(g, t, rules);
 
     // The next row, or the end of the tournament for the own side. There is
     // no row after the final: a final booked without a result ends it too.
-    if (g.career.nationalTeam.goesOn == 1 && nextRow <= t.finalRow()) {
+    if (g.career.nationalTeam->goesOn == 1 && nextRow <= t.finalRow()) {
         if (number >= 3) kept.rowsShown = std::max(kept.rowsShown, nextRow + 1);
         t.ShowNextOpponent(nextRow);
     } else {
-        g.career.nationalTeam.goesOn = 0;
+        g.career.nationalTeam->goesOn = 0;
         kept.over = true;
         if (kept.winner != kept.side) kept.winner = t.row(t.finalRow()).opponent;
     }
     t.ShowStanding();
 
     // The match screen at rest, the tournament screen in front.
-    g.career.match.nextMinute = 1;
+    g.career.match->nextMinute = 1;
     if (end == MatchEnd::ExtraTime) match.ShowMatch(false);
     match.ShowNextWeek(true);
     match.HideChanceButtons();
-    g.career.sheet.extraTime = false;
+    g.career.sheet->extraTime = false;
     match.ShowSheet();
     t.show();
     match.ShowChanceSide("");
-    g.career.match.minuteTwips = end == MatchEnd::Penalties ? bar::kResumePeriod : bar::kFreshMatch;
+    g.career.match->minuteTwips = end == MatchEnd::Penalties ? bar::kResumePeriod : bar::kFreshMatch;
     match.ShowMinuteBar();
     return true;
 }

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/names.h"
-#include "state/career.h"
 
 namespace quindaro {
 

@@ -8,6 +8,9 @@
 #include "match/tournament_booking.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "state/player.h"
+#include "state/tournaments.h"
+#include "state/training.h"
 #include "training/skills.h"
 
 namespace quindaro {
@@ -215,7 +218,7 @@ void TournamentScreen::ShowSkills()
 {
     // The skills start with the career's first training week (with its
     // draws): until then the figures stay as the draw showed them.
-    if (!g_.career.training.started) return;
+    if (!g_.career.training->started) return;
     if (fitness_) fitness_->setCaption(platform::numText(SkillOf(g_, Skill::Fitness)));
     if (total_) total_->setCaption(platform::numText(SkillOf(g_, Skill::Total)));
 }

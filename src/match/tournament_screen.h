@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "state/career.h"
+#include "state/tournaments.h"
 
 namespace quindaro {
 

@@ -30,6 +30,26 @@
 #include "platform/text.h"
 #include "platform/variant.h"
 #include "savegame/old_words.h"
+#include "state/cups.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/money.h"
+#include "state/national_team.h"
+#include "state/news.h"
+#include "state/next_match.h"
+#include "state/player.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/score.h"
+#include "state/season.h"
+#include "state/season_runs.h"
+#include "state/training.h"
+#include "state/week_cycle.h"
 #include "training/career_score_screen.h"
 #include "training/skills.h"
 #include "training/training.h"
@@ -47,7 +67,7 @@ struct Capture {
     void kind(std::int16_t& r, MatchKind v) { r = static_cast<std::int16_t>(v); }
     void decimal(double& r, double v) { r = v; }
     void amount(std::string& r, double v) { r = platform::numText(v); }
-    void skill(std::string& r, Game& g, Skill s) { r = platform::numText(g.career.player.skill(s)); }
+    void skill(std::string& r, Game& g, Skill s) { r = platform::numText(g.career.player->skill(s)); }
     void flag(bool& r, bool v) { r = v; }
     void dive(std::array<bool, 2>& r, TrainingState::Dive v)
     {
@@ -198,7 +218,7 @@ void Store::rebuild(Rebuild step)
     case Rebuild::FortunePoints: {
         // A fresh screen's family rows and coach charge changed as they
         // were loaded, and each change scored the fortune.
-        const auto& life = g.career.life;
+        const auto& life = *g.career.life;
         if (life.married || life.partner != words::kNoValue || life.children != 0 || life.coachTicked) {
             ScoreTheFortune(g);
         }
@@ -206,7 +226,7 @@ void Store::rebuild(Rebuild step)
     }
     case Rebuild::Possessions: {
         auto& screen = *g.privateLifeScreen;
-        const auto& life = g.career.life;
+        const auto& life = *g.career.life;
         setImage(screen.Picture1[4], screen.ImageList1, life.plane > 0 ? 8 : 17);
         static constexpr int kCar[] = {17, 5, 6, 7};
         static constexpr int kHome[] = {17, 2, 1, 3, 4};
@@ -220,7 +240,7 @@ void Store::rebuild(Rebuild step)
     case Rebuild::LifeAge: g.privateLifeScreen->ShowAge(); break;
     case Rebuild::Jewels: {
         auto& screen = *g.privateLifeScreen;
-        const auto& life = g.career.life;
+        const auto& life = *g.career.life;
         setImage(screen.Picture2[0], screen.ImageList1, life.jewels > 0 && !firstGeneration ? 19 : 17);
         setImage(screen.Picture2[1], screen.ImageList1, life.watch > 0 && !firstGeneration ? 18 : 17);
         break;
@@ -232,10 +252,10 @@ void Store::rebuild(Rebuild step)
 template <class B>
 void Walk(Game& g, SavedGame& s, B& b)
 {
-    auto& nationalTeam = g.career.nationalTeam;
+    auto& nationalTeam = *g.career.nationalTeam;
     auto& news = News(g);  // a fresh page starts a career's news
-    auto& score = g.career.score;
-    auto& record = g.career.record;
+    auto& score = *g.career.score;
+    auto& record = *g.career.record;
     auto& training = Training(g);  // a fresh screen starts a new career's training
 
     for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
@@ -256,22 +276,22 @@ void Walk(Game& g, SavedGame& s, B& b)
     s.table.resize(static_cast<std::size_t>(n));
     b.number(s.nast, nationalTeam.strength);
     b.whole(s.americanNation, g.session.americanNation);
-    auto& table = g.career.leagueTable;
+    auto& table = *g.career.leagueTable;
     for (int i = 0; i < n; ++i) {
         b.entry(s.List3[static_cast<std::size_t>(i)], table.seasonOrder.names, i);
         b.entry(s.List4[static_cast<std::size_t>(i)], table.seasonOrder.strengths, i);
     }
-    b.text(s.land, g.career.league.country);
-    b.whole(s.letztechance, g.career.seasonBreak.lastChance);
-    auto& player = g.career.profile;
+    b.text(s.land, g.career.league->country);
+    b.whole(s.letztechance, g.career.seasonBreak->lastChance);
+    auto& player = *g.career.profile;
     b.text(s.Label41, player.name);
     b.number(s.Label51, player.age);
     b.text(s.Label81, player.nation, Stored::Nation);
     b.text(s.Label101, player.club);
     b.number(s.Label61, player.strength);
-    b.whole(s.landnr, g.career.league.nation);
+    b.whole(s.landnr, g.career.league->nation);
     b.rebuild(Rebuild::Flags);
-    b.whole(s.nr, g.career.league.clubRow);
+    b.whole(s.nr, g.career.league->clubRow);
     b.text(s.nation, nationalTeam.nation, Stored::Nation);
     b.text(s.team, nationalTeam.standing, words::kNotYetJudged, Stored::NationalTeam);
     b.word(s.qual, kQualificationWords, nationalTeam.qualification, Stored::Qualification);
@@ -295,7 +315,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.fin, news.finance, kNoNews, Stored::News);
     b.text(s.sportl, news.sport, kNoNews, Stored::News);
     b.rebuild(Rebuild::News);
-    auto& press = g.career.press;
+    auto& press = *g.career.press;
     for (std::size_t i = 0; i < press.open.size(); ++i) b.flag(s.pressEnabled[i], press.open[i]);
     b.text(s.pressResult, press.report, Stored::PressReport);
     b.rebuild(Rebuild::Press);
@@ -334,7 +354,7 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.entry(row[3], record.scorerNames, i);
     }
 
-    auto& next = g.career.nextMatch;
+    auto& next = *g.career.nextMatch;
     auto& line = s.nextMatch;
     b.fixed(line[0], words::kNextRivalHeading);
     b.fixed(line[1], words::kTableHeading);
@@ -346,7 +366,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.matchday(line[7], next.matchday);
     b.strength(line[8], next.opponentStrength, Stored::OpponentStrength);
     b.word(line[9], next.venue, Stored::Venue);
-    auto& runs = g.career.runs;
+    auto& runs = *g.career.runs;
     b.word(s.wetin, runs.european, Stored::EuropeanRun);
     b.word(s.wetpo, runs.cup, Stored::CupRun);
     // The points and their heading are shown together: one mark for both lines.
@@ -366,8 +386,8 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.entry(row.List2, table.byStrength.strengths, i);
     }
     for (int i = 0; i < 45; ++i) {
-        b.entry(s.pokal[static_cast<std::size_t>(i)], g.career.league.cupClubs, i);
-        b.entry(s.pokalst[static_cast<std::size_t>(i)], g.career.league.cupStrengths, i);
+        b.entry(s.pokal[static_cast<std::size_t>(i)], g.career.league->cupClubs, i);
+        b.entry(s.pokalst[static_cast<std::size_t>(i)], g.career.league->cupStrengths, i);
     }
 
     b.whole(s.efit, training.startFitness);
@@ -398,43 +418,43 @@ void Walk(Game& g, SavedGame& s, B& b)
 
     Career& c = g.career;
     auto& header = s.matchHeader;
-    b.word(header[0], kNextMatchKindWords, c.sheet.competition, Stored::MatchKind);
-    b.number(header[1], c.sheet.round);
-    b.text(header[2], c.sheet.ownSide);
-    b.text(header[3], c.sheet.opponent, Stored::Opponent);
-    b.word(header[4], kSheetVenueWords, c.sheet.venue, Stored::Venue);
-    b.strength(header[5], c.sheet.ownStrength, Stored::OwnStrength);
-    b.strength(header[6], c.sheet.opponentStrength, Stored::OpponentStrength);
-    b.mixed(s.altst, g.career.match.clubStrength);
-    b.text(s.maritalMarker, g.career.cycle.maritalStatus);
-    b.word(s.aufg, kLineUpWords, c.sheet.lineUp, Stored::LineUp);
-    b.number(s.tb, c.sheet.ownGoals);
+    b.word(header[0], kNextMatchKindWords, c.sheet->competition, Stored::MatchKind);
+    b.number(header[1], c.sheet->round);
+    b.text(header[2], c.sheet->ownSide);
+    b.text(header[3], c.sheet->opponent, Stored::Opponent);
+    b.word(header[4], kSheetVenueWords, c.sheet->venue, Stored::Venue);
+    b.strength(header[5], c.sheet->ownStrength, Stored::OwnStrength);
+    b.strength(header[6], c.sheet->opponentStrength, Stored::OpponentStrength);
+    b.mixed(s.altst, g.career.match->clubStrength);
+    b.text(s.maritalMarker, g.career.cycle->maritalStatus);
+    b.word(s.aufg, kLineUpWords, c.sheet->lineUp, Stored::LineUp);
+    b.number(s.tb, c.sheet->ownGoals);
     b.rebuild(Rebuild::MatchSheet);
-    b.flag(s.vera, g.career.cycle.kept);
-    b.whole(s.Spieltag, c.week.matchday);
-    b.whole(s.a, g.career.cycle.fixtureShift);
-    b.whole(s.kader, c.nationalTeam.squadLevel);
-    b.whole(s.rueck, c.nationalTeam.resigned);
-    b.kind(s.Spielart, c.week.kind);
+    b.flag(s.vera, g.career.cycle->kept);
+    b.whole(s.Spieltag, c.week->matchday);
+    b.whole(s.a, g.career.cycle->fixtureShift);
+    b.whole(s.kader, c.nationalTeam->squadLevel);
+    b.whole(s.rueck, c.nationalTeam->resigned);
+    b.kind(s.Spielart, c.week->kind);
     using Pair = std::pair<std::int16_t*, std::int16_t*>;
     for (auto [saved, field] : std::initializer_list<Pair>{
-             {&s.Runde, &c.cups.cupRound}, {&s.Rundeue, &c.cups.europeanRound}, {&s.gewp, &c.cups.inCup},
-             {&s.ausf, &g.career.cycle.weeksOut}, {&s.gesu, &g.career.cycle.salaryLevel}, {&s.b, &c.cups.cupTiesWon}, {&s.bue, &c.cups.europeanTies},
-             {&s.cu, &c.cups.nextEuropeanMatchday}, {&s.gewue, &c.cups.inEurope}}) {
+             {&s.Runde, &c.cups->cupRound}, {&s.Rundeue, &c.cups->europeanRound}, {&s.gewp, &c.cups->inCup},
+             {&s.ausf, &g.career.cycle->weeksOut}, {&s.gesu, &g.career.cycle->salaryLevel}, {&s.b, &c.cups->cupTiesWon}, {&s.bue, &c.cups->europeanTies},
+             {&s.cu, &c.cups->nextEuropeanMatchday}, {&s.gewue, &c.cups->inEurope}}) {
         b.whole(*saved, *field);
     }
-    b.mixed(s.nat, g.career.cycle.nationalStanding);
-    b.whole(s.gewna, c.nationalTeam.goesOn);
+    b.mixed(s.nat, g.career.cycle->nationalStanding);
+    b.whole(s.gewna, c.nationalTeam->goesOn);
 
-    auto& money = g.career.money;
+    auto& money = *g.career.money;
     b.amount(s.money[0], money.salary);
     b.amount(s.money[1], money.bank);
     b.amount(s.money[2], money.possessions);
     b.amount(s.money[3], money.fortune);
-    auto& life = c.life;
+    auto& life = *c.life;
     b.married(s.marital, life.married);
     g.privateLifeScreen.object().ensureLoaded();  // a fresh screen takes the player's age
-    b.number(s.age, g.career.lifeCopy.age);
+    b.number(s.age, g.career.lifeCopy->age);
     b.rebuild(Rebuild::LifeAge);
     b.number(s.children, life.children);
     b.text(s.partner, life.partner);
@@ -465,7 +485,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.rebuild(Rebuild::Jewels);
     b.amount(s.vakt, money.shares);
     b.rebuild(Rebuild::Money);
-    auto& depot = c.depot;
+    auto& depot = *c.depot;
     for (std::size_t i = 0; i < depot.held.size(); ++i) {
         auto& share = s.depot[i];
         b.number(share[0], depot.held[i]);
@@ -473,7 +493,7 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.number(share[2], depot.highest[i]);
         b.number(share[3], depot.lowest[i]);
     }
-    b.mixed(s.uefavar, g.career.match.secondLegsDue);
+    b.mixed(s.uefavar, g.career.match->secondLegsDue);
     b.flag(s.paidActionsEnabled, life.paidActionsOpen);
 }
 
@@ -482,7 +502,7 @@ void Walk(Game& g, SavedGame& s, B& b)
 // The jewels, the watch and the second legs keep what they hold.
 SavedGame WithFirstGenerationDefaults(Game& g, SavedGame s)
 {
-    const auto& life = g.career.life;
+    const auto& life = *g.career.life;
     s.shopEnabledLate = {true, true};
     s.schmuck = life.jewels;
     s.uhr = life.watch;
@@ -491,7 +511,7 @@ SavedGame WithFirstGenerationDefaults(Game& g, SavedGame s)
         const std::string price = platform::numText(ShareDepotState::kStartPrices[i]);
         s.depot[i] = {"0", price, price, price};
     }
-    s.uefavar = g.career.match.secondLegsDue;
+    s.uefavar = g.career.match->secondLegsDue;
     return s;
 }
 
@@ -509,19 +529,19 @@ void StoreCareer(Game& g, const SavedGame& saved)
 {
     // The rows the file fills from empty (each club's points keep theirs,
     // the file writes over them); the set-up's club box stays empty.
-    auto& table = g.career.leagueTable;
+    auto& table = *g.career.leagueTable;
     table.byStrength = {};
     table.seasonOrder = {};
     table.tableClubs.clear();
     table.tablePoints.clear();
-    g.career.league.cupClubs.clear();
-    g.career.league.cupStrengths.clear();
+    g.career.league->cupClubs.clear();
+    g.career.league->cupStrengths.clear();
     g.careerChoice().clubList().clear();
     // The record starts as a new career's; the file fills it.
-    g.career.record = CareerRecordState{};
-    g.career.life = PrivateLifeState{};
-    g.career.score = CareerScoreState{};
-    g.career.depot = ShareDepotState{};
+    *g.career.record = CareerRecordState{};
+    *g.career.life = PrivateLifeState{};
+    *g.career.score = CareerScoreState{};
+    *g.career.depot = ShareDepotState{};
     SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;
     Store storing{g, saved.generation == 1};
     Walk(g, s, storing);

@@ -4,11 +4,20 @@
 // them where a line holds a number or a word, and the load shows them in
 // today's words, so the next save writes those.
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace quindaro {
+
+enum class CupRun : std::uint8_t;
+enum class EuropeanRun : std::uint8_t;
+enum class Health : std::uint8_t;
+enum class MatchKind : std::int16_t;
+enum class NationalCompetition : std::uint8_t;
+enum class Qualification : std::uint8_t;
+enum class Venue : std::uint8_t;
 
 // Where a line of the file stands whose words have changed.
 enum class Stored {

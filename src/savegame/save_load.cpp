@@ -21,6 +21,10 @@
 #include "platform/text.h"
 #include "savegame/career_state.h"
 #include "season/season_break.h"
+#include "state/league.h"
+#include "state/profile.h"
+#include "state/season.h"
+#include "state/week_cycle.h"
 #include "training/career_score_screen.h"
 #include "training/training.h"
 
@@ -112,7 +116,7 @@ std::string DefaultSaveName(const std::string& playerName)
 
 void SaveCareer(Game& g)
 {
-    const auto path = g.services().fileDialog.save(Request(g, kSaveTitle, DefaultSaveName(g.career.profile.name)));
+    const auto path = g.services().fileDialog.save(Request(g, kSaveTitle, DefaultSaveName(g.career.profile->name)));
     if (!path) return;
     const std::string shown = path->string();
     // Told only once the file stands complete on the disk.
@@ -157,13 +161,13 @@ void LoadCareer(Game& g)
     InitialiseScreens(g);
     FillInternationalPools(g, pools);
     StoreCareer(g, saved);
-    g.career.cycle.prepared = false;
+    g.career.cycle->prepared = false;
 
     ShowMessage(g, "Partida cargada: " + shown, kLoadTitle, kPlainPicture);
 
-    const auto& strengths = g.career.leagueTable.seasonOrder.strengths;
-    const int own = g.session.lastTeamIndex - g.career.league.clubRow;
-    if (own >= 0 && own < static_cast<int>(strengths.size())) g.career.seasonBreak.ownStrength = strengths[static_cast<std::size_t>(own)];
+    const auto& strengths = g.career.leagueTable->seasonOrder.strengths;
+    const int own = g.session.lastTeamIndex - g.career.league->clubRow;
+    if (own >= 0 && own < static_cast<int>(strengths.size())) g.career.seasonBreak->ownStrength = strengths[static_cast<std::size_t>(own)];
     // The own strength the file holds stays: between the season's end and
     // its new start it is still last season's, and a word in its place
     // (before a career's start) is filled in by the news page as in play.

@@ -20,7 +20,11 @@
 #include "savegame/old_words.h"
 #include "savegame/saved_field_lines.h"
 #include "savegame/saved_game.h"
-#include "state/career.h"
+#include "state/fixture.h"
+#include "state/match_kind.h"
+#include "state/national_team.h"
+#include "state/private_life.h"
+#include "state/season_runs.h"
 
 namespace quindaro {
 

@@ -7,6 +7,9 @@
 #include "platform/text.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
+#include "state/player.h"
+#include "state/private_life.h"
+#include "state/profile.h"
 #include "training/skills.h"
 #include "training/training.h"
 
@@ -29,9 +32,9 @@ constexpr int kRivalsPicture = 4;
 
 bool AgePlayer(Game& g)
 {
-    const int age = g.career.profile.age.value_or(0) + 1;
-    g.career.profile.age = age;
-    g.career.lifeCopy.age = age;
+    const int age = g.career.profile->age.value_or(0) + 1;
+    g.career.profile->age = age;
+    g.career.lifeCopy->age = age;
     ClearSeasonGoalsAndGames(g);
     if (age <= kOldestWithoutRetirement) return false;
 

@@ -8,6 +8,9 @@
 #include "season/career_end.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "state/record.h"
+#include "state/season.h"
+#include "state/week_cycle.h"
 
 namespace quindaro {
 
@@ -27,7 +30,7 @@ void tell(Game& g, const BoardMessage& m) { ShowMessage(g, m.text, m.title, kRiv
 long long seasonGames(Game& g)
 {
     long long games = 0;
-    for (const int c : g.career.record.games) games += c;
+    for (const int c : g.career.record->games) games += c;
     return games;
 }
 
@@ -35,8 +38,8 @@ long long seasonGames(Game& g)
 
 bool ApplyBoardVerdict(Game& g)
 {
-    SeasonBreakState& state = g.career.seasonBreak;
-    if (UnhappyBoard(state.verdict) && g.career.cycle.salaryLevel == 0) {
+    SeasonBreakState& state = *g.career.seasonBreak;
+    if (UnhappyBoard(state.verdict) && g.career.cycle->salaryLevel == 0) {
         if (seasonGames(g) > kMostGamesForAChance || state.lastChance >= 1) {
             ClearSeasonGoalsAndGames(g);
             tell(g, kBoardEndBox);
@@ -45,8 +48,8 @@ bool ApplyBoardVerdict(Game& g)
             return true;
         }
         tell(g, kSecondChanceBox);
-        g.career.record.fans = 0;
-        g.career.record.coach = 0;
+        g.career.record->fans = 0;
+        g.career.record->coach = 0;
         state.lastChance = 1;
     }
     state.verdict = BoardVerdictKind::None;

@@ -12,6 +12,12 @@
 #include "platform/text.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "state/league.h"
+#include "state/news.h"
+#include "state/next_match.h"
+#include "state/player.h"
+#include "state/private_life.h"
+#include "state/season.h"
 #include "training/skills.h"
 #include "training/training.h"
 
@@ -60,17 +66,17 @@ void Rest(Game& g)
 
 void ApplyBreakTraining(Game& g, BreakTraining training)
 {
-    g.career.seasonBreak.ownStrength = StrengthText(g.career.nextMatch.ownStrength);
+    g.career.seasonBreak->ownStrength = StrengthText(g.career.nextMatch->ownStrength);
 
     // Every statement is open again in the new half.
-    g.career.press = PressState{};
+    *g.career.press = PressState{};
 
     // Injuries and suspensions end at the break.
-    g.career.life.health = Health::Fit;
-    g.career.life.weeksOut = 0;
+    g.career.life->health = Health::Fit;
+    g.career.life->weeksOut = 0;
 
     // The offer's club goes; its strength stays on the hidden line.
-    g.career.seasonBreak.offerClub.clear();
+    g.career.seasonBreak->offerClub.clear();
 
     if (training == BreakTraining::PrivateCoach) {
         TrainWithPrivateCoach(g);
@@ -81,7 +87,7 @@ void ApplyBreakTraining(Game& g, BreakTraining training)
 
 bool ResumeAfterWinterBreak(Game& g)
 {
-    if (!g.career.league.winterBreak) return false;
+    if (!g.career.league->winterBreak) return false;
     CompleteLeagueMatchRecord(g);
     g.newsPage->show();
     return true;

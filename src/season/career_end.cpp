@@ -8,14 +8,18 @@
 #include "frame/screen_frame.h"
 #include "game/game.h"
 #include "season/season_turnover.h"
+#include "state/league.h"
+#include "state/record.h"
+#include "state/score.h"
+#include "state/season.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {
 
 void ClearSeasonGoalsAndGames(Game& g)
 {
-    g.career.record.goals = {};
-    g.career.record.games = {};
+    g.career.record->goals = {};
+    g.career.record->games = {};
 }
 
 void ShowOnlyRestartLink(Game& g)
@@ -25,11 +29,11 @@ void ShowOnlyRestartLink(Game& g)
 
 void MarkCareerEnd(Game& g, std::string_view message)
 {
-    g.career.score.endMessage = std::string(message);
+    g.career.score->endMessage = std::string(message);
     g.careerScoreScreen->ShowScore();
     ShowOnlyRestartLink(g);
-    g.career.titles.careerEnded = true;
-    g.career.titles.startOpen = true;
+    g.career.titles->careerEnded = true;
+    g.career.titles->startOpen = true;
     OpenTitleScreen(g);
 }
 
@@ -39,7 +43,7 @@ void FinishAfterCareerEnd(Game& g)
     DriftClubStrengths(g);
     // The title screen came up before the exchange: show the player's league
     // with the clubs just promoted and relegated.
-    if (LeagueCountryIndex(g.career.league.country) >= 0) ShowSeasonTitles(g);
+    if (LeagueCountryIndex(g.career.league->country) >= 0) ShowSeasonTitles(g);
 }
 
 }  // namespace quindaro

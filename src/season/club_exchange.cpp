@@ -11,6 +11,8 @@
 #include "platform/text.h"
 #include "season/relegation.h"
 #include "season/season_turnover.h"
+#include "state/league.h"
+#include "state/season.h"
 
 namespace quindaro {
 
@@ -50,13 +52,13 @@ void swapInCupField(std::vector<std::string>& cup, int last, int d, const std::s
 
 void ExchangeRelegatedClubs(Game& g)
 {
-    auto& title = g.career.titles;
+    auto& title = *g.career.titles;
     title.promoted.fill(kNonePromoted);
     title.relegated.fill(kNoneRelegated);
-    const std::optional<int> offset = RelegationSlots(g.career.league.country);
+    const std::optional<int> offset = RelegationSlots(g.career.league->country);
     if (!offset) return;
-    auto& clubs = g.career.leagueTable.byStrength.names;
-    auto& table = g.career.leagueTable.tableClubs;
+    auto& clubs = g.career.leagueTable->byStrength.names;
+    auto& table = g.career.leagueTable->tableClubs;
     const int last = g.session.lastTeamIndex;
     std::vector<int> drawn;
     for (int i = last - *offset; i <= last; ++i) {
@@ -66,11 +68,11 @@ void ExchangeRelegatedClubs(Game& g)
         for (int j = 0; j <= last; ++j) {
             if (RowAt(clubs, j, "clubes por fuerza") != relegated) continue;
             const int d = drawPromoted(g, last, m, drawn);
-            const std::string promoted = RowAt(g.career.league.cupClubs, d, "clubes de la copa");
+            const std::string promoted = RowAt(g.career.league->cupClubs, d, "clubes de la copa");
             RowAt(clubs, j, "clubes por fuerza") = promoted;
             RowAt(table, i, "clasificación") = promoted;
             title.promoted[static_cast<std::size_t>(m)] = promoted;
-            swapInCupField(g.career.league.cupClubs, last, d, relegated, promoted);
+            swapInCupField(g.career.league->cupClubs, last, d, relegated, promoted);
         }
     }
 }

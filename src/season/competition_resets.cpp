@@ -4,16 +4,18 @@
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "season/season_turnover.h"
+#include "state/national_team.h"
+#include "state/season_runs.h"
 
 namespace quindaro {
 
 void ResetCompetitions(Game& g)
 {
-    auto& national = g.career.nationalTeam;
+    auto& national = *g.career.nationalTeam;
     national.qualifierPoints = 0;
     national.contactsOpen.fill(true);
-    g.career.runs.championsPoints = 0;
-    g.career.runs.cup = CupRun::StillIn;
+    g.career.runs->championsPoints = 0;
+    g.career.runs->cup = CupRun::StillIn;
 }
 
 }  // namespace quindaro

@@ -9,6 +9,10 @@
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "season/season_turnover.h"
+#include "state/league.h"
+#include "state/profile.h"
+#include "state/season.h"
+#include "state/season_runs.h"
 
 namespace quindaro {
 
@@ -41,8 +45,8 @@ bool OutsideEurope(std::string_view land) { return land == "USA" || land == "Arg
 
 void GrantTitlePlaces(Game& g, const std::string& club)
 {
-    auto& runs = g.career.runs;
-    const auto& titles = g.career.titles;
+    auto& runs = *g.career.runs;
+    const auto& titles = *g.career.titles;
     for (const std::string* cup : {&titles.cupWinner, &titles.uefaCup}) {
         if (*cup == club && runs.european == EuropeanRun::NotQualified) runs.european = EuropeanRun::UefaCup;
     }
@@ -54,18 +58,18 @@ void GrantTitlePlaces(Game& g, const std::string& club)
 
 void AssignEuropeanPlaces(Game& g)
 {
-    const EuropeanPlace* place = EuropeanPlaces(g.career.league.country);
+    const EuropeanPlace* place = EuropeanPlaces(g.career.league->country);
     if (!place) return;
-    auto& runs = g.career.runs;
+    auto& runs = *g.career.runs;
     if (OutsideEurope(place->land)) {
         runs.european = EuropeanRun::NotQualified;
         runs.championsPoints = 0;
         runs.championsPointsShown = false;
         return;
     }
-    const std::string& club = g.career.profile.club;
+    const std::string& club = g.career.profile->club;
     for (int i = 0; i <= place->uefaLast; ++i) {
-        if (RowAt(g.career.leagueTable.tableClubs, i, "clasificación") != club) continue;
+        if (RowAt(g.career.leagueTable->tableClubs, i, "clasificación") != club) continue;
         if (i <= place->championsLast) {
             runs.european = EuropeanRun::ChampionsLeague;
             runs.championsPoints = 0;

@@ -12,6 +12,21 @@
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "season/tournament_selection.h"
+#include "state/counter_column.h"
+#include "state/cups.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/next_match.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/season_runs.h"
+#include "state/tournaments.h"
 
 namespace quindaro {
 
@@ -37,8 +52,8 @@ void PrepareInterCupMatch(Game& g, bool fullTraining)
     match.ShowNextWeek(false);
 
     // the player's place from the club coach's opinion
-    const double score = TournamentSelectionScore(g, g.career.record.coach);
-    auto& lineUp = g.career.sheet.lineUp;
+    const double score = TournamentSelectionScore(g, g.career.record->coach);
+    auto& lineUp = g.career.sheet->lineUp;
     lineUp = score >= 5 ? LineUpStatus::LinedUp : LineUpStatus::OnTheBench;
     if (score < 1) lineUp = LineUpStatus::InTheStand;
     g.showMatchSheet();
@@ -47,21 +62,21 @@ void PrepareInterCupMatch(Game& g, bool fullTraining)
     // A game counts when the player is still in the team after his injury
     // or suspension.
     if (lineUp == LineUpStatus::LinedUp) {
-        auto& record = g.career.record;
+        auto& record = *g.career.record;
         ++record.games[kEuropeColumn];
         ++record.careerGames[kEuropeColumn];
     }
 
     match.ShowKickOff(true);
-    g.career.match.periodEnd = 45;
+    g.career.match->periodEnd = 45;
 
     ChargeTournamentTraining(g, fullTraining, TrainingCharge::SkillsOnly);
 
-    TournamentState& cup = g.career.interCup;
+    TournamentState& cup = *g.career.interCup;
     auto& board = *g.interCupScreen;
     TakeTournamentMatch(g, NextMatchKind::InterCup, SheetVenue::ClubCupStadium, cup.nextMatch, cup.sideStrength,
                         board.row(cup.nextMatch - 1));
-    g.career.week.kind = MatchKind::ClubCup;
+    g.career.week->kind = MatchKind::ClubCup;
     g.matchForm().show();
     ++cup.nextMatch;
 }
@@ -69,30 +84,30 @@ void PrepareInterCupMatch(Game& g, bool fullTraining)
 void CloseInterCup(Game& g)
 {
     auto& match = MatchViewOf(g);
-    TournamentState& cup = g.career.interCup;
+    TournamentState& cup = *g.career.interCup;
     auto& board = *g.interCupScreen;
     const int last = board.finalRow();
     // The final reached and not lost; a final not played counts as level.
     const TournamentState::Score finalScore = board.row(last).score.value_or(TournamentState::Score{});
     if (cup.rowsShown > last && finalScore.own >= finalScore.opponent) {
         for (const auto& place : kCupWinnerPlaces) {
-            if (g.career.league.country == place.land) g.career.runs.european = place.run;
+            if (g.career.league->country == place.land) g.career.runs->european = place.run;
         }
     }
 
     StartSeasonNews(g);
 
-    g.career.nextMatch.ownSide = g.career.profile.club;
+    g.career.nextMatch->ownSide = g.career.profile->club;
     match.ShowNextWeek(true);
-    g.career.week.matchday = 0;
-    g.career.cups.seasonStart = CupsState::Start::AfterClubCup;
+    g.career.week->matchday = 0;
+    g.career.cups->seasonStart = CupsState::Start::AfterClubCup;
     match.ShowSeasonStart();
 
-    g.career.sheet.competition = NextMatchKind::League;
+    g.career.sheet->competition = NextMatchKind::League;
     match.ShowSheet();
-    g.career.nextMatch.ownStrength = StrengthOf(cup.sideStrength);
+    g.career.nextMatch->ownStrength = StrengthOf(cup.sideStrength);
     // The next tournament starts with the own side in it.
-    g.career.nationalTeam.goesOn = 1;
+    g.career.nationalTeam->goesOn = 1;
 
     // The next season's cup starts afresh.
     cup = TournamentState{};

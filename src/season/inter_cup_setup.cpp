@@ -13,6 +13,10 @@
 #include "platform/names.h"
 #include "platform/text.h"
 #include "season/inter_cup_screen.h"
+#include "state/league.h"
+#include "state/next_match.h"
+#include "state/profile.h"
+#include "state/tournaments.h"
 
 namespace quindaro {
 
@@ -44,15 +48,15 @@ const std::array<InterCupDraw, 6>& InterCupDrawTable(bool americas)
 void SetupInterCup(Game& g)
 {
     auto& cup = *g.interCupScreen;
-    TournamentState& kept = g.career.interCup;
-    kept.sideStrength = StrengthText(g.career.nextMatch.ownStrength);
-    kept.side = g.career.nextMatch.ownSide;
-    const std::string& land = g.career.league.country;
+    TournamentState& kept = *g.career.interCup;
+    kept.sideStrength = StrengthText(g.career.nextMatch->ownStrength);
+    kept.side = g.career.nextMatch->ownSide;
+    const std::string& land = g.career.league->country;
     kept.name = words::InterCupName(land);
     for (auto& row : kept.rows) row.side = kept.side;
 
     const bool americas = words::PlaysAmericasInterCup(land);
-    const ClubRows& pool = americas ? g.career.pools.americanCupClubs : g.career.pools.interCupClubs;
+    const ClubRows& pool = americas ? g.career.pools->americanCupClubs : g.career.pools->interCupClubs;
     const auto& table = InterCupDrawTable(americas);
 
     for (int row = 0; row <= 5; ++row) {
@@ -84,7 +88,7 @@ void SetupInterCup(Game& g)
     const std::string own[] = {kept.side};
     kept.headline = platform::filledNames(kTournamentAhead, own, platform::NameKind::Club);
     // The player's name from the career, whichever screen was shown last.
-    kept.playerLine = g.career.profile.name + " está listo para el estreno.";
+    kept.playerLine = g.career.profile->name + " está listo para el estreno.";
     cup.ShowDraw();
     cup.show();
 }

@@ -14,6 +14,12 @@
 #include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "season/transfer_offers.h"
+#include "state/league.h"
+#include "state/next_match.h"
+#include "state/profile.h"
+#include "state/score.h"
+#include "state/season.h"
+#include "state/season_runs.h"
 
 namespace quindaro {
 
@@ -23,7 +29,7 @@ namespace {
 // play there.
 int seasonEntry(Game& g, const std::string& club)
 {
-    const auto& clubs = g.career.leagueTable.seasonOrder.names;
+    const auto& clubs = g.career.leagueTable->seasonOrder.names;
     int found = -1;
     for (int k = 0; k <= g.session.lastTeamIndex; ++k) {
         if (RowAt(clubs, k, "orden de la temporada") == club) found = k;
@@ -34,15 +40,15 @@ int seasonEntry(Game& g, const std::string& club)
 // The strength of the player's club into the next-match record.
 void takeClubStrength(Game& g)
 {
-    std::string& own = g.career.seasonBreak.ownStrength;
-    own = RowAt(g.career.leagueTable.seasonOrder.strengths, g.session.lastTeamIndex - g.career.league.clubRow,
+    std::string& own = g.career.seasonBreak->ownStrength;
+    own = RowAt(g.career.leagueTable->seasonOrder.strengths, g.session.lastTeamIndex - g.career.league->clubRow,
                 "fuerzas de la temporada");
-    g.career.nextMatch.ownStrength = StrengthOf(own);
+    g.career.nextMatch->ownStrength = StrengthOf(own);
 }
 
 void placeAt(Game& g, int entry)
 {
-    g.career.league.clubRow = static_cast<std::int16_t>(g.session.lastTeamIndex - entry);
+    g.career.league->clubRow = static_cast<std::int16_t>(g.session.lastTeamIndex - entry);
     takeClubStrength(g);
 }
 
@@ -64,12 +70,12 @@ void leaveEurope(SeasonRunsState& runs)
 // then its titles, each later rule over the earlier ones.
 void settleNewClubPlaces(Game& g, const std::string& club)
 {
-    const auto& titles = g.career.titles;
-    auto& runs = g.career.runs;
+    const auto& titles = *g.career.titles;
+    auto& runs = *g.career.runs;
     runs.european = EuropeanRun::NotQualified;
-    if (const EuropeanPlace* place = EuropeanPlaces(g.career.league.country)) {
+    if (const EuropeanPlace* place = EuropeanPlaces(g.career.league->country)) {
         for (int k = 0; k <= place->uefaLast; ++k) {
-            if (RowAt(g.career.leagueTable.tableClubs, k, "clasificación") != club) continue;
+            if (RowAt(g.career.leagueTable->tableClubs, k, "clasificación") != club) continue;
             if (k <= place->championsLast) {
                 enterChampions(runs);
             } else {
@@ -85,12 +91,12 @@ void settleNewClubPlaces(Game& g, const std::string& club)
 // The player plays for `club` from now on.
 void joinClub(Game& g, const std::string& club)
 {
-    g.career.profile.club = club;
+    g.career.profile->club = club;
     const int entry = seasonEntry(g, club);
-    if (entry >= 0) g.career.league.clubRow = static_cast<std::int16_t>(g.session.lastTeamIndex - entry);
+    if (entry >= 0) g.career.league->clubRow = static_cast<std::int16_t>(g.session.lastTeamIndex - entry);
     takeClubStrength(g);
-    g.career.nextMatch.ownSide = club;
-    g.career.score.clubs += club + " * ";
+    g.career.nextMatch->ownSide = club;
+    g.career.score->clubs += club + " * ";
     settleNewClubPlaces(g, club);
 }
 
@@ -98,7 +104,7 @@ void joinClub(Game& g, const std::string& club)
 // went down in another league; empty when neither went down here.
 std::string promotedInPlaceOf(Game& g, const PromotedClubs& promoted, const std::string& club, const std::string& old)
 {
-    const auto& relegated = g.career.titles.relegated;
+    const auto& relegated = g.career.titles->relegated;
     for (const std::string* gone : {&club, &old}) {
         for (std::size_t k = 0; k < 3; ++k) {
             if (relegated[k] == *gone) return promoted[k];
@@ -111,8 +117,8 @@ std::string promotedInPlaceOf(Game& g, const PromotedClubs& promoted, const std:
 // or, when that went down too, plays for the club promoted in its place.
 void callOffMove(Game& g, const PromotedClubs& promoted, const std::string& club)
 {
-    g.career.seasonBreak.newClub.clear();
-    const std::string old = g.career.profile.club;
+    g.career.seasonBreak->newClub.clear();
+    const std::string old = g.career.profile->club;
     const int oldEntry = seasonEntry(g, old);
     if (oldEntry < 0) {
         const std::string successor = promotedInPlaceOf(g, promoted, club, old);
@@ -125,20 +131,20 @@ void callOffMove(Game& g, const PromotedClubs& promoted, const std::string& club
             return;
         }
     }
-    g.career.nextMatch.ownSide = old;
+    g.career.nextMatch->ownSide = old;
     if (oldEntry >= 0) placeAt(g, oldEntry);
     ShowMessage(g, "Tu nuevo equipo ha descendido a Segunda División: el traspaso se anula y sigues en tu equipo.",
                 "Segunda División", 4);
     // He stays: his club's cup titles now count for Europe.
     GrantTitlePlaces(g, old);
-    g.career.runs.championsPointsShown = false;
+    g.career.runs->championsPointsShown = false;
 }
 
 }  // namespace
 
 void ApplyAcceptedMove(Game& g)
 {
-    SeasonBreakState& move = g.career.seasonBreak;
+    SeasonBreakState& move = *g.career.seasonBreak;
     if (!move.accepted) {
         move.offerCountry.clear();
         return;
@@ -146,23 +152,23 @@ void ApplyAcceptedMove(Game& g)
     move.accepted = false;
     MoveToOfferCountry(g);
     const int entry = seasonEntry(g, move.newClub);
-    if (entry >= 0) g.career.league.clubRow = static_cast<std::int16_t>(g.session.lastTeamIndex - entry);
+    if (entry >= 0) g.career.league->clubRow = static_cast<std::int16_t>(g.session.lastTeamIndex - entry);
 }
 
 void ShowPlayerLeagueOutcome(Game& g)
 {
-    const std::string& land = g.career.league.country;
+    const std::string& land = g.career.league->country;
     const EuropeanPlace* place = EuropeanPlaces(land);
     if (!place) return;
     ShowSeasonTitles(g);
-    if (OutsideEurope(land)) leaveEurope(g.career.runs);
+    if (OutsideEurope(land)) leaveEurope(*g.career.runs);
 }
 
 void SettlePendingMove(Game& g, const PromotedClubs& promoted)
 {
-    if (!g.career.seasonBreak.newClub.empty()) {
-        const std::string club = g.career.seasonBreak.newClub;
-        const auto& relegated = g.career.titles.relegated;
+    if (!g.career.seasonBreak->newClub.empty()) {
+        const std::string club = g.career.seasonBreak->newClub;
+        const auto& relegated = g.career.titles->relegated;
         const bool wentDown = std::ranges::find(relegated, club) != relegated.end();
         // A club that plays in no first division the player could join
         // (gone down abroad, so no league was loaded) is off as well.
@@ -172,7 +178,7 @@ void SettlePendingMove(Game& g, const PromotedClubs& promoted)
             joinClub(g, club);
         }
     }
-    if (OutsideEurope(g.career.league.country)) leaveEurope(g.career.runs);
+    if (OutsideEurope(g.career.league->country)) leaveEurope(*g.career.runs);
 }
 
 }  // namespace quindaro

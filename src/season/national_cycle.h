@@ -5,13 +5,14 @@
 // names the season's competition from it, and the season turnover the
 // summer tournament that follows a championship or a World Cup season.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "state/career.h"
-
 namespace quindaro {
+
+enum class NationalCompetition : std::uint8_t;
 
 // The cycle runs from season 2 to season 24, in this order from season 2.
 enum class NationalStage { Championship, WorldCupQualification, WorldCup, ContinentalQualification };

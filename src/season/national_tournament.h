@@ -2,9 +2,11 @@
 // The national tournament's matches: each one's preparation and the
 // tournament's close.
 
-#include "state/career.h"
+#include <cstdint>
 
 namespace quindaro {
+
+enum class LineUpStatus : std::uint8_t;
 
 class Game;
 

@@ -5,11 +5,12 @@
 #include "game/news_lines.h"
 #include "season/national_tournament.h"
 #include "season/season_turnover.h"
+#include "state/tournaments.h"
 
 namespace quindaro {
 
 NationalTournamentScreen::NationalTournamentScreen(Game& g)
-    : TournamentScreen(g, "wm", g.career.nationalTournament, {"Octavos de final", "Cuartos de final", "Semifinal", "Final"}),
+    : TournamentScreen(g, "wm", *g.career.nationalTournament, {"Octavos de final", "Cuartos de final", "Semifinal", "Final"}),
       Shape1(*this, "Shape1"), Picture1(*this, "Picture1"), fitness(*this, "fit"), skillTotal(*this, "tot"), fullTraining(*this, "eins", {0}), lightTraining(*this, "ein"),
       Frame1(*this, "Frame1"), Label4(*this, "Label4", 6), Label5(*this, "Label5", 3)
 {

@@ -12,6 +12,11 @@
 #include "season/national_tournament_screen.h"
 #include "season/season_turnover.h"
 #include "season/tournament_draw.h"
+#include "state/league.h"
+#include "state/national_team.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/tournaments.h"
 
 namespace quindaro {
 
@@ -21,42 +26,42 @@ void SetUpTournament(Game& g, const char* name, const ClubRows& pool, const Tour
 {
     auto& wm = *g.nationalTournamentScreen;
     wm.Picture1.setPicture(g.nationFlag());
-    TournamentState& kept = g.career.nationalTournament;
-    kept.sideStrength = platform::numText(g.career.nationalTeam.strength);
-    kept.side = g.career.nationalTeam.nation;
+    TournamentState& kept = *g.career.nationalTournament;
+    kept.sideStrength = platform::numText(g.career.nationalTeam->strength);
+    kept.side = g.career.nationalTeam->nation;
     kept.name = name;
     for (auto& row : kept.rows) row.side = kept.side;
     DrawTournamentOpponents(g, pool, pots);
     kept.nextMatch = 1;
     const std::string own[] = {kept.side};
     kept.headline = platform::filledNames(kTournamentAhead, own, platform::NameKind::Country);
-    const std::string& player = g.career.profile.name;
-    kept.playerLine = player + (g.career.nationalTeam.squadLevel >= 2 ? " está en la convocatoria." : " no está en la convocatoria.");
+    const std::string& player = g.career.profile->name;
+    kept.playerLine = player + (g.career.nationalTeam->squadLevel >= 2 ? " está en la convocatoria." : " no está en la convocatoria.");
     wm.ShowDraw();
     wm.show();
 }
 
 void DrawEuropeanChampionship(Game& g)
 {
-    SetUpTournament(g, words::kEuroCup, g.career.pools.europeanNations, kContinentalPots);
+    SetUpTournament(g, words::kEuroCup, g.career.pools->europeanNations, kContinentalPots);
 }
 
 void DrawCopaAmerica(Game& g)
 {
-    SetUpTournament(g, words::kCopaAmerica, g.career.pools.americanNations, kContinentalPots);
+    SetUpTournament(g, words::kCopaAmerica, g.career.pools->americanNations, kContinentalPots);
 }
 
 void DrawWorldCup(Game& g)
 {
-    SetUpTournament(g, words::kWorldCup, g.career.pools.worldNations, kWorldCupPots);
+    SetUpTournament(g, words::kWorldCup, g.career.pools->worldNations, kWorldCupPots);
 }
 }  // namespace
 
 void SetupNationalTournament(Game& g)
 {
     // The tournament closes the season just ended, one before the new season's number.
-    const auto ended = NationalStageOf(g.career.record.season - 1);
-    if (g.career.nationalTeam.qualification == Qualification::Qualified) {
+    const auto ended = NationalStageOf(g.career.record->season - 1);
+    if (g.career.nationalTeam->qualification == Qualification::Qualified) {
         if (ended == NationalStage::Championship) {
             if (g.session.americanNation != 0) {
                 DrawCopaAmerica(g);

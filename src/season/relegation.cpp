@@ -7,6 +7,9 @@
 #include "game/game.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
+#include "state/league.h"
+#include "state/profile.h"
+#include "state/season.h"
 
 namespace quindaro {
 
@@ -20,11 +23,11 @@ std::optional<int> RelegationSlots(std::string_view land)
 
 bool CheckRelegationEnd(Game& g)
 {
-    const std::optional<int> offset = RelegationSlots(g.career.league.country);
-    if (!offset || g.career.seasonBreak.accepted) return false;
+    const std::optional<int> offset = RelegationSlots(g.career.league->country);
+    if (!offset || g.career.seasonBreak->accepted) return false;
     const int last = g.session.lastTeamIndex;
-    const std::string& club = g.career.profile.club;
-    const auto& table = g.career.leagueTable.tableClubs;
+    const std::string& club = g.career.profile->club;
+    const auto& table = g.career.leagueTable->tableClubs;
     for (int i = last - *offset; i <= last; ++i) {
         if (RowAt(table, i, "clasificación") != club) continue;
         ClearSeasonGoalsAndGames(g);

@@ -14,6 +14,11 @@
 #include "season/break_texts.h"
 #include "season/season_turnover.h"
 #include "season/transfer_offers.h"
+#include "state/league.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/season.h"
+#include "state/week_cycle.h"
 
 namespace quindaro {
 
@@ -196,10 +201,10 @@ void SeasonBreakScreen::ShowBoardVerdict()
     // Both breaks say the same words.
     const BoardVerdictTexts& texts = SeasonEndBoardVerdict();
     const auto withSalary = [this](const char* text) {
-        const auto level = static_cast<std::size_t>(g_.career.cycle.salaryLevel);
+        const auto level = static_cast<std::size_t>(g_.career.cycle->salaryLevel);
         return text + MoneyText(static_cast<double>(platform::floorInt(kSalaryByLevel.at(level)))) + " por semana.";
     };
-    switch (g_.career.seasonBreak.verdict) {
+    switch (g_.career.seasonBreak->verdict) {
     case BoardVerdictKind::None: boardVerdict.setCaption(""); break;
     case BoardVerdictKind::NotSatisfied: boardVerdict.setCaption(texts.notSatisfied); break;
     case BoardVerdictKind::Cut: boardVerdict.setCaption(withSalary(texts.cut)); break;
@@ -214,7 +219,7 @@ void SeasonBreakScreen::ShowBoardVerdict()
 
 void SeasonBreakScreen::ShowTransferOffer()
 {
-    const SeasonBreakState& offer = g_.career.seasonBreak;
+    const SeasonBreakState& offer = *g_.career.seasonBreak;
     transferNews[1].setCaption(offer.hasOffer ? offer.offerClub : "");
     transferNews[2].setCaption(offer.hasOffer ? OfferStrength(offer.offerStrength) : "");
     transferNews[3].setCaption(offer.hasOffer ? kWantsToSignYou : "");
@@ -237,12 +242,12 @@ void SeasonBreakScreen::ShowBreakNews(const BreakNews& news)
         coachOffer[0].setCaption(words.coachOffer);
         breakSalaryHeading.setCaption(words.salary);
         Command1.setCaption(seasonEnd ? "Empezar la nueva temporada" : kStartSecondHalf);
-        const std::string leader = platform::clubNamed(RowOrEmpty(g_.career.leagueTable.tableClubs, 0));
+        const std::string leader = platform::clubNamed(RowOrEmpty(g_.career.leagueTable->tableClubs, 0));
         headline.setCaption((seasonEnd ? "El campeón es " : "El campeón de invierno es ") + leader);
-        const std::string scorer = RowOrEmpty(g_.career.record.rankedNames, 0);
+        const std::string scorer = RowOrEmpty(g_.career.record->rankedNames, 0);
         std::string paper = seasonEnd ? "El máximo goleador es " + scorer + ". "
                                       : scorer + " lidera la clasificación de goleadores. ";
-        if (news.fansVote) paper += g_.career.profile.name + " fue elegido mejor jugador por los aficionados.";
+        if (news.fansVote) paper += g_.career.profile->name + " fue elegido mejor jugador por los aficionados.";
         newsText.setCaption(paper);
         breakSalary.setCaption(MoneyText(static_cast<double>(news.breakPay)));
     }
@@ -289,8 +294,8 @@ bool CloseSeason(Game& g)
 void ShowSeasonEndTables(Game& g)
 {
     auto& target = *g.seasonBreakScreen;
-    const auto& table = g.career.leagueTable;
-    const auto& record = g.career.record;
+    const auto& table = *g.career.leagueTable;
+    const auto& record = *g.career.record;
     target.finalTableClubs.clear();
     target.finalTablePoints.clear();
     target.List1[3].clear();

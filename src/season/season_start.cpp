@@ -12,6 +12,16 @@
 #include "season/national_cycle.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "state/cups.h"
+#include "state/league.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/next_match.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/season.h"
+#include "state/season_runs.h"
 
 namespace quindaro {
 
@@ -38,39 +48,39 @@ std::optional<NationalCompetition> NationalCompetitionCycle(int season, bool ame
 
 void ApplySeasonCompetition(Game& g)
 {
-    const auto competition = NationalCompetitionCycle(g.career.record.season, g.session.americanNation != 0);
+    const auto competition = NationalCompetitionCycle(g.career.record->season, g.session.americanNation != 0);
     if (!competition) return;
-    auto& national = g.career.nationalTeam;
+    auto& national = *g.career.nationalTeam;
     national.competition = *competition;
     if (IsQualification(*competition)) national.qualification = Qualification::Pending;
 }
 
 void ResetSeasonStart(Game& g)
 {
-    auto& life = g.career.life;
-    SeasonBreakState& offer = g.career.seasonBreak;
+    auto& life = *g.career.life;
+    SeasonBreakState& offer = *g.career.seasonBreak;
     life.yellowCards = 0;
     offer.salaryStep = false;
     life.health = Health::Fit;
     life.weeksOut = 0;
-    offer.ownStrength = RowAt(g.career.leagueTable.seasonOrder.strengths,
-                              g.session.lastTeamIndex - g.career.league.clubRow, "fuerzas de la temporada");
-    g.career.nextMatch.ownStrength = StrengthOf(offer.ownStrength);
-    g.career.week.matchday = 0;
-    g.career.cups.nextEuropeanMatchday = 0;
-    g.career.runs.championsPoints = 0;
+    offer.ownStrength = RowAt(g.career.leagueTable->seasonOrder.strengths,
+                              g.session.lastTeamIndex - g.career.league->clubRow, "fuerzas de la temporada");
+    g.career.nextMatch->ownStrength = StrengthOf(offer.ownStrength);
+    g.career.week->matchday = 0;
+    g.career.cups->nextEuropeanMatchday = 0;
+    g.career.runs->championsPoints = 0;
     offer.hasOffer = false;
     offer.offerClub.clear();
     offer.offerStrength.clear();
-    auto& runs = g.career.runs;
+    auto& runs = *g.career.runs;
     for (int k = 0; k <= 6; ++k) runs.europeanRivals[static_cast<std::size_t>(k)] = words::kNoValue;
     for (int k = 0; k <= 5; ++k) runs.cupRivals[static_cast<std::size_t>(k)] = words::kNoValue;
 }
 
 void FinishSeasonStart(Game& g)
 {
-    auto& titles = g.career.titles;
-    g.career.seasonBreak.newClub.clear();
+    auto& titles = *g.career.titles;
+    g.career.seasonBreak->newClub.clear();
     titles.careerEnded = false;
     titles.championsLeague.clear();
     titles.uefaCup.clear();
@@ -79,7 +89,7 @@ void FinishSeasonStart(Game& g)
 SeasonStart StartNewSeason(Game& g)
 {
     // One season start per season end: the next season end enables it.
-    auto& titles = g.career.titles;
+    auto& titles = *g.career.titles;
     titles.startOpen = false;
     SeasonStart start;
     start.careerEnded = titles.careerEnded;
@@ -94,7 +104,7 @@ SeasonStart StartNewSeason(Game& g)
     FinishSeasonStart(g);
     // The player of the year sees his award, unless his career has ended;
     // the cup's winner is shown there and cleared for the new season.
-    start.awardToPlayer = !start.careerEnded && titles.playerOfTheYear == g.career.profile.name;
+    start.awardToPlayer = !start.careerEnded && titles.playerOfTheYear == g.career.profile->name;
     start.playerOfTheYear = titles.playerOfTheYear;
     start.champion = titles.champion;
     start.cupWinner = titles.cupWinner;

@@ -4,15 +4,19 @@
 #include "game/game.h"
 #include "season/european_places.h"
 #include "season/season_turnover.h"
+#include "state/profile.h"
+#include "state/score.h"
+#include "state/season.h"
+#include "state/season_runs.h"
 #include "training/career_score.h"
 
 namespace quindaro {
 
 void CountSeasonTitles(Game& g)
 {
-    const auto& titles = g.career.titles;
-    const std::string& player = g.career.profile.name;
-    const std::string& club = g.career.profile.club;
+    const auto& titles = *g.career.titles;
+    const std::string& player = g.career.profile->name;
+    const std::string& club = g.career.profile->club;
     const struct {
         const std::string& holder;
         const std::string& who;
@@ -24,11 +28,11 @@ void CountSeasonTitles(Game& g)
         {titles.uefaCup, club, Trophy::UefaCup, 25},       {titles.championsLeague, club, Trophy::ChampionsLeague, 35},
     };
     for (const auto& t : kTitles) {
-        if (t.holder == t.who) BookTrophy(g.career.score, t.trophy, t.points);
+        if (t.holder == t.who) BookTrophy(*g.career.score, t.trophy, t.points);
     }
     // With a move pending the new club's place is settled with the move.
-    if (g.career.seasonBreak.newClub.empty()) GrantTitlePlaces(g, club);
-    g.career.runs.championsPointsShown = false;
+    if (g.career.seasonBreak->newClub.empty()) GrantTitlePlaces(g, club);
+    g.career.runs->championsPointsShown = false;
 }
 
 }  // namespace quindaro

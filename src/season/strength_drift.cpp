@@ -5,6 +5,8 @@
 #include "game/game.h"
 #include "platform/text.h"
 #include "season/season_turnover.h"
+#include "state/league.h"
+#include "state/profile.h"
 
 namespace quindaro {
 
@@ -16,8 +18,8 @@ constexpr int kGreatestGain = 2;
 
 void DriftClubStrengths(Game& g)
 {
-    ClubRows& byStrength = g.career.leagueTable.byStrength;
-    ClubRows& season = g.career.leagueTable.seasonOrder;
+    ClubRows& byStrength = g.career.leagueTable->byStrength;
+    ClubRows& season = g.career.leagueTable->seasonOrder;
     const int last = g.session.lastTeamIndex;
     for (int i = 0; i <= last; ++i) {
         g.random().randomize();
@@ -33,10 +35,10 @@ void DriftClubStrengths(Game& g)
         RowAt(season.strengths, last - k, "fuerzas de la temporada") =
             RowAt(byStrength.strengths, k, "fuerzas de los clubes");
     }
-    const std::string& club = g.career.profile.club;
+    const std::string& club = g.career.profile->club;
     for (int m = 0; m <= last; ++m) {
         if (season.names[static_cast<std::size_t>(m)] == club) {
-            g.career.league.clubRow = static_cast<std::int16_t>(last - m);
+            g.career.league->clubRow = static_cast<std::int16_t>(last - m);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "platform/services.h"
 #include "season/season_turnover.h"
+#include "state/season.h"
 
 namespace quindaro {
 
@@ -73,7 +74,7 @@ void Adjust(LeagueShape shape, int& first, int& second, int& third)
 
 void DrawOtherLeaguesSeason(Game& g)
 {
-    SeasonTitlesState& titles = g.career.titles;
+    SeasonTitlesState& titles = *g.career.titles;
     // A uniform draw in [0, 1), after a reseed from the clock.
     const auto draw = [&g] {
         g.random().randomize();

@@ -12,6 +12,8 @@
 #include "season/career_end.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "state/league.h"
+#include "state/season.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {
@@ -141,7 +143,7 @@ std::array<TitleScreen::TitleLine, 8> TitleScreen::TitleLines()
 void TitleScreen::ShowOwnTitles(bool inPanel)
 {
     for (const TitleLine& t : TitleLines()) {
-        if (t.inPanel == inPanel) t.value.setCaption(g_.career.titles.*t.title);
+        if (t.inPanel == inPanel) t.value.setCaption(*g_.career.titles.*t.title);
     }
 }
 
@@ -166,7 +168,7 @@ void TitleScreen::FollowHeadings()
 
 void TitleScreen::ShowTitles()
 {
-    const SeasonTitlesState& titles = g_.career.titles;
+    const SeasonTitlesState& titles = *g_.career.titles;
     ShowOwnTitles(false);
     for (int k = 0; k < 3; ++k) {
         promotedLines[k].setCaption(titles.promoted[static_cast<std::size_t>(k)]);
@@ -217,7 +219,7 @@ void OpenTitleScreen(Game& g)
 
 void TitleScreen::ShowOwnLeague()
 {
-    const SeasonTitlesState& titles = g_.career.titles;
+    const SeasonTitlesState& titles = *g_.career.titles;
     for (std::size_t k = 0; k < 3; ++k) {
         Label1[2 + static_cast<int>(k)].setCaption(titles.promoted[k]);
         Label1[5 + static_cast<int>(k)].setCaption(titles.relegated[k]);
@@ -237,7 +239,7 @@ void TitleScreen::Image1_Click(int index)
 {
     if (index < 0 || index >= kLeagueCountryCount) return;  // a mark, not a flag
     const std::string_view land = kLeagueCountries[static_cast<std::size_t>(index)].text;
-    const SeasonTitlesState& titles = g_.career.titles;
+    const SeasonTitlesState& titles = *g_.career.titles;
     const auto& leagues = g_.session.worldLeagues;
     for (std::size_t i = 0; i < leagues.size(); ++i) {
         const LeagueRecord& league = leagues[i];
@@ -251,7 +253,7 @@ void TitleScreen::Image1_Click(int index)
         Label1[3].setCaption(TeamOrNone(league, titles.promotedRow2[i], kNonePromoted));
         Label1[4].setCaption(TeamOrNone(league, titles.promotedRow3[i], kNonePromoted));
     }
-    if (land == g_.career.league.country) ShowOwnLeague();
+    if (land == g_.career.league->country) ShowOwnLeague();
     FollowHeadings();
 }
 

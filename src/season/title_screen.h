@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/form.h"
-#include "state/career.h"
+#include "state/season.h"
 
 namespace quindaro {
 

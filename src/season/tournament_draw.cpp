@@ -7,13 +7,15 @@
 #include "career/list_rows.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "state/league.h"
+#include "state/tournaments.h"
 
 namespace quindaro {
 
 void DrawTournamentOpponents(Game& g, const ClubRows& pool, const TournamentDrawPots& pots)
 {
-    auto& rows = g.career.nationalTournament.rows;
-    const std::string own = g.career.nationalTournament.side;
+    auto& rows = g.career.nationalTournament->rows;
+    const std::string own = g.career.nationalTournament->side;
     auto opponent = [&](int row) -> std::string& { return rows[static_cast<std::size_t>(row)].opponent; };
     auto take = [&](int row, long long k) {
         const int at = static_cast<int>(k);

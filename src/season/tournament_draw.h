@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "state/career.h"
-
 namespace quindaro {
+
+struct ClubRows;
 
 class Game;
 

@@ -9,6 +9,16 @@
 #include "season/national_tournament.h"
 #include "season/national_tournament_screen.h"
 #include "season/tournament_selection.h"
+#include "state/counter_column.h"
+#include "state/fixture.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/private_life.h"
+#include "state/record.h"
+#include "state/tournaments.h"
 
 namespace quindaro {
 
@@ -23,18 +33,18 @@ LineUpStatus NationalTournamentStatus(double score, int squadLevel)
 void PrepareNationalTournamentMatch(Game& g, bool fullTraining)
 {
     auto& match = MatchViewOf(g);
-    auto& record = g.career.record;
+    auto& record = *g.career.record;
     match.ShowNextWeek(false);
     const double score = TournamentSelectionScore(g, record.nationalCoach);
-    g.career.match.periodEnd = 45;
-    g.career.sheet.lineUp = NationalTournamentStatus(score, g.career.nationalTeam.squadLevel);
+    g.career.match->periodEnd = 45;
+    g.career.sheet->lineUp = NationalTournamentStatus(score, g.career.nationalTeam->squadLevel);
     g.showMatchSheet();
 
     // An injury or a suspension keeps him out and counts down.
     CountDownHealth(g, Health::Injured);
     CountDownHealth(g, Health::Suspended);
     // A game counts only when he is still in the team.
-    if (g.career.sheet.lineUp == LineUpStatus::LinedUp) {
+    if (g.career.sheet->lineUp == LineUpStatus::LinedUp) {
         ++record.games[kNationalColumn];
         ++record.careerGames[kNationalColumn];
     }
@@ -44,7 +54,7 @@ void PrepareNationalTournamentMatch(Game& g, bool fullTraining)
     ChargeTournamentTraining(g, fullTraining, TrainingCharge::SkillsAndTrained);
 
     // The match header, from this match's row.
-    TournamentState& tournament = g.career.nationalTournament;
+    TournamentState& tournament = *g.career.nationalTournament;
     const bool european = tournament.name == words::kEuroCup;
     auto& board = *g.nationalTournamentScreen;
     TakeTournamentMatch(g, european ? NextMatchKind::EuroCup : NextMatchKind::WorldCup,
@@ -53,7 +63,7 @@ void PrepareNationalTournamentMatch(Game& g, bool fullTraining)
 
     board.hide();
     g.newsPage->hide();
-    g.career.week.kind = MatchKind::NationalTeam;
+    g.career.week->kind = MatchKind::NationalTeam;
     g.matchForm().show();
     ++tournament.nextMatch;
 }

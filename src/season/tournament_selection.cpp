@@ -4,6 +4,9 @@
 
 #include "game/game.h"
 #include "platform/text.h"
+#include "state/national_team.h"
+#include "state/player.h"
+#include "state/training.h"
 #include "training/skills.h"
 #include "training/training.h"
 
@@ -17,7 +20,7 @@ double TournamentSelectionScore(Game& g, double rating)
 
 bool ChargeTournamentTraining(Game& g, bool fullAction, TrainingCharge charge)
 {
-    if (g.career.nationalTeam.squadLevel < 2 || SkillOf(g, Skill::Fitness) < 10) return false;
+    if (g.career.nationalTeam->squadLevel < 2 || SkillOf(g, Skill::Fitness) < 10) return false;
     const long long cost = fullAction ? 5 : 2;
     for (Skill s : {Skill::Fitness, Skill::Total}) {
         AddToSkill(g, s, -cost);

@@ -14,6 +14,11 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "season/transfer_offers.h"
+#include "state/league.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/season.h"
+#include "state/week_cycle.h"
 
 namespace quindaro {
 
@@ -60,15 +65,15 @@ int HomeOfferRow(const std::vector<std::string>& clubs, int row, int lastTeamInd
 bool ChooseOfferCountry(Game& g, int country)
 {
     const auto k = static_cast<std::size_t>(country);
-    SeasonBreakState& offer = g.career.seasonBreak;
-    auto& offerRow = g.career.cycle.offerRow;
+    SeasonBreakState& offer = *g.career.seasonBreak;
+    auto& offerRow = g.career.cycle->offerRow;
     offer.offerCountry = std::string(kLeagueCountries[k].text);
     offer.offerTierOffset = OfferTierOffsets[k][static_cast<std::size_t>(std::clamp<int>(offerRow, 0, 10))];
     if (offerRow == 0) offerRow = 1;
     const int row = offerRow - offer.offerTierOffset;
-    if (g.career.league.country == offer.offerCountry) {
-        const ClubRows& clubs = g.career.leagueTable.byStrength;
-        const int home = HomeOfferRow(clubs.names, row, g.session.lastTeamIndex, g.career.profile.club);
+    if (g.career.league->country == offer.offerCountry) {
+        const ClubRows& clubs = g.career.leagueTable->byStrength;
+        const int home = HomeOfferRow(clubs.names, row, g.session.lastTeamIndex, g.career.profile->club);
         if (home < 0) {
             // Nobody else at home: no offer to show or to accept.
             offer.hasOffer = false;
@@ -93,13 +98,13 @@ bool ChooseOfferCountry(Game& g, int country)
 
 std::optional<long long> AcceptTransferOffer(Game& g)
 {
-    SeasonBreakState& offer = g.career.seasonBreak;
+    SeasonBreakState& offer = *g.career.seasonBreak;
     offer.accepted = true;
     std::optional<long long> salary;
-    const int level = g.career.cycle.salaryLevel + 1;  // a step from level 9 at most
+    const int level = g.career.cycle->salaryLevel + 1;  // a step from level 9 at most
     const auto& salaries = kSalaryByLevel;
     if (offer.salaryStep && level >= 0 && level < static_cast<int>(salaries.size())) {
-        g.career.cycle.salaryLevel = static_cast<std::int16_t>(level);
+        g.career.cycle->salaryLevel = static_cast<std::int16_t>(level);
         salary = platform::floorInt(salaries[static_cast<std::size_t>(level)]);
         SetSalary(g, *salary, *salary);
     }
@@ -110,16 +115,16 @@ std::optional<long long> AcceptTransferOffer(Game& g)
 
 void MoveToOfferCountry(Game& g)
 {
-    g.career.record.fans = 1;
-    g.career.record.coach = 2;
-    SeasonBreakState& offer = g.career.seasonBreak;
+    g.career.record->fans = 1;
+    g.career.record->coach = 2;
+    SeasonBreakState& offer = *g.career.seasonBreak;
     const int c = LeagueCountryIndex(offer.offerCountry);
     // A club that has just gone down abroad loads no league: the season
     // start calls the move off.
-    if (c >= 0 && offer.offerCountry != g.career.league.country &&
+    if (c >= 0 && offer.offerCountry != g.career.league->country &&
         inFirstDivision(g.session.worldLeagues[static_cast<std::size_t>(c)], offer.newClub)) {
         ReloadLeague(g, offer.offerCountry);
-        g.career.league.country = offer.offerCountry;
+        g.career.league->country = offer.offerCountry;
     }
     offer.offerCountry.clear();
 }

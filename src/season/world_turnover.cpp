@@ -8,6 +8,8 @@
 #include "game/game.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "state/league.h"
+#include "state/season.h"
 
 namespace quindaro {
 
@@ -64,8 +66,8 @@ void turnOverOwn(LeagueRecord& league, const SeasonTitlesState& titles, int last
 
 PromotedClubs TurnOverOtherLeagues(Game& g)
 {
-    const auto& titles = g.career.titles;
-    const std::string& land = g.career.league.country;
+    const auto& titles = *g.career.titles;
+    const std::string& land = g.career.league->country;
     for (std::size_t c = 0; c < g.session.worldLeagues.size(); ++c) {
         LeagueRecord& league = g.session.worldLeagues[c];
         if (league.name != land) {
@@ -77,8 +79,8 @@ PromotedClubs TurnOverOtherLeagues(Game& g)
     // The move at this season start still needs to know who took whose place.
     PromotedClubs promoted;
     for (std::size_t k = 0; k < 3; ++k) {
-        promoted[k] = g.career.titles.promoted[k];
-        g.career.titles.promoted[k].clear();
+        promoted[k] = g.career.titles->promoted[k];
+        g.career.titles->promoted[k].clear();
     }
     return promoted;
 }

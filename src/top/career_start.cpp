@@ -11,6 +11,15 @@
 #include "life/news.h"
 #include "platform/counts.h"
 #include "platform/text.h"
+#include "state/league.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/news.h"
+#include "state/next_match.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/score.h"
+#include "state/season_runs.h"
 #include "top/career_setup.h"
 #include "training/training.h"
 
@@ -39,27 +48,27 @@ EuropeanCup EuropeanCupEntry(const std::string& country, int clubRow)
 void ChooseDefaultLeague(Game& g)
 {
     LoadDefaultLeague(g);
-    g.career.league.nation = 1;
-    g.career.league.country = "Alemania";
+    g.career.league->nation = 1;
+    g.career.league->country = "Alemania";
 }
 
 void ChooseLeague(Game& g, int flag)
 {
-    g.career.league.country = std::string(kLeagueCountries[static_cast<std::size_t>(flag)].text);
-    LoadLeague(g, g.career.league.country);
+    g.career.league->country = std::string(kLeagueCountries[static_cast<std::size_t>(flag)].text);
+    LoadLeague(g, g.career.league->country);
 }
 
 void ChooseNation(Game& g, int flag)
 {
     const Nation& n = kNations[static_cast<std::size_t>(flag)];
-    g.career.league.nation = n.number;
+    g.career.league->nation = n.number;
     g.session.americanNation = n.american;
 }
 
 void BeginNewGame(Game& g)
 {
     g.startFreshCareer();
-    g.career.news = NewsBeforeTheSetUp();
+    *g.career.news = NewsBeforeTheSetUp();
 }
 
 void StartCareer(Game& g)
@@ -76,38 +85,38 @@ void StartCareer(Game& g)
             " por repartir. ¿Quieres comenzar la carrera de todos modos?";
         if (!AskQuestion(g, question, "Puntos sin repartir", 9, "Repartir", "Comenzar")) return;
     }
-    ProfileState& player = g.career.profile;
+    ProfileState& player = *g.career.profile;
     const int last = g.session.lastTeamIndex;
 
-    g.career.week.matchday = 0;
+    g.career.week->matchday = 0;
     s.setupAge = s.Combo2.text().empty() ? 17 : static_cast<std::int16_t>(platform::val(s.Combo2.text()));
     player.age = s.setupAge;
     s.setupPlayerName = s.Text1.text();
     player.name = s.setupPlayerName;
 
-    if (const Nation* n = NationByNumber(g.career.league.nation)) {
+    if (const Nation* n = NationByNumber(g.career.league->nation)) {
         player.nation = n->text;
-        g.career.nationalTeam.strength = n->strength;
+        g.career.nationalTeam->strength = n->strength;
     }
-    g.career.nationalTeam.nation = player.nation;
-    g.career.nationalTeam.competition =
+    g.career.nationalTeam->nation = player.nation;
+    g.career.nationalTeam->competition =
         g.session.americanNation == 1 ? NationalCompetition::CopaAmericaQualifying : NationalCompetition::EuroQualifying;
 
     if (!s.Combo1.text().empty()) {
         s.setupTeamName = s.Combo1.text();
-        g.career.league.clubRow = static_cast<std::int16_t>(s.Combo1.listIndex());
+        g.career.league->clubRow = static_cast<std::int16_t>(s.Combo1.listIndex());
     } else {
-        s.setupTeamName = RowAt(g.career.leagueTable.byStrength.names, 9, "clubes por fuerza");
-        g.career.league.clubRow = 9;
+        s.setupTeamName = RowAt(g.career.leagueTable->byStrength.names, 9, "clubes por fuerza");
+        g.career.league->clubRow = 9;
     }
-    g.career.nextMatch.ownSide = s.setupTeamName;
-    g.career.nextMatch.ownStrength = StrengthOf(
-        RowAt(g.career.leagueTable.seasonOrder.strengths, last - g.career.league.clubRow, "fuerzas de la temporada"));
+    g.career.nextMatch->ownSide = s.setupTeamName;
+    g.career.nextMatch->ownStrength = StrengthOf(
+        RowAt(g.career.leagueTable->seasonOrder.strengths, last - g.career.league->clubRow, "fuerzas de la temporada"));
 
-    g.career.record.scorerNames.push_back(s.setupPlayerName);
-    g.career.record.rankedNames.push_back(s.setupPlayerName);
+    g.career.record->scorerNames.push_back(s.setupPlayerName);
+    g.career.record->rankedNames.push_back(s.setupPlayerName);
     player.club = s.setupTeamName;
-    g.career.score.clubs = "* " + s.setupTeamName + " * ";
+    g.career.score->clubs = "* " + s.setupTeamName + " * ";
     WriteSigningNews(g);
 
     s.startShotPower = static_cast<std::int16_t>(s.Slider1[1].value());
@@ -124,8 +133,8 @@ void StartCareer(Game& g)
     season.ShowHeader();
     season.show();
 
-    auto& runs = g.career.runs;
-    switch (EuropeanCupEntry(g.career.league.country, g.career.league.clubRow)) {
+    auto& runs = *g.career.runs;
+    switch (EuropeanCupEntry(g.career.league->country, g.career.league->clubRow)) {
     case EuropeanCup::Champions:
         runs.european = EuropeanRun::ChampionsLeague;
         runs.championsPoints = 0;

@@ -25,7 +25,8 @@
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"
-#include "state/fresh_career.h"
+#include "game/fresh_career.h"
+#include "state/league.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "top/start_screen.h"
@@ -53,7 +54,7 @@ Game::Game(const platform::Services& services)
 
 void Game::begin() { startScreen->show(); }
 
-std::string Game::nationFlag() { return careerSetup->flag(career.league.nation); }
+std::string Game::nationFlag() { return careerSetup->flag(career.league->nation); }
 
 void Game::newGame() { mainWindow->Label9_Click(); }
 

@@ -22,6 +22,13 @@
 #include "life/private_life.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
+#include "state/national_team.h"
+#include "state/player.h"
+#include "state/private_life.h"
+#include "state/record.h"
+#include "state/score.h"
+#include "state/training.h"
+#include "state/week_cycle.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "training/career_score.h"
@@ -35,7 +42,7 @@ using platform::numText;
 using platform::roundHalfEven;
 using platform::val;
 
-void TakeWeeksOutIntoTheWeek(Career& c) { c.cycle.weeksOut = c.life.weeksOut; }
+void TakeWeeksOutIntoTheWeek(Career& c) { c.cycle->weeksOut = c.life->weeksOut; }
 
 void Navigate(Game& g, int index)
 {
@@ -87,7 +94,7 @@ void Navigate(Game& g, int index)
 void PrepareStatisticsScreen(Game& g)
 {
     RequestSound(g, 24);
-    ClampRatings(g.career.record);
+    ClampRatings(*g.career.record);
     auto& record = *g.careerRecordScreen;
     record.ShowRecord();
     record.ShowHeader();
@@ -97,7 +104,7 @@ void PrepareStatisticsScreen(Game& g)
 void PrepareCareerScoreScreen(Game& g)
 {
     RequestSound(g, 20);
-    RecomputeCareerScore(g.career.score);
+    RecomputeCareerScore(*g.career.score);
     auto& page = *g.careerScoreScreen;
     page.ShowScore();
     page.ShowHeader();
@@ -112,7 +119,7 @@ void PreparePrivateScreen(Game& g)
     g.matchForm().hide();
     g.seasonScreen->hide();
     g.careerRecordScreen->hide();
-    auto& state = g.career.life;
+    auto& state = *g.career.life;
     state.satisfaction = std::clamp<std::int16_t>(state.satisfaction, 0, 8);
     SetPartnerMood(state);
     life.ShowHeader();
@@ -123,7 +130,7 @@ void PrepareNationalScreen(Game& g)
 {
     RequestSound(g, 17);
     auto& national = *g.nationalTeamScreen;
-    NationalCoachOpinion(g.career.nationalTeam, g.career.record.nationalCoach);
+    NationalCoachOpinion(*g.career.nationalTeam, g.career.record->nationalCoach);
     national.ShowHeader();
     national.show();
 }
@@ -163,7 +170,7 @@ void PrepareTrainingScreen(Game& g)
     }
     training.ShowHeader();
     training.show();
-    if (g.career.life.health == Health::Injured) {
+    if (g.career.life->health == Health::Injured) {
         Training(g).open = false;
         ShowTraining(g);
     }

@@ -9,7 +9,8 @@
 
 #include "game/game.h"
 #include "platform/text.h"
-#include "state/career.h"
+#include "state/profile.h"
+#include "state/score.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {
@@ -34,7 +35,7 @@ std::filesystem::path BestOfFile(Game& g) { return g.services().userDir / "score
 void EnableBestOfEntry(Game& g)
 {
     g.careerScoreScreen.object().ensureLoaded();  // its load reads the user's table
-    if (g.career.bestOf.readable) g.career.score.bestOfOpen = true;
+    if (g.career.bestOf->readable) g.career.score->bestOfOpen = true;
 }
 
 int EnterBestOf(BestOfState& table, const std::string& name, long long score)
@@ -87,17 +88,17 @@ std::optional<std::vector<std::string>> ReadUserBestOfFile(const std::filesystem
 bool ReadBestOf(Game& g)
 {
     const auto lines = ReadUserBestOfFile(BestOfFile(g), g.services().programDir / "score.high", g.services().files);
-    BestOfState& table = g.career.bestOf;
+    BestOfState& table = *g.career.bestOf;
     table.readable = lines.has_value();
     table.lines = BestOfRows(lines.value_or(std::vector<std::string>{}));
-    if (!table.readable) g.career.score.bestOfOpen = false;
+    if (!table.readable) g.career.score->bestOfOpen = false;
     return table.readable;
 }
 
 BestOfEntry EnterTheCareerInBestOf(Game& g)
 {
-    CareerScoreState& s = g.career.score;
-    BestOfState& table = g.career.bestOf;
+    CareerScoreState& s = *g.career.score;
+    BestOfState& table = *g.career.bestOf;
     if (!table.readable) {
         s.bestOfOpen = false;
         return BestOfEntry::Closed;
@@ -105,7 +106,7 @@ BestOfEntry EnterTheCareerInBestOf(Game& g)
     const long long v = platform::floorInt(s.total);
     s.weekScore = static_cast<double>(v);
     s.enteredScore = static_cast<double>(v);
-    if (EnterBestOf(table, g.career.profile.name, v) < 0) return BestOfEntry::BeatsNone;
+    if (EnterBestOf(table, g.career.profile->name, v) < 0) return BestOfEntry::BeatsNone;
     std::error_code ec;
     std::filesystem::create_directories(BestOfFile(g).parent_path(), ec);
     const bool written = platform::writeTextLinesAtomic(BestOfFile(g), table.lines, g.services().files);

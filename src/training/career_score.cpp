@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/text.h"
+#include "state/score.h"
 
 namespace quindaro {
 

@@ -3,12 +3,14 @@
 // parts, its verdict, the titles booked and the week's sum that opens the
 // best-of entry.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "state/career.h"
-
 namespace quindaro {
+
+enum class Trophy : std::uint8_t;
+struct CareerScoreState;
 
 // The verdicts of a career score: the first band whose bound the score is
 // below, past the last the best one.

@@ -12,6 +12,7 @@
 #include "game/stored_words.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "state/score.h"
 #include "training/best_of_entry.h"
 #include "training/career_score.h"
 
@@ -135,13 +136,13 @@ void CareerScoreScreen::Form_Activate()
 {
     ShowHeader();
     // However the page came up, it shows the score of the current parts.
-    RecomputeCareerScore(g_.career.score);
+    RecomputeCareerScore(*g_.career.score);
     ShowScore();
 }
 
 void CareerScoreScreen::ShowScore()
 {
-    const CareerScoreState& s = g_.career.score;
+    const CareerScoreState& s = *g_.career.score;
     using platform::numText;
     wifeScore.setCaption(numText(s.wife));
     childrenScore.setCaption(numText(s.children));
@@ -156,7 +157,7 @@ void CareerScoreScreen::ShowScore()
     Label1[20].setCaption(s.verdict);
     Command1.setEnabled(s.bestOfOpen);
     clubs.setCaption(ClubsSaid(s.clubs));
-    const auto& bestOf = g_.career.bestOf.lines;
+    const auto& bestOf = g_.career.bestOf->lines;
     for (int i = 0; i < static_cast<int>(bestOf.size()) && i < 2 * BestOfState::kRows; ++i) {
         Label2[i].setCaption(bestOf[static_cast<std::size_t>(i)]);
     }

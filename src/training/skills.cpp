@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "platform/text.h"
+#include "state/player.h"
 #include "training/training.h"
 
 namespace quindaro {
@@ -11,13 +12,13 @@ namespace quindaro {
 int SkillOf(Game& g, Skill s)
 {
     StartTraining(g);
-    return g.career.player.skill(s);
+    return g.career.player->skill(s);
 }
 
 void SetSkill(Game& g, Skill s, long long value)
 {
     StartTraining(g);
-    g.career.player.skills[static_cast<std::size_t>(s)] = platform::clampTo<int>(value);
+    g.career.player->skills[static_cast<std::size_t>(s)] = platform::clampTo<int>(value);
 }
 
 void AddToSkill(Game& g, Skill s, long long by) { SetSkill(g, s, static_cast<long long>(SkillOf(g, s)) + by); }

@@ -4,9 +4,9 @@
 // its first training week (StartTraining), which each of these runs first
 // if the career has not.
 
-#include "state/career.h"
-
 namespace quindaro {
+
+enum class Skill;
 
 class Game;
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "state/career.h"
+#include "state/training.h"
 
 namespace quindaro {
 

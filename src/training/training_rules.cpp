@@ -7,6 +7,9 @@
 #include "career/career_choice.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "state/player.h"
+#include "state/record.h"
+#include "state/training.h"
 #include "training/skills.h"
 #include "training/training.h"
 
@@ -39,7 +42,7 @@ const TrainingVerdictRow& TrainingVerdict(int gain)
 
 void StartTraining(Game& g)
 {
-    TrainingState& t = g.career.training;
+    TrainingState& t = *g.career.training;
     if (t.started) return;
     t.started = true;
     // The start skills of the set-up become the skills.
@@ -70,7 +73,7 @@ void StartTraining(Game& g)
 TrainingState& Training(Game& g)
 {
     StartTraining(g);  // a career read before its start holds the set-up's week
-    return g.career.training;
+    return *g.career.training;
 }
 
 void CloseTraining(Game& g)
@@ -128,7 +131,7 @@ bool AllPointsSpent(const TrainingState& t)
 
 void RunTraining(Game& g)
 {
-    TrainingState& t = g.career.training;
+    TrainingState& t = *g.career.training;
     t.coachShown = true;
     t.open = false;
     t.allotmentOpen = {};
@@ -159,7 +162,7 @@ void RunTraining(Game& g)
 
     const auto& verdict = TrainingVerdict(t.gain);
     t.coachComment = std::string(verdict.comment);
-    g.career.record.coach += verdict.coachRatingChange;
+    g.career.record->coach += verdict.coachRatingChange;
 }
 
 }  // namespace quindaro

@@ -10,6 +10,8 @@
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "state/player.h"
+#include "state/training.h"
 #include "training/skills.h"
 
 namespace quindaro {
@@ -26,10 +28,10 @@ TrainingScreen::TrainingScreen(Game& g)
     Command1.onClick = [this] { Command1_Click(); };
     UpDown1.onChange = [this](int i) { spinChanged(i); };
     Label5.onChange = [this](int i) { labelChanged(i); };
-    diveOptions.onClick = [this](int i) { AnswerDive(g_.career.training, i == 0); };
+    diveOptions.onClick = [this](int i) { AnswerDive(*g_.career.training, i == 0); };
 }
 
-const TrainingState& TrainingScreen::state() const { return g_.career.training; }
+const TrainingState& TrainingScreen::state() const { return *g_.career.training; }
 
 void ShowTraining(Game& g, SpinRange spins) { g.trainingScreen->ShowState(spins); }
 
@@ -143,7 +145,7 @@ void TrainingScreen::Form_Activate()
 
 void TrainingScreen::ShowSkills()
 {
-    const auto& skills = g_.career.player.skills;
+    const auto& skills = g_.career.player->skills;
     for (int i = 0; i < kSkillCount; ++i) Label3[i].setCaption(numText(skills[static_cast<std::size_t>(i)]));
 }
 
@@ -155,7 +157,7 @@ void TrainingScreen::Command1_Click()
 
 void TrainingScreen::UpDown1_Change(int)
 {
-    CountAllotment(g_.career.training);
+    CountAllotment(*g_.career.training);
     ShowState(SpinRange::Counted);
 }
 
@@ -179,7 +181,7 @@ void TrainingScreen::spinChanged(int index)
 {
     if (binding_) return;
     binding_ = true;
-    AllotPoints(g_.career.training, index, UpDown1[index].value());
+    AllotPoints(*g_.career.training, index, UpDown1[index].value());
     Label5[index].setCaption(numText(UpDown1[index].value()));
     binding_ = false;
     UpDown1_Change(index);

@@ -4,6 +4,7 @@
 // Career::training and sends what the player did.
 
 #include "frame/framed_screen.h"
+#include "state/training.h"
 #include "training/training.h"
 
 namespace quindaro {

@@ -13,6 +13,11 @@
 #include "life/news.h"
 #include "platform/counts.h"
 #include "platform/text.h"
+#include "state/cups.h"
+#include "state/match_sheet.h"
+#include "state/news.h"
+#include "state/season.h"
+#include "state/season_runs.h"
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"
 
@@ -69,11 +74,11 @@ constexpr int kEuropeanFinal = 7;
 constexpr int kLastGroupTie = 3;
 constexpr long long kGroupPointsThrough = 9;
 
-long long GoalDifference(Game& g) { return g.career.sheet.goalDifference(); }
+long long GoalDifference(Game& g) { return g.career.sheet->goalDifference(); }
 
 void AddGroupPoints(Game& g, int points)
 {
-    g.career.runs.championsPoints += points;
+    g.career.runs->championsPoints += points;
 }
 
 // The second leg of a group tie: three points for a win, one for a draw.
@@ -92,7 +97,7 @@ void BookGroupLeg(Game& g)
 // After the third group tie: through with nine points or more.
 void JudgeGroup(Game& g)
 {
-    const int points = g.career.runs.championsPoints;
+    const int points = g.career.runs->championsPoints;
     if (points >= kGroupPointsThrough) {
         ShowMessage(g,
                     "Sumáis " + platform::counted(points, platform::nouns::kPoint) +
@@ -104,7 +109,7 @@ void JudgeGroup(Game& g)
                                        {"No sumáis ningún punto", "", "Sumáis #"}) +
                         " en la fase de grupos de la Liga de Campeones y quedáis eliminados.",
                     words::kChampionsLeague, 6);
-        g.career.runs.european = EuropeanRun::NotQualified;
+        g.career.runs->european = EuropeanRun::NotQualified;
     }
 }
 
@@ -126,21 +131,21 @@ void ReportCupMatch(Game& g, bool onPenalties)
 {
     NewsState& news = News(g);
     news.paper = kCupPaperName;
-    const std::string opponent = g.career.sheet.opponent;
+    const std::string opponent = g.career.sheet->opponent;
     const bool won = GoalDifference(g) >= 1;
-    const bool final = g.career.cups.cupRound == kCupFinal;
+    const bool final = g.career.cups->cupRound == kCupFinal;
     if (onPenalties) {
         news.headline = HeadlineOf(g, !won ? kCupPenalties.lost : final ? kCupPenalties.wonFinal : kCupPenalties.won);
     } else {
         news.headline = MatchHeadline(g, won && final ? CupFinalHeadlines() : CupHeadlines());
     }
-    RowAt(g.career.runs.cupRivals, g.career.cups.cupTiesWon, "pogegner") = opponent;
+    RowAt(g.career.runs->cupRivals, g.career.cups->cupTiesWon, "pogegner") = opponent;
     if (won) {
-        g.career.cups.cupTiesWon = static_cast<std::int16_t>(g.career.cups.cupTiesWon + 1);
+        g.career.cups->cupTiesWon = static_cast<std::int16_t>(g.career.cups->cupTiesWon + 1);
     } else {
         // A level score counts as a tie lost.
-        g.career.runs.cup = CupRun::Out;
-        if (g.career.cups.cupRound == kCupFinal) g.career.titles.cupWinner = opponent;
+        g.career.runs->cup = CupRun::Out;
+        if (g.career.cups->cupRound == kCupFinal) g.career.titles->cupWinner = opponent;
     }
     WriteSharedPlayerLines(g);
 }
@@ -148,25 +153,25 @@ void ReportCupMatch(Game& g, bool onPenalties)
 void ReportEuropeanMatch(Game& g, bool onPenalties)
 {
     NewsState& news = News(g);
-    const bool champions = g.career.runs.european == EuropeanRun::ChampionsLeague;
-    if (champions && g.career.sheet.round <= kLastGroupTie) BookGroupLeg(g);
+    const bool champions = g.career.runs->european == EuropeanRun::ChampionsLeague;
+    if (champions && g.career.sheet->round <= kLastGroupTie) BookGroupLeg(g);
     news.paper = kEuropeanPaperName;
-    if (g.career.cups.europeanRound == kLastGroupTie && champions) JudgeGroup(g);
+    if (g.career.cups->europeanRound == kLastGroupTie && champions) JudgeGroup(g);
 
-    const std::string opponent = g.career.sheet.opponent;
+    const std::string opponent = g.career.sheet->opponent;
     const long long d = GoalDifference(g);
-    const bool final = g.career.cups.europeanRound == kEuropeanFinal;
+    const bool final = g.career.cups->europeanRound == kEuropeanFinal;
     if (onPenalties) {
         news.headline =
             HeadlineOf(g, d < 1 ? kEuropeanPenalties.lost : final ? kEuropeanPenalties.wonFinal : kEuropeanPenalties.won);
     } else {
         news.headline = MatchHeadline(g, d >= 1 && final ? EuropeanFinalHeadlines() : EuropeanHeadlines());
     }
-    RowAt(g.career.runs.europeanRivals, g.career.cups.europeanTies, "intgegner") = opponent;
-    g.career.cups.europeanTies = static_cast<std::int16_t>(g.career.cups.europeanTies + 1);
+    RowAt(g.career.runs->europeanRivals, g.career.cups->europeanTies, "intgegner") = opponent;
+    g.career.cups->europeanTies = static_cast<std::int16_t>(g.career.cups->europeanTies + 1);
     if (final && d <= -1) {
-        auto& titles = g.career.titles;
-        (g.career.runs.european == EuropeanRun::ChampionsLeague ? titles.championsLeague : titles.uefaCup) = opponent;
+        auto& titles = *g.career.titles;
+        (g.career.runs->european == EuropeanRun::ChampionsLeague ? titles.championsLeague : titles.uefaCup) = opponent;
     }
     WriteSharedPlayerLines(g);
 }

@@ -12,6 +12,13 @@
 #include "career/list_rows.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "state/cups.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/season_runs.h"
 #include "week/league_pairs.h"
 #include "week/weekly_cycle.h"
 
@@ -72,13 +79,13 @@ void MeetInRound(std::vector<LeaguePair>& pairs, int own, int opponent)
 // the league (4, 8 or 9 for 10, 18 or 20 clubs), clubs / 2 when it is not.
 void PlayLeagueRound(Game& g, int last, int ownResult)
 {
-    auto& table = g.career.leagueTable;
+    auto& table = *g.career.leagueTable;
     auto& scratch = g.session.tableScratch;
 
-    const int own = RowNamed(scratch, last, g.career.sheet.ownSide, -1);
-    const int opponent = own < 0 ? -1 : RowNamed(scratch, last, g.career.sheet.opponent, own);
+    const int own = RowNamed(scratch, last, g.career.sheet->ownSide, -1);
+    const int opponent = own < 0 ? -1 : RowNamed(scratch, last, g.career.sheet->opponent, own);
     // Any club can anchor the round when the player's is not in the league.
-    std::vector<LeaguePair> pairs = LeagueRoundPairs(last + 1, own < 0 ? last : own, g.career.week.matchday);
+    std::vector<LeaguePair> pairs = LeagueRoundPairs(last + 1, own < 0 ? last : own, g.career.week->matchday);
     if (opponent >= 0) MeetInRound(pairs, own, opponent);
 
     std::array<int, 20> result{};
@@ -137,24 +144,24 @@ void SimulateLeagueRound(Game& g)
     const int last = std::min<int>(g.session.lastTeamIndex, static_cast<int>(scratch.size()) - 1);
 
     // A week with a rival: his strength is known.
-    if (g.career.sheet.opponentStrength.known != RecordStrength::Known::NotYet) {
-        const auto& clubs = g.career.leagueTable.seasonOrder.names;
+    if (g.career.sheet->opponentStrength.known != RecordStrength::Known::NotYet) {
+        const auto& clubs = g.career.leagueTable->seasonOrder.names;
         for (int k = 0; k <= last; ++k) scratch[static_cast<std::size_t>(k)].name = RowOrEmpty(clubs, k);
 
-        const long long own = g.career.sheet.ownGoals;
-        const long long other = g.career.sheet.opponentGoals;
+        const long long own = g.career.sheet->ownGoals;
+        const long long other = g.career.sheet->opponentGoals;
         // A defeat ends a cup or European run whatever the matchday.
         if (other > own) {
-            if (g.career.week.kind == MatchKind::Cup) g.career.cups.inCup = 0;
-            if (g.career.week.kind == MatchKind::EuropeanCup && (g.career.runs.european != EuropeanRun::ChampionsLeague || g.career.cups.europeanRound > 3)) {
-                g.career.cups.inEurope = 0;
-                g.career.runs.european = EuropeanRun::NotQualified;
+            if (g.career.week->kind == MatchKind::Cup) g.career.cups->inCup = 0;
+            if (g.career.week->kind == MatchKind::EuropeanCup && (g.career.runs->european != EuropeanRun::ChampionsLeague || g.career.cups->europeanRound > 3)) {
+                g.career.cups->inEurope = 0;
+                g.career.runs->european = EuropeanRun::NotQualified;
             }
         }
 
-        if (g.career.week.matchday != 0) {
-            if (g.career.week.kind == MatchKind::Cup && other <= own) g.career.cups.inCup = other < own ? 1 : 0;
-            if (g.career.week.kind == MatchKind::League) PlayLeagueRound(g, last, other > own ? 0 : (other == own ? 1 : 3));
+        if (g.career.week->matchday != 0) {
+            if (g.career.week->kind == MatchKind::Cup && other <= own) g.career.cups->inCup = other < own ? 1 : 0;
+            if (g.career.week->kind == MatchKind::League) PlayLeagueRound(g, last, other > own ? 0 : (other == own ? 1 : 3));
         }
     }
 }

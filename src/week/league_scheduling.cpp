@@ -7,6 +7,12 @@
 #include "game/game.h"
 #include "match/match_view.h"
 #include "platform/text.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/next_match.h"
+#include "state/week_cycle.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {
@@ -19,17 +25,17 @@ namespace {
 // that row is the own club (from then on the round has passed it).
 void PickOpponent(Game& g, int row, int fallback)
 {
-    const ClubRows& season = g.career.leagueTable.seasonOrder;
-    auto& next = g.career.nextMatch;
+    const ClubRows& season = g.career.leagueTable->seasonOrder;
+    auto& next = *g.career.nextMatch;
     auto pick = [&](int x) {
-        g.career.cycle.leagueOpponentIndex = static_cast<std::int16_t>(x);
+        g.career.cycle->leagueOpponentIndex = static_cast<std::int16_t>(x);
         next.opponent = RowOrEmpty(season.names, x);
         next.opponentStrength = StrengthOf(RowOrEmpty(season.strengths, x));
     };
     pick(row);
     if (next.opponent == next.ownSide) {
         pick(fallback);
-        g.career.cycle.fixtureShift = 0;
+        g.career.cycle->fixtureShift = 0;
     }
 }
 
@@ -37,7 +43,7 @@ void PickOpponent(Game& g, int row, int fallback)
 // shift starts again at each round's first matchday.
 void PickSmallLeague(Game& g, int m, int n)
 {
-    auto& a = g.career.cycle.fixtureShift;
+    auto& a = g.career.cycle->fixtureShift;
     const int rounds = calendar::Rounds(n);
     for (int round = 0; round < rounds; ++round) {
         const int first = calendar::RoundStart(n, round);
@@ -55,7 +61,7 @@ void PickSmallLeague(Game& g, int m, int n)
 // shift starts at the first round's last matchday.
 void PickLargeLeague(Game& g, int m, int n)
 {
-    auto& a = g.career.cycle.fixtureShift;
+    auto& a = g.career.cycle->fixtureShift;
     const int second = calendar::RoundStart(n, 1);
     if (m >= 1 && m < second) {
         PickOpponent(g, m - a, m);
@@ -70,20 +76,20 @@ void PickLargeLeague(Game& g, int m, int n)
 bool ScheduleLeagueMatch(Game& g)
 {
     auto& match = MatchViewOf(g);
-    g.career.week.matchday = static_cast<std::int16_t>(g.career.week.matchday + 1);
-    if (g.career.cycle.specialMatchThisWeek == 1) return false;
+    g.career.week->matchday = static_cast<std::int16_t>(g.career.week->matchday + 1);
+    if (g.career.cycle->specialMatchThisWeek == 1) return false;
     // After a cup, European or national-team week the matchday it left
     // unused comes now.
-    auto& next = g.career.nextMatch;
-    if (next.kind != NextMatchKind::League) g.career.week.matchday = static_cast<std::int16_t>(g.career.week.matchday - 1);
+    auto& next = *g.career.nextMatch;
+    if (next.kind != NextMatchKind::League) g.career.week->matchday = static_cast<std::int16_t>(g.career.week->matchday - 1);
 
-    const int m = g.career.week.matchday;
+    const int m = g.career.week->matchday;
     match.ShowKickOff(true);
-    g.career.sheet.round = m;
+    g.career.sheet->round = m;
     next.matchday = m;
-    g.career.sheet.competition = NextMatchKind::League;
+    g.career.sheet->competition = NextMatchKind::League;
     next.kind = NextMatchKind::League;
-    g.career.sheet.clearScore();
+    g.career.sheet->clearScore();
     match.ShowSheet();
 
     const int n = g.session.lastTeamIndex;

@@ -9,6 +9,8 @@
 #include "career/list_rows.h"
 #include "game/game.h"
 #include "platform/text.h"
+#include "state/counter_column.h"
+#include "state/record.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {
@@ -24,7 +26,7 @@ constexpr int kPlayerEntry = kScorers - 1;
 
 void UpdateLeagueScorers(Game& g)
 {
-    auto& record = g.career.record;
+    auto& record = *g.career.record;
     std::array<int, kScorers> goals{};
     std::array<std::string, kScorers> names{};
     for (int i = 0; i < kPlayerEntry; ++i) {

@@ -9,6 +9,17 @@
 #include "match/match_view.h"
 #include "platform/text.h"
 #include "season/break_texts.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/news.h"
+#include "state/player.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/week_cycle.h"
 #include "training/skills.h"
 #include "week/weekly_cycle.h"
 
@@ -73,24 +84,24 @@ std::vector<std::string_view> NationalStandingNames()
 
 void NationalTeamLevel(Game& g)
 {
-    const double standing = g.career.cycle.nationalStanding.value_or(0);
-    const double age = g.career.profile.age.value_or(0);
+    const double standing = g.career.cycle->nationalStanding.value_or(0);
+    const double age = g.career.profile->age.value_or(0);
     for (const LevelRow& row : kLevels) {
         if (!(standing < row.below) || !AgeHolds(row.age, age)) continue;
-        g.career.nationalTeam.standing = std::string(row.team);
-        g.career.nationalTeam.squadLevel = row.squadLevel;
+        g.career.nationalTeam->standing = std::string(row.team);
+        g.career.nationalTeam->squadLevel = row.squadLevel;
         return;
     }
 }
 
 void UpdateNationalStanding(Game& g)
 {
-    if (g.career.nationalTeam.resigned == 1) {
-        g.career.cycle.nationalStanding = 0.0;
+    if (g.career.nationalTeam->resigned == 1) {
+        g.career.cycle->nationalStanding = 0.0;
     } else {
-        const auto& record = g.career.record;
+        const auto& record = *g.career.record;
         const long long goals = static_cast<long long>(record.goals[0]) + record.goals[1] + record.goals[2];
-        g.career.cycle.nationalStanding = 10.0 * record.nationalCoach + static_cast<double>(SkillOf(g, Skill::Total)) +
+        g.career.cycle->nationalStanding = 10.0 * record.nationalCoach + static_cast<double>(SkillOf(g, Skill::Total)) +
                     static_cast<double>(6 * goals);
     }
     NationalTeamLevel(g);
@@ -99,7 +110,7 @@ void UpdateNationalStanding(Game& g)
 void ApplyMatchFatigue(Game& g)
 {
     auto& match = MatchViewOf(g);
-    if (g.career.week.matchday > 0) {
+    if (g.career.week->matchday > 0) {
         NewsState& news = News(g);
         news.lead.clear();
         news.lead2.clear();
@@ -107,19 +118,19 @@ void ApplyMatchFatigue(Game& g)
     }
     match.HideChanceButtons();
     const int f = SkillOf(g, Skill::Fitness);
-    if (g.career.sheet.lineUp != LineUpStatus::InTheStand) {
+    if (g.career.sheet->lineUp != LineUpStatus::InTheStand) {
         if (f >= kTiredLimit) AddFitness(g, -2);
     } else if (f <= kFitnessLimit) {
         AddFitness(g, 1);
     }
-    if (SkillOf(g, Skill::Fitness) <= kFitnessLimit) AddFitness(g, g.career.life.coachHired);
+    if (SkillOf(g, Skill::Fitness) <= kFitnessLimit) AddFitness(g, g.career.life->coachHired);
 }
 
 void RateMatchPerformance(Game& g)
 {
-    auto& record = g.career.record;
-    const int chances = g.career.match.chances;
-    const int goals = g.career.week.playerGoals;
+    auto& record = *g.career.record;
+    const int chances = g.career.match->chances;
+    const int goals = g.career.week->playerGoals;
     int step = 0;
     if (goals > 0 && static_cast<double>(goals) / chances * 100 > 40) {
         step = 1;
@@ -128,7 +139,7 @@ void RateMatchPerformance(Game& g)
     }
     if (step == 0) return;
     for (int* rating : {&record.fans, &record.coach, &record.nationalCoach, &record.press}) *rating += step;
-    if (g.career.week.kind == MatchKind::NationalTeam) record.nationalCoach += step;
+    if (g.career.week->kind == MatchKind::NationalTeam) record.nationalCoach += step;
 }
 
 }  // namespace quindaro

@@ -5,6 +5,8 @@
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "life/news.h"
+#include "state/match.h"
+#include "state/news.h"
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"
 
@@ -53,7 +55,7 @@ void ReportLeagueMatch(Game& g)
     }
     ShowNews(g);
     // The report's last step: the match's chances are read.
-    g.career.match.chances = 0;
+    g.career.match->chances = 0;
 }
 
 void ReportNationalMatch(Game& g)

@@ -11,6 +11,13 @@
 #include "life/news.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "state/match.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/news.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
 
 namespace quindaro {
 
@@ -68,18 +75,18 @@ std::span<const GoalsRow> GoalsSentenceRows() { return kGoalsRows; }
 
 PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
 {
-    const std::string status = KeptWordOf(g.career.sheet.lineUp);
+    const std::string status = KeptWordOf(g.career.sheet->lineUp);
     const bool league = wording == ReportWording::League;
     for (const StatusRow& row : kStatusRows) {
         if (status != row.key) continue;
         PlayerStatusLine line;
         line.found = true;
         line.goalsFollow = row.goalsFollow;
-        line.text = g.career.profile.name;
+        line.text = g.career.profile->name;
         if (row.weeks.many.empty()) {
             line.text += league ? row.league : row.shared;
         } else {
-            line.text += platform::sayCount(platform::numText(g.career.life.weeksOut), row.counted, row.weeks);
+            line.text += platform::sayCount(platform::numText(g.career.life->weeksOut), row.counted, row.weeks);
             if (league) line.text += ' ';
         }
         return line;
@@ -89,12 +96,12 @@ PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
 
 MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
 {
-    const GoalsRow& row = GoalsRowFor(g.career.week.playerGoals, g.career.match.chances);
+    const GoalsRow& row = GoalsRowFor(g.career.week->playerGoals, g.career.match->chances);
     MatchGoalsLine line;
-    line.text = g.career.profile.name;
+    line.text = g.career.profile->name;
     if (wording == ReportWording::League) {
         line.text += row.league;
-        const std::string goals = platform::numText(RowOrEmpty(g.career.record.scorerGoals, kPlayerScorerRow));
+        const std::string goals = platform::numText(RowOrEmpty(g.career.record->scorerGoals, kPlayerScorerRow));
         line.scorerList = goals == "0" ? std::string(kNoLeagueGoalYet)
                                        : std::string(row.scorerBefore) +
                                              (row.goalsNamed ? platform::counted(goals, platform::nouns::kGoal) : goals) +
@@ -116,10 +123,10 @@ void WriteSharedPlayerLines(Game& g)
 
 std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike)
 {
-    const MatchSheetState& sheet = g.career.sheet;
+    const MatchSheetState& sheet = *g.career.sheet;
     const bool away = sheet.venue == SheetVenue::Away;
-    const std::string own = platform::numText(g.career.sheet.ownGoals);
-    const std::string other = platform::numText(g.career.sheet.opponentGoals);
+    const std::string own = platform::numText(g.career.sheet->ownGoals);
+    const std::string other = platform::numText(g.career.sheet->opponentGoals);
     std::string names[] = {sheet.ownSide, sheet.opponent,
                            away ? other + "-" + own : own + "-" + other};
     if (away && sidesAlike) std::swap(names[0], names[1]);
@@ -128,7 +135,7 @@ std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike)
 
 std::string MatchHeadline(Game& g, std::span<const ResultHeadline> rows)
 {
-    const long long d = g.career.sheet.goalDifference();
+    const long long d = g.career.sheet->goalDifference();
     for (const ResultHeadline& row : rows) {
         if (d >= row.lowest && d <= row.highest) return HeadlineOf(g, row.text, row.sidesAlike);
     }

@@ -15,6 +15,16 @@
 #include "match/match_view.h"
 #include "platform/counts.h"
 #include "platform/text.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/next_match.h"
+#include "state/record.h"
+#include "state/week_cycle.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {
@@ -80,7 +90,7 @@ double Draw(Game& g)
 
 const ClubRows& PoolOf(Game& g, Pool pool)
 {
-    const auto& pools = g.career.pools;
+    const auto& pools = *g.career.pools;
     if (pool == Pool::World) return pools.worldNations;
     if (g.session.americanNation == 1) return pools.americanNations;
     return pools.europeanNations;
@@ -90,9 +100,9 @@ const ClubRows& PoolOf(Game& g, Pool pool)
 // screen's next opponent.
 void TakeNationalOpponent(Game& g, const ClubRows& pool, int row)
 {
-    auto& next = g.career.nextMatch;
-    auto& national = g.career.nationalTeam;
-    g.career.cycle.drawnOpponentIndex = static_cast<std::int16_t>(row);
+    auto& next = *g.career.nextMatch;
+    auto& national = *g.career.nationalTeam;
+    g.career.cycle->drawnOpponentIndex = static_cast<std::int16_t>(row);
     next.opponent = RowOrEmpty(pool.names, row);
     next.opponentStrength = StrengthOf(RowOrEmpty(pool.strengths, row));
     national.opponent = next.opponent;
@@ -104,23 +114,23 @@ void TakeNationalOpponent(Game& g, const ClubRows& pool, int row)
 void SetNationalMatch(Game& g, const NationalMatchDay& day)
 {
     auto& match = MatchViewOf(g);
-    auto& next = g.career.nextMatch;
-    auto& national = g.career.nationalTeam;
+    auto& next = *g.career.nextMatch;
+    auto& national = *g.career.nationalTeam;
     if (!day.qualifier) next.venue = next.venue == Venue::Home ? Venue::Away : Venue::Home;
-    g.career.week.kind = MatchKind::NationalTeam;
-    g.career.cycle.specialMatchThisWeek = 1;
-    if (day.qualifier) g.career.match.secondLegsDue = 1.0;
+    g.career.week->kind = MatchKind::NationalTeam;
+    g.career.cycle->specialMatchThisWeek = 1;
+    if (day.qualifier) g.career.match->secondLegsDue = 1.0;
     match.ShowKickOff(true);
-    g.career.sheet.round = day.number;
+    g.career.sheet->round = day.number;
     next.kind = day.qualifier ? NextMatchKind::Qualifier : NextMatchKind::International;
-    g.career.sheet.competition = next.kind;
+    g.career.sheet->competition = next.kind;
     national.match = day.qualifier ? NationalMatch::Qualifier : NationalMatch::Friendly;
     next.matchday = day.number;
 
     const ClubRows& pool = PoolOf(g, day.pool);
     int row = static_cast<int>(roundHalfEven(Draw(g) * day.scale)) + day.offset;
     TakeNationalOpponent(g, pool, row);
-    g.career.match.clubStrength = static_cast<double>(next.ownStrength.reckoned());
+    g.career.match->clubStrength = static_cast<double>(next.ownStrength.reckoned());
     next.ownSide = national.nation;
     next.ownStrength = StrengthOf(numText(national.strength));
 
@@ -133,7 +143,7 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
         TakeNationalOpponent(g, pool, row);
     } while (day.stepRepeats);
 
-    g.career.sheet.clearScore();
+    g.career.sheet->clearScore();
     match.ShowSheet();
 }
 
@@ -141,24 +151,24 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
 void SimulateQualifier(Game& g, const NationalMatchDay& day)
 {
     const auto q = static_cast<std::size_t>(roundHalfEven(Draw(g) * day.pointsScale) + day.pointsOffset);
-    g.career.nationalTeam.qualifierPoints += kSimulatedQualifierPoints.at(q);
+    g.career.nationalTeam->qualifierPoints += kSimulatedQualifierPoints.at(q);
 }
 
 }  // namespace
 
 bool IsQualificationSeason(Game& g)
 {
-    return IsQualification(g.career.nationalTeam.competition);
+    return IsQualification(g.career.nationalTeam->competition);
 }
 
 void ScheduleNationalMatch(Game& g)
 {
-    const NationalMatchDay* day = MatchDayFor(g.career.week.matchday, IsQualificationSeason(g));
+    const NationalMatchDay* day = MatchDayFor(g.career.week->matchday, IsQualificationSeason(g));
     if (day == nullptr) return;
 
     // The call-up: the level drops by the rounded draw; above 0 he plays.
-    g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(g.career.nationalTeam.squadLevel - roundHalfEven(Draw(g)));
-    if (g.career.nationalTeam.squadLevel > 0) {
+    g.career.nationalTeam->squadLevel = static_cast<std::int16_t>(g.career.nationalTeam->squadLevel - roundHalfEven(Draw(g)));
+    if (g.career.nationalTeam->squadLevel > 0) {
         SetNationalMatch(g, *day);
     } else if (day->qualifier) {
         SimulateQualifier(g, *day);
@@ -167,7 +177,7 @@ void ScheduleNationalMatch(Game& g)
 
 void JudgeNationalQualification(Game& g)
 {
-    auto& national = g.career.nationalTeam;
+    auto& national = *g.career.nationalTeam;
     // No points at all are said as such.
     const std::string points = platform::sayCount(platform::numText(national.qualifierPoints), platform::nouns::kPoint,
                                                   {"no suma ningún punto", "", "suma #"});
@@ -182,7 +192,7 @@ void JudgeNationalQualification(Game& g)
                         " en la fase de clasificación y queda eliminada. El seleccionador ha sido destituido.",
                     "Clasificación", 6);
         national.qualification = Qualification::NotQualified;
-        g.career.record.nationalCoach = 1;
+        g.career.record->nationalCoach = 1;
     }
 }
 

@@ -21,6 +21,12 @@
 #include "platform/text.h"
 #include "season/break_texts.h"
 #include "season/season_break.h"
+#include "state/league.h"
+#include "state/match_week.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/season.h"
+#include "state/week_cycle.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {
@@ -116,8 +122,8 @@ int Draw(Game& g, int scale)
 // The player's goals of the season in league, cup and club cups.
 void RateSeasonGoals(Game& g)
 {
-    const auto& goals = g.career.record.goals;
-    g.career.cycle.seasonGoalsRating =
+    const auto& goals = g.career.record->goals;
+    g.career.cycle->seasonGoalsRating =
         platform::clampTo<std::int16_t>(static_cast<long long>(goals[0]) + goals[1] + goals[2]);
 }
 
@@ -125,14 +131,14 @@ void RateSeasonGoals(Game& g)
 // a salary is refused).
 void BoardVerdict(Game& g, const BoardVerdictTexts& texts)
 {
-    const int r = g.career.cycle.seasonGoalsRating;
-    const int level = g.career.cycle.salaryLevel;
+    const int r = g.career.cycle->seasonGoalsRating;
+    const int level = g.career.cycle->salaryLevel;
     auto say = [&](BoardVerdictKind verdict) {
-        g.career.seasonBreak.verdict = verdict;
+        g.career.seasonBreak->verdict = verdict;
         g.seasonBreakScreen->ShowBoardVerdict();
     };
     auto change = [&](BoardVerdictKind verdict, int newLevel) {
-        g.career.cycle.salaryLevel = static_cast<std::int16_t>(newLevel);
+        g.career.cycle->salaryLevel = static_cast<std::int16_t>(newLevel);
         SalaryAt(newLevel);
         say(verdict);
     };
@@ -165,7 +171,7 @@ void BoardVerdict(Game& g, const BoardVerdictTexts& texts)
 // Ten weeks' salary at once; the new weekly salary from now on.
 long long PayBreakSalary(Game& g)
 {
-    const long long salary = SalaryAt(g.career.cycle.salaryLevel);
+    const long long salary = SalaryAt(g.career.cycle->salaryLevel);
     SetSalary(g, salary, 10 * salary);
     return 10 * salary;
 }
@@ -173,8 +179,8 @@ long long PayBreakSalary(Game& g)
 // How much other clubs care, by the last break's rating.
 void WriteInterestLine(Game& g, BreakNews& news)
 {
-    const int r = g.career.cycle.seasonGoalsRating;
-    if (g.career.cycle.salaryLevel >= kLowestInterestedLevel && r < 100) {
+    const int r = g.career.cycle->seasonGoalsRating;
+    if (g.career.cycle->salaryLevel >= kLowestInterestedLevel && r < 100) {
         news.transfer = BreakNews::Transfer::Interest;
         for (const InterestBand& band : kTransferInterestBands) {
             if (r < band.below) {
@@ -189,19 +195,19 @@ void WriteInterestLine(Game& g, BreakNews& news)
 }
 
 // The fans' vote, from a rating of 8.
-bool FansVoteForPlayer(Game& g) { return g.career.record.fans >= 8; }
+bool FansVoteForPlayer(Game& g) { return g.career.record->fans >= 8; }
 
 // The strength-order row whose club makes the offer. A row beyond a small
 // league's last club stands for one of the league's weaker clubs: it is
 // taken round the lower half of the other clubs.
 int OfferedRow(Game& g, int drawn)
 {
-    const auto& clubs = g.career.leagueTable.byStrength.names;
+    const auto& clubs = g.career.leagueTable->byStrength.names;
     const int last = g.session.lastTeamIndex;
     if (drawn <= last) return drawn;
     std::vector<int> others;
     for (int k = 0; k <= last && k < static_cast<int>(clubs.size()); ++k) {
-        if (clubs[static_cast<std::size_t>(k)] != g.career.profile.club) others.push_back(k);
+        if (clubs[static_cast<std::size_t>(k)] != g.career.profile->club) others.push_back(k);
     }
     if (others.empty()) return drawn;
     const int half = static_cast<int>(others.size()) / 2;
@@ -212,27 +218,27 @@ int OfferedRow(Game& g, int drawn)
 // The season end's transfer offer.
 void DrawTransferOffer(Game& g, bool smallLeague, BreakNews& news)
 {
-    const ClubRows& clubs = g.career.leagueTable.byStrength;
+    const ClubRows& clubs = g.career.leagueTable->byStrength;
     news.transfer = BreakNews::Transfer::NoOffer;
     news.transferLine = kNobodyInterested;
-    const int r = g.career.cycle.seasonGoalsRating;
-    if (g.career.cycle.salaryLevel < kLowestInterestedLevel || r <= kNoOfferRating) return;
+    const int r = g.career.cycle->seasonGoalsRating;
+    if (g.career.cycle->salaryLevel < kLowestInterestedLevel || r <= kNoOfferRating) return;
     const OfferBand* band = std::find_if(std::begin(kTransferOfferBands), std::end(kTransferOfferBands),
                                          [r](const OfferBand& row) { return r <= row.highest; });
 
-    const std::string& ownClub = g.career.profile.club;
-    SeasonBreakState& offer = g.career.seasonBreak;
+    const std::string& ownClub = g.career.profile->club;
+    SeasonBreakState& offer = *g.career.seasonBreak;
     news.transfer = BreakNews::Transfer::Offer;
     do {
         news.transferLine = band->news;
-        if (band->salaryStep && g.career.cycle.salaryLevel <= kHighestBoardLevel - 1) {
+        if (band->salaryStep && g.career.cycle->salaryLevel <= kHighestBoardLevel - 1) {
             news.transferLine += kSalaryStep;
             offer.salaryStep = true;
         }
         const int drawn = smallLeague ? Draw(g, band->smallScale) + band->smallOffset
                                       : Draw(g, band->largeScale) + band->largeOffset;
         // The other countries' offers are derived from the row as drawn.
-        g.career.cycle.offerRow = static_cast<std::int16_t>(drawn);
+        g.career.cycle->offerRow = static_cast<std::int16_t>(drawn);
         const int row = OfferedRow(g, drawn);
         offer.hasOffer = true;
         offer.offerClub = RowOrEmpty(clubs.names, row);
@@ -244,7 +250,7 @@ BreakNews EndSeason(Game& g, bool smallLeague)
 {
     BreakNews news;
     news.kind = BreakNews::Break::SeasonEnd;
-    g.career.league.winterBreak = false;
+    g.career.league->winterBreak = false;
     news.fansVote = FansVoteForPlayer(g);
     RateSeasonGoals(g);
     BoardVerdict(g, kSeasonEndVerdict);
@@ -274,9 +280,9 @@ bool IsWinterBreakMatchday(int lastTeamIndex, int matchday)
 BreakNews StartWinterBreak(Game& g)
 {
     BreakNews news;
-    if (IsWinterBreakMatchday(g.session.lastTeamIndex, g.career.week.matchday)) {
+    if (IsWinterBreakMatchday(g.session.lastTeamIndex, g.career.week->matchday)) {
         news.kind = BreakNews::Break::Winter;
-        g.career.league.winterBreak = true;
+        g.career.league->winterBreak = true;
         news.fansVote = FansVoteForPlayer(g);
         RateSeasonGoals(g);
         BoardVerdict(g, kWinterVerdict);

@@ -12,6 +12,16 @@
 #include "game/game.h"
 #include "match/match_view.h"
 #include "platform/text.h"
+#include "state/cups.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/next_match.h"
+#include "state/season_runs.h"
+#include "state/week_cycle.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {
@@ -55,8 +65,8 @@ int DrawRow(Game& g, int scale)
 template <class Rows>
 void TakeOpponent(Game& g, Rows& names, Rows& strengths, int i)
 {
-    auto& next = g.career.nextMatch;
-    g.career.cycle.drawnOpponentIndex = static_cast<std::int16_t>(i);
+    auto& next = *g.career.nextMatch;
+    g.career.cycle->drawnOpponentIndex = static_cast<std::int16_t>(i);
     next.opponent = RowOrEmpty(names, i);
     next.opponentStrength = StrengthOf(RowOrEmpty(strengths, i));
 }
@@ -72,7 +82,7 @@ bool AlreadyMet(const std::vector<std::string>& met, int count, const std::strin
 
 void FlipVenue(Game& g)
 {
-    auto& venue = g.career.nextMatch.venue;
+    auto& venue = g.career.nextMatch->venue;
     venue = venue == Venue::Home ? Venue::Away : Venue::Home;
 }
 
@@ -81,24 +91,24 @@ void FlipVenue(Game& g)
 void ScheduleCupMatch(Game& g)
 {
     auto& match = MatchViewOf(g);
-    auto& league = g.career.league;
-    g.career.week.kind = MatchKind::League;
+    auto& league = *g.career.league;
+    g.career.week->kind = MatchKind::League;
     const CupRoundDraw* round = nullptr;
     for (std::size_t k = 0; k < kCupRoundDraws.size(); ++k) {
-        if (calendar::kCupDrawMatchdays[k] == g.career.week.matchday) round = &kCupRoundDraws[k];
+        if (calendar::kCupDrawMatchdays[k] == g.career.week->matchday) round = &kCupRoundDraws[k];
     }
-    if (round == nullptr || g.career.cups.inCup != 1) return;
+    if (round == nullptr || g.career.cups->inCup != 1) return;
 
     FlipVenue(g);
-    g.career.week.kind = MatchKind::Cup;
-    g.career.cycle.specialMatchThisWeek = 1;
-    g.career.cups.cupRound = static_cast<std::int16_t>(g.career.cups.cupRound + 1);
+    g.career.week->kind = MatchKind::Cup;
+    g.career.cycle->specialMatchThisWeek = 1;
+    g.career.cups->cupRound = static_cast<std::int16_t>(g.career.cups->cupRound + 1);
     match.ShowKickOff(true);
-    g.career.sheet.round = g.career.cups.cupRound;
-    auto& next = g.career.nextMatch;
+    g.career.sheet->round = g.career.cups->cupRound;
+    auto& next = *g.career.nextMatch;
     next.kind = NextMatchKind::Cup;
-    g.career.sheet.competition = next.kind;
-    next.matchday = g.career.cups.cupRound;
+    g.career.sheet->competition = next.kind;
+    next.matchday = g.career.cups->cupRound;
 
     const std::string own = next.ownSide;
     for (;;) {
@@ -106,48 +116,48 @@ void ScheduleCupMatch(Game& g)
         TakeOpponent(g, league.cupClubs, league.cupStrengths, i);
         // The own club drawn: the next entry plays instead.
         if (next.opponent == own) TakeOpponent(g, league.cupClubs, league.cupStrengths, ++i);
-        if (!AlreadyMet(g.career.runs.cupRivals, round->beatenChecked, next.opponent)) break;
+        if (!AlreadyMet(g.career.runs->cupRivals, round->beatenChecked, next.opponent)) break;
     }
-    g.career.sheet.clearScore();
+    g.career.sheet->clearScore();
     match.ShowSheet();
 }
 
 void ScheduleEuropeanMatch(Game& g)
 {
     auto& match = MatchViewOf(g);
-    const ClubRows& europe = g.career.pools.europeanClubs;
-    if (g.career.cups.inEurope != 1) return;
-    if (g.career.runs.european == EuropeanRun::NotQualified) return;
+    const ClubRows& europe = g.career.pools->europeanClubs;
+    if (g.career.cups->inEurope != 1) return;
+    if (g.career.runs->european == EuropeanRun::NotQualified) return;
 
     // Past the calendar's last European matchday no tie falls due.
-    const int next = g.career.cups.nextEuropeanMatchday;
+    const int next = g.career.cups->nextEuropeanMatchday;
     const auto& days = calendar::kEuropeanMatchdays;
     const bool tieDue = next >= 0 && next < static_cast<int>(days.size()) &&
-                        days[static_cast<std::size_t>(next)] == g.career.week.matchday;
+                        days[static_cast<std::size_t>(next)] == g.career.week->matchday;
     if (tieDue) {
-        g.career.match.secondLegsDue = 1.0;
-        g.career.cups.nextEuropeanMatchday = static_cast<std::int16_t>(g.career.cups.nextEuropeanMatchday + 1);
-        g.career.week.kind = MatchKind::EuropeanCup;
-        g.career.cycle.specialMatchThisWeek = 1;
-        g.career.cups.europeanRound = static_cast<std::int16_t>(g.career.cups.europeanRound + 1);
+        g.career.match->secondLegsDue = 1.0;
+        g.career.cups->nextEuropeanMatchday = static_cast<std::int16_t>(g.career.cups->nextEuropeanMatchday + 1);
+        g.career.week->kind = MatchKind::EuropeanCup;
+        g.career.cycle->specialMatchThisWeek = 1;
+        g.career.cups->europeanRound = static_cast<std::int16_t>(g.career.cups->europeanRound + 1);
         match.ShowKickOff(true);
-        g.career.sheet.round = g.career.cups.europeanRound;
-        auto& next = g.career.nextMatch;
-        const bool champions = g.career.runs.european == EuropeanRun::ChampionsLeague;
+        g.career.sheet->round = g.career.cups->europeanRound;
+        auto& next = *g.career.nextMatch;
+        const bool champions = g.career.runs->european == EuropeanRun::ChampionsLeague;
         next.kind = champions ? NextMatchKind::ChampionsLeague : NextMatchKind::UefaCup;
-        g.career.sheet.competition = next.kind;
-        next.matchday = g.career.cups.europeanRound;
+        g.career.sheet->competition = next.kind;
+        next.matchday = g.career.cups->europeanRound;
 
         for (;;) {
             int i = DrawRow(g, kEuropeanDrawScale);
             TakeOpponent(g, europe.names, europe.strengths, i);
             if (next.opponent == next.ownSide) TakeOpponent(g, europe.names, europe.strengths, ++i);
-            if (AlreadyMet(g.career.runs.europeanRivals, kEuropeanMetChecked, next.opponent)) continue;
+            if (AlreadyMet(g.career.runs->europeanRivals, kEuropeanMetChecked, next.opponent)) continue;
             if (next.ownSide == next.opponent) continue;
             break;
         }
     }
-    g.career.sheet.clearScore();
+    g.career.sheet->clearScore();
     match.ShowSheet();
 }
 

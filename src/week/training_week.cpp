@@ -5,6 +5,8 @@
 #include <string>
 
 #include "game/game.h"
+#include "state/player.h"
+#include "state/training.h"
 #include "training/skills.h"
 #include "training/training.h"
 #include "week/weekly_cycle.h"

@@ -17,6 +17,17 @@
 #include "platform/text.h"
 #include "season/inter_cup_setup.h"
 #include "season/season_break.h"
+#include "state/cups.h"
+#include "state/fixture.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/next_match.h"
+#include "state/private_life.h"
+#include "state/record.h"
+#include "state/score.h"
+#include "state/week_cycle.h"
 #include "training/best_of_entry.h"
 #include "training/career_score.h"
 #include "training/training.h"
@@ -32,7 +43,7 @@ void PlayWeek(Game& g)
     ResetMoodPicture(g);
     ClampPopularity(g);
     UpdateNationalStanding(g);
-    const bool onPenalties = g.career.week.wentToPenalties;
+    const bool onPenalties = g.career.week->wentToPenalties;
     ResetWeekFlags(g);
     if (CheckInterCupStart(g)) return;
     ApplyMatchFatigue(g);
@@ -41,17 +52,17 @@ void PlayWeek(Game& g)
     // Play ends the season in the press that reaches its last matchday; a
     // career loaded there has played no match and ends it in this one.
     const int last = g.session.lastTeamIndex;
-    const bool seasonOver = g.career.week.matchday >= calendar::LastMatchday(last);
+    const bool seasonOver = g.career.week->matchday >= calendar::LastMatchday(last);
     if (!seasonOver) {
-        if (g.career.week.kind == MatchKind::League && g.career.week.matchday != 0) UpdateLeagueScorers(g);
-        if (g.career.match.chances >= 1) RateMatchPerformance(g);
-        if (g.career.week.matchday > 0 && g.career.week.kind == MatchKind::League) ReportLeagueMatch(g);
-        if (g.career.week.matchday > 0 && g.career.week.kind == MatchKind::Cup) ReportCupMatch(g, onPenalties);
-        if (g.career.week.kind == MatchKind::EuropeanCup) ReportEuropeanMatch(g, onPenalties);
-        if (g.career.week.kind == MatchKind::League && g.career.week.matchday == calendar::kQualificationVerdictMatchday && IsQualificationSeason(g)) {
+        if (g.career.week->kind == MatchKind::League && g.career.week->matchday != 0) UpdateLeagueScorers(g);
+        if (g.career.match->chances >= 1) RateMatchPerformance(g);
+        if (g.career.week->matchday > 0 && g.career.week->kind == MatchKind::League) ReportLeagueMatch(g);
+        if (g.career.week->matchday > 0 && g.career.week->kind == MatchKind::Cup) ReportCupMatch(g, onPenalties);
+        if (g.career.week->kind == MatchKind::EuropeanCup) ReportEuropeanMatch(g, onPenalties);
+        if (g.career.week->kind == MatchKind::League && g.career.week->matchday == calendar::kQualificationVerdictMatchday && IsQualificationSeason(g)) {
             JudgeNationalQualification(g);
         }
-        if (g.career.week.kind == MatchKind::NationalTeam) ReportNationalMatch(g);
+        if (g.career.week->kind == MatchKind::NationalTeam) ReportNationalMatch(g);
     }
     ResetMatchCounters(g);
     PrepareTrainingWeek(g);
@@ -59,15 +70,15 @@ void PlayWeek(Game& g)
     if (!seasonOver) SimulateLeagueRound(g);
     ScheduleCupMatch(g);
     ScheduleNationalMatch(g);
-    if (g.career.cups.inEurope == 1) ScheduleEuropeanMatch(g);
+    if (g.career.cups->inEurope == 1) ScheduleEuropeanMatch(g);
     // The break screen comes up over the news at the winter break and at
     // the season's end.
     bool breakComes = false;
     if (seasonOver || ScheduleLeagueMatch(g)) {
-        breakComes = IsWinterBreakMatchday(last, g.career.week.matchday);
+        breakComes = IsWinterBreakMatchday(last, g.career.week->matchday);
         auto& breakScreen = *g.seasonBreakScreen;
         breakScreen.ShowBreakNews(StartWinterBreak(g));
-        if (g.career.week.matchday >= calendar::LastMatchday(last)) {
+        if (g.career.week->matchday >= calendar::LastMatchday(last)) {
             breakComes = true;
             breakScreen.ShowBreakNews(calendar::IsSmallLeague(last) ? EndSeasonSmallLeague(g) : EndSeasonLargeLeague(g));
         }
@@ -81,38 +92,38 @@ void PlayWeek(Game& g)
 void ResetMoodPicture(Game& g)
 {
     MatchViewOf(g).ShowLevelMood();
-    g.career.match.kickoffDone = 0;
+    g.career.match->kickoffDone = 0;
 }
 
-void ClampPopularity(Game& g) { ClampRatings(g.career.record); }
+void ClampPopularity(Game& g) { ClampRatings(*g.career.record); }
 
 void ResetWeekFlags(Game& g)
 {
     auto& match = MatchViewOf(g);
-    g.career.sheet.breakPhase = MatchSheetState::Break::HalfTime;
+    g.career.sheet->breakPhase = MatchSheetState::Break::HalfTime;
     match.ShowBreakPhase();
-    g.career.week.wentToPenalties = false;
-    if (g.career.cycle.weeksOut < 1) {
+    g.career.week->wentToPenalties = false;
+    if (g.career.cycle->weeksOut < 1) {
         Training(g).open = true;
         ShowTraining(g);
-        g.career.life.health = Health::Fit;
+        g.career.life->health = Health::Fit;
     }
-    g.career.match.minuteTwips = bar::kFreshMatch;
+    g.career.match->minuteTwips = bar::kFreshMatch;
     match.ShowMinuteBar();
     match.ShowChanceSide("");
-    g.career.match.nextMinute = 0;
-    g.career.match.yellowCards = 0;
+    g.career.match->nextMinute = 0;
+    g.career.match->yellowCards = 0;
     // The week is over: the next "JUEGO" prepares a new one.
-    g.career.cycle.prepared = false;
-    g.career.cycle.fitnessGiven = false;
+    g.career.cycle->prepared = false;
+    g.career.cycle->fitnessGiven = false;
 }
 
 bool CheckInterCupStart(Game& g)
 {
-    if (g.career.week.matchday != 0) return false;
-    g.career.cups.cupTiesWon = 0;
-    g.career.cups.europeanTies = 0;
-    if (g.career.cups.seasonStart != CupsState::Start::ClubCup) return false;
+    if (g.career.week->matchday != 0) return false;
+    g.career.cups->cupTiesWon = 0;
+    g.career.cups->europeanTies = 0;
+    if (g.career.cups->seasonStart != CupsState::Start::ClubCup) return false;
     SetupInterCup(g);  // and shows the cup
     return true;
 }
@@ -120,27 +131,27 @@ bool CheckInterCupStart(Game& g)
 void ResetMatchCounters(Game& g)
 {
     MatchViewOf(g).ShowChanceOutcome("");
-    g.career.match.chances = 0;
-    g.career.week.playerGoals = 0;
+    g.career.match->chances = 0;
+    g.career.week->playerGoals = 0;
     // The venue alternates; a league match takes the fixture list's venue
     // as the week closes (CompleteLeagueMatchRecord).
-    const bool home = g.career.sheet.venue == SheetVenue::Home;
-    g.career.nextMatch.venue = home ? Venue::Away : Venue::Home;
-    JudgeCareer(g.career.score);
+    const bool home = g.career.sheet->venue == SheetVenue::Home;
+    g.career.nextMatch->venue = home ? Venue::Away : Venue::Home;
+    JudgeCareer(*g.career.score);
 }
 
 void ShowWeeklyNews(Game& g)
 {
     auto& match = MatchViewOf(g);
-    if (g.career.week.matchday == 0 && g.career.record.season > 1) StartSeasonNews(g);
-    g.career.sheet.extraTime = false;
+    if (g.career.week->matchday == 0 && g.career.record->season > 1) StartSeasonNews(g);
+    g.career.sheet->extraTime = false;
     match.ShowSheet();
     g.newsPage->show();
 }
 
 void CloseWeek(Game& g)
 {
-    auto& score = g.career.score;
+    auto& score = *g.career.score;
     score.weekScore = WeeklyScore(score);
     if (score.weekScore - 50 >= score.enteredScore) EnableBestOfEntry(g);
     RollWeeklyEvents(g);

@@ -9,13 +9,16 @@
 #include "career/league_rig.h"
 #include "frame/screen_frame.h"
 #include "season/season_break.h"
+#include "state/league.h"
+#include "state/profile.h"
+#include "state/record.h"
 
 using career_testing::LeagueRig;
 
 TEST(CareerRecord, StartValues)
 {
     LeagueRig r;
-    const auto& record = r.g().career.record;
+    const auto& record = *r.g().career.record;
     EXPECT_EQ(record.fans, 1);
     EXPECT_EQ(record.coach, 2);
     EXPECT_EQ(record.nationalCoach, 1);
@@ -60,7 +63,7 @@ TEST(CareerRecord, ShowsTheRecordAsItStands)
     auto& g = r.g();
     auto& f = *g.careerRecordScreen;
     f.show();
-    auto& record = g.career.record;
+    auto& record = *g.career.record;
     record.fans = -3;
     record.coach = 12;
     record.nationalCoach = 0;
@@ -112,8 +115,8 @@ TEST(CareerRecord, ActivationCopiesHeader)
 {
     LeagueRig r;
     auto& g = r.g();
-    g.career.profile.age = 19;
-    g.career.profile.strength = 30;
+    g.career.profile->age = 19;
+    g.career.profile->strength = 30;
     g.careerRecordScreen->show();
     EXPECT_EQ(g.careerRecordScreen->screenFrame().Label51.caption(), "19");
     EXPECT_EQ(g.careerRecordScreen->screenFrame().Label61.caption(), "30");
@@ -155,10 +158,10 @@ TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
         auto& g = r.g();
         quindaro::LoadLeague(g, land);
         const int n = g.session.lastTeamIndex;
-        auto& league = g.career.leagueTable;
+        auto& league = *g.career.leagueTable;
         // a final table with two clubs level, as the weekly rebuild left it
         for (int i = 0; i <= n; ++i) league.tablePoints.at(std::size_t(i)) = std::to_string(i == 0 ? 60 : 62 - 2 * i);
-        auto& record = g.career.record;
+        auto& record = *g.career.record;
         record.rankedNames.insert(record.rankedNames.begin() + 2, "Tomás Ferro");  // the player third
         for (int k = 0; k < 13; ++k) record.rankedGoals[static_cast<std::size_t>(k)] = 20 - k;
 

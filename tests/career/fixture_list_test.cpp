@@ -6,6 +6,9 @@
 #include "career/league_rig.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/profile.h"
 
 using career_testing::LeagueRig;
 using quindaro::FixtureListScreen;
@@ -18,9 +21,9 @@ std::string club(int k) { return "Club " + std::to_string(k); }
 void arrange(quindaro::Game& g, int n, int p)
 {
     g.session.lastTeamIndex = static_cast<std::int16_t>(n);
-    g.career.leagueTable.seasonOrder.names.clear();
-    for (int k = 0; k <= n; ++k) g.career.leagueTable.seasonOrder.names.push_back(club(k));
-    g.career.profile.club = p >= 0 ? club(p) : "Sin Club";
+    g.career.leagueTable->seasonOrder.names.clear();
+    for (int k = 0; k <= n; ++k) g.career.leagueTable->seasonOrder.names.push_back(club(k));
+    g.career.profile->club = p >= 0 ? club(p) : "Sin Club";
 }
 
 bool slotShown(FixtureListScreen& f, int i)

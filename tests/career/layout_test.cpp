@@ -5,6 +5,7 @@
 #include "career/league.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
+#include "state/league.h"
 
 using career_testing::LeagueRig;
 
@@ -58,7 +59,7 @@ TEST(Layout, ContentStaysInItsBoxes)
     expectTidyContent(*g.seasonScreen, {0, 154, 1024, 740}, true);
     expectTidyContent(*g.careerRecordScreen, {0, 154, 1024, 740}, true);
     g.session.lastTeamIndex = 19;
-    for (int k = 0; k < 20; ++k) g.career.leagueTable.seasonOrder.names.push_back("Club");
+    for (int k = 0; k < 20; ++k) g.career.leagueTable->seasonOrder.names.push_back("Club");
     g.fixtureListScreen->Form_Activate();
     // the two white boxes of the background, and the title bar for the button
     expectTidyContent(*g.fixtureListScreen, {16, 62, 432, 735}, false);

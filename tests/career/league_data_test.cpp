@@ -5,6 +5,9 @@
 #include "career/league_rig.h"
 #include "career/season_screen.h"
 #include "platform/text.h"
+#include "state/league.h"
+#include "state/profile.h"
+#include "state/record.h"
 #include "top/career_setup.h"
 
 using career_testing::errorOf;
@@ -17,7 +20,7 @@ namespace {
 void expectConsistentStore(quindaro::Game& g, int n, const std::string& where)
 {
     const auto count = static_cast<std::size_t>(n + 1);
-    const auto& table = g.career.leagueTable;
+    const auto& table = *g.career.leagueTable;
     for (const auto* rows : {&table.byStrength.names, &table.byStrength.strengths, &table.seasonOrder.names,
                              &table.seasonOrder.strengths}) {
         EXPECT_EQ(rows->size(), count) << where;
@@ -25,15 +28,15 @@ void expectConsistentStore(quindaro::Game& g, int n, const std::string& where)
     EXPECT_EQ(table.tableClubs.size(), count) << where;
     EXPECT_EQ(table.tablePoints.size(), count) << where;
     EXPECT_EQ(g.careerSetup->Combo1.items().size(), count) << where;
-    EXPECT_EQ(static_cast<int>(g.career.league.cupClubs.size()), 45) << where;
-    EXPECT_EQ(static_cast<int>(g.career.league.cupStrengths.size()), 45) << where;
+    EXPECT_EQ(static_cast<int>(g.career.league->cupClubs.size()), 45) << where;
+    EXPECT_EQ(static_cast<int>(g.career.league->cupStrengths.size()), 45) << where;
     for (int k = 0; k <= n; ++k) {
         EXPECT_EQ(table.seasonOrder.names.at(k), table.byStrength.names.at(n - k)) << where << " season order " << k;
         EXPECT_EQ(table.seasonOrder.strengths.at(k), table.byStrength.strengths.at(n - k))
             << where << " season order " << k;
         EXPECT_EQ(table.tableClubs.at(k), table.byStrength.names.at(k)) << where;
-        EXPECT_EQ(g.career.league.cupClubs.at(k), table.byStrength.names.at(k)) << where;
-        EXPECT_EQ(g.career.league.cupStrengths.at(k), table.byStrength.strengths.at(k)) << where;
+        EXPECT_EQ(g.career.league->cupClubs.at(k), table.byStrength.names.at(k)) << where;
+        EXPECT_EQ(g.career.league->cupStrengths.at(k), table.byStrength.strengths.at(k)) << where;
         EXPECT_EQ(g.careerSetup->Combo1.list(k), table.byStrength.names.at(k)) << where;
         EXPECT_EQ(table.tablePoints.at(k), "0") << where;
         EXPECT_EQ(table.points.at(k), "0") << where;
@@ -72,8 +75,8 @@ TEST(LeagueData, ShippedLeaguesLoad)
         EXPECT_EQ(g.session.lastTeamIndex, n);
         expectConsistentStore(g, n, land);
         for (int i = 0; i <= n; ++i) {
-            EXPECT_EQ(g.career.leagueTable.byStrength.names.at(i), record.teams[std::size_t(i)]) << land;
-            EXPECT_EQ(g.career.leagueTable.byStrength.strengths.at(i),
+            EXPECT_EQ(g.career.leagueTable->byStrength.names.at(i), record.teams[std::size_t(i)]) << land;
+            EXPECT_EQ(g.career.leagueTable->byStrength.strengths.at(i),
                       platform::numText(record.strengths[std::size_t(i)]))
                 << land;
             if (i > 0) {
@@ -82,8 +85,8 @@ TEST(LeagueData, ShippedLeaguesLoad)
         }
         // lower divisions are weaker
         EXPECT_GE(record.strengths[std::size_t(n)], record.strengths[std::size_t(n + 1)]) << land;
-        EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 12) << land;
-        EXPECT_EQ(g.career.record.rankedNames, g.career.record.scorerNames) << land;
+        EXPECT_EQ(static_cast<int>(g.career.record->scorerNames.size()), 12) << land;
+        EXPECT_EQ(g.career.record->rankedNames, g.career.record->scorerNames) << land;
     }
 }
 
@@ -92,16 +95,16 @@ TEST(LeagueData, PlayerLeagueFileOrderAndSeasonOrder)
     LeagueRig r;
     auto& g = r.g();
     auto& s = *g.seasonScreen;
-    const auto pools = g.career.pools.europeanClubs.names;
+    const auto pools = g.career.pools->europeanClubs.names;
     quindaro::LoadLeague(g, "Alemania");
     const auto file = quindaro::ReadLeagueFile(g, "fussball.verein");
-    EXPECT_EQ(g.career.leagueTable.seasonOrder.names.at(0), file.names[17]);
-    EXPECT_EQ(g.career.leagueTable.seasonOrder.names.at(17), file.names[0]);
-    EXPECT_EQ(g.career.leagueTable.seasonOrder.names.at(14), g.careerSetup->Combo1.list(3));  // nr = 3
-    EXPECT_EQ(g.career.league.cupClubs.at(44), file.names[44]);
+    EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(0), file.names[17]);
+    EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(17), file.names[0]);
+    EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(14), g.careerSetup->Combo1.list(3));  // nr = 3
+    EXPECT_EQ(g.career.league->cupClubs.at(44), file.names[44]);
     EXPECT_EQ(g.careerSetup->Combo1.listIndex(), -1);
     // the pools and the next-match record are not the loader's
-    EXPECT_EQ(g.career.pools.europeanClubs.names, pools);
+    EXPECT_EQ(g.career.pools->europeanClubs.names, pools);
     EXPECT_EQ(s.Label1[4].caption(), "-");
 }
 
@@ -117,10 +120,10 @@ TEST(LeagueData, SixtyLineFileAsPlayerLeague)
 
     quindaro::LoadLeague(g, "Alemania");
     expectConsistentStore(g, 17, "60 lines");
-    EXPECT_EQ(g.career.league.cupClubs.at(29), "Club 29");
+    EXPECT_EQ(g.career.league->cupClubs.at(29), "Club 29");
     for (int i = 30; i < 45; ++i) {
-        EXPECT_EQ(g.career.league.cupClubs.at(i), "") << i;
-        EXPECT_EQ(g.career.league.cupStrengths.at(i), "") << i;
+        EXPECT_EQ(g.career.league->cupClubs.at(i), "") << i;
+        EXPECT_EQ(g.career.league->cupStrengths.at(i), "") << i;
     }
 }
 
@@ -155,8 +158,8 @@ TEST(LeagueData, LineEdgeCases)
             EXPECT_EQ(g.session.worldLeagues[6].strengths[k], expected) << c.fixture << " " << i;
         }
         for (int i = 0; i < 45; ++i) {
-            const auto expected = i == c.pair ? std::string(c.storeStrength) : plain.g().career.league.cupStrengths.at(i);
-            EXPECT_EQ(g.career.league.cupStrengths.at(i), expected) << c.fixture << " " << i;
+            const auto expected = i == c.pair ? std::string(c.storeStrength) : plain.g().career.league->cupStrengths.at(i);
+            EXPECT_EQ(g.career.league->cupStrengths.at(i), expected) << c.fixture << " " << i;
         }
     }
 }
@@ -172,11 +175,11 @@ TEST(LeagueData, ScorerFiles)
         r.put("torj.holland", c.fixture);
         auto& g = r.g();
         quindaro::LoadLeague(g, "Holanda");
-        auto& names = g.career.record.rankedNames;
+        auto& names = g.career.record->rankedNames;
         ASSERT_EQ(names.size(), 12u) << c.fixture;
         EXPECT_EQ(names.at(0), "José Núñez") << c.fixture;
         EXPECT_EQ(names.at(11), c.last) << c.fixture;
-        EXPECT_EQ(g.career.record.scorerNames, names) << c.fixture;
+        EXPECT_EQ(g.career.record->scorerNames, names) << c.fixture;
     }
 }
 
@@ -235,9 +238,9 @@ TEST(LeagueData, PlayerLeagueKeepsStrengthLinesAsText)
     auto& g = r.g();
     r.put("fussball.england", "league-non-numeric-strength");
     EXPECT_EQ(errorOf([&] { quindaro::LoadLeague(g, "Inglaterra"); }), "");
-    EXPECT_EQ(g.career.leagueTable.byStrength.strengths.at(5), "siete");
-    EXPECT_EQ(g.career.leagueTable.seasonOrder.strengths.at(19 - 5), "siete");
-    EXPECT_EQ(g.career.league.cupStrengths.at(5), "siete");
+    EXPECT_EQ(g.career.leagueTable->byStrength.strengths.at(5), "siete");
+    EXPECT_EQ(g.career.leagueTable->seasonOrder.strengths.at(19 - 5), "siete");
+    EXPECT_EQ(g.career.league->cupStrengths.at(5), "siete");
     EXPECT_NE(errorOf([&] { quindaro::LoadWorldLeagues(g); }).find("«siete»"), std::string::npos);
 }
 
@@ -264,12 +267,12 @@ TEST(LeagueData, LaterSeasonAddsPlayerAndPositions)
 {
     LeagueRig r;
     auto& g = r.g();
-    g.career.profile.name = "Tomás Ferro";
-    g.career.record.season = 2;
+    g.career.profile->name = "Tomás Ferro";
+    g.career.record->season = 2;
     quindaro::LoadLeague(g, "Inglaterra");
-    ASSERT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
-    EXPECT_EQ(g.career.record.scorerNames.at(12), "Tomás Ferro");
-    EXPECT_EQ(g.career.record.rankedNames.at(12), "Tomás Ferro");
+    ASSERT_EQ(static_cast<int>(g.career.record->scorerNames.size()), 13);
+    EXPECT_EQ(g.career.record->scorerNames.at(12), "Tomás Ferro");
+    EXPECT_EQ(g.career.record->rankedNames.at(12), "Tomás Ferro");
     auto& s = *g.seasonScreen;
     s.ShowTable();
     ASSERT_EQ(s.List5.listCount(), 20);
@@ -279,14 +282,14 @@ TEST(LeagueData, LaterSeasonAddsPlayerAndPositions)
     // first season: the career start adds the player
     LeagueRig first;
     quindaro::LoadLeague(first.g(), "Inglaterra");
-    EXPECT_EQ(static_cast<int>(first.g().career.record.scorerNames.size()), 12);
+    EXPECT_EQ(static_cast<int>(first.g().career.record->scorerNames.size()), 12);
 }
 
 TEST(LeagueData, ChangingLeagueOnTheSetUpScreen)
 {
     LeagueRig r;
     auto& g = r.g();
-    const auto& table = g.career.leagueTable;
+    const auto& table = *g.career.leagueTable;
     const std::size_t before = table.points.size();
     quindaro::LoadLeague(g, "Alemania");
     quindaro::LoadLeague(g, "Alemania");
@@ -306,7 +309,7 @@ TEST(LeagueData, LoadsKeepThePointsRows)
 {
     LeagueRig r;
     auto& g = r.g();
-    auto& table = g.career.leagueTable;
+    auto& table = *g.career.leagueTable;
     table.points = {"12", "9"};
     table.tablePoints = {"30", "28", "3"};
     quindaro::LoadDefaultLeague(g);
@@ -328,9 +331,9 @@ TEST(LeagueData, DefaultLeagueAndPools)
     quindaro::LoadDefaultLeague(g);
     const auto file = quindaro::ReadLeagueFile(g, "fussball.verein");
     expectConsistentStore(g, 17, "default league");
-    EXPECT_EQ(g.career.leagueTable.points.size(), 18u);  // a fresh screen's rows are the points
-    EXPECT_EQ(static_cast<int>(g.career.record.rankedNames.size()), 12);
-    const auto& p = g.career.pools;
+    EXPECT_EQ(g.career.leagueTable->points.size(), 18u);  // a fresh screen's rows are the points
+    EXPECT_EQ(static_cast<int>(g.career.record->rankedNames.size()), 12);
+    const auto& p = *g.career.pools;
     const std::tuple<const quindaro::ClubRows*, const char*, int, int> pools[] = {
         {&p.europeanClubs, "int", 45, 30},   {&p.worldNations, "na", 75, 54},   {&p.europeanNations, "nae", 129, 34},
         {&p.americanNations, "naa", 163, 35}, {&p.interCupClubs, "ui", 198, 40}, {&p.americanCupClubs, "acu", 238, 40}};

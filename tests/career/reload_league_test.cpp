@@ -6,6 +6,11 @@
 #include "career/league_files.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/next_match.h"
+#include "state/profile.h"
+#include "state/record.h"
 #include "top/career_setup.h"
 
 using career_testing::LeagueRig;
@@ -17,8 +22,8 @@ void secondSeasonIn(quindaro::Game& g, const std::string& land)
 {
     quindaro::LoadWorldLeagues(g);
     quindaro::LoadLeague(g, land);
-    g.career.profile.name = "Tomás Ferro";
-    g.career.record.season = 2;
+    g.career.profile->name = "Tomás Ferro";
+    g.career.record->season = 2;
 }
 
 }  // namespace
@@ -41,12 +46,12 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
         record.strengths[3] = 7;
         record.strengths[c.n + 1] = -4;
         const auto file = quindaro::ReadLeagueFile(g, quindaro::kLeagueCountries[std::size_t(c.country)].leagueFile);
-        const int pointsBefore = static_cast<int>(g.career.leagueTable.points.size());
+        const int pointsBefore = static_cast<int>(g.career.leagueTable->points.size());
 
         quindaro::ReloadLeague(g, c.to);
         auto& s = *g.seasonScreen;
         EXPECT_EQ(g.session.lastTeamIndex, c.n) << c.to;
-        const auto& table = g.career.leagueTable;
+        const auto& table = *g.career.leagueTable;
         for (const auto* rows : {&table.byStrength.names, &table.byStrength.strengths, &table.seasonOrder.names,
                                  &table.seasonOrder.strengths}) {
             EXPECT_EQ(static_cast<int>(rows->size()), c.n + 1) << c.to;
@@ -58,22 +63,22 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
         EXPECT_EQ(table.byStrength.strengths.at(3), "7") << c.to;
         EXPECT_EQ(table.seasonOrder.names.at(c.n - 3), "Ascendido FC") << c.to;
         EXPECT_EQ(table.seasonOrder.strengths.at(c.n - 3), "7") << c.to;
-        ASSERT_EQ(static_cast<int>(g.career.league.cupClubs.size()), 45) << c.to;
-        EXPECT_EQ(g.career.league.cupStrengths.at(c.n + 1), "-4") << c.to;
-        for (int i = 0; i < 30; ++i) EXPECT_EQ(g.career.league.cupClubs.at(i), record.teams[std::size_t(i)]) << c.to << " " << i;
+        ASSERT_EQ(static_cast<int>(g.career.league->cupClubs.size()), 45) << c.to;
+        EXPECT_EQ(g.career.league->cupStrengths.at(c.n + 1), "-4") << c.to;
+        for (int i = 0; i < 30; ++i) EXPECT_EQ(g.career.league->cupClubs.at(i), record.teams[std::size_t(i)]) << c.to << " " << i;
         for (int i = 30; i < 45; ++i) {
-            EXPECT_EQ(g.career.league.cupClubs.at(i), file.names[std::size_t(i)]) << c.to << " " << i;
-            EXPECT_EQ(g.career.league.cupStrengths.at(i), file.strengths[std::size_t(i)]) << c.to << " " << i;
+            EXPECT_EQ(g.career.league->cupClubs.at(i), file.names[std::size_t(i)]) << c.to << " " << i;
+            EXPECT_EQ(g.career.league->cupStrengths.at(i), file.strengths[std::size_t(i)]) << c.to << " " << i;
         }
         s.ShowTable();
         ASSERT_EQ(s.List5.listCount(), c.n + 1) << c.to;
         EXPECT_EQ(s.List5.list(c.n), std::to_string(c.n + 1)) << c.to;
         EXPECT_EQ(static_cast<int>(table.points.size()), pointsBefore + c.n + 1) << c.to;
         for (int i = 0; i <= c.n; ++i) EXPECT_EQ(table.points.at(std::size_t(i)), "0") << c.to;
-        auto& scorers = g.career.record.rankedNames;
+        auto& scorers = g.career.record->rankedNames;
         ASSERT_EQ(scorers.size(), 13u) << c.to;
         EXPECT_EQ(scorers.at(12), "Tomás Ferro") << c.to;
-        EXPECT_EQ(g.career.record.scorerNames, scorers) << c.to;
+        EXPECT_EQ(g.career.record->scorerNames, scorers) << c.to;
     }
 }
 
@@ -83,12 +88,12 @@ TEST(ReloadLeague, TwiceGivesTheSameStore)
     auto& g = r.g();
     secondSeasonIn(g, "Italia");
     quindaro::ReloadLeague(g, "Suiza");
-    const auto& table = g.career.leagueTable;
+    const auto& table = *g.career.leagueTable;
     const auto store = [&] {
         return std::vector{table.byStrength.names,     table.byStrength.strengths, table.seasonOrder.names,
                            table.seasonOrder.strengths, table.tableClubs,         table.tablePoints,
-                           g.career.league.cupClubs,    g.career.league.cupStrengths, g.career.record.scorerNames,
-                           g.career.record.rankedNames};
+                           g.career.league->cupClubs,    g.career.league->cupStrengths, g.career.record->scorerNames,
+                           g.career.record->rankedNames};
     };
     const auto first = store();
     quindaro::ReloadLeague(g, "Suiza");
@@ -100,13 +105,13 @@ TEST(ReloadLeague, LeavesPoolsAndNextMatchAlone)
     LeagueRig r;
     auto& g = r.g();
     secondSeasonIn(g, "Alemania");
-    auto& europe = g.career.pools.europeanClubs.names;
+    auto& europe = g.career.pools->europeanClubs.names;
     europe.push_back("Europa FC");
     const auto pools = europe;
-    g.career.nextMatch.ownSide = "Nuevo Club";
-    g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(61);
+    g.career.nextMatch->ownSide = "Nuevo Club";
+    g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(61);
     quindaro::ReloadLeague(g, "USA");
     EXPECT_EQ(europe, pools);
-    EXPECT_EQ(g.career.nextMatch.ownSide, "Nuevo Club");
-    EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 61);
+    EXPECT_EQ(g.career.nextMatch->ownSide, "Nuevo Club");
+    EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 61);
 }

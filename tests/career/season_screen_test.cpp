@@ -9,6 +9,11 @@
 #include "career/season_words.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/next_match.h"
+#include "state/profile.h"
+#include "state/season_runs.h"
 
 using career_testing::LeagueRig;
 
@@ -16,7 +21,7 @@ namespace {
 
 void fillStrengthOrder(quindaro::Game& g, const std::vector<std::string>& strengths)
 {
-    auto& clubs = g.career.leagueTable.byStrength;
+    auto& clubs = g.career.leagueTable->byStrength;
     clubs = {};
     for (std::size_t i = 0; i < strengths.size(); ++i) {
         clubs.names.push_back("Club " + std::to_string(i));
@@ -47,7 +52,7 @@ TEST(SeasonScreen, SortsTheClubsByStrengthKeepingEveryEntry)
         fillStrengthOrder(g, c.strengths);
         for (int pass = 0; pass < 2; ++pass) {  // a second sort changes nothing
             quindaro::SortClubsByStrength(g);
-            const auto& clubs = g.career.leagueTable.byStrength;
+            const auto& clubs = g.career.leagueTable->byStrength;
             ASSERT_EQ(clubs.names.size(), c.order.size());
             ASSERT_EQ(clubs.strengths.size(), c.order.size());
             for (std::size_t i = 0; i < c.order.size(); ++i) {
@@ -64,16 +69,16 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
     LeagueRig r;
     auto& g = r.g();
     quindaro::LoadLeague(g, "España");
-    g.career.league.country = "España";
-    g.career.league.nation = 12;
-    g.career.profile.club = "Mi Club";
-    g.career.profile.name = "Tomás Ferro";
+    g.career.league->country = "España";
+    g.career.league->nation = 12;
+    g.career.profile->club = "Mi Club";
+    g.career.profile->name = "Tomás Ferro";
     auto& s = *g.seasonScreen;
-    auto& clubs = g.career.leagueTable.byStrength;
+    auto& clubs = g.career.leagueTable->byStrength;
     clubs.strengths.at(19) = "150";  // the weakest club drifted to the top
     const std::string risen = clubs.names.at(19);
-    const auto seasonOrder = g.career.leagueTable.seasonOrder.names;
-    const auto table = g.career.leagueTable.tableClubs;
+    const auto seasonOrder = g.career.leagueTable->seasonOrder.names;
+    const auto table = g.career.leagueTable->tableClubs;
 
     s.show();
     EXPECT_EQ(g.stage().activeForm(), &s);
@@ -86,11 +91,11 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
     EXPECT_EQ(s.List2.list(0), "150");
     EXPECT_EQ(clubs.names.at(0), risen);  // the career keeps the order shown
     EXPECT_EQ(s.List1.listCount(), 20);
-    EXPECT_EQ(g.career.leagueTable.seasonOrder.names, seasonOrder);
+    EXPECT_EQ(g.career.leagueTable->seasonOrder.names, seasonOrder);
     EXPECT_EQ(s.tableClubs.items(), table);
 
     // a country text outside the ten leaves the league flags alone
-    g.career.league.country = "España";
+    g.career.league->country = "España";
     s.hide();
     s.show();
     EXPECT_EQ(s.Picture1.picture(), "flag02.png");
@@ -102,7 +107,7 @@ TEST(SeasonScreen, FixtureButtonOpensListAndReturnRunsActivation)
     LeagueRig r;
     auto& g = r.g();
     quindaro::LoadLeague(g, "Austria");
-    g.career.profile.club = g.career.leagueTable.seasonOrder.names.at(0);
+    g.career.profile->club = g.career.leagueTable->seasonOrder.names.at(0);
     auto& s = *g.seasonScreen;
     s.show();
     s.Command1.click();
@@ -111,7 +116,7 @@ TEST(SeasonScreen, FixtureButtonOpensListAndReturnRunsActivation)
     EXPECT_EQ(g.stage().activeForm(), &list);
     EXPECT_TRUE(s.isVisible());
 
-    g.career.leagueTable.byStrength.strengths.at(9) = "199";  // changed while the list is up
+    g.career.leagueTable->byStrength.strengths.at(9) = "199";  // changed while the list is up
     list.Command1.click();
     EXPECT_FALSE(list.isLoaded());
     EXPECT_EQ(g.stage().activeForm(), &s);
@@ -123,7 +128,7 @@ TEST(SeasonScreen, DesignState)
     LeagueRig r;
     auto& s = *r.g().seasonScreen;
     // A fresh career's table: 18 rows of points, no club yet.
-    const auto& table = r.g().career.leagueTable;
+    const auto& table = *r.g().career.leagueTable;
     EXPECT_EQ(table.points, std::vector<std::string>(18, "0"));
     EXPECT_EQ(table.tablePoints, std::vector<std::string>(18, "0"));
     s.ShowTable();
@@ -144,7 +149,7 @@ TEST(SeasonScreen, DesignState)
     // «Rivales:» only over a list with a rival in it, the kept captions unchanged
     EXPECT_EQ(s.Label2.shownText(), "");
     EXPECT_EQ(s.Label3.shownText(), "");
-    auto& rivals = r.g().career.runs.cupRivals;
+    auto& rivals = r.g().career.runs->cupRivals;
     rivals[0] = "Real Oviedo";
     s.ShowRuns();
     EXPECT_EQ(s.Label2.shownText(), "Rivales:");
@@ -153,8 +158,8 @@ TEST(SeasonScreen, DesignState)
     s.ShowRuns();
     EXPECT_EQ(s.Label2.shownText(), "");
     EXPECT_EQ(s.Label2.caption(), "Rivales:");
-    r.g().career.nextMatch.opponent = "Real Oviedo";
-    r.g().career.nextMatch.matchday = 12;
+    r.g().career.nextMatch->opponent = "Real Oviedo";
+    r.g().career.nextMatch->matchday = 12;
     s.ShowNextMatch();
     EXPECT_EQ(s.Label1[6].shownText(), "Jornada 12");
     EXPECT_EQ(s.Label1[7].shownText(), "");
@@ -194,7 +199,7 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
                  {"Italia", "Clasificación", "2", "Partido de clasificación", ""},
                  {"-", "Clasificación", "2", "", ""},
                  {"Celta", "Jornada", "1", "Jornada 1", ""}};
-    auto& next = r.g().career.nextMatch;
+    auto& next = *r.g().career.nextMatch;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rival) + ": " + c.kind + " " + c.matchday);
         next.opponent = c.rival;
@@ -207,7 +212,7 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
     }
     // The summer club cup by the name its league gives it, as on the match header.
     for (const auto& [country, name] : {std::pair{"Argentina", "Copa Interamericana"}, std::pair{"España", "Copa Inter"}}) {
-        r.g().career.league.country = country;
+        r.g().career.league->country = country;
         next.opponent = "Boca";
         next.kind = quindaro::NextMatchKind::InterCup;
         next.matchday = 1;
@@ -243,7 +248,7 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         SCOPED_TRACE(c.europeanRun);
         LeagueRig r;
         auto& g = r.g();
-        auto& runs = g.career.runs;
+        auto& runs = *g.career.runs;
         runs.european = c.european;
         runs.cup = c.cup;
         runs.championsPoints = c.points;
@@ -293,7 +298,7 @@ TEST(SeasonScreen, ShowsTheCareersNextMatch)
         SCOPED_TRACE(c.next.ownSide + ": " + c.venue);
         LeagueRig r;
         auto& g = r.g();
-        g.career.nextMatch = c.next;
+        *g.career.nextMatch = c.next;
         auto& s = *g.seasonScreen;
         s.show();
         EXPECT_EQ(s.Label1[2].shownText(), c.ownSide);

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "chance/chance_bookings.h"
-#include "state/career.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/record.h"
 
 namespace {
 
@@ -27,9 +30,9 @@ TEST(ChanceBookings, OpeningAChanceCountsAClubCupMatchWithTheEuropeanOnes)
     };
     for (const auto& c : cases) {
         quindaro::Career career;
-        career.week.kind = c.kind;
+        career.week->kind = c.kind;
         quindaro::OpenPlayerChance(career);
-        EXPECT_EQ(career.week.kind, c.counted) << static_cast<int>(c.kind);
+        EXPECT_EQ(career.week->kind, c.counted) << static_cast<int>(c.kind);
     }
 }
 
@@ -50,23 +53,23 @@ TEST(ChanceBookings, TheRatingsAChanceMovesFollowTheKindOfMatch)
     };
     for (const auto& c : cases) {
         quindaro::Career career;
-        career.week.kind = c.kind;
-        career.record.fans = 1;
-        career.record.coach = 2;
-        career.record.nationalCoach = 1;
-        career.record.press = 5;
-        career.sheet.ownGoals = 1;
+        career.week->kind = c.kind;
+        career.record->fans = 1;
+        career.record->coach = 2;
+        career.record->nationalCoach = 1;
+        career.record->press = 5;
+        career.sheet->ownGoals = 1;
         if (c.teammateScores) {
             quindaro::CountTeammateGoal(career);
         } else {
             quindaro::AngerCoach(career);
         }
         SCOPED_TRACE(static_cast<int>(c.kind));
-        EXPECT_EQ(career.record.fans, c.fans);
-        EXPECT_EQ(career.record.coach, c.coach);
-        EXPECT_EQ(career.record.nationalCoach, c.nationalCoach);
-        EXPECT_EQ(career.record.press, 5);
-        EXPECT_EQ(career.sheet.ownGoals, c.teammateScores ? 2 : 1);
+        EXPECT_EQ(career.record->fans, c.fans);
+        EXPECT_EQ(career.record->coach, c.coach);
+        EXPECT_EQ(career.record->nationalCoach, c.nationalCoach);
+        EXPECT_EQ(career.record->press, 5);
+        EXPECT_EQ(career.sheet->ownGoals, c.teammateScores ? 2 : 1);
     }
 }
 
@@ -74,17 +77,17 @@ TEST(ChanceBookings, TheRatingsAChanceMovesFollowTheKindOfMatch)
 TEST(ChanceBookings, ASubstitutionCostsEveryRatingOne)
 {
     quindaro::Career career;
-    career.record.fans = 10;
-    career.record.coach = -3;
-    career.record.nationalCoach = 0;
-    career.record.press = 4;
-    career.sheet.lineUp = quindaro::LineUpStatus::LinedUp;
+    career.record->fans = 10;
+    career.record->coach = -3;
+    career.record->nationalCoach = 0;
+    career.record->press = 4;
+    career.sheet->lineUp = quindaro::LineUpStatus::LinedUp;
     quindaro::SubstitutePlayer(career);
-    EXPECT_EQ(career.record.fans, 9);
-    EXPECT_EQ(career.record.coach, -4);
-    EXPECT_EQ(career.record.nationalCoach, -1);
-    EXPECT_EQ(career.record.press, 3);
-    EXPECT_EQ(career.sheet.lineUp, quindaro::LineUpStatus::Substituted);
+    EXPECT_EQ(career.record->fans, 9);
+    EXPECT_EQ(career.record->coach, -4);
+    EXPECT_EQ(career.record->nationalCoach, -1);
+    EXPECT_EQ(career.record->press, 3);
+    EXPECT_EQ(career.sheet->lineUp, quindaro::LineUpStatus::Substituted);
 }
 
 }  // namespace

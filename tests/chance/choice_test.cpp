@@ -10,6 +10,8 @@
 
 #include "chance/chance_tables.h"
 #include "chance_fixture.h"
+#include "state/match_week.h"
+#include "state/record.h"
 #include "training/training.h"
 
 using namespace chance_testing;
@@ -23,8 +25,8 @@ struct Start {
         testing_support::PlantSkill(t.g, 1, speed);
         testing_support::PlantSkill(t.g, 5, fitness);
         testing_support::PlantSkill(t.g, 6, 300);
-        t.g.career.record.fans = 0;
-        t.g.career.record.coach = 0;
+        t.g.career.record->fans = 0;
+        t.g.career.record->coach = 0;
         t.open(row);
     }
     platform::ControlArray<platform::CommandButton>& pair() { return t.cs.situationCode == 9 ? t.cs.soloPair : t.cs.counterPair; }
@@ -73,8 +75,8 @@ TEST(Choice, TheRunIsDecidedOnSpeed)
         EXPECT_EQ(testing_support::SkillText(s.t.g, 1), std::to_string(c.speedAfter)) << label;
         EXPECT_EQ(cs.skillValues[1].caption(), std::to_string(c.speedAfter)) << label;
         EXPECT_EQ(testing_support::SkillText(s.t.g, 6), std::to_string(300 + c.speedAfter - c.speed)) << label;
-        EXPECT_EQ(std::to_string(s.t.g.career.record.fans), std::to_string(c.ratingsDelta)) << label;
-        EXPECT_EQ(std::to_string(s.t.g.career.record.coach), std::to_string(c.ratingsDelta)) << label;
+        EXPECT_EQ(std::to_string(s.t.g.career.record->fans), std::to_string(c.ratingsDelta)) << label;
+        EXPECT_EQ(std::to_string(s.t.g.career.record->coach), std::to_string(c.ratingsDelta)) << label;
     }
 }
 
@@ -145,11 +147,11 @@ TEST(Choice, OneOnOneWithTheKeeper)
         EXPECT_EQ(cs.firstResult.caption(), c.firstResult) << label;
         EXPECT_EQ(cs.secondResult.caption(), c.secondResult) << label;
         EXPECT_EQ(cs.verdict.caption(), c.verdict) << label;
-        EXPECT_EQ(s.t.g.career.week.playerGoals, c.goal ? 1 : 0) << label;
+        EXPECT_EQ(s.t.g.career.week->playerGoals, c.goal ? 1 : 0) << label;
         EXPECT_EQ(cs.Image2.visible(), c.goal) << label;
         EXPECT_EQ(testing_support::SkillText(s.t.g, 1), std::to_string(c.speedAfter)) << label;
-        EXPECT_EQ(std::to_string(s.t.g.career.record.coach), c.goal ? "3" : "1") << label;  // the run's + 1 first
-        EXPECT_EQ(std::to_string(s.t.g.career.record.fans), c.goal ? "2" : "1") << label;
+        EXPECT_EQ(std::to_string(s.t.g.career.record->coach), c.goal ? "3" : "1") << label;  // the run's + 1 first
+        EXPECT_EQ(std::to_string(s.t.g.career.record->fans), c.goal ? "2" : "1") << label;
         EXPECT_FALSE(cs.keeperPair[0].visible()) << label;
         EXPECT_EQ(cs.keeperPair[1].visible(), c.draw < 0) << label;  // out of breath: the shot is left
         EXPECT_EQ(cs.situationCode, 9) << label;
@@ -176,7 +178,7 @@ TEST(Choice, TheShotBeforeTheKeeperBecomesCode5)
         s.zones(true);
         s.t.shoot(0, 0.25, {0.1, 0.9});  // past the keeper, instinct 60 doubled
         EXPECT_EQ(cs.verdict.caption(), "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!");
-        EXPECT_EQ(s.t.g.career.week.playerGoals, 1) << fitness;
+        EXPECT_EQ(s.t.g.career.week->playerGoals, 1) << fitness;
     }
 }
 
@@ -219,9 +221,9 @@ TEST(Choice, TheQuickFreeKick)
         EXPECT_EQ(cs.Image2.visible(), c.goal) << label;
         EXPECT_EQ(cs.Image3.visible(), c.miss) << label;
         EXPECT_EQ(cs.Image20.visible(), c.zone0) << label;
-        EXPECT_EQ(s.t.g.career.week.playerGoals, c.goal ? 1 : 0) << label;
+        EXPECT_EQ(s.t.g.career.week->playerGoals, c.goal ? 1 : 0) << label;
         EXPECT_EQ(testing_support::SkillText(s.t.g, 3), std::to_string(c.clevernessAfter)) << label;
-        EXPECT_EQ(std::to_string(s.t.g.career.record.fans), std::to_string(c.fans)) << label;
+        EXPECT_EQ(std::to_string(s.t.g.career.record->fans), std::to_string(c.fans)) << label;
         EXPECT_EQ(cs.situationCode, 22) << label;
         s.zones(false);
     }

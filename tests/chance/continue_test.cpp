@@ -8,6 +8,10 @@
 #include <string>
 
 #include "chance_fixture.h"
+#include "state/match.h"
+#include "state/match_week.h"
+#include "state/profile.h"
+#include "state/record.h"
 
 using namespace chance_testing;
 
@@ -40,15 +44,15 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
     };
     for (const auto& c : cases) {
         Chance t;
-        t.g.career.profile.name = "Nico";
-        auto& record = t.g.career.record;
+        t.g.career.profile->name = "Nico";
+        auto& record = *t.g.career.record;
         record.fans = static_cast<int>(platform::val(c.fans));
         record.coach = 5;
         record.nationalCoach = -20;
         record.press = 0;
         t.open(2);
-        t.g.career.match.chances = static_cast<std::int16_t>(c.chanceNumber);
-        t.g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
+        t.g.career.match->chances = static_cast<std::int16_t>(c.chanceNumber);
+        t.g.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
         t.next(c.draw);
 
         const std::string label = std::to_string(c.chanceNumber) + "/" + std::to_string(c.goals) + "/" + c.fans;
@@ -69,7 +73,7 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
             EXPECT_EQ(std::to_string(record.press), "-1") << label;
         }
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << label;
-        EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceClosed) << label;
+        EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::ChanceClosed) << label;
     }
 }
 
@@ -79,27 +83,27 @@ TEST(Continue, TheMatchResumesOneSecondAfterTheScreenCloses)
     Chance t;
     t.open(5);
     t.g.settings.waitAfterChance = 4;
-    const int minute = t.g.career.match.nextMinute;
+    const int minute = t.g.career.match->nextMinute;
     t.shoot(6, 0.25, {0.1, 0.9});  // past the keeper, instinct doubled
     t.advance(10);  // the screen waits for the user
     EXPECT_TRUE(t.cs.isVisible());
-    EXPECT_EQ(t.g.career.match.nextMinute, minute);
+    EXPECT_EQ(t.g.career.match->nextMinute, minute);
 
     t.next();
     EXPECT_FALSE(t.cs.isVisible());
     EXPECT_TRUE(t.m.isVisible());
     EXPECT_EQ(t.g.stage().activeForm(), &t.m.form);
-    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceClosed);
+    EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::ChanceClosed);
     t.advance(0.02);
-    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingToResume);
+    EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::WaitingToResume);
     t.quiet(1);
     t.opponentChance();
     t.advance(0.99);
-    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingToResume);
+    EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::WaitingToResume);
     EXPECT_EQ(t.m.chanceOutcome.caption(), "Tu gol número 1");
     t.advance(0.02);
     // Play went on: a quiet minute, then the opponent's chance waits.
-    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::WaitingForChance);
+    EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::WaitingForChance);
     EXPECT_EQ(t.m.chanceOutcome.caption(), "");
     EXPECT_EQ(t.m.chanceSide.caption(), "Club B");
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);

@@ -10,6 +10,12 @@
 
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/player.h"
+#include "state/record.h"
+#include "state/score.h"
 #include "training/training.h"
 #include "support/match_sheet.h"
 
@@ -21,11 +27,11 @@ namespace {
 struct Records {
     explicit Records(quindaro::Game& g)
     {
-        auto& record = g.career.record;
+        auto& record = *g.career.record;
         for (int k = 0; k < 4; ++k) {
             record.goals[k] = static_cast<int>(10 + k);
             record.careerGoals[k] = static_cast<int>(20 + k);
-            g.career.score.goals[static_cast<std::size_t>(k)] = 30 + k;
+            g.career.score->goals[static_cast<std::size_t>(k)] = 30 + k;
         }
         record.nationalCoach = 20;
     }
@@ -49,23 +55,23 @@ TEST(GoalBooking, AGoalCountsInTheRowOfItsCompetition)
     for (const auto& c : cases) {
         Chance t;
         Records records(t.g);
-        t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
-        t.g.career.sheet.ownGoals = 2;
+        t.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
+        t.g.career.sheet->ownGoals = 2;
         t.g.showMatchSheet();
-        t.g.career.week.playerGoals = 1;
+        t.g.career.week->playerGoals = 1;
         if (c.coachDraw >= 0) t.draws({c.coachDraw});
         t.cs.BookPlayerGoal();
 
-        auto& record = t.g.career.record;
+        auto& record = *t.g.career.record;
         for (int k = 0; k < 4; ++k) {
             const int add = k == c.row ? 1 : 0;
             EXPECT_EQ(std::to_string(record.goals[k]), std::to_string(10 + k + add)) << c.kind << " row " << k;
             EXPECT_EQ(std::to_string(record.careerGoals[k]), std::to_string(20 + k + add)) << c.kind << " row " << k;
-            EXPECT_EQ(t.g.career.score.goals[static_cast<std::size_t>(k)], 30 + k + (k == c.row ? c.points : 0))
+            EXPECT_EQ(t.g.career.score->goals[static_cast<std::size_t>(k)], 30 + k + (k == c.row ? c.points : 0))
                 << c.kind << " row " << k;
         }
         EXPECT_EQ(std::to_string(record.nationalCoach), c.nabo) << c.kind;
-        EXPECT_EQ(t.g.career.week.playerGoals, 2) << c.kind;
+        EXPECT_EQ(t.g.career.week->playerGoals, 2) << c.kind;
         EXPECT_EQ(t.m.chanceOutcome.caption(), "Tu gol número 2") << c.kind;
         EXPECT_EQ(t.m.ownScore.caption(), "3") << c.kind;
         EXPECT_FALSE(t.cs.Image13.visible()) << c.kind;
@@ -79,7 +85,7 @@ TEST(GoalBooking, AKindWithoutACounterRowIsRefused)
 {
     Chance t;
     Records records(t.g);
-    t.g.career.week.kind = static_cast<quindaro::MatchKind>(5);
+    t.g.career.week->kind = static_cast<quindaro::MatchKind>(5);
     EXPECT_THROW(t.cs.BookPlayerGoal(), platform::GameError);
 }
 
@@ -90,13 +96,13 @@ TEST(GoalBooking, AClubCupGoalOnTheScreenCountsInRow2)
     Chance t;
     Records records(t.g);
     t.g.settings.soundsOff = true;
-    t.g.career.week.kind = quindaro::MatchKind::ClubCup;
+    t.g.career.week->kind = quindaro::MatchKind::ClubCup;
     t.open(7);
-    EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::EuropeanCup);
+    EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::EuropeanCup);
     t.shoot(4, 0.25, {0.9, 0.1, 0.1});  // past the defence and the keeper
-    EXPECT_EQ(std::to_string(t.g.career.record.goals[2]), "13");
-    EXPECT_EQ(std::to_string(t.g.career.record.careerGoals[2]), "23");
-    EXPECT_EQ(t.g.career.score.goals[2], 35);
+    EXPECT_EQ(std::to_string(t.g.career.record->goals[2]), "13");
+    EXPECT_EQ(std::to_string(t.g.career.record->careerGoals[2]), "23");
+    EXPECT_EQ(t.g.career.score->goals[2], 35);
     EXPECT_EQ(t.m.chanceOutcome.caption(), "Tu gol número 1");
     EXPECT_EQ(t.m.ownScore.caption(), "1");
     EXPECT_TRUE(t.sounds().empty());

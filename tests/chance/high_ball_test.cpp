@@ -12,6 +12,9 @@
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
 #include "real_draws.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/record.h"
 #include "training/training.h"
 
 using namespace chance_testing;
@@ -49,8 +52,8 @@ TEST(HighBall, TheBicycleKick)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Chance t;
-        t.g.career.week.kind = c.national ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League;
-        auto& record = t.g.career.record;
+        t.g.career.week->kind = c.national ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League;
+        auto& record = *t.g.career.record;
         record.coach = 5;
         record.fans = -20;
         record.nationalCoach = 0;
@@ -90,7 +93,7 @@ TEST(HighBall, TheBicycleKick)
         EXPECT_EQ(cs.Image20.visible(), c.end == End::Saved);  // the keeper at zone 0
         EXPECT_EQ(cs.Image2.visible(), goal);
         EXPECT_EQ(cs.Image13.visible(), c.end == End::Beyond);
-        EXPECT_EQ(t.g.career.week.playerGoals, goal ? 1 : 0);
+        EXPECT_EQ(t.g.career.week->playerGoals, goal ? 1 : 0);
         EXPECT_EQ(t.m.ownScore.caption(), goal ? "1" : "0");
         EXPECT_EQ(std::to_string(record.coach), goal ? "7" : "5");
         EXPECT_EQ(std::to_string(record.fans), goal ? "-18" : "-20");

@@ -11,6 +11,11 @@
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
 #include "real_draws.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/record.h"
 #include "training/training.h"
 #include "support/match_sheet.h"
 
@@ -28,10 +33,10 @@ struct Through {
     Chance t;
     Through(int row, bool national, int skill, int value)
     {
-        t.g.career.week.kind = national ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League;
-        t.g.career.sheet.ownGoals = 2;
+        t.g.career.week->kind = national ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League;
+        t.g.career.sheet->ownGoals = 2;
         t.g.showMatchSheet();
-        auto& record = t.g.career.record;
+        auto& record = *t.g.career.record;
         record.coach = -20;  // no bound on the chance screen
         record.fans = 0;
         record.nationalCoach = 0;
@@ -93,7 +98,7 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         testing_support::PlantSkill(t.g, wing ? 0 : 3, c.skill);
         auto& pair = wing ? cs.wingPair : cs.offsidePair;
         const int passButton = wing ? 1 : 0;
-        const std::string goalsBefore = std::to_string(t.g.career.record.goals[c.national ? 3 : 0]);
+        const std::string goalsBefore = std::to_string(t.g.career.record->goals[c.national ? 3 : 0]);
         for (double d : c.draws) t.draws({d});
         pair[passButton].click();
 
@@ -116,18 +121,18 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         EXPECT_EQ(t.sounds(), scores ? std::vector<std::string>{"sound2.wav"} : std::vector<std::string>{});
         // A pass that arrives gives the chance back.
         const int chanceAfter = c.end == End::Out ? 1 : 0;
-        EXPECT_EQ(t.g.career.match.chances, chanceAfter);
+        EXPECT_EQ(t.g.career.match->chances, chanceAfter);
         EXPECT_EQ(cs.Label1[1].caption(), std::to_string(chanceAfter));
         // No "0.ª ocasión de gol para ti": the count's line goes with a count of 0.
         EXPECT_EQ(cs.Label1[0].visible(), chanceAfter >= 1);
         EXPECT_EQ(cs.Label1[1].visible(), chanceAfter >= 1);
         // A team-mate's goal is none of the player's.
-        EXPECT_EQ(t.g.career.week.playerGoals, 0);
-        EXPECT_EQ(std::to_string(t.g.career.record.goals[c.national ? 3 : 0]), goalsBefore);
-        EXPECT_EQ(std::to_string(t.g.career.record.coach), std::to_string(c.trbo));
-        EXPECT_EQ(std::to_string(t.g.career.record.fans), std::to_string(c.fabo));
-        EXPECT_EQ(std::to_string(t.g.career.record.nationalCoach), std::to_string(c.nabo));
-        EXPECT_EQ(std::to_string(t.g.career.record.press), "4");
+        EXPECT_EQ(t.g.career.week->playerGoals, 0);
+        EXPECT_EQ(std::to_string(t.g.career.record->goals[c.national ? 3 : 0]), goalsBefore);
+        EXPECT_EQ(std::to_string(t.g.career.record->coach), std::to_string(c.trbo));
+        EXPECT_EQ(std::to_string(t.g.career.record->fans), std::to_string(c.fabo));
+        EXPECT_EQ(std::to_string(t.g.career.record->nationalCoach), std::to_string(c.nabo));
+        EXPECT_EQ(std::to_string(t.g.career.record->press), "4");
         EXPECT_EQ(testing_support::SkillText(t.g, wing ? 0 : 3), std::to_string(c.skill));
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
     }
@@ -214,7 +219,7 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         EXPECT_EQ(cs.Image20.visible(), c.end == End::Saved && wing);   // the keeper at zone 0
         EXPECT_EQ(cs.Image22.visible(), c.end == End::Saved && !wing);  // the keeper takes the ball
         EXPECT_EQ(cs.Image13.visible(), c.end == End::Caught);
-        EXPECT_EQ(t.g.career.week.playerGoals, goal ? 1 : 0);
+        EXPECT_EQ(t.g.career.week->playerGoals, goal ? 1 : 0);
         EXPECT_EQ(t.m.ownScore.caption(), goal ? "3" : "2");
         EXPECT_EQ(t.m.chanceOutcome.caption(), goal ? "Tu gol número 1" : "Sin gol");
         EXPECT_EQ(t.sounds(), goal ? std::vector<std::string>{"9.wav"} : std::vector<std::string>{});
@@ -227,10 +232,10 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
             EXPECT_NE(cs.skillValues[6].caption(), "300");  // the copies are not rewritten
         }
         EXPECT_EQ(testing_support::SkillText(t.g, 3), std::to_string(c.cleverness));
-        EXPECT_EQ(std::to_string(t.g.career.record.coach), std::to_string(c.trbo));
-        EXPECT_EQ(std::to_string(t.g.career.record.fans), "0");
-        EXPECT_EQ(std::to_string(t.g.career.record.nationalCoach), std::to_string(c.nabo));
-        EXPECT_EQ(t.g.career.match.chances, 1);  // only a pass gives it back
+        EXPECT_EQ(std::to_string(t.g.career.record->coach), std::to_string(c.trbo));
+        EXPECT_EQ(std::to_string(t.g.career.record->fans), "0");
+        EXPECT_EQ(std::to_string(t.g.career.record->nationalCoach), std::to_string(c.nabo));
+        EXPECT_EQ(t.g.career.match->chances, 1);  // only a pass gives it back
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "chance/goal_zones.h"
 #include "chance_fixture.h"
+#include "state/match_week.h"
 #include "support/pointer.h"
 
 using namespace chance_testing;
@@ -210,7 +211,7 @@ TEST(ShotPower, AReleaseOutsideThePressedZoneStillShoots)
         EXPECT_EQ(t.cs.powerGauge.value(), 25) << c.releaseX;
         EXPECT_EQ(t.cs.verdict.caption(), "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!")
             << c.releaseX;
-        EXPECT_EQ(t.g.career.week.playerGoals, 1) << c.releaseX;
+        EXPECT_EQ(t.g.career.week->playerGoals, 1) << c.releaseX;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.releaseX;
     }
 }

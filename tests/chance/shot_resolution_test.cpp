@@ -14,6 +14,9 @@
 
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
+#include "state/match_week.h"
+#include "state/player.h"
+#include "state/record.h"
 #include "training/training.h"
 
 using namespace chance_testing;
@@ -88,7 +91,7 @@ void Shoot(Chance& t, int row, Kind kind, double seconds, const std::vector<doub
 void Play(const Case& c)
 {
     Chance t;
-    auto& record = t.g.career.record;
+    auto& record = *t.g.career.record;
     record.fans = 0;
     record.coach = 20;
     int total = 0;
@@ -109,7 +112,7 @@ void Play(const Case& c)
     EXPECT_EQ(t.cs.Image20.visible(), c.pic == Pic::Zone);  // zone 0's keeper
     EXPECT_EQ(t.cs.Image22.visible(), c.pic == Pic::Takes);
     EXPECT_EQ(t.cs.Image13.visible(), c.pic == Pic::None || c.pic == Pic::Miss);
-    EXPECT_EQ(t.g.career.week.playerGoals, c.pic == Pic::Goal ? 1 : 0);
+    EXPECT_EQ(t.g.career.week->playerGoals, c.pic == Pic::Goal ? 1 : 0);
     for (int i = 0; i < 7; ++i) {
         const int before = i < 6 ? c.skills[static_cast<std::size_t>(i)] : total;
         const std::string want = std::to_string(before + c.skillDelta[static_cast<std::size_t>(i)]);
@@ -294,13 +297,13 @@ TEST(ShotResolution, TheDiveAtACorner)
 {
     {
         Chance t;
-        t.g.career.record.fans = -20;
+        t.g.career.record->fans = -20;
         t.open(3);
         t.cs.Check2.setValue(1);
         t.cs.Check2_Click();
         t.shoot(0, 0.40, {0.51});
         EXPECT_EQ(t.cs.firstResult.caption(), "El árbitro te manda levantarte. La afición se enfada.");
-        EXPECT_EQ(std::to_string(t.g.career.record.fans), "-21");
+        EXPECT_EQ(std::to_string(t.g.career.record->fans), "-21");
         EXPECT_EQ(t.cs.trickChosen, 0);
         EXPECT_EQ(t.cs.Check2.value(), 0);
         EXPECT_TRUE(t.cs.Check2.visible());
@@ -310,7 +313,7 @@ TEST(ShotResolution, TheDiveAtACorner)
     }
     {
         Chance t;
-        t.g.career.record.fans = 0;
+        t.g.career.record->fans = 0;
         t.open(3);
         t.cs.Check2.setValue(1);
         t.cs.Check2_Click();
@@ -328,13 +331,13 @@ TEST(ShotResolution, TheDiveAtACorner)
         EXPECT_EQ(t.cs.Label21[2].foreColor(), kGrey);
         EXPECT_EQ(t.cs.skillValues[2].foreColor(), kGrey);
         for (int k = 0; k < 12; ++k) EXPECT_TRUE(t.cs.Image16[k].enabled());
-        EXPECT_EQ(std::to_string(t.g.career.record.fans), "0");
+        EXPECT_EQ(std::to_string(t.g.career.record->fans), "0");
 
         t.shoot(0, 0.25, {0.1, 0.1});  // the penalty
         EXPECT_EQ(t.cs.secondResult.caption(), kBeaten);
         EXPECT_EQ(t.cs.verdict.caption(), "El balón entra en la portería. ¡Gooool!");
         EXPECT_TRUE(t.cs.Command1.enabled());
-        EXPECT_EQ(t.g.career.week.playerGoals, 1);
+        EXPECT_EQ(t.g.career.week->playerGoals, 1);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
 }
@@ -392,7 +395,7 @@ TEST(ShotResolution, EachLostShotLowersItsSkillsDownToTheirFloor)
             testing_support::PlantSkill(t.g, 6, total);
             Shoot(t, c.row, c.kind, c.seconds, c.draws);
             EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-            EXPECT_EQ(t.g.career.week.playerGoals, 0);
+            EXPECT_EQ(t.g.career.week->playerGoals, 0);
             EXPECT_EQ(!t.cs.firstResult.caption().empty(), c.firstResult);
             EXPECT_EQ(!t.cs.secondResult.caption().empty(), c.secondResult);
             EXPECT_EQ(!t.cs.verdict.caption().empty(), c.verdict);

@@ -7,6 +7,8 @@
 #include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
 
 using namespace chance_testing;
 
@@ -151,15 +153,15 @@ TEST(Situations, TheChanceScreenComingUpWritesOnlyTheChancesOpening)
 {
     for (quindaro::MatchKind kind : {quindaro::MatchKind::League, quindaro::MatchKind::ClubCup}) {
         match_testing::Match t;
-        t.g.career.week.kind = kind;
-        t.g.career.week.playerGoals = 2;
+        t.g.career.week->kind = kind;
+        t.g.career.week->playerGoals = 2;
         quindaro::Career expected = t.g.career;
         quindaro::OpenPlayerChance(expected);
         t.g.chanceScreen.object().unload();  // the entry loads it afresh
         t.g.chanceScreen->EnterSituation(7);
         ASSERT_TRUE(t.g.chanceScreen.object().isVisible());
         EXPECT_TRUE(t.g.career == expected) << static_cast<int>(kind);
-        EXPECT_EQ(t.g.career.week.playerGoals, 2);
+        EXPECT_EQ(t.g.career.week->playerGoals, 2);
     }
 }
 

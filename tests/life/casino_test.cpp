@@ -9,6 +9,8 @@
 #include "life/casino_screen.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
+#include "state/match_week.h"
+#include "state/private_life.h"
 #include "support/game_rig.h"
 #include "training/training.h"
 
@@ -98,7 +100,7 @@ TEST(Casino, OneSpinAWeek)
     Casino c;
     c.spin("100", 0, kRed, kNoZero);
     EXPECT_EQ(c.life.Label1[7].caption(), "1100");
-    EXPECT_FALSE(c.g.career.life.casinoOpen);
+    EXPECT_FALSE(c.g.career.life->casinoOpen);
     EXPECT_TRUE(c.rig.messages.empty());
 
     // a second spin says why it does nothing (a draw would fail: none is scripted)
@@ -127,10 +129,10 @@ TEST(Casino, OneSpinAWeek)
     // the next week opens it again
     auto& g = c.g;
     testing_support::PlantTrainingOpen(g, false);  // training done
-    g.career.week.matchday = 1;
+    g.career.week->matchday = 1;
     c.rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::PrepareMatchWeek(g);
-    EXPECT_TRUE(c.g.career.life.casinoOpen);
+    EXPECT_TRUE(c.g.career.life->casinoOpen);
     c.life.show();
     c.life.Command1[0].click();
     EXPECT_FALSE(c.casino.Command2.visible());
@@ -147,7 +149,7 @@ TEST(Casino, RefusedStakesLeaveTheSpinOpen)
     }
     ASSERT_EQ(c.rig.messages.size(), 3u);
     EXPECT_TRUE(c.casino.Image1[0].enabled());
-    EXPECT_TRUE(c.g.career.life.casinoOpen);
+    EXPECT_TRUE(c.g.career.life->casinoOpen);
     EXPECT_FALSE(c.casino.Command2.visible());
     EXPECT_EQ(c.rig.platform.random.randomizeCalls, 0);
     c.spin("300", 0, kRed, kNoZero);

@@ -14,6 +14,10 @@
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
+#include "state/next_match.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
 
 using life_testing::nearest;
 using life_testing::WeekEnd;
@@ -44,11 +48,11 @@ void Check(const Case& c)
     WeekEnd w(c.married ? "Casado con" : "-");
     auto& life = *w.g.privateLifeScreen;
     testing_support::PlantMoney(w.g, {.salary = 750, .bank = platform::val(c.bank), .fortune = 100000});
-    w.g.career.life.riskyInvestments = c.risky;
-    w.g.career.life.satisfaction = 4;
-    w.g.career.nextMatch.ownStrength = quindaro::StrengthOf(c.strength);
-    w.g.career.record.season = static_cast<int>(platform::val(c.season));
-    w.g.career.profile.age = c.age;
+    w.g.career.life->riskyInvestments = c.risky;
+    w.g.career.life->satisfaction = 4;
+    w.g.career.nextMatch->ownStrength = quindaro::StrengthOf(c.strength);
+    w.g.career.record->season = static_cast<int>(platform::val(c.season));
+    w.g.career.profile->age = c.age;
     w.draws({nearest(c.x, 26)});
     for (double r : c.more) w.draws({r});
     const int reseeds = w.rig.platform.random.randomizeCalls;
@@ -61,7 +65,7 @@ void Check(const Case& c)
     const bool whole = (c.x == 1 || c.x == 11) && c.line != kNone;
     const double fortune = 100000 + (whole ? moved : std::stod(c.bankAfter) - std::stod(c.bank));
     EXPECT_DOUBLE_EQ(std::stod(life.Label1[9].caption()), fortune);
-    EXPECT_EQ(w.g.career.life.satisfaction, 4 + c.satisfaction);
+    EXPECT_EQ(w.g.career.life->satisfaction, 4 + c.satisfaction);
     EXPECT_EQ(w.sounds(), c.sound[0] ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
 }
 
@@ -166,10 +170,10 @@ TEST(FinanceNews, WifeEventsWithTheSoundsOff)
     w.g.settings.soundsOff = true;
     auto& life = *w.g.privateLifeScreen;
     testing_support::PlantMoney(w.g, {.bank = 9000});
-    w.g.career.life.satisfaction = 4;
+    w.g.career.life->satisfaction = 4;
     w.draws({nearest(9, 26)});
     quindaro::RollFinanceNews(w.g);
-    EXPECT_EQ(w.g.career.life.satisfaction, 5);
+    EXPECT_EQ(w.g.career.life->satisfaction, 5);
     life.show();
     EXPECT_EQ(life.partnerMood.caption(), "feliz");
     EXPECT_TRUE(w.sounds().empty());

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "life/health_countdown.h"
+#include "state/private_life.h"
+#include "state/week_cycle.h"
 #include "support/match_parts.h"
 #include "support/game_rig.h"
 #include "support/match_sheet.h"
@@ -38,16 +40,16 @@ TEST(HealthCountdown, OneMatchOfTimeOut)
     for (const auto& c : cases) {
         testing_support::GameRig rig;
         auto& g = rig.g();
-        g.career.life.health = HealthOfWord(c.health).value();
-        g.career.life.weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
-        g.career.cycle.weeksOut = static_cast<std::int16_t>(c.ausf);
+        g.career.life->health = HealthOfWord(c.health).value();
+        g.career.life->weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
+        g.career.cycle->weeksOut = static_cast<std::int16_t>(c.ausf);
         testing_support::SetLineUp(g, "alineado");
         const std::string label = std::string(c.health) + " " + c.weeks + " asked " + c.asked;
         EXPECT_EQ(quindaro::CountDownHealth(g, HealthOfWord(c.asked).value()), c.counted) << label;
         EXPECT_EQ(testing_support::MatchParts(g).lineUpStatus.caption(), c.counted ? c.asked : "alineado") << label;
-        EXPECT_EQ(HealthWord(g.career.life.health), c.healthAfter) << label;
-        EXPECT_EQ(std::to_string(g.career.life.weeksOut), c.weeksAfter) << label;
-        EXPECT_EQ(g.career.cycle.weeksOut, c.ausfAfter) << label;
+        EXPECT_EQ(HealthWord(g.career.life->health), c.healthAfter) << label;
+        EXPECT_EQ(std::to_string(g.career.life->weeksOut), c.weeksAfter) << label;
+        EXPECT_EQ(g.career.cycle->weeksOut, c.ausfAfter) << label;
     }
 }
 

@@ -9,6 +9,9 @@
 
 #include "life/news.h"
 #include "life/weekly_events.h"
+#include "state/news.h"
+#include "state/private_life.h"
+#include "state/week_cycle.h"
 #include "support/game_rig.h"
 #include "training/training.h"
 
@@ -27,8 +30,8 @@ struct WeekEnd {
         rig.startTraining();
         for (int k = 0; k < 6; ++k) testing_support::PlantSkill(g, k, 50);
         testing_support::PlantSkill(g, 6, 300);
-        g.career.cycle.maritalStatus = marker;
-        g.career.life.married = marker == "Casado con";
+        g.career.cycle->maritalStatus = marker;
+        g.career.life->married = marker == "Casado con";
         quindaro::News(g).privateOpening = "Semana tranquila en lo personal.";
         quindaro::News(g).privateNews = "";
         rig.platform.sound.played.clear();
@@ -36,8 +39,8 @@ struct WeekEnd {
     void draws(std::initializer_list<double> r) { rig.platform.random.push(r); }
     std::string skill(int k) { return testing_support::SkillText(g, k); }
     std::vector<std::string>& sounds() { return rig.platform.sound.played; }
-    std::string frau() { return g.career.news.privateOpening; }
-    std::string priv() { return g.career.news.privateNews; }
+    std::string frau() { return g.career.news->privateOpening; }
+    std::string priv() { return g.career.news->privateNews; }
 };
 
 }  // namespace life_testing

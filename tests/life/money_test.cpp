@@ -16,6 +16,7 @@
 #include "life/private_life_screen.h"
 #include "life/share_depot.h"
 #include "life/share_depot_screen.h"
+#include "state/money.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
 
@@ -64,7 +65,7 @@ TEST(MoneyModel, EachOperationMovesItsFields)
          "12000.5", "20000", "3000", "40000"},
         {"weekly price step",
          [](GameRig& r) {
-             r.g().career.depot.held[0] = 100;
+             r.g().career.depot->held[0] = 100;
              r.platform.random.push({0.5, 0.5, 0.5, 0.5});  // no price moves
              quindaro::UpdateSharePrices(r.g());
          },
@@ -119,7 +120,7 @@ TEST(MoneyModel, LargeSumsDoNotWrap)
     EXPECT_EQ(life.Label1[9].caption(), "6442489000");
 
     // Shares worth more than a 32-bit number holds.
-    auto& depot = g.career.depot;
+    auto& depot = *g.career.depot;
     depot.price[3] = 9000;
     depot.held[3] = 300000;
     depot.held[2] = 1000000;
@@ -143,7 +144,7 @@ TEST(MoneyModel, LargeSumsDoNotWrap)
 // with its file.
 TEST(MoneyModel, OnlyTheMoneyFunctionsWriteIt)
 {
-    const std::regex alias(R"(auto&\s+(\w+)\s*=\s*[\w.>-]*career\.money;)");
+    const std::regex alias(R"(auto&\s+(\w+)\s*=\s*\*?[\w.>-]*career\.money;)");
     const std::regex caption(R"((life\.|Form5->)(Label1\[[6-9]\]|vakt)\.setCaption)");
     const std::filesystem::path src = testing_support::SourceDir();
     int files = 0;
@@ -167,7 +168,7 @@ TEST(MoneyModel, OnlyTheMoneyFunctionsWriteIt)
                 for (std::sregex_iterator m(code.begin(), code.end(), alias), end; m != end; ++m) names += "|" + (*m)[1].str();
             }
             const std::regex written("\\b(" + names +
-                                     R"()\.(salary|bank|possessions|shares|fortune)\s*([-+*/]?=[^=]|\+\+|--))");
+                                     R"()(\.|->)(salary|bank|possessions|shares|fortune)\s*([-+*/]?=[^=]|\+\+|--))");
             EXPECT_FALSE(std::regex_search(code, found, written)) << path << " writes «" << found.str() << "»";
         }
         if (code.find("Label1[") != std::string::npos || code.find("vakt") != std::string::npos) {

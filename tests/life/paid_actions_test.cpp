@@ -8,6 +8,9 @@
 #include "life/paid_actions_screen.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
 #include "support/game_rig.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
@@ -25,10 +28,10 @@ struct PaidHelp {
     explicit PaidHelp(const char* bank = "100000")
     {
         rig.startTraining();
-        g.career.profile.name = "Ana";
+        g.career.profile->name = "Ana";
         auto& life = *g.privateLifeScreen;
         testing_support::PlantMoney(g, {.bank = platform::val(bank), .possessions = 2000, .shares = 1000});
-        auto& record = g.career.record;
+        auto& record = *g.career.record;
         for (int* rating : {&record.press, &record.coach, &record.fans, &record.nationalCoach}) *rating = 0;
         life.show();
         life.Command3.click();
@@ -109,7 +112,7 @@ TEST(PaidActions, EachActionByItsDraw)
     const int costs[5] = {20000, 5000, 10000, 10000, 30000};
     for (const auto& c : cases) {
         PaidHelp help;
-        auto& record = help.g.career.record;
+        auto& record = *help.g.career.record;
         int* ratings[4] = {&record.press, &record.coach, &record.fans, &record.nationalCoach};
         int& rating = *ratings[static_cast<int>(c.rating)];
         rating = static_cast<int>(platform::val(c.before));
@@ -176,13 +179,13 @@ TEST(PaidActions, TheBankMustHoldTheWholeCost)
         EXPECT_EQ(help.p->Command2[0].enabled(), !c.bought);
         if (c.bought) {
             EXPECT_TRUE(help.rig.messages.empty());
-            EXPECT_EQ(std::to_string(help.g.career.record.press), "2");
+            EXPECT_EQ(std::to_string(help.g.career.record->press), "2");
         } else {
             ASSERT_EQ(help.rig.messages.size(), 1u);
             EXPECT_EQ(help.rig.messages[0].text, c.refusal);
             EXPECT_EQ(help.rig.messages[0].title, "Saldo insuficiente");
             EXPECT_EQ(help.rig.messages[0].picture, 7);
-            EXPECT_EQ(std::to_string(help.g.career.record.press), "0");
+            EXPECT_EQ(std::to_string(help.g.career.record->press), "0");
         }
     }
     // Every action once: 75 000.
@@ -259,7 +262,7 @@ TEST(PaidActions, AdviceOnlyWhileTheTrainingIsOpen)
         PaidHelp closed;
         EXPECT_EQ(closed.p->Label2.caption(), "Aquí verás el resultado de cada cosa que pagues.");
         quindaro::Training(closed.g).open = false;
-        closed.g.career.life.health = c.health;
+        closed.g.career.life->health = c.health;
         for (int i = 0; i < 5; ++i) closed.p->Command3[i].click();  // no draws
         ASSERT_EQ(closed.rig.messages.size(), 5u);
         EXPECT_EQ(closed.rig.messages[0].title, c.title);

@@ -11,6 +11,10 @@
 #include "life/news.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
+#include "state/news.h"
+#include "state/private_life.h"
+#include "state/record.h"
+#include "state/score.h"
 #include "training/training.h"
 
 using life_testing::below;
@@ -67,7 +71,7 @@ TEST(MarriedEvents, EachRowByItsDraw)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " children " << c.children << " skill " << c.before);
         WeekEnd w("Casado con");
-        auto& state = w.g.career.life;
+        auto& state = *w.g.career.life;
         state.children = static_cast<std::int16_t>(std::stoi(c.children));
         state.satisfaction = 3;
         if (c.skill >= 0) testing_support::PlantSkill(w.g, c.skill, c.before);
@@ -85,7 +89,7 @@ TEST(MarriedEvents, EachRowByItsDraw)
         EXPECT_EQ(state.satisfaction, 3 + c.satisfaction);
         EXPECT_EQ(w.sounds(), c.sound[0] ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
         EXPECT_EQ(std::to_string(state.children), c.children);
-        EXPECT_FALSE(w.g.career.news.proposal);
+        EXPECT_FALSE(w.g.career.news->proposal);
         EXPECT_EQ(w.rig.platform.random.randomizeCalls, 1);
     }
 }
@@ -106,7 +110,7 @@ TEST(MarriedEvents, MoodFollowsTheSatisfaction)
         SCOPED_TRACE(c.x);
         WeekEnd w("Casado con");
         auto& life = *w.g.privateLifeScreen;
-        auto& state = w.g.career.life;
+        auto& state = *w.g.career.life;
         state.satisfaction = static_cast<std::int16_t>(c.before);
         state.mood = 1;  // «insatisfecha»
         w.draws({below(c.x, 22)});
@@ -134,10 +138,10 @@ TEST(MarriedEvents, Births)
         SCOPED_TRACE(testing::Message() << c.children << " children, draw " << c.draw);
         WeekEnd w("Casado con");
         auto& life = *w.g.privateLifeScreen;
-        auto& state = w.g.career.life;
+        auto& state = *w.g.career.life;
         state.children = static_cast<std::int16_t>(std::stoi(c.children));
         state.satisfaction = 2;
-        w.g.career.score.children = 60;
+        w.g.career.score->children = 60;
         const bool fourChildren = std::string(c.children) == "4";
         if (fourChildren) {
             w.draws({below(15, 22)});
@@ -154,14 +158,14 @@ TEST(MarriedEvents, Births)
             EXPECT_EQ(state.satisfaction, 4);
             EXPECT_EQ(life.partnerMood.caption(), "muy contenta");
             EXPECT_EQ(life.Picture1[3].picture(), life.ImageList1.picture(9));
-            EXPECT_EQ(w.g.career.score.children, 120);
+            EXPECT_EQ(w.g.career.score->children, 120);
             EXPECT_EQ(w.sounds(), std::vector<std::string>{"28.wav"});
         } else {
             EXPECT_EQ(w.frau(), "Semana tranquila en lo personal.");
             EXPECT_EQ(w.priv(), "");
             EXPECT_EQ(std::to_string(state.children), c.children);
             EXPECT_EQ(state.satisfaction, 2);
-            EXPECT_EQ(w.g.career.score.children, 60);
+            EXPECT_EQ(w.g.career.score->children, 60);
             EXPECT_TRUE(w.sounds().empty());
         }
     }
@@ -173,7 +177,7 @@ TEST(MarriedEvents, SoundsOffStillChangeEverythingElse)
         SCOPED_TRACE(x);
         WeekEnd w("Casado con");
         w.g.settings.soundsOff = true;
-        auto& state = w.g.career.life;
+        auto& state = *w.g.career.life;
         state.satisfaction = 3;
         w.draws({below(x, 22)});
         if (x == 15) w.draws({0.0});
@@ -228,7 +232,7 @@ TEST(SingleEvents, EachRowByItsDraw)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " from " << c.before);
         WeekEnd w;
-        auto& record = w.g.career.record;
+        auto& record = *w.g.career.record;
         record.fans = 5;
         record.nationalCoach = 5;
         int* rating = nullptr;
@@ -260,7 +264,7 @@ TEST(SingleEvents, EachRowByItsDraw)
         if (c.skill != 11) {
             EXPECT_EQ(std::to_string(record.nationalCoach), "5");
         }
-        EXPECT_EQ(w.g.career.news.proposal, c.x >= 15);
+        EXPECT_EQ(w.g.career.news->proposal, c.x >= 15);
     }
 }
 
@@ -289,7 +293,7 @@ TEST(SingleEvents, ProposalsByDrawAndFortune)
         quindaro::RollSingleEvent(w.g);
         EXPECT_EQ(w.frau(), name(c.candidate));
         EXPECT_EQ(w.priv(), "¡Quiere casarse contigo!");
-        EXPECT_TRUE(w.g.career.news.proposal);
+        EXPECT_TRUE(w.g.career.news->proposal);
         EXPECT_EQ(w.rig.platform.random.randomizeCalls, 2);
     }
 }

@@ -11,6 +11,9 @@
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
 #include "platform/text.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/score.h"
 #include "support/game_rig.h"
 #include "support/pointer.h"
 
@@ -22,9 +25,9 @@ TEST(PrivateLife, LoadStartsTheMoneyAndCopiesTheAge)
 {
     GameRig rig;
     auto& g = rig.g();
-    g.career.profile.age = 21;
+    g.career.profile->age = 21;
     auto& life = *g.privateLifeScreen;
-    const auto& state = g.career.life;
+    const auto& state = *g.career.life;
     EXPECT_EQ(state.savedBank, 750);
     EXPECT_EQ(state.coachCharge, 0);
     EXPECT_EQ(state.car + state.home + state.plane + state.watch + state.jewels, 0);
@@ -41,7 +44,7 @@ TEST(PrivateLife, LoadStartsTheMoneyAndCopiesTheAge)
     EXPECT_EQ(life.sharesValue.caption(), "0");
     EXPECT_EQ(life.Check1.value(), 0);
     EXPECT_EQ(life.Check2.value(), 0);
-    EXPECT_EQ(g.career.score.fortune, 0);
+    EXPECT_EQ(g.career.score->fortune, 0);
     for (int i = 0; i <= 10; ++i) EXPECT_TRUE(life.Command1[i].enabled()) << i;
     EXPECT_FALSE(life.Label1.exists(21));
     EXPECT_FALSE(life.Label1.exists(22));
@@ -55,7 +58,7 @@ TEST(PrivateLife, TheHealthRowReadsAsARow)
 {
     GameRig rig;
     auto& life = *rig.g().privateLifeScreen;
-    auto& state = rig.g().career.life;
+    auto& state = *rig.g().career.life;
     const struct {
         quindaro::Health health;
         std::int16_t weeks;
@@ -112,7 +115,7 @@ TEST(PrivateLife, PartnerMood)
     for (const auto& c : cases) {
         GameRig rig;
         auto& life = *rig.g().privateLifeScreen;
-        auto& state = rig.g().career.life;
+        auto& state = *rig.g().career.life;
         state.married = true;
         state.satisfaction = c.z;
         quindaro::SetPartnerMood(state);
@@ -123,7 +126,7 @@ TEST(PrivateLife, PartnerMood)
     }
     {
         GameRig rig;  // married, below 0: the mood stays
-        auto& state = rig.g().career.life;
+        auto& state = *rig.g().career.life;
         state.married = true;
         state.mood = 5;
         state.satisfaction = -1;
@@ -132,7 +135,7 @@ TEST(PrivateLife, PartnerMood)
     }
     GameRig rig;  // single: nothing happens
     auto& life = *rig.g().privateLifeScreen;
-    auto& state = rig.g().career.life;
+    auto& state = *rig.g().career.life;
     state.satisfaction = 5;
     quindaro::SetPartnerMood(state);
     life.show();
@@ -154,11 +157,11 @@ TEST(PrivateLife, EveryCaptionChangeFeedsTheFortuneScore)
         GameRig rig;
         auto& g = rig.g();
         testing_support::PlantMoney(g, {.fortune = platform::val(c.fortune)});
-        g.career.score.fortune = 99;  // none the fortune gives
-        g.career.score.verdict = "";
+        g.career.score->fortune = 99;  // none the fortune gives
+        g.career.score->verdict = "";
         g.privateLifeScreen->Label1[c.written].setCaption("1");
-        EXPECT_EQ(g.career.score.fortune, c.points) << c.fortune;
-        EXPECT_EQ(g.career.score.verdict, "Friegaplatos") << c.fortune;
+        EXPECT_EQ(g.career.score->fortune, c.points) << c.fortune;
+        EXPECT_EQ(g.career.score->verdict, "Friegaplatos") << c.fortune;
     }
 }
 
@@ -180,8 +183,8 @@ TEST(PrivateLife, CoachBox)
         life.Label1[18].setCaption("x");
         life.show();
         life.Check1.setValue(r.after);
-        EXPECT_EQ(rig.g().career.life.coachHired, r.fit) << r.before << r.after;
-        EXPECT_EQ(rig.g().career.life.coachCharge, r.charge) << r.before << r.after;
+        EXPECT_EQ(rig.g().career.life->coachHired, r.fit) << r.before << r.after;
+        EXPECT_EQ(rig.g().career.life->coachCharge, r.charge) << r.before << r.after;
         EXPECT_EQ(life.Label1[18].caption(), r.shown) << r.before << r.after;
         EXPECT_EQ(life.Label1[7].caption(), "750");
         EXPECT_EQ(life.Label1[9].caption(), "750");
@@ -193,9 +196,9 @@ TEST(PrivateLife, ActivationShowsFamilyOnlyWhileMarried)
     for (const bool married : {false, true}) {
         GameRig rig;
         auto& g = rig.g();
-        g.career.profile.name = "Ana";
+        g.career.profile->name = "Ana";
         auto& life = *g.privateLifeScreen;
-        g.career.life.married = married;
+        g.career.life->married = married;
         life.Picture1[2].show();
         life.Picture1[3].show();
         life.show();
@@ -216,8 +219,8 @@ TEST(PrivateLife, TheFamilyRowsCloseUpForASinglePlayer)
     auto rowOf = [](const platform::Label& l) { return (l.top() - 208) / 28; };
     for (const bool married : {false, true, false}) {
         SCOPED_TRACE(married ? "married" : "single");
-        rig.g().career.life.married = married;
-        rig.g().career.life.partner = married ? "Lucía" : "-";
+        rig.g().career.life->married = married;
+        rig.g().career.life->partner = married ? "Lucía" : "-";
         life.show();
         EXPECT_EQ(life.Label1[11].caption(), married ? "Casado con" : "Soltero");
         EXPECT_EQ(life.Label1[11].shownText(), married ? "Casado" : "Soltero");
@@ -238,12 +241,12 @@ TEST(PrivateLife, Doors)
 {
     GameRig rig;
     auto& g = rig.g();
-    g.career.profile.name = "Ana";
+    g.career.profile->name = "Ana";
     auto& life = *g.privateLifeScreen;
     testing_support::PlantMoney(g, {.bank = 1234.5, .shares = 880});
-    g.career.life.married = true;
-    g.career.life.mood = 5;
-    g.career.life.satisfaction = 3;
+    g.career.life->married = true;
+    g.career.life->mood = 5;
+    g.career.life->satisfaction = 3;
     life.show();
     rig.platform.sound.played.clear();
 

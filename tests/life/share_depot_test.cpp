@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "savegame/career_state.h"
 #include "savegame/saved_game.h"
+#include "state/money.h"
 #include "support/game_rig.h"
 
 using testing_support::GameRig;
@@ -63,7 +64,7 @@ TEST(ShareDepot, WeeklyPriceStep)
     for (const auto& row : rows) {
         GameRig rig;
         auto& g = rig.g();
-        auto& depot = g.career.depot;
+        auto& depot = *g.career.depot;
         const auto k = static_cast<std::size_t>(row.share);
         depot.price[k] = row.price;
         depot.lowest[k] = row.low;
@@ -88,7 +89,7 @@ TEST(ShareDepot, PriceRuns)
 {
     GameRig rig;
     auto& g = rig.g();
-    auto& depot = g.career.depot;
+    auto& depot = *g.career.depot;
     depot.price[0] = 1000;
     depot.price[3] = 9999;
     const int share0[] = {1, 2, 2, 2};
@@ -109,7 +110,7 @@ TEST(ShareDepot, StepSetsTheSharesValueAlone)
 {
     GameRig rig;
     auto& g = rig.g();
-    auto& depot = g.career.depot;
+    auto& depot = *g.career.depot;
     auto& life = *g.privateLifeScreen;
     testing_support::PlantMoney(g, {.bank = 500.5, .fortune = 999});
     depot.cash = 123;
@@ -147,7 +148,7 @@ TEST(ShareDepot, MillionSharesAtTenThousand)
     auto& g = rig.g();
     auto& depot = *g.shareDepotScreen;
     auto& life = *g.privateLifeScreen;
-    g.career.depot.price[3] = 10000;
+    g.career.depot->price[3] = 10000;
     OpenWithCash(g, "20000000000");
     depot.Text1[3].setText("1000000");
     depot.Command1[3].click();
@@ -158,7 +159,7 @@ TEST(ShareDepot, MillionSharesAtTenThousand)
     depot.Command3.click();
     EXPECT_EQ(life.sharesValue.caption(), "10000000000");
 
-    g.career.depot.price[3] = 9999;
+    g.career.depot->price[3] = 9999;
     rig.platform.random.push({0.5, 0.5, 0.5, 0.999});
     quindaro::UpdateSharePrices(g);
     EXPECT_EQ(life.sharesValue.caption(), "10832000000");
@@ -177,7 +178,7 @@ TEST(ShareDepot, AHoldingStopsAtWhatASaveKeeps)
     rig.startCareer();
     auto& g = rig.g();
     auto& depot = *g.shareDepotScreen;
-    g.career.depot.price[0] = 4;
+    g.career.depot->price[0] = 4;
     OpenWithCash(g, "60000000");
     const struct {
         const char* amount;
@@ -221,7 +222,7 @@ struct Depot {
 
     Depot(const char* cash, const char* held = "0")
     {
-        g.career.depot.held[1] = std::stoi(held);
+        g.career.depot->held[1] = std::stoi(held);
         testing_support::PlantMoney(g, {.shares = platform::val(held) * 40});
         OpenWithCash(g, cash);
         rig.platform.sound.played.clear();

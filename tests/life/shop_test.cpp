@@ -11,6 +11,7 @@
 #include "life/private_life_screen.h"
 #include "life/shop.h"
 #include "platform/text.h"
+#include "state/private_life.h"
 #include "support/game_rig.h"
 
 using testing_support::GameRig;
@@ -45,7 +46,7 @@ struct Shop {
     GameRig rig;
     quindaro::Game& g = rig.g();
     quindaro::PrivateLifeScreen& life = *g.privateLifeScreen;
-    quindaro::PrivateLifeState& state = g.career.life;
+    quindaro::PrivateLifeState& state = *g.career.life;
 
     explicit Shop(const std::string& bank, bool married = true)
     {

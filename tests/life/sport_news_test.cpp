@@ -9,6 +9,14 @@
 
 #include "game/news_lines.h"
 #include "life/life_events_rig.h"
+#include "state/league.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/news.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/week_cycle.h"
 #include "support/match_parts.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
@@ -36,23 +44,23 @@ struct SportWeek : WeekEnd {
     {
         g.session.lastTeamIndex = 17;
         testing_support::SetLineUp(g, "alineado");
-        g.career.cycle.weeksOut = 0;
-        g.career.week.matchday = 10;
-        g.career.week.kind = quindaro::MatchKind::League;
-        g.career.profile.age = 24;
-        g.career.profile.club = "Club Propio";
-        g.career.life = {};
+        g.career.cycle->weeksOut = 0;
+        g.career.week->matchday = 10;
+        g.career.week->kind = quindaro::MatchKind::League;
+        g.career.profile->age = 24;
+        g.career.profile->club = "Club Propio";
+        *g.career.life = {};
         auto& t = quindaro::Training(g);
         t.bonusPoints = 0;
         t.weekPoints = 10;
         t.freePoints = 10;
         t.open = true;
         t.allotmentOpen = {true, true, true, true, true};
-        g.career.record.coach = 3;
-        g.career.record.fans = 3;
+        g.career.record->coach = 3;
+        g.career.record->fans = 3;
         quindaro::News(g).sport.reset();
     }
-    std::string line() { return g.career.news.sport.value_or(quindaro::kNoNews); }
+    std::string line() { return g.career.news->sport.value_or(quindaro::kNoNews); }
     bool trainingLocked()
     {
         const auto& t = quindaro::Training(g);
@@ -113,18 +121,18 @@ TEST(SportNews, WeeksOut)
         SCOPED_TRACE(c.name);
         SportWeek w;
         testing_support::SetLineUp(w.g, c.played);
-        w.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.out);
-        w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        w.g.career.cycle->weeksOut = static_cast<std::int16_t>(c.out);
+        w.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
         testing_support::PlantSkill(w.g, 6, c.total);
         w.roll(c.x);
         EXPECT_EQ(w.line(), c.line);
-        auto& life = w.g.career.life;
+        auto& life = *w.g.career.life;
         EXPECT_EQ(HealthWord(life.health), c.status);
         if (c.weeks > 0) {
-            EXPECT_EQ(w.g.career.cycle.weeksOut, c.weeks);
+            EXPECT_EQ(w.g.career.cycle->weeksOut, c.weeks);
             EXPECT_EQ(life.weeksOut, c.weeks);
         } else {
-            EXPECT_EQ(w.g.career.cycle.weeksOut, c.out);
+            EXPECT_EQ(w.g.career.cycle->weeksOut, c.out);
             EXPECT_EQ(life.weeksOut, 0);
         }
         EXPECT_EQ(w.trainingLocked(), c.locked);
@@ -165,7 +173,7 @@ TEST(SportNews, TrainingBonus)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " age " << c.age);
         SportWeek w;
-        w.g.career.profile.age = c.age;
+        w.g.career.profile->age = c.age;
         auto& t = quindaro::Training(w.g);
         t.bonusPoints = c.bonus ? 0 : 1;
         w.roll(c.x, c.second);
@@ -210,8 +218,8 @@ TEST(SportNews, SkillRows)
         SCOPED_TRACE(testing::Message() << "x " << c.x << " skill " << c.before);
         SportWeek w;
         testing_support::SetLineUp(w.g, c.played);
-        for (int k = 0; k < 3; ++k) w.g.career.record.games[k] = static_cast<int>(c.games[k]);
-        w.g.career.record.games[3] = 9;  // national-team games do not count
+        for (int k = 0; k < 3; ++k) w.g.career.record->games[k] = static_cast<int>(c.games[k]);
+        w.g.career.record->games[3] = 9;  // national-team games do not count
         testing_support::PlantSkill(w.g, c.skill, c.before);
         w.roll(c.x, c.second);
         EXPECT_EQ(w.line(), c.line);
@@ -264,18 +272,18 @@ TEST(SportNews, ClubsCoachAndPress)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SportWeek w;
-        auto& clubs = w.g.career.leagueTable.byStrength.names;
+        auto& clubs = w.g.career.leagueTable->byStrength.names;
         clubs.clear();
         for (int k = 0; k <= 17; ++k) clubs.push_back("Club " + std::to_string(k));
-        w.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        w.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
         testing_support::SetLineUp(w.g, c.played);
-        w.g.career.profile.club = c.ownClub;
-        auto& press = w.g.career.press;
+        w.g.career.profile->club = c.ownClub;
+        auto& press = *w.g.career.press;
         press.open.fill(true);
         w.roll(c.x, c.second);
         EXPECT_EQ(w.line(), c.line);
-        EXPECT_EQ(std::to_string(w.g.career.record.fans), c.fans);
-        EXPECT_EQ(std::to_string(w.g.career.record.coach), c.coach);
+        EXPECT_EQ(std::to_string(w.g.career.record->fans), c.fans);
+        EXPECT_EQ(std::to_string(w.g.career.record->coach), c.coach);
         EXPECT_TRUE(press.open[0]);
         for (std::size_t k = 1; k <= 5; ++k) EXPECT_EQ(press.open[k], !c.boycott) << "statement " << k;
     }
@@ -285,10 +293,10 @@ TEST(SportNews, NewCoachWhateverTheRating)
 {
     for (const char* rating : {"12", "-7"}) {
         SportWeek w;
-        w.g.career.record.coach = static_cast<int>(platform::val(rating));
-        w.g.career.week.matchday = 28;
+        w.g.career.record->coach = static_cast<int>(platform::val(rating));
+        w.g.career.week->matchday = 28;
         w.roll(35);
-        EXPECT_EQ(std::to_string(w.g.career.record.coach), "1");
+        EXPECT_EQ(std::to_string(w.g.career.record->coach), "1");
     }
 }
 
@@ -322,11 +330,11 @@ TEST(YellowCards, FiveCardsSuspend)
         SCOPED_TRACE(c.name);
         SportWeek w;
         testing_support::MatchParts m{w.g};
-        auto& life = w.g.career.life;
+        auto& life = *w.g.career.life;
         life.yellowCards = static_cast<std::int16_t>(std::stoi(c.cards));
-        w.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
+        w.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
         testing_support::SetLineUp(w.g, c.played);
-        w.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.out);
+        w.g.career.cycle->weeksOut = static_cast<std::int16_t>(c.out);
         life.weeksOut = static_cast<std::int16_t>(c.out);
         auto& sport = quindaro::News(w.g).sport;
         sport = c.before;
@@ -337,12 +345,12 @@ TEST(YellowCards, FiveCardsSuspend)
         if (c.suspended) {
             EXPECT_EQ(m.lineUpStatus.caption(), "sancionado");
             EXPECT_EQ(life.health, Health::Suspended);
-            EXPECT_EQ(w.g.career.cycle.weeksOut, 1);
+            EXPECT_EQ(w.g.career.cycle->weeksOut, 1);
             EXPECT_EQ(life.weeksOut, 1);
         } else {
             EXPECT_EQ(m.lineUpStatus.caption(), c.played);
             EXPECT_EQ(life.health, Health::Fit);
-            EXPECT_EQ(w.g.career.cycle.weeksOut, c.out);
+            EXPECT_EQ(w.g.career.cycle->weeksOut, c.out);
         }
     }
 }
@@ -351,13 +359,13 @@ TEST(YellowCards, FiveCardsSuspend)
 TEST(YellowCards, FifthCardInTheWeekOfACold)
 {
     SportWeek w;
-    w.g.career.life.yellowCards = 5;
+    w.g.career.life->yellowCards = 5;
     w.roll(34);
     quindaro::ApplyYellowCardSuspension(w.g);
     EXPECT_EQ(w.line(), kCold + "1 semana) " + kCards);
-    EXPECT_EQ(w.g.career.life.yellowCards, 0);
-    EXPECT_EQ(w.g.career.life.health, Health::Injured);
-    EXPECT_EQ(w.g.career.cycle.weeksOut, 1);
+    EXPECT_EQ(w.g.career.life->yellowCards, 0);
+    EXPECT_EQ(w.g.career.life->health, Health::Injured);
+    EXPECT_EQ(w.g.career.cycle->weeksOut, 1);
 }
 
 }  // namespace

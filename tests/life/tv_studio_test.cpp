@@ -5,6 +5,8 @@
 #include "platform/text.h"
 #include "life/press_screen.h"
 #include "life/tv_studio_screen.h"
+#include "state/profile.h"
+#include "state/record.h"
 #include "support/game_rig.h"
 #include "support/interrupted_hold.h"
 #include "training/shot_practice_screen.h"
@@ -16,7 +18,7 @@ struct Studio {
     Studio()
     {
         rig.startCareer();
-        auto& rec = rig.g().career.record;
+        auto& rec = *rig.g().career.record;
         rec.press = 20;
         rec.goals[0] = 9;
         rec.fans = 20;
@@ -86,7 +88,7 @@ TEST(TvStudio, InterviewAndWallByHits)
         EXPECT_FALSE(s.Command1[0].enabled());
         EXPECT_TRUE(s.Command1[2].visible());
         EXPECT_FALSE(s.Command1[2].enabled());
-        auto& rec = t.rig.g().career.record;
+        auto& rec = *t.rig.g().career.record;
         EXPECT_EQ(std::to_string(rec.press), "19");  // -1 -1 +1, never clamped
         for (int shot = 0; shot < 6; ++shot) t.shoot(shot < 3 ? 1 : 0, shot < c.hits ? 0.25 : 0.4);
         EXPECT_EQ(s.attempts.caption(), "6");
@@ -145,7 +147,7 @@ TEST(TvStudio, QuestionsByRating)
     for (const auto& c : cases) {
         Studio t;
         auto& s = *t.rig.g().tvStudioScreen;
-        auto& rec = t.rig.g().career.record;
+        auto& rec = *t.rig.g().career.record;
         rec.fans = static_cast<int>(platform::val(c.fabo));
         rec.nationalCoach = static_cast<int>(platform::val(c.nabo));
         const double pick = (c.question % 5) / 5.0;  // round(pick * 5) + 5 per answer given
@@ -174,7 +176,7 @@ TEST(TvStudio, AnswerMovesTheRatingsAboveSixTenths)
     for (const auto& c : cases) {
         Studio t;
         auto& s = *t.rig.g().tvStudioScreen;
-        auto& rec = t.rig.g().career.record;
+        auto& rec = *t.rig.g().career.record;
         t.open(0.05);
         t.rig.platform.random.push({c.draw, 0.5});
         s.Command1[c.index].click();
@@ -240,7 +242,7 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
               "tengo en la UD Marisal.");
 
     Studio t;
-    t.rig.g().career.profile.club = "UD Marisal";
+    t.rig.g().career.profile->club = "UD Marisal";
     t.open(0.05);
     EXPECT_EQ(t.rig.g().tvStudioScreen->Label1.caption(), "Hoy queremos dar la bienvenida a Nico, de la UD Marisal.");
 }

@@ -8,6 +8,8 @@
 #include "life/casino_screen.h"
 #include "life/private_life_screen.h"
 #include "life/share_depot_screen.h"
+#include "state/money.h"
+#include "state/private_life.h"
 #include "support/game_rig.h"
 
 using testing_support::GameRig;
@@ -143,7 +145,7 @@ TEST(TypedAmounts, DepotSell)
     for (const auto& r : kRows) {
         if (std::string(r.depot.title) == "Saldo insuficiente") continue;  // money refusals are the buyer's
         GameRig rig;
-        rig.g().career.depot.held[1] = 30;
+        rig.g().career.depot->held[1] = 30;
         auto& depot = OpenDepot(rig, {.shares = 1200});
         depot.Text1[1].setText(r.typed);
         depot.Command2[1].click();
@@ -185,7 +187,7 @@ TEST(TypedAmounts, Casino)
         EXPECT_EQ(casino.Text1.text(), r.casino.box) << what;
         EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), r.casino.bank) << what;
         EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), r.casino.bank) << what;
-        EXPECT_EQ(g.career.life.casinoOpen, !spins) << what;
+        EXPECT_EQ(g.career.life->casinoOpen, !spins) << what;
         EXPECT_EQ(casino.Command2.visible(), spins) << what;
     }
 }

@@ -10,6 +10,13 @@
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
 #include "match/match_view.h"
+#include "state/fixture.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/next_match.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/week_cycle.h"
 #include "support/match_parts.h"
 #include "platform/text.h"
 #include "training/training.h"
@@ -47,8 +54,8 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
         news.proposal = true;
         testing_support::PlantSkill(w.g, 4, 80);  // single row 23 raises set pieces
         testing_support::PlantSkill(w.g, 6, 330);
-        w.g.career.cycle.specialMatchThisWeek = 1;
-        w.g.career.profile.strength = 1;
+        w.g.career.cycle->specialMatchThisWeek = 1;
+        w.g.career.profile->strength = 1;
         // married row 20 is drawn by 0.93, single row 23 by 0.766
         if (c.privateDraw) w.draws({std::string(c.marker) == "-" ? nearest(23, 30) : below(20, 22)});
         w.draws({nearest(20, 35), 0.0});  // no sport news, no finance news
@@ -61,10 +68,10 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
         }
         EXPECT_FALSE(news.sport);
         EXPECT_FALSE(news.finance);
-        EXPECT_EQ(w.g.career.cycle.specialMatchThisWeek, 0);
+        EXPECT_EQ(w.g.career.cycle->specialMatchThisWeek, 0);
         // the header shows the total as the private step left it
-        EXPECT_EQ(platform::numText(w.g.career.profile.strength), testing_support::SkillText(w.g, 6));
-        EXPECT_EQ(w.g.career.profile.strength, c.privateDraw ? 335 : 330);
+        EXPECT_EQ(platform::numText(w.g.career.profile->strength), testing_support::SkillText(w.g, 6));
+        EXPECT_EQ(w.g.career.profile->strength, c.privateDraw ? 335 : 330);
     }
 }
 
@@ -75,21 +82,21 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
 {
     WeekEnd w("-");
     w.g.session.lastTeamIndex = 17;
-    w.g.career.week.matchday = 10;
+    w.g.career.week->matchday = 10;
     testing_support::SetLineUp(w.g, "alineado");
-    w.g.career.cycle.weeksOut = 0;
-    w.g.career.week.kind = quindaro::MatchKind::League;
+    w.g.career.cycle->weeksOut = 0;
+    w.g.career.week->kind = quindaro::MatchKind::League;
     testing_support::PlantSkill(w.g, 4, 50);
     testing_support::PlantSkill(w.g, 6, 295);
-    w.g.career.life.yellowCards = 5;
+    w.g.career.life->yellowCards = 5;
     w.draws({nearest(23, 30), nearest(5, 35), 0.0});
     quindaro::RollWeeklyEvents(w.g);
     EXPECT_EQ(testing_support::SkillText(w.g, 6), "300");
-    EXPECT_EQ(w.g.career.cycle.weeksOut, 2);
+    EXPECT_EQ(w.g.career.cycle->weeksOut, 2);
     EXPECT_EQ(w.g.newsPage->sportNews.caption(),
               "Después del partido notas que estás lesionado. (De baja: 2 semanas) Te pierdes el próximo partido por acumulación de tarjetas amarillas.");
-    EXPECT_EQ(w.g.career.life.yellowCards, 0);
-    EXPECT_EQ(w.g.career.life.health, Health::Injured);
+    EXPECT_EQ(w.g.career.life->yellowCards, 0);
+    EXPECT_EQ(w.g.career.life->health, Health::Injured);
 }
 
 // A played week of a season: the next-week press ends with all three
@@ -105,10 +112,10 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     m.ShowEndOfMatch();
     t.pushLeagueDraws();
     // a proposal by the draw (y = 0); a quiet sport week; the club in money trouble
-    g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(40);
+    g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(40);
     testing_support::PlantMoney(g, {.fortune = 1000});
     t.rig.platform.random.push({0.99, 0.0, nearest(20, 35), nearest(2, 26)});
-    g.career.cycle.specialMatchThisWeek = 1;
+    g.career.cycle->specialMatchThisWeek = 1;
     m.Command1.click();
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     auto& news = *g.newsPage;
@@ -120,8 +127,8 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     EXPECT_EQ(news.financeNews.caption(),
               "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000 €.");
     EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), "-1000");
-    EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
-    EXPECT_EQ(platform::numText(g.career.profile.strength), testing_support::SkillText(g, 6));
+    EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 0);
+    EXPECT_EQ(platform::numText(g.career.profile->strength), testing_support::SkillText(g, 6));
 }
 
 }  // namespace

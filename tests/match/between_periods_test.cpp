@@ -14,6 +14,9 @@
 #include "frame/pictures.h"
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
+#include "state/match.h"
+#include "state/match_sheet.h"
+#include "state/record.h"
 #include "support/match_sheet.h"
 
 using match_testing::Match;
@@ -30,7 +33,7 @@ void SetPhase(quindaro::Game& g, std::string_view title)
                                                      {"Partido de vuelta", B::SecondLeg},
                                                      {"Tanda de penaltis", B::ShootOut}};
     for (const auto& [shown, phase] : phases) {
-        if (shown == title) g.career.sheet.breakPhase = phase;
+        if (shown == title) g.career.sheet->breakPhase = phase;
     }
     g.betweenPeriodsScreen->ShowPhase();
     ASSERT_EQ(g.betweenPeriodsScreen->Label5.caption(), title);
@@ -94,10 +97,10 @@ TEST(BetweenPeriods, LooksAsDesigned)
 struct Break : Match {
     explicit Break(const char* phase, int abcAt, int period)
     {
-        g.career.match.kickoffDone = 1;
-        g.career.match.nextMinute = static_cast<std::int16_t>(abcAt);
-        g.career.match.periodEnd = static_cast<std::int16_t>(period);
-        g.career.match.minuteTwips = abcAt * 123;
+        g.career.match->kickoffDone = 1;
+        g.career.match->nextMinute = static_cast<std::int16_t>(abcAt);
+        g.career.match->periodEnd = static_cast<std::int16_t>(period);
+        g.career.match->minuteTwips = abcAt * 123;
         auto& hz = *g.betweenPeriodsScreen;
         SetPhase(g, phase);
         hz.Label1.setCaption("Sales al campo.");
@@ -129,9 +132,9 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
         t.ownChance();  // the first minute brings a chance: the run stops there
         hz.Command1.click();
 
-        EXPECT_EQ(t.g.career.match.periodEnd, c.halbzeit);
-        EXPECT_EQ(t.g.career.match.nextMinute, c.firstMinute);
-        EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceMarked);
+        EXPECT_EQ(t.g.career.match->periodEnd, c.halbzeit);
+        EXPECT_EQ(t.g.career.match->nextMinute, c.firstMinute);
+        EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::ChanceMarked);
         EXPECT_EQ(t.m.Label2[9].caption(), "45");
         EXPECT_EQ(t.m.Label2[11].caption(), c.endMark);
         EXPECT_EQ(hz.Label1.caption(), "");
@@ -187,8 +190,8 @@ TEST(BetweenPeriods, WithSoundsOffHalfTimeEndsWithoutAWhistle)
     t.g.settings.soundsOff = true;
     t.ownChance();
     t.g.betweenPeriodsScreen->Command1.click();
-    EXPECT_EQ(t.g.career.match.periodEnd, 70);
-    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceMarked);
+    EXPECT_EQ(t.g.career.match->periodEnd, 70);
+    EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::ChanceMarked);
     EXPECT_TRUE(t.sounds().empty());
 }
 
@@ -210,7 +213,7 @@ TEST(BetweenPeriods, TheBarMarksTheResumedPeriodUntilItsFirstMinute)
         t.g.betweenPeriodsScreen->Command1.click();
         EXPECT_EQ(bar, 20) << phase;
         EXPECT_EQ(message, "");
-        EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceMarked);
+        EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::ChanceMarked);
     }
 }
 
@@ -219,13 +222,13 @@ TEST(BetweenPeriods, TheSubstituteComesOnAtHalfTimeAndPlaysTheSecondHalf)
 {
     Match t;
     testing_support::SetLineUp(t.g, "en el banquillo");
-    t.g.career.record.games[0] = 0;
+    t.g.career.record->games[0] = 0;
     t.quiet(46);
     t.m.start.click();
     auto& hz = t.g.betweenPeriodsScreen.object();
     EXPECT_EQ(hz.Label5.caption(), "Descanso");
     EXPECT_EQ(hz.Label1.caption(), "Sales al campo.");
-    EXPECT_EQ(std::to_string(t.g.career.record.games[0]), "1");
+    EXPECT_EQ(std::to_string(t.g.career.record->games[0]), "1");
 
     // The second half: an incident comes to the player now on the pitch.
     t.quiet(10);
@@ -234,7 +237,7 @@ TEST(BetweenPeriods, TheSubstituteComesOnAtHalfTimeAndPlaysTheSecondHalf)
     hz.Command1.click();
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.rig.messages[0].title, "Defensa");
-    EXPECT_EQ(t.g.career.match.nextMinute, 90);
+    EXPECT_EQ(t.g.career.match->nextMinute, 90);
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }

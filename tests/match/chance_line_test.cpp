@@ -9,6 +9,8 @@
 #include "full_time_fixture.h"
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
 
 using match_testing::TournamentEnding;
 
@@ -25,7 +27,7 @@ struct Case {
 
 void SetUpKind(TournamentEnding& t, int kind)
 {
-    t.g.career.week.kind = static_cast<quindaro::MatchKind>(kind);
+    t.g.career.week->kind = static_cast<quindaro::MatchKind>(kind);
     switch (kind) {
     case 2: testing_support::SetCompetition(t.g, "Copa UEFA"); break;
     case 3:

@@ -5,6 +5,9 @@
 #include "match/match_engine.h"
 #include "match/match_screen.h"
 #include "match_fixture.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
 #include "support/match_sheet.h"
 
 using match_testing::Match;
@@ -56,17 +59,17 @@ TEST(ChanceSide, StrengthVenueAndKindDecideTheSide)
         testing_support::SetVenue(t.g, c.venue);
         testing_support::SetOwnStrength(t.g, c.own);
         testing_support::SetOpponentStrength(t.g, c.opponent);
-        t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
+        t.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
         t.quiet(3);
         t.chanceMinute(c.r1, c.r2);
         t.m.start.click();
 
-        EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceMarked) << c.why;
-        EXPECT_EQ(t.g.career.match.opponentChance, !c.ownSide) << c.why;
+        EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::ChanceMarked) << c.why;
+        EXPECT_EQ(t.g.career.match->opponentChance, !c.ownSide) << c.why;
         EXPECT_EQ(t.m.chanceSide.caption(), c.ownSide ? "Club A" : "Club B") << c.why;
         EXPECT_TRUE(t.m.Label2[12].visible()) << c.why;
         // The bar stands at the last minute played before the chance.
-        EXPECT_EQ(t.g.career.match.nextMinute, 2) << c.why;
+        EXPECT_EQ(t.g.career.match->nextMinute, 2) << c.why;
         EXPECT_EQ(t.barTwips(), 2 * 123) << c.why;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.why;
     }

@@ -10,6 +10,11 @@
 #include "match_fixture.h"
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/profile.h"
 #include "support/match_sheet.h"
 
 namespace match_testing {
@@ -25,10 +30,10 @@ struct Ending : Match {
     void playLastMinute(const std::string& own, const std::string& opponent)
     {
         score(own, opponent);
-        g.career.match.kickoffDone = 1;
-        g.career.match.nextMinute = 90;
-        g.career.match.periodEnd = 90;
-        g.career.match.minuteTwips = 89 * 123;
+        g.career.match->kickoffDone = 1;
+        g.career.match->nextMinute = 90;
+        g.career.match->periodEnd = 90;
+        g.career.match->minuteTwips = 89 * 123;
         quiet(1);
         m.start_Click();
     }
@@ -38,12 +43,12 @@ struct Ending : Match {
                                    std::initializer_list<double> shootOut = {})
     {
         score(own, opponent);
-        g.career.match.kickoffDone = 1;
-        g.career.match.nextMinute = 30;
-        g.career.match.periodEnd = 30;
-        g.career.sheet.extraTime = true;
+        g.career.match->kickoffDone = 1;
+        g.career.match->nextMinute = 30;
+        g.career.match->periodEnd = 30;
+        g.career.sheet->extraTime = true;
         g.showMatchSheet();
-        g.career.match.minuteTwips = 29 * 123;
+        g.career.match->minuteTwips = 29 * 123;
         quiet(1);
         draws(shootOut);
         m.start_Click();
@@ -66,7 +71,7 @@ struct TournamentEnding : Ending {
     void setUp(quindaro::TournamentScreen& t, const std::string& title, const std::string& own,
                const std::string& prefix)
     {
-        g.career.profile.name = kPlayer;
+        g.career.profile->name = kPlayer;
         t.kept().name = title;
         t.kept().side = own;
         for (int i = 0; i <= t.finalRow(); ++i) {
@@ -85,7 +90,7 @@ struct TournamentEnding : Ending {
     void atMatch(quindaro::TournamentScreen& t, int kind, int n)
     {
         t.kept().nextMatch = n + 1;
-        g.career.week.kind = static_cast<quindaro::MatchKind>(kind);
+        g.career.week->kind = static_cast<quindaro::MatchKind>(kind);
         testing_support::SetRound(g, n);
         testing_support::SetOwnSide(g, t.kept().side);
         testing_support::SetOpponent(g, t.row(n - 1).opponent);

@@ -9,6 +9,10 @@
 
 #include "match/between_periods_screen.h"
 #include "match_fixture.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/record.h"
 #include "support/match_sheet.h"
 
 using match_testing::Match;
@@ -24,14 +28,14 @@ constexpr double kNoDraw = -1;  // the step draws nothing
 struct PeriodEnd : Match {
     PeriodEnd(int minute, const char* tbScore, const char* taScore, const char* status, const char* fans, int kind = 0)
     {
-        g.career.match.kickoffDone = 1;
-        g.career.match.nextMinute = static_cast<std::int16_t>(minute);
-        g.career.match.periodEnd = static_cast<std::int16_t>(minute);
-        g.career.match.minuteTwips = 20;
+        g.career.match->kickoffDone = 1;
+        g.career.match->nextMinute = static_cast<std::int16_t>(minute);
+        g.career.match->periodEnd = static_cast<std::int16_t>(minute);
+        g.career.match->minuteTwips = 20;
         testing_support::SetScore(g, std::stoi(tbScore), std::stoi(taScore));
         testing_support::SetLineUp(g, status);
-        g.career.week.kind = static_cast<quindaro::MatchKind>(kind);
-        auto& record = g.career.record;
+        g.career.week->kind = static_cast<quindaro::MatchKind>(kind);
+        auto& record = *g.career.record;
         record.fans = static_cast<int>(platform::val(fans));
         for (int row = 0; row <= 3; ++row) {
             record.games[row] = 5;
@@ -46,7 +50,7 @@ struct PeriodEnd : Match {
     // The games counted in this row, this season and in the career.
     bool counted(int row)
     {
-        auto& record = g.career.record;
+        auto& record = *g.career.record;
         bool others = true;
         for (int k = 0; k <= 3; ++k) {
             if (k != row) others = others && std::to_string(record.games[k]) == "5" && std::to_string(record.careerGames[k]) == "40";
@@ -110,8 +114,8 @@ TEST(HalfTime, TheSubstitutionDecision)
         EXPECT_EQ(hz.sides[1].caption(), "Club B");
         EXPECT_EQ(hz.homeGoals.caption(), c.tb);
         EXPECT_EQ(hz.awayGoals.caption(), c.ta);
-        EXPECT_EQ(t.g.career.match.periodEnd, 45);
-        EXPECT_EQ(t.g.career.match.nextMinute, 45);
+        EXPECT_EQ(t.g.career.match->periodEnd, 45);
+        EXPECT_EQ(t.g.career.match->nextMinute, 45);
         EXPECT_TRUE(t.sounds().empty());
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
@@ -154,7 +158,7 @@ TEST(HalfTime, TheMinute70Decision)
         if (!c.stops) t.quiet(21);  // minutes 70 to 90 in the nested run
         t.m.start.click();
         auto& hz = t.g.betweenPeriodsScreen.object();
-        EXPECT_EQ(t.g.career.match.periodEnd, 90);
+        EXPECT_EQ(t.g.career.match->periodEnd, 90);
         EXPECT_EQ(t.m.lineUpStatus.caption(), c.lineUpStatus);
         EXPECT_EQ(t.counted(0), std::string(c.status) != c.lineUpStatus);
         EXPECT_EQ(hz.isVisible(), c.stops);
@@ -163,12 +167,12 @@ TEST(HalfTime, TheMinute70Decision)
             EXPECT_EQ(hz.Label1.caption(), c.message);
             EXPECT_EQ(hz.homeGoals.caption(), c.tb);
             EXPECT_EQ(hz.awayGoals.caption(), c.ta);
-            EXPECT_EQ(t.g.career.match.nextMinute, 70);
+            EXPECT_EQ(t.g.career.match->nextMinute, 70);
             EXPECT_FALSE(t.m.Command1.visible());
             EXPECT_TRUE(t.sounds().empty());
-            EXPECT_EQ(std::to_string(t.g.career.record.fans), c.fans);
+            EXPECT_EQ(std::to_string(t.g.career.record->fans), c.fans);
         } else {
-            EXPECT_EQ(t.g.career.match.nextMinute, 90);
+            EXPECT_EQ(t.g.career.match->nextMinute, 90);
             EXPECT_EQ(t.barTwips(), 11070);
             EXPECT_TRUE(t.m.Command1.visible());  // full time
         }
@@ -202,7 +206,7 @@ TEST(HalfTime, AfterTheMinute70BreakPlayRunsToFullTime)
     t.quiet(21);
     hz.Command1.click();
     EXPECT_EQ(hz.Label1.caption(), "");
-    EXPECT_EQ(t.g.career.match.nextMinute, 90);
+    EXPECT_EQ(t.g.career.match->nextMinute, 90);
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }

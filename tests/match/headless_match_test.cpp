@@ -14,6 +14,12 @@
 #include "game/game.h"
 #include "match/between_periods_screen.h"
 #include "match/match_engine.h"
+#include "state/fixture.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/profile.h"
 #include "support/game_rig.h"
 #include "support/match_parts.h"
 
@@ -54,7 +60,7 @@ public:
     void ShowLevelMood() override {}
     // The chance screen's "Continuar".
     void ReturnFromChance() override { quindaro::CloseChance(g_, *this); }
-    void ShowMinuteBar() override { bars.push_back(g_.career.match.minuteTwips); }
+    void ShowMinuteBar() override { bars.push_back(g_.career.match->minuteTwips); }
     void ShowChanceSide(const std::string& side) override
     {
         if (!side.empty()) sides.push_back(side);
@@ -67,8 +73,8 @@ public:
     void HandOverDivePenalty() override { situations.push_back(-1); }
     void ShowBreak() override
     {
-        const auto& sheet = g_.career.sheet;
-        breaks.push_back({sheet.breakPhase, g_.career.match.minuteTwips, sheet.ownGoals, sheet.opponentGoals});
+        const auto& sheet = *g_.career.sheet;
+        breaks.push_back({sheet.breakPhase, g_.career.match->minuteTwips, sheet.ownGoals, sheet.opponentGoals});
     }
     void ShowBreakPhase() override {}
     void ShowBreakScore() override {}
@@ -95,7 +101,7 @@ struct HeadlessMatch {
     // A national-cup tie at home, the player lined up, both sides of 50.
     HeadlessMatch()
     {
-        auto& sheet = g.career.sheet;
+        auto& sheet = *g.career.sheet;
         sheet.competition = quindaro::NextMatchKind::Cup;
         sheet.round = 2;
         sheet.ownSide = "Club A";
@@ -104,8 +110,8 @@ struct HeadlessMatch {
         sheet.ownStrength = quindaro::RecordStrength::Of(50);
         sheet.opponentStrength = quindaro::RecordStrength::Of(50);
         sheet.lineUp = quindaro::LineUpStatus::LinedUp;
-        g.career.profile.club = "Club A";
-        g.career.week.kind = quindaro::MatchKind::Cup;
+        g.career.profile->club = "Club A";
+        g.career.week->kind = quindaro::MatchKind::Cup;
         // Only the test ticks the clock.
         screen.Timer1.setTimerEnabled(false);
     }
@@ -127,7 +133,7 @@ struct HeadlessMatch {
     void decide()
     {
         tick(0);
-        ASSERT_EQ(g.career.match.clock, MatchState::Clock::WaitingForChance);
+        ASSERT_EQ(g.career.match->clock, MatchState::Clock::WaitingForChance);
         tick(g.waitingTime() + 0.1);
     }
     bool loaded(platform::Form& f) { return f.isLoaded(); }
@@ -137,8 +143,8 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
 {
     HeadlessMatch t;
     auto& g = t.g;
-    const auto& match = g.career.match;
-    const auto& sheet = g.career.sheet;
+    const auto& match = *g.career.match;
+    const auto& sheet = *g.career.sheet;
     ASSERT_EQ(match.minuteTwips, bar::kFreshMatch);
 
     // The first half: the own side scores at once in minute 10.
@@ -206,7 +212,7 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     EXPECT_EQ(t.view.breaks[2].phase, Break::ShootOut);
     EXPECT_EQ(t.view.breaks[2].minuteTwips, bar::kExtraTime);
     EXPECT_EQ(t.view.verdict, "¡Qué suerte! Ganáis 3-2 en los penaltis.");
-    EXPECT_TRUE(g.career.week.wentToPenalties);
+    EXPECT_TRUE(g.career.week->wentToPenalties);
 
     // The break's button: the shoot-out's totals are the final score.
     quindaro::ContinueAfterBreak(g, t.view);

@@ -14,6 +14,13 @@
 #include "match/match_screen.h"
 #include "match_fixture.h"
 #include "life/health_countdown.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/private_life.h"
+#include "state/record.h"
+#include "state/training.h"
+#include "state/week_cycle.h"
 #include "training/training.h"
 #include "support/match_sheet.h"
 using quindaro::Health;
@@ -42,27 +49,27 @@ struct OneMinute : Match {
     OneMinute(const std::string& status, int kind, bool dives)
     {
         testing_support::SetLineUp(g, status);
-        g.career.week.kind = static_cast<quindaro::MatchKind>(kind);
-        g.career.match.kickoffDone = 1;
-        g.career.match.nextMinute = 10;
-        g.career.match.periodEnd = 10;
-        g.career.match.minuteTwips = 20;
+        g.career.week->kind = static_cast<quindaro::MatchKind>(kind);
+        g.career.match->kickoffDone = 1;
+        g.career.match->nextMinute = 10;
+        g.career.match->periodEnd = 10;
+        g.career.match->minuteTwips = 20;
         auto& training = quindaro::Training(g);
         testing_support::PlantSkill(g, 6, 350);
         training.open = true;
         training.allotmentOpen = {true, true, true, true, true};
         training.dive = dives ? quindaro::TrainingState::Dive::Yes : quindaro::TrainingState::Dive::No;
-        auto& record = g.career.record;
+        auto& record = *g.career.record;
         record.coach = 3;
         record.fans = -1;
-        g.career.life = {.health = Health::Fit, .weeksOut = 0, .yellowCards = 2};
+        *g.career.life = {.health = Health::Fit, .weeksOut = 0, .yellowCards = 2};
         rig.platform.sound.played.clear();  // the set-up screen's jingle
     }
     // Minute 10 (again), with the roll x.
     void play(int x)
     {
-        g.career.match.nextMinute = 10;
-        g.career.match.minuteTwips = 20;
+        g.career.match->nextMinute = 10;
+        g.career.match->minuteTwips = 20;
         draws({Roll(x), kNoChance});
         m.start.show();
         m.start.click();
@@ -180,20 +187,20 @@ TEST(Incidents, EveryRollValueWithItsConditions)
         SCOPED_TRACE("x " + std::to_string(row.x) + ", " + row.status + ", kind " + std::to_string(row.kind) +
                      (row.dives ? ", dives" : ""));
         OneMinute t(row.status, row.kind, row.dives);
-        t.g.career.match.yellowCards = static_cast<std::int16_t>(row.yellowBefore);
+        t.g.career.match->yellowCards = static_cast<std::int16_t>(row.yellowBefore);
         // While the box is open the sound has played and nothing has changed yet.
         bool boxSeen = false;
         t.rig.platform.host.pushResponder([&](platform::Form& box) {
             boxSeen = true;
             EXPECT_EQ(t.sounds().size(), row.sound[0] == '\0' ? 0u : 1u);
             EXPECT_EQ(t.m.lineUpStatus.caption(), row.status);
-            EXPECT_EQ(t.g.career.cycle.weeksOut, 0);
-            EXPECT_EQ(t.g.career.life.health, Health::Fit);
-            EXPECT_EQ(t.g.career.life.yellowCards, 2);
-            EXPECT_EQ(std::to_string(t.g.career.record.coach), "3");
-            EXPECT_EQ(std::to_string(t.g.career.record.fans), "-1");
+            EXPECT_EQ(t.g.career.cycle->weeksOut, 0);
+            EXPECT_EQ(t.g.career.life->health, Health::Fit);
+            EXPECT_EQ(t.g.career.life->yellowCards, 2);
+            EXPECT_EQ(std::to_string(t.g.career.record->coach), "3");
+            EXPECT_EQ(std::to_string(t.g.career.record->fans), "-1");
             EXPECT_EQ(t.m.opponentScore.caption(), "0");
-            EXPECT_EQ(t.g.career.match.yellowCards, row.yellowBefore);
+            EXPECT_EQ(t.g.career.match->yellowCards, row.yellowBefore);
             EXPECT_TRUE(t.trainingOpen());
             t.rig.platform.host.defaultResponder(box);
         });
@@ -212,10 +219,10 @@ TEST(Incidents, EveryRollValueWithItsConditions)
             row.sound[0] == '\0' ? std::vector<std::string>{} : std::vector<std::string>{row.sound};
         EXPECT_EQ(t.sounds(), sounds);
 
-        auto& life = t.g.career.life;
-        auto& record = t.g.career.record;
+        auto& life = *t.g.career.life;
+        auto& record = *t.g.career.record;
         EXPECT_EQ(t.m.lineUpStatus.caption(), row.lineUpStatus);
-        EXPECT_EQ(t.g.career.cycle.weeksOut, row.ausf);
+        EXPECT_EQ(t.g.career.cycle->weeksOut, row.ausf);
         EXPECT_EQ(HealthWord(life.health), row.health);
         EXPECT_EQ(std::to_string(life.weeksOut), row.weeksOut);
         EXPECT_EQ(std::to_string(life.yellowCards), row.karten);
@@ -223,10 +230,10 @@ TEST(Incidents, EveryRollValueWithItsConditions)
         EXPECT_EQ(std::to_string(record.fans), row.fabo);
         EXPECT_EQ(t.m.opponentScore.caption(), row.ta);
         EXPECT_EQ(t.m.ownScore.caption(), "0");
-        EXPECT_EQ(t.g.career.match.yellowCards, row.yellowAfter);
+        EXPECT_EQ(t.g.career.match->yellowCards, row.yellowAfter);
         EXPECT_EQ(t.trainingOpen(), row.trainingOpen);
         // The minute was played to its end.
-        EXPECT_EQ(t.g.career.match.nextMinute, 10);
+        EXPECT_EQ(t.g.career.match->nextMinute, 10);
         EXPECT_EQ(t.barTwips(), 10 * 123);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
@@ -236,7 +243,7 @@ TEST(Incidents, NoIncidentWhileThePlayerIsOut)
 {
     for (int x : {3000, 10, 2994, 2993, 2990, 0, 2940}) {
         OneMinute t(kOn, 0, true);
-        t.g.career.cycle.weeksOut = 1;
+        t.g.career.cycle->weeksOut = 1;
         t.play(x);
         EXPECT_TRUE(t.rig.messages.empty()) << x;
         EXPECT_EQ(t.m.lineUpStatus.caption(), kOn);
@@ -254,9 +261,9 @@ TEST(Incidents, TheInjuryWeeksFollowTheSkillTotal)
         OneMinute t(kOn, 1, false);
         testing_support::PlantSkill(t.g, 6, c.total);
         t.play(3000);
-        EXPECT_EQ(t.g.career.cycle.weeksOut, c.weeks) << c.total;
-        EXPECT_EQ(t.g.career.life.weeksOut, c.weeks);
-        EXPECT_EQ(t.g.career.life.health, Health::Injured);
+        EXPECT_EQ(t.g.career.cycle->weeksOut, c.weeks) << c.total;
+        EXPECT_EQ(t.g.career.life->weeksOut, c.weeks);
+        EXPECT_EQ(t.g.career.life->health, Health::Injured);
         EXPECT_EQ(t.m.lineUpStatus.caption(), "recién lesionado");
         EXPECT_FALSE(t.trainingOpen());
     }
@@ -266,16 +273,16 @@ TEST(Incidents, TwoYellowCardsInOneMatchSendThePlayerOffAndLeaveTheCountAsBefore
 {
     OneMinute t(kOn, 0, false);
     t.play(3);  // protest: yellow
-    EXPECT_EQ(t.g.career.life.yellowCards, 3);
-    EXPECT_EQ(t.g.career.match.yellowCards, 1);
+    EXPECT_EQ(t.g.career.life->yellowCards, 3);
+    EXPECT_EQ(t.g.career.match->yellowCards, 1);
     t.play(2942);  // a foul: the second card of the match is red
     ASSERT_EQ(t.rig.messages.size(), 2u);
     EXPECT_EQ(t.rig.messages[1].title, "Falta");
     EXPECT_EQ(t.rig.messages[1].picture, 2);
-    EXPECT_EQ(t.g.career.life.yellowCards, 2);
-    EXPECT_EQ(t.g.career.match.yellowCards, 2);
+    EXPECT_EQ(t.g.career.life->yellowCards, 2);
+    EXPECT_EQ(t.g.career.match->yellowCards, 2);
     EXPECT_EQ(t.m.lineUpStatus.caption(), "recién sancionado");
-    EXPECT_EQ(t.g.career.cycle.weeksOut, 1);
+    EXPECT_EQ(t.g.career.cycle->weeksOut, 1);
     // From now on no card and no incident.
     t.play(0);
     EXPECT_EQ(t.rig.messages.size(), 2u);
@@ -284,13 +291,13 @@ TEST(Incidents, TwoYellowCardsInOneMatchSendThePlayerOffAndLeaveTheCountAsBefore
 TEST(Incidents, RatingsStepWithoutBoundsAndTheLostBallMovesTheMood)
 {
     OneMinute t(kOn, 0, false);
-    t.g.career.record.coach = -20;
-    t.g.career.record.fans = 20;
+    t.g.career.record->coach = -20;
+    t.g.career.record->fans = 20;
     t.play(2992);
-    EXPECT_EQ(std::to_string(t.g.career.record.fans), "21");
+    EXPECT_EQ(std::to_string(t.g.career.record->fans), "21");
     t.play(2989);
-    EXPECT_EQ(std::to_string(t.g.career.record.coach), "-21");
-    EXPECT_EQ(std::to_string(t.g.career.record.fans), "20");
+    EXPECT_EQ(std::to_string(t.g.career.record->coach), "-21");
+    EXPECT_EQ(std::to_string(t.g.career.record->fans), "20");
     EXPECT_EQ(t.m.opponentScore.caption(), "1");
     EXPECT_EQ(t.visibleMood(), 3);  // one goal behind
 }
@@ -312,7 +319,7 @@ TEST(Incidents, TheMinutesChanceRollFollowsAnIncident)
     t.draws({Roll(3000), match_testing::kChance, 0.0, 0.99});
     t.m.start.click();
     EXPECT_EQ(t.m.lineUpStatus.caption(), "recién lesionado");
-    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceMarked);
+    EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::ChanceMarked);
     EXPECT_EQ(t.m.chanceSide.caption(), "Club A");
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
@@ -323,7 +330,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
 {
     for (int x : {2594, 2494}) {
         OneMinute t(kOn, 0, true);
-        t.g.career.match.chances = 2;
+        t.g.career.match->chances = 2;
         // Captions left in colours of an earlier scene; the shot's skill turns red.
         auto& scene = *t.g.chanceScreen;
         const auto shade = [](int i) { return platform::Color::rgb(10 * i, 20, 30); };
@@ -349,7 +356,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         for (int i : {0, 1, 3, 5}) EXPECT_EQ(cs.skillValues[i].foreColor(), shade(i)) << i;
         EXPECT_EQ(cs.skillValues[2].foreColor(), untouched);
         for (int i = 0; i <= 11; ++i) EXPECT_TRUE(cs.Image16[i].enabled());
-        EXPECT_EQ(t.g.career.match.chances, 3);
+        EXPECT_EQ(t.g.career.match->chances, 3);
         EXPECT_EQ(t.m.chanceSide.caption(), "Club A");
         EXPECT_TRUE(t.m.isVisible());
         EXPECT_TRUE(cs.isVisible());
@@ -357,7 +364,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         // The match screen takes no input while the penalty waits.
         t.m.start.show();
         t.m.start.click();
-        EXPECT_EQ(t.g.career.match.nextMinute, 10);
+        EXPECT_EQ(t.g.career.match->nextMinute, 10);
         EXPECT_EQ(t.m.Command1.visible(), false);
         t.m.start.hide();
 
@@ -368,19 +375,19 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         t.draws({0.1, 0.9});  // past the keeper, the skill doubled
         cs.Image16[0].mouseUp(platform::MouseButton::Left, 0, 5, 5);
         EXPECT_EQ(t.m.ownScore.caption(), "1");
-        EXPECT_EQ(t.g.career.week.playerGoals, 1);
+        EXPECT_EQ(t.g.career.week->playerGoals, 1);
         t.draws({0.1});
         cs.Command1.click();
         // The minute was not finished: the bar and the loop's start are as before.
-        EXPECT_EQ(t.g.career.match.nextMinute, 10);
+        EXPECT_EQ(t.g.career.match->nextMinute, 10);
         EXPECT_EQ(t.barTwips(), 20);
-        EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceClosed);  // the chance screen's "Continuar"
+        EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::ChanceClosed);  // the chance screen's "Continuar"
 
         // A second later play goes on from the same minute, with a new roll.
         t.draws({kNoIncident, kNoChance});
         t.advance(1.2);
-        EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::Idle);
-        EXPECT_EQ(t.g.career.match.nextMinute, 10);
+        EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::Idle);
+        EXPECT_EQ(t.g.career.match->nextMinute, 10);
         EXPECT_EQ(t.barTwips(), 10 * 123);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
@@ -391,7 +398,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
 TEST(Incidents, TheMatchWaitsForTheIncidentBox)
 {
     Match t;
-    t.g.career.record.fans = 0;
+    t.g.career.record->fans = 0;
     t.quiet(5);
     t.draws({Roll(2993), kNoChance});
     t.quiet(40);
@@ -400,20 +407,20 @@ TEST(Incidents, TheMatchWaitsForTheIncidentBox)
         auto& box = dynamic_cast<quindaro::MessageBox&>(form);
         asked = true;
         EXPECT_EQ(box.Label1.caption(), "Defensa");
-        EXPECT_EQ(t.g.career.match.nextMinute, 4);
+        EXPECT_EQ(t.g.career.match->nextMinute, 4);
         const std::size_t left = t.rig.platform.random.remaining();
         t.advance(5);  // thousands of ticks
         EXPECT_EQ(t.rig.platform.random.remaining(), left);
-        EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::Idle);
-        EXPECT_EQ(t.g.career.match.autoResume, false);
-        EXPECT_EQ(t.g.career.match.nextMinute, 4);
-        EXPECT_EQ(std::to_string(t.g.career.record.fans), "0");  // the effect follows the box
+        EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::Idle);
+        EXPECT_EQ(t.g.career.match->autoResume, false);
+        EXPECT_EQ(t.g.career.match->nextMinute, 4);
+        EXPECT_EQ(std::to_string(t.g.career.record->fans), "0");  // the effect follows the box
         box.Label3.click();
     });
     t.m.start.click();
     EXPECT_TRUE(asked);
-    EXPECT_EQ(std::to_string(t.g.career.record.fans), "1");
-    EXPECT_EQ(t.g.career.match.nextMinute, 45);
+    EXPECT_EQ(std::to_string(t.g.career.record->fans), "1");
+    EXPECT_EQ(t.g.career.match->nextMinute, 45);
     EXPECT_TRUE(t.g.betweenPeriodsScreen.object().isVisible());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }

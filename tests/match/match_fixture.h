@@ -5,6 +5,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/profile.h"
 #include "support/match_parts.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
@@ -29,7 +33,7 @@ struct Match {
         rig.startTraining();
         g.careerSetup->hide();
         rig.platform.sound.played.clear();
-        g.career.profile.club = "Club A";
+        g.career.profile->club = "Club A";
         testing_support::SetCompetition(g, "Jornada");
         testing_support::SetRound(g, 3);
         testing_support::SetOwnSide(g, "Club A");
@@ -38,9 +42,9 @@ struct Match {
         testing_support::SetOwnStrength(g, "50");
         testing_support::SetOpponentStrength(g, "50");
         testing_support::SetLineUp(g, "alineado");
-        g.career.week.matchday = 3;
-        g.career.week.kind = quindaro::MatchKind::League;
-        g.career.match.periodEnd = 45;
+        g.career.week->matchday = 3;
+        g.career.week->kind = quindaro::MatchKind::League;
+        g.career.match->periodEnd = 45;
         testing_support::SetScore(g, 0, 0);
         m.Command1.hide();
         m.start.show();
@@ -62,7 +66,7 @@ struct Match {
     double now() { return rig.platform.clock.monotonic(); }
     const std::vector<std::string>& sounds() { return rig.platform.sound.played; }
     // The minute count (the engine's), and the bar the screen draws of it.
-    int barTwips() { return g.career.match.minuteTwips; }
+    int barTwips() { return g.career.match->minuteTwips; }
     int drawnBarTwips() { return m.Image8.widthTwips(); }
     int visibleMood()
     {

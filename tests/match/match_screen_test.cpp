@@ -14,6 +14,18 @@
 #include "match/match_screen.h"
 #include "game/stored_words.h"
 #include "match_fixture.h"
+#include "state/cups.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/next_match.h"
+#include "state/season_runs.h"
+#include "state/tournaments.h"
+#include "state/week_cycle.h"
 #include "top/career_setup.h"
 #include "support/match_sheet.h"
 
@@ -26,15 +38,15 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
 {
     GameRig rig;
     auto& m = *rig.g().matchScreen;
-    EXPECT_EQ(rig.g().career.week.matchday, 0);
-    EXPECT_EQ(rig.g().career.cycle.fixtureShift, 1);
-    EXPECT_EQ(rig.g().career.cups.inCup, 1);
-    EXPECT_EQ(rig.g().career.cups.inEurope, 1);
-    EXPECT_EQ(rig.g().career.cycle.salaryLevel, 1);
-    EXPECT_EQ(rig.g().career.nationalTeam.goesOn, 1);
-    EXPECT_EQ(rig.g().career.match.clock, quindaro::MatchState::Clock::Idle);
-    EXPECT_EQ(rig.g().career.match.minuteTwips, quindaro::bar::kFreshMatch);
-    EXPECT_FALSE(rig.g().career.match.clubStrength.has_value());
+    EXPECT_EQ(rig.g().career.week->matchday, 0);
+    EXPECT_EQ(rig.g().career.cycle->fixtureShift, 1);
+    EXPECT_EQ(rig.g().career.cups->inCup, 1);
+    EXPECT_EQ(rig.g().career.cups->inEurope, 1);
+    EXPECT_EQ(rig.g().career.cycle->salaryLevel, 1);
+    EXPECT_EQ(rig.g().career.nationalTeam->goesOn, 1);
+    EXPECT_EQ(rig.g().career.match->clock, quindaro::MatchState::Clock::Idle);
+    EXPECT_EQ(rig.g().career.match->minuteTwips, quindaro::bar::kFreshMatch);
+    EXPECT_FALSE(rig.g().career.match->clubStrength.has_value());
     EXPECT_EQ(quindaro::kSalaryByLevel[0], 700);
     EXPECT_EQ(quindaro::kSalaryByLevel[10], 40000);
     EXPECT_FALSE(m.start.visible());
@@ -65,11 +77,11 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
 {
     GameRig rig;
     auto& m = *rig.g().matchScreen;
-    rig.g().career.week.matchday = 1;
+    rig.g().career.week->matchday = 1;
     testing_support::SetOpponent(rig.g(), "Club B");
     m.show();
     m.Command1.hide();  // the kick-off hides the next week's button
-    rig.g().career.match.minuteTwips = 30 * quindaro::bar::kTwipsPerMinute;
+    rig.g().career.match->minuteTwips = 30 * quindaro::bar::kTwipsPerMinute;
     EXPECT_TRUE(m.Label2[13].visible());  // half an hour without a chance
     m.chanceSide.setCaption("Club A");
     EXPECT_TRUE(m.Label2[12].visible());
@@ -79,7 +91,7 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
     m.chanceSide.setCaption("");  // play goes on
     EXPECT_FALSE(m.Label2[12].visible());
     EXPECT_FALSE(m.Label2[13].visible());
-    rig.g().career.match.minuteTwips = quindaro::bar::kFullTime;
+    rig.g().career.match->minuteTwips = quindaro::bar::kFullTime;
     m.chanceOutcome.setCaption("Sin gol");
     m.chanceOutcome.setCaption("");
     EXPECT_FALSE(m.Label2[13].visible());  // a chance in the last minute, played on
@@ -88,7 +100,7 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
     EXPECT_EQ(m.Label2[13].shownText(), "Final del partido");
     EXPECT_EQ(m.Label2[13].caption(), "Aún no ha habido ocasiones");  // kept as designed
 
-    rig.g().career.match.minuteTwips = quindaro::bar::kFreshMatch;  // the next week
+    rig.g().career.match->minuteTwips = quindaro::bar::kFreshMatch;  // the next week
     rig.g().betweenPeriodsScreen->show();
     rig.g().betweenPeriodsScreen->hide();
     EXPECT_TRUE(m.Label2[13].visible());
@@ -128,10 +140,10 @@ TEST(MatchScreen, TheMoodPictureFollowsTheScore)
 TEST(MatchScreen, AnOpponentGoalFromALevelScoreShowsItAtOnce)
 {
     Match t;
-    t.g.career.sheet.opponentGoals = 1;
+    t.g.career.sheet->opponentGoals = 1;
     t.g.showMatchSheet();
     EXPECT_EQ(t.visibleMood(), 3);
-    t.g.career.sheet.ownGoals = 3;
+    t.g.career.sheet->ownGoals = 3;
     t.g.showMatchSheet();
     EXPECT_EQ(t.visibleMood(), 6);
 }
@@ -338,7 +350,7 @@ TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
         EXPECT_FALSE(m.roundPanel.drawn());
     }
     // The summer club cup of the Americas shows its own name over the kept word.
-    rig.g().career.league.country = "Argentina";
+    rig.g().career.league->country = "Argentina";
     testing_support::SetOpponent(rig.g(), "Boca");
     testing_support::SetCompetition(rig.g(), "Copa Inter");
     testing_support::SetRound(rig.g(), 3);
@@ -371,14 +383,14 @@ struct Preseason {
         // The skills are loaded first, as in a running game; their first
         // use would load the set-up screen over the values set here.
         rig.startTraining();
-        g.career.league.country = land;
-        auto& table = g.career.leagueTable.tableClubs;
+        g.career.league->country = land;
+        auto& table = g.career.leagueTable->tableClubs;
         table.clear();
         for (int i = 0; i < 18; ++i) table.push_back(i == place ? "Club A" : "Rival " + std::to_string(i));
-        g.career.nextMatch.ownSide = "Club A";
-        g.career.runs.european = quindaro::EuropeanRunOf(european);
-        rig.g().career.week.matchday = 0;
-        g.career.cycle.fixtureShift = 0;
+        g.career.nextMatch->ownSide = "Club A";
+        g.career.runs->european = quindaro::EuropeanRunOf(european);
+        rig.g().career.week->matchday = 0;
+        g.career.cycle->fixtureShift = 0;
     }
 };
 
@@ -408,7 +420,7 @@ TEST(MatchActivation, ThePlacesOfTheClubCupByCountry)
         const quindaro::Career chosen = p.g.career;
         p.m.show();
         EXPECT_EQ(p.m.Command1.caption(), c.button) << c.land << " " << c.place << " " << c.european;
-        EXPECT_EQ(p.g.career.cycle.fixtureShift, 1);
+        EXPECT_EQ(p.g.career.cycle->fixtureShift, 1);
         EXPECT_TRUE(p.g.career == chosen) << "the screen's activation wrote into the career";
     }
 }
@@ -416,7 +428,7 @@ TEST(MatchActivation, ThePlacesOfTheClubCupByCountry)
 TEST(MatchActivation, AfterTheClubCupThePlacesAreNotTestedAgain)
 {
     Preseason p("Alemania", 7);
-    p.g.career.cups.seasonStart = quindaro::CupsState::Start::AfterClubCup;
+    p.g.career.cups->seasonStart = quindaro::CupsState::Start::AfterClubCup;
     quindaro::ChooseSeasonStart(p.g.career);
     p.m.show();
     EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
@@ -435,37 +447,37 @@ TEST(MatchActivation, BackFromAChanceAClubCupMatchIsTheClubCupsAgain)
 {
     Preseason p("Alemania", 2, "Liga de Campeones");
     testing_support::SetCompetition(p.g, "Copa Inter");
-    p.g.career.week.kind = quindaro::MatchKind::ClubCup;
+    p.g.career.week->kind = quindaro::MatchKind::ClubCup;
     p.m.show();
     p.g.chanceScreen->show();
-    p.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
+    p.g.career.week->kind = quindaro::MatchKind::EuropeanCup;
     p.g.chanceScreen->hide();
     quindaro::ChooseSeasonStart(p.g.career);
-    EXPECT_EQ(p.g.career.week.kind, quindaro::MatchKind::EuropeanCup);
+    EXPECT_EQ(p.g.career.week->kind, quindaro::MatchKind::EuropeanCup);
 
     Preseason q("Alemania", 2);
     testing_support::SetCompetition(q.g, "Copa Inter");
-    q.g.career.week.kind = quindaro::MatchKind::ClubCup;  // as the cup's match is prepared
+    q.g.career.week->kind = quindaro::MatchKind::ClubCup;  // as the cup's match is prepared
     q.m.show();
     q.g.chanceScreen->EnterDivePenalty();
-    EXPECT_EQ(q.g.career.week.kind, quindaro::MatchKind::EuropeanCup);  // the chance's opening
+    EXPECT_EQ(q.g.career.week->kind, quindaro::MatchKind::EuropeanCup);  // the chance's opening
     q.rig.platform.random.push({0.1});  // "Continuar" does not substitute
     q.g.chanceScreen->Command1.click();
-    EXPECT_EQ(q.g.career.week.kind, quindaro::MatchKind::ClubCup);
+    EXPECT_EQ(q.g.career.week->kind, quindaro::MatchKind::ClubCup);
 }
 
 TEST(MatchActivation, FromTheFirstMatchdayOnNothingChanges)
 {
     Preseason p("Alemania", 7);
-    p.g.career.week.matchday = 1;
-    p.g.career.cups.seasonStart = quindaro::CupsState::Start::AfterClubCup;
+    p.g.career.week->matchday = 1;
+    p.g.career.cups->seasonStart = quindaro::CupsState::Start::AfterClubCup;
     testing_support::SetCompetition(p.g, "Copa Inter");
     quindaro::ChooseSeasonStart(p.g.career);
     p.m.show();
-    EXPECT_EQ(p.g.career.cups.seasonStart, quindaro::CupsState::Start::AfterClubCup);
+    EXPECT_EQ(p.g.career.cups->seasonStart, quindaro::CupsState::Start::AfterClubCup);
     EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
-    EXPECT_EQ(p.g.career.cycle.fixtureShift, 0);
-    EXPECT_EQ(p.g.career.week.kind, quindaro::MatchKind::League);
+    EXPECT_EQ(p.g.career.cycle->fixtureShift, 0);
+    EXPECT_EQ(p.g.career.week->kind, quindaro::MatchKind::League);
 }
 
 // A tournament's match taken into the sheet at matchday 0 chooses the
@@ -484,15 +496,15 @@ TEST(MatchActivation, ATournamentsMatchChoosesTheSeasonStart)
     };
     for (const auto& c : cases) {
         Preseason p("Alemania", 2);
-        p.g.career.week.kind = c.prepared;
+        p.g.career.week->kind = c.prepared;
         quindaro::TournamentState::Row row;
         row.side = "Club A";
         row.opponent = "Rival";
         row.opponentStrength = "61";
         quindaro::TakeTournamentMatch(p.g, c.competition, quindaro::SheetVenue::ClubCupStadium, 2, "70", row);
-        EXPECT_EQ(p.g.career.cycle.fixtureShift, 1);
-        EXPECT_EQ(p.g.career.week.kind, c.counted);
-        EXPECT_EQ(p.g.career.sheet.opponent, "Rival");
+        EXPECT_EQ(p.g.career.cycle->fixtureShift, 1);
+        EXPECT_EQ(p.g.career.week->kind, c.counted);
+        EXPECT_EQ(p.g.career.sheet->opponent, "Rival");
     }
 }
 

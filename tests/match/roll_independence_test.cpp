@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "match/match_screen.h"
+#include "state/match.h"
 #include "support/game_rig.h"
 #include "support/match_sheet.h"
 
@@ -41,16 +42,16 @@ TEST(RollIndependence, TheChanceRollDoesNotFollowTheIncidentRoll)
     testing_support::SetOpponentStrength(g, "50");
     testing_support::SetLineUp(g, "en el banquillo");
     // One long period; each chance ends a call and the next call goes on.
-    g.career.match.minuteTwips = 20;
-    g.career.match.periodEnd = 30000;
-    g.career.match.nextMinute = 0;
+    g.career.match->minuteTwips = 20;
+    g.career.match->periodEnd = 30000;
+    g.career.match->nextMinute = 0;
     int calls = 0;
-    while (g.career.match.nextMinute < 25000 && calls < 10000) {
-        g.career.match.clock = quindaro::MatchState::Clock::Idle;
+    while (g.career.match->nextMinute < 25000 && calls < 10000) {
+        g.career.match->clock = quindaro::MatchState::Clock::Idle;
         m.start_Click();  // the clock stands still all along
         ++calls;
     }
-    ASSERT_GE(g.career.match.nextMinute, 25000) << "play does not move on";
+    ASSERT_GE(g.career.match->nextMinute, 25000) << "play does not move on";
 
     // Each minute draws the incident roll and the chance roll, and a chance
     // two more for its side.

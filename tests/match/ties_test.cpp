@@ -7,6 +7,17 @@
 #include "career/season_words.h"
 #include "platform/text.h"
 
+#include "state/cups.h"
+#include "state/fixture.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/news.h"
+#include "state/next_match.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/season_runs.h"
 #include "support/national_words.h"
 #include "full_time_fixture.h"
 #include "life/news.h"
@@ -20,12 +31,12 @@ namespace {
 struct Tie : Ending {
     Tie()
     {
-        g.career.week.kind = quindaro::MatchKind::EuropeanCup;
-        g.career.match.secondLegsDue = 1.0;
+        g.career.week->kind = quindaro::MatchKind::EuropeanCup;
+        g.career.match->secondLegsDue = 1.0;
         testing_support::SetCompetition(g, "Copa UEFA");
         testing_support::SetRound(g, 2);
         testing_support::SetVenue(g, "Partido fuera de casa");
-        g.career.runs.european = quindaro::EuropeanRun::UefaCup;
+        g.career.runs->european = quindaro::EuropeanRun::UefaCup;
     }
 };
 
@@ -35,21 +46,21 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
     Tie t;
     t.playLastMinute("2", "1");
     EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
-    EXPECT_EQ(t.g.career.match.secondLegsDue, 0);
+    EXPECT_EQ(t.g.career.match->secondLegsDue, 0);
     // the home side on top: the opponent, then the own side
     EXPECT_EQ(t.hz.homeGoals.caption(), "1");
     EXPECT_EQ(t.hz.awayGoals.caption(), "2");
     EXPECT_TRUE(t.inFront(t.hz));
     EXPECT_TRUE(t.m.isVisible());
     EXPECT_FALSE(t.m.Command1.visible());
-    EXPECT_EQ(t.g.career.match.periodEnd, 45);
+    EXPECT_EQ(t.g.career.match->periodEnd, 45);
     EXPECT_EQ(t.barTwips(), 15);
-    EXPECT_EQ(t.g.career.match.nextMinute, 1);
+    EXPECT_EQ(t.g.career.match->nextMinute, 1);
 
-    t.g.career.match.chances = 2;
+    t.g.career.match->chances = 2;
     t.playSecondLegFirstHalf(true);
     EXPECT_EQ(t.m.Label2[4].caption(), "Partido en casa");
-    EXPECT_EQ(t.g.career.match.chances, 0);
+    EXPECT_EQ(t.g.career.match->chances, 0);
     // The second leg goes on from the first leg's score and stops at
     // half-time, the screen between the periods in front.
     EXPECT_EQ(t.m.ownScore.caption(), "2");
@@ -61,7 +72,7 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_FALSE(t.m.Label2[12].visible());
     EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
-    EXPECT_NE(t.g.career.match.periodEnd, 30);  // no extra time
+    EXPECT_NE(t.g.career.match->periodEnd, 30);  // no extra time
     EXPECT_EQ(t.m.ownScore.caption(), "2");
     EXPECT_EQ(t.m.opponentScore.caption(), "3");
 }
@@ -76,7 +87,7 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
     EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
     EXPECT_TRUE(t.inFront(t.hz));
     EXPECT_TRUE(t.m.isVisible());
-    EXPECT_EQ(t.g.career.match.periodEnd, 30);
+    EXPECT_EQ(t.g.career.match->periodEnd, 30);
     EXPECT_EQ(t.barTwips(), 3690);
     EXPECT_FALSE(t.m.Command1.visible());
 
@@ -109,7 +120,7 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
 TEST(EuropeanTie, DecidedExtraTimeEndsTheTie)
 {
     Tie t;
-    t.g.career.match.secondLegsDue = 0.0;
+    t.g.career.match->secondLegsDue = 0.0;
     t.playLastMinuteOfExtraTime("10", "9");
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.m.Label2[11].caption(), "-");
@@ -141,12 +152,12 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Tie t;
-        t.g.career.match.secondLegsDue = 0.0;  // a European tie's second leg
-        t.g.career.week.kind = c.kind;
+        t.g.career.match->secondLegsDue = 0.0;  // a European tie's second leg
+        t.g.career.week->kind = c.kind;
         // a shoot-out's draws, should one come: the loser scores 2, we win
         t.playLastMinuteOfExtraTime(c.own, c.opponent, {0.5, 0.2});
         EXPECT_EQ(t.hz.Label5.caption() == "Tanda de penaltis", c.penalties);
-        EXPECT_EQ(t.g.career.week.wentToPenalties, c.penalties);  // what the week's report reads
+        EXPECT_EQ(t.g.career.week->wentToPenalties, c.penalties);  // what the week's report reads
         EXPECT_EQ(t.inFront(t.hz), c.penalties);
         EXPECT_EQ(t.inFront(t.m.form), !c.penalties);
         EXPECT_EQ(t.m.Command1.visible(), !c.penalties);
@@ -182,22 +193,22 @@ TEST(EuropeanTie, ChampionsLeagueGroupPairing)
     };
     for (const auto& c : cases) {
         Tie t;
-        t.g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
-        t.g.career.runs.championsPoints = 4;
-        t.g.career.runs.championsPointsShown = false;
+        t.g.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
+        t.g.career.runs->championsPoints = 4;
+        t.g.career.runs->championsPointsShown = false;
         testing_support::SetCompetition(t.g, "Liga de Campeones");
         testing_support::SetRound(t.g, c.round);
         const bool group = c.extraTimeWhenLevel == false;
         t.playLastMinute(c.own, c.opponent);
         t.playSecondLegFirstHalf(!group && std::string(c.own) > c.opponent);
-        EXPECT_EQ(t.g.career.runs.championsPoints, 4 + c.points) << c.round << " " << c.own;
-        EXPECT_TRUE(t.g.career.runs.championsPointsShown);
+        EXPECT_EQ(t.g.career.runs->championsPoints, 4 + c.points) << c.round << " " << c.own;
+        EXPECT_TRUE(t.g.career.runs->championsPointsShown);
         EXPECT_EQ(t.m.ownScore.caption(), group ? "0" : c.own) << c.round;
 
         t.playLastMinute("1", "1");
         EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
         EXPECT_EQ(t.m.Command1.visible(), !c.extraTimeWhenLevel) << c.round;
-        EXPECT_EQ(t.g.career.match.periodEnd == 30, c.extraTimeWhenLevel) << c.round;
+        EXPECT_EQ(t.g.career.match->periodEnd == 30, c.extraTimeWhenLevel) << c.round;
     }
 }
 
@@ -205,10 +216,10 @@ TEST(EuropeanTie, ChampionsLeagueGroupPairing)
 TEST(EuropeanTie, NoGroupPointsOutsideTheChampionsLeague)
 {
     Tie t;
-    t.g.career.runs.championsPoints = 4;
+    t.g.career.runs->championsPoints = 4;
     t.playLastMinute("3", "0");
     t.playSecondLegFirstHalf(true);
-    EXPECT_EQ(t.g.career.runs.championsPoints, 4);
+    EXPECT_EQ(t.g.career.runs->championsPoints, 4);
     EXPECT_EQ(t.m.ownScore.caption(), "3");
 }
 
@@ -228,19 +239,19 @@ TEST(SecondLeg, LineUpAndGamesCounted)
     };
     for (const auto& c : cases) {
         Tie t;
-        t.g.career.week.kind = quindaro::MatchKind::NationalTeam;  // a national qualifier counts in column 3
-        t.g.career.nationalTeam.match = testing_support::NationalMatchNamed("Partido de clasificación");
-        t.g.career.record.games[3] = 4;
-        t.g.career.record.careerGames[3] = 20;
+        t.g.career.week->kind = quindaro::MatchKind::NationalTeam;  // a national qualifier counts in column 3
+        t.g.career.nationalTeam->match = testing_support::NationalMatchNamed("Partido de clasificación");
+        t.g.career.record->games[3] = 4;
+        t.g.career.record->careerGames[3] = 20;
         t.playLastMinute("0", "0");
         testing_support::SetLineUp(t.g, c.before);
         if (c.draw >= 0) t.draws({c.draw});
         t.ownChance();  // the second leg stops at its first minute
         t.hz.Command1.click();
         EXPECT_EQ(t.m.lineUpStatus.caption(), c.after) << c.before << " " << c.draw;
-        EXPECT_EQ(std::to_string(t.g.career.record.games[3]), c.counted ? "5" : "4") << c.before;
-        EXPECT_EQ(std::to_string(t.g.career.record.careerGames[3]), c.counted ? "21" : "20") << c.before;
-        EXPECT_EQ(std::to_string(t.g.career.record.games[2]), "0") << c.before;
+        EXPECT_EQ(std::to_string(t.g.career.record->games[3]), c.counted ? "5" : "4") << c.before;
+        EXPECT_EQ(std::to_string(t.g.career.record->careerGames[3]), c.counted ? "21" : "20") << c.before;
+        EXPECT_EQ(std::to_string(t.g.career.record->games[2]), "0") << c.before;
     }
 }
 
@@ -273,7 +284,7 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.verdict);
         Ending t;
-        t.g.career.week.kind = quindaro::MatchKind::Cup;
+        t.g.career.week->kind = quindaro::MatchKind::Cup;
         testing_support::SetVenue(t.g, c.venue);
         t.playLastMinuteOfExtraTime(c.level, c.level, {c.penalties, c.winner});
         EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
@@ -308,16 +319,16 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
 TEST(PenaltyShootOut, TheWeeksPaperSaysTheTieWentToPenalties)
 {
     Ending t;
-    t.g.career.week.kind = quindaro::MatchKind::Cup;
-    t.g.career.cups.cupRound = 2;
-    t.g.career.cups.cupTiesWon = 1;
+    t.g.career.week->kind = quindaro::MatchKind::Cup;
+    t.g.career.cups->cupRound = 2;
+    t.g.career.cups->cupTiesWon = 1;
     t.playLastMinuteOfExtraTime("1", "1", {0.5, 0.6});  // the loser scores 2, the opponent wins
     t.hz.Command1.click();
     ASSERT_EQ(t.m.ownScore.caption(), "3");
     ASSERT_EQ(t.m.opponentScore.caption(), "4");
     for (int i = 0; i < 40; ++i) t.draws({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
     t.m.Command1.click();
-    EXPECT_EQ(t.g.career.news.headline, "El Club A cae en los penaltis ante el Club B y queda fuera de la copa");
+    EXPECT_EQ(t.g.career.news->headline, "El Club A cae en los penaltis ante el Club B y queda fuera de la copa");
 }
 
 // A national-cup tie is one match: level means extra time, with the match
@@ -325,18 +336,18 @@ TEST(PenaltyShootOut, TheWeeksPaperSaysTheTieWentToPenalties)
 TEST(NationalCup, LevelMatchGoesToExtraTime)
 {
     Ending t;
-    t.g.career.week.kind = quindaro::MatchKind::Cup;
+    t.g.career.week->kind = quindaro::MatchKind::Cup;
     t.playLastMinute("10", "9");
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_TRUE(t.m.isVisible());
 
     Ending u;
-    u.g.career.week.kind = quindaro::MatchKind::Cup;
+    u.g.career.week->kind = quindaro::MatchKind::Cup;
     u.playLastMinute("4", "4");
     EXPECT_FALSE(u.m.isVisible());
     EXPECT_EQ(u.hz.Label5.caption(), "Prórroga");
     EXPECT_EQ(u.hz.homeGoals.caption(), "4");
-    EXPECT_EQ(u.g.career.match.periodEnd, 30);
+    EXPECT_EQ(u.g.career.match->periodEnd, 30);
     EXPECT_EQ(u.barTwips(), 15);
     EXPECT_FALSE(u.m.Command1.visible());
     u.quiet(30);
@@ -349,31 +360,31 @@ TEST(NationalCup, LevelMatchGoesToExtraTime)
 struct NationalMatch : Ending {
     NationalMatch()
     {
-        g.career.week.kind = quindaro::MatchKind::NationalTeam;
-        g.career.profile.club = "Club A";
-        g.career.nextMatch.ownSide = "Patria";
-        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(70);
-        g.career.match.clubStrength = 55.0;
-        g.career.nationalTeam.opponent = "Vecino";
-        g.career.nationalTeam.opponentStrength = "66";
-        g.career.nationalTeam.qualifierPoints = 2;
+        g.career.week->kind = quindaro::MatchKind::NationalTeam;
+        g.career.profile->club = "Club A";
+        g.career.nextMatch->ownSide = "Patria";
+        g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(70);
+        g.career.match->clubStrength = 55.0;
+        g.career.nationalTeam->opponent = "Vecino";
+        g.career.nationalTeam->opponentStrength = "66";
+        g.career.nationalTeam->qualifierPoints = 2;
     }
     void clubRestored()
     {
-        EXPECT_EQ(g.career.nextMatch.ownSide, "Club A");
-        EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 55);
+        EXPECT_EQ(g.career.nextMatch->ownSide, "Club A");
+        EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 55);
     }
 };
 
 TEST(NationalMatch, FriendlyBooksNoPoints)
 {
     NationalMatch t;
-    t.g.career.nationalTeam.match = testing_support::NationalMatchNamed("Partido amistoso");
-    t.g.career.match.secondLegsDue = 1.0;
+    t.g.career.nationalTeam->match = testing_support::NationalMatchNamed("Partido amistoso");
+    t.g.career.match->secondLegsDue = 1.0;
     t.playLastMinute("3", "0");
-    EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), "2");
-    EXPECT_EQ(t.g.career.nationalTeam.opponent.value_or(""), "-");
-    EXPECT_EQ(t.g.career.nationalTeam.opponentStrength, "-");
+    EXPECT_EQ(std::to_string(t.g.career.nationalTeam->qualifierPoints), "2");
+    EXPECT_EQ(t.g.career.nationalTeam->opponent.value_or(""), "-");
+    EXPECT_EQ(t.g.career.nationalTeam->opponentStrength, "-");
     t.clubRestored();
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.m.ownScore.caption(), "3");
@@ -394,23 +405,23 @@ TEST(NationalMatch, QualifierBooksEachLeg)
     };
     for (const auto& c : cases) {
         NationalMatch t;
-        t.g.career.nationalTeam.match = testing_support::NationalMatchNamed("");  // any caption but a friendly's is a qualifier
-        t.g.career.match.secondLegsDue = 1.0;
+        t.g.career.nationalTeam->match = testing_support::NationalMatchNamed("");  // any caption but a friendly's is a qualifier
+        t.g.career.match->secondLegsDue = 1.0;
         t.playLastMinute(c.first[0], c.first[1]);
         EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
         EXPECT_EQ(t.hz.homeGoals.caption(), c.first[0]);
         EXPECT_EQ(t.m.ownScore.caption(), "0");
         EXPECT_EQ(t.m.opponentScore.caption(), "0");
-        EXPECT_EQ(t.g.career.match.secondLegsDue, 0);
+        EXPECT_EQ(t.g.career.match->secondLegsDue, 0);
         EXPECT_FALSE(t.m.Command1.visible());
-        EXPECT_EQ(t.g.career.nationalTeam.opponent.value_or(""), "Vecino");
+        EXPECT_EQ(t.g.career.nationalTeam->opponent.value_or(""), "Vecino");
         t.clubRestored();
 
         t.playSecondLegFirstHalf(false);
         EXPECT_EQ(t.m.ownScore.caption(), "0");
         t.playLastMinute(c.second[0], c.second[1]);
-        EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), c.points) << c.first[0] << ":" << c.first[1];
-        EXPECT_EQ(t.g.career.nationalTeam.opponent.value_or(""), "-");
+        EXPECT_EQ(std::to_string(t.g.career.nationalTeam->qualifierPoints), c.points) << c.first[0] << ":" << c.first[1];
+        EXPECT_EQ(t.g.career.nationalTeam->opponent.value_or(""), "-");
         EXPECT_TRUE(t.m.Command1.visible());
         EXPECT_EQ(t.m.ownScore.caption(), c.second[0]);
         t.clubRestored();
@@ -426,8 +437,8 @@ TEST(NationalMatch, DuringATournamentItIsBookedThere)
     testing_support::SetRound(t.g, 1);
     t.playLastMinute("1", "0");
     EXPECT_EQ(t.g.nationalTournamentScreen->points.caption(), "3");
-    EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), "2");
-    EXPECT_EQ(t.g.career.nationalTeam.opponent.value_or(""), "Vecino");
+    EXPECT_EQ(std::to_string(t.g.career.nationalTeam->qualifierPoints), "2");
+    EXPECT_EQ(t.g.career.nationalTeam->opponent.value_or(""), "Vecino");
     EXPECT_TRUE(t.g.nationalTournamentScreen->isVisible());
 }
 

@@ -9,6 +9,10 @@
 #include "full_time_fixture.h"
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
 #include "support/match_sheet.h"
 
 using match_testing::TournamentEnding;
@@ -138,7 +142,7 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
         EXPECT_EQ(t.m.opponentScore.caption(), "0") << label;
         EXPECT_EQ(t.m.Label2[9].caption(), "45") << label;
         EXPECT_EQ(t.m.Label2[11].caption(), "90") << label;
-        EXPECT_EQ(t.g.career.match.nextMinute, 1) << label;
+        EXPECT_EQ(t.g.career.match->nextMinute, 1) << label;
         EXPECT_TRUE(t.m.Command1.visible()) << label;
         EXPECT_EQ(t.m.isVisible(), c.path != Path::ExtraTime) << label;
         // No row after the next one is opened; none but the played one is scored.
@@ -153,7 +157,7 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             }
         }
         if (c.nextRow >= 0) {
-            EXPECT_EQ(t.g.career.nationalTeam.goesOn, 1) << label;
+            EXPECT_EQ(t.g.career.nationalTeam->goesOn, 1) << label;
             EXPECT_EQ(screen.Command1.caption(), "Ir al siguiente partido") << label;
             EXPECT_EQ(screen.nextOpponent.caption(), screen.opponents[c.nextRow].caption()) << label;
             EXPECT_EQ(screen.nextOpponentStrength.caption(), std::to_string(60 + c.nextRow)) << label;
@@ -174,7 +178,7 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             }
             EXPECT_FALSE(screen.winner.visible()) << label;
         } else {
-            EXPECT_EQ(t.g.career.nationalTeam.goesOn, 0) << label;
+            EXPECT_EQ(t.g.career.nationalTeam->goesOn, 0) << label;
             EXPECT_EQ(screen.Command1.caption(), quindaro::kTournamentOverCaption) << label;
             EXPECT_EQ(screen.winner.caption(), c.winnerName) << label;
             EXPECT_TRUE(screen.winner.visible()) << label;
@@ -201,18 +205,18 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
         auto& screen = kind == 3 ? static_cast<TournamentScreen&>(*t.g.nationalTournamentScreen) : *t.g.interCupScreen;
         t.atMatch(screen, kind, 5);
         screen.kept().headline = "antes";
-        t.g.career.week.playerGoals = 1;
+        t.g.career.week->playerGoals = 1;
         t.playLastMinute("2", "2");
         EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
         EXPECT_EQ(t.hz.homeGoals.caption(), "2");
         EXPECT_TRUE(t.inFront(t.hz));
         EXPECT_TRUE(t.m.isVisible());
-        EXPECT_EQ(t.g.career.match.periodEnd, 30);
+        EXPECT_EQ(t.g.career.match->periodEnd, 30);
         EXPECT_EQ(t.barTwips(), 15);
         EXPECT_EQ(screen.kept().headline, "antes");
         EXPECT_EQ(screen.scores[4].caption(), "");
         EXPECT_EQ(t.m.ownScore.caption(), "2");
-        EXPECT_EQ(t.g.career.week.playerGoals, 1);
+        EXPECT_EQ(t.g.career.week->playerGoals, 1);
         // The extra time starts from the screen between the periods.
         t.quiet(30);
         t.draws({0.75, 0.2});  // still level after 30 minutes: penalties
@@ -253,7 +257,7 @@ TEST(TournamentBooking, FirstRoundVerdict)
         EXPECT_EQ(t.rig.messages[0].title, c.national ? "Selección nacional" : "Copa Inter");
         EXPECT_EQ(t.rig.messages[0].text, c.text);
         EXPECT_EQ(t.rig.messages[0].picture, 6);
-        EXPECT_EQ(t.g.career.nationalTeam.goesOn, c.goesOn ? 1 : 0) << c.text;
+        EXPECT_EQ(t.g.career.nationalTeam->goesOn, c.goesOn ? 1 : 0) << c.text;
         EXPECT_EQ(screen.ownSides[3].visible(), c.goesOn) << c.text;
         EXPECT_EQ(screen.sideDashes[3].visible(), c.goesOn) << c.text;
         EXPECT_EQ(screen.scores[3].visible(), c.goesOn) << c.text;
@@ -294,13 +298,13 @@ TEST(TournamentBooking, PlayerLineAndGoals)
         cup.kept().playerLine = "antes";
         cup.kept().playerGoals = 3;
         testing_support::SetLineUp(t.g, c.status);
-        t.g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
-        t.g.career.match.chances = 2;
+        t.g.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
+        t.g.career.match->chances = 2;
         t.playLastMinute("1", "0");
         EXPECT_EQ(cup.playerLine.caption(), c.playerLine) << c.status;
         EXPECT_EQ(cup.playerGoals.caption(), std::to_string(3 + c.goals)) << c.status;
-        EXPECT_EQ(t.g.career.week.playerGoals, 0);
-        EXPECT_EQ(t.g.career.match.chances, 0);
+        EXPECT_EQ(t.g.career.week->playerGoals, 0);
+        EXPECT_EQ(t.g.career.match->chances, 0);
     }
 }
 
@@ -329,7 +333,7 @@ TEST(TournamentBooking, ClubCupMatchWithoutARunningCup)
     EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
     EXPECT_EQ(cup.winner.caption(), "Equipo5");
     EXPECT_TRUE(cup.winner.visible());
-    EXPECT_EQ(t.g.career.nationalTeam.goesOn, 0);
+    EXPECT_EQ(t.g.career.nationalTeam->goesOn, 0);
 }
 
 // The whole cup through the screen's button: each press sets up the row
@@ -348,7 +352,7 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
         EXPECT_EQ(t.m.Label2[3].caption(), "Equipo" + std::to_string(n - 1));
         EXPECT_EQ(t.m.Label2[5].caption(), "55");
         EXPECT_EQ(t.m.Label2[6].caption(), std::to_string(59 + n));
-        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::ClubCup);
+        EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::ClubCup);
         EXPECT_TRUE(t.m.start.visible());
         EXPECT_EQ(cup.nextMatchNumber.caption(), std::to_string(n + 1));
         t.playLastMinute(scores[n - 1][0], scores[n - 1][1]);
@@ -357,9 +361,9 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
     EXPECT_EQ(cup.headline.caption(), "El Club A gana el campeonato tras vencer al Equipo5 por 1-0");
     EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
     cup.Command1.click();
-    EXPECT_EQ(t.g.career.nationalTeam.goesOn, 1);
+    EXPECT_EQ(t.g.career.nationalTeam->goesOn, 1);
     // back at matchday 0, where the cup's end offers the season's first week
-    EXPECT_EQ(t.g.career.week.matchday, 0);
+    EXPECT_EQ(t.g.career.week->matchday, 0);
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_FALSE(cup.isLoaded());
     EXPECT_TRUE(t.m.isVisible());

@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "career/season_words.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/season_runs.h"
 #include "support/national_words.h"
 #include "full_time_fixture.h"
 #include "support/match_sheet.h"
@@ -53,10 +58,10 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
         {"last twenty minutes after a substitution",
          [](Ending& t) {
              testing_support::SetLineUp(t.g, "en el banquillo");
-             t.g.career.match.kickoffDone = 1;
-             t.g.career.match.nextMinute = 70;
-             t.g.career.match.periodEnd = 70;
-             t.g.career.match.minuteTwips = 69 * 123;
+             t.g.career.match->kickoffDone = 1;
+             t.g.career.match->nextMinute = 70;
+             t.g.career.match->periodEnd = 70;
+             t.g.career.match->minuteTwips = 69 * 123;
              t.quiet(1);
              t.m.start_Click();
              ASSERT_EQ(t.hz.Label5.caption(), "Recta final");
@@ -68,7 +73,7 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
          ""},
         {"extra time",
          [](Ending& t) {
-             t.g.career.week.kind = quindaro::MatchKind::Cup;
+             t.g.career.week->kind = quindaro::MatchKind::Cup;
              t.playLastMinute("1", "1");
              ASSERT_EQ(t.hz.Label5.caption(), "Prórroga");
          },
@@ -79,9 +84,9 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
          "whistleshort.wav"},
         {"second leg",
          [](Ending& t) {
-             t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
-             t.g.career.match.secondLegsDue = 1.0;
-             t.g.career.runs.european = quindaro::EuropeanRun::UefaCup;
+             t.g.career.week->kind = quindaro::MatchKind::EuropeanCup;
+             t.g.career.match->secondLegsDue = 1.0;
+             t.g.career.runs->european = quindaro::EuropeanRun::UefaCup;
              t.playLastMinute("2", "1");
              ASSERT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
          },
@@ -93,18 +98,18 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
         {"league full time", Nothing, [](Ending& t) { t.playLastMinute("1", "0"); }, "10.wav"},
         {"first leg full time",
          [](Ending& t) {
-             t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
-             t.g.career.match.secondLegsDue = 1.0;
+             t.g.career.week->kind = quindaro::MatchKind::EuropeanCup;
+             t.g.career.match->secondLegsDue = 1.0;
          },
          [](Ending& t) { t.playLastMinute("0", "0"); }, "10.wav"},
         {"cup tie decided in extra time",
-         [](Ending& t) { t.g.career.week.kind = quindaro::MatchKind::Cup; },
+         [](Ending& t) { t.g.career.week->kind = quindaro::MatchKind::Cup; },
          [](Ending& t) { t.playLastMinuteOfExtraTime("2", "1"); }, ""},
         {"European tie decided in extra time",
-         [](Ending& t) { t.g.career.week.kind = quindaro::MatchKind::EuropeanCup; },
+         [](Ending& t) { t.g.career.week->kind = quindaro::MatchKind::EuropeanCup; },
          [](Ending& t) { t.playLastMinuteOfExtraTime("3", "2"); }, ""},
         {"shoot-out and its result",
-         [](Ending& t) { t.g.career.week.kind = quindaro::MatchKind::Cup; },
+         [](Ending& t) { t.g.career.week->kind = quindaro::MatchKind::Cup; },
          [](Ending& t) {
              t.playLastMinuteOfExtraTime("1", "1", {0.5, 0.2});
              t.hz.Command1.click();
@@ -134,9 +139,9 @@ TEST(Whistles, AWholeTieInOneWeek)
         SCOPED_TRACE(soundsOn ? "sounds on" : "sounds off");
         Ending t;
         t.g.settings.soundsOff = !soundsOn;
-        t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
-        t.g.career.match.secondLegsDue = 1.0;
-        t.g.career.runs.european = quindaro::EuropeanRun::UefaCup;
+        t.g.career.week->kind = quindaro::MatchKind::EuropeanCup;
+        t.g.career.match->secondLegsDue = 1.0;
+        t.g.career.runs->european = quindaro::EuropeanRun::UefaCup;
         auto& hz = t.hz;
 
         t.quiet(46);  // minutes 0 to 45
@@ -187,10 +192,10 @@ TEST(FullTime, OnlyWhenTheBarStandsAtTheNinetiethMinute)
         SCOPED_TRACE(c.what);
         Ending t;
         t.score("2", "1");
-        t.g.career.match.kickoffDone = 1;
-        t.g.career.match.nextMinute = 91;
-        t.g.career.match.periodEnd = 90;
-        t.g.career.match.minuteTwips = c.bar;
+        t.g.career.match->kickoffDone = 1;
+        t.g.career.match->nextMinute = 91;
+        t.g.career.match->periodEnd = 90;
+        t.g.career.match->minuteTwips = c.bar;
         t.m.chanceSide.setCaption("Club B");  // the side of the last chance
         t.m.start_Click();
         EXPECT_EQ(t.sounds(), c.fullTime ? Sounds{kFinalWhistle} : Sounds{});
@@ -206,40 +211,40 @@ TEST(FullTime, OnlyWhenTheBarStandsAtTheNinetiethMinute)
 TEST(FullTime, OnceWhenPlayGoesOnAfterAChanceInTheLastMinute)
 {
     Ending t;
-    t.g.career.week.kind = quindaro::MatchKind::NationalTeam;  // a qualifier's second leg books its points at full time
-    t.g.career.nationalTeam.match = testing_support::NationalMatchNamed("Partido de clasificación");
-    t.g.career.nationalTeam.qualifierPoints = 2;
-    t.g.career.match.secondLegsDue = 0.0;
+    t.g.career.week->kind = quindaro::MatchKind::NationalTeam;  // a qualifier's second leg books its points at full time
+    t.g.career.nationalTeam->match = testing_support::NationalMatchNamed("Partido de clasificación");
+    t.g.career.nationalTeam->qualifierPoints = 2;
+    t.g.career.match->secondLegsDue = 0.0;
     t.score("1", "0");
-    t.g.career.match.kickoffDone = 1;
-    t.g.career.match.nextMinute = 89;
-    t.g.career.match.periodEnd = 90;
-    t.g.career.match.minuteTwips = 88 * 123;
+    t.g.career.match->kickoffDone = 1;
+    t.g.career.match->nextMinute = 89;
+    t.g.career.match->periodEnd = 90;
+    t.g.career.match->minuteTwips = 88 * 123;
     t.quiet(1);           // minute 89
     t.opponentChance();   // minute 90
     t.m.start_Click();
     EXPECT_EQ(t.barTwips(), 89 * 123);
-    EXPECT_EQ(t.g.career.match.clock, quindaro::MatchState::Clock::ChanceMarked);
+    EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::ChanceMarked);
 
     t.draws({0.1});  // the opponent's chance: no goal
     t.quiet(1);      // minute 90 again
     t.advance(1.1);  // the waiting time of the chance
     EXPECT_TRUE(t.sounds().empty());
     EXPECT_FALSE(t.m.Command1.visible());
-    EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), "2");
+    EXPECT_EQ(std::to_string(t.g.career.nationalTeam->qualifierPoints), "2");
 
     t.advance(0.6);  // play goes on
     EXPECT_EQ(t.barTwips(), 90 * 123);
     EXPECT_EQ(t.sounds(), Sounds{kFinalWhistle});
-    EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), "5");
+    EXPECT_EQ(std::to_string(t.g.career.nationalTeam->qualifierPoints), "5");
     EXPECT_TRUE(t.m.Command1.visible());
 
     t.advance(10);
     EXPECT_EQ(t.sounds(), Sounds{kFinalWhistle});
-    EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), "5");
+    EXPECT_EQ(std::to_string(t.g.career.nationalTeam->qualifierPoints), "5");
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_FALSE(t.m.Label2[12].visible());
-    EXPECT_EQ(t.g.career.match.nextMinute, 90);
+    EXPECT_EQ(t.g.career.match->nextMinute, 90);
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
 

@@ -12,6 +12,8 @@
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "shots.h"
+#include "state/league.h"
+#include "state/profile.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
@@ -22,8 +24,8 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
     bool ended = false;
     host.dispatch([&] {
         // The player's club finishes last.
-        auto& table = g.career.leagueTable.tableClubs;
-        const std::string club = g.career.profile.club;
+        auto& table = g.career.leagueTable->tableClubs;
+        const std::string club = g.career.profile->club;
         const int last = g.session.lastTeamIndex;
         for (int i = 0; i <= last; ++i) {
             if (table.at(i) != club) continue;

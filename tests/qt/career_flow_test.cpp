@@ -6,6 +6,9 @@
 #include "career/season_screen.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/profile.h"
 #include "support/match_parts.h"
 #include "platform/qt/qt_services.h"
 #include "qt/host_probe.h"
@@ -26,7 +29,7 @@ TEST_F(QtGame, ANewGameFromTheMainWindowStartsAFreshCareerAgainAndAgain)
         EXPECT_EQ(g.careerSetup.object().Text1.text(), "");
         startCareer(name);
         expectFullTable();
-        EXPECT_EQ(g.career.profile.name, name);
+        EXPECT_EQ(g.career.profile->name, name);
     }
 }
 
@@ -50,22 +53,22 @@ TEST_F(QtGame, KeysReachNoButtonOfAScreenTheUserCannotSee)
     ASSERT_TRUE(testing_support::MatchParts::AsItIs(g).Command1.visible());
     click(testing_support::MatchParts::AsItIs(g).Command1);
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
-    const int matchday = g.career.week.matchday;
+    const int matchday = g.career.week->matchday;
     const platform::Form* top = g.stage().activeForm();
     for (int k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_A, Qt::Key_Space}) key(k);
-    EXPECT_EQ(g.career.week.matchday, matchday);
+    EXPECT_EQ(g.career.week->matchday, matchday);
     EXPECT_EQ(g.stage().activeForm(), top);
 
     // The press screen's button, then the season screen: Space changes nothing.
     click(testing_support::NavIcon(g.newsPage.object(), 5));
     ASSERT_TRUE(g.pressScreen.object().isVisible());
     click(g.pressScreen.object().Command1[0]);
-    const auto resigned = g.career.nationalTeam.resigned;
+    const auto resigned = g.career.nationalTeam->resigned;
     click(testing_support::NavIcon(g.pressScreen.object(), 9));
     ASSERT_TRUE(g.seasonScreen.object().isVisible());
     for (int k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_X, Qt::Key_Space}) key(k);
-    EXPECT_EQ(g.career.week.matchday, matchday);
-    EXPECT_EQ(g.career.nationalTeam.resigned, resigned);
+    EXPECT_EQ(g.career.week->matchday, matchday);
+    EXPECT_EQ(g.career.nationalTeam->resigned, resigned);
     EXPECT_EQ(g.stage().activeForm(), &g.seasonScreen.object());
 }
 

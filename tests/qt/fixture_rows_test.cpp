@@ -16,6 +16,7 @@
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "season/national_tournament_screen.h"
+#include "state/cups.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(FixtureRows, EachSideStandsOneGapFromTheDash)
 
     // The club cup and the national tournament, a group row and a knock-out row each.
     host.dispatch([&] {
-        g.career.cups.seasonStart = quindaro::CupsState::Start::ClubCup;
+        g.career.cups->seasonStart = quindaro::CupsState::Start::ClubCup;
         quindaro::SetupInterCup(g);
         g.interCupScreen->kept().rowsShown = 4;
         g.interCupScreen->ShowStanding();

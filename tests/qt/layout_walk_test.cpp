@@ -25,6 +25,14 @@
 #include "life/tv_studio_screen.h"
 #include "match/between_periods_screen.h"
 #include "match/full_time_fixture.h"
+#include "state/counter_column.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/private_life.h"
+#include "state/record.h"
+#include "state/season.h"
+#include "state/tournaments.h"
 #include "support/match_parts.h"
 #include "platform/names.h"
 #include "qt/layout_walk.h"
@@ -65,8 +73,8 @@ void EveryScreen(testing_support::GameRig& rig, const Look& look)
 void Studio(testing_support::GameRig& rig, const Look& look)
 {
     auto& g = rig.g();
-    g.career.record.press = 20;
-    g.career.record.goals[quindaro::kLeagueColumn] = 12;
+    g.career.record->press = 20;
+    g.career.record->goals[quindaro::kLeagueColumn] = 12;
     g.pressScreen->show();
     g.pressScreen->Command1[5].setEnabled(true);
     g.pressScreen->Command1[5].click();
@@ -200,7 +208,7 @@ void TournamentBoards(testing_support::GameRig& rig, const Look& look)
 
 void TitleWithoutMoves(testing_support::GameRig& rig, const Look& look)
 {
-    auto& titles = rig.g().career.titles;
+    auto& titles = *rig.g().career.titles;
     titles.relegated.fill("ningún equipo descendido");
     titles.promoted.fill("ningún equipo ascendido");
     rig.g().titleScreen->show();
@@ -262,7 +270,7 @@ void HelpTopics(testing_support::GameRig& rig, const Look&)
 void PrivateLifeMarried(testing_support::GameRig& rig, const Look&)
 {
     auto& life = *rig.g().privateLifeScreen;
-    auto& state = rig.g().career.life;
+    auto& state = *rig.g().career.life;
     state.married = true;
     state.partner = "Lucía";
     state.satisfaction = 5;
@@ -380,13 +388,13 @@ void BreakCards(Walk& walk)
     for (const auto& b : breaks) {
         Ending t;
         auto drawn = walk.draw(t.g.stage());
-        t.g.career.match.kickoffDone = 1;
-        t.g.career.match.nextMinute = static_cast<std::int16_t>(b.minute);
-        t.g.career.match.periodEnd = static_cast<std::int16_t>(b.minute);
-        t.g.career.match.minuteTwips = 20;
+        t.g.career.match->kickoffDone = 1;
+        t.g.career.match->nextMinute = static_cast<std::int16_t>(b.minute);
+        t.g.career.match->periodEnd = static_cast<std::int16_t>(b.minute);
+        t.g.career.match->minuteTwips = 20;
         t.score(b.own, "0");
         testing_support::SetLineUp(t.g, "en el banquillo");
-        t.g.career.record.fans = 9;
+        t.g.career.record->fans = 9;
         t.quiet(1);
         t.draws(b.draws);
         t.m.start_Click();
@@ -397,7 +405,7 @@ void BreakCards(Walk& walk)
     for (double winner : {0.0, 0.9}) {
         Ending t;
         auto drawn = walk.draw(t.g.stage());
-        t.g.career.week.kind = quindaro::MatchKind::Cup;
+        t.g.career.week->kind = quindaro::MatchKind::Cup;
         t.playLastMinuteOfExtraTime("1", "1", {0.99, winner});
         ASSERT_TRUE(t.hz.Label3.visible());
         walk.look(*drawn, "shoot-out: " + t.hz.Label3.caption());

@@ -28,6 +28,8 @@
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "shots.h"
+#include "state/national_team.h"
+#include "state/record.h"
 #include "support/game_rig.h"
 #include "support/match_sheet.h"
 
@@ -52,7 +54,7 @@ TEST_F(QtGame, NationalScreenTextsFit)
 {
     startCareerDirectly();
     host.dispatch([&] {
-        g.career.record.nationalCoach = 7;
+        g.career.record->nationalCoach = 7;
         testing_support::NavIcon(*g.seasonScreen, 6).click();
         g.nationalTeamScreen->Command1[2].click();
     });
@@ -80,8 +82,8 @@ TEST_F(QtGame, NationalScreenTextsFit)
 
     // A next match: the rival with the longest name, and its strength with its word.
     host.dispatch([&] {
-        g.career.nationalTeam.opponent = "San Cristóbal y Nieves";
-        g.career.nationalTeam.opponentStrength = "63";
+        g.career.nationalTeam->opponent = "San Cristóbal y Nieves";
+        g.career.nationalTeam->opponentStrength = "63";
         national.ShowNationalTeam();
     });
     EXPECT_LE(wrappedHeight(national.nextOpponent[0], "San Cristóbal y Nieves"), national.nextOpponent[0].height());
@@ -115,9 +117,9 @@ TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
     closer.start(50);
     modalsExpected = kEveryModal;
     host.dispatch([&] {
-        g.career.nationalTeam.qualification = quindaro::Qualification::Qualified;
-        g.career.record.season = 5;
-        g.career.nationalTeam.squadLevel = 3;
+        g.career.nationalTeam->qualification = quindaro::Qualification::Qualified;
+        g.career.record->season = 5;
+        g.career.nationalTeam->squadLevel = 3;
         g.titleScreen->show();
         quindaro::SetupNationalTournament(g);
         // Three group matches and the last sixteen played and booked.

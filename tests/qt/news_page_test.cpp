@@ -15,6 +15,8 @@
 #include "career/season_words.h"
 #include "life/news.h"
 #include "life/news_page.h"
+#include "state/cups.h"
+#include "state/season_runs.h"
 #include "support/match_parts.h"
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"
@@ -57,11 +59,11 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
             testing_support::SetOwnSide(g, widest);
             testing_support::SetOpponent(g, widest);
             testing_support::SetScore(g, 10 + difference, 10);
-            g.career.cups.cupRound = static_cast<std::int16_t>(report.cupRound);
-            g.career.cups.europeanRound = static_cast<std::int16_t>(report.europeanRound);
-            g.career.cups.cupTiesWon = 0;
-            g.career.cups.europeanTies = 0;
-            g.career.runs.european = quindaro::EuropeanRun::UefaCup;
+            g.career.cups->cupRound = static_cast<std::int16_t>(report.cupRound);
+            g.career.cups->europeanRound = static_cast<std::int16_t>(report.europeanRound);
+            g.career.cups->cupTiesWon = 0;
+            g.career.cups->europeanTies = 0;
+            g.career.runs->european = quindaro::EuropeanRun::UefaCup;
             quindaro::ClearWeekNews(g);  // as each week starts
             report.write(g);
         });

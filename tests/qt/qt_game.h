@@ -22,6 +22,8 @@
 #include "life/press_screen.h"
 #include "platform/qt/qt_host.h"
 #include "qt/host_probe.h"
+#include "state/counter_column.h"
+#include "state/record.h"
 #include "support/source_paths.h"
 #include "support/test_host.h"
 #include "top/career_setup.h"
@@ -121,8 +123,8 @@ struct QtGame : ::testing::Test {
     void showPressWithTvInvitation()
     {
         host.dispatch([&] {
-            g.career.record.press = 10;
-            g.career.record.goals[quindaro::kLeagueColumn] = 12;
+            g.career.record->press = 10;
+            g.career.record->goals[quindaro::kLeagueColumn] = 12;
             g.pressScreen->show();
             g.pressScreen->Command1[5].setEnabled(true);
         });

@@ -19,6 +19,9 @@
 #include "qt_game.h"
 #include "season/season_break.h"
 #include "shots.h"
+#include "state/match_week.h"
+#include "state/record.h"
+#include "state/week_cycle.h"
 #include "week/weekly_cycle.h"
 
 namespace {
@@ -40,9 +43,9 @@ void expectFits(const platform::Label& label)
 // The season's goals: 10 in the league, 4 in the cup, 2 in Europe.
 void setGoals(quindaro::Game& g)
 {
-    g.career.record.goals[0] = 10;
-    g.career.record.goals[1] = 4;
-    g.career.record.goals[2] = 2;
+    g.career.record->goals[0] = 10;
+    g.career.record->goals[1] = 4;
+    g.career.record->goals[2] = 2;
 }
 
 }  // namespace
@@ -54,23 +57,23 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
     // The winter break with the fans' vote and the longest raise.
     host.dispatch([&] {
         setGoals(g);
-        g.career.record.fans = 12;
-        g.career.cycle.salaryLevel = 3;
-        g.career.week.matchday = static_cast<std::int16_t>(g.session.lastTeamIndex + 1);
+        g.career.record->fans = 12;
+        g.career.cycle->salaryLevel = 3;
+        g.career.week->matchday = static_cast<std::int16_t>(g.session.lastTeamIndex + 1);
         g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g));
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     auto& screen = g.seasonBreakScreen.object();
     ASSERT_TRUE(screen.isVisible());
-    EXPECT_EQ(g.career.cycle.salaryLevel, 5);
+    EXPECT_EQ(g.career.cycle->salaryLevel, 5);
     for (const platform::Label* label : {&screen.headline, &screen.newsText, &screen.boardVerdict, &screen.transferNews[0]}) expectFits(*label);
     SaveShot(host, "saison-winter.png");
 
     // The season end with an offer from a top club.
     host.dispatch([&] {
         screen.Command1.click();
-        g.career.record.goals[0] = 30;
-        g.career.cycle.salaryLevel = 5;
+        g.career.record->goals[0] = 30;
+        g.career.cycle->salaryLevel = 5;
         g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g));
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);

@@ -20,6 +20,11 @@
 #include "season/inter_cup_setup.h"
 #include "season/title_screen.h"
 #include "shots.h"
+#include "state/cups.h"
+#include "state/league.h"
+#include "state/profile.h"
+#include "state/season.h"
+#include "state/tournaments.h"
 
 TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 {
@@ -31,12 +36,12 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
         EXPECT_GT(distinctColours(image), 40) << name << " looks like a flat box";
         SaveShot(image, name + ".png");
     };
-    const auto& own = g.session.worldLeagues[static_cast<std::size_t>(quindaro::LeagueCountryIndex(g.career.league.country))];
-    const std::string player = g.career.profile.name;
+    const auto& own = g.session.worldLeagues[static_cast<std::size_t>(quindaro::LeagueCountryIndex(g.career.league->country))];
+    const std::string player = g.career.profile->name;
 
     // The title screen at a season's end, then one country behind its flag.
     host.dispatch([&] {
-        auto& t = g.career.titles;
+        auto& t = *g.career.titles;
         t.champion = own.teams[2];
         t.cupWinner = own.teams[5];
         t.championsLeague = g.session.worldLeagues[3].teams[0];
@@ -56,7 +61,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
     EXPECT_EQ(italy->toolTip(), QString("Italia"));
     click(titel.Image1[4]);
     EXPECT_EQ(titel.Label1[0].caption(),
-              g.session.worldLeagues[4].teams[static_cast<std::size_t>(g.career.titles.championRow[4])]);
+              g.session.worldLeagues[4].teams[static_cast<std::size_t>(g.career.titles->championRow[4])]);
     shoot("titel_italia");
 
     // The awards, as the season start fills them.
@@ -72,7 +77,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 
     // The club cup drawn, then in its quarter-final.
     host.dispatch([&] {
-        g.career.cups.seasonStart = quindaro::CupsState::Start::ClubCup;
+        g.career.cups->seasonStart = quindaro::CupsState::Start::ClubCup;
         quindaro::SetupInterCup(g);
     });
     shoot("uicup");

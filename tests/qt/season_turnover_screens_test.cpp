@@ -19,6 +19,8 @@
 #include "season/season_break.h"
 #include "season/title_screen.h"
 #include "shots.h"
+#include "state/league.h"
+#include "state/record.h"
 
 TEST_F(QtGame, SeasonEndBreakScreenLeadsToTheTitleScreen)
 {
@@ -27,7 +29,7 @@ TEST_F(QtGame, SeasonEndBreakScreenLeadsToTheTitleScreen)
         g.newsPage->show();
         auto& screen = *g.seasonBreakScreen;
         screen.Label2[4].setCaption("Fin de la temporada");
-        g.career.league.winterBreak = false;
+        g.career.league->winterBreak = false;
         screen.Command1.setCaption("Empezar la nueva temporada");
         quindaro::ShowSeasonEndTables(g);
         screen.show();
@@ -46,6 +48,6 @@ TEST_F(QtGame, SeasonEndBreakScreenLeadsToTheTitleScreen)
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &g.titleScreen.object());
-    EXPECT_EQ(std::to_string(g.career.record.season), "2");
+    EXPECT_EQ(std::to_string(g.career.record->season), "2");
     SaveShot(host, "titel-season-end.png");
 }

@@ -33,6 +33,16 @@
 #include "savegame/career_rig.h"
 #include "savegame/old_words.h"
 #include "season/national_tournament_screen.h"
+#include "state/cups.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/season_runs.h"
+#include "state/week_cycle.h"
 #include "support/data_names.h"
 #include "support/game_rig.h"
 #include "support/name_grammar.h"
@@ -454,9 +464,9 @@ TEST(SpellingTourOf, CountsAtOne)
         // The player out as a red card, a foul seen on TV or an injury leave him.
         auto out = [&t](const char* status, const char* health, int weeks) {
             testing_support::SetLineUp(t.g, status);
-            t.g.career.life.health = quindaro::HealthOfWord(health).value();
-            t.g.career.life.weeksOut = static_cast<std::int16_t>(weeks);
-            t.g.career.cycle.weeksOut = static_cast<std::int16_t>(weeks);
+            t.g.career.life->health = quindaro::HealthOfWord(health).value();
+            t.g.career.life->weeksOut = static_cast<std::int16_t>(weeks);
+            t.g.career.cycle->weeksOut = static_cast<std::int16_t>(weeks);
         };
         t.playWeek();
         t.finishWeek();
@@ -475,17 +485,17 @@ TEST(SpellingTourOf, CountsAtOne)
         out("recién lesionado", "lesionado", 1);
         t.finishWeek();
         walk.look(*drawn, "an injury of a week");
-        t.g.career.nationalTeam.qualifierPoints = 1;
+        t.g.career.nationalTeam->qualifierPoints = 1;
         quindaro::JudgeNationalQualification(t.g);
     }
     {
         week_testing::Career t(6, 2);
         auto drawn = DrawWithBoxes(walk, t.rig, "the Champions league group");
-        t.g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
-        t.g.career.runs.championsPoints = 1;
-        t.g.career.cups.europeanTies = 2;
-        t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
-        t.g.career.cups.europeanRound = 3;
+        t.g.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
+        t.g.career.runs->championsPoints = 1;
+        t.g.career.cups->europeanTies = 2;
+        t.g.career.week->kind = quindaro::MatchKind::EuropeanCup;
+        t.g.career.cups->europeanRound = 3;
         testing_support::SetRound(t.g, 3);
         testing_support::SetScore(t.g, 0, 1);
         quindaro::ReportEuropeanMatch(t.g);
@@ -512,10 +522,10 @@ TEST(SpellingTourOf, JoinedMessageBoxes)
     for (const char* fans : {"0", "3", "10"}) {
         chance_testing::Chance t;
         auto drawn = DrawWithBoxes(walk, t.rig, std::string("a substitution, fans ") + fans);
-        t.g.career.profile.name = kPlayerName;
-        t.g.career.record.fans = static_cast<int>(platform::val(fans));
+        t.g.career.profile->name = kPlayerName;
+        t.g.career.record->fans = static_cast<int>(platform::val(fans));
         t.open(2);
-        t.g.career.match.chances = 6;
+        t.g.career.match->chances = 6;
         t.next(0.9);
         ASSERT_EQ(t.rig.messages.size(), 1u) << fans;
     }

@@ -17,6 +17,12 @@
 #include "career/season_screen.h"
 #include "frame/message_box.h"
 #include "life/private_life_screen.h"
+#include "state/league.h"
+#include "state/match_week.h"
+#include "state/player.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/training.h"
 #include "support/match_parts.h"
 #include "platform/text.h"
 #include "support/league_balance.h"
@@ -185,7 +191,7 @@ std::filesystem::path NearSeasonEndSave(const std::filesystem::path& dir)
     SoakPlayer player(12, 6, -1);
     auto& g = player.g();
     const int end = SeasonEndMatchday(g.session.lastTeamIndex);
-    if (!player.playUntil([&] { return g.career.week.matchday >= end - 3; }, 20000)) return {};
+    if (!player.playUntil([&] { return g.career.week->matchday >= end - 3; }, 20000)) return {};
     const auto file = dir / "cerca-del-final.kvq";
     const auto again = dir / "cerca-del-final-otra.kvq";
     if (!player.saveAndReload(file, again)) return {};
@@ -229,9 +235,9 @@ void Monkey::loadNearSeasonEnd()
     dialog_->next = file;
     note("load " + file.filename().string());
     g.careerSetup->Label10.click();
-    if (topScreen() != &g.mainWindow.object() || g.career.week.matchday < SeasonEndMatchday(g.session.lastTeamIndex) - 3) {
+    if (topScreen() != &g.mainWindow.object() || g.career.week->matchday < SeasonEndMatchday(g.session.lastTeamIndex) - 3) {
         fail("the career saved near its season's end did not load: " + topScreen()->name() + " on top, matchday " +
-             std::to_string(g.career.week.matchday));
+             std::to_string(g.career.week->matchday));
     }
     last_ = observe();
 }
@@ -451,7 +457,7 @@ Monkey::Seen Monkey::observe()
     s.game = games_;
     s.opens = dialog_ ? dialog_->goodOpens : 0;
     auto& g = *game_;
-    s.career = g.career.training.started && g.matchFormObject().isLoaded() && g.seasonScreen.object().isLoaded() &&
+    s.career = g.career.training->started && g.matchFormObject().isLoaded() && g.seasonScreen.object().isLoaded() &&
                g.careerRecordScreen.object().isLoaded() && g.privateLifeScreen.object().isLoaded();
     if (!s.career) return s;
     const auto& life = g.privateLifeScreen.object();
@@ -459,13 +465,13 @@ Monkey::Seen Monkey::observe()
         s.money.push_back(l->caption());
     }
     for (int i = 0; i <= 6; ++i) {
-        s.skills.push_back(platform::numText(g.career.player.skills[static_cast<std::size_t>(i)]));
+        s.skills.push_back(platform::numText(g.career.player->skills[static_cast<std::size_t>(i)]));
         s.skills.push_back(g.trainingScreen.object().trainedLabels[i].caption());  // the week's training
     }
-    s.matchday = g.career.week.matchday;
-    s.season = g.career.record.season;
+    s.matchday = g.career.week->matchday;
+    s.season = g.career.record->season;
     s.lastEntry = g.session.lastTeamIndex;
-    const auto& table = g.career.leagueTable;
+    const auto& table = *g.career.leagueTable;
     const auto rows = std::min({static_cast<std::size_t>(std::max(g.session.lastTeamIndex + 1, 0)),
                                 table.seasonOrder.names.size(), table.points.size()});
     for (std::size_t k = 0; k < rows; ++k) {
@@ -496,9 +502,9 @@ void Monkey::checkCareer()
     // The week's commit: the press that closes the week and moves the matchday.
     if (now.season == before.season && now.matchday == before.matchday + 1) {
         const auto& g = *game_;
-        const std::string header = platform::numText(g.career.profile.strength);
-        const std::string total = platform::numText(g.career.player.skill(quindaro::Skill::Total));
-        if (g.career.profile.strength && platform::val(header) != platform::val(total))
+        const std::string header = platform::numText(g.career.profile->strength);
+        const std::string total = platform::numText(g.career.player->skill(quindaro::Skill::Total));
+        if (g.career.profile->strength && platform::val(header) != platform::val(total))
             fail("the header's strength " + header + " differs from the training total " + total);
     }
     // A club's points are the sum of its results: they move only with the
@@ -548,7 +554,7 @@ void Monkey::check()
             }
         }
     }
-    const auto& table = g.career.leagueTable;
+    const auto& table = *g.career.leagueTable;
     const int clubs = g.session.lastTeamIndex + 1;
     for (const auto* strengths : {&table.byStrength.strengths, &table.seasonOrder.strengths}) {
         for (const auto& s : *strengths) {
@@ -581,7 +587,7 @@ void Monkey::check()
         }
     }
     if (g.careerRecordScreen.object().isLoaded()) {
-        maxSeason_ = std::max(maxSeason_, g.career.record.season);
+        maxSeason_ = std::max(maxSeason_, g.career.record->season);
     }
     checkCareer();
 }

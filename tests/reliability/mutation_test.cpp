@@ -10,6 +10,7 @@
 #include "career/league.h"
 #include "career/league_files.h"
 #include "reliability/mutations.h"
+#include "state/league.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
 #include "training/best_of_entry.h"
@@ -66,9 +67,9 @@ TEST(DamagedFiles, LeagueAndScorerFilesLoadWholeOrRefuse)
                     // a whole league: every club with a name and a strength
                     const int clubs = g.session.lastTeamIndex + 1;
                     ASSERT_EQ(clubs, country.lastTeamIndex + 1) << file;
-                    ASSERT_EQ(static_cast<int>(g.career.leagueTable.seasonOrder.names.size()), clubs)
+                    ASSERT_EQ(static_cast<int>(g.career.leagueTable->seasonOrder.names.size()), clubs)
                         << file << " round " << round;
-                    ASSERT_EQ(static_cast<int>(g.career.leagueTable.seasonOrder.strengths.size()), clubs)
+                    ASSERT_EQ(static_cast<int>(g.career.leagueTable->seasonOrder.strengths.size()), clubs)
                         << file << " round " << round;
                 }
             }

@@ -15,6 +15,9 @@
 #include "season/career_end.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "state/league.h"
+#include "state/match_week.h"
+#include "state/score.h"
 #include "support/league_balance.h"
 #include "support/soak_player.h"
 #include "training/career_score_screen.h"
@@ -62,7 +65,7 @@ TEST_P(Soak, ThreeSeasons)
     auto clubPoints = [&] {
         std::map<std::string, long long> points;
         const auto inOrder = testing_support::ClubPoints(g);
-        const auto& season = g.career.leagueTable.seasonOrder.names;
+        const auto& season = g.career.leagueTable->seasonOrder.names;
         for (std::size_t k = 0; k < inOrder.size(); ++k) points[season.at(k)] = inOrder[k];
         return points;
     };
@@ -75,12 +78,12 @@ TEST_P(Soak, ThreeSeasons)
     int lastMatchday = 0;
     player.onLeagueWeek = [&] {
         const auto now = testing_support::ClubPoints(g);
-        const auto order = g.career.leagueTable.seasonOrder.names;
-        const int matchday = g.career.week.matchday;
+        const auto order = g.career.leagueTable->seasonOrder.names;
+        const int matchday = g.career.week->matchday;
         if (order != lastOrder || matchday <= 1) games.assign(now.size(), 0);  // a new season or another league
         if (matchday == lastMatchday + 1 && matchday >= 2 && order == lastOrder && now.size() == lastWeek.size()) {
             const int round = matchday - 1;
-            const int own = g.session.lastTeamIndex - g.career.league.clubRow;
+            const int own = g.session.lastTeamIndex - g.career.league->clubRow;
             const auto pairs = quindaro::LeagueRoundPairs(static_cast<int>(now.size()), own, round);
             EXPECT_EQ(testing_support::UnpairedRound(testing_support::Gains(lastWeek, now), pairs), "")
                 << "matchday " << round << ", season " << player.season();
@@ -127,7 +130,7 @@ TEST_P(Soak, ThreeSeasons)
     // three season ends, and the fourth season started
     const bool done = player.playUntil([&] { return reloads == 3; }, 200000);
     ASSERT_FALSE(player.careerEnded()) << "the career ended in season " << player.season() << ": "
-                                       << g.career.score.endMessage << "\nchoose another seed";
+                                       << g.career.score->endMessage << "\nchoose another seed";
     EXPECT_TRUE(done) << "stuck on " << g.stage().zOrder().back()->name() << " after " << player.steps()
                       << " actions\n"
                       << player.lastActions();
@@ -152,7 +155,7 @@ TEST(SoakPlayer, StartsANewCareerWhenOneEnds)
     reliability::SoakPlayer player(3, 6, -1);
     auto& g = player.g();
     player.startOverWhenCareerEnds();
-    ASSERT_TRUE(player.playUntil([&] { return g.career.week.matchday >= 3; }, 5000)) << player.lastActions();
+    ASSERT_TRUE(player.playUntil([&] { return g.career.week->matchday >= 3; }, 5000)) << player.lastActions();
     g.stage().dispatch([&] { quindaro::MarkCareerEnd(g, quindaro::kRetirementEndMessage); });
     ASSERT_TRUE(player.careerEnded());
     int weeksAnew = 0;

@@ -19,6 +19,15 @@
 #include "platform/text.h"
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
+#include "state/match.h"
+#include "state/match_week.h"
+#include "state/money.h"
+#include "state/news.h"
+#include "state/private_life.h"
+#include "state/record.h"
+#include "state/score.h"
+#include "state/season_runs.h"
+#include "state/week_cycle.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
 #include "top/career_setup.h"
@@ -137,39 +146,39 @@ public:
 // below zero, numbers set on the match screen.
 inline void MakeRich(quindaro::Game& g)
 {
-    auto& state = g.career.life;
+    auto& state = *g.career.life;
     state.married = true;
-    g.career.cycle.maritalStatus = "Casado con";
+    g.career.cycle->maritalStatus = "Casado con";
     state.partner = "Ana";
     state.mood = 3;  // «contenta»
     state.satisfaction = 3;
     state.children = 2;
-    g.career.score.children = 120;
+    g.career.score->children = 120;
     state.home = 2;
     state.car = 1;
     state.plane = 1;
     state.jewels = 1;
     for (std::size_t i : {1, 4, 6, 9}) state.shopOpen[i - 1] = false;
     testing_support::PlantMoney(g, {.salary = 1500, .bank = 25000, .possessions = 90000, .shares = 140, .fortune = 115140});
-    g.career.depot.held[0] = 10;
-    g.career.life.health = quindaro::Health::Injured;
-    g.career.life.weeksOut = 3;
-    g.career.cycle.weeksOut = 3;
+    g.career.depot->held[0] = 10;
+    g.career.life->health = quindaro::Health::Injured;
+    g.career.life->weeksOut = 3;
+    g.career.cycle->weeksOut = 3;
     quindaro::TickPrivateCoach(state, true);
     state.paidActionsOpen = false;
-    g.career.record.coach = -3;
-    g.career.record.season = 3;
+    g.career.record->coach = -3;
+    g.career.record->season = 3;
     quindaro::News(g).lead = "";
     quindaro::News(g).proposal = true;
     quindaro::News(g).privateOpening = "Lucía";
-    g.career.cycle.nationalStanding = 412;
-    g.career.match.clubStrength = 61;
-    g.career.week.matchday = 5;
-    g.career.score.weekScore = 345;
-    g.career.score.enteredScore = 120.5;
+    g.career.cycle->nationalStanding = 412;
+    g.career.match->clubStrength = 61;
+    g.career.week->matchday = 5;
+    g.career.score->weekScore = 345;
+    g.career.score->enteredScore = 120.5;
     quindaro::Training(g).gain = 4;
-    g.career.press.open[2] = false;
-    g.career.runs.championsPoints = 7;
+    g.career.press->open[2] = false;
+    g.career.runs->championsPoints = 7;
 }
 
 }  // namespace savegame_test

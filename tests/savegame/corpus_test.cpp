@@ -26,6 +26,7 @@
 #include "savegame/free_rig.h"
 #include "savegame/presses.h"
 #include "savegame/saved_game.h"
+#include "state/match_week.h"
 #include "support/soak_player.h"
 #include "support/source_paths.h"
 
@@ -129,7 +130,7 @@ TEST_P(SavedGameCorpus, EveryPressWritesTheRecordedFile)
     int seasonEnds = 0;
     player.onSeasonEnd = [&] { ++seasonEnds; };
     const bool finished = player.playUntil(
-        [&] { return c.strongest ? seasonEnds >= 4 : player.careersStartedOver() == 1 && g.career.week.matchday >= 3; },
+        [&] { return c.strongest ? seasonEnds >= 4 : player.careersStartedOver() == 1 && g.career.week->matchday >= 3; },
         80000L);
     ASSERT_TRUE(finished) << "stuck\n" << player.lastActions();
 

@@ -22,6 +22,7 @@
 #include "savegame/free_rig.h"
 #include "savegame/presses.h"
 #include "savegame/saved_game.h"
+#include "state/match_week.h"
 #include "support/soak_player.h"
 
 namespace {
@@ -67,7 +68,7 @@ void SaveAndRead(reliability::SoakPlayer& player, savegame_test::FreeRig& second
         ++count;
         if (!w.first.empty()) return;
         w.first = what + " in season " + std::to_string(player.season()) + ", matchday " +
-                  std::to_string(g.career.week.matchday) + ", on " + g.stage().zOrder().back()->name() + "\n" +
+                  std::to_string(g.career.week->matchday) + ", on " + g.stage().zOrder().back()->name() + "\n" +
                   player.lastActions();
     };
     if (guarded != 0) fault(w.guarded, std::to_string(guarded) + " values brought into range");
@@ -106,7 +107,7 @@ Walked Walk(reliability::SoakPlayer& player, const std::function<bool(const Walk
     std::set<std::tuple<int, int, int, std::string>> loadedOn;
     savegame_test::OnEveryPress(player, [&](const std::string&) {
         const std::string top = player.g().stage().zOrder().back()->name();
-        const int stretch = player.g().career.week.matchday / 8;
+        const int stretch = player.g().career.week->matchday / 8;
         const bool first = loadedOn.insert({player.careersStartedOver(), player.season(), stretch, top}).second;
         SaveAndRead(player, second, first, w);
     });
@@ -141,12 +142,12 @@ TEST_P(CareerToItsEnd, AndTheNextOne)
     reliability::SoakPlayer player(c.seed, c.country, reliability::SoakPlayer::kWeakestClub);
     player.startOverWhenCareerEnds();
     auto& g = player.g();
-    const Walked w = Walk(player, [&](const Walked&) { return player.careersStartedOver() == 1 && g.career.week.matchday >= 3; },
+    const Walked w = Walk(player, [&](const Walked&) { return player.careersStartedOver() == 1 && g.career.week->matchday >= 3; },
                           40000L);
     ExpectNothingChanged(w);
     EXPECT_EQ(player.careersStartedOver(), 1);
     EXPECT_EQ(g.session.lastTeamIndex + 1, c.clubs);
-    EXPECT_GE(g.career.week.matchday, 3);
+    EXPECT_GE(g.career.week->matchday, 3);
     EXPECT_GT(w.loads, 10);
     std::printf("%d season ends, %ld states saved and read, %ld loaded into a second game\n", w.seasonEnds, w.states,
                 w.loads);

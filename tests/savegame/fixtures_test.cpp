@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "state/league.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/next_match.h"
 #include "support/match_parts.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
@@ -53,7 +57,7 @@ bool PlayedTo(reliability::SoakPlayer& player, const Fixture& f)
 {
     auto& g = player.g();
     return player.playUntil(
-        [&] { return player.season() >= f.season && g.career.week.matchday >= f.matchday; }, 200000);
+        [&] { return player.season() >= f.season && g.career.week->matchday >= f.matchday; }, 200000);
 }
 
 TEST(SavedGameFixtures, WrittenFromTheirCareers)
@@ -100,16 +104,16 @@ void NextWeekPlays(reliability::SoakPlayer& player, const std::string& what)
 {
     SCOPED_TRACE(what);
     auto& g = player.g();
-    const int matchday = g.career.week.matchday;
+    const int matchday = g.career.week->matchday;
     ASSERT_GT(matchday, 0);
-    const std::string opponent = g.career.nextMatch.opponent;
-    std::vector<std::string> sides = g.career.leagueTable.seasonOrder.names;
-    const auto& pools = g.career.pools;
+    const std::string opponent = g.career.nextMatch->opponent;
+    std::vector<std::string> sides = g.career.leagueTable->seasonOrder.names;
+    const auto& pools = *g.career.pools;
     for (const auto* pool : {&pools.europeanClubs, &pools.worldNations, &pools.europeanNations, &pools.americanNations,
                              &pools.interCupClubs, &pools.americanCupClubs}) {
         sides.insert(sides.end(), pool->names.begin(), pool->names.end());
     }
-    const auto& cup = g.career.league.cupClubs;
+    const auto& cup = g.career.league->cupClubs;
     sides.insert(sides.end(), cup.begin(), cup.end());
     EXPECT_NE(std::find(sides.begin(), sides.end(), opponent), sides.end()) << opponent;
     std::vector<std::string> kickOffs;
@@ -117,7 +121,7 @@ void NextWeekPlays(reliability::SoakPlayer& player, const std::string& what)
     player.onAction = [&](const std::string& action) {
         if (action != "Jugar") return;
         kickOffs.push_back(testing_support::MatchParts(g).Label2[3].caption());
-        league = g.career.week.kind == quindaro::MatchKind::League;
+        league = g.career.week->kind == quindaro::MatchKind::League;
     };
     int weeks = 0;
     player.onWeekEnd = [&] { ++weeks; };
@@ -125,7 +129,7 @@ void NextWeekPlays(reliability::SoakPlayer& player, const std::string& what)
     player.onAction = nullptr;
     player.onWeekEnd = nullptr;
     EXPECT_EQ(kickOffs, std::vector<std::string>{opponent});
-    EXPECT_EQ(g.career.week.matchday, matchday + (league ? 1 : 0));
+    EXPECT_EQ(g.career.week->matchday, matchday + (league ? 1 : 0));
 }
 
 TEST(SavedGameFixtures, TheNextWeekPlaysAsFromASaveMadeInPlay)

@@ -11,6 +11,17 @@
 
 #include "career/season_words.h"
 #include "life/private_life_screen.h"
+#include "state/fixture.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/money.h"
+#include "state/national_team.h"
+#include "state/next_match.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/score.h"
+#include "state/tournaments.h"
 #include "support/match_parts.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
@@ -319,7 +330,7 @@ TEST(LoadChecks, TheMatchdayStaysWithinTheSeasonOfEachLeagueSize)
         auto changes = savegame_test::AtLastMatchday(r);
         rig.load(Changed(rig.dir() / "last.kvq", r.fixture, changes));
         ASSERT_EQ(rig.messages.back().title, "Cargar partida") << rig.messages.back().text;
-        EXPECT_EQ(rig.g().career.week.matchday, r.matchday);
+        EXPECT_EQ(rig.g().career.week->matchday, r.matchday);
         const auto before = SaveLines(rig.g());
         changes.front().second = " " + std::to_string(r.matchday + 1) + " ";
         ExpectRefused(rig, Changed(rig.dir() / "past.kvq", r.fixture, changes), line,
@@ -451,12 +462,12 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
                 {928 + 174, "17"},
                 {670 + 17, "32767"}};
     testing_support::PlantMoney(g, {.bank = -5e12, .shares = 1e20, .fortune = 1e20});
-    g.career.score.fortune = 1e20;  // the fortune's part of the score
+    g.career.score->fortune = 1e20;  // the fortune's part of the score
     testing_support::PlantSkill(g, 0, 1e30);
     // The week's training points below any a week gives; the depot's
     // prices below the lowest and above the highest, a holding past the
     // most a save keeps.
-    auto& depot = g.career.depot;
+    auto& depot = *g.career.depot;
     const struct {
         int& points;
         int value;
@@ -469,16 +480,16 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
                   {depot.price[1], 0, 928 + 211, "1"},
                   {depot.highest[2], 250000, 928 + 216, "100000"}};
     for (const auto& n : counts) n.points = n.value;
-    g.career.record.coach = 40000;
-    g.career.profile.age = 40000;
-    g.career.lifeCopy.age = -40000;  // the private life's copy
-    g.career.nextMatch.matchday = std::nullopt;  // a week off
-    g.career.life.yellowCards = -1;
-    g.career.life.children = -1;
-    g.career.life.coachCharge = -5e15;
-    g.career.nationalTeam.opponentStrength = "1e+30";
+    g.career.record->coach = 40000;
+    g.career.profile->age = 40000;
+    g.career.lifeCopy->age = -40000;  // the private life's copy
+    g.career.nextMatch->matchday = std::nullopt;  // a week off
+    g.career.life->yellowCards = -1;
+    g.career.life->children = -1;
+    g.career.life->coachCharge = -5e15;
+    g.career.nationalTeam->opponentStrength = "1e+30";
     // The match header's opponent strength as an empty record line leaves it.
-    g.career.sheet.opponentStrength = {quindaro::RecordStrength::Known::Blank, 0};
+    g.career.sheet->opponentStrength = {quindaro::RecordStrength::Known::Blank, 0};
     const auto file = rig.dir() / "extreme.kvq";
     rig.save(file);
     const auto lines = platform::splitLines(ReadBytes(file));
@@ -546,10 +557,10 @@ TEST(LoadChecks, ANewGamesSetUpSavesAsItStandsAndLoadsTheSame)
     second.loadAtSetup(file);
     ASSERT_EQ(second.messages.at(0).title, "Cargar partida") << second.messages.at(0).text;
     auto& g = second.g();
-    EXPECT_EQ(g.career.profile.age, std::nullopt);
-    EXPECT_EQ(g.career.profile.strength, std::nullopt);
+    EXPECT_EQ(g.career.profile->age, std::nullopt);
+    EXPECT_EQ(g.career.profile->strength, std::nullopt);
     EXPECT_EQ(g.privateLifeScreen->Label1[12].caption(), "");
-    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), "-");
+    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->ownStrength), "-");
     second.save(second.dir() / "again.kvq");
     EXPECT_EQ(ReadBytes(second.dir() / "again.kvq"), ReadBytes(file));
 }
@@ -634,7 +645,7 @@ TEST(LoadChecks, TheClubCupNamesThePlayerRightAfterALoad)
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs18.kvq");
     auto& g = rig.g();
-    ASSERT_EQ(g.career.profile.name, "Nicolás");
+    ASSERT_EQ(g.career.profile->name, "Nicolás");
     // straight to the cup, no other screen shown since the load
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
     quindaro::SetupInterCup(g);

@@ -18,6 +18,8 @@
 #include "savegame/career_rig.h"
 #include "savegame/old_words_check.h"
 #include "savegame/saved_game.h"
+#include "state/news.h"
+#include "state/profile.h"
 #include "support/control_texts.h"
 #include "support/framed_screens.h"
 #include "support/game_rig.h"
@@ -64,8 +66,8 @@ void ShowsTodaysWords(quindaro::Game& g, const std::string& when)
 // of today's game does: «Clara victoria del Kingsmoor City».
 void NamesTheClubWithItsArticle(quindaro::Game& g, const std::string& when)
 {
-    const auto& news = g.career.news;
-    const std::string& club = g.career.profile.club;
+    const auto& news = *g.career.news;
+    const std::string& club = g.career.profile->club;
     if (news.paper == quindaro::kNationalPaperName || club.empty()) return;
     for (auto at = news.headline.find(club); at != std::string::npos; at = news.headline.find(club, at + 1)) {
         const std::string before = news.headline.substr(0, at);

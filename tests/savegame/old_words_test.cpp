@@ -13,6 +13,13 @@
 #include "career/season_words.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
+#include "state/league.h"
+#include "state/national_team.h"
+#include "state/news.h"
+#include "state/next_match.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/season_runs.h"
 #include "support/match_parts.h"
 #include "platform/names.h"
 #include "platform/text.h"
@@ -45,52 +52,52 @@ struct Place {
     enum From { P, Q, File } from;  // counted from the next match, the match block or the file's start
     std::string (*shown)(quindaro::Game&);
 };
-const Place kMatchday{"matchday box", 147, Place::P, [](quindaro::Game& g) { return quindaro::MatchdayText(g.career.nextMatch.matchday); }};
-const Place kOwnName{"own side's box", 142, Place::P, [](quindaro::Game& g) { return g.career.nextMatch.ownSide; }};
+const Place kMatchday{"matchday box", 147, Place::P, [](quindaro::Game& g) { return quindaro::MatchdayText(g.career.nextMatch->matchday); }};
+const Place kOwnName{"own side's box", 142, Place::P, [](quindaro::Game& g) { return g.career.nextMatch->ownSide; }};
 const Place kEuropeanCup{"season's European cup", 150, Place::P,
-                         [](quindaro::Game& g) { return std::string(quindaro::EuropeanRunWord(g.career.runs.european)); }};
+                         [](quindaro::Game& g) { return std::string(quindaro::EuropeanRunWord(g.career.runs->european)); }};
 const Place kHeaderKind{"match header's competition", 141, Place::Q,
                         [](quindaro::Game& g) { return testing_support::MatchParts(g).Label2[0].caption(); }};
 const Place kNextKind{"next match's competition", 146, Place::P,
-                      [](quindaro::Game& g) { return std::string(quindaro::NextMatchKindWord(g.career.nextMatch.kind)); }};
+                      [](quindaro::Game& g) { return std::string(quindaro::NextMatchKindWord(g.career.nextMatch->kind)); }};
 // The name of the fourth country of the world's leagues.
 const Place kSpain{"fourth country", 2 + 63 * 3, Place::File,
                    [](quindaro::Game& g) { return g.session.worldLeagues[3].name; }};
-const Place kLand{"country of the league", 1, Place::P, [](quindaro::Game& g) { return g.career.league.country; }};
+const Place kLand{"country of the league", 1, Place::P, [](quindaro::Game& g) { return g.career.league->country; }};
 const Place kHeaderStrength{"match header's own strength", 146, Place::Q,
                             [](quindaro::Game& g) { return testing_support::MatchParts(g).Label2[5].caption(); }};
-const Place kPlayer{"player's name", 3, Place::P, [](quindaro::Game& g) { return g.career.profile.name; }};
+const Place kPlayer{"player's name", 3, Place::P, [](quindaro::Game& g) { return g.career.profile->name; }};
 const Place kCoach{"coach's comment", 127, Place::Q, [](quindaro::Game& g) { return quindaro::Training(g).coachComment; }};
-const Place kMood{"partner's mood", 180, Place::Q, [](quindaro::Game& g) { return std::string(quindaro::MoodWord(g.career.life.mood)); }};
-const Place kTeam{"national team", 11, Place::P, [](quindaro::Game& g) { return g.career.nationalTeam.standing.value_or(quindaro::words::kNotYetJudged); }};
+const Place kMood{"partner's mood", 180, Place::Q, [](quindaro::Game& g) { return std::string(quindaro::MoodWord(g.career.life->mood)); }};
+const Place kTeam{"national team", 11, Place::P, [](quindaro::Game& g) { return g.career.nationalTeam->standing.value_or(quindaro::words::kNotYetJudged); }};
 const Place kCompetition{"national competition", 13, Place::P,
-                         [](quindaro::Game& g) { return testing_support::Said(g.career.nationalTeam.competition); }};
+                         [](quindaro::Game& g) { return testing_support::Said(g.career.nationalTeam->competition); }};
 const Place kNationalAnswer{"national coach's answer", 15, Place::P,
-                            [](quindaro::Game& g) { return g.career.nationalTeam.coachAnswer; }};
+                            [](quindaro::Game& g) { return g.career.nationalTeam->coachAnswer; }};
 const Place kNationalCoach{"national coach's opinion", 19, Place::P,
                            [](quindaro::Game& g) {
-                               return g.career.nationalTeam.coachOpinion.value_or(quindaro::kFirstNationalCoachOpinion);
+                               return g.career.nationalTeam->coachOpinion.value_or(quindaro::kFirstNationalCoachOpinion);
                            }};
-const Place kPaper{"paper's name", 23, Place::P, [](quindaro::Game& g) { return g.career.news.paper; }};
-const Place kHeadline{"headline", 24, Place::P, [](quindaro::Game& g) { return g.career.news.headline; }};
-const Place kPrivate{"private news", 28, Place::P, [](quindaro::Game& g) { return g.career.news.privateOpening; }};
+const Place kPaper{"paper's name", 23, Place::P, [](quindaro::Game& g) { return g.career.news->paper; }};
+const Place kHeadline{"headline", 24, Place::P, [](quindaro::Game& g) { return g.career.news->headline; }};
+const Place kPrivate{"private news", 28, Place::P, [](quindaro::Game& g) { return g.career.news->privateOpening; }};
 const Place kPrivateEnd{"private news, second line", 29, Place::P,
-                        [](quindaro::Game& g) { return g.career.news.privateNews; }};
+                        [](quindaro::Game& g) { return g.career.news->privateNews; }};
 const Place kFinance{"finance news", 30, Place::P, [](quindaro::Game& g) { return g.newsPage->financeNews.caption(); }};
 const Place kSports{"sports news", 31, Place::P, [](quindaro::Game& g) { return g.newsPage->sportNews.caption(); }};
 const Place kPress{"press report", 38, Place::P, [](quindaro::Game& g) { return g.pressScreen->Label1.caption(); }};
-const Place kCupRun{"cup run", 151, Place::P, [](quindaro::Game& g) { return std::string(quindaro::CupRunWord(g.career.runs.cup)); }};
+const Place kCupRun{"cup run", 151, Place::P, [](quindaro::Game& g) { return std::string(quindaro::CupRunWord(g.career.runs->cup)); }};
 const Place kLineUp{"line-up status", 150, Place::Q, [](quindaro::Game& g) { return testing_support::MatchParts(g).lineUpStatus.caption(); }};
 const Place kRivalHeading{"next rival's heading", 140, Place::P,
                           [](quindaro::Game& g) { return g.seasonScreen->Label1[0].caption(); }};
 const Place kTableHeading{"table's heading", 141, Place::P, [](quindaro::Game& g) { return g.seasonScreen->Label1[1].caption(); }};
-const Place kRival{"next rival", 144, Place::P, [](quindaro::Game& g) { return g.career.nextMatch.opponent; }};
+const Place kRival{"next rival", 144, Place::P, [](quindaro::Game& g) { return g.career.nextMatch->opponent; }};
 const Place kHeaderRival{"match header's rival", 144, Place::Q,
                          [](quindaro::Game& g) { return testing_support::MatchParts(g).Label2[3].caption(); }};
-const Place kQualification{"qualification", 12, Place::P, [](quindaro::Game& g) { return testing_support::Said(g.career.nationalTeam.qualification); }};
-const Place kNation{"nation", 10, Place::P, [](quindaro::Game& g) { return g.career.nationalTeam.nation; }};
-const Place kHeaderNation{"header's nation", 5, Place::P, [](quindaro::Game& g) { return g.career.profile.nation; }};
-const Place kHealth{"health", 178, Place::Q, [](quindaro::Game& g) { return std::string(quindaro::HealthWord(g.career.life.health)); }};
+const Place kQualification{"qualification", 12, Place::P, [](quindaro::Game& g) { return testing_support::Said(g.career.nationalTeam->qualification); }};
+const Place kNation{"nation", 10, Place::P, [](quindaro::Game& g) { return g.career.nationalTeam->nation; }};
+const Place kHeaderNation{"header's nation", 5, Place::P, [](quindaro::Game& g) { return g.career.profile->nation; }};
+const Place kHealth{"health", 178, Place::Q, [](quindaro::Game& g) { return std::string(quindaro::HealthWord(g.career.life->health)); }};
 
 TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
 {

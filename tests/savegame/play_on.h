@@ -15,6 +15,11 @@
 #include "life/private_life_screen.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "state/league.h"
+#include "state/match_week.h"
+#include "state/money.h"
+#include "state/private_life.h"
+#include "state/profile.h"
 #include "support/league_balance.h"
 #include "support/soak_player.h"
 
@@ -37,7 +42,7 @@ struct PlayOnResult {
 inline std::string CareerFault(quindaro::Game& g)
 {
     const int clubs = g.session.lastTeamIndex + 1;
-    const auto& table = g.career.leagueTable;
+    const auto& table = *g.career.leagueTable;
     const std::pair<const char*, const std::vector<std::string>*> rows[] = {
         {"the season order", &table.seasonOrder.names},
         {"its strengths", &table.seasonOrder.strengths},
@@ -53,18 +58,18 @@ inline std::string CareerFault(quindaro::Game& g)
         return "the points list has " + std::to_string(table.points.size()) + " rows";
     }
     const int end = SeasonEndMatchday(g.session.lastTeamIndex);
-    if (g.career.week.matchday < 0 || g.career.week.matchday > end) {
-        return "matchday " + std::to_string(g.career.week.matchday) + " lies outside the season of " + std::to_string(end);
+    if (g.career.week->matchday < 0 || g.career.week->matchday > end) {
+        return "matchday " + std::to_string(g.career.week->matchday) + " lies outside the season of " + std::to_string(end);
     }
     // no club more than three points a matchday, none below nothing
     const auto points = testing_support::ClubPoints(g);
     for (std::size_t k = 0; k < points.size(); ++k) {
-        if (points[k] < 0 || points[k] > 3LL * std::max<int>(g.career.week.matchday, 0)) {
-            return g.career.leagueTable.seasonOrder.names.at(static_cast<int>(k)) + " has " +
-                   std::to_string(points[k]) + " points on matchday " + std::to_string(g.career.week.matchday);
+        if (points[k] < 0 || points[k] > 3LL * std::max<int>(g.career.week->matchday, 0)) {
+            return g.career.leagueTable->seasonOrder.names.at(static_cast<int>(k)) + " has " +
+                   std::to_string(points[k]) + " points on matchday " + std::to_string(g.career.week->matchday);
         }
     }
-    const std::string ages[] = {platform::numText(g.career.profile.age), platform::numText(g.career.lifeCopy.age)};
+    const std::string ages[] = {platform::numText(g.career.profile->age), platform::numText(g.career.lifeCopy->age)};
     for (const std::string& age : ages) {
         const double years = platform::val(age);
         if (!(years >= 17 && years <= 39)) return "the age reads «" + age + "»";
@@ -84,7 +89,7 @@ inline std::string DepotFault(quindaro::Game& g)
     double shares = 0;
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        shares += std::nearbyint(static_cast<double>(g.career.depot.held[k]) * g.career.depot.price[k]);
+        shares += std::nearbyint(static_cast<double>(g.career.depot->held[k]) * g.career.depot->price[k]);
     }
     const std::string& value = g.privateLifeScreen->sharesValue.caption();
     if (platform::val(value) != shares) return "the shares are worth «" + value + "», not " + platform::numText(shares);
@@ -109,18 +114,18 @@ inline PlayOnResult PlayOn(const std::filesystem::path& file, std::uint64_t seed
     };
     if (auto fault = CareerFault(g); !fault.empty()) fail("after the load: " + fault);
 
-    int matchday = g.career.week.matchday;
+    int matchday = g.career.week->matchday;
     int season = player.season();
     result.loadedSeason = season;
     std::vector<long long> points = testing_support::ClubPoints(g);
-    std::vector<std::string> order = g.career.leagueTable.seasonOrder.names;
+    std::vector<std::string> order = g.career.leagueTable->seasonOrder.names;
     player.onWeekEnd = [&] {
         ++result.weeks;
         if (auto fault = CareerFault(g); !fault.empty()) return fail(fault);
         if (auto fault = DepotFault(g); !fault.empty()) return fail(fault);
-        const int now = g.career.week.matchday;
+        const int now = g.career.week->matchday;
         const auto nowPoints = testing_support::ClubPoints(g);
-        const auto nowOrder = g.career.leagueTable.seasonOrder.names;
+        const auto nowOrder = g.career.leagueTable->seasonOrder.names;
         const bool sameSeason = player.season() == season;
         if (sameSeason && now < matchday) {
             fail("the matchday went back from " + std::to_string(matchday) + " to " + std::to_string(now));
@@ -153,7 +158,7 @@ inline PlayOnResult PlayOn(const std::filesystem::path& file, std::uint64_t seed
             }, maxSteps);
         result.careerEnded = player.careerEnded();
         result.season = player.season();
-        result.matchday = g.career.week.matchday;
+        result.matchday = g.career.week->matchday;
         if (!done && !result.careerEnded && result.fault.empty()) {
             fail("stuck after " + std::to_string(player.steps()) + " actions\n" + player.lastActions());
         }

@@ -21,6 +21,18 @@
 #include "savegame/save_load.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break.h"
+#include "state/league.h"
+#include "state/money.h"
+#include "state/news.h"
+#include "state/next_match.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/season.h"
+#include "state/season_runs.h"
+#include "state/tournaments.h"
+#include "state/training.h"
+#include "state/week_cycle.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "training/training_screen.h"
@@ -62,7 +74,7 @@ TEST(SavingAGame, TheDialogThenTheFileThenTheConfirmation)
     const auto lines = platform::splitLines(ReadBytes(file));
     EXPECT_EQ(lines.size(), 1152u);
     EXPECT_EQ(lines[670 + 25 - 1], "");              // the empty lead line is written empty
-    EXPECT_EQ(rig.g().career.news.lead, "");       // and the page shows nothing
+    EXPECT_EQ(rig.g().career.news->lead, "");       // and the page shows nothing
     EXPECT_FALSE(std::filesystem::exists(rig.dir() / "Nico.kvq.tmp"));
     EXPECT_TRUE(rig.g().mainWindow->isVisible());
 }
@@ -318,23 +330,23 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     EXPECT_EQ(life.Picture2[0].picture(), life.ImageList1.picture(19)); // jewels
     EXPECT_EQ(life.Picture2[1].picture(), life.ImageList1.picture(17)); // no watch
     EXPECT_EQ(g.trainingScreen->Picture1.picture(), g.trainingScreen->ImageList1.picture(2));  // gain 4
-    EXPECT_EQ(g.career.runs.championsPoints, 7);
+    EXPECT_EQ(g.career.runs->championsPoints, 7);
     auto& season = *g.seasonScreen;
     season.ShowTable();
     ASSERT_EQ(season.List5.listCount(), 18);
     EXPECT_EQ(season.List5.list(0), "1");
     EXPECT_EQ(season.List5.list(17), "18");
-    const std::string own = g.career.leagueTable.seasonOrder.strengths.at(17 - g.career.league.clubRow);
-    EXPECT_EQ(g.career.seasonBreak.ownStrength, own);
-    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), own);
-    EXPECT_EQ(g.mainWindow->screenFrame().Picture3.picture(), g.careerSetup->flag(g.career.league.nation));
+    const std::string own = g.career.leagueTable->seasonOrder.strengths.at(17 - g.career.league->clubRow);
+    EXPECT_EQ(g.career.seasonBreak->ownStrength, own);
+    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->ownStrength), own);
+    EXPECT_EQ(g.mainWindow->screenFrame().Picture3.picture(), g.careerSetup->flag(g.career.league->nation));
     EXPECT_EQ(g.careerSetup->Combo1.listCount(), 0);
     // numbers held as they were
-    EXPECT_EQ(g.career.cycle.nationalStanding.value(), 412);
-    EXPECT_EQ(g.career.life.coachCharge, -700);
-    EXPECT_EQ(std::to_string(g.career.record.coach), "-3");  // the training's first run came before
-    EXPECT_EQ(g.career.life.health, Health::Injured);
-    EXPECT_EQ(g.career.cycle.weeksOut, 3);
+    EXPECT_EQ(g.career.cycle->nationalStanding.value(), 412);
+    EXPECT_EQ(g.career.life->coachCharge, -700);
+    EXPECT_EQ(std::to_string(g.career.record->coach), "-3");  // the training's first run came before
+    EXPECT_EQ(g.career.life->health, Health::Injured);
+    EXPECT_EQ(g.career.cycle->weeksOut, 3);
 
     second.save(second.dir() / "again.kvq");
     EXPECT_EQ(ReadBytes(second.dir() / "again.kvq"), bytes);
@@ -351,13 +363,13 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     CareerRig rig;
     rig.begin(1, "Nico");  // twenty clubs
     auto& g = *&rig.g();
-    g.career.seasonBreak.accepted = true;
-    g.career.seasonBreak.newClub = "Club X";
-    g.career.cycle.prepared = true;
-    g.career.record.scorerNames.push_back("extra");
+    g.career.seasonBreak->accepted = true;
+    g.career.seasonBreak->newClub = "Club X";
+    g.career.cycle->prepared = true;
+    g.career.record->scorerNames.push_back("extra");
     g.settings.waitAfterChance = 3;
     g.settings.soundsOff = true;
-    g.career.interCup.over = true;
+    g.career.interCup->over = true;
     g.interCupScreen->ShowStanding();
     rig.messages.clear();
     rig.load(saved);
@@ -365,17 +377,17 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Cargar partida");
     EXPECT_EQ(g.session.lastTeamIndex, 9);
-    EXPECT_EQ(g.career.profile.name, "Otto");
-    EXPECT_FALSE(g.career.seasonBreak.accepted);
-    EXPECT_EQ(g.career.seasonBreak.newClub, "");
-    EXPECT_FALSE(g.career.cycle.prepared);
-    EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
+    EXPECT_EQ(g.career.profile->name, "Otto");
+    EXPECT_FALSE(g.career.seasonBreak->accepted);
+    EXPECT_EQ(g.career.seasonBreak->newClub, "");
+    EXPECT_FALSE(g.career.cycle->prepared);
+    EXPECT_EQ(static_cast<int>(g.career.record->scorerNames.size()), 13);
     g.seasonScreen->ShowTable();
     EXPECT_EQ(g.seasonScreen->List5.listCount(), 10);
-    EXPECT_EQ(g.career.pools.interCupClubs.names.size(), 40u);  // the fixed pools are there again
-    EXPECT_EQ(g.career.pools.worldNations.names.size(), 54u);
+    EXPECT_EQ(g.career.pools->interCupClubs.names.size(), 40u);  // the fixed pools are there again
+    EXPECT_EQ(g.career.pools->worldNations.names.size(), 54u);
     EXPECT_NE(g.interCupScreen->Command1.caption(), quindaro::kTournamentOverCaption);  // the club cup starts afresh
-    EXPECT_FALSE(g.career.interCup.over);
+    EXPECT_FALSE(g.career.interCup->over);
     EXPECT_EQ(g.settings.waitAfterChance, 3);
     EXPECT_TRUE(g.settings.soundsOff);
 
@@ -470,9 +482,9 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         CareerRig rig;
         write({lines.begin(), lines.begin() + q + 222});
         rig.loadAtSetup(file);
-        EXPECT_TRUE(rig.g().career.life.paidActionsOpen);  // closed in the career, open in the file
-        EXPECT_EQ(rig.g().career.life.jewels, 1);
-        EXPECT_EQ(rig.g().career.depot.held[0], 10);
+        EXPECT_TRUE(rig.g().career.life->paidActionsOpen);  // closed in the career, open in the file
+        EXPECT_EQ(rig.g().career.life->jewels, 1);
+        EXPECT_EQ(rig.g().career.depot->held[0], 10);
     }
     {
         CareerRig rig;
@@ -482,19 +494,19 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
         rig.loadAtSetup(file);
         auto& g = rig.g();
         ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
-        EXPECT_FALSE(g.career.life.paidActionsOpen);
-        EXPECT_TRUE(g.career.life.shopOpen[8]);
-        EXPECT_TRUE(g.career.life.shopOpen[9]);
+        EXPECT_FALSE(g.career.life->paidActionsOpen);
+        EXPECT_TRUE(g.career.life->shopOpen[8]);
+        EXPECT_TRUE(g.career.life->shopOpen[9]);
         EXPECT_EQ(g.privateLifeScreen->sharesValue.caption(), "0");
         const int prices[] = {14, 40, 70, 120};
-        const auto& depot = g.career.depot;
+        const auto& depot = *g.career.depot;
         for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(depot.held[i], 0);
             for (const auto* price : {&depot.price, &depot.highest, &depot.lowest}) EXPECT_EQ((*price)[i], prices[i]);
         }
         EXPECT_EQ(g.privateLifeScreen->Picture2[0].picture(), g.privateLifeScreen->ImageList1.picture(17));
         EXPECT_EQ(g.privateLifeScreen->Picture2[1].picture(), g.privateLifeScreen->ImageList1.picture(17));
-        EXPECT_EQ(g.career.life.jewels, 0);  // not in the file: a new career's value
+        EXPECT_EQ(g.career.life->jewels, 0);  // not in the file: a new career's value
     }
 }
 
@@ -574,7 +586,7 @@ TEST(LoadingAGame, TheLoadedWeekIsPlayed)
     rig.platform.random.push(std::initializer_list<double>{0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5,
                                                            0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
     testing_support::NavIcon(*g.mainWindow, 8).click();
-    EXPECT_TRUE(g.career.cycle.prepared);
+    EXPECT_TRUE(g.career.cycle->prepared);
     EXPECT_TRUE(g.matchForm().isVisible());
 }
 

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "state/league.h"
+#include "state/news.h"
+#include "state/record.h"
 #include "support/match_parts.h"
 #include "savegame/career_rig.h"
 #include "savegame/free_rig.h"
@@ -53,8 +56,8 @@ TEST(SeasonEnd, TheLoadedTableIsTheFinalTable)
         reliability::SoakPlayer player(5, 6, 0);
         auto& g = player.g();
         ASSERT_TRUE(player.loadGame(file));
-        const auto clubs = g.career.leagueTable.tableClubs;
-        const auto points = g.career.leagueTable.tablePoints;
+        const auto clubs = g.career.leagueTable->tableClubs;
+        const auto points = g.career.leagueTable->tablePoints;
         ASSERT_EQ(static_cast<int>(clubs.size()), r.clubs);
         ASSERT_NE(points, std::vector<std::string>(points.size(), "0"));
         bool ended = false;
@@ -72,7 +75,7 @@ TEST(SeasonEnd, TheLoadedTableIsTheFinalTable)
 std::vector<std::string> GamesCounted(quindaro::Game& g)
 {
     std::vector<std::string> games;
-    for (const auto* counters : {&g.career.record.games, &g.career.record.careerGames}) {
+    for (const auto* counters : {&g.career.record->games, &g.career.record->careerGames}) {
         for (const int n : *counters) games.push_back(std::to_string(n));
     }
     return games;
@@ -96,11 +99,11 @@ TEST(SeasonEnd, TheWeekAfterTheLoadHasNoMatch)
         EXPECT_FALSE(match.start.visible());
         EXPECT_TRUE(match.Command1.visible());
         EXPECT_EQ(GamesCounted(g), games);
-        const auto goals = g.career.record.scorerGoals;
+        const auto goals = g.career.record->scorerGoals;
         match.Command1.click();
         // no report of a match, no league goals scored
-        EXPECT_EQ(g.career.news.lead2, "");
-        EXPECT_EQ(g.career.record.scorerGoals, goals);
+        EXPECT_EQ(g.career.news->lead2, "");
+        EXPECT_EQ(g.career.record->scorerGoals, goals);
         EXPECT_TRUE(g.seasonBreakScreen->isVisible());
         EXPECT_NE(g.seasonBreakScreen->Command1.caption(), "Empezar la segunda vuelta");
         EXPECT_EQ(GamesCounted(g), games);

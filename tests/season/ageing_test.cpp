@@ -12,6 +12,9 @@
 #include "season/career_end.h"
 #include "season/season_turnover.h"
 #include "season_end_rig.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
 #include "training/skills.h"
 #include "training/training.h"
 #include "week/week_rig.h"
@@ -75,12 +78,12 @@ TEST_P(Ageing, AYearOlder)
     const AgeCase& c = GetParam();
     Career t(0, 0);
     auto& g = t.g;
-    g.career.profile.age = c.age;
+    g.career.profile->age = c.age;
     setSkills(g, c.skills);
     setTrained(g, c.skills == kStrong ? kTrained : c.skills);
     for (int col = 0; col <= 3; ++col) {
-        g.career.record.goals[col] = 3;
-        g.career.record.games[col] = 9;
+        g.career.record->goals[col] = 3;
+        g.career.record->games[col] = 9;
     }
     if (c.draw) t.rig.platform.random.push({*c.draw});
 
@@ -89,11 +92,11 @@ TEST_P(Ageing, AYearOlder)
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(retired, c.retires);
-    EXPECT_EQ(g.career.profile.age, c.age + 1);
-    EXPECT_EQ(g.career.lifeCopy.age, c.age + 1);
+    EXPECT_EQ(g.career.profile->age, c.age + 1);
+    EXPECT_EQ(g.career.lifeCopy->age, c.age + 1);
     for (int col = 0; col <= 3; ++col) {
-        EXPECT_EQ(std::to_string(g.career.record.goals[col]), "0");
-        EXPECT_EQ(std::to_string(g.career.record.games[col]), "0");
+        EXPECT_EQ(std::to_string(g.career.record->goals[col]), "0");
+        EXPECT_EQ(std::to_string(g.career.record->games[col]), "0");
     }
     if (c.retires) {
         season_testing::ExpectCareerEnded(g, std::string(quindaro::kRetirementEndMessage));
@@ -120,7 +123,7 @@ TEST(Ageing, TheNextWeeksCommitKeepsTheLoss)
 {
     Career t(0, 0);
     auto& g = t.g;
-    g.career.profile.age = 34;
+    g.career.profile->age = 34;
     setSkills(g, kStrong);
     setTrained(g, kStrong);  // no training since the last commit
     t.rig.platform.random.push({0.0});
@@ -129,7 +132,7 @@ TEST(Ageing, TheNextWeeksCommitKeepsTheLoss)
 
     t.playWeek();  // "JUEGO": the trained values become the skills
     EXPECT_EQ(skillsOf(g), kStrongAged);
-    EXPECT_EQ(g.career.profile.strength, 311);
+    EXPECT_EQ(g.career.profile->strength, 311);
 }
 
 }  // namespace

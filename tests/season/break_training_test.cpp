@@ -14,6 +14,13 @@
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "season_rig.h"
+#include "state/fixture.h"
+#include "state/match_week.h"
+#include "state/news.h"
+#include "state/next_match.h"
+#include "state/private_life.h"
+#include "state/record.h"
+#include "state/season.h"
 #include "support/game_rig.h"
 #include "training/training.h"
 #include "week/week_rig.h"
@@ -135,22 +142,22 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     BreakRig t;
     auto& g = t.g;
     auto& screen = *g.seasonBreakScreen;
-    g.career.life.health = Health::Injured;
-    g.career.life.weeksOut = 4;
-    g.career.press.report = "Una frase de la prensa";
-    g.career.press.open.fill(false);
-    g.career.nextMatch.matchday = 17;
-    g.career.week.matchday = 19;
-    g.career.record.rankedGoals.at(0) = 12;
+    g.career.life->health = Health::Injured;
+    g.career.life->weeksOut = 4;
+    g.career.press->report = "Una frase de la prensa";
+    g.career.press->open.fill(false);
+    g.career.nextMatch->matchday = 17;
+    g.career.week->matchday = 19;
+    g.career.record->rankedGoals.at(0) = 12;
     OpenBreak(g, true);
-    g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(71);  // the news page's activation has run
+    g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(71);  // the news page's activation has run
     screen.headline.setCaption("Campeón de invierno");
     screen.newsText.setCaption("Goleador");
     screen.breakSalary.setCaption("10000");
     screen.transferNews[0].setCaption("Interés");
-    g.career.seasonBreak.hasOffer = true;
-    g.career.seasonBreak.offerClub = "Club";
-    g.career.seasonBreak.offerStrength = "80";
+    g.career.seasonBreak->hasOffer = true;
+    g.career.seasonBreak->offerClub = "Club";
+    g.career.seasonBreak->offerStrength = "80";
     screen.ShowTransferOffer();
     screen.acceptOfferButton.show();
     screen.Image1[3].show();
@@ -161,12 +168,12 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     EXPECT_TRUE(screen.isLoaded());
     EXPECT_EQ(g.stage().zOrder().back(), &g.newsPage.object());
     EXPECT_FALSE(g.titleScreen.object().isVisible());
-    EXPECT_EQ(g.career.life.health, Health::Fit);
-    EXPECT_EQ(g.career.life.weeksOut, 0);
-    EXPECT_EQ(g.career.press.report, "");
-    for (std::size_t k = 0; k <= 5; ++k) EXPECT_TRUE(g.career.press.open[k]) << k;
-    EXPECT_EQ(g.career.seasonBreak.ownStrength, "71");
-    EXPECT_EQ(g.career.seasonBreak.offerClub, "");
+    EXPECT_EQ(g.career.life->health, Health::Fit);
+    EXPECT_EQ(g.career.life->weeksOut, 0);
+    EXPECT_EQ(g.career.press->report, "");
+    for (std::size_t k = 0; k <= 5; ++k) EXPECT_TRUE(g.career.press->open[k]) << k;
+    EXPECT_EQ(g.career.seasonBreak->ownStrength, "71");
+    EXPECT_EQ(g.career.seasonBreak->offerClub, "");
     for (auto* cleared : {&screen.headline, &screen.newsText, &screen.breakSalary, &screen.transferNews[0], &screen.transferNews[1]}) {
         EXPECT_EQ(cleared->caption(), "") << cleared->fullName();
     }
@@ -174,10 +181,10 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     EXPECT_FALSE(screen.acceptOfferButton.visible());
     EXPECT_FALSE(screen.Image1[3].visible());
     // nothing of the season end
-    EXPECT_EQ(std::to_string(g.career.record.season), "1");
-    EXPECT_EQ(g.career.week.matchday, 19);
-    EXPECT_EQ(g.career.nextMatch.matchday, 17);
-    EXPECT_EQ(std::to_string(g.career.record.rankedGoals.at(0)), "12");
+    EXPECT_EQ(std::to_string(g.career.record->season), "1");
+    EXPECT_EQ(g.career.week->matchday, 19);
+    EXPECT_EQ(g.career.nextMatch->matchday, 17);
+    EXPECT_EQ(std::to_string(g.career.record->rankedGoals.at(0)), "12");
     EXPECT_EQ(g.titleScreen->topScorer.caption(), "");
 }
 
@@ -191,7 +198,7 @@ TEST(BreakTraining, TheSeasonEndRunsWhateverItsButtonReads)
     g.seasonBreakScreen->Command1.setCaption(season_testing::kWinterCaption);
     season_testing::PushSeasonEndDraws(t.rig);
     t.press();
-    EXPECT_EQ(std::to_string(g.career.record.season), "2");
+    EXPECT_EQ(std::to_string(g.career.record->season), "2");
     EXPECT_TRUE(g.titleScreen.object().isVisible());
 }
 

@@ -12,6 +12,11 @@
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "season_end_rig.h"
+#include "state/league.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/season.h"
+#include "state/week_cycle.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
 #include "week/week_rig.h"
@@ -27,8 +32,8 @@ namespace {
 // The player's club onto position `pos` of the final table.
 void finishAt(Career& t, int pos)
 {
-    auto& table = t.g.career.leagueTable.tableClubs;
-    const std::string club = t.g.career.profile.club;
+    auto& table = t.g.career.leagueTable->tableClubs;
+    const std::string club = t.g.career.profile->club;
     for (std::size_t i = 0; i <= static_cast<std::size_t>(t.last()); ++i) {
         if (table.at(i) != club) continue;
         table.at(i) = table.at(std::size_t(pos));
@@ -41,16 +46,16 @@ void finishAt(Career& t, int pos)
 void setSeasonGames(quindaro::Game& g, const std::array<const char*, 4>& games)
 {
     for (int c = 0; c <= 3; ++c) {
-        g.career.record.games[c] = static_cast<int>(platform::val(games[static_cast<std::size_t>(c)]));
-        g.career.record.goals[c] = 4;
+        g.career.record->games[c] = static_cast<int>(platform::val(games[static_cast<std::size_t>(c)]));
+        g.career.record->goals[c] = 4;
     }
 }
 
 void expectSeasonCounters(quindaro::Game& g, const char* games, const char* goals)
 {
     for (int c = 0; c <= 3; ++c) {
-        EXPECT_EQ(std::to_string(g.career.record.games[c]), games) << "column " << c;
-        EXPECT_EQ(std::to_string(g.career.record.goals[c]), goals) << "column " << c;
+        EXPECT_EQ(std::to_string(g.career.record->games[c]), games) << "column " << c;
+        EXPECT_EQ(std::to_string(g.career.record->goals[c]), goals) << "column " << c;
     }
 }
 
@@ -94,11 +99,11 @@ TEST_P(Relegation, EndsTheCareerOnlyOnARelegatedPlace)
     const RelegationCase& c = GetParam();
     Career t(c.country, 0);
     auto& g = t.g;
-    const std::string club = g.career.profile.club;
+    const std::string club = g.career.profile->club;
     finishAt(t, c.position);
-    g.career.seasonBreak.accepted = c.signedElsewhere == 1;
+    g.career.seasonBreak->accepted = c.signedElsewhere == 1;
     setSeasonGames(g, {"30", "4", "6", "2"});
-    g.career.record.season = 3;
+    g.career.record->season = 3;
     // After an end the exchange (one draw a relegated club) and the drift
     // (one a club) still run.
     pushDraws(t.rig, 3 + t.last() + 1, 0.5);
@@ -109,12 +114,12 @@ TEST_P(Relegation, EndsTheCareerOnlyOnARelegatedPlace)
 
     EXPECT_EQ(ended, c.ends);
     EXPECT_TRUE(t.rig.messages.empty());  // no message box on this path
-    EXPECT_EQ(std::to_string(g.career.record.season), "3");
+    EXPECT_EQ(std::to_string(g.career.record->season), "3");
     if (!c.ends) {
         ExpectCareerGoesOn(g);
-        EXPECT_EQ(std::to_string(g.career.record.games[0]), "30");
-        EXPECT_EQ(std::to_string(g.career.record.games[3]), "2");
-        EXPECT_EQ(std::to_string(g.career.record.goals[1]), "4");
+        EXPECT_EQ(std::to_string(g.career.record->games[0]), "30");
+        EXPECT_EQ(std::to_string(g.career.record->games[3]), "2");
+        EXPECT_EQ(std::to_string(g.career.record->goals[1]), "4");
         EXPECT_EQ(t.rig.platform.random.remaining(), before);
         return;
     }
@@ -124,9 +129,9 @@ TEST_P(Relegation, EndsTheCareerOnlyOnARelegatedPlace)
     const int relegated = c.country == 6 ? 1 : 3;
     EXPECT_EQ(t.rig.platform.random.remaining(), before - static_cast<std::size_t>(relegated + t.last() + 1));
     bool listed = false;
-    for (int m = 0; m < relegated; ++m) listed = listed || g.career.titles.relegated[m] == club;
+    for (int m = 0; m < relegated; ++m) listed = listed || g.career.titles->relegated[m] == club;
     EXPECT_TRUE(listed);
-    EXPECT_NE(g.career.leagueTable.tableClubs.at(c.position), club);
+    EXPECT_NE(g.career.leagueTable->tableClubs.at(c.position), club);
 }
 
 INSTANTIATE_TEST_SUITE_P(Countries, Relegation, ::testing::ValuesIn(kRelegations),
@@ -172,30 +177,30 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
     const BoardCase& c = GetParam();
     Career t(0, 0);
     auto& g = t.g;
-    g.career.seasonBreak.verdict = c.verdict;
-    g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.salaryLevel);
-    g.career.seasonBreak.lastChance = static_cast<std::int16_t>(c.chanceUsed);
+    g.career.seasonBreak->verdict = c.verdict;
+    g.career.cycle->salaryLevel = static_cast<std::int16_t>(c.salaryLevel);
+    g.career.seasonBreak->lastChance = static_cast<std::int16_t>(c.chanceUsed);
     setSeasonGames(g, c.games);
-    g.career.record.fans = 7;
-    g.career.record.coach = -3;
-    g.career.record.season = 4;
+    g.career.record->fans = 7;
+    g.career.record->coach = -3;
+    g.career.record->season = 4;
     pushDraws(t.rig, 3 + t.last() + 1, 0.5);
 
     bool ended = false;
     inOnePress(g, [&] { ended = quindaro::ApplyBoardVerdict(g); });
 
     EXPECT_EQ(ended, c.outcome == Board::Ends);
-    EXPECT_EQ(g.career.cycle.salaryLevel, c.salaryLevel);
-    EXPECT_EQ(std::to_string(g.career.record.season), "4");
+    EXPECT_EQ(g.career.cycle->salaryLevel, c.salaryLevel);
+    EXPECT_EQ(std::to_string(g.career.record->season), "4");
     switch (c.outcome) {
     case Board::Nothing:
         EXPECT_TRUE(t.rig.messages.empty());
-        EXPECT_EQ(g.career.seasonBreak.verdict, BoardVerdictKind::None);
+        EXPECT_EQ(g.career.seasonBreak->verdict, BoardVerdictKind::None);
         EXPECT_EQ(g.seasonBreakScreen->boardVerdict.caption(), "");
-        EXPECT_EQ(g.career.seasonBreak.lastChance, c.chanceUsed);
-        EXPECT_EQ(std::to_string(g.career.record.fans), "7");
-        EXPECT_EQ(std::to_string(g.career.record.coach), "-3");
-        EXPECT_EQ(std::to_string(g.career.record.games[0]), c.games[0]);
+        EXPECT_EQ(g.career.seasonBreak->lastChance, c.chanceUsed);
+        EXPECT_EQ(std::to_string(g.career.record->fans), "7");
+        EXPECT_EQ(std::to_string(g.career.record->coach), "-3");
+        EXPECT_EQ(std::to_string(g.career.record->games[0]), c.games[0]);
         ExpectCareerGoesOn(g);
         break;
     case Board::SecondChance:
@@ -205,12 +210,12 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
                   "Esta temporada no has tenido suerte. El entrenador y la directiva deciden darte otra "
                   "oportunidad en el equipo. Tienes lo que hace falta para volver a triunfar.");
         EXPECT_EQ(t.rig.messages[0].picture, 4);
-        EXPECT_EQ(g.career.seasonBreak.verdict, BoardVerdictKind::None);
+        EXPECT_EQ(g.career.seasonBreak->verdict, BoardVerdictKind::None);
         EXPECT_EQ(g.seasonBreakScreen->boardVerdict.caption(), "");
-        EXPECT_EQ(g.career.seasonBreak.lastChance, 1);
-        EXPECT_EQ(std::to_string(g.career.record.fans), "0");
-        EXPECT_EQ(std::to_string(g.career.record.coach), "0");
-        EXPECT_EQ(std::to_string(g.career.record.games[0]), c.games[0]);
+        EXPECT_EQ(g.career.seasonBreak->lastChance, 1);
+        EXPECT_EQ(std::to_string(g.career.record->fans), "0");
+        EXPECT_EQ(std::to_string(g.career.record->coach), "0");
+        EXPECT_EQ(std::to_string(g.career.record->games[0]), c.games[0]);
         ExpectCareerGoesOn(g);
         break;
     case Board::Ends:
@@ -219,11 +224,11 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
         EXPECT_EQ(t.rig.messages[0].text,
                   "Ya no estás a la altura. Terminas tu carrera en Segunda División.");
         EXPECT_EQ(t.rig.messages[0].picture, 4);
-        EXPECT_EQ(std::to_string(g.career.record.fans), "7");
+        EXPECT_EQ(std::to_string(g.career.record->fans), "7");
         expectSeasonCounters(g, "0", "0");
         ExpectCareerEnded(g, std::string(quindaro::kBoardEndMessage));
         // The league still turned over.
-        EXPECT_NE(g.career.titles.relegated[0], "ningún equipo descendido");
+        EXPECT_NE(g.career.titles->relegated[0], "ningún equipo descendido");
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         break;
     }
@@ -237,8 +242,8 @@ TEST(BoardVerdict, TheSecondChanceComesOnce)
     Career t(0, 0);
     auto& g = t.g;
     for (int season = 0; season < 2; ++season) {
-        g.career.seasonBreak.verdict = kUnhappyAtBottom;
-        g.career.cycle.salaryLevel = 0;
+        g.career.seasonBreak->verdict = kUnhappyAtBottom;
+        g.career.cycle->salaryLevel = 0;
         setSeasonGames(g, {"10", "0", "0", "0"});
         if (season == 1) pushDraws(t.rig, 3 + t.last() + 1, 0.5);
         bool ended = false;

@@ -5,6 +5,9 @@
 
 #include "career/season_words.h"
 #include "season/season_turnover.h"
+#include "state/league.h"
+#include "state/profile.h"
+#include "state/season_runs.h"
 #include "support/game_rig.h"
 
 namespace {
@@ -47,18 +50,18 @@ TEST(EuropeanPlaces, TablePlaceDecidesTheClubsCompetition)
         testing_support::GameRig rig;
         rig.startCareer();
         auto& g = rig.g();
-        g.career.league.country = c.land;
-        g.career.profile.club = g.career.leagueTable.tableClubs.at(c.place);
-        g.career.runs.european = quindaro::EuropeanRunOf(c.before);
-        g.career.runs.championsPoints = 5;
-        g.career.runs.championsPointsShown = true;
+        g.career.league->country = c.land;
+        g.career.profile->club = g.career.leagueTable->tableClubs.at(c.place);
+        g.career.runs->european = quindaro::EuropeanRunOf(c.before);
+        g.career.runs->championsPoints = 5;
+        g.career.runs->championsPointsShown = true;
 
         quindaro::AssignEuropeanPlaces(g);
 
         SCOPED_TRACE(std::string(c.land) + " place " + std::to_string(c.place + 1));
-        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(g.career.runs.european)), c.after);
-        EXPECT_EQ(std::to_string(g.career.runs.championsPoints), c.points);
-        EXPECT_EQ(g.career.runs.championsPointsShown, c.pointsShown);
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(g.career.runs->european)), c.after);
+        EXPECT_EQ(std::to_string(g.career.runs->championsPoints), c.points);
+        EXPECT_EQ(g.career.runs->championsPointsShown, c.pointsShown);
     }
 }
 
@@ -67,12 +70,12 @@ TEST(EuropeanPlaces, ClubIsFoundByItsExactName)
     testing_support::GameRig rig;
     rig.startCareer();
     auto& g = rig.g();
-    g.career.profile.club = g.career.leagueTable.tableClubs.at(0) + " ";
-    g.career.runs.european = quindaro::EuropeanRun::NotQualified;
+    g.career.profile->club = g.career.leagueTable->tableClubs.at(0) + " ";
+    g.career.runs->european = quindaro::EuropeanRun::NotQualified;
 
     quindaro::AssignEuropeanPlaces(g);
 
-    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
+    EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::NotQualified);
 }
 
 }  // namespace

@@ -11,6 +11,14 @@
 #include "match/full_time_fixture.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
+#include "state/cups.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match_week.h"
+#include "state/next_match.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/season_runs.h"
 #include "training/training.h"
 
 namespace {
@@ -20,21 +28,21 @@ struct CupRun : match_testing::Ending {
 
     CupRun()
     {
-        auto& pool = g.career.pools.interCupClubs;
+        auto& pool = g.career.pools->interCupClubs;
         pool = {};
         for (int x = 0; x < 40; ++x) {
             pool.names.push_back("U" + std::to_string(x));
             pool.strengths.push_back(std::to_string(40 + x));
         }
-        g.career.league.country = "Alemania";
-        g.career.nextMatch.ownSide = "Club A";
-        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(70);
-        g.career.runs.european = quindaro::EuropeanRun::NotQualified;
-        g.career.profile.name = "Nico";
-        g.career.record.coach = 10;
+        g.career.league->country = "Alemania";
+        g.career.nextMatch->ownSide = "Club A";
+        g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(70);
+        g.career.runs->european = quindaro::EuropeanRun::NotQualified;
+        g.career.profile->name = "Nico";
+        g.career.record->coach = 10;
         testing_support::PlantTrained(g, 6, 300);
-        g.career.week.matchday = 0;
-        g.career.cups.seasonStart = quindaro::CupsState::Start::ClubCup;
+        g.career.week->matchday = 0;
+        g.career.cups->seasonStart = quindaro::CupsState::Start::ClubCup;
         m.ShowSeasonStart();
         m.Command1.show();
         m.start.hide();
@@ -68,15 +76,15 @@ TEST(InterCupRun, FromTheDrawToTheFirstWeek)
     t.play("10", "9");
     EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
     EXPECT_EQ(cup.winner.caption(), "Club A");
-    EXPECT_EQ(std::to_string(t.g.career.record.games[2]), "6");
-    EXPECT_EQ(t.g.career.week.matchday, 0);
+    EXPECT_EQ(std::to_string(t.g.career.record->games[2]), "6");
+    EXPECT_EQ(t.g.career.week->matchday, 0);
 
     cup.Command1.click();
-    EXPECT_EQ(t.g.career.runs.european, quindaro::EuropeanRun::UefaCup);
+    EXPECT_EQ(t.g.career.runs->european, quindaro::EuropeanRun::UefaCup);
     EXPECT_TRUE(t.inFront(t.m.form));
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
     EXPECT_TRUE(t.m.Command1.visible());
-    EXPECT_EQ(t.g.career.week.matchday, 0);
+    EXPECT_EQ(t.g.career.week->matchday, 0);
     EXPECT_FALSE(cup.isLoaded());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
@@ -90,7 +98,7 @@ TEST(InterCupRun, OutInTheFirstRound)
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.cup.Command1.caption(), quindaro::kTournamentOverCaption);
     t.cup.Command1.click();
-    EXPECT_EQ(t.g.career.runs.european, quindaro::EuropeanRun::NotQualified);
+    EXPECT_EQ(t.g.career.runs->european, quindaro::EuropeanRun::NotQualified);
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
 }
 

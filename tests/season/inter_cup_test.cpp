@@ -10,6 +10,20 @@
 #include <vector>
 
 #include "life/news_page.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/next_match.h"
+#include "state/player.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/season_runs.h"
+#include "state/tournaments.h"
+#include "state/week_cycle.h"
 #include "support/match_parts.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
@@ -34,7 +48,7 @@ struct Cup {
     explicit Cup(const char* land = "Alemania", const char* club = "Club A")
     {
         rig.startTraining();
-        auto& pools = g.career.pools;
+        auto& pools = *g.career.pools;
         pools.interCupClubs = {};
         pools.americanCupClubs = {};
         for (int x = 0; x < 40; ++x) {
@@ -43,11 +57,11 @@ struct Cup {
             pools.americanCupClubs.names.push_back("A" + std::to_string(x));
             pools.americanCupClubs.strengths.push_back(std::to_string(40 + x));
         }
-        g.career.league.country = land;
-        g.career.nextMatch.ownSide = club;
-        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(71);
-        g.career.profile.name = "Nico";
-        g.career.profile.club = club;
+        g.career.league->country = land;
+        g.career.nextMatch->ownSide = club;
+        g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(71);
+        g.career.profile->name = "Nico";
+        g.career.profile->club = club;
         testing_support::PlantSkill(g, 5, 80.7);
         testing_support::PlantSkill(g, 6, 301.5);
     }
@@ -152,17 +166,17 @@ struct CupMatch : Cup {
     {
         setUp({0, 0, 0, 0, 0, 0});
         cup.kept().nextMatch = number;
-        g.career.record.coach = 10;
+        g.career.record->coach = 10;
         testing_support::PlantTrained(g, 6, 300);
         quindaro::Training(g).gain = 0;
         for (int c = 0; c < 4; ++c) {
-            g.career.record.games[c] = 0;
-            g.career.record.careerGames[c] = 4;
+            g.career.record->games[c] = 0;
+            g.career.record->careerGames[c] = 4;
         }
-        g.career.life.health = Health::Fit;
-        g.career.life.weeksOut = 0;
-        g.career.cycle.weeksOut = 0;
-        g.career.nationalTeam.squadLevel = 0;
+        g.career.life->health = Health::Fit;
+        g.career.life->weeksOut = 0;
+        g.career.cycle->weeksOut = 0;
+        g.career.nationalTeam->squadLevel = 0;
         m.Command1.show();
     }
     void next() { cup.Command1.click(); }
@@ -186,15 +200,15 @@ TEST(InterCupMatch, LineUpByTheSelectionScore)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.coachRating) + " " + c.total + " " + std::to_string(c.trainingGain));
         CupMatch t;
-        t.g.career.record.coach = static_cast<int>(platform::val(c.coachRating));
+        t.g.career.record->coach = static_cast<int>(platform::val(c.coachRating));
         testing_support::PlantTrained(t.g, 6, std::stoi(c.total));
         quindaro::Training(t.g).gain = static_cast<std::int16_t>(c.trainingGain);
         t.next();
         EXPECT_EQ(t.m.lineUpStatus.caption(), c.status);
         const bool played = std::string(c.status) == "alineado";
-        EXPECT_EQ(std::to_string(t.g.career.record.games[2]), played ? "1" : "0");
-        EXPECT_EQ(std::to_string(t.g.career.record.careerGames[2]), played ? "5" : "4");
-        EXPECT_EQ(std::to_string(t.g.career.record.games[0]), "0");
+        EXPECT_EQ(std::to_string(t.g.career.record->games[2]), played ? "1" : "0");
+        EXPECT_EQ(std::to_string(t.g.career.record->careerGames[2]), played ? "5" : "4");
+        EXPECT_EQ(std::to_string(t.g.career.record->games[0]), "0");
     }
 }
 
@@ -217,17 +231,17 @@ TEST(InterCupMatch, InjuryAndSuspensionCountDown)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.health) + " " + c.weeks);
         CupMatch t;
-        t.g.career.life.health = HealthOfWord(c.health).value();
-        t.g.career.life.weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
-        t.g.career.cycle.weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
+        t.g.career.life->health = HealthOfWord(c.health).value();
+        t.g.career.life->weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
+        t.g.career.cycle->weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
         t.next();  // a score of 5: he would play
         EXPECT_EQ(t.m.lineUpStatus.caption(), c.status);
-        EXPECT_EQ(HealthWord(t.g.career.life.health), c.healthAfter);
-        EXPECT_EQ(std::to_string(t.g.career.life.weeksOut), c.weeksAfter);
-        EXPECT_EQ(t.g.career.cycle.weeksOut, std::stoi(c.weeksAfter));
+        EXPECT_EQ(HealthWord(t.g.career.life->health), c.healthAfter);
+        EXPECT_EQ(std::to_string(t.g.career.life->weeksOut), c.weeksAfter);
+        EXPECT_EQ(t.g.career.cycle->weeksOut, std::stoi(c.weeksAfter));
         // a match he misses is no game of his
-        EXPECT_EQ(std::to_string(t.g.career.record.games[2]), "0");
-        EXPECT_EQ(std::to_string(t.g.career.record.careerGames[2]), "4");
+        EXPECT_EQ(std::to_string(t.g.career.record->games[2]), "0");
+        EXPECT_EQ(std::to_string(t.g.career.record->careerGames[2]), "4");
     }
 }
 
@@ -257,7 +271,7 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
         t.cup.skillTotal.setCaption("333");
         testing_support::PlantSkill(t.g, 5, c.fitness);
         testing_support::PlantSkill(t.g, 6, 300);
-        t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
+        t.g.career.nationalTeam->squadLevel = static_cast<std::int16_t>(c.kader);
         if (!c.full) t.cup.lightTraining[1].setValue(true);
         EXPECT_EQ(t.cup.fullTraining[0].value(), c.full);
         t.next();
@@ -299,9 +313,9 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
     auto& m = t.m;
     const char* header[7] = {"Copa Inter", "4", "Club A", "U4", "Estadio", "71", "44"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(m.Label2[i].caption(), header[i]) << i;
-    EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::ClubCup);
-    EXPECT_EQ(t.g.career.match.periodEnd, 45);
-    EXPECT_EQ(t.g.career.week.matchday, 0);
+    EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::ClubCup);
+    EXPECT_EQ(t.g.career.match->periodEnd, 45);
+    EXPECT_EQ(t.g.career.week->matchday, 0);
     EXPECT_TRUE(m.start.visible());
     EXPECT_FALSE(m.Command1.visible());
     EXPECT_TRUE(m.isVisible());
@@ -314,8 +328,8 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
 struct CupEnd : CupMatch {
     CupEnd(const char* land, bool finalReached, const char* own, const char* opponent) : CupMatch(7)
     {
-        g.career.league.country = land;
-        g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
+        g.career.league->country = land;
+        g.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
         auto& kept = cup.kept();
         kept.rowsShown = finalReached ? 6 : 5;  // else out in the semi-final
         if (*own != '\0') kept.rows[5].score = quindaro::TournamentState::Score{std::stoi(own), std::stoi(opponent)};
@@ -325,9 +339,9 @@ struct CupEnd : CupMatch {
         cup.ShowStanding();
         cup.kept().points = 7;
         cup.kept().playerGoals = 3;
-        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(99);  // a national match's strength
-        g.career.nextMatch.ownSide = "Selección";
-        g.career.week.matchday = 0;
+        g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(99);  // a national match's strength
+        g.career.nextMatch->ownSide = "Selección";
+        g.career.week->matchday = 0;
         m.Command1.hide();
         testing_support::SetCompetition(g, "Copa Inter");
         m.hide();
@@ -356,14 +370,14 @@ TEST(InterCupEnd, TheFinalDecidesTheEuropeanPlace)
         SCOPED_TRACE(std::string(c.land) + " " + c.own + ":" + c.opponent);
         CupEnd t(c.land, c.finalReached, c.own, c.opponent);
         t.next();
-        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(t.g.career.runs.european)), c.wetin);
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(t.g.career.runs->european)), c.wetin);
     }
 }
 
 TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
 {
     CupEnd t("Alemania", true, "3", "2");
-    t.g.career.nationalTeam.goesOn = 0;
+    t.g.career.nationalTeam->goesOn = 0;
     t.next();
     auto& g = t.g;
     auto& news = *g.newsPage;
@@ -371,12 +385,12 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_EQ(news.Label2[0].caption(), "Diario Gol");
     EXPECT_EQ(news.lead.caption(), "Nico afronta con ilusión la nueva temporada.");
     EXPECT_EQ(news.secondLead.caption(), "");
-    EXPECT_EQ(g.career.nextMatch.ownSide, "Club A");
-    EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 71);
+    EXPECT_EQ(g.career.nextMatch->ownSide, "Club A");
+    EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 71);
     auto& m = t.m;
-    EXPECT_EQ(g.career.week.matchday, 0);
+    EXPECT_EQ(g.career.week->matchday, 0);
     EXPECT_EQ(m.Label2[0].caption(), "Jornada");
-    EXPECT_EQ(g.career.nationalTeam.goesOn, 1);  // the next tournament starts with the club in it
+    EXPECT_EQ(g.career.nationalTeam->goesOn, 1);  // the next tournament starts with the club in it
     EXPECT_TRUE(m.isVisible());
     EXPECT_TRUE(m.Command1.visible());
     // the match screen's activation turns "2" into the next week

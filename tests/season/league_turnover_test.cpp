@@ -13,6 +13,11 @@
 #include "match/between_periods_screen.h"
 #include "season/season_turnover.h"
 #include "season_end_rig.h"
+#include "state/league.h"
+#include "state/national_team.h"
+#include "state/profile.h"
+#include "state/season.h"
+#include "state/season_runs.h"
 
 using season_testing::inOnePress;
 
@@ -32,13 +37,13 @@ struct SmallLeague {
     SmallLeague(const char* land, int lastTeamIndex) : last(lastTeamIndex)
     {
         rig.startCareer();
-        g.career.league.country = land;
+        g.career.league->country = land;
         g.session.lastTeamIndex = static_cast<std::int16_t>(last);
-        auto& table = g.career.leagueTable;
+        auto& table = *g.career.leagueTable;
         table.byStrength = {};
         table.seasonOrder = {};
         table.tableClubs.clear();
-        auto& cup = g.career.league;
+        auto& cup = *g.career.league;
         cup.cupClubs.clear();
         cup.cupStrengths.clear();
         for (int k = 0; k <= last; ++k) {
@@ -51,7 +56,7 @@ struct SmallLeague {
         }
         for (int k = last + 1; k < 45; ++k) cup.cupClubs.push_back(lower(k));
         for (int k = 0; k < 45; ++k) cup.cupStrengths.push_back(std::to_string(40 + k));
-        g.career.profile.club = club(3);
+        g.career.profile->club = club(3);
     }
 };
 
@@ -67,8 +72,8 @@ std::vector<std::string> sorted(std::vector<std::string> v)
 TEST(ClubExchange, ThreeRelegatedClubsNeverPromoteTheSameClub)
 {
     SmallLeague t("Alemania", 17);
-    const auto cupBefore = t.g.career.league.cupClubs;
-    const auto strengthsBefore = t.g.career.leagueTable.byStrength.strengths;
+    const auto cupBefore = t.g.career.league->cupClubs;
+    const auto strengthsBefore = t.g.career.leagueTable->byStrength.strengths;
     // Place 0 draws entry 20; place 1 draws 20 again, then 26; place 2
     // draws 20 and 26, then 23.
     t.rig.platform.random.push({offset(2), offset(1), offset(7), offset(0), offset(6), offset(3)});
@@ -84,23 +89,23 @@ TEST(ClubExchange, ThreeRelegatedClubsNeverPromoteTheSameClub)
     for (int m = 0; m < 3; ++m) {
         const std::string down = club(relegated[m]);
         const std::string up = lower(promotedEntry[m]);
-        EXPECT_EQ(t.g.career.titles.relegated[m], down);
-        EXPECT_EQ(t.g.career.titles.promoted[m], up);
-        EXPECT_EQ(t.g.career.leagueTable.tableClubs.at(15 + m), up);
-        EXPECT_EQ(t.g.career.leagueTable.byStrength.names.at(relegated[m]), up);  // at the relegated club's entry
-        EXPECT_EQ(t.g.career.league.cupClubs.at(promotedEntry[m]), down);
+        EXPECT_EQ(t.g.career.titles->relegated[m], down);
+        EXPECT_EQ(t.g.career.titles->promoted[m], up);
+        EXPECT_EQ(t.g.career.leagueTable->tableClubs.at(15 + m), up);
+        EXPECT_EQ(t.g.career.leagueTable->byStrength.names.at(relegated[m]), up);  // at the relegated club's entry
+        EXPECT_EQ(t.g.career.league->cupClubs.at(promotedEntry[m]), down);
         // The relegated club's cup entry (file order: the strength order
         // turned by one) now holds the promoted club.
-        EXPECT_EQ(t.g.career.league.cupClubs.at((relegated[m] + 17) % 18), up);
+        EXPECT_EQ(t.g.career.league->cupClubs.at((relegated[m] + 17) % 18), up);
     }
     // Strengths stay with the entries; the cup's strengths do not move.
-    EXPECT_EQ(t.g.career.leagueTable.byStrength.strengths, strengthsBefore);
-    EXPECT_EQ(t.g.career.league.cupStrengths.at(20), "60");
+    EXPECT_EQ(t.g.career.leagueTable->byStrength.strengths, strengthsBefore);
+    EXPECT_EQ(t.g.career.league->cupStrengths.at(20), "60");
     // Every club once: the cup field holds the same clubs, and its league
     // part exactly the clubs of the league.
-    EXPECT_EQ(sorted(t.g.career.league.cupClubs), sorted(cupBefore));
-    std::vector<std::string> leaguePart(t.g.career.league.cupClubs.begin(), t.g.career.league.cupClubs.begin() + 18);
-    EXPECT_EQ(sorted(leaguePart), sorted(t.g.career.leagueTable.byStrength.names));
+    EXPECT_EQ(sorted(t.g.career.league->cupClubs), sorted(cupBefore));
+    std::vector<std::string> leaguePart(t.g.career.league->cupClubs.begin(), t.g.career.league->cupClubs.begin() + 18);
+    EXPECT_EQ(sorted(leaguePart), sorted(t.g.career.leagueTable->byStrength.names));
 }
 
 TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
@@ -111,31 +116,31 @@ TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
         t.rig.platform.random.push({offset(3)});
         inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(t.g.career.titles.relegated[0], club(0));
-        EXPECT_EQ(t.g.career.titles.promoted[0], lower(13));
-        EXPECT_EQ(t.g.career.leagueTable.tableClubs.at(9), lower(13));
-        EXPECT_EQ(t.g.career.leagueTable.tableClubs.at(8), club(1));
+        EXPECT_EQ(t.g.career.titles->relegated[0], club(0));
+        EXPECT_EQ(t.g.career.titles->promoted[0], lower(13));
+        EXPECT_EQ(t.g.career.leagueTable->tableClubs.at(9), lower(13));
+        EXPECT_EQ(t.g.career.leagueTable->tableClubs.at(8), club(1));
         for (int m = 1; m <= 2; ++m) {
-            EXPECT_EQ(t.g.career.titles.relegated[m], "ningún equipo descendido");
-            EXPECT_EQ(t.g.career.titles.promoted[m], "ningún equipo ascendido");
+            EXPECT_EQ(t.g.career.titles->relegated[m], "ningún equipo descendido");
+            EXPECT_EQ(t.g.career.titles->promoted[m], "ningún equipo ascendido");
         }
     }
     {
         SCOPED_TRACE("USA: nothing moves");
         SmallLeague t("USA", 9);
         for (int m = 0; m <= 2; ++m) {
-            t.g.career.titles.relegated[m] = "old";
-            t.g.career.titles.promoted[m] = "old";
+            t.g.career.titles->relegated[m] = "old";
+            t.g.career.titles->promoted[m] = "old";
         }
-        const auto table = t.g.career.leagueTable.tableClubs, clubs = t.g.career.leagueTable.byStrength.names,
-                   cup = t.g.career.league.cupClubs;
+        const auto table = t.g.career.leagueTable->tableClubs, clubs = t.g.career.leagueTable->byStrength.names,
+                   cup = t.g.career.league->cupClubs;
         inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });  // no draw scripted
-        EXPECT_EQ(t.g.career.leagueTable.tableClubs, table);
-        EXPECT_EQ(t.g.career.leagueTable.byStrength.names, clubs);
-        EXPECT_EQ(t.g.career.league.cupClubs, cup);
+        EXPECT_EQ(t.g.career.leagueTable->tableClubs, table);
+        EXPECT_EQ(t.g.career.leagueTable->byStrength.names, clubs);
+        EXPECT_EQ(t.g.career.league->cupClubs, cup);
         for (int m = 0; m <= 2; ++m) {
-            EXPECT_EQ(t.g.career.titles.relegated[m], "ningún equipo descendido");
-            EXPECT_EQ(t.g.career.titles.promoted[m], "ningún equipo ascendido");
+            EXPECT_EQ(t.g.career.titles->relegated[m], "ningún equipo descendido");
+            EXPECT_EQ(t.g.career.titles->promoted[m], "ningún equipo ascendido");
         }
     }
 }
@@ -143,27 +148,27 @@ TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
 TEST(ClubExchange, AClubMissingFromTheStrengthOrderStaysWithoutAPromotedClub)
 {
     SmallLeague t("Alemania", 17);
-    t.g.career.leagueTable.tableClubs.at(16) = "Stranger";
+    t.g.career.leagueTable->tableClubs.at(16) = "Stranger";
     t.rig.platform.random.push({offset(0), offset(0)});  // places 0 and 2 only
     inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-    EXPECT_EQ(t.g.career.titles.relegated[1], "Stranger");
-    EXPECT_EQ(t.g.career.titles.promoted[1], "ningún equipo ascendido");
-    EXPECT_EQ(t.g.career.leagueTable.tableClubs.at(16), "Stranger");
-    EXPECT_EQ(t.g.career.titles.promoted[0], lower(18));
-    EXPECT_EQ(t.g.career.titles.promoted[2], lower(20));
+    EXPECT_EQ(t.g.career.titles->relegated[1], "Stranger");
+    EXPECT_EQ(t.g.career.titles->promoted[1], "ningún equipo ascendido");
+    EXPECT_EQ(t.g.career.leagueTable->tableClubs.at(16), "Stranger");
+    EXPECT_EQ(t.g.career.titles->promoted[0], lower(18));
+    EXPECT_EQ(t.g.career.titles->promoted[2], lower(20));
 }
 
 TEST(ClubExchange, ACupFieldWithoutTheRelegatedClubLosesNoClub)
 {
     SmallLeague t("Austria", 9);
     // Club 0 goes down but is missing from the cup field's league part.
-    t.g.career.league.cupClubs.at(9) = "Elsewhere";
-    const auto cup = t.g.career.league.cupClubs;
+    t.g.career.league->cupClubs.at(9) = "Elsewhere";
+    const auto cup = t.g.career.league->cupClubs;
     t.rig.platform.random.push({offset(0)});
     inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
-    EXPECT_EQ(t.g.career.leagueTable.byStrength.names.at(0), lower(10));
-    EXPECT_EQ(t.g.career.league.cupClubs, cup);
+    EXPECT_EQ(t.g.career.leagueTable->byStrength.names.at(0), lower(10));
+    EXPECT_EQ(t.g.career.league->cupClubs, cup);
 }
 
 // --- the drift ---------------------------------------------------------------
@@ -189,37 +194,37 @@ TEST(StrengthDrift, EachClubMovesByUpToTwoAndTheSeasonRunsWeakestFirst)
         {0.0, "200", "202"},  // nor above
     };
     for (int i = 0; i <= 9; ++i) {
-        t.g.career.leagueTable.byStrength.strengths.at(i) = drifts[i].before;
+        t.g.career.leagueTable->byStrength.strengths.at(i) = drifts[i].before;
         t.rig.platform.random.push({drifts[i].draw});
     }
     const int reseedsBefore = t.rig.platform.random.randomizeCalls;
-    t.g.career.league.clubRow = 7;
+    t.g.career.league->clubRow = 7;
 
     inOnePress(t.g, [&] { quindaro::DriftClubStrengths(t.g); });
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(t.rig.platform.random.randomizeCalls - reseedsBefore, 10);
     for (int i = 0; i <= 9; ++i) {
-        EXPECT_EQ(t.g.career.leagueTable.byStrength.strengths.at(i), drifts[i].after) << "draw " << drifts[i].draw;
+        EXPECT_EQ(t.g.career.leagueTable->byStrength.strengths.at(i), drifts[i].after) << "draw " << drifts[i].draw;
         // Season order: the strength order read from its end.
-        EXPECT_EQ(t.g.career.leagueTable.seasonOrder.names.at(9 - i), club(i));
-        EXPECT_EQ(t.g.career.leagueTable.seasonOrder.strengths.at(9 - i), drifts[i].after);
+        EXPECT_EQ(t.g.career.leagueTable->seasonOrder.names.at(9 - i), club(i));
+        EXPECT_EQ(t.g.career.leagueTable->seasonOrder.strengths.at(9 - i), drifts[i].after);
     }
     // The player's club, fourth in the strength order.
-    EXPECT_EQ(t.g.career.league.clubRow, 3);
-    EXPECT_EQ(t.g.career.leagueTable.seasonOrder.names.at(9 - t.g.career.league.clubRow), club(3));
+    EXPECT_EQ(t.g.career.league->clubRow, 3);
+    EXPECT_EQ(t.g.career.leagueTable->seasonOrder.names.at(9 - t.g.career.league->clubRow), club(3));
 }
 
 TEST(StrengthDrift, AClubGoneDownKeepsItsIndex)
 {
     SmallLeague t("Alemania", 17);
-    t.g.career.profile.club = "Relegated and signed elsewhere";
-    t.g.career.league.clubRow = 11;
+    t.g.career.profile->club = "Relegated and signed elsewhere";
+    t.g.career.league->clubRow = 11;
     season_testing::pushDraws(t.rig, 18, 0.5);
     inOnePress(t.g, [&] { quindaro::DriftClubStrengths(t.g); });
-    EXPECT_EQ(t.g.career.league.clubRow, 11);
-    EXPECT_EQ(t.g.career.leagueTable.seasonOrder.names.at(0), club(17));
-    EXPECT_EQ(t.g.career.leagueTable.seasonOrder.strengths.at(0), std::to_string(90 - 3 * 17));
+    EXPECT_EQ(t.g.career.league->clubRow, 11);
+    EXPECT_EQ(t.g.career.leagueTable->seasonOrder.names.at(0), club(17));
+    EXPECT_EQ(t.g.career.leagueTable->seasonOrder.strengths.at(0), std::to_string(90 - 3 * 17));
 }
 
 // --- the resets ----------------------------------------------------------------
@@ -229,17 +234,17 @@ TEST(CompetitionResets, EveryCompetitionStartsAfresh)
     testing_support::GameRig rig;
     rig.startCareer();
     auto& g = rig.g();
-    g.career.nationalTeam.qualifierPoints = 7;
-    for (int k = 0; k <= 2; ++k) g.career.nationalTeam.contactsOpen[static_cast<std::size_t>(k)] = false;
-    g.career.runs.championsPoints = 9;
-    g.career.runs.cup = quindaro::CupRun::Out;
+    g.career.nationalTeam->qualifierPoints = 7;
+    for (int k = 0; k <= 2; ++k) g.career.nationalTeam->contactsOpen[static_cast<std::size_t>(k)] = false;
+    g.career.runs->championsPoints = 9;
+    g.career.runs->cup = quindaro::CupRun::Out;
 
     inOnePress(g, [&] { quindaro::ResetCompetitions(g); });
 
-    EXPECT_EQ(std::to_string(g.career.nationalTeam.qualifierPoints), "0");
-    for (int k = 0; k <= 2; ++k) EXPECT_TRUE(g.career.nationalTeam.contactsOpen[static_cast<std::size_t>(k)]) << "contact " << k;
-    EXPECT_EQ(g.career.runs.championsPoints, 0);
-    EXPECT_EQ(g.career.runs.cup, quindaro::CupRun::StillIn);
+    EXPECT_EQ(std::to_string(g.career.nationalTeam->qualifierPoints), "0");
+    for (int k = 0; k <= 2; ++k) EXPECT_TRUE(g.career.nationalTeam->contactsOpen[static_cast<std::size_t>(k)]) << "contact " << k;
+    EXPECT_EQ(g.career.runs->championsPoints, 0);
+    EXPECT_EQ(g.career.runs->cup, quindaro::CupRun::StillIn);
 }
 
 }  // namespace

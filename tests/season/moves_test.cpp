@@ -13,6 +13,14 @@
 #include "platform/names.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "state/league.h"
+#include "state/next_match.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/score.h"
+#include "state/season.h"
+#include "state/season_runs.h"
+#include "state/week_cycle.h"
 #include "support/game_rig.h"
 
 namespace {
@@ -31,37 +39,37 @@ struct Move : ::testing::Test {
     void SetUp() override
     {
         rig.startCareer();
-        own = g.career.profile.club;
-        auto& t = g.career.titles;
+        own = g.career.profile->club;
+        auto& t = *g.career.titles;
         t.championRow.fill(0);  // the champions where they stand
         for (auto* rows : {&t.relegatedRow1, &t.relegatedRow2, &t.relegatedRow3, &t.promotedRow1,
                            &t.promotedRow2, &t.promotedRow3}) {
             rows->fill(kNone);
         }
-        g.career.titles.relegated.fill("ningún equipo descendido");
-        g.career.titles.promoted.fill("ningún equipo ascendido");
-        g.career.runs.european = quindaro::EuropeanRun::NotQualified;
-        g.career.record.fans = 9;
-        g.career.record.coach = 9;
+        g.career.titles->relegated.fill("ningún equipo descendido");
+        g.career.titles->promoted.fill("ningún equipo ascendido");
+        g.career.runs->european = quindaro::EuropeanRun::NotQualified;
+        g.career.record->fans = 9;
+        g.career.record->coach = 9;
         // A mark that only a league load removes.
-        g.career.league.cupClubs.at(40) = "sin recargar";
+        g.career.league->cupClubs.at(40) = "sin recargar";
     }
 
     int last() { return g.session.lastTeamIndex; }
     std::string playersClubInStore()
     {
-        return g.career.leagueTable.seasonOrder.names.at(last() - g.career.league.clubRow);
+        return g.career.leagueTable->seasonOrder.names.at(last() - g.career.league->clubRow);
     }
 
     // The break screen with the offer of the club at strength row `offerRow`.
     quindaro::SeasonBreakScreen& open(int offerRow)
     {
         auto& s = *g.seasonBreakScreen;
-        g.career.cycle.offerRow = static_cast<std::int16_t>(offerRow);
-        auto& offer = g.career.seasonBreak;
+        g.career.cycle->offerRow = static_cast<std::int16_t>(offerRow);
+        auto& offer = *g.career.seasonBreak;
         offer.hasOffer = true;
-        offer.offerClub = g.career.leagueTable.byStrength.names.at(offerRow);
-        offer.offerStrength = g.career.leagueTable.byStrength.strengths.at(offerRow);
+        offer.offerClub = g.career.leagueTable->byStrength.names.at(offerRow);
+        offer.offerStrength = g.career.leagueTable->byStrength.strengths.at(offerRow);
         s.ShowTransferOffer();
         s.acceptOfferButton.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
@@ -79,12 +87,12 @@ struct Move : ::testing::Test {
     // as the season end leaves the store and the title screen.
     void relegate(int k, const std::string& down, const std::string& up)
     {
-        auto& table = g.career.leagueTable;
+        auto& table = *g.career.leagueTable;
         for (auto* rows : {&table.byStrength.names, &table.seasonOrder.names, &table.tableClubs}) {
             std::replace(rows->begin(), rows->end(), down, up);
         }
-        g.career.titles.relegated[k] = down;
-        g.career.titles.promoted[k] = up;
+        g.career.titles->relegated[k] = down;
+        g.career.titles->promoted[k] = up;
     }
     // The season start's steps from the titles to the move.
     void startSeason()
@@ -98,11 +106,11 @@ struct Move : ::testing::Test {
     }
     void expectPlayerAt(const std::string& club)
     {
-        EXPECT_EQ(g.career.profile.club, club);
+        EXPECT_EQ(g.career.profile->club, club);
         EXPECT_EQ(playersClubInStore(), club);
-        EXPECT_EQ(g.career.nextMatch.ownSide, club);
-        EXPECT_EQ(g.career.seasonBreak.ownStrength, g.career.leagueTable.seasonOrder.strengths.at(last() - g.career.league.clubRow));
-        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), g.career.seasonBreak.ownStrength);
+        EXPECT_EQ(g.career.nextMatch->ownSide, club);
+        EXPECT_EQ(g.career.seasonBreak->ownStrength, g.career.leagueTable->seasonOrder.strengths.at(last() - g.career.league->clubRow));
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->ownStrength), g.career.seasonBreak->ownStrength);
     }
 };
 
@@ -126,15 +134,15 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         testing_support::GameRig fresh;
         fresh.startCareer();
         auto& game = fresh.g();
-        const std::string club = game.career.leagueTable.tableClubs.at(std::size_t(c.place));
-        const std::string before = game.career.score.clubs;
-        game.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;  // the old club's place
+        const std::string club = game.career.leagueTable->tableClubs.at(std::size_t(c.place));
+        const std::string before = game.career.score->clubs;
+        game.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;  // the old club's place
         const std::string title = c.title;
-        auto& titles = game.career.titles;
+        auto& titles = *game.career.titles;
         if (!title.empty()) (title == "tch" ? titles.championsLeague : title == "tue" ? titles.uefaCup : titles.cupWinner) = club;
         auto& s = *game.seasonBreakScreen;
-        game.career.seasonBreak.hasOffer = true;
-        game.career.seasonBreak.offerClub = club;
+        game.career.seasonBreak->hasOffer = true;
+        game.career.seasonBreak->offerClub = club;
         s.ShowTransferOffer();
         s.acceptOfferButton.show();
         s.show();
@@ -148,19 +156,19 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         quindaro::SettlePendingMove(game, promoted);
 
         SCOPED_TRACE("place " + std::to_string(c.place + 1) + " " + title);
-        EXPECT_EQ(game.career.profile.club, club);
+        EXPECT_EQ(game.career.profile->club, club);
         const int last = game.session.lastTeamIndex;
-        const auto& season = game.career.leagueTable.seasonOrder;
-        EXPECT_EQ(season.names.at(std::size_t(last - game.career.league.clubRow)), club);
-        EXPECT_EQ(game.career.seasonBreak.ownStrength, season.strengths.at(std::size_t(last - game.career.league.clubRow)));
-        EXPECT_EQ(game.career.nextMatch.ownSide, club);
-        EXPECT_EQ(quindaro::StrengthText(game.career.nextMatch.ownStrength), game.career.seasonBreak.ownStrength);
-        EXPECT_EQ(game.career.score.clubs, before + club + " * ");
-        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(game.career.runs.european)), c.europe);
-        EXPECT_EQ(game.career.runs.championsPointsShown, c.pointsShown);
-        EXPECT_EQ(std::to_string(game.career.record.fans), "1");
-        EXPECT_EQ(std::to_string(game.career.record.coach), "2");
-        EXPECT_FALSE(game.career.seasonBreak.accepted);
+        const auto& season = game.career.leagueTable->seasonOrder;
+        EXPECT_EQ(season.names.at(std::size_t(last - game.career.league->clubRow)), club);
+        EXPECT_EQ(game.career.seasonBreak->ownStrength, season.strengths.at(std::size_t(last - game.career.league->clubRow)));
+        EXPECT_EQ(game.career.nextMatch->ownSide, club);
+        EXPECT_EQ(quindaro::StrengthText(game.career.nextMatch->ownStrength), game.career.seasonBreak->ownStrength);
+        EXPECT_EQ(game.career.score->clubs, before + club + " * ");
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(game.career.runs->european)), c.europe);
+        EXPECT_EQ(game.career.runs->championsPointsShown, c.pointsShown);
+        EXPECT_EQ(std::to_string(game.career.record->fans), "1");
+        EXPECT_EQ(std::to_string(game.career.record->coach), "2");
+        EXPECT_FALSE(game.career.seasonBreak->accepted);
         EXPECT_TRUE(fresh.messages.empty());
     }
 }
@@ -175,13 +183,13 @@ TEST_F(Move, AbroadTheNewLeagueIsLoadedAndItsLoadOrderGivesThePlace)
 
     startSeason();
 
-    EXPECT_EQ(g.career.league.country, "Inglaterra");
+    EXPECT_EQ(g.career.league->country, "Inglaterra");
     EXPECT_EQ(last(), 19);
-    EXPECT_EQ(g.career.leagueTable.tableClubs.at(2), club);
+    EXPECT_EQ(g.career.leagueTable->tableClubs.at(2), club);
     expectPlayerAt(club);
-    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::ChampionsLeague);
-    EXPECT_TRUE(g.career.runs.championsPointsShown);
-    EXPECT_EQ(g.career.seasonBreak.offerCountry, "");
+    EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::ChampionsLeague);
+    EXPECT_TRUE(g.career.runs->championsPointsShown);
+    EXPECT_EQ(g.career.seasonBreak->offerCountry, "");
     EXPECT_TRUE(rig.messages.empty());
 }
 
@@ -190,16 +198,16 @@ TEST_F(Move, AbroadToAmericaLeavesEurope)
     auto& s = open(1);
     s.Image1[8].click();  // USA, row 0
     const std::string club = s.transferNews[1].caption();
-    g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
+    g.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
     accept();
 
     startSeason();
 
-    EXPECT_EQ(g.career.league.country, "USA");
+    EXPECT_EQ(g.career.league->country, "USA");
     expectPlayerAt(club);
-    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
-    EXPECT_EQ(g.career.runs.championsPoints, 0);
-    EXPECT_FALSE(g.career.runs.championsPointsShown);
+    EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::NotQualified);
+    EXPECT_EQ(g.career.runs->championsPoints, 0);
+    EXPECT_FALSE(g.career.runs->championsPointsShown);
 }
 
 TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
@@ -209,18 +217,18 @@ TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
     s.Image1[1].click();
     s.hide();
     startSeason();
-    EXPECT_EQ(g.career.seasonBreak.offerCountry, "");
-    EXPECT_EQ(g.career.league.country, "Alemania");
-    EXPECT_EQ(g.career.profile.club, own);
-    EXPECT_EQ(std::to_string(g.career.record.fans), "9");
+    EXPECT_EQ(g.career.seasonBreak->offerCountry, "");
+    EXPECT_EQ(g.career.league->country, "Alemania");
+    EXPECT_EQ(g.career.profile->club, own);
+    EXPECT_EQ(std::to_string(g.career.record->fans), "9");
 
     // ...so the next season's offer from the own league stays at home.
     open(4);
     const std::string club = g.seasonBreakScreen->transferNews[1].caption();
     accept();
     startSeason();
-    EXPECT_EQ(g.career.league.country, "Alemania");
-    EXPECT_EQ(g.career.league.cupClubs.at(40), "sin recargar");
+    EXPECT_EQ(g.career.league->country, "Alemania");
+    EXPECT_EQ(g.career.league->cupClubs.at(40), "sin recargar");
     expectPlayerAt(club);
 
     // The own country's flag takes the club from the store: no load either.
@@ -228,23 +236,23 @@ TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
     const std::string second = g.seasonBreakScreen->transferNews[1].caption();
     accept();
     startSeason();
-    EXPECT_EQ(g.career.league.cupClubs.at(40), "sin recargar");
+    EXPECT_EQ(g.career.league->cupClubs.at(40), "sin recargar");
     expectPlayerAt(second);
 }
 
 TEST_F(Move, OfferWithoutAClubOnlyResetsTheRatings)
 {
     auto& s = open(2);
-    g.career.seasonBreak.offerClub.clear();
+    g.career.seasonBreak->offerClub.clear();
     s.ShowTransferOffer();
     accept();
 
     startSeason();
 
-    EXPECT_EQ(g.career.profile.club, own);
+    EXPECT_EQ(g.career.profile->club, own);
     EXPECT_EQ(playersClubInStore(), own);
-    EXPECT_EQ(std::to_string(g.career.record.fans), "1");
-    EXPECT_EQ(std::to_string(g.career.record.coach), "2");
+    EXPECT_EQ(std::to_string(g.career.record->fans), "1");
+    EXPECT_EQ(std::to_string(g.career.record->coach), "2");
     EXPECT_TRUE(rig.messages.empty());
 }
 
@@ -255,11 +263,11 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     accept();
     relegate(0, club, g.session.worldLeagues[0].teams[18]);
     // The old club won the cup: staying, it plays the UEFA cup.
-    g.career.titles.cupWinner = own;
-    g.career.titles.topScorer = g.career.profile.name;
-    g.career.titles.championRow[5] = 3;
+    g.career.titles->cupWinner = own;
+    g.career.titles->topScorer = g.career.profile->name;
+    g.career.titles->championRow[5] = 3;
     const std::string dutchChampion = g.session.worldLeagues[5].teams[3];
-    const std::string before = g.career.score.clubs;
+    const std::string before = g.career.score->clubs;
 
     startSeason();
 
@@ -268,15 +276,15 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     EXPECT_EQ(rig.messages[0].text, kCalledOff);
     EXPECT_EQ(rig.messages[0].picture, 4);
     expectPlayerAt(own);
-    EXPECT_EQ(g.career.seasonBreak.newClub, "");
-    EXPECT_EQ(g.career.score.clubs, before);
-    EXPECT_EQ(std::to_string(g.career.record.fans), "1");  // the new club's start stays
-    EXPECT_EQ(std::to_string(g.career.record.coach), "2");
-    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::UefaCup);
-    EXPECT_FALSE(g.career.runs.championsPointsShown);
+    EXPECT_EQ(g.career.seasonBreak->newClub, "");
+    EXPECT_EQ(g.career.score->clubs, before);
+    EXPECT_EQ(std::to_string(g.career.record->fans), "1");  // the new club's start stays
+    EXPECT_EQ(std::to_string(g.career.record->coach), "2");
+    EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::UefaCup);
+    EXPECT_FALSE(g.career.runs->championsPointsShown);
     // Titles booked and tables turned once.
-    EXPECT_EQ(g.career.score.trophyCount[static_cast<std::size_t>(quindaro::Trophy::TopScorer)], 1);
-    EXPECT_EQ(g.career.score.trophyCount[static_cast<std::size_t>(quindaro::Trophy::Cup)], 1);
+    EXPECT_EQ(g.career.score->trophyCount[static_cast<std::size_t>(quindaro::Trophy::TopScorer)], 1);
+    EXPECT_EQ(g.career.score->trophyCount[static_cast<std::size_t>(quindaro::Trophy::Cup)], 1);
     EXPECT_EQ(g.session.worldLeagues[5].teams[0], dutchChampion);
 }
 
@@ -288,7 +296,7 @@ TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
     const std::string up = g.session.worldLeagues[0].teams[18];
     relegate(0, own, g.session.worldLeagues[0].teams[19]);
     relegate(1, club, up);
-    const std::string before = g.career.score.clubs;
+    const std::string before = g.career.score->clubs;
 
     startSeason();
 
@@ -299,9 +307,9 @@ TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
                                          ", que ha ascendido a Primera División.");
     EXPECT_EQ(rig.messages[0].picture, 4);
     expectPlayerAt(up);
-    EXPECT_EQ(g.career.score.clubs, before + up + " * ");
-    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
-    EXPECT_EQ(g.career.seasonBreak.newClub, "");
+    EXPECT_EQ(g.career.score->clubs, before + up + " * ");
+    EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::NotQualified);
+    EXPECT_EQ(g.career.seasonBreak->newClub, "");
 }
 
 TEST_F(Move, ClubGoneDownAbroadLoadsNoLeague)
@@ -310,19 +318,19 @@ TEST_F(Move, ClubGoneDownAbroadLoadsNoLeague)
     s.Image1[1].click();  // Inglaterra row 2, which goes down this season
     const std::string club = s.transferNews[1].caption();
     accept();
-    g.career.titles.relegatedRow1[1] = 2;
-    g.career.titles.promotedRow1[1] = 22;
+    g.career.titles->relegatedRow1[1] = 2;
+    g.career.titles->promotedRow1[1] = 22;
 
     startSeason();
 
     EXPECT_EQ(g.session.worldLeagues[1].teams[22], club);
-    EXPECT_EQ(g.career.league.country, "Alemania");
+    EXPECT_EQ(g.career.league->country, "Alemania");
     EXPECT_EQ(last(), 17);
-    EXPECT_EQ(g.career.league.cupClubs.at(40), "sin recargar");
+    EXPECT_EQ(g.career.league->cupClubs.at(40), "sin recargar");
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].text, kCalledOff);
     expectPlayerAt(own);
-    EXPECT_EQ(g.career.seasonBreak.offerCountry, "");
+    EXPECT_EQ(g.career.seasonBreak->offerCountry, "");
 }
 
 TEST_F(Move, ClubGoneDownAbroadWhileTheOldClubWentDownToo)
@@ -330,14 +338,14 @@ TEST_F(Move, ClubGoneDownAbroadWhileTheOldClubWentDownToo)
     auto& s = open(3);
     s.Image1[1].click();
     accept();
-    g.career.titles.relegatedRow1[1] = 2;
-    g.career.titles.promotedRow1[1] = 22;
+    g.career.titles->relegatedRow1[1] = 2;
+    g.career.titles->promotedRow1[1] = 22;
     const std::string up = g.session.worldLeagues[0].teams[20];
     relegate(2, own, up);
 
     startSeason();
 
-    EXPECT_EQ(g.career.league.country, "Alemania");
+    EXPECT_EQ(g.career.league->country, "Alemania");
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].text, "Tanto tu nuevo equipo como el antiguo han descendido a Segunda División. "
                                      "Ahora juegas en " + platform::clubNamed(up) +

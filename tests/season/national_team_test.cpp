@@ -7,6 +7,8 @@
 
 #include "career/national_team_screen.h"
 #include "frame/screen_frame.h"
+#include "state/national_team.h"
+#include "state/record.h"
 #include "support/game_rig.h"
 #include "support/national_words.h"
 
@@ -58,7 +60,7 @@ TEST(NationalTeamScreen, NextMatchBoxShowsAMatchOrThatThereIsNone)
         testing_support::GameRig rig;
         auto& g = rig.g();
         auto& national = *g.nationalTeamScreen;
-        auto& kept = g.career.nationalTeam;
+        auto& kept = *g.career.nationalTeam;
         if (std::string(c.opponent) != "No hay partido esta semana") kept.opponent = c.opponent;
         kept.opponentStrength = c.match ? "71" : "-";
         kept.match = testing_support::NationalMatchNamed(c.kind);
@@ -100,8 +102,8 @@ TEST(NationalTeamScreen, VerdictSaysTheQualificationNotATitle)
         testing_support::GameRig rig;
         auto& g = rig.g();
         auto& national = *g.nationalTeamScreen;
-        g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
-        g.career.nationalTeam.qualification = testing_support::QualificationNamed(c.verdict);
+        g.career.nationalTeam->competition = testing_support::CompetitionNamed(c.competition);
+        g.career.nationalTeam->qualification = testing_support::QualificationNamed(c.verdict);
         national.show();
         g.stage().settle();
         EXPECT_EQ(national.seasonCompetition.shownText(), c.competition);
@@ -134,17 +136,17 @@ TEST(NationalTeamScreen, ContactsAnswerAndMoveTheRating)
         auto& g = rig.g();
         auto& national = *g.nationalTeamScreen;
         national.show();
-        g.career.record.nationalCoach = 4;
+        g.career.record->nationalCoach = 4;
         rig.platform.random.push({c.u});
         const int reseeds = rig.platform.random.randomizeCalls;
         national.Command1[c.index].click();
         EXPECT_EQ(national.tel.caption(), c.answer) << c.index << " at " << c.u;
-        EXPECT_EQ(std::to_string(g.career.record.nationalCoach), c.nationalCoach) << c.index << " at " << c.u;
+        EXPECT_EQ(std::to_string(g.career.record->nationalCoach), c.nationalCoach) << c.index << " at " << c.u;
         EXPECT_GT(rig.platform.random.randomizeCalls, reseeds);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(national.Command1[i].enabled(), i != c.index) << c.index;
         // Once a season: a second click is not taken.
         national.Command1[c.index].click();
-        EXPECT_EQ(std::to_string(g.career.record.nationalCoach), c.nationalCoach) << c.index;
+        EXPECT_EQ(std::to_string(g.career.record->nationalCoach), c.nationalCoach) << c.index;
     }
 }
 
@@ -167,10 +169,10 @@ TEST(NationalTeamScreen, ContactRefreshesTheOpinion)
         auto& g = rig.g();
         auto& national = *g.nationalTeamScreen;
         national.show();
-        g.career.record.nationalCoach = static_cast<int>(platform::val(c.nationalCoach));
+        g.career.record->nationalCoach = static_cast<int>(platform::val(c.nationalCoach));
         rig.platform.random.push({0.9});
         national.Command1[0].click();
-        EXPECT_EQ(std::to_string(g.career.record.nationalCoach), c.after) << c.nationalCoach;
+        EXPECT_EQ(std::to_string(g.career.record->nationalCoach), c.after) << c.nationalCoach;
         EXPECT_EQ(national.coachOpinion.caption(), c.text) << c.nationalCoach;
         EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(c.image)) << c.nationalCoach;
     }
@@ -182,13 +184,13 @@ TEST(NationalTeamScreen, OpinionAtZeroKeepsWhatWasShown)
     auto& g = rig.g();
     auto& national = *g.nationalTeamScreen;
     national.show();
-    g.career.record.nationalCoach = 5;
+    g.career.record->nationalCoach = 5;
     rig.platform.random.push({0.9, 0.9});
     national.Command1[1].click();  // 5 - 1 = 4
     EXPECT_EQ(national.coachOpinion.caption(), "El seleccionador apenas te tiene en cuenta.");
-    g.career.record.nationalCoach = 1;
+    g.career.record->nationalCoach = 1;
     national.Command1[2].click();  // 1 - 1 = 0: unchanged
-    EXPECT_EQ(std::to_string(g.career.record.nationalCoach), "0");
+    EXPECT_EQ(std::to_string(g.career.record->nationalCoach), "0");
     EXPECT_EQ(national.coachOpinion.caption(), "El seleccionador apenas te tiene en cuenta.");
     EXPECT_EQ(national.Picture2.picture(), national.ImageList1.picture(2));
 }

@@ -8,6 +8,21 @@
 
 #include "life/news_page.h"
 #include "match/full_time_fixture.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/news.h"
+#include "state/next_match.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/score.h"
+#include "state/season.h"
+#include "state/tournaments.h"
+#include "state/week_cycle.h"
 #include "support/match_parts.h"
 #include "platform/text.h"
 #include "season/national_tournament.h"
@@ -42,14 +57,14 @@ struct SeasonEnd {
     {
         rig.startTraining();
         g.careerSetup->hide();
-        g.career.profile.name = "Nico";
-        g.career.profile.club = "Club A";
-        g.career.nationalTeam.nation = "Patria";
-        g.career.nationalTeam.strength = 71;
-        g.career.league.nation = 5;  // the nation's flag
-        g.career.nationalTeam.qualification = testing_support::QualificationNamed("conseguida");
-        g.career.record.season = 3;
-        g.career.nationalTeam.squadLevel = 3;
+        g.career.profile->name = "Nico";
+        g.career.profile->club = "Club A";
+        g.career.nationalTeam->nation = "Patria";
+        g.career.nationalTeam->strength = 71;
+        g.career.league->nation = 5;  // the nation's flag
+        g.career.nationalTeam->qualification = testing_support::QualificationNamed("conseguida");
+        g.career.record->season = 3;
+        g.career.nationalTeam->squadLevel = 3;
         g.titleScreen->show();
     }
     // Seven draws, each the first position of its pot.
@@ -82,8 +97,8 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         SeasonEnd t;
         auto& g = t.g;
         g.session.americanNation = static_cast<std::int16_t>(c.american);
-        g.career.nationalTeam.qualification = testing_support::QualificationNamed(c.qualification);
-        g.career.record.season = static_cast<int>(platform::val(c.season));
+        g.career.nationalTeam->qualification = testing_support::QualificationNamed(c.qualification);
+        g.career.record->season = static_cast<int>(platform::val(c.season));
         const bool plays = *c.tournament != '\0';
         if (plays) t.lowestDraws();  // no tournament draws nothing
         SetupNationalTournament(g);
@@ -92,11 +107,11 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         EXPECT_EQ(t.wm.isVisible(), plays) << at;
         EXPECT_TRUE(g.titleScreen.object().isVisible()) << at;
         EXPECT_TRUE(t.inFront(plays ? static_cast<platform::Form&>(t.wm) : g.titleScreen.object())) << at;
-        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), c.qualification) << at;
+        EXPECT_EQ(testing_support::Said(g.career.nationalTeam->qualification), c.qualification) << at;
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << at;
         if (!plays) continue;
         // Row 0 from its pool's first position of the group's first pot.
-        const auto& pools = g.career.pools;
+        const auto& pools = *g.career.pools;
         const std::string tournament = c.tournament;
         const auto& pool = tournament == "Copa América" ? pools.americanNations
                            : tournament == "Mundial"    ? pools.worldNations
@@ -112,7 +127,7 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
     for (int kader : {2, 1}) {
         SeasonEnd t;
         auto& g = t.g;
-        g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(kader);
+        g.career.nationalTeam->squadLevel = static_cast<std::int16_t>(kader);
         testing_support::PlantSkill(g, 5, 55);
         testing_support::PlantSkill(g, 6, 412);
         t.lowestDraws();
@@ -189,14 +204,14 @@ TEST(TournamentDraw, OwnNationAndRepeats)
         quindaro::DrawTournamentOpponents(g, pool, quindaro::kContinentalPots);
         EXPECT_EQ(rig.platform.random.randomizeCalls - reseeds, 7) << c.what;
         for (int r = 0; r < 7; ++r) {
-            EXPECT_EQ(g.career.nationalTournament.rows[static_cast<std::size_t>(r)].opponent, c.expected[static_cast<std::size_t>(r)]) << c.what << ", row " << r;
+            EXPECT_EQ(g.career.nationalTournament->rows[static_cast<std::size_t>(r)].opponent, c.expected[static_cast<std::size_t>(r)]) << c.what << ", row " << r;
             // The strength from the same position as the name.
-            const std::string& name = g.career.nationalTournament.rows[static_cast<std::size_t>(r)].opponent;
+            const std::string& name = g.career.nationalTournament->rows[static_cast<std::size_t>(r)].opponent;
             int at = -1;
             for (int k = 0; k < 34 && at < 0; ++k) {
                 if (names.at(std::size_t(k)) == name && k >= c.drawn[static_cast<std::size_t>(r)]) at = k;
             }
-            EXPECT_EQ(g.career.nationalTournament.rows[static_cast<std::size_t>(r)].opponentStrength, std::to_string(100 + at)) << c.what << ", row " << r;
+            EXPECT_EQ(g.career.nationalTournament->rows[static_cast<std::size_t>(r)].opponentStrength, std::to_string(100 + at)) << c.what << ", row " << r;
         }
     }
 }
@@ -221,8 +236,8 @@ TEST(TournamentDraw, UpperEndOfThePots)
         g.nationalTournamentScreen->kept().side = "N" + std::to_string(c.last);
         rig.platform.random.push({0.999, 0, 0, 0, 0, 0, 0});
         quindaro::DrawTournamentOpponents(g, pool, c.pots);
-        EXPECT_EQ(g.career.nationalTournament.rows[0].opponent, "N" + std::to_string(c.last + 1));
-        EXPECT_EQ(g.career.nationalTournament.rows[0].opponentStrength, std::to_string(c.last + 1));
+        EXPECT_EQ(g.career.nationalTournament->rows[0].opponent, "N" + std::to_string(c.last + 1));
+        EXPECT_EQ(g.career.nationalTournament->rows[0].opponentStrength, std::to_string(c.last + 1));
     }
 }
 
@@ -266,7 +281,7 @@ TEST(TournamentSelection, ScoreAndNationalBands)
 struct RunningTournament : SeasonEnd {
     RunningTournament()
     {
-        g.career.record.nationalCoach = 16;  // 8 + total/100 + dif: plays
+        g.career.record->nationalCoach = 16;  // 8 + total/100 + dif: plays
         testing_support::PlantTrained(g, 6, 250);
         quindaro::Training(g).gain = 0;
         testing_support::PlantSkill(g, 5, 60);
@@ -302,19 +317,19 @@ TEST(TournamentMatch, LineupAndWeeksOut)
     };
     for (const auto& c : cases) {
         RunningTournament t;
-        auto& life = t.g.career.life;
+        auto& life = *t.g.career.life;
         life.health = HealthOfWord(c.health).value();
         life.weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
-        t.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.ausf);
-        t.g.career.record.games[3] = 0;
-        t.g.career.record.careerGames[3] = 0;
+        t.g.career.cycle->weeksOut = static_cast<std::int16_t>(c.ausf);
+        t.g.career.record->games[3] = 0;
+        t.g.career.record->careerGames[3] = 0;
         t.wm.Command1.click();
         EXPECT_EQ(t.m.lineUpStatus.caption(), c.status) << c.what;
         EXPECT_EQ(HealthWord(life.health), c.healthAfter) << c.what;
         EXPECT_EQ(std::to_string(life.weeksOut), c.weeksAfter) << c.what;
-        EXPECT_EQ(t.g.career.cycle.weeksOut, c.ausfAfter) << c.what;
-        EXPECT_EQ(std::to_string(t.g.career.record.games[3]), c.games) << c.what;
-        EXPECT_EQ(std::to_string(t.g.career.record.careerGames[3]), c.games) << c.what;
+        EXPECT_EQ(t.g.career.cycle->weeksOut, c.ausfAfter) << c.what;
+        EXPECT_EQ(std::to_string(t.g.career.record->games[3]), c.games) << c.what;
+        EXPECT_EQ(std::to_string(t.g.career.record->careerGames[3]), c.games) << c.what;
     }
 }
 
@@ -336,7 +351,7 @@ TEST(TournamentMatch, TrainingCost)
     for (const auto& c : cases) {
         RunningTournament t;
         const auto& trained = quindaro::Training(t.g).trained;
-        t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
+        t.g.career.nationalTeam->squadLevel = static_cast<std::int16_t>(c.kader);
         testing_support::PlantSkill(t.g, 5, c.fitness);
         testing_support::PlantTrained(t.g, 5, std::stoi(c.fitness));
         testing_support::PlantTrained(t.g, 6, 400);
@@ -403,8 +418,8 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
             EXPECT_EQ(t.m.Label2[6].caption(), std::to_string(59 + n));
             EXPECT_EQ(wm.nextMatchNumber.caption(), std::to_string(n + 1));
         }
-        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::NationalTeam);
-        EXPECT_EQ(t.g.career.match.periodEnd, 45);
+        EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::NationalTeam);
+        EXPECT_EQ(t.g.career.match->periodEnd, 45);
         EXPECT_FALSE(t.m.Command1.visible());
         EXPECT_TRUE(t.m.start.visible());
         EXPECT_TRUE(t.m.isVisible());
@@ -427,20 +442,20 @@ struct FinishedTournament : RunningTournament {
         wm.kept().winner = winner;
         wm.kept().over = true;
         wm.ShowStanding();
-        g.career.nationalTeam.goesOn = 0;
+        g.career.nationalTeam->goesOn = 0;
         m.Command1.hide();
         testing_support::SetCompetition(g, "Partido del Mundial");
         testing_support::SetRound(g, 7);
         testing_support::SetVenue(g, "Estadio del Mundial");
-        g.career.seasonBreak.ownStrength = "58";
-        g.career.nextMatch.ownSide = "Patria";
-        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(71);
-        g.career.nationalTeam.opponent = "Rival";
-        g.career.nationalTeam.opponentStrength = "60";
-        g.career.record.goals[3] = 4;
-        g.career.record.careerGoals[3] = 9;
-        g.career.record.games[3] = 7;
-        g.career.record.careerGames[3] = 20;
+        g.career.seasonBreak->ownStrength = "58";
+        g.career.nextMatch->ownSide = "Patria";
+        g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(71);
+        g.career.nationalTeam->opponent = "Rival";
+        g.career.nationalTeam->opponentStrength = "60";
+        g.career.record->goals[3] = 4;
+        g.career.record->careerGoals[3] = 9;
+        g.career.record->games[3] = 7;
+        g.career.record->careerGames[3] = 20;
         wm.show();
     }
 };
@@ -464,10 +479,10 @@ TEST(TournamentEnd, TitleOnlyForAWinInTheSquad)
     };
     for (const auto& c : cases) {
         FinishedTournament t;
-        t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.kader);
+        t.g.career.nationalTeam->squadLevel = static_cast<std::int16_t>(c.kader);
         t.finish(c.tournament, c.winner);
         t.wm.Command1.click();
-        const auto& score = t.g.career.score;
+        const auto& score = *t.g.career.score;
         constexpr auto kEuro = static_cast<std::size_t>(quindaro::Trophy::EuroCup);
         constexpr auto kWorld = static_cast<std::size_t>(quindaro::Trophy::WorldCup);
         const std::string at = std::string(c.tournament) + " won by " + c.winner;
@@ -500,22 +515,22 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
         EXPECT_FALSE(wm.roundCaptions[r].visible()) << r;
         EXPECT_FALSE(wm.sideDashes[r].visible()) << r;
     }
-    EXPECT_EQ(std::to_string(g.career.record.goals[3]), "0");
-    EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");
-    EXPECT_EQ(std::to_string(g.career.record.careerGoals[3]), "9");
-    EXPECT_EQ(std::to_string(g.career.record.careerGames[3]), "20");
+    EXPECT_EQ(std::to_string(g.career.record->goals[3]), "0");
+    EXPECT_EQ(std::to_string(g.career.record->games[3]), "0");
+    EXPECT_EQ(std::to_string(g.career.record->careerGoals[3]), "9");
+    EXPECT_EQ(std::to_string(g.career.record->careerGames[3]), "20");
     EXPECT_EQ(wm.Command1.caption(), "Ir al siguiente partido");
-    EXPECT_EQ(g.career.news.headline, "¡Comienza la nueva temporada!");
-    EXPECT_EQ(g.career.news.paper, "Diario Gol");
-    EXPECT_EQ(g.career.news.lead, "Nico afronta con ilusión la nueva temporada.");
-    EXPECT_EQ(g.career.news.lead2, "");
-    EXPECT_EQ(g.career.nationalTeam.opponent.value_or(""), "-");
-    EXPECT_EQ(g.career.nationalTeam.opponentStrength, "-");
-    EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), "*");
-    EXPECT_EQ(g.career.nextMatch.ownSide, "Club A");
-    EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 58);
+    EXPECT_EQ(g.career.news->headline, "¡Comienza la nueva temporada!");
+    EXPECT_EQ(g.career.news->paper, "Diario Gol");
+    EXPECT_EQ(g.career.news->lead, "Nico afronta con ilusión la nueva temporada.");
+    EXPECT_EQ(g.career.news->lead2, "");
+    EXPECT_EQ(g.career.nationalTeam->opponent.value_or(""), "-");
+    EXPECT_EQ(g.career.nationalTeam->opponentStrength, "-");
+    EXPECT_EQ(testing_support::Said(g.career.nationalTeam->qualification), "*");
+    EXPECT_EQ(g.career.nextMatch->ownSide, "Club A");
+    EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 58);
     EXPECT_TRUE(t.m.Command1.visible());
-    EXPECT_EQ(t.g.career.nationalTeam.goesOn, 1);
+    EXPECT_EQ(t.g.career.nationalTeam->goesOn, 1);
     EXPECT_EQ(t.m.Label2[0].caption(), "Jornada");
     EXPECT_EQ(t.m.Label2[1].caption(), "0");
     EXPECT_EQ(t.m.Label2[4].caption(), "-");
@@ -530,8 +545,8 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_TRUE(t.inFront(g.titleScreen.object()));
 
     // The next tournament starts clean.
-    g.career.nationalTeam.qualification = testing_support::QualificationNamed("conseguida");
-    g.career.record.season = 5;
+    g.career.nationalTeam->qualification = testing_support::QualificationNamed("conseguida");
+    g.career.record->season = 5;
     t.lowestDraws();
     SetupNationalTournament(g);
     EXPECT_EQ(wm.tournamentName.caption(), "Mundial");
@@ -559,17 +574,17 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     auto& g = t.g;
     auto& m = t.m;
     m.hide();
-    g.career.week.matchday = 0;
-    g.career.profile.name = "Nico";
-    g.career.nationalTeam.nation = "Patria";
-    g.career.nationalTeam.strength = 71;
-    g.career.nationalTeam.qualification = testing_support::QualificationNamed("conseguida");
-    g.career.record.season = 3;
-    g.career.record.nationalCoach = 16;
+    g.career.week->matchday = 0;
+    g.career.profile->name = "Nico";
+    g.career.nationalTeam->nation = "Patria";
+    g.career.nationalTeam->strength = 71;
+    g.career.nationalTeam->qualification = testing_support::QualificationNamed("conseguida");
+    g.career.record->season = 3;
+    g.career.record->nationalCoach = 16;
     testing_support::PlantTrained(g, 6, 250);
     testing_support::PlantSkill(g, 5, 60);
-    g.career.seasonBreak.ownStrength = "58";
-    g.career.nationalTeam.squadLevel = 3;
+    g.career.seasonBreak->ownStrength = "58";
+    g.career.nationalTeam->squadLevel = 3;
     g.titleScreen->show();
     t.draws({0, 0, 0, 0, 0, 0, 0});
     SetupNationalTournament(g);
@@ -589,17 +604,17 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     ASSERT_TRUE(t.inFront(wm));
     EXPECT_EQ(wm.Command1.caption(), quindaro::kTournamentOverCaption);
     EXPECT_EQ(wm.winner.caption(), "Patria");
-    EXPECT_EQ(std::to_string(g.career.record.careerGames[3]), "7");
+    EXPECT_EQ(std::to_string(g.career.record->careerGames[3]), "7");
 
     wm.Command1.click();
     EXPECT_TRUE(t.inFront(g.titleScreen.object()));
     EXPECT_EQ(g.titleScreen->tournamentWinner.caption(), "Patria");
     EXPECT_EQ(g.titleScreen->tournamentName.caption(), "Eurocopa");
-    EXPECT_EQ(g.career.score.trophyCount[static_cast<std::size_t>(quindaro::Trophy::EuroCup)], 1);
-    EXPECT_EQ(g.career.score.trophyPoints[static_cast<std::size_t>(quindaro::Trophy::EuroCup)], 40);
-    EXPECT_EQ(std::to_string(g.career.record.games[3]), "0");
-    EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 58);
-    EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), "*");
+    EXPECT_EQ(g.career.score->trophyCount[static_cast<std::size_t>(quindaro::Trophy::EuroCup)], 1);
+    EXPECT_EQ(g.career.score->trophyPoints[static_cast<std::size_t>(quindaro::Trophy::EuroCup)], 40);
+    EXPECT_EQ(std::to_string(g.career.record->games[3]), "0");
+    EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 58);
+    EXPECT_EQ(testing_support::Said(g.career.nationalTeam->qualification), "*");
     EXPECT_TRUE(m.Command1.visible());
 }
 

@@ -7,6 +7,11 @@
 #include "support/match_parts.h"
 #include "platform/text.h"
 
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/news.h"
+#include "state/profile.h"
+#include "state/record.h"
 #include "support/national_words.h"
 #include "life/news_page.h"
 #include "season/season_break.h"
@@ -22,10 +27,10 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     week_testing::Career t(6, 2);  // ten clubs: the season ends at the 37th press
     auto& g = t.g;
     auto m = t.match();
-    const std::string club = g.career.profile.club;
+    const std::string club = g.career.profile->club;
     t.playWeek();
     t.finishWeek();
-    while (t.g.career.week.matchday < 37) {
+    while (t.g.career.week->matchday < 37) {
         t.playWeek();
         t.finishWeek(1, 0);
         auto& breakScreen = g.seasonBreakScreen.object();
@@ -48,10 +53,10 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     auto& titles = g.titleScreen.object();
     ASSERT_EQ(g.stage().zOrder().back(), &titles);
     EXPECT_EQ(titles.leagueChampion.caption(), club);
-    EXPECT_EQ(std::to_string(g.career.record.season), "2");
-    EXPECT_EQ(t.g.career.week.matchday, 0);
+    EXPECT_EQ(std::to_string(g.career.record->season), "2");
+    EXPECT_EQ(t.g.career.week->matchday, 0);
     titles.Command1.click();
-    EXPECT_EQ(testing_support::Said(g.career.nationalTeam.competition), "Eurocopa");
+    EXPECT_EQ(testing_support::Said(g.career.nationalTeam->competition), "Eurocopa");
     auto& score = g.careerScoreScreen.object();
     ASSERT_EQ(g.stage().zOrder().back(), &score);
     EXPECT_TRUE(testing_support::NavIcon(score, 4).enabled());
@@ -60,20 +65,20 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     testing_support::NavIcon(score, 4).click();
     ASSERT_EQ(g.stage().zOrder().back(), &g.newsPage.object());
     t.playWeek();
-    EXPECT_EQ(t.g.career.week.matchday, 0);
+    EXPECT_EQ(t.g.career.week->matchday, 0);
     EXPECT_TRUE(m.Command1.visible());
     EXPECT_EQ(m.Label2[3].caption(), "-");
     t.finishWeek();
-    EXPECT_EQ(g.career.news.headline, "¡Comienza la nueva temporada!");
-    EXPECT_EQ(t.g.career.week.matchday, 1);
+    EXPECT_EQ(g.career.news->headline, "¡Comienza la nueva temporada!");
+    EXPECT_EQ(t.g.career.week->matchday, 1);
     t.playWeek();
     EXPECT_EQ(m.Label2[1].caption(), "1");
     EXPECT_EQ(m.Label2[2].caption(), club);
     EXPECT_TRUE(m.start.visible());
     t.schedulingDraws = {0.0};  // the new season's cup draws its first round
     t.finishWeek(2, 1);
-    EXPECT_EQ(t.g.career.week.matchday, 2);
-    EXPECT_EQ(std::to_string(g.career.record.season), "2");
+    EXPECT_EQ(t.g.career.week->matchday, 2);
+    EXPECT_EQ(std::to_string(g.career.record->season), "2");
 }
 
 }  // namespace

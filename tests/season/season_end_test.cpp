@@ -11,6 +11,17 @@
 #include <vector>
 
 #include "career/league.h"
+#include "state/cups.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/next_match.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/season.h"
+#include "state/season_runs.h"
 #include "support/match_parts.h"
 #include "season/career_end.h"
 #include "season/national_tournament_screen.h"
@@ -36,16 +47,16 @@ struct SeasonEndRig {
     {
         rig.startCareer("Nico");
         rig.startTraining();
-        club = g.career.profile.club;
+        club = g.career.profile->club;
     }
-    void goals(int league) { g.career.record.goals[0] = static_cast<int>(league); }
+    void goals(int league) { g.career.record->goals[0] = static_cast<int>(league); }
     void skillTotal(int total) { testing_support::PlantSkill(g, 6, total); }
-    std::string scorer(int k) { return g.career.record.rankedNames.at(k); }
+    std::string scorer(int k) { return g.career.record->rankedNames.at(k); }
     // The club out of the cup field's draw range.
     void clubOutOfCupDraw()
     {
         for (int k = 0; k <= 16; ++k) {
-            if (g.career.league.cupClubs.at(k) == club) g.career.league.cupClubs.at(k) = "Otro club";
+            if (g.career.league->cupClubs.at(k) == club) g.career.league->cupClubs.at(k) = "Otro club";
         }
     }
 };
@@ -70,14 +81,14 @@ TEST(SeasonTitles, PlayerOfTheYearNeedsMoreThanThirtyGoalsAndATotalAboveFourHund
         SCOPED_TRACE(c.name);
         SeasonEndRig t;
         auto& g = t.g;
-        for (int k = 0; k <= 3; ++k) g.career.record.goals[k] = static_cast<int>(platform::val(c.goals[k]));
+        for (int k = 0; k <= 3; ++k) g.career.record->goals[k] = static_cast<int>(platform::val(c.goals[k]));
         t.skillTotal(c.total);
-        g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
-        g.career.runs.cup = quindaro::CupRun::StillIn;
-        g.career.titles.uefaCup = "Ganador";
+        g.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
+        g.career.runs->cup = quindaro::CupRun::StillIn;
+        g.career.titles->uefaCup = "Ganador";
         if (c.draw >= 0) t.rig.platform.random.push({c.draw});
         quindaro::DecideSeasonTitles(g);
-        EXPECT_EQ(g.career.titles.playerOfTheYear, c.drawnScorer < 0 ? "Nico" : t.scorer(c.drawnScorer));
+        EXPECT_EQ(g.career.titles->playerOfTheYear, c.drawnScorer < 0 ? "Nico" : t.scorer(c.drawnScorer));
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
 }
@@ -86,10 +97,10 @@ TEST(SeasonTitles, ScorerChampionAndTheClubsCups)
 {
     SeasonEndRig t;
     auto& g = t.g;
-    auto& titles = g.career.titles;
+    auto& titles = *g.career.titles;
     t.goals(40);
     t.skillTotal(450);
-    g.career.leagueTable.tableClubs.at(0) = "Campeón FC";
+    g.career.leagueTable->tableClubs.at(0) = "Campeón FC";
     struct Case {
         const char *wetin, *wetpo;
         bool champions, uefa, cup;  // the player's club wins
@@ -100,8 +111,8 @@ TEST(SeasonTitles, ScorerChampionAndTheClubsCups)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wetin);
-        g.career.runs.european = quindaro::EuropeanRunOf(c.wetin);
-        g.career.runs.cup = quindaro::CupRunOf(c.wetpo);
+        g.career.runs->european = quindaro::EuropeanRunOf(c.wetin);
+        g.career.runs->cup = quindaro::CupRunOf(c.wetpo);
         // winners of finals the club lost stay; the club's own win overrides
         titles.championsLeague = "Finalista CL";
         titles.uefaCup = "Finalista UEFA";
@@ -135,15 +146,15 @@ TEST(SeasonTitles, OpenWinnersAreDrawnFromTheirPools)
         auto& g = t.g;
         t.goals(40);
         t.skillTotal(450);
-        g.career.runs.european = quindaro::EuropeanRun::NotQualified;
-        g.career.runs.cup = quindaro::CupRun::Out;
+        g.career.runs->european = quindaro::EuropeanRun::NotQualified;
+        g.career.runs->cup = quindaro::CupRun::Out;
         t.clubOutOfCupDraw();
         const int reseeds = t.rig.platform.random.randomizeCalls;
         t.rig.platform.random.push({c.draw, c.draw, c.draw});
         quindaro::DecideSeasonTitles(g);
-        EXPECT_EQ(g.career.titles.championsLeague, g.career.pools.europeanClubs.names.at(std::size_t(c.champions)));
-        EXPECT_EQ(g.career.titles.uefaCup, g.career.pools.europeanClubs.names.at(std::size_t(c.uefa)));
-        EXPECT_EQ(g.career.titles.cupWinner, g.career.league.cupClubs.at(c.cup));
+        EXPECT_EQ(g.career.titles->championsLeague, g.career.pools->europeanClubs.names.at(std::size_t(c.champions)));
+        EXPECT_EQ(g.career.titles->uefaCup, g.career.pools->europeanClubs.names.at(std::size_t(c.uefa)));
+        EXPECT_EQ(g.career.titles->cupWinner, g.career.league->cupClubs.at(c.cup));
         EXPECT_EQ(t.rig.platform.random.randomizeCalls - reseeds, 3);
     }
 }
@@ -154,17 +165,17 @@ TEST(SeasonTitles, TheCupWinnerIsNeverTheClubThatWentOut)
     auto& g = t.g;
     t.goals(40);
     t.skillTotal(450);
-    g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
-    g.career.runs.cup = quindaro::CupRun::Out;
-    g.career.titles.uefaCup = "Ganador";
-    auto& cup = g.career.league.cupClubs;
+    g.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
+    g.career.runs->cup = quindaro::CupRun::Out;
+    g.career.titles->uefaCup = "Ganador";
+    auto& cup = g.career.league->cupClubs;
     t.clubOutOfCupDraw();
     cup.at(8) = t.club;
     cup.at(16) = t.club;
     // entry 8 and entry 16 are the club: drawn twice, then entry 3
     t.rig.platform.random.push({0.5, 0.99, 0.1875});
     quindaro::DecideSeasonTitles(g);
-    EXPECT_EQ(g.career.titles.cupWinner, cup.at(3));
+    EXPECT_EQ(g.career.titles->cupWinner, cup.at(3));
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
 
@@ -175,40 +186,40 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
     testing_support::MatchParts m{g};
     const int n = g.session.lastTeamIndex;
     for (int k = 0; k <= n; ++k) {
-        g.career.leagueTable.points.at(k) = std::to_string(10 + k);
-        g.career.leagueTable.tablePoints.at(k) = std::to_string(50 - k);
+        g.career.leagueTable->points.at(k) = std::to_string(10 + k);
+        g.career.leagueTable->tablePoints.at(k) = std::to_string(50 - k);
     }
     for (int k = 0; k < 13; ++k) {
-        g.career.record.scorerGoals.at(static_cast<std::size_t>(k)) = k + 1;
-        g.career.record.rankedGoals.at(static_cast<std::size_t>(k)) = 20 - k;
+        g.career.record->scorerGoals.at(static_cast<std::size_t>(k)) = k + 1;
+        g.career.record->rankedGoals.at(static_cast<std::size_t>(k)) = 20 - k;
     }
-    const std::vector<std::string> table = g.career.leagueTable.tableClubs;
-    const std::vector<std::string> ranking = g.career.record.rankedNames;
-    g.career.nextMatch.matchday = 35;
-    g.career.cups.cupRound = 4;
-    g.career.cups.europeanRound = 7;
-    g.career.cups.inCup = 0;
-    g.career.cups.inEurope = 0;
+    const std::vector<std::string> table = g.career.leagueTable->tableClubs;
+    const std::vector<std::string> ranking = g.career.record->rankedNames;
+    g.career.nextMatch->matchday = 35;
+    g.career.cups->cupRound = 4;
+    g.career.cups->europeanRound = 7;
+    g.career.cups->inCup = 0;
+    g.career.cups->inEurope = 0;
     testing_support::SetRound(g, 34);
 
     quindaro::ResetSeasonCounters(g);
 
-    EXPECT_EQ(g.career.nextMatch.matchday, 0);
-    EXPECT_EQ(g.career.cups.cupRound, 0);
-    EXPECT_EQ(g.career.cups.europeanRound, 0);
-    EXPECT_EQ(g.career.cups.inCup, 1);
-    EXPECT_EQ(g.career.cups.inEurope, 1);
+    EXPECT_EQ(g.career.nextMatch->matchday, 0);
+    EXPECT_EQ(g.career.cups->cupRound, 0);
+    EXPECT_EQ(g.career.cups->europeanRound, 0);
+    EXPECT_EQ(g.career.cups->inCup, 1);
+    EXPECT_EQ(g.career.cups->inEurope, 1);
     EXPECT_EQ(m.Label2[1].caption(), "0");
     for (int k = 0; k <= n; ++k) {
-        EXPECT_EQ(g.career.leagueTable.points.at(k), "0") << k;
-        EXPECT_EQ(g.career.leagueTable.tablePoints.at(k), "0") << k;
+        EXPECT_EQ(g.career.leagueTable->points.at(k), "0") << k;
+        EXPECT_EQ(g.career.leagueTable->tablePoints.at(k), "0") << k;
     }
     for (int k = 0; k < 13; ++k) {
-        EXPECT_EQ(std::to_string(g.career.record.scorerGoals.at(k)), "0") << k;
-        EXPECT_EQ(std::to_string(g.career.record.rankedGoals.at(k)), "0") << k;
+        EXPECT_EQ(std::to_string(g.career.record->scorerGoals.at(k)), "0") << k;
+        EXPECT_EQ(std::to_string(g.career.record->rankedGoals.at(k)), "0") << k;
     }
-    EXPECT_EQ(g.career.leagueTable.tableClubs, table);
-    EXPECT_EQ(g.career.record.rankedNames, ranking);
+    EXPECT_EQ(g.career.leagueTable->tableClubs, table);
+    EXPECT_EQ(g.career.record->rankedNames, ranking);
 }
 
 TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
@@ -216,26 +227,26 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     SeasonEndRig t;
     auto& g = t.g;
     testing_support::MatchParts m{g};
-    g.career.week.matchday = 37;
+    g.career.week->matchday = 37;
     testing_support::SetOpponent(g, "Rival");
-    g.career.nextMatch.opponent = "Rival";
-    g.career.life.health = Health::Suspended;
-    g.career.titles.startOpen = false;  // as the last season start left it
+    g.career.nextMatch->opponent = "Rival";
+    g.career.life->health = Health::Suspended;
+    g.career.titles->startOpen = false;  // as the last season start left it
     season_testing::OpenBreak(g, false);
-    g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(66);
+    g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(66);
     quindaro::ShowSeasonEndTables(g);
     season_testing::PushSeasonEndDraws(t.rig);
 
     g.seasonBreakScreen->Command1.click();
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-    EXPECT_EQ(std::to_string(g.career.record.season), "2");
-    EXPECT_EQ(g.career.week.matchday, 0);
+    EXPECT_EQ(std::to_string(g.career.record->season), "2");
+    EXPECT_EQ(g.career.week->matchday, 0);
     EXPECT_EQ(m.Label2[3].caption(), "-");
-    EXPECT_EQ(g.career.nextMatch.opponent, "-");
-    EXPECT_EQ(g.career.nextMatch.matchday, 0);
-    EXPECT_EQ(g.career.life.health, Health::Fit);
-    EXPECT_EQ(g.career.seasonBreak.ownStrength, "66");
+    EXPECT_EQ(g.career.nextMatch->opponent, "-");
+    EXPECT_EQ(g.career.nextMatch->matchday, 0);
+    EXPECT_EQ(g.career.life->health, Health::Fit);
+    EXPECT_EQ(g.career.seasonBreak->ownStrength, "66");
     EXPECT_FALSE(g.seasonBreakScreen.object().isVisible());
     EXPECT_FALSE(g.seasonBreakScreen->finalTableClubs.visible());
     auto& titles = g.titleScreen.object();
@@ -243,7 +254,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     EXPECT_EQ(g.stage().zOrder().back(), &titles);
     EXPECT_TRUE(titles.Command1.enabled());
     EXPECT_EQ(titles.topScorer.caption(), t.scorer(0));
-    EXPECT_EQ(titles.leagueChampion.caption(), g.career.leagueTable.tableClubs.at(0));
+    EXPECT_EQ(titles.leagueChampion.caption(), g.career.leagueTable->tableClubs.at(0));
 }
 
 TEST(SeasonEnd, TheSeasonNumberCountsOnFromItsWholePart)
@@ -251,9 +262,9 @@ TEST(SeasonEnd, TheSeasonNumberCountsOnFromItsWholePart)
     const char* cases[][2] = {{"1", "2"}, {"9", "10"}, {"24.6", "25"}};
     for (const auto& c : cases) {
         SeasonEndRig t;
-        t.g.career.record.season = static_cast<int>(platform::val(c[0]));
+        t.g.career.record->season = static_cast<int>(platform::val(c[0]));
         quindaro::AdvanceSeasonNumber(t.g);
-        EXPECT_EQ(std::to_string(t.g.career.record.season), c[1]) << c[0];
+        EXPECT_EQ(std::to_string(t.g.career.record->season), c[1]) << c[0];
     }
 }
 
@@ -267,7 +278,7 @@ TEST(SeasonEnd, ARelegationEndsTheCareerAndTheSeasonStartLeadsOnlyToANewGame)
 {
     SeasonEndRig t;
     auto& g = t.g;
-    auto& table = g.career.leagueTable.tableClubs;
+    auto& table = g.career.leagueTable->tableClubs;
     const int last = g.session.lastTeamIndex;
     for (int k = 0; k < last; ++k) {
         if (table.at(k) != t.club) continue;
@@ -281,7 +292,7 @@ TEST(SeasonEnd, ARelegationEndsTheCareerAndTheSeasonStartLeadsOnlyToANewGame)
     g.seasonBreakScreen->Command1.click();
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-    EXPECT_EQ(std::to_string(g.career.record.season), "1");  // no new season
+    EXPECT_EQ(std::to_string(g.career.record->season), "1");  // no new season
     auto& titles = g.titleScreen.object();
     ASSERT_EQ(g.stage().zOrder().back(), &titles);
     EXPECT_EQ(titles.Command1.caption(), "Terminar");
@@ -310,8 +321,8 @@ TEST(SeasonEnd, AQualifiedNationsTournamentOpensOverTheTitleScreen)
 {
     SeasonEndRig t;
     auto& g = t.g;
-    g.career.record.season = 2;
-    g.career.nationalTeam.qualification = testing_support::QualificationNamed("conseguida");
+    g.career.record->season = 2;
+    g.career.nationalTeam->qualification = testing_support::QualificationNamed("conseguida");
     season_testing::OpenBreak(g, false);
     quindaro::ShowSeasonEndTables(g);
     season_testing::PushSeasonEndDraws(t.rig);
@@ -319,7 +330,7 @@ TEST(SeasonEnd, AQualifiedNationsTournamentOpensOverTheTitleScreen)
 
     g.seasonBreakScreen->Command1.click();
 
-    EXPECT_EQ(std::to_string(g.career.record.season), "3");
+    EXPECT_EQ(std::to_string(g.career.record->season), "3");
     auto& wm = g.nationalTournamentScreen.object();
     ASSERT_EQ(g.stage().zOrder().back(), &wm);
     EXPECT_EQ(wm.tournamentName.caption(), "Eurocopa");

@@ -11,6 +11,13 @@
 #include "season/season_break.h"
 #include "season/title_screen.h"
 #include "season_rig.h"
+#include "state/league.h"
+#include "state/next_match.h"
+#include "state/profile.h"
+#include "state/score.h"
+#include "state/season.h"
+#include "state/season_runs.h"
+#include "state/week_cycle.h"
 #include "support/game_rig.h"
 #include "training/career_score_screen.h"
 
@@ -29,16 +36,16 @@ struct SeasonMove : ::testing::Test {
     {
         rig.startCareer("Nico");
         rig.startTraining();
-        own = g.career.profile.club;
+        own = g.career.profile->club;
         season_testing::OpenBreak(g, false);
         quindaro::ShowSeasonEndTables(g);
         auto& s = *g.seasonBreakScreen;
-        g.career.cycle.offerRow = 5;
+        g.career.cycle->offerRow = 5;
         s.transferNews[0].setCaption(" Un club te ofrece un contrato.");
-        auto& offer = g.career.seasonBreak;
+        auto& offer = *g.career.seasonBreak;
         offer.hasOffer = true;
-        offer.offerClub = g.career.leagueTable.byStrength.names.at(5);
-        offer.offerStrength = g.career.leagueTable.byStrength.strengths.at(5);
+        offer.offerClub = g.career.leagueTable->byStrength.names.at(5);
+        offer.offerStrength = g.career.leagueTable->byStrength.strengths.at(5);
         s.ShowTransferOffer();
         s.acceptOfferButton.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
@@ -53,19 +60,19 @@ struct SeasonMove : ::testing::Test {
         ASSERT_EQ(g.stage().zOrder().back(), &titles);
         // The other leagues as the title screen drew them: Holanda's
         // champion was fourth.
-        g.career.titles.championRow.fill(0);
-        for (auto* rows : {&g.career.titles.relegatedRow1, &g.career.titles.relegatedRow2, &g.career.titles.relegatedRow3,
-                           &g.career.titles.promotedRow1, &g.career.titles.promotedRow2, &g.career.titles.promotedRow3}) {
+        g.career.titles->championRow.fill(0);
+        for (auto* rows : {&g.career.titles->relegatedRow1, &g.career.titles->relegatedRow2, &g.career.titles->relegatedRow3,
+                           &g.career.titles->promotedRow1, &g.career.titles->promotedRow2, &g.career.titles->promotedRow3}) {
             rows->fill(kNone);
         }
-        g.career.titles.championRow[5] = 3;
+        g.career.titles->championRow[5] = 3;
         dutchChampion = g.session.worldLeagues[5].teams[3];
         rig.messages.clear();
         titles.Command1.click();
     }
     std::string playersClubInStore()
     {
-        return g.career.leagueTable.seasonOrder.names.at(g.session.lastTeamIndex - g.career.league.clubRow);
+        return g.career.leagueTable->seasonOrder.names.at(g.session.lastTeamIndex - g.career.league->clubRow);
     }
     std::string dutchChampion;
 };
@@ -80,18 +87,18 @@ TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
 
     closeAndStartSeason();
 
-    EXPECT_EQ(g.career.league.country, "Inglaterra");
+    EXPECT_EQ(g.career.league->country, "Inglaterra");
     EXPECT_EQ(g.session.lastTeamIndex, 19);
-    EXPECT_EQ(g.career.profile.club, club);
+    EXPECT_EQ(g.career.profile->club, club);
     EXPECT_EQ(playersClubInStore(), club);
-    EXPECT_EQ(g.career.nextMatch.ownSide, club);
-    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength),
-              g.career.leagueTable.seasonOrder.strengths.at(g.session.lastTeamIndex - g.career.league.clubRow));
-    EXPECT_EQ(g.career.score.clubs, "* " + own + " * " + club + " * ");
-    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::UefaCup);  // fifth where the league is loaded
+    EXPECT_EQ(g.career.nextMatch->ownSide, club);
+    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->ownStrength),
+              g.career.leagueTable->seasonOrder.strengths.at(g.session.lastTeamIndex - g.career.league->clubRow));
+    EXPECT_EQ(g.career.score->clubs, "* " + own + " * " + club + " * ");
+    EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::UefaCup);  // fifth where the league is loaded
     EXPECT_EQ(g.session.worldLeagues[5].teams[0], dutchChampion);
-    EXPECT_TRUE(g.career.seasonBreak.newClub.empty());
-    EXPECT_FALSE(g.career.seasonBreak.accepted);
+    EXPECT_TRUE(g.career.seasonBreak->newClub.empty());
+    EXPECT_FALSE(g.career.seasonBreak->accepted);
     EXPECT_TRUE(rig.messages.empty());
     EXPECT_EQ(g.titleScreen->Command1.caption(), "Empezar la temporada");
     EXPECT_EQ(g.stage().zOrder().back(), &g.careerScoreScreen.object());
@@ -100,36 +107,36 @@ TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
 TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
 {
     auto& s = *g.seasonBreakScreen;
-    auto& table = g.career.leagueTable.tableClubs;
+    auto& table = g.career.leagueTable->tableClubs;
     // The player's club is champion; the offer comes from a club that goes down.
     const std::string first = table.at(0);
     table.at(0) = own;
     table.at(9) = first;
     const std::string club = table.at(16);
-    g.career.seasonBreak.offerClub = club;
+    g.career.seasonBreak->offerClub = club;
     s.ShowTransferOffer();
     s.acceptOfferButton.click();
-    g.career.titles.relegated[1] = club;
-    g.career.titles.promoted[1] = g.session.worldLeagues[0].teams[18];
+    g.career.titles->relegated[1] = club;
+    g.career.titles->promoted[1] = g.session.worldLeagues[0].teams[18];
 
     closeAndStartSeason();
 
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Segunda División");
-    EXPECT_EQ(g.career.profile.club, own);
+    EXPECT_EQ(g.career.profile->club, own);
     EXPECT_EQ(playersClubInStore(), own);
-    EXPECT_EQ(g.career.league.country, "Alemania");
-    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::ChampionsLeague);
+    EXPECT_EQ(g.career.league->country, "Alemania");
+    EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::ChampionsLeague);
     // Titles booked once, the other leagues turned once.
     constexpr auto kLeague = static_cast<std::size_t>(quindaro::Trophy::League);
-    EXPECT_EQ(g.career.score.trophyCount[kLeague], 1);
-    EXPECT_EQ(g.career.score.trophyPoints[kLeague], 30);
+    EXPECT_EQ(g.career.score->trophyCount[kLeague], 1);
+    EXPECT_EQ(g.career.score->trophyPoints[kLeague], 30);
     EXPECT_EQ(g.session.worldLeagues[5].teams[0], dutchChampion);
     // The rest of the season start ran in the same press.
-    EXPECT_TRUE(g.career.seasonBreak.newClub.empty());
+    EXPECT_TRUE(g.career.seasonBreak->newClub.empty());
     EXPECT_EQ(g.titleScreen->Command1.caption(), "Empezar la temporada");
-    EXPECT_TRUE(g.career.titles.championsLeague.empty());
-    EXPECT_TRUE(g.career.titles.cupWinner.empty());
+    EXPECT_TRUE(g.career.titles->championsLeague.empty());
+    EXPECT_TRUE(g.career.titles->cupWinner.empty());
     EXPECT_EQ(g.stage().zOrder().back(), &g.careerScoreScreen.object());
 }
 

@@ -10,6 +10,12 @@
 #include "platform/text.h"
 #include "season/relegation.h"
 #include "season/season_break.h"
+#include "state/league.h"
+#include "state/player.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/season.h"
+#include "state/season_runs.h"
 #include "support/game_rig.h"
 #include "training/skills.h"
 #include "training/training.h"
@@ -25,7 +31,7 @@ inline void OpenBreak(quindaro::Game& g, bool winter)
     g.newsPage->show();
     auto& screen = *g.seasonBreakScreen;
     screen.Label2[4].setCaption(winter ? "Parón de invierno" : "Fin de la temporada");
-    g.career.league.winterBreak = winter;
+    g.career.league->winterBreak = winter;
     screen.Command1.setCaption(winter ? kWinterCaption : kSeasonEndCaption);
     screen.show();
 }
@@ -36,11 +42,11 @@ inline void OpenBreak(quindaro::Game& g, bool winter)
 inline void PushLeagueTurnoverDraws(testing_support::GameRig& rig)
 {
     auto& g = rig.g();
-    if (const auto offset = quindaro::RelegationSlots(g.career.league.country)) {
+    if (const auto offset = quindaro::RelegationSlots(g.career.league->country)) {
         for (int m = 0; m <= *offset; ++m) rig.platform.random.push({0.0});
     }
     for (int i = 0; i <= g.session.lastTeamIndex; ++i) rig.platform.random.push({0.5});
-    if (g.career.profile.age.value_or(0) + 1 > 32) rig.platform.random.push({0.0});
+    if (g.career.profile->age.value_or(0) + 1 > 32) rig.platform.random.push({0.0});
 }
 
 // The season end's draws: the player of the year from the five best
@@ -50,19 +56,19 @@ inline void PushLeagueTurnoverDraws(testing_support::GameRig& rig)
 inline void PushSeasonEndDraws(testing_support::GameRig& rig, int scorer = 0)
 {
     auto& g = rig.g();
-    const auto& titles = g.career.titles;
-    const std::string& club = g.career.profile.club;
+    const auto& titles = *g.career.titles;
+    const std::string& club = g.career.profile->club;
     long long goals = 0;
-    for (int k = 0; k <= 3; ++k) goals += platform::floorInt(platform::val(std::to_string(g.career.record.goals[k])));
+    for (int k = 0; k <= 3; ++k) goals += platform::floorInt(platform::val(std::to_string(g.career.record->goals[k])));
     if (goals <= 30 || quindaro::SkillOf(g, quindaro::Skill::Total) <= 410) {
         rig.platform.random.push({scorer / 4.0});
     }
-    const quindaro::EuropeanRun european = g.career.runs.european;
+    const quindaro::EuropeanRun european = g.career.runs->european;
     if (european != quindaro::EuropeanRun::ChampionsLeague && titles.championsLeague.empty()) rig.platform.random.push({0.0});
     if (european != quindaro::EuropeanRun::UefaCup && titles.uefaCup.empty()) rig.platform.random.push({0.0});
-    if (g.career.runs.cup != quindaro::CupRun::StillIn && titles.cupWinner.empty()) {
+    if (g.career.runs->cup != quindaro::CupRun::StillIn && titles.cupWinner.empty()) {
         int k = 0;
-        while (g.career.league.cupClubs.at(k) == club) ++k;
+        while (g.career.league->cupClubs.at(k) == club) ++k;
         rig.platform.random.push({k / 16.0});
     }
     PushLeagueTurnoverDraws(rig);

@@ -14,6 +14,16 @@
 #include "season/season_break.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
+#include "state/cups.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/next_match.h"
+#include "state/private_life.h"
+#include "state/record.h"
+#include "state/season.h"
+#include "state/season_runs.h"
 #include "support/game_rig.h"
 #include "support/national_words.h"
 #include "training/career_score_screen.h"
@@ -62,7 +72,7 @@ struct StartRig {
     {
         rig.startCareer("Nico");
         rig.startTraining();
-        auto& titles = g.career.titles;
+        auto& titles = *g.career.titles;
         titles.careerEnded = false;
         titles.startOpen = true;
         titles.playerOfTheYear = "Otro Goleador";
@@ -95,12 +105,12 @@ TEST(SeasonStart, TheCompetitionOfTheNewSeason)
         StartRig t;
         auto& g = t.g;
         g.session.americanNation = static_cast<std::int16_t>(c.american);
-        g.career.record.season = static_cast<int>(platform::val(c.season));
-        g.career.nationalTeam.competition = testing_support::CompetitionNamed("Mundial");
-        g.career.nationalTeam.qualification = testing_support::QualificationNamed("conseguida");
+        g.career.record->season = static_cast<int>(platform::val(c.season));
+        g.career.nationalTeam->competition = testing_support::CompetitionNamed("Mundial");
+        g.career.nationalTeam->qualification = testing_support::QualificationNamed("conseguida");
         t.press();
-        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.competition), c.wmem);
-        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), c.qual);
+        EXPECT_EQ(testing_support::Said(g.career.nationalTeam->competition), c.wmem);
+        EXPECT_EQ(testing_support::Said(g.career.nationalTeam->qualification), c.qual);
     }
 }
 
@@ -110,48 +120,48 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     auto& g = t.g;
     auto& breakScreen = *g.seasonBreakScreen;
     const int n = g.session.lastTeamIndex;
-    const int own = n - g.career.league.clubRow;
-    g.career.leagueTable.seasonOrder.strengths.at(own) = "77";
-    g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(55);  // the national team's strength
-    g.career.life.yellowCards = 4;
-    g.career.life.health = Health::Injured;
-    g.career.life.weeksOut = 3;
-    g.career.seasonBreak.salaryStep = true;
-    g.career.seasonBreak.hasOffer = true;
-    g.career.seasonBreak.offerClub = "oferta";
+    const int own = n - g.career.league->clubRow;
+    g.career.leagueTable->seasonOrder.strengths.at(own) = "77";
+    g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(55);  // the national team's strength
+    g.career.life->yellowCards = 4;
+    g.career.life->health = Health::Injured;
+    g.career.life->weeksOut = 3;
+    g.career.seasonBreak->salaryStep = true;
+    g.career.seasonBreak->hasOffer = true;
+    g.career.seasonBreak->offerClub = "oferta";
     breakScreen.ShowTransferOffer();
     breakScreen.transferNews[0].setCaption("oferta");
-    g.career.seasonBreak.newClub = "";
-    g.career.week.matchday = 3;
-    g.career.cups.nextEuropeanMatchday = 5;
-    g.career.runs.championsPoints = 9;
-    for (int k = 0; k <= 6; ++k) g.career.runs.europeanRivals[static_cast<std::size_t>(k)] = "Rival europeo";
-    for (int k = 0; k <= 5; ++k) g.career.runs.cupRivals[static_cast<std::size_t>(k)] = "Rival de copa";
-    g.career.titles.tournamentShown = true;
+    g.career.seasonBreak->newClub = "";
+    g.career.week->matchday = 3;
+    g.career.cups->nextEuropeanMatchday = 5;
+    g.career.runs->championsPoints = 9;
+    for (int k = 0; k <= 6; ++k) g.career.runs->europeanRivals[static_cast<std::size_t>(k)] = "Rival europeo";
+    for (int k = 0; k <= 5; ++k) g.career.runs->cupRivals[static_cast<std::size_t>(k)] = "Rival de copa";
+    g.career.titles->tournamentShown = true;
 
     t.press();
 
-    EXPECT_EQ(g.career.life.yellowCards, 0);
-    EXPECT_EQ(g.career.life.health, Health::Fit);
-    EXPECT_EQ(g.career.life.weeksOut, 0);
-    EXPECT_FALSE(g.career.seasonBreak.salaryStep);
-    EXPECT_FALSE(g.career.seasonBreak.hasOffer);
-    EXPECT_EQ(g.career.seasonBreak.ownStrength, "77");
-    EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 77);
+    EXPECT_EQ(g.career.life->yellowCards, 0);
+    EXPECT_EQ(g.career.life->health, Health::Fit);
+    EXPECT_EQ(g.career.life->weeksOut, 0);
+    EXPECT_FALSE(g.career.seasonBreak->salaryStep);
+    EXPECT_FALSE(g.career.seasonBreak->hasOffer);
+    EXPECT_EQ(g.career.seasonBreak->ownStrength, "77");
+    EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 77);
     for (int k = 0; k <= 3; ++k) EXPECT_EQ(breakScreen.transferNews[k].caption(), "") << k;
-    EXPECT_EQ(g.career.week.matchday, 0);
-    EXPECT_EQ(g.career.cups.nextEuropeanMatchday, 0);
-    EXPECT_EQ(g.career.runs.championsPoints, 0);
-    for (int k = 0; k <= 6; ++k) EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(k)], "-") << k;
-    for (int k = 0; k <= 5; ++k) EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(k)], "-") << k;
+    EXPECT_EQ(g.career.week->matchday, 0);
+    EXPECT_EQ(g.career.cups->nextEuropeanMatchday, 0);
+    EXPECT_EQ(g.career.runs->championsPoints, 0);
+    for (int k = 0; k <= 6; ++k) EXPECT_EQ(g.career.runs->europeanRivals[static_cast<std::size_t>(k)], "-") << k;
+    for (int k = 0; k <= 5; ++k) EXPECT_EQ(g.career.runs->cupRivals[static_cast<std::size_t>(k)], "-") << k;
     EXPECT_FALSE(g.titleScreen->tournamentWinner.visible());
     EXPECT_FALSE(g.titleScreen->tournamentName.visible());
     // the new season's titles are not won yet; last season's stay to read
-    EXPECT_EQ(g.career.titles.championsLeague, "");
-    EXPECT_EQ(g.career.titles.uefaCup, "");
-    EXPECT_EQ(g.career.titles.cupWinner, "");
-    EXPECT_EQ(g.career.titles.champion, "Campeón FC");
-    EXPECT_EQ(g.career.titles.playerOfTheYear, "Otro Goleador");
+    EXPECT_EQ(g.career.titles->championsLeague, "");
+    EXPECT_EQ(g.career.titles->uefaCup, "");
+    EXPECT_EQ(g.career.titles->cupWinner, "");
+    EXPECT_EQ(g.career.titles->champion, "Campeón FC");
+    EXPECT_EQ(g.career.titles->playerOfTheYear, "Otro Goleador");
     for (int k = 0; k <= 9; ++k) EXPECT_TRUE(testing_support::NavIcon(*g.careerScoreScreen, k).enabled()) << k;
 }
 
@@ -161,8 +171,8 @@ TEST(SeasonStart, AwardsForThePlayerOfTheYearElseTheScorePage)
         SCOPED_TRACE(playerOfTheYear);
         StartRig t;
         auto& g = t.g;
-        g.career.seasonBreak.newClub = "Club Nuevo";
-        if (playerOfTheYear) g.career.titles.playerOfTheYear = "Nico";
+        g.career.seasonBreak->newClub = "Club Nuevo";
+        if (playerOfTheYear) g.career.titles->playerOfTheYear = "Nico";
         t.press();
         auto& awards = g.awardsScreen.object();
         auto& score = g.careerScoreScreen.object();
@@ -184,8 +194,8 @@ TEST(SeasonStart, AwardsForThePlayerOfTheYearElseTheScorePage)
         EXPECT_TRUE(g.titleScreen.object().isVisible());
         EXPECT_FALSE(g.titleScreen->Command1.enabled());
         EXPECT_EQ(g.titleScreen->Command1.caption(), "Empezar la temporada");
-        EXPECT_EQ(g.career.titles.cupWinner, "");
-        EXPECT_EQ(g.career.seasonBreak.newClub, "");
+        EXPECT_EQ(g.career.titles->cupWinner, "");
+        EXPECT_EQ(g.career.seasonBreak->newClub, "");
     }
 }
 
@@ -206,17 +216,17 @@ TEST(SeasonStart, TheRuleSaysWhoSeesTheAwards)
         SCOPED_TRACE(std::string(c.playerOfTheYear) + (c.careerEnded ? " ended" : ""));
         StartRig t;
         auto& g = t.g;
-        g.career.titles.playerOfTheYear = c.playerOfTheYear;
-        g.career.titles.careerEnded = c.careerEnded;
+        g.career.titles->playerOfTheYear = c.playerOfTheYear;
+        g.career.titles->careerEnded = c.careerEnded;
         const quindaro::SeasonStart start = quindaro::StartNewSeason(g);
         EXPECT_EQ(start.careerEnded, c.careerEnded);
         EXPECT_EQ(start.awardToPlayer, c.awardToPlayer);
         EXPECT_EQ(start.playerOfTheYear, c.playerOfTheYear);
         EXPECT_EQ(start.champion, "Campeón FC");
         EXPECT_EQ(start.cupWinner, "Copa FC");
-        EXPECT_EQ(g.career.titles.cupWinner, "");
-        EXPECT_FALSE(g.career.titles.careerEnded);
-        EXPECT_FALSE(g.career.titles.startOpen);
+        EXPECT_EQ(g.career.titles->cupWinner, "");
+        EXPECT_FALSE(g.career.titles->careerEnded);
+        EXPECT_FALSE(g.career.titles->startOpen);
         EXPECT_FALSE(g.awardsScreen.object().isVisible());
         EXPECT_FALSE(g.careerScoreScreen.object().isVisible());
     }
@@ -228,11 +238,11 @@ TEST(SeasonStart, ASecondPressDoesNothing)
     auto& g = t.g;
     t.press();
     g.careerScoreScreen->hide();
-    g.career.life.yellowCards = 2;
-    g.career.week.matchday = 1;
+    g.career.life->yellowCards = 2;
+    g.career.week->matchday = 1;
     t.press();
-    EXPECT_EQ(g.career.life.yellowCards, 2);
-    EXPECT_EQ(g.career.week.matchday, 1);
+    EXPECT_EQ(g.career.life->yellowCards, 2);
+    EXPECT_EQ(g.career.week->matchday, 1);
     EXPECT_FALSE(g.careerScoreScreen.object().isVisible());
 }
 
@@ -242,17 +252,17 @@ TEST(SeasonStart, AfterACareerEndOnlyTheScorePageWithTheRestartLink)
 {
     StartRig t;
     auto& g = t.g;
-    g.career.titles.careerEnded = true;
-    g.career.titles.playerOfTheYear = "Nico";
-    g.career.record.season = 5;  // not advanced by the ending season
+    g.career.titles->careerEnded = true;
+    g.career.titles->playerOfTheYear = "Nico";
+    g.career.record->season = 5;  // not advanced by the ending season
     g.session.americanNation = 0;
     t.press();
     EXPECT_EQ(g.stage().zOrder().back(), &g.careerScoreScreen.object());
     EXPECT_FALSE(g.awardsScreen.object().isVisible());
     for (int k = 0; k <= 9; ++k) EXPECT_FALSE(testing_support::NavIcon(*g.careerScoreScreen, k).enabled()) << k;
     EXPECT_EQ(g.titleScreen->Command1.caption(), "Empezar la temporada");
-    EXPECT_EQ(g.career.titles.cupWinner, "");
-    EXPECT_EQ(testing_support::Said(g.career.nationalTeam.competition), "Clasificación para la Eurocopa");
+    EXPECT_EQ(g.career.titles->cupWinner, "");
+    EXPECT_EQ(testing_support::Said(g.career.nationalTeam->competition), "Clasificación para la Eurocopa");
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include "career/season_words.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "state/profile.h"
+#include "state/score.h"
+#include "state/season.h"
+#include "state/season_runs.h"
 #include "support/game_rig.h"
 #include "platform/text.h"
 
@@ -21,14 +25,14 @@ struct TitleTrophies : ::testing::Test {
     void SetUp() override
     {
         rig.startCareer("Nico");
-        player = g.career.profile.name;
-        club = g.career.profile.club;
+        player = g.career.profile->name;
+        club = g.career.profile->club;
     }
     std::string count(quindaro::Trophy t) { return Count(g, t); }
-    std::string points(quindaro::Trophy t) { return platform::numText(g.career.score.trophyPoints[static_cast<std::size_t>(t)]); }
+    std::string points(quindaro::Trophy t) { return platform::numText(g.career.score->trophyPoints[static_cast<std::size_t>(t)]); }
     static std::string Count(quindaro::Game& game, quindaro::Trophy t)
     {
-        return platform::numText(game.career.score.trophyCount[static_cast<std::size_t>(t)]);
+        return platform::numText(game.career.score->trophyCount[static_cast<std::size_t>(t)]);
     }
 };
 
@@ -36,9 +40,9 @@ using quindaro::Trophy;
 
 TEST_F(TitleTrophies, TopScorerAndPlayerOfTheYearBring130Points)
 {
-    g.career.titles.topScorer = player;
-    g.career.titles.playerOfTheYear = player;
-    g.career.titles.champion = "FC Otro";
+    g.career.titles->topScorer = player;
+    g.career.titles->playerOfTheYear = player;
+    g.career.titles->champion = "FC Otro";
 
     quindaro::CountSeasonTitles(g);
 
@@ -52,7 +56,7 @@ TEST_F(TitleTrophies, TopScorerAndPlayerOfTheYearBring130Points)
 
 TEST_F(TitleTrophies, EachClubTitleIsBookedWithItsPoints)
 {
-    auto& titles = g.career.titles;
+    auto& titles = *g.career.titles;
     const struct {
         std::string& title;
         const char* name;
@@ -80,11 +84,11 @@ TEST_F(TitleTrophies, NameMustMatchExactly)
     std::string lower = club;
     for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     ASSERT_NE(lower, club);
-    g.career.titles.topScorer = player + " ";
-    g.career.titles.playerOfTheYear = " " + player;
-    g.career.titles.champion = lower;
-    g.career.titles.cupWinner = "";
-    g.career.runs.european = quindaro::EuropeanRun::NotQualified;
+    g.career.titles->topScorer = player + " ";
+    g.career.titles->playerOfTheYear = " " + player;
+    g.career.titles->champion = lower;
+    g.career.titles->cupWinner = "";
+    g.career.runs->european = quindaro::EuropeanRun::NotQualified;
 
     quindaro::CountSeasonTitles(g);
 
@@ -93,7 +97,7 @@ TEST_F(TitleTrophies, NameMustMatchExactly)
         EXPECT_EQ(count(t), "0") << static_cast<int>(t);
         EXPECT_EQ(points(t), "0") << static_cast<int>(t);
     }
-    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
+    EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::NotQualified);
 }
 
 TEST_F(TitleTrophies, CupTitleRaisesButNeverLowersTheEuropeanPlace)
@@ -122,21 +126,21 @@ TEST_F(TitleTrophies, CupTitleRaisesButNeverLowersTheEuropeanPlace)
         testing_support::GameRig fresh;
         fresh.startCareer();
         auto& game = fresh.g();
-        auto& titles = game.career.titles;
-        const std::string own = game.career.profile.club;
+        auto& titles = *game.career.titles;
+        const std::string own = game.career.profile->club;
         const std::string cup = c.cup;
         (cup == "tpo" ? titles.cupWinner : cup == "tue" ? titles.uefaCup : titles.championsLeague) = own;
-        game.career.runs.european = quindaro::EuropeanRunOf(c.before);
-        game.career.runs.championsPoints = 7;
-        game.career.runs.championsPointsShown = true;
-        game.career.seasonBreak.newClub = c.pending;
+        game.career.runs->european = quindaro::EuropeanRunOf(c.before);
+        game.career.runs->championsPoints = 7;
+        game.career.runs->championsPointsShown = true;
+        game.career.seasonBreak->newClub = c.pending;
 
         quindaro::CountSeasonTitles(game);
 
         SCOPED_TRACE(cup + " with " + c.before + (*c.pending ? " and a move pending" : ""));
-        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(game.career.runs.european)), c.after);
-        EXPECT_EQ(std::to_string(game.career.runs.championsPoints), c.pointsAfter);
-        EXPECT_FALSE(game.career.runs.championsPointsShown);
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(game.career.runs->european)), c.after);
+        EXPECT_EQ(std::to_string(game.career.runs->championsPoints), c.pointsAfter);
+        EXPECT_FALSE(game.career.runs->championsPointsShown);
         const Trophy won = cup == "tpo" ? Trophy::Cup : cup == "tue" ? Trophy::UefaCup : Trophy::ChampionsLeague;
         EXPECT_EQ(Count(game, won), "1");
     }

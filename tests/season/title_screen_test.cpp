@@ -13,6 +13,8 @@
 #include "season/awards_screen.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
+#include "state/league.h"
+#include "state/season.h"
 #include "support/game_rig.h"
 
 namespace {
@@ -52,7 +54,7 @@ struct Titles {
     explicit Titles(const char* land = "Alemania")
     {
         rig.titleRollsOnScript();
-        g.career.league.country = land;
+        g.career.league->country = land;
         for (std::size_t i = 0; i < 10; ++i) {
             auto& league = g.session.worldLeagues[i];
             league.name = std::string(quindaro::kLeagueCountries[i].text);
@@ -60,7 +62,7 @@ struct Titles {
                 league.teams[row] = league.name + " " + std::to_string(row);
             }
         }
-        auto& titles = g.career.titles;
+        auto& titles = *g.career.titles;
         titles.champion = "Campeón propio";
         titles.cupWinner = "Copa propia";
         for (std::size_t k = 0; k < 3; ++k) {
@@ -127,8 +129,8 @@ TEST(TitleScreen, ActivationRollsEveryLeaguesOutcome)
         << "a reseed before each draw";
 
     for (std::size_t i = 0; i < 10; ++i) {
-        EXPECT_EQ(w.g.career.titles.championRow[i], champion[i]) << i;
-        EXPECT_EQ(w.g.career.titles.cupWinnerRow[i], cupWinner[i]) << i;
+        EXPECT_EQ(w.g.career.titles->championRow[i], champion[i]) << i;
+        EXPECT_EQ(w.g.career.titles->cupWinnerRow[i], cupWinner[i]) << i;
     }
     struct Rows {
         std::size_t country;
@@ -147,9 +149,9 @@ TEST(TitleScreen, ActivationRollsEveryLeaguesOutcome)
     };
     for (const auto& r : rows) {
         const auto i = r.country;
-        EXPECT_EQ((std::array<int, 3>{w.g.career.titles.relegatedRow1[i], w.g.career.titles.relegatedRow2[i], w.g.career.titles.relegatedRow3[i]}), r.relegated)
+        EXPECT_EQ((std::array<int, 3>{w.g.career.titles->relegatedRow1[i], w.g.career.titles->relegatedRow2[i], w.g.career.titles->relegatedRow3[i]}), r.relegated)
             << i;
-        EXPECT_EQ((std::array<int, 3>{w.g.career.titles.promotedRow1[i], w.g.career.titles.promotedRow2[i], w.g.career.titles.promotedRow3[i]}), r.promoted) << i;
+        EXPECT_EQ((std::array<int, 3>{w.g.career.titles->promotedRow1[i], w.g.career.titles->promotedRow2[i], w.g.career.titles->promotedRow3[i]}), r.promoted) << i;
     }
     // nothing shows of the roll: the panel holds the player's league
     EXPECT_EQ(w.panel(), w.ownLeague());
@@ -171,7 +173,7 @@ TEST(OtherLeaguesSeason, DrawnWithoutTheTitleScreen)
     for (double d : Script(c)) rig.platform.random.push({d});
     quindaro::DrawOtherLeaguesSeason(g);
     EXPECT_EQ(rig.platform.random.remaining(), 0u);
-    const auto& titles = g.career.titles;
+    const auto& titles = *g.career.titles;
     EXPECT_EQ(titles.championRow[3], 2);
     EXPECT_EQ(titles.championRow[0], 0);
     EXPECT_EQ(titles.cupWinnerRow[5], 3);
@@ -256,8 +258,8 @@ TEST(TitleScreen, AColumnWithoutClubsSaysSoOnce)
         if (k.flag >= 0) {
             t.Image1[k.flag].click();
         } else {
-            w.g.career.titles.promoted.fill(up);
-            w.g.career.titles.relegated.fill(down);
+            w.g.career.titles->promoted.fill(up);
+            w.g.career.titles->relegated.fill(down);
             t.ShowTitles();
             EXPECT_EQ(shown({&t.promotedLines[0], &t.promotedLines[1], &t.promotedLines[2]}), k.promoted);
             EXPECT_EQ(shown({&t.relegatedLines[0], &t.relegatedLines[1], &t.relegatedLines[2]}), k.relegated);
@@ -273,8 +275,8 @@ TEST(TitleScreen, MarksStandBesideTheClubsOnTheFirstShowing)
 {
     testing_support::GameRig rig;
     quindaro::Game& g = rig.g();
-    g.career.titles.promoted = {"UD Marisal", "Real Almadrén", "CD Riosol"};
-    g.career.titles.relegated = {"CF Benialmar", "SD Castromar", "Real Peñafría"};
+    g.career.titles->promoted = {"UD Marisal", "Real Almadrén", "CD Riosol"};
+    g.career.titles->relegated = {"CF Benialmar", "SD Castromar", "Real Peñafría"};
     TitleScreen& t = *g.titleScreen;  // its first load shows these titles
     for (int k = 0; k < 3; ++k) {
         EXPECT_TRUE(t.Image1[10 + k].visible()) << k;
@@ -292,8 +294,8 @@ TEST(TitleScreen, FlagsCarryTheirCountrysName)
     }
     for (int i = 10; i <= 21; ++i) EXPECT_FALSE(w.t.Image1[i].picture().empty()) << i;
     // the player's league: a mark beside each club, none beside a line naming none
-    w.g.career.titles.promoted[1] = "ningún equipo ascendido";
-    w.g.career.titles.relegated[2] = "ningún equipo descendido";
+    w.g.career.titles->promoted[1] = "ningún equipo ascendido";
+    w.g.career.titles->relegated[2] = "ningún equipo descendido";
     w.t.ShowTitles();
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(w.t.Image1[10 + k].visible(), k != 1) << k;
@@ -329,7 +331,7 @@ TEST(TitleScreen, ATitleNobodyHoldsSaysItIsUndecided)
     };
     Titles w;
     w.show();
-    auto& titles = w.g.career.titles;
+    auto& titles = *w.g.career.titles;
     for (const Line& missing : lines) {
         for (const Line& l : lines) titles.*l.title = "Club " + std::to_string(l.heading);
         titles.*missing.title = "";
@@ -372,7 +374,7 @@ TEST(TitleScreen, AClosedMessageBoxRollsAgainAndShowsThePlayersLeague)
     EXPECT_EQ(w.rig.messages.size(), 1u);
     EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(w.panel(), w.ownLeague());
-    EXPECT_EQ(w.g.career.titles.championRow[4], 2);
+    EXPECT_EQ(w.g.career.titles->championRow[4], 2);
     w.t.Image1[4].click();
     EXPECT_EQ(w.t.Label1[0].caption(), "Italia 2");
 }

@@ -8,6 +8,7 @@
 #include "match/tournament_booking.h"
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
+#include "state/tournaments.h"
 #include "support/game_rig.h"
 
 namespace {

@@ -8,6 +8,10 @@
 #include "career/league.h"
 #include "life/private_life_screen.h"
 #include "season/season_break.h"
+#include "state/league.h"
+#include "state/profile.h"
+#include "state/season.h"
+#include "state/week_cycle.h"
 #include "support/game_rig.h"
 
 namespace {
@@ -23,12 +27,12 @@ struct Offer : ::testing::Test {
     quindaro::SeasonBreakScreen& open(int swe, bool salaryStep = false)
     {
         auto& s = *g.seasonBreakScreen;
-        auto& offer = g.career.seasonBreak;
-        g.career.cycle.offerRow = static_cast<std::int16_t>(swe);
+        auto& offer = *g.career.seasonBreak;
+        g.career.cycle->offerRow = static_cast<std::int16_t>(swe);
         s.transferNews[0].setCaption(" Una oferta llegó.");
         offer.hasOffer = true;
-        offer.offerClub = g.career.leagueTable.byStrength.names.at(swe);
-        offer.offerStrength = g.career.leagueTable.byStrength.strengths.at(swe);
+        offer.offerClub = g.career.leagueTable->byStrength.names.at(swe);
+        offer.offerStrength = g.career.leagueTable->byStrength.strengths.at(swe);
         offer.salaryStep = salaryStep;
         s.ShowTransferOffer();
         s.acceptOfferButton.show();
@@ -68,11 +72,11 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
         testing_support::GameRig fresh;
         fresh.startCareer();
         auto& game = fresh.g();
-        game.career.league.country = c.land;
+        game.career.league->country = c.land;
         auto& s = *game.seasonBreakScreen;
-        game.career.cycle.offerRow = static_cast<std::int16_t>(c.swe);
+        game.career.cycle->offerRow = static_cast<std::int16_t>(c.swe);
         s.transferNews[0].setCaption(" Una oferta llegó.");
-        game.career.seasonBreak.salaryStep = true;
+        game.career.seasonBreak->salaryStep = true;
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
         s.show();
 
@@ -83,24 +87,24 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
         EXPECT_EQ(s.transferNews[1].caption(), league.teams[static_cast<std::size_t>(c.row)]);
         EXPECT_EQ(s.transferNews[2].caption(), "(fuerza " + std::to_string(league.strengths[static_cast<std::size_t>(c.row)]) + ")");
         EXPECT_EQ(s.transferNews[3].caption(), "Club interesado:");
-        EXPECT_EQ(game.career.cycle.offerRow, c.sweAfter);
-        EXPECT_EQ(game.career.seasonBreak.offerCountry, league.name);
+        EXPECT_EQ(game.career.cycle->offerRow, c.sweAfter);
+        EXPECT_EQ(game.career.seasonBreak->offerCountry, league.name);
         EXPECT_EQ(s.transferNews[0].caption(), " Una oferta llegó.");
-        EXPECT_TRUE(game.career.seasonBreak.salaryStep);
+        EXPECT_TRUE(game.career.seasonBreak->salaryStep);
     }
 }
 
 TEST_F(Offer, OwnCountryFlagTakesTheClubFromTheLiveSeasonStore)
 {
-    g.career.leagueTable.byStrength.names.at(4) = "FC Vivo";
-    g.career.leagueTable.byStrength.strengths.at(4) = "99";
+    g.career.leagueTable->byStrength.names.at(4) = "FC Vivo";
+    g.career.leagueTable->byStrength.strengths.at(4) = "99";
     auto& s = open(5);
 
     s.Image1[0].click();
 
     EXPECT_EQ(s.transferNews[1].caption(), "FC Vivo");
     EXPECT_EQ(s.transferNews[2].caption(), "(fuerza 99)");
-    EXPECT_EQ(g.career.seasonBreak.offerCountry, "Alemania");
+    EXPECT_EQ(g.career.seasonBreak->offerCountry, "Alemania");
 }
 
 // The own country's flag never offers the player his own club: where the
@@ -126,23 +130,23 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
         fresh.startCareer();
         auto& game = fresh.g();
         quindaro::ReloadLeague(game, c.land);
-        game.career.league.country = c.land;
-        ASSERT_EQ(static_cast<int>(game.career.leagueTable.byStrength.names.size()), c.clubs);
-        game.career.profile.club = game.career.leagueTable.byStrength.names.at(c.ownRow);
+        game.career.league->country = c.land;
+        ASSERT_EQ(static_cast<int>(game.career.leagueTable->byStrength.names.size()), c.clubs);
+        game.career.profile->club = game.career.leagueTable->byStrength.names.at(c.ownRow);
         auto& s = *game.seasonBreakScreen;
-        game.career.cycle.offerRow = static_cast<std::int16_t>(c.swe);
-        game.career.seasonBreak.salaryStep = true;
+        game.career.cycle->offerRow = static_cast<std::int16_t>(c.swe);
+        game.career.seasonBreak->salaryStep = true;
         s.acceptOfferButton.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
         s.show();
 
         s.Image1[c.flag].click();
 
-        EXPECT_EQ(s.transferNews[1].caption(), game.career.leagueTable.byStrength.names.at(c.offered));
-        EXPECT_EQ(s.transferNews[2].caption(), "(fuerza " + game.career.leagueTable.byStrength.strengths.at(c.offered) + ")");
+        EXPECT_EQ(s.transferNews[1].caption(), game.career.leagueTable->byStrength.names.at(c.offered));
+        EXPECT_EQ(s.transferNews[2].caption(), "(fuerza " + game.career.leagueTable->byStrength.strengths.at(c.offered) + ")");
         EXPECT_EQ(s.transferNews[3].caption(), "Club interesado:");
         EXPECT_TRUE(s.acceptOfferButton.visible());
-        EXPECT_TRUE(game.career.seasonBreak.salaryStep);
+        EXPECT_TRUE(game.career.seasonBreak->salaryStep);
     }
 }
 
@@ -150,11 +154,11 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
 // and "Fichar" cannot take one; another flag brings an offer back.
 TEST_F(Offer, OwnCountryFlagWithNobodyElseAtHomeShowsNoOffer)
 {
-    const std::string own = g.career.profile.club;
-    g.career.leagueTable.byStrength.names.clear();
-    g.career.leagueTable.byStrength.strengths.clear();
-    g.career.leagueTable.byStrength.names.push_back(own);
-    g.career.leagueTable.byStrength.strengths.push_back("70");
+    const std::string own = g.career.profile->club;
+    g.career.leagueTable->byStrength.names.clear();
+    g.career.leagueTable->byStrength.strengths.clear();
+    g.career.leagueTable->byStrength.names.push_back(own);
+    g.career.leagueTable->byStrength.strengths.push_back("70");
     g.session.lastTeamIndex = 0;
     auto& s = open(0);
 
@@ -163,14 +167,14 @@ TEST_F(Offer, OwnCountryFlagWithNobodyElseAtHomeShowsNoOffer)
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.transferNews[i].caption(), "") << i;
     EXPECT_FALSE(s.acceptOfferButton.visible());
     s.acceptOfferButton.click();
-    EXPECT_FALSE(g.career.seasonBreak.accepted);
+    EXPECT_FALSE(g.career.seasonBreak->accepted);
 
     s.Image1[2].click();
     EXPECT_EQ(s.transferNews[1].caption(), world(2).teams[0]);
     EXPECT_TRUE(s.acceptOfferButton.visible());
     s.acceptOfferButton.click();
-    EXPECT_TRUE(g.career.seasonBreak.accepted);
-    EXPECT_EQ(g.career.seasonBreak.newClub, world(2).teams[0]);
+    EXPECT_TRUE(g.career.seasonBreak->accepted);
+    EXPECT_EQ(g.career.seasonBreak->newClub, world(2).teams[0]);
 }
 
 TEST_F(Offer, EveryClickReplacesTheOfferAndTheLastDecides)
@@ -182,8 +186,8 @@ TEST_F(Offer, EveryClickReplacesTheOfferAndTheLastDecides)
     EXPECT_EQ(s.transferNews[1].caption(), world(5).teams[0]);
     s.Image1[6].click();
     EXPECT_EQ(s.transferNews[1].caption(), world(6).teams[0]);
-    EXPECT_EQ(g.career.seasonBreak.offerCountry, "Austria");
-    EXPECT_EQ(g.career.seasonBreak.offerTierOffset, 1);
+    EXPECT_EQ(g.career.seasonBreak->offerCountry, "Austria");
+    EXPECT_EQ(g.career.seasonBreak->offerTierOffset, 1);
 }
 
 TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
@@ -210,12 +214,12 @@ TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
         auto& game = fresh.g();
         auto& money = game.privateLifeScreen->Label1;
         testing_support::PlantMoney(game, {.salary = 3000, .bank = 1500.9, .fortune = 90000});
-        game.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
+        game.career.cycle->salaryLevel = static_cast<std::int16_t>(c.level);
         auto& s = *game.seasonBreakScreen;
         s.breakSalary.setCaption("30.000");
-        game.career.seasonBreak.salaryStep = std::string(c.step) == "1";
-        game.career.seasonBreak.hasOffer = true;
-        game.career.seasonBreak.offerClub = "FC Nuevo";
+        game.career.seasonBreak->salaryStep = std::string(c.step) == "1";
+        game.career.seasonBreak->hasOffer = true;
+        game.career.seasonBreak->offerClub = "FC Nuevo";
         s.ShowTransferOffer();
         s.acceptOfferButton.show();
         s.show();
@@ -223,13 +227,13 @@ TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
         s.acceptOfferButton.click();
 
         SCOPED_TRACE(std::string("level ") + std::to_string(c.level) + " step " + c.step);
-        EXPECT_EQ(game.career.cycle.salaryLevel, c.levelAfter);
+        EXPECT_EQ(game.career.cycle->salaryLevel, c.levelAfter);
         EXPECT_EQ(money[6].caption(), c.salary);
         EXPECT_EQ(s.breakSalary.caption(), c.shown);
         EXPECT_EQ(money[7].caption(), c.bank);
         EXPECT_EQ(money[9].caption(), c.fortune);
-        EXPECT_FALSE(game.career.seasonBreak.salaryStep);
-        EXPECT_EQ(game.career.seasonBreak.newClub, "FC Nuevo");
+        EXPECT_FALSE(game.career.seasonBreak->salaryStep);
+        EXPECT_EQ(game.career.seasonBreak->newClub, "FC Nuevo");
     }
 }
 
@@ -241,9 +245,9 @@ TEST_F(Offer, AcceptingLeavesTheClubOnDisplayAndRemembersIt)
 
     s.acceptOfferButton.click();
 
-    EXPECT_TRUE(g.career.seasonBreak.accepted);
-    EXPECT_EQ(g.career.seasonBreak.newClub, club);
-    EXPECT_EQ(g.career.seasonBreak.offerCountry, "Francia");
+    EXPECT_TRUE(g.career.seasonBreak->accepted);
+    EXPECT_EQ(g.career.seasonBreak->newClub, club);
+    EXPECT_EQ(g.career.seasonBreak->offerCountry, "Francia");
     EXPECT_FALSE(s.acceptOfferButton.visible());
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(s.Image1[i].visible()) << i;
     EXPECT_TRUE(s.transferNews[0].visible());
@@ -252,7 +256,7 @@ TEST_F(Offer, AcceptingLeavesTheClubOnDisplayAndRemembersIt)
     EXPECT_FALSE(s.transferNews[3].visible());
     // The flags are gone: the offer can no longer change.
     s.Image1[4].click();
-    EXPECT_EQ(g.career.seasonBreak.offerCountry, "Francia");
+    EXPECT_EQ(g.career.seasonBreak->offerCountry, "Francia");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "state/score.h"
 #include "training/career_score.h"
 
 namespace {

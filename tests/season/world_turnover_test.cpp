@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "season/season_turnover.h"
+#include "state/season.h"
 #include "support/game_rig.h"
 
 namespace {
@@ -32,14 +33,14 @@ struct WorldTurnover : ::testing::Test {
                 league.strengths[j] = static_cast<std::int16_t>(100 - j);
             }
         }
-        auto& t = g.career.titles;
+        auto& t = *g.career.titles;
         for (auto* rows : {&t.championRow, &t.relegatedRow1, &t.relegatedRow2, &t.relegatedRow3, &t.promotedRow1,
                            &t.promotedRow2, &t.promotedRow3}) {
             rows->fill(kNone);
         }
         t.championRow.fill(0);
-        g.career.titles.relegated.fill("ningún equipo descendido");
-        g.career.titles.promoted.fill("ningún equipo ascendido");
+        g.career.titles->relegated.fill("ningún equipo descendido");
+        g.career.titles->promoted.fill("ningún equipo ascendido");
     }
     static std::string name(int c, int j) { return std::to_string(c) + "-" + std::to_string(j); }
     std::string team(int c, int j) { return g.session.worldLeagues[static_cast<std::size_t>(c)].teams[static_cast<std::size_t>(j)]; }
@@ -48,7 +49,7 @@ struct WorldTurnover : ::testing::Test {
 
 TEST_F(WorldTurnover, OtherLeaguesSwapTheirRelegatedClubsAndPutTheChampionFirst)
 {
-    auto& t = g.career.titles;
+    auto& t = *g.career.titles;
     // Holanda: one club down, champion at 4. Austria: three down, champion at 0.
     // Suiza: none down, champion at 7.
     t.championRow[5] = 4;
@@ -100,12 +101,12 @@ TEST_F(WorldTurnover, OtherLeaguesSwapTheirRelegatedClubsAndPutTheChampionFirst)
 
 TEST_F(WorldTurnover, PlayersLeagueTakesItsSeasonEndByName)
 {
-    auto& t = g.career.titles;
+    auto& t = *g.career.titles;
     // The outcome rows never touch the player's league.
     t.championRow[0] = 5;
     t.relegatedRow1[0] = 17;
     t.promotedRow1[0] = 18;
-    auto& titles = g.career.titles;
+    auto& titles = *g.career.titles;
     titles.relegated = {name(0, 16), name(0, 17), name(0, 22)};
     // A relegated club that is not in the first division (the third) writes nothing.
     titles.promoted = {name(0, 21), name(0, 25), name(0, 27)};
@@ -132,8 +133,8 @@ TEST_F(WorldTurnover, PlayersLeagueExchangesAcrossTheDivisionLine)
 {
     const int last = g.session.lastTeamIndex;
     ASSERT_EQ(last, 17);
-    g.career.titles.relegated[0] = name(0, last);
-    g.career.titles.promoted[0] = name(0, last + 1);
+    g.career.titles->relegated[0] = name(0, last);
+    g.career.titles->promoted[0] = name(0, last + 1);
 
     quindaro::TurnOverOtherLeagues(g);
 

@@ -4,6 +4,8 @@
 #include "frame/screen_frame.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
+#include "state/money.h"
+#include "state/training.h"
 #include "training/skills.h"
 #include "training/training.h"
 #include "top/career_setup.h"
@@ -66,17 +68,17 @@ void GameRig::startCareer(const std::string& name)
 
 void GameRig::pressStart()
 {
-    const bool started = game_->career.training.started;
+    const bool started = game_->career.training->started;
     const int reseeds = platform.random.randomizeCalls;
     platform.random.push({0, 0, 0, 0, 0, 0});
     game_->careerSetup->Label1.click();
-    if (game_->career.training.started == started) platform.random.dropLast(6);
+    if (game_->career.training->started == started) platform.random.dropLast(6);
     platform.random.randomizeCalls = reseeds;
 }
 
 void GameRig::startTraining()
 {
-    if (game_->career.training.started) return;
+    if (game_->career.training->started) return;
     // Starting reads the set-up screen (its jingle) and reseeds once: neither
     // counts for the test that follows.
     const auto sounds = platform.sound.played.size();
@@ -172,7 +174,7 @@ void PlantTrainingOpen(quindaro::Game& g, bool open)
 
 void PlantMoney(quindaro::Game& g, const PlantedMoney& m)
 {
-    auto& money = g.career.money;
+    auto& money = *g.career.money;
     if (m.salary) money.salary = *m.salary;
     if (m.bank) money.bank = *m.bank;
     if (m.possessions) money.possessions = *m.possessions;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/national_words.h"
+#include "state/national_team.h"
 
 namespace testing_support {
 

@@ -8,6 +8,10 @@
 #include "chance/chance_screen.h"
 #include "frame/message_box.h"
 #include "frame/screen_frame.h"
+#include "state/league.h"
+#include "state/match_week.h"
+#include "state/record.h"
+#include "state/score.h"
 #include "support/framed_screens.h"
 #include "life/news_page.h"
 #include "match/between_periods_screen.h"
@@ -119,7 +123,7 @@ bool SoakPlayer::load(const std::filesystem::path& file)
     return game_->stage().zOrder().back() == &main && refusedLoads_ == refused;
 }
 
-bool SoakPlayer::careerEnded() const { return !game_->career.score.endMessage.empty(); }
+bool SoakPlayer::careerEnded() const { return !game_->career.score->endMessage.empty(); }
 
 int SoakPlayer::clubByStrength(bool strongest)
 {
@@ -127,7 +131,7 @@ int SoakPlayer::clubByStrength(bool strongest)
     int best = 0;
     double bestStrength = 0;
     bool any = false;
-    const auto& clubs = game_->career.leagueTable.byStrength;
+    const auto& clubs = game_->career.leagueTable->byStrength;
     for (int k = 0; k < setup.Combo1.listCount(); ++k) {
         for (std::size_t j = 0; j < clubs.names.size() && j < clubs.strengths.size(); ++j) {
             if (clubs.names[j] != setup.Combo1.list(k)) continue;
@@ -144,7 +148,7 @@ int SoakPlayer::clubByStrength(bool strongest)
 
 int SoakPlayer::season() const
 {
-    return game_->career.record.season;
+    return game_->career.record->season;
 }
 
 void SoakPlayer::note(const std::string& what)
@@ -167,7 +171,7 @@ std::string SoakPlayer::lastActions() const
             if (bar.exists(k) && bar[k].enabled()) out += " " + std::to_string(k);
         }
     }
-    out += "\n  career end: " + game_->career.score.endMessage + "; title button: " + game_->titleScreen->Command1.caption();
+    out += "\n  career end: " + game_->career.score->endMessage + "; title button: " + game_->titleScreen->Command1.caption();
     return out + "\n";
 }
 
@@ -264,14 +268,14 @@ void SoakPlayer::onMatch()
     if (shown(m.start)) {
         timed(m.start, "Jugar", [&] { m.start.click(); });
     } else if (shown(m.Command1)) {
-        const int matchday = g().career.week.matchday;
+        const int matchday = g().career.week->matchday;
         timed(m.Command1, "next week", [&] { m.Command1.click(); });
         // a proposal in the news: he says yes
         auto& news = g().newsPage.object();
         if (g().stage().zOrder().back() == &news && shown(news.Command1)) {
             timed(news.Command1, "Contraer matrimonio", [&] { news.Command1.click(); }, news.privateOpening.caption());
         }
-        if (g().career.week.matchday != matchday && onLeagueWeek) onLeagueWeek();
+        if (g().career.week->matchday != matchday && onLeagueWeek) onLeagueWeek();
         if (onWeekEnd) onWeekEnd();
     } else {
         timed("the match clock runs", [&] { platform_->clock.advance(0.5); });

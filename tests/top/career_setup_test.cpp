@@ -11,6 +11,12 @@
 #include "career/season_screen.h"
 #include "frame/framed_screen.h"
 #include "frame/screen_frame.h"
+#include "state/league.h"
+#include "state/national_team.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/score.h"
+#include "state/season_runs.h"
 #include "support/game_rig.h"
 #include "support/national_words.h"
 #include "top/career_setup.h"
@@ -42,8 +48,8 @@ struct Setup : ::testing::Test {
 TEST_F(Setup, UntouchedNewGame)
 {
     EXPECT_TRUE(s.isVisible());
-    EXPECT_EQ(g.career.league.country, "Alemania");
-    EXPECT_EQ(g.career.league.nation, 1);
+    EXPECT_EQ(g.career.league->country, "Alemania");
+    EXPECT_EQ(g.career.league->nation, 1);
     EXPECT_EQ(g.session.lastTeamIndex, 17);
     EXPECT_EQ(g.session.americanNation, 0);
     EXPECT_EQ(s.Combo1.listCount(), 18);
@@ -54,7 +60,7 @@ TEST_F(Setup, UntouchedNewGame)
     EXPECT_EQ(free(), 121);
     EXPECT_EQ(s.Slider1[5].max(), 90);
     EXPECT_TRUE(s.Image1[0].borderStyle() == 1 && s.Image10[0].borderStyle() == 1);
-    EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 12);
+    EXPECT_EQ(static_cast<int>(g.career.record->scorerNames.size()), 12);
     // The start jingle plays as the screen loads, even with sounds off.
     quindaro::Game fresh(rig.platform.services());
     fresh.settings.soundsOff = true;
@@ -168,15 +174,15 @@ TEST_F(Setup, AgeRule)
 TEST_F(Setup, NationAndLeagueChoice)
 {
     s.Image10[9].click();
-    EXPECT_EQ(g.career.league.nation, 11);
+    EXPECT_EQ(g.career.league->nation, 11);
     EXPECT_EQ(g.session.americanNation, 1);
     EXPECT_EQ(s.Image10[0].borderStyle(), 0);
     s.Image10[0].click();
-    EXPECT_EQ(g.career.league.nation, 1);
+    EXPECT_EQ(g.career.league->nation, 1);
     EXPECT_EQ(g.session.americanNation, 0);
 
     s.Image1[6].click();
-    EXPECT_EQ(g.career.league.country, "Austria");
+    EXPECT_EQ(g.career.league->country, "Austria");
     EXPECT_EQ(s.Combo1.listCount(), 10);
     s.Combo1.setListIndex(3);
     s.Image1[6].click();
@@ -188,7 +194,7 @@ TEST_F(Setup, NationAndLeagueChoice)
     rig.pressStart();
     EXPECT_EQ(s.Image1[0].borderStyle(), 1);
     EXPECT_EQ(s.Image1[6].borderStyle(), 1);
-    EXPECT_EQ(g.career.league.country, "Austria");
+    EXPECT_EQ(g.career.league->country, "Austria");
 }
 
 // Each row of flags stands at one step from flag to flag, whatever order
@@ -218,8 +224,8 @@ TEST_F(Setup, RefusedWithoutName)
     EXPECT_EQ(rig.messages[0].title, "Falta el nombre");
     EXPECT_EQ(rig.messages[0].picture, 9);
     EXPECT_NE(g.stage().activeForm(), &g.seasonScreen.object());  // the season did not start
-    EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 12);
-    EXPECT_EQ(g.career.profile.name, "");
+    EXPECT_EQ(static_cast<int>(g.career.record->scorerNames.size()), 12);
+    EXPECT_EQ(g.career.profile->name, "");
     EXPECT_FALSE(g.seasonScreen.object().isVisible());
 }
 
@@ -248,24 +254,24 @@ TEST_F(Setup, StartWithOnlyAName)
     auto& season = *g.seasonScreen;
     EXPECT_EQ(g.stage().activeForm(), &g.seasonScreen.object());
     EXPECT_TRUE(s.isVisible());  // stays beneath until the first navigation
-    EXPECT_EQ(g.career.league.clubRow, 9);
-    EXPECT_EQ(s.setupTeamName, g.career.leagueTable.byStrength.names.at(9));
-    EXPECT_EQ(g.career.profile.club, s.setupTeamName);
-    EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::NotQualified);
-    EXPECT_FALSE(g.career.runs.championsPointsShown);
-    EXPECT_EQ(g.career.profile.age, 19);
-    EXPECT_EQ(g.career.profile.name, "Rubén Alcázar");
-    EXPECT_EQ(g.career.profile.nation, "Alemania");
-    EXPECT_EQ(g.career.profile.strength, 30);
-    EXPECT_EQ(std::to_string(g.career.nationalTeam.strength), "68");
-    EXPECT_EQ(testing_support::Said(g.career.nationalTeam.competition), "Clasificación para la Eurocopa");
+    EXPECT_EQ(g.career.league->clubRow, 9);
+    EXPECT_EQ(s.setupTeamName, g.career.leagueTable->byStrength.names.at(9));
+    EXPECT_EQ(g.career.profile->club, s.setupTeamName);
+    EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::NotQualified);
+    EXPECT_FALSE(g.career.runs->championsPointsShown);
+    EXPECT_EQ(g.career.profile->age, 19);
+    EXPECT_EQ(g.career.profile->name, "Rubén Alcázar");
+    EXPECT_EQ(g.career.profile->nation, "Alemania");
+    EXPECT_EQ(g.career.profile->strength, 30);
+    EXPECT_EQ(std::to_string(g.career.nationalTeam->strength), "68");
+    EXPECT_EQ(testing_support::Said(g.career.nationalTeam->competition), "Clasificación para la Eurocopa");
     EXPECT_EQ(s.startTotal, 30);
     ASSERT_EQ(season.List5.listCount(), 18);
     EXPECT_EQ(season.List5.list(0), "1");
     EXPECT_EQ(season.List5.list(17), "18");
-    EXPECT_EQ(static_cast<int>(g.career.record.scorerNames.size()), 13);
-    EXPECT_EQ(g.career.record.rankedNames.at(12), "Rubén Alcázar");
-    EXPECT_EQ(g.career.score.clubs, "* " + s.setupTeamName + " * ");
+    EXPECT_EQ(static_cast<int>(g.career.record->scorerNames.size()), 13);
+    EXPECT_EQ(g.career.record->rankedNames.at(12), "Rubén Alcázar");
+    EXPECT_EQ(g.career.score->clubs, "* " + s.setupTeamName + " * ");
     EXPECT_EQ(season.screenFrame().Label41.caption(), "Rubén Alcázar");
 }
 
@@ -307,11 +313,11 @@ TEST(SetupQuestion, PointsLeftAreAskedAbout)
             for (int i = 0; i < 8; ++i) v.push_back(s.Label6[i].caption() + "/" + std::to_string(s.Slider1[i].value()));
             v.push_back(s.Text1.text());
             v.push_back(s.Combo1.text());
-            v.push_back(g.career.league.country);
+            v.push_back(g.career.league->country);
             return v;
         };
         const auto before = shown();
-        const auto names = g.career.record.scorerNames.size();
+        const auto names = g.career.record->scorerNames.size();
         std::vector<std::string> asked;  // title, text, picture 9 alone, buttons
         if (!c.question.empty()) {
             rig.platform.host.pushResponder([&](platform::Form& form) {
@@ -337,19 +343,19 @@ TEST(SetupQuestion, PointsLeftAreAskedAbout)
         EXPECT_FALSE(g.messageBox.object().isVisible());
         EXPECT_EQ(g.seasonScreen.object().isVisible(), started);
         if (started) {
-            EXPECT_EQ(g.career.profile.name, "Rubén");
-            EXPECT_EQ(g.career.profile.strength, c.strength);
-            EXPECT_EQ(g.career.profile.club, s.Combo1.text());
+            EXPECT_EQ(g.career.profile->name, "Rubén");
+            EXPECT_EQ(g.career.profile->strength, c.strength);
+            EXPECT_EQ(g.career.profile->club, s.Combo1.text());
         } else {
             EXPECT_EQ(g.stage().activeForm(), &s);
             EXPECT_EQ(shown(), before);
-            EXPECT_EQ(g.career.profile.name, "");
-            EXPECT_EQ(g.career.record.scorerNames.size(), names);
+            EXPECT_EQ(g.career.profile->name, "");
+            EXPECT_EQ(g.career.record->scorerNames.size(), names);
             // asked again and answered the default way on, it starts
             rig.pressStart();
             ASSERT_EQ(rig.messages.size(), 1u);
             EXPECT_EQ(rig.messages[0].text, c.question);
-            EXPECT_EQ(g.career.profile.strength, c.strength);
+            EXPECT_EQ(g.career.profile->strength, c.strength);
             EXPECT_TRUE(g.seasonScreen.object().isVisible());
         }
         // After the question the box's buttons are the quit question's again.
@@ -372,7 +378,7 @@ TEST_F(Setup, SkillsBecomeStartValues)
     EXPECT_EQ(s.startSetPieces, 12);
     EXPECT_EQ(s.startFitness, 8);
     EXPECT_EQ(s.startTotal, 150);
-    EXPECT_EQ(g.career.profile.strength, 150);
+    EXPECT_EQ(g.career.profile->strength, 150);
 }
 
 TEST(CareerStart, EuropeanCupEntry)
@@ -415,12 +421,12 @@ TEST(CareerStart, NationTable)
         s.Text1.setText("Nico");
         s.Combo1.setListIndex(1);
         rig.pressStart();
-        EXPECT_EQ(g.career.league.nation, c.number);
-        EXPECT_EQ(g.career.profile.nation, c.text);
-        EXPECT_EQ(g.career.nationalTeam.nation, c.text);
-        EXPECT_EQ(std::to_string(g.career.nationalTeam.strength), c.strength);
-        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.competition), c.competition);
-        EXPECT_EQ(g.career.runs.european, quindaro::EuropeanRun::ChampionsLeague);
-        EXPECT_EQ(g.career.runs.championsPoints, 0);
+        EXPECT_EQ(g.career.league->nation, c.number);
+        EXPECT_EQ(g.career.profile->nation, c.text);
+        EXPECT_EQ(g.career.nationalTeam->nation, c.text);
+        EXPECT_EQ(std::to_string(g.career.nationalTeam->strength), c.strength);
+        EXPECT_EQ(testing_support::Said(g.career.nationalTeam->competition), c.competition);
+        EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::ChampionsLeague);
+        EXPECT_EQ(g.career.runs->championsPoints, 0);
     }
 }

@@ -10,7 +10,28 @@
 #include <string>
 
 #include "game/game.h"
-#include "state/fresh_career.h"
+#include "game/fresh_career.h"
+#include "state/counter_column.h"
+#include "state/cups.h"
+#include "state/league.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/money.h"
+#include "state/national_team.h"
+#include "state/news.h"
+#include "state/next_match.h"
+#include "state/player.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/score.h"
+#include "state/season.h"
+#include "state/season_runs.h"
+#include "state/tournaments.h"
+#include "state/training.h"
+#include "state/week_cycle.h"
 #include "support/game_rig.h"
 #include "support/soak_player.h"
 #include "support/source_paths.h"
@@ -77,12 +98,12 @@ constexpr int kGermany = 0;  // the set-up's first league flag
 void PlayASeason(reliability::SoakPlayer& player)
 {
     auto& c = player.g().career;
-    ASSERT_TRUE(player.playUntil([&] { return c.record.season >= 2 && c.week.matchday >= 3; }, 40000))
+    ASSERT_TRUE(player.playUntil([&] { return c.record->season >= 2 && c.week->matchday >= 3; }, 40000))
         << player.lastActions();
-    ASSERT_GT(c.record.careerGames[quindaro::kLeagueColumn], 10);
-    for (quindaro::TournamentState* t : {&c.interCup, &c.nationalTournament}) {
+    ASSERT_GT(c.record->careerGames[quindaro::kLeagueColumn], 10);
+    for (quindaro::TournamentState* t : {&*c.interCup, &*c.nationalTournament}) {
         t->name = "Copa";
-        t->side = c.profile.club;
+        t->side = c.profile->club;
         t->points = 4;
         t->rows[0].opponent = "Rival";
         t->over = true;
@@ -122,8 +143,8 @@ TEST(FreshCareer, NewGameOverAPlayedSeasonLeavesNothingOfIt)
     SCOPED_TRACE("once the new career has started");
     // Its first training week draws the fitness after the week from each
     // game's own generator; the rest of the week is the set-up's.
-    auto& drawn = begun.g().career.training.trained;
-    const auto& other = played.g().career.training.trained;
+    auto& drawn = begun.g().career.training->trained;
+    const auto& other = played.g().career.training->trained;
     for (int i = 0; i < quindaro::kTrainableSkills; ++i) {
         EXPECT_EQ(drawn[static_cast<std::size_t>(i)], other[static_cast<std::size_t>(i)]) << i;
     }
@@ -153,8 +174,8 @@ TEST(FreshCareer, EveryFieldAtItsStartValue)
     reliability::SoakPlayer played(kSeed, kGermany, reliability::SoakPlayer::kStrongestClub);
     PlayASeason(played);
     auto& g = played.g();
-    g.career.score.weekScore = 320;
-    g.career.score.enteredScore = 300;
+    g.career.score->weekScore = 320;
+    g.career.score->enteredScore = 300;
     g.mainWindow->show();
     for (platform::Form* f : g.stage().forms()) f->ensureLoaded();
 
@@ -177,44 +198,44 @@ TEST(FreshCareer, NewGameStartsTheWeekCountersAfresh)
     };
     using quindaro::MatchKind;
     const Row rows[] = {
-        {"squad level", [](Career& c) { c.nationalTeam.squadLevel = 3; },
-         [](const Career& c) { return c.nationalTeam.squadLevel == 0; }},
-        {"resigned", [](Career& c) { c.nationalTeam.resigned = 1; },
-         [](const Career& c) { return c.nationalTeam.resigned == 0; }},
-        {"goes on", [](Career& c) { c.nationalTeam.goesOn = 0; },
-         [](const Career& c) { return c.nationalTeam.goesOn == 1; }},
-        {"cup round", [](Career& c) { c.cups.cupRound = 4; }, [](const Career& c) { return c.cups.cupRound == 0; }},
-        {"cup ties won", [](Career& c) { c.cups.cupTiesWon = 2; },
-         [](const Career& c) { return c.cups.cupTiesWon == 0; }},
-        {"in the cup", [](Career& c) { c.cups.inCup = 0; }, [](const Career& c) { return c.cups.inCup == 1; }},
-        {"European round", [](Career& c) { c.cups.europeanRound = 3; },
-         [](const Career& c) { return c.cups.europeanRound == 0; }},
-        {"European ties", [](Career& c) { c.cups.europeanTies = 5; },
-         [](const Career& c) { return c.cups.europeanTies == 0; }},
-        {"next European matchday", [](Career& c) { c.cups.nextEuropeanMatchday = 6; },
-         [](const Career& c) { return c.cups.nextEuropeanMatchday == 0; }},
-        {"in Europe", [](Career& c) { c.cups.inEurope = 0; }, [](const Career& c) { return c.cups.inEurope == 1; }},
-        {"weeks out", [](Career& c) { c.cycle.weeksOut = 3; }, [](const Career& c) { return c.cycle.weeksOut == 0; }},
-        {"salary level", [](Career& c) { c.cycle.salaryLevel = 7; },
-         [](const Career& c) { return c.cycle.salaryLevel == 1; }},
-        {"national standing", [](Career& c) { c.cycle.nationalStanding = 412; },
-         [](const Career& c) { return c.cycle.nationalStanding == 0.0; }},
-        {"kept flag", [](Career& c) { c.cycle.kept = true; }, [](const Career& c) { return !c.cycle.kept; }},
-        {"marital status", [](Career& c) { c.cycle.maritalStatus = "Casado con"; },
-         [](const Career& c) { return c.cycle.maritalStatus == "-"; }},
-        {"league rival", [](Career& c) { c.cycle.leagueOpponentIndex = 9; },
-         [](const Career& c) { return c.cycle.leagueOpponentIndex == 0; }},
-        {"fixture shift", [](Career& c) { c.cycle.fixtureShift = 0; },
-         [](const Career& c) { return c.cycle.fixtureShift == 1; }},
-        {"week prepared", [](Career& c) { c.cycle.prepared = true; }, [](const Career& c) { return !c.cycle.prepared; }},
-        {"fitness given", [](Career& c) { c.cycle.fitnessGiven = true; },
-         [](const Career& c) { return !c.cycle.fitnessGiven; }},
-        {"second legs due", [](Career& c) { c.match.secondLegsDue = 1.0; },
-         [](const Career& c) { return c.match.secondLegsDue == 0.0; }},
-        {"next minute", [](Career& c) { c.match.nextMinute = 46; }, [](const Career& c) { return c.match.nextMinute == 0; }},
-        {"matchday", [](Career& c) { c.week.matchday = 17; }, [](const Career& c) { return c.week.matchday == 0; }},
-        {"kind of match", [](Career& c) { c.week.kind = MatchKind::EuropeanCup; },
-         [](const Career& c) { return c.week.kind == MatchKind::League; }},
+        {"squad level", [](Career& c) { c.nationalTeam->squadLevel = 3; },
+         [](const Career& c) { return c.nationalTeam->squadLevel == 0; }},
+        {"resigned", [](Career& c) { c.nationalTeam->resigned = 1; },
+         [](const Career& c) { return c.nationalTeam->resigned == 0; }},
+        {"goes on", [](Career& c) { c.nationalTeam->goesOn = 0; },
+         [](const Career& c) { return c.nationalTeam->goesOn == 1; }},
+        {"cup round", [](Career& c) { c.cups->cupRound = 4; }, [](const Career& c) { return c.cups->cupRound == 0; }},
+        {"cup ties won", [](Career& c) { c.cups->cupTiesWon = 2; },
+         [](const Career& c) { return c.cups->cupTiesWon == 0; }},
+        {"in the cup", [](Career& c) { c.cups->inCup = 0; }, [](const Career& c) { return c.cups->inCup == 1; }},
+        {"European round", [](Career& c) { c.cups->europeanRound = 3; },
+         [](const Career& c) { return c.cups->europeanRound == 0; }},
+        {"European ties", [](Career& c) { c.cups->europeanTies = 5; },
+         [](const Career& c) { return c.cups->europeanTies == 0; }},
+        {"next European matchday", [](Career& c) { c.cups->nextEuropeanMatchday = 6; },
+         [](const Career& c) { return c.cups->nextEuropeanMatchday == 0; }},
+        {"in Europe", [](Career& c) { c.cups->inEurope = 0; }, [](const Career& c) { return c.cups->inEurope == 1; }},
+        {"weeks out", [](Career& c) { c.cycle->weeksOut = 3; }, [](const Career& c) { return c.cycle->weeksOut == 0; }},
+        {"salary level", [](Career& c) { c.cycle->salaryLevel = 7; },
+         [](const Career& c) { return c.cycle->salaryLevel == 1; }},
+        {"national standing", [](Career& c) { c.cycle->nationalStanding = 412; },
+         [](const Career& c) { return c.cycle->nationalStanding == 0.0; }},
+        {"kept flag", [](Career& c) { c.cycle->kept = true; }, [](const Career& c) { return !c.cycle->kept; }},
+        {"marital status", [](Career& c) { c.cycle->maritalStatus = "Casado con"; },
+         [](const Career& c) { return c.cycle->maritalStatus == "-"; }},
+        {"league rival", [](Career& c) { c.cycle->leagueOpponentIndex = 9; },
+         [](const Career& c) { return c.cycle->leagueOpponentIndex == 0; }},
+        {"fixture shift", [](Career& c) { c.cycle->fixtureShift = 0; },
+         [](const Career& c) { return c.cycle->fixtureShift == 1; }},
+        {"week prepared", [](Career& c) { c.cycle->prepared = true; }, [](const Career& c) { return !c.cycle->prepared; }},
+        {"fitness given", [](Career& c) { c.cycle->fitnessGiven = true; },
+         [](const Career& c) { return !c.cycle->fitnessGiven; }},
+        {"second legs due", [](Career& c) { c.match->secondLegsDue = 1.0; },
+         [](const Career& c) { return c.match->secondLegsDue == 0.0; }},
+        {"next minute", [](Career& c) { c.match->nextMinute = 46; }, [](const Career& c) { return c.match->nextMinute == 0; }},
+        {"matchday", [](Career& c) { c.week->matchday = 17; }, [](const Career& c) { return c.week->matchday == 0; }},
+        {"kind of match", [](Career& c) { c.week->kind = MatchKind::EuropeanCup; },
+         [](const Career& c) { return c.week->kind == MatchKind::League; }},
     };
     testing_support::GameRig rig;
     auto& g = rig.g();

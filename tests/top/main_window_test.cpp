@@ -11,6 +11,14 @@
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "season/inter_cup_screen.h"
+#include "state/cups.h"
+#include "state/league.h"
+#include "state/match_week.h"
+#include "state/money.h"
+#include "state/national_team.h"
+#include "state/profile.h"
+#include "state/score.h"
+#include "state/season.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
@@ -139,10 +147,10 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     }
     g.interCupScreen->Command1.setCaption("Copa");  // the club cup's board goes with the career
     // The week's marks go with the match screens that showed them.
-    g.career.week.wentToPenalties = true;
-    g.career.cups.seasonStart = quindaro::CupsState::Start::ClubCup;
+    g.career.week->wentToPenalties = true;
+    g.career.cups->seasonStart = quindaro::CupsState::Start::ClubCup;
     // So do the break screen's verdict, offer and move, and the own strength.
-    auto& brk = g.career.seasonBreak;
+    auto& brk = *g.career.seasonBreak;
     brk.verdict = quindaro::BoardVerdictKind::NotSatisfied;
     brk.lastChance = 1;
     brk.hasOffer = brk.salaryStep = brk.accepted = true;
@@ -163,8 +171,8 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     EXPECT_EQ(g.careerSetup.object().loadCount(), loads["Formstart"] + 1);
     EXPECT_FALSE(g.mainWindow.object().isLoaded());
     EXPECT_FALSE(g.interCupScreen.object().isLoaded());
-    EXPECT_FALSE(g.career.week.wentToPenalties);
-    EXPECT_EQ(g.career.cups.seasonStart, quindaro::CupsState::Start::NextWeek);
+    EXPECT_FALSE(g.career.week->wentToPenalties);
+    EXPECT_EQ(g.career.cups->seasonStart, quindaro::CupsState::Start::NextWeek);
     EXPECT_EQ(brk.verdict, quindaro::BoardVerdictKind::None);
     EXPECT_EQ(brk.lastChance, 0);
     EXPECT_FALSE(brk.hasOffer || brk.salaryStep || brk.accepted);
@@ -174,7 +182,7 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     EXPECT_TRUE(g.careerSetup.object().isVisible());
     EXPECT_EQ(g.stage().activeForm(), &g.careerSetup.object());
     EXPECT_EQ(g.careerSetup.object().Text1.text(), "");  // a fresh set-up screen
-    EXPECT_FALSE(g.career.leagueTable.byStrength.names.empty());  // its league is loaded
+    EXPECT_FALSE(g.career.leagueTable->byStrength.names.empty());  // its league is loaded
 }
 
 TEST(MainWindow, NewGameResetsTheWaitTimeButKeepsTheSoundSwitch)
@@ -184,14 +192,14 @@ TEST(MainWindow, NewGameResetsTheWaitTimeButKeepsTheSoundSwitch)
     g.mainWindow->show();
     g.mainWindow->Image1[1].click();
     g.mainWindow->Label13.click();
-    g.career.profile.name = "Rubén";
+    g.career.profile->name = "Rubén";
     g.mainWindow->Label9.click();  // "Nueva partida"
     EXPECT_FALSE(g.mainWindow.object().isLoaded());
     EXPECT_EQ(g.stage().activeForm(), &g.careerSetup.object());
     EXPECT_TRUE(g.settings.soundsOff);
     g.mainWindow->show();
     EXPECT_EQ(g.mainWindow->Label4.caption(), "1");
-    EXPECT_EQ(g.career.profile.name, "");
+    EXPECT_EQ(g.career.profile->name, "");
     EXPECT_EQ(g.mainWindow->screenFrame().Label41.caption(), "");
 }
 
@@ -231,7 +239,7 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         GameRig rig;
         rig.platform.random.cycleAfterScript = true;  // the season start's draws, not followed here
         auto& g = rig.g();
-        auto& national = g.career.nationalTeam;
+        auto& national = *g.career.nationalTeam;
         if (way.career) {
             rig.startCareer("Rubén");
             // what the national team's screen kept of that career
@@ -242,17 +250,17 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
             national.coachAnswer = "El seleccionador te apoya.";
             national.contactsOpen[1] = false;
             // and what the share depot held
-            g.career.depot.held[2] = 40;
-            g.career.depot.price[2] = 90;
-            g.career.depot.lowest[2] = 60;
+            g.career.depot->held[2] = 40;
+            g.career.depot->price[2] = 90;
+            g.career.depot->lowest[2] = 60;
             // and the score page
-            g.career.score.wife = 80;
-            g.career.score.trophyCount[0] = 2;
-            g.career.score.total = 450;
-            g.career.score.verdict = "Profesional del montón";
-            g.career.score.bestOfOpen = false;
-            g.career.score.weekScore = 320;
-            g.career.score.enteredScore = 300;
+            g.career.score->wife = 80;
+            g.career.score->trophyCount[0] = 2;
+            g.career.score->total = 450;
+            g.career.score->verdict = "Profesional del montón";
+            g.career.score->bestOfOpen = false;
+            g.career.score->weekScore = 320;
+            g.career.score->enteredScore = 300;
         }
         way.before(g);
         way.press(g);
@@ -269,8 +277,8 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         EXPECT_FALSE(g.mainWindow.object().isLoaded());
         EXPECT_FALSE(g.careerScoreScreen.object().isLoaded());  // no end message, the bar enabled again
         EXPECT_NE(g.titleScreen->Command1.caption(), quindaro::kCareerEndCaption);
-        EXPECT_FALSE(g.career.titles.careerEnded);
-        EXPECT_TRUE(g.career.titles.startOpen);
+        EXPECT_FALSE(g.career.titles->careerEnded);
+        EXPECT_TRUE(g.career.titles->startOpen);
         EXPECT_EQ(national.qualification, quindaro::Qualification::Pending);
         EXPECT_EQ(national.qualifierPoints, 0);
         EXPECT_FALSE(national.standing.has_value());
@@ -278,10 +286,10 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         EXPECT_EQ(national.coachAnswer, "");
         EXPECT_TRUE(national.contactsOpen[1]);
         const quindaro::ShareDepotState fresh;
-        EXPECT_EQ(g.career.depot.held, fresh.held);
-        EXPECT_EQ(g.career.depot.price, fresh.price);
-        EXPECT_EQ(g.career.depot.lowest, fresh.lowest);
-        const auto& score = g.career.score;
+        EXPECT_EQ(g.career.depot->held, fresh.held);
+        EXPECT_EQ(g.career.depot->price, fresh.price);
+        EXPECT_EQ(g.career.depot->lowest, fresh.lowest);
+        const auto& score = *g.career.score;
         EXPECT_EQ(score.wife, 0);
         EXPECT_EQ(score.trophyCount[0], 0);
         EXPECT_EQ(score.total, 0);

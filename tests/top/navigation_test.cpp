@@ -8,6 +8,13 @@
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
 #include "frame/screen_frame.h"
+#include "state/national_team.h"
+#include "state/news.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/score.h"
+#include "state/week_cycle.h"
 #include "support/framed_screens.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
@@ -34,11 +41,11 @@ struct Career {
     {
         rig.showSetup();
         rig.startTraining();
-        g.career.profile.name = "Ana";
-        g.career.profile.age = 19;
-        g.career.profile.strength = 300;
-        g.career.profile.nation = "Alemania";
-        g.career.profile.club = "Club A";
+        g.career.profile->name = "Ana";
+        g.career.profile->age = 19;
+        g.career.profile->strength = 300;
+        g.career.profile->nation = "Alemania";
+        g.career.profile->club = "Club A";
         g.careerSetup->show();
         g.mainWindow->show();
     }
@@ -103,9 +110,9 @@ TEST(Navigation, IndexOutsideTheBarOnlyCopiesTheWeeksOut)
     for (int index : {10, -1}) {
         Career career;
         auto& g = career.g;
-        g.career.life.weeksOut = 2;
+        g.career.life->weeksOut = 2;
         g.mainWindow->Image2000_Click(index);
-        EXPECT_EQ(g.career.cycle.weeksOut, 2);
+        EXPECT_EQ(g.career.cycle->weeksOut, 2);
         EXPECT_FALSE(g.careerSetup.object().isVisible());
         EXPECT_EQ(g.stage().activeForm(), &g.mainWindow.object());
         EXPECT_FALSE(g.matchFormObject().isVisible());
@@ -122,7 +129,7 @@ TEST(Navigation, StatisticsClampTheRatings)
     for (const auto& [before, after] : cases) {
         Career career;
         auto& g = career.g;
-        auto& record = g.career.record;
+        auto& record = *g.career.record;
         const std::array<int*, 4> ratings = {&record.nationalCoach, &record.coach, &record.press, &record.fans};
         for (std::size_t k = 0; k < 4; ++k) *ratings[k] = static_cast<int>(platform::val(before[k]));
         testing_support::NavIcon(*g.mainWindow, 1).click();
@@ -140,7 +147,7 @@ TEST(Navigation, ScorePageSumsItsPartsAndGivesTheVerdict)
     Career career;
     auto& g = career.g;
     auto& page = *g.careerScoreScreen;
-    auto& score = g.career.score;
+    auto& score = *g.career.score;
     score.wife = 50;
     score.children = 20;
     score.goals[0] = 10;
@@ -165,14 +172,14 @@ TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)
         Career career;
         auto& g = career.g;
         auto& life = *g.privateLifeScreen;
-        g.career.life.married = true;
+        g.career.life->married = true;
         testing_support::PlantMoney(g, {.bank = -3000.5, .possessions = 5000, .shares = 1200.7});
-        g.career.life.satisfaction = c.satisfaction;
+        g.career.life->satisfaction = c.satisfaction;
         g.trainingScreen->show();
         g.careerRecordScreen->show();
         testing_support::NavIcon(*g.careerRecordScreen, 3).click();
         EXPECT_EQ(life.Label1[9].caption(), "3199");  // 1200 + 5000 - 3001
-        EXPECT_EQ(g.career.life.satisfaction, c.clamped);
+        EXPECT_EQ(g.career.life->satisfaction, c.clamped);
         EXPECT_EQ(life.partnerMood.caption(), c.mood);
         EXPECT_FALSE(g.trainingScreen.object().isVisible());
         EXPECT_FALSE(g.careerRecordScreen.object().isVisible());
@@ -202,7 +209,7 @@ TEST(Navigation, NationalPageShowsTheCoachsAttitude)
     for (const auto& c : cases) {
         Career career;
         auto& g = career.g;
-        g.career.record.nationalCoach = static_cast<int>(platform::val(c.nationalCoachRating));
+        g.career.record->nationalCoach = static_cast<int>(platform::val(c.nationalCoachRating));
         testing_support::NavIcon(*g.mainWindow, 6).click();
         auto& national = g.nationalTeamScreen.object();
         EXPECT_EQ(national.coachOpinion.caption(), c.text) << c.nationalCoachRating;
@@ -219,14 +226,14 @@ TEST(Navigation, PressCardLabelsTheResignationButtonAsTheCareerStands)
     auto& g = career.g;
     const std::string resign = "Anunciar la renuncia a la selección nacional";
     const std::string withdraw = "Retirar la renuncia";
-    g.career.nationalTeam.resigned = 1;
+    g.career.nationalTeam->resigned = 1;
     testing_support::NavIcon(*g.mainWindow, 5).click();
     auto& press = g.pressScreen.object();
     EXPECT_EQ(press.Command1[0].caption(), withdraw);
     press.Command1[0].click();
-    EXPECT_EQ(g.career.nationalTeam.resigned, 0);
+    EXPECT_EQ(g.career.nationalTeam->resigned, 0);
     EXPECT_EQ(press.Command1[0].caption(), resign);
-    g.career.nationalTeam.resigned = 1;
+    g.career.nationalTeam->resigned = 1;
     g.mainWindow->Image2000_Click(0);
     g.mainWindow->Image2000_Click(5);
     EXPECT_EQ(press.Command1[0].caption(), withdraw);
@@ -243,11 +250,11 @@ TEST(Navigation, PressCardWaitsForTheFirstStatement)
     auto& press = g.pressScreen.object();
     EXPECT_EQ(press.Label1.shownText(), "La prensa espera declaraciones.");
     press.Command1[0].click();
-    EXPECT_EQ(press.Label1.shownText(), g.career.press.report);
-    EXPECT_FALSE(g.career.press.report.empty());
+    EXPECT_EQ(press.Label1.shownText(), g.career.press->report);
+    EXPECT_FALSE(g.career.press->report.empty());
 
-    g.career.press.report.clear();
-    g.career.press.open.fill(false);
+    g.career.press->report.clear();
+    g.career.press->open.fill(false);
     press.ShowPress();
     EXPECT_EQ(press.Label1.shownText(), "");
 }
@@ -309,7 +316,7 @@ TEST(Navigation, TrainingLockedOnlyForAnInjuredPlayer)
         Career career;
         auto& g = career.g;
         testing_support::PlantTrainingOpen(g, true);
-        g.career.life.health = c.health;
+        g.career.life->health = c.health;
         career.rig.platform.random.push({0.9});
         testing_support::NavIcon(*g.mainWindow, 7).click();
         EXPECT_EQ(g.trainingScreen->Command1.enabled(), c.open) << HealthWord(c.health);

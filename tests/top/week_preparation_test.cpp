@@ -9,6 +9,17 @@
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "life/private_life_screen.h"
+#include "state/fixture.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/news.h"
+#include "state/next_match.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/score.h"
+#include "state/week_cycle.h"
 #include "support/match_parts.h"
 #include "support/game_rig.h"
 #include "training/training_screen.h"
@@ -30,10 +41,10 @@ struct Week {
     Week()
     {
         rig.startTraining();
-        g.career.profile.name = "Ana";
-        g.career.profile.club = "Club A";
-        g.career.week.matchday = 3;
-        g.career.week.kind = quindaro::MatchKind::League;
+        g.career.profile->name = "Ana";
+        g.career.profile->club = "Club A";
+        g.career.week->matchday = 3;
+        g.career.week->kind = quindaro::MatchKind::League;
         const char* skills[7] = {"60", "50", "40", "30", "20", "70", "270"};
         const char* trained[7] = {"62", "50", "40", "30", "20", "70", "272"};
         for (int i = 0; i < 7; ++i) {
@@ -42,13 +53,13 @@ struct Week {
         }
         quindaro::Training(g).gain = 2;
         testing_support::PlantTrainingOpen(g, false);
-        g.career.record.coach = 0;
-        g.career.record.nationalCoach = 0;
+        g.career.record->coach = 0;
+        g.career.record->nationalCoach = 0;
         for (int c = 0; c < 4; ++c) {
-            g.career.record.games[c] = 0;
-            g.career.record.careerGames[c] = 0;
+            g.career.record->games[c] = 0;
+            g.career.record->careerGames[c] = 0;
         }
-        auto& next = g.career.nextMatch;
+        auto& next = *g.career.nextMatch;
         next.ownSide = "Club A";
         next.ownStrength = quindaro::RecordStrength::Of(70);
         next.opponent = "Club B";
@@ -69,8 +80,8 @@ struct Week {
         g.mainFrame().show();
         testing_support::NavIcon(g.mainFrame(), 8).click();
     }
-    int games(int row) { return std::stoi(std::to_string(g.career.record.games[row])); }
-    int careerGames(int row) { return std::stoi(std::to_string(g.career.record.careerGames[row])); }
+    int games(int row) { return std::stoi(std::to_string(g.career.record->games[row])); }
+    int careerGames(int row) { return std::stoi(std::to_string(g.career.record->careerGames[row])); }
 };
 
 }  // namespace
@@ -122,18 +133,18 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     EXPECT_EQ(match.Label2[5].caption(), "70");
     EXPECT_EQ(match.Label2[6].caption(), "65");
     EXPECT_EQ(match.lineUpStatus.caption(), "alineado");
-    EXPECT_EQ(g.career.match.periodEnd, 45);
+    EXPECT_EQ(g.career.match->periodEnd, 45);
     EXPECT_EQ(w.games(0), 1);
     EXPECT_EQ(w.careerGames(0), 1);
     // the trained skills are committed and shown in the header
     EXPECT_EQ(testing_support::SkillText(g, 0), "62");
-    EXPECT_EQ(platform::numText(g.career.profile.strength), g.trainingScreen->trainedLabels[6].caption());
+    EXPECT_EQ(platform::numText(g.career.profile->strength), g.trainingScreen->trainedLabels[6].caption());
     // salary paid, news page cleared
     EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "1750");
     EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), "1750");
-    EXPECT_EQ(g.career.news.privateOpening, "Semana tranquila en lo personal.");
-    EXPECT_FALSE(g.career.news.finance);
-    EXPECT_FALSE(g.career.news.proposal);
+    EXPECT_EQ(g.career.news->privateOpening, "Semana tranquila en lo personal.");
+    EXPECT_FALSE(g.career.news->finance);
+    EXPECT_FALSE(g.career.news->proposal);
     EXPECT_TRUE(w.rig.messages.empty());
 }
 
@@ -142,15 +153,15 @@ TEST(WeekPreparation, PayDayWithThePrivateCoach)
     Week w;
     auto& g = w.g;
     testing_support::PlantMoney(g, {.salary = 1000, .bank = -200, .fortune = 5000});
-    g.career.life.coachCharge = -700;
-    g.career.life.casinoOpen = false;
-    g.career.life.paidActionsOpen = false;
+    g.career.life->coachCharge = -700;
+    g.career.life->casinoOpen = false;
+    g.career.life->paidActionsOpen = false;
     w.play();
     EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "100");
     EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), "5300");
-    EXPECT_EQ(g.career.score.fortune, 1);  // the fortune's score follows
-    EXPECT_TRUE(g.career.life.casinoOpen);
-    EXPECT_TRUE(g.career.life.paidActionsOpen);
+    EXPECT_EQ(g.career.score->fortune, 1);  // the fortune's score follows
+    EXPECT_TRUE(g.career.life->casinoOpen);
+    EXPECT_TRUE(g.career.life->paidActionsOpen);
 }
 
 TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
@@ -177,8 +188,8 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     EXPECT_EQ(testing_support::SkillText(g, 5), "50");
 
     // an injured player skips the reminder
-    g.career.life.health = Health::Injured;
-    g.career.life.weeksOut = 2;
+    g.career.life->health = Health::Injured;
+    g.career.life->weeksOut = 2;
     w.play();
     EXPECT_EQ(w.rig.messages.size(), 2u);
     EXPECT_EQ(testing_support::MatchParts(g).lineUpStatus.caption(), "lesionado");
@@ -227,13 +238,13 @@ TEST(WeekPreparation, InjuryWeek)
     auto& g = w.g;
     const char* trained[7] = {"55", "54", "60", "30", "20", "89", "308"};
     for (int i = 0; i < 7; ++i) testing_support::PlantTrained(g, i, std::stoi(trained[i]));
-    g.career.life.health = Health::Injured;
-    g.career.life.weeksOut = 1;
+    g.career.life->health = Health::Injured;
+    g.career.life->weeksOut = 1;
     w.play();
     EXPECT_EQ(testing_support::MatchParts(g).lineUpStatus.caption(), "lesionado");
-    EXPECT_EQ(g.career.cycle.weeksOut, 0);
-    EXPECT_EQ(g.career.life.weeksOut, 0);
-    EXPECT_EQ(g.career.life.health, Health::Fit);
+    EXPECT_EQ(g.career.cycle->weeksOut, 0);
+    EXPECT_EQ(g.career.life->weeksOut, 0);
+    EXPECT_EQ(g.career.life->health, Health::Fit);
     const char* after[7] = {"45", "54", "50", "30", "20", "94", "293"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(testing_support::SkillText(g, i), after[i]) << i;
     EXPECT_EQ(w.games(0), 0);  // not in the match
@@ -244,12 +255,12 @@ TEST(WeekPreparation, FitnessOfNinetyStaysInAnInjuryWeek)
     Week w;
     auto& g = w.g;
     testing_support::PlantTrained(g, 5, std::stoi("90"));
-    g.career.life.health = Health::Injured;
-    g.career.life.weeksOut = 3;
+    g.career.life->health = Health::Injured;
+    g.career.life->weeksOut = 3;
     w.play();
     EXPECT_EQ(testing_support::SkillText(g, 5), "90");
-    EXPECT_EQ(g.career.life.weeksOut, 2);
-    EXPECT_EQ(g.career.life.health, Health::Injured);
+    EXPECT_EQ(g.career.life->weeksOut, 2);
+    EXPECT_EQ(g.career.life->health, Health::Injured);
 }
 
 // A time out whose weeks are already used up ends with this week's match.
@@ -258,14 +269,14 @@ TEST(WeekPreparation, WeeksAtZeroOrBelowAreOver)
     for (const char* status : {"lesionado", "sancionado"}) {
         Week w;
         auto& g = w.g;
-        g.career.life.health = HealthOfWord(status).value();
-        g.career.life.weeksOut = 0;
-        g.career.cycle.weeksOut = 0;
+        g.career.life->health = HealthOfWord(status).value();
+        g.career.life->weeksOut = 0;
+        g.career.cycle->weeksOut = 0;
         w.play();
         EXPECT_EQ(testing_support::MatchParts(g).lineUpStatus.caption(), status);
-        EXPECT_EQ(g.career.life.health, Health::Fit) << status;
-        EXPECT_EQ(g.career.life.weeksOut, 0) << status;
-        EXPECT_EQ(g.career.cycle.weeksOut, 0) << status;
+        EXPECT_EQ(g.career.life->health, Health::Fit) << status;
+        EXPECT_EQ(g.career.life->weeksOut, 0) << status;
+        EXPECT_EQ(g.career.cycle->weeksOut, 0) << status;
     }
 }
 
@@ -283,14 +294,14 @@ TEST(WeekPreparation, SuspensionCountsDownOnlyInLeagueAndCupWeeks)
     for (const auto& c : cases) {
         Week w;
         auto& g = w.g;
-        g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
-        g.career.life.health = Health::Suspended;
-        g.career.life.weeksOut = 1;
+        g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
+        g.career.life->health = Health::Suspended;
+        g.career.life->weeksOut = 1;
         w.rate(20);
         w.play();
         EXPECT_EQ(testing_support::MatchParts(g).lineUpStatus.caption(), c.status) << c.kind;
-        EXPECT_EQ(HealthWord(g.career.life.health), c.health) << c.kind;
-        EXPECT_EQ(std::to_string(g.career.life.weeksOut), c.weeks) << c.kind;
+        EXPECT_EQ(HealthWord(g.career.life->health), c.health) << c.kind;
+        EXPECT_EQ(std::to_string(g.career.life->weeksOut), c.weeks) << c.kind;
         EXPECT_EQ(w.games(c.kind), c.status == std::string("alineado") ? 1 : 0) << c.kind;
     }
 }
@@ -309,8 +320,8 @@ TEST(WeekPreparation, GamesCountOnlyForAPlayedMatch)
     for (const auto& c : cases) {
         Week w;
         auto& g = w.g;
-        g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
-        g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
+        g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
         w.rate(c.rating);
         w.play();
         EXPECT_EQ(w.games(c.row), c.counted) << c.matchday << " " << c.kind;
@@ -338,7 +349,7 @@ TEST(WeekPreparation, NoMatchOnceTheSeasonsLastMatchdayIsReached)
         Week w;
         auto& g = w.g;
         g.session.lastTeamIndex = static_cast<std::int16_t>(c.lastTeamIndex);
-        g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
         w.rate(8);
         w.play();
         EXPECT_EQ(g.stage().activeForm(), &g.matchFormObject());
@@ -380,13 +391,13 @@ TEST(WeekPreparation, ASecondPressDoesNotShortenAnInjuryAgain)
 {
     Week w;
     auto& g = w.g;
-    g.career.life.health = Health::Injured;
-    g.career.life.weeksOut = 3;
+    g.career.life->health = Health::Injured;
+    g.career.life->weeksOut = 3;
     w.play();
     const std::string fitness = testing_support::SkillText(g, 5);
     w.press();
-    EXPECT_EQ(g.career.life.weeksOut, 2);
-    EXPECT_EQ(g.career.cycle.weeksOut, 2);
+    EXPECT_EQ(g.career.life->weeksOut, 2);
+    EXPECT_EQ(g.career.cycle->weeksOut, 2);
     EXPECT_EQ(testing_support::SkillText(g, 5), fitness);
 }
 
@@ -394,7 +405,7 @@ TEST(WeekPreparation, TheNextWeekClampsTheRatingsAndNumbersTheLeagueMatch)
 {
     Week w;
     auto& g = w.g;
-    auto& record = g.career.record;
+    auto& record = *g.career.record;
     record.coach = 21;
     record.fans = -25;
     record.nationalCoach = 20;
@@ -405,7 +416,7 @@ TEST(WeekPreparation, TheNextWeekClampsTheRatingsAndNumbersTheLeagueMatch)
     EXPECT_EQ(std::to_string(record.fans), "-20");
     EXPECT_EQ(std::to_string(record.nationalCoach), "20");
     EXPECT_EQ(std::to_string(record.press), "-20");
-    EXPECT_EQ(g.career.week.matchday, 4);
-    EXPECT_EQ(g.career.nextMatch.matchday, 4);
-    EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::League);
+    EXPECT_EQ(g.career.week->matchday, 4);
+    EXPECT_EQ(g.career.nextMatch->matchday, 4);
+    EXPECT_EQ(g.career.nextMatch->kind, quindaro::NextMatchKind::League);
 }

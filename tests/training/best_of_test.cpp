@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "state/profile.h"
+#include "state/score.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
 #include "training/best_of_entry.h"
@@ -60,7 +62,7 @@ struct BestOf {
         if (!user.empty()) WriteBytes(userFile(), user);
         if (userFolder) std::filesystem::create_directory(userFile());
         rig.rebuild();
-        rig.g().career.profile.name = "Ñico Peláez";
+        rig.g().career.profile->name = "Ñico Peláez";
         page().show();
     }
     std::filesystem::path userFile() const { return rig.platform.userDir.path() / "score.high"; }
@@ -73,7 +75,7 @@ struct BestOf {
     }
     void enter(double score)
     {
-        rig.g().career.score.total = score;
+        rig.g().career.score->total = score;
         page().Command1.click();
     }
     TempDir program;
@@ -98,7 +100,7 @@ TEST(BestOfTable, EntryFindsItsRow)
         t.enter(c.score);
         const auto after = t.table();
         const auto v = static_cast<long long>(std::floor(c.score));
-        const auto& score = t.rig.g().career.score;
+        const auto& score = *t.rig.g().career.score;
         EXPECT_DOUBLE_EQ(score.enteredScore, static_cast<double>(v)) << c.score;
         EXPECT_DOUBLE_EQ(score.weekScore, static_cast<double>(v)) << c.score;
         if (c.row < 0) {
@@ -133,7 +135,7 @@ TEST(BestOfTable, GateOpensTheButtonAgain)
     t.enter(950);
     ASSERT_FALSE(t.page().Command1.enabled());
     quindaro::EnableBestOfEntry(t.rig.g());
-    EXPECT_TRUE(t.rig.g().career.score.bestOfOpen);
+    EXPECT_TRUE(t.rig.g().career.score->bestOfOpen);
 }
 
 TEST(BestOfTable, FilesMissingOrDamaged)
@@ -187,8 +189,8 @@ TEST(BestOfTable, AnUnreadableUserTableIsLeftAloneAndTheGameSaysSoOnce)
                   ". La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.");
     // no entries: the gate stays shut and a click writes nothing
     quindaro::EnableBestOfEntry(t.rig.g());
-    EXPECT_FALSE(t.rig.g().career.score.bestOfOpen);
-    t.rig.g().career.score.bestOfOpen = true;  // as a saved career may have it
+    EXPECT_FALSE(t.rig.g().career.score->bestOfOpen);
+    t.rig.g().career.score->bestOfOpen = true;  // as a saved career may have it
     t.enter(5000);
     EXPECT_EQ(t.table(), empty);
     EXPECT_TRUE(std::filesystem::is_directory(t.userFile()));
@@ -215,8 +217,8 @@ TEST(BestOfTable, TheNextCareerStartsAsAfterARestart)
         rig.startCareer("Ana");
         t.page().show();
         t.enter(950);
-        ASSERT_FALSE(rig.g().career.score.bestOfOpen);
-        ASSERT_EQ(rig.g().career.score.enteredScore, 950);
+        ASSERT_FALSE(rig.g().career.score->bestOfOpen);
+        ASSERT_EQ(rig.g().career.score->enteredScore, 950);
 
         if (sameRun) {
             rig.g().mainWindow->show();
@@ -225,7 +227,7 @@ TEST(BestOfTable, TheNextCareerStartsAsAfterARestart)
             rig.rebuild();
         }
         rig.startCareer("Beto");
-        auto& score = rig.g().career.score;
+        auto& score = *rig.g().career.score;
         EXPECT_TRUE(score.bestOfOpen);
         EXPECT_EQ(score.weekScore, 0);
         EXPECT_EQ(score.enteredScore, 0);
@@ -267,7 +269,7 @@ TEST(CareerScore, PageShowsTheCurrentScoreHoweverItIsShown)
     rig.startCareer();
     auto& g = rig.g();
     auto& page = *g.careerScoreScreen;
-    auto& score = g.career.score;
+    auto& score = *g.career.score;
     score.trophyPoints[static_cast<std::size_t>(quindaro::Trophy::TopScorer)] = 80;
     score.goals[0] = 30;
     score.trophyCount[static_cast<std::size_t>(quindaro::Trophy::WorldCup)] = 3;  // a title count, not points

@@ -5,6 +5,10 @@
 #include "life/press_screen.h"
 #include "life/tv_studio_screen.h"
 #include "platform/names.h"
+#include "state/national_team.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/score.h"
 #include "support/game_rig.h"
 #include "support/national_words.h"
 #include "top/career_setup.h"
@@ -33,7 +37,7 @@ TEST(CareerScore, ClubsAreListedAsASentenceListsThem)
     GameRig rig;
     rig.startCareer();
     auto& page = *rig.g().careerScoreScreen;
-    rig.g().career.score.clubs = "* Kingsmoor City * Real Almadrén * ";
+    rig.g().career.score->clubs = "* Kingsmoor City * Real Almadrén * ";
     page.show();
     EXPECT_EQ(page.clubs.caption(), "Kingsmoor City y Real Almadrén");
 }
@@ -86,11 +90,11 @@ TEST(PressScreen, ResignationButtonToggles)
     auto& press = *g.pressScreen;
     press.show();
     press.Command1[0].click();
-    EXPECT_EQ(g.career.nationalTeam.resigned, 1);
+    EXPECT_EQ(g.career.nationalTeam->resigned, 1);
     EXPECT_EQ(press.Command1[0].caption(), "Retirar la renuncia");
     press.Command1[0].setEnabled(true);  // each use waits for the next half season
     press.Command1[0].click();
-    EXPECT_EQ(g.career.nationalTeam.resigned, 0);
+    EXPECT_EQ(g.career.nationalTeam->resigned, 0);
     EXPECT_EQ(press.Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
 }
 
@@ -115,7 +119,7 @@ TEST(PressScreen, StatementsByTheirDraw)
         GameRig rig;
         rig.startCareer();
         auto& g = rig.g();
-        auto& rec = g.career.record;
+        auto& rec = *g.career.record;
         rec.coach = 20;  // no clamping here
         rec.fans = -20;
         rec.press = 3;
@@ -145,21 +149,21 @@ TEST(PressScreen, ResignationAndItsWithdrawal)
     rig.startCareer();
     auto& g = rig.g();
     auto& press = *g.pressScreen;
-    g.career.record.nationalCoach = 2;
+    g.career.record->nationalCoach = 2;
     press.show();
     press.Command1[0].click();
-    EXPECT_EQ(g.career.nationalTeam.resigned, 1);
+    EXPECT_EQ(g.career.nationalTeam->resigned, 1);
     EXPECT_EQ(press.Command1[0].caption(), "Retirar la renuncia");
     EXPECT_FALSE(press.Command1[0].enabled());
-    EXPECT_EQ(g.career.nationalTeam.standing.value_or(""), "Sin selección");
-    EXPECT_EQ(std::to_string(g.career.record.nationalCoach), "-3");
+    EXPECT_EQ(g.career.nationalTeam->standing.value_or(""), "Sin selección");
+    EXPECT_EQ(std::to_string(g.career.record->nationalCoach), "-3");
     EXPECT_EQ(press.Label1.caption(), "¡El seleccionador acepta tu renuncia!");
     press.Command1[0].setEnabled(true);  // the next half season
     press.Command1[0].click();
-    EXPECT_EQ(g.career.nationalTeam.resigned, 0);
+    EXPECT_EQ(g.career.nationalTeam->resigned, 0);
     EXPECT_EQ(press.Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
     EXPECT_FALSE(press.Command1[0].enabled());
-    EXPECT_EQ(std::to_string(g.career.record.nationalCoach), "-4");
+    EXPECT_EQ(std::to_string(g.career.record->nationalCoach), "-4");
     EXPECT_EQ(press.Label1.caption(), "El seleccionador ya sabe que retiras tu renuncia.");
 }
 
@@ -178,8 +182,8 @@ TEST(PressScreen, TelevisionInvitation)
         GameRig rig;
         rig.startCareer("Ñico");
         auto& g = rig.g();
-        g.career.record.press = static_cast<int>(platform::val(c.press));
-        g.career.record.goals[0] = static_cast<int>(platform::val(c.goals));
+        g.career.record->press = static_cast<int>(platform::val(c.press));
+        g.career.record->goals[0] = static_cast<int>(platform::val(c.goals));
         auto& press = *g.pressScreen;
         press.show();
         rig.messages.clear();
@@ -201,7 +205,7 @@ TEST(PressScreen, TelevisionInvitation)
         EXPECT_TRUE(press.isVisible());
         EXPECT_EQ(studio.Label1.caption(),
                   "Hoy queremos dar la bienvenida a Ñico, " +
-                      platform::clubNamed(g.career.profile.club, platform::ClubCase::Of) + ".");
+                      platform::clubNamed(g.career.profile->club, platform::ClubCase::Of) + ".");
         EXPECT_TRUE(studio.Command1[0].enabled());
         EXPECT_TRUE(studio.Command1[1].enabled());
     }

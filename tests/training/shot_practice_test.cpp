@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "state/record.h"
 #include "support/game_rig.h"
 #include "support/interrupted_hold.h"
 #include "top/main_window.h"
@@ -89,7 +90,7 @@ TEST(ShotPractice, LeavingResetsTheCountersAndTheBar)
     auto& tor = t.screen();
     auto& g = t.rig.g();
     const auto skills = testing_support::SkillText(g, 6);
-    const auto coach = std::to_string(g.career.record.coach);
+    const auto coach = std::to_string(g.career.record->coach);
     t.shoot(0, 0.25);
     t.shoot(1, 0.4);
     tor.Command1.click();
@@ -102,7 +103,7 @@ TEST(ShotPractice, LeavingResetsTheCountersAndTheBar)
     EXPECT_FALSE(tor.Image8.visible());
     EXPECT_EQ(tor.ere.caption(), "¡Fuera!");
     EXPECT_EQ(testing_support::SkillText(g, 6), skills);
-    EXPECT_EQ(std::to_string(g.career.record.coach), coach);
+    EXPECT_EQ(std::to_string(g.career.record->coach), coach);
 }
 
 // Esc during a hold ends it without a shot; the next press on the same

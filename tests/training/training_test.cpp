@@ -10,6 +10,10 @@
 
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
+#include "state/player.h"
+#include "state/record.h"
+#include "state/training.h"
+#include "state/week_cycle.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "training/training_screen.h"
@@ -38,7 +42,7 @@ struct Training {
         setup.startSetPieces = 10;
         setup.startFitness = static_cast<std::int16_t>(startFitness);
         setup.startTotal = static_cast<std::int16_t>(150 + startFitness);
-        g.career.record.coach = 3;
+        g.career.record->coach = 3;
         rig.platform.random.push({0, 0, 0, 0, 0, firstFitnessDraw});
         quindaro::StartTraining(g);
         t = &*g.trainingScreen;
@@ -127,7 +131,7 @@ TEST(Training, TheFirstWeekIsClosedAndCostsTheCoachsFavour)
         EXPECT_TRUE(t.Picture1.visible());
         EXPECT_TRUE(t.trainedHeading.visible());
         EXPECT_EQ(t.Label4.caption(), "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");
-        EXPECT_EQ(std::to_string(first.g.career.record.coach), "2");
+        EXPECT_EQ(std::to_string(first.g.career.record->coach), "2");
         EXPECT_FALSE(t.Command1.enabled());
         for (int i = 0; i < 5; ++i) EXPECT_FALSE(t.UpDown1[i].enabled());
         // Its points cannot be spent.
@@ -141,7 +145,7 @@ TEST(Training, TheNextWeekButtonOpensAFreshWeek)
     Training week(60);
     week.state().coachComment = "x";
     quindaro::ShowTraining(week.g);
-    week.g.career.cycle.weeksOut = 0;
+    week.g.career.cycle->weeksOut = 0;
     // The next-week press's two steps for the training week.
     quindaro::ResetWeekFlags(week.g);
     quindaro::PrepareTrainingWeek(week.g);
@@ -275,7 +279,7 @@ TEST(Training, TheCoachJudgesTheGain)
     for (const auto& c : cases) {
         Training week;
         week.openWeek({50, 40, 30, 20, 10, 50});
-        week.g.career.record.coach = 3;
+        week.g.career.record->coach = 3;
         week.up(0, c.points);
         week.run({c.draw, 0, 0, 0, 0}, 0);
         auto& t = *week.t;
@@ -283,17 +287,17 @@ TEST(Training, TheCoachJudgesTheGain)
         EXPECT_EQ(week.state().gain, c.gain);
         EXPECT_EQ(t.Picture1.picture(), coachPicture(c.picture));
         EXPECT_EQ(t.Label4.caption(), c.comment);
-        EXPECT_EQ(std::to_string(week.g.career.record.coach), c.coach);
+        EXPECT_EQ(std::to_string(week.g.career.record->coach), c.coach);
         EXPECT_FALSE(t.Command1.enabled());
         for (int i = 0; i < 5; ++i) EXPECT_FALSE(t.UpDown1[i].enabled());
     }
     // Beyond 20 too: the weekly cycle brings it back.
     Training star;
     star.openWeek({50, 40, 30, 20, 10, 50});
-    star.g.career.record.coach = 20;
+    star.g.career.record->coach = 20;
     star.up(0, 5);
     star.run({0.92, 0, 0, 0, 0}, 0);
-    EXPECT_EQ(std::to_string(star.g.career.record.coach), "21");
+    EXPECT_EQ(std::to_string(star.g.career.record->coach), "21");
 }
 
 TEST(Training, AnExhaustedPlayersPointsLowerTheAllotment)
@@ -379,8 +383,8 @@ TEST(Training, TheFirstWeekTouchesOnlyTheTrainingTheSkillsAndTheCoachsRating)
     GameRig rig;
     rig.startCareer();
     auto& g = rig.g();
-    g.career.training.started = false;  // as a fresh career before its start
-    auto& record = g.career.record;
+    g.career.training->started = false;  // as a fresh career before its start
+    auto& record = *g.career.record;
     record.coach = 5;
     record.fans = 6;
     record.nationalCoach = 7;
@@ -395,11 +399,11 @@ TEST(Training, TheFirstWeekTouchesOnlyTheTrainingTheSkillsAndTheCoachsRating)
     EXPECT_TRUE(rig.platform.sound.played.empty());
     EXPECT_TRUE(rig.messages.empty());
     EXPECT_EQ(std::to_string(record.coach), "4");
-    EXPECT_EQ(g.career.training.coachComment, "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");
+    EXPECT_EQ(g.career.training->coachComment, "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");
     quindaro::Career rest = g.career;
-    rest.training = before.training;
-    rest.player.skills = before.player.skills;
-    rest.record.coach = before.record.coach;
+    *rest.training = *before.training;
+    rest.player->skills = before.player->skills;
+    rest.record->coach = before.record->coach;
     EXPECT_TRUE(rest == before);
     // Once a career: reading or starting again draws nothing.
     quindaro::StartTraining(g);

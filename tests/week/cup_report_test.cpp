@@ -7,6 +7,15 @@
 #include "life/news.h"
 #include "career/season_words.h"
 #include "match/between_periods_screen.h"
+#include "state/cups.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/news.h"
+#include "state/profile.h"
+#include "state/season.h"
+#include "state/season_runs.h"
+#include "state/week_cycle.h"
 #include "support/match_parts.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
@@ -22,15 +31,15 @@ namespace {
 void SetTie(Career& t, const char* own, const char* other)
 {
     auto& g = t.g;
-    t.g.career.week.matchday = 6;
+    t.g.career.week->matchday = 6;
     testing_support::SetOwnSide(t.g, "UD Marisal");
     testing_support::SetOpponent(t.g, "Real Almadrén");
     testing_support::SetScore(g, std::stoi(own), std::stoi(other));
     testing_support::SetLineUp(g, "alineado");
-    g.career.match.chances = 3;
-    g.career.week.playerGoals = 0;
-    g.career.cycle.drawnOpponentIndex = 4;
-    g.career.profile.name = "Nico";
+    g.career.match->chances = 3;
+    g.career.week->playerGoals = 0;
+    g.career.cycle->drawnOpponentIndex = 4;
+    g.career.profile->name = "Nico";
     quindaro::News(g).lead = "";
     quindaro::News(g).lead2 = "";
 }
@@ -61,22 +70,22 @@ TEST(CupReport, HeadlineAndRecordByResult)
         Career t(6, 2);
         auto& g = t.g;
         SetTie(t, c.own, c.other);
-        t.g.career.week.kind = quindaro::MatchKind::Cup;
-        t.g.career.cups.cupRound = static_cast<std::int16_t>(c.round);
-        t.g.career.cups.cupTiesWon = static_cast<std::int16_t>(c.round - 1);
-        g.career.titles.cupWinner = "";
-        g.career.runs.cup = quindaro::CupRun::StillIn;
+        t.g.career.week->kind = quindaro::MatchKind::Cup;
+        t.g.career.cups->cupRound = static_cast<std::int16_t>(c.round);
+        t.g.career.cups->cupTiesWon = static_cast<std::int16_t>(c.round - 1);
+        g.career.titles->cupWinner = "";
+        g.career.runs->cup = quindaro::CupRun::StillIn;
 
         quindaro::ReportCupMatch(g);
 
-        EXPECT_EQ(g.career.news.paper, "Diario Gol — Copa");
-        EXPECT_EQ(g.career.news.headline, c.headline);
-        EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(c.round - 1)], "Real Almadrén");
-        EXPECT_EQ(t.g.career.cups.cupTiesWon, c.won ? c.round : c.round - 1);
-        EXPECT_EQ(std::string(quindaro::CupRunWord(g.career.runs.cup)), c.won ? "Sigue en competición" : "Eliminado");
-        EXPECT_EQ(g.career.titles.cupWinner, !c.won && c.round == 6 ? "Real Almadrén" : "");
-        EXPECT_EQ(g.career.news.lead, "Nico tuvo algunas ocasiones, pero no marcó.");
-        EXPECT_EQ(g.career.news.lead2, "");
+        EXPECT_EQ(g.career.news->paper, "Diario Gol — Copa");
+        EXPECT_EQ(g.career.news->headline, c.headline);
+        EXPECT_EQ(g.career.runs->cupRivals[static_cast<std::size_t>(c.round - 1)], "Real Almadrén");
+        EXPECT_EQ(t.g.career.cups->cupTiesWon, c.won ? c.round : c.round - 1);
+        EXPECT_EQ(std::string(quindaro::CupRunWord(g.career.runs->cup)), c.won ? "Sigue en competición" : "Eliminado");
+        EXPECT_EQ(g.career.titles->cupWinner, !c.won && c.round == 6 ? "Real Almadrén" : "");
+        EXPECT_EQ(g.career.news->lead, "Nico tuvo algunas ocasiones, pero no marcó.");
+        EXPECT_EQ(g.career.news->lead2, "");
     }
 }
 
@@ -84,13 +93,13 @@ TEST(CupReport, BenchedPlayerHasNoGoalsLine)
 {
     Career t(6, 2);
     SetTie(t, "2", "1");
-    t.g.career.week.kind = quindaro::MatchKind::Cup;
-    t.g.career.cups.cupRound = 1;
+    t.g.career.week->kind = quindaro::MatchKind::Cup;
+    t.g.career.cups->cupRound = 1;
     testing_support::SetLineUp(t.g, "en el banquillo");
-    t.g.career.week.playerGoals = 2;
+    t.g.career.week->playerGoals = 2;
     quindaro::ReportCupMatch(t.g);
-    EXPECT_EQ(t.g.career.news.lead2, "Nico no llegó a saltar al campo.");
-    EXPECT_EQ(t.g.career.news.lead, "");
+    EXPECT_EQ(t.g.career.news->lead2, "Nico no llegó a saltar al campo.");
+    EXPECT_EQ(t.g.career.news->lead, "");
 }
 
 TEST(EuropeanReport, HeadlineAndRecordByResult)
@@ -126,28 +135,28 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         Career t(6, 2);
         auto& g = t.g;
         SetTie(t, c.own, c.other);
-        t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
-        g.career.runs.european = quindaro::EuropeanRunOf(c.competition);
-        t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.tie);
+        t.g.career.week->kind = quindaro::MatchKind::EuropeanCup;
+        g.career.runs->european = quindaro::EuropeanRunOf(c.competition);
+        t.g.career.cups->europeanRound = static_cast<std::int16_t>(c.tie);
         testing_support::SetRound(t.g, c.tie);
-        t.g.career.cups.europeanTies = static_cast<std::int16_t>(c.tie - 1);
-        g.career.runs.championsPoints = 9;
-        g.career.titles.championsLeague = "";
-        g.career.titles.uefaCup = "";
+        t.g.career.cups->europeanTies = static_cast<std::int16_t>(c.tie - 1);
+        g.career.runs->championsPoints = 9;
+        g.career.titles->championsLeague = "";
+        g.career.titles->uefaCup = "";
 
         quindaro::ReportEuropeanMatch(g);
 
-        EXPECT_EQ(g.career.news.paper, "Diario Gol — Europa");
-        EXPECT_EQ(g.career.news.headline, c.headline);
-        EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(c.tie - 1)], "Real Almadrén");
-        EXPECT_EQ(t.g.career.cups.europeanTies, c.tie);
-        EXPECT_EQ(g.career.titles.championsLeague, c.champions);
-        EXPECT_EQ(g.career.titles.uefaCup, c.uefa);
+        EXPECT_EQ(g.career.news->paper, "Diario Gol — Europa");
+        EXPECT_EQ(g.career.news->headline, c.headline);
+        EXPECT_EQ(g.career.runs->europeanRivals[static_cast<std::size_t>(c.tie - 1)], "Real Almadrén");
+        EXPECT_EQ(t.g.career.cups->europeanTies, c.tie);
+        EXPECT_EQ(g.career.titles->championsLeague, c.champions);
+        EXPECT_EQ(g.career.titles->uefaCup, c.uefa);
         // Knock-out ties book no group points and give no verdict.
-        EXPECT_EQ(g.career.runs.championsPoints, 9);
+        EXPECT_EQ(g.career.runs->championsPoints, 9);
         EXPECT_TRUE(t.rig.messages.empty());
-        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(g.career.runs.european)), c.competition);
-        EXPECT_EQ(g.career.news.lead, "Nico tuvo algunas ocasiones, pero no marcó.");
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(g.career.runs->european)), c.competition);
+        EXPECT_EQ(g.career.news->lead, "Nico tuvo algunas ocasiones, pero no marcó.");
     }
 }
 
@@ -178,19 +187,19 @@ TEST(CupReport, TieDecidedOnPenalties)
         auto& g = t.g;
         SetTie(t, c.own, c.other);
         testing_support::SetOwnSide(t.g, c.ownSide);
-        t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
+        t.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
         if (c.kind == 1) {
-            t.g.career.cups.cupRound = static_cast<std::int16_t>(c.round);
-            t.g.career.cups.cupTiesWon = static_cast<std::int16_t>(c.round - 1);
+            t.g.career.cups->cupRound = static_cast<std::int16_t>(c.round);
+            t.g.career.cups->cupTiesWon = static_cast<std::int16_t>(c.round - 1);
             quindaro::ReportCupMatch(g, true);
-            EXPECT_EQ(t.g.career.cups.cupTiesWon, std::stoi(c.own) > std::stoi(c.other) ? c.round : c.round - 1);
+            EXPECT_EQ(t.g.career.cups->cupTiesWon, std::stoi(c.own) > std::stoi(c.other) ? c.round : c.round - 1);
         } else {
-            g.career.runs.european = quindaro::EuropeanRun::UefaCup;
-            t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.round);
+            g.career.runs->european = quindaro::EuropeanRun::UefaCup;
+            t.g.career.cups->europeanRound = static_cast<std::int16_t>(c.round);
             testing_support::SetRound(t.g, c.round);
             quindaro::ReportEuropeanMatch(g, true);
         }
-        EXPECT_EQ(g.career.news.headline, c.headline);
+        EXPECT_EQ(g.career.news->headline, c.headline);
     }
 }
 
@@ -225,15 +234,15 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         SCOPED_TRACE(c.name);
         Career t(6, 2);
         auto& g = t.g;
-        g.career.runs.european = quindaro::EuropeanRun::ChampionsLeague;
-        g.career.runs.championsPoints = 0;
-        t.g.career.cups.europeanTies = 0;
+        g.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
+        g.career.runs->championsPoints = 0;
+        t.g.career.cups->europeanTies = 0;
         for (int tie = 1; tie <= 3; ++tie) {
             const Leg& leg = c.ties[tie - 1];
-            g.career.runs.championsPoints += leg.firstLegPoints;
+            g.career.runs->championsPoints += leg.firstLegPoints;
             SetTie(t, leg.own, leg.other);
-            t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
-            t.g.career.cups.europeanRound = static_cast<std::int16_t>(tie);
+            t.g.career.week->kind = quindaro::MatchKind::EuropeanCup;
+            t.g.career.cups->europeanRound = static_cast<std::int16_t>(tie);
             testing_support::SetRound(t.g, tie);
             quindaro::ReportEuropeanMatch(g);
             if (tie < 3) {
@@ -244,9 +253,9 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         EXPECT_EQ(t.rig.messages[0].title, "Liga de Campeones");
         EXPECT_EQ(t.rig.messages[0].text, c.message);
         EXPECT_EQ(t.rig.messages[0].picture, 6);
-        EXPECT_EQ(g.career.runs.championsPoints, c.points);
-        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(g.career.runs.european)), c.through ? "Liga de Campeones" : "No clasificado");
-        EXPECT_EQ(t.g.career.cups.europeanTies, 3);
+        EXPECT_EQ(g.career.runs->championsPoints, c.points);
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(g.career.runs->european)), c.through ? "Liga de Campeones" : "No clasificado");
+        EXPECT_EQ(t.g.career.cups->europeanTies, 3);
     }
 }
 
@@ -257,13 +266,13 @@ TEST(EuropeanReport, UefaCupBooksNoGroupPoints)
     Career t(6, 2);
     auto& g = t.g;
     SetTie(t, "2", "0");
-    t.g.career.week.kind = quindaro::MatchKind::EuropeanCup;
-    g.career.runs.european = quindaro::EuropeanRun::UefaCup;
-    g.career.runs.championsPoints = 0;
-    t.g.career.cups.europeanRound = 3;
+    t.g.career.week->kind = quindaro::MatchKind::EuropeanCup;
+    g.career.runs->european = quindaro::EuropeanRun::UefaCup;
+    g.career.runs->championsPoints = 0;
+    t.g.career.cups->europeanRound = 3;
     testing_support::SetRound(t.g, 3);
     quindaro::ReportEuropeanMatch(g);
-    EXPECT_EQ(g.career.runs.championsPoints, 0);
+    EXPECT_EQ(g.career.runs->championsPoints, 0);
     EXPECT_TRUE(t.rig.messages.empty());
 }
 

@@ -14,6 +14,13 @@
 
 #include "career/fixture_list.h"
 #include "career/season_words.h"
+#include "state/cups.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/profile.h"
+#include "state/season_runs.h"
 #include "support/match_parts.h"
 #include "support/league_balance.h"
 #include "support/source_paths.h"
@@ -107,14 +114,14 @@ struct Round {
     Round()
     {
         for (int k = 0; k <= t.last(); ++k) {
-            g.career.leagueTable.seasonOrder.strengths.at(k) = "0";
-            g.career.leagueTable.points.at(k) = std::to_string(k);
+            g.career.leagueTable->seasonOrder.strengths.at(k) = "0";
+            g.career.leagueTable->points.at(k) = std::to_string(k);
         }
-        testing_support::SetOwnSide(t.g, g.career.leagueTable.seasonOrder.names.at(9));
-        testing_support::SetOpponent(t.g, g.career.leagueTable.seasonOrder.names.at(4));
+        testing_support::SetOwnSide(t.g, g.career.leagueTable->seasonOrder.names.at(9));
+        testing_support::SetOpponent(t.g, g.career.leagueTable->seasonOrder.names.at(4));
         testing_support::SetOpponentStrength(t.g, "0");
-        t.g.career.week.matchday = 5;
-        t.g.career.week.kind = quindaro::MatchKind::League;
+        t.g.career.week->matchday = 5;
+        t.g.career.week->kind = quindaro::MatchKind::League;
     }
     // Plays the round with `draws` scripted draws of 0.
     void play(int own, int other, int draws)
@@ -123,7 +130,7 @@ struct Round {
         for (int i = 0; i < draws; ++i) t.rig.platform.random.push({0.0});
         quindaro::SimulateLeagueRound(g);
     }
-    int points(int row) { return std::stoi(g.career.leagueTable.points.at(row)); }
+    int points(int row) { return std::stoi(g.career.leagueTable->points.at(row)); }
 };
 
 TEST(LeagueRound, OwnMatchDecidesItsTwoClubs)
@@ -140,10 +147,10 @@ TEST(LeagueRound, OwnMatchDecidesItsTwoClubs)
     };
     for (const Case& c : cases) {
         Round r;
-        r.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
-        r.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
+        r.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
+        r.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
         const auto before = ClubPoints(r.g);
-        const auto table = r.t.g.career.leagueTable.tableClubs;
+        const auto table = r.t.g.career.leagueTable->tableClubs;
         const bool round = c.kind == 0 && c.matchday != 0;
         r.play(c.own, c.other, round ? 4 : 0);  // one draw for each of the other four matches
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", matchday " << c.matchday << ", " << c.own << ":"
@@ -159,7 +166,7 @@ TEST(LeagueRound, OwnMatchDecidesItsTwoClubs)
             EXPECT_EQ(others, 12);
         } else {
             for (long long points : gained) EXPECT_EQ(points, 0);
-            EXPECT_EQ(r.t.g.career.leagueTable.tableClubs, table);
+            EXPECT_EQ(r.t.g.career.leagueTable->tableClubs, table);
         }
         EXPECT_EQ(r.t.rig.platform.random.remaining(), 0u);
     }
@@ -187,33 +194,33 @@ TEST(LeagueRound, LostCupAndEuropeanMatchesEndTheirRuns)
     };
     for (const Case& c : cases) {
         Round r;
-        r.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
-        r.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
-        r.g.career.cups.inCup = 1;
-        r.g.career.cups.inEurope = 1;
-        r.g.career.cups.europeanRound = static_cast<std::int16_t>(c.rundeue);
-        r.g.career.runs.european = quindaro::EuropeanRunOf(c.wetin);
+        r.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
+        r.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        r.g.career.cups->inCup = 1;
+        r.g.career.cups->inEurope = 1;
+        r.g.career.cups->europeanRound = static_cast<std::int16_t>(c.rundeue);
+        r.g.career.runs->european = quindaro::EuropeanRunOf(c.wetin);
         r.play(c.own, c.other, 0);  // the league does not play: no draws
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.own << ":" << c.other << ", " << c.wetin
                                         << " round " << c.rundeue);
-        EXPECT_EQ(r.g.career.cups.inCup, c.gewp);
-        EXPECT_EQ(r.g.career.cups.inEurope, c.gewue);
-        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(r.g.career.runs.european)), c.wetinAfter);
+        EXPECT_EQ(r.g.career.cups->inCup, c.gewp);
+        EXPECT_EQ(r.g.career.cups->inEurope, c.gewue);
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(r.g.career.runs->european)), c.wetinAfter);
     }
 }
 
 TEST(LeagueRound, FirstWeekOfACareerPlaysNoRound)
 {
     Round r;
-    r.g.career.cups.inCup = 1;
+    r.g.career.cups->inCup = 1;
     testing_support::SetOpponentStrength(r.g, "-");
-    r.g.career.week.kind = quindaro::MatchKind::Cup;
+    r.g.career.week->kind = quindaro::MatchKind::Cup;
     testing_support::SetScore(r.g, 0, 3);
-    const auto before = r.t.g.career.leagueTable.tableClubs;
+    const auto before = r.t.g.career.leagueTable->tableClubs;
     quindaro::SimulateLeagueRound(r.g);  // no draws scripted: none may be taken
-    EXPECT_EQ(r.g.career.cups.inCup, 1);
+    EXPECT_EQ(r.g.career.cups->inCup, 1);
     EXPECT_EQ(r.points(9), 9);
-    EXPECT_EQ(r.t.g.career.leagueTable.tableClubs, before);
+    EXPECT_EQ(r.t.g.career.leagueTable->tableClubs, before);
 }
 
 TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
@@ -221,39 +228,39 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
     Career t(1, 0);  // twenty clubs
     auto& g = t.g;
     for (int k = 0; k <= t.last(); ++k) {
-        g.career.leagueTable.seasonOrder.strengths.at(k) = "50";
-        g.career.leagueTable.points.at(k) = std::to_string(k % 5);
+        g.career.leagueTable->seasonOrder.strengths.at(k) = "50";
+        g.career.leagueTable->points.at(k) = std::to_string(k % 5);
     }
-    for (int k : {11, 2, 7}) g.career.leagueTable.points.at(k) = "30";
-    g.career.leagueTable.points.at(5) = "";  // an empty row counts as 0
+    for (int k : {11, 2, 7}) g.career.leagueTable->points.at(k) = "30";
+    g.career.leagueTable->points.at(5) = "";  // an empty row counts as 0
     // A match of clubs the league does not hold: the game plays all ten of
     // the round, every one a draw.
     testing_support::SetOwnSide(t.g, "Nadie");
     testing_support::SetOpponent(t.g, "Tampoco");
     testing_support::SetOpponentStrength(t.g, "50");
-    t.g.career.week.matchday = 12;
-    t.g.career.week.kind = quindaro::MatchKind::League;
+    t.g.career.week->matchday = 12;
+    t.g.career.week->kind = quindaro::MatchKind::League;
     testing_support::SetScore(t.g, 0, 0);
     for (int i = 0; i < 10; ++i) t.rig.platform.random.push({DrawFor(30)});
     quindaro::SimulateLeagueRound(g);
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 
-    ASSERT_EQ(static_cast<int>(g.career.leagueTable.tableClubs.size()), 20);
-    ASSERT_EQ(static_cast<int>(g.career.leagueTable.tablePoints.size()), 20);
-    EXPECT_EQ(g.career.leagueTable.tableClubs.at(0), g.career.leagueTable.seasonOrder.names.at(2));
-    EXPECT_EQ(g.career.leagueTable.tableClubs.at(1), g.career.leagueTable.seasonOrder.names.at(7));
-    EXPECT_EQ(g.career.leagueTable.tableClubs.at(2), g.career.leagueTable.seasonOrder.names.at(11));
-    EXPECT_EQ(g.career.leagueTable.tablePoints.at(2), "31");
+    ASSERT_EQ(static_cast<int>(g.career.leagueTable->tableClubs.size()), 20);
+    ASSERT_EQ(static_cast<int>(g.career.leagueTable->tablePoints.size()), 20);
+    EXPECT_EQ(g.career.leagueTable->tableClubs.at(0), g.career.leagueTable->seasonOrder.names.at(2));
+    EXPECT_EQ(g.career.leagueTable->tableClubs.at(1), g.career.leagueTable->seasonOrder.names.at(7));
+    EXPECT_EQ(g.career.leagueTable->tableClubs.at(2), g.career.leagueTable->seasonOrder.names.at(11));
+    EXPECT_EQ(g.career.leagueTable->tablePoints.at(2), "31");
     // then 5 points (rows 4, 9, 14, 19), 4 (rows 3, 8, ...), and last the
     // 1-point rows 0, 5, 10, 15
-    EXPECT_EQ(g.career.leagueTable.tableClubs.at(3), g.career.leagueTable.seasonOrder.names.at(4));
-    EXPECT_EQ(g.career.leagueTable.tableClubs.at(6), g.career.leagueTable.seasonOrder.names.at(19));
-    EXPECT_EQ(g.career.leagueTable.tableClubs.at(7), g.career.leagueTable.seasonOrder.names.at(3));
-    EXPECT_EQ(g.career.leagueTable.tableClubs.at(16), g.career.leagueTable.seasonOrder.names.at(0));
-    EXPECT_EQ(g.career.leagueTable.tableClubs.at(17), g.career.leagueTable.seasonOrder.names.at(5));
-    EXPECT_EQ(g.career.leagueTable.points.at(5), "1");
-    EXPECT_EQ(g.career.leagueTable.tablePoints.at(19), "1");
-    const auto& points = g.career.leagueTable.tablePoints;
+    EXPECT_EQ(g.career.leagueTable->tableClubs.at(3), g.career.leagueTable->seasonOrder.names.at(4));
+    EXPECT_EQ(g.career.leagueTable->tableClubs.at(6), g.career.leagueTable->seasonOrder.names.at(19));
+    EXPECT_EQ(g.career.leagueTable->tableClubs.at(7), g.career.leagueTable->seasonOrder.names.at(3));
+    EXPECT_EQ(g.career.leagueTable->tableClubs.at(16), g.career.leagueTable->seasonOrder.names.at(0));
+    EXPECT_EQ(g.career.leagueTable->tableClubs.at(17), g.career.leagueTable->seasonOrder.names.at(5));
+    EXPECT_EQ(g.career.leagueTable->points.at(5), "1");
+    EXPECT_EQ(g.career.leagueTable->tablePoints.at(19), "1");
+    const auto& points = g.career.leagueTable->tablePoints;
     for (std::size_t i = 1; i < 20; ++i) EXPECT_GE(std::stoi(points.at(i - 1)), std::stoi(points.at(i)));
 }
 
@@ -272,7 +279,7 @@ TEST(LeagueRound, TablePlacesEveryClubWhateverItsPoints)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Round r;
-        auto& table = r.g.career.leagueTable;
+        auto& table = *r.g.career.leagueTable;
         for (std::size_t k = 0; k <= static_cast<std::size_t>(r.t.last()); ++k) {
             table.points.at(k) = std::to_string(c.points[k]);
         }
@@ -325,7 +332,7 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
     auto& g = t.g;
     ASSERT_EQ(t.last() + 1, c.clubs);
     const int own = t.ownRow();
-    ASSERT_EQ(g.career.leagueTable.seasonOrder.names.at(own), g.career.profile.club);
+    ASSERT_EQ(g.career.leagueTable->seasonOrder.names.at(own), g.career.profile->club);
     g.fixtureListScreen->Form_Activate();  // the fixture list, as the news page builds it
     auto& fixtures = g.fixtureListScreen.object();
 
@@ -348,12 +355,12 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
         // the own match ends 1:0, 0:0 or 0:2 (3, 1 or 0 points); the other
         // matches spread over the draw
         const int score[3][3] = {{1, 0, 3}, {0, 0, 1}, {0, 2, 0}};
-        testing_support::SetOwnSide(t.g, g.career.leagueTable.seasonOrder.names.at(own));
+        testing_support::SetOwnSide(t.g, g.career.leagueTable->seasonOrder.names.at(own));
         testing_support::SetOpponent(t.g, opponent);
         testing_support::SetOpponentStrength(t.g, "50");
         testing_support::SetScore(t.g, score[matchday % 3][0], score[matchday % 3][1]);
-        t.g.career.week.kind = quindaro::MatchKind::League;
-        t.g.career.week.matchday = static_cast<std::int16_t>(matchday);
+        t.g.career.week->kind = quindaro::MatchKind::League;
+        t.g.career.week->matchday = static_cast<std::int16_t>(matchday);
         for (int i = 0; i < c.clubs / 2 - 1; ++i) {
             t.rig.platform.random.push({std::fmod(0.37 * (matchday + i) + 0.11 * i, 1.0)});
         }
@@ -374,7 +381,7 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
             ++homeGames[{p.home, p.away}];
             if (p.home == own || p.away == own) {
                 const int other = p.home == own ? p.away : p.home;
-                EXPECT_EQ(g.career.leagueTable.seasonOrder.names.at(other), opponent);
+                EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(other), opponent);
                 EXPECT_EQ(p.home == own, ownAtHome);
             }
         }
@@ -431,7 +438,7 @@ TEST(LeagueRound, AGameSavedBeforeThePairsPlaysOnInPairs)
                                                 "clubs20-unpaired-round4.kvq");
     testing_support::ClickLoad(g);
     ASSERT_EQ(t.rig.messages.back().title, "Cargar partida");
-    ASSERT_EQ(t.g.career.week.matchday, 5);
+    ASSERT_EQ(t.g.career.week->matchday, 5);
     ASSERT_EQ(t.last(), 19);
     long long loaded = 0;
     for (long long points : ClubPoints(g)) loaded += points;
@@ -441,14 +448,14 @@ TEST(LeagueRound, AGameSavedBeforeThePairsPlaysOnInPairs)
         SCOPED_TRACE("matchday " + std::to_string(matchday));
         const auto before = ClubPoints(g);
         t.playWeek();
-        ASSERT_EQ(t.g.career.week.matchday, matchday);
+        ASSERT_EQ(t.g.career.week->matchday, matchday);
         t.finishWeek(matchday == 5 ? 2 : 1, 1, {0.2, 0.5, 0.8, 0.35, 0.65, 0.95, 0.1, 0.45, 0.7});
         const auto gained = Gains(before, ClubPoints(g));
         const auto pairs = quindaro::LeagueRoundPairs(20, t.ownRow(), matchday);
         EXPECT_EQ(testing_support::UnpairedRound(gained, pairs), "");
         EXPECT_EQ(gained[static_cast<std::size_t>(t.ownRow())], matchday == 5 ? 3 : 1);
     }
-    EXPECT_EQ(t.g.career.week.matchday, 7);
+    EXPECT_EQ(t.g.career.week->matchday, 7);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include "platform/text.h"
 
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/record.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
@@ -15,7 +18,7 @@ namespace {
 struct Scorers {
     Career t{0, 3};
     quindaro::Game& g = t.g;
-    quindaro::CareerRecordState& record = g.career.record;
+    quindaro::CareerRecordState& record = *g.career.record;
 
     // Goals in load order: twelve computer scorers, then the player's
     // league tally.
@@ -96,7 +99,7 @@ TEST(LeagueScorers, OnlyLeagueWeeksAfterMatchdayZeroCount)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& record = g.career.record;
+    auto& record = *g.career.record;
     t.playWeek();
     t.finishWeek();  // matchday 0: no scorer draws (the rig checks the count)
     EXPECT_EQ(std::to_string(record.rankedGoals.at(0)), "0");
@@ -110,7 +113,7 @@ TEST(LeagueScorers, OnlyLeagueWeeksAfterMatchdayZeroCount)
 
     // A cup week: nothing changes, not even the player's entry.
     t.playWeek();
-    t.g.career.week.kind = quindaro::MatchKind::Cup;
+    t.g.career.week->kind = quindaro::MatchKind::Cup;
     record.goals[0] = 3;
     t.finishWeek(1, 0);
     EXPECT_EQ(std::to_string(record.scorerGoals.at(12)), "2");

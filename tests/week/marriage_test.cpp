@@ -7,6 +7,10 @@
 #include "life/news_page.h"
 #include "life/partner_candidates.h"
 #include "life/private_life_screen.h"
+#include "state/news.h"
+#include "state/private_life.h"
+#include "state/score.h"
+#include "state/week_cycle.h"
 #include "week_rig.h"
 
 using week_testing::Career;
@@ -40,7 +44,7 @@ TEST(Marriage, EachCandidateMarriesWithHerMoodPictureAndPoints)
         Career t(6, 2);
         auto& g = t.g;
         const std::string name(quindaro::PartnerCandidateTable[static_cast<std::size_t>(c.candidate)].name);
-        g.career.score.wife = 10;
+        g.career.score->wife = 10;
         Propose(t, name);
         t.rig.platform.sound.played.clear();
         g.newsPage->Command1.click();
@@ -48,14 +52,14 @@ TEST(Marriage, EachCandidateMarriesWithHerMoodPictureAndPoints)
         life.show();
         EXPECT_EQ(life.Label1[16].caption(), name);
         EXPECT_EQ(life.Label1[11].caption(), "Casado con");
-        EXPECT_EQ(g.career.life.partner, name);
-        EXPECT_TRUE(g.career.life.married);
-        EXPECT_EQ(g.career.cycle.maritalStatus, "Casado con");
+        EXPECT_EQ(g.career.life->partner, name);
+        EXPECT_TRUE(g.career.life->married);
+        EXPECT_EQ(g.career.cycle->maritalStatus, "Casado con");
         EXPECT_EQ(life.partnerMood.caption(), c.mood) << name;
-        EXPECT_EQ(g.career.life.satisfaction, c.satisfaction) << name;
+        EXPECT_EQ(g.career.life->satisfaction, c.satisfaction) << name;
         EXPECT_EQ(life.Picture1[2].picture(), c.picture) << name;
-        EXPECT_EQ(g.career.score.wife, c.points) << name;
-        EXPECT_FALSE(g.career.news.proposal) << name;
+        EXPECT_EQ(g.career.score->wife, c.points) << name;
+        EXPECT_FALSE(g.career.news->proposal) << name;
         EXPECT_EQ(t.rig.platform.sound.played, std::vector<std::string>{"21.wav"}) << name;
     }
 }
@@ -75,14 +79,14 @@ TEST(Marriage, PressWithoutAProposalOnlyPlaysTheSound)
         Career t(6, 2);
         auto& g = t.g;
         g.settings.soundsOff = c.soundaus != 0;
-        g.career.score.wife = 10;
-        const bool married = g.career.life.married;
+        g.career.score->wife = 10;
+        const bool married = g.career.life->married;
         Propose(t, c.frau);
         t.rig.platform.sound.played.clear();
         g.newsPage->Command1.click();
-        EXPECT_EQ(g.career.life.married, married) << c.frau;
-        EXPECT_EQ(g.career.score.wife, 10) << c.frau;
-        EXPECT_TRUE(g.career.news.proposal) << c.frau;
+        EXPECT_EQ(g.career.life->married, married) << c.frau;
+        EXPECT_EQ(g.career.score->wife, 10) << c.frau;
+        EXPECT_TRUE(g.career.news->proposal) << c.frau;
         EXPECT_EQ(t.rig.platform.sound.played, c.played) << c.frau;
     }
 }
@@ -95,7 +99,7 @@ TEST(Marriage, SoundsOffMarriesSilently)
     Propose(t, std::string(quindaro::PartnerCandidateTable[2].name));
     t.rig.platform.sound.played.clear();
     g.newsPage->Command1.click();
-    EXPECT_TRUE(g.career.life.married);
+    EXPECT_TRUE(g.career.life->married);
     EXPECT_TRUE(t.rig.platform.sound.played.empty());
 }
 

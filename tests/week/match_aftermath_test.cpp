@@ -8,6 +8,15 @@
 #include "platform/text.h"
 
 #include "life/private_life_screen.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/news.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/week_cycle.h"
 #include "training/training.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
@@ -47,18 +56,18 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
     for (const Case& c : cases) {
         Career t(6, 2);
         auto& g = t.g;
-        auto& record = g.career.record;
+        auto& record = *g.career.record;
         record.nationalCoach = static_cast<int>(platform::val(c.rating));
         testing_support::PlantSkill(g, 6, c.total);
         for (int i = 0; i < 3; ++i) record.goals[i] = static_cast<int>(platform::val(c.goals[i]));
         record.goals[3] = 9;
-        g.career.profile.age = c.age;
-        t.g.career.nationalTeam.resigned = static_cast<std::int16_t>(c.resigned);
-        t.g.career.nationalTeam.squadLevel = 3;
+        g.career.profile->age = c.age;
+        t.g.career.nationalTeam->resigned = static_cast<std::int16_t>(c.resigned);
+        t.g.career.nationalTeam->squadLevel = 3;
         quindaro::UpdateNationalStanding(g);
-        EXPECT_DOUBLE_EQ(t.g.career.cycle.nationalStanding.value_or(-1), c.standing) << c.rating << " " << c.total;
-        EXPECT_EQ(g.career.nationalTeam.standing.value_or(""), c.team) << c.total << " at " << c.age;
-        EXPECT_EQ(t.g.career.nationalTeam.squadLevel, c.kader) << c.total << " at " << c.age;
+        EXPECT_DOUBLE_EQ(t.g.career.cycle->nationalStanding.value_or(-1), c.standing) << c.rating << " " << c.total;
+        EXPECT_EQ(g.career.nationalTeam->standing.value_or(""), c.team) << c.total << " at " << c.age;
+        EXPECT_EQ(t.g.career.nationalTeam->squadLevel, c.kader) << c.total << " at " << c.age;
     }
 }
 
@@ -66,12 +75,12 @@ TEST(MatchAftermath, StandingBeyondEveryBandKeepsTheLevel)
 {
     Career t(6, 2);
     auto& g = t.g;
-    g.career.nationalTeam.standing = "Fijo en la selección";
-    t.g.career.nationalTeam.squadLevel = 3;
-    t.g.career.cycle.nationalStanding = 100000.0;
+    g.career.nationalTeam->standing = "Fijo en la selección";
+    t.g.career.nationalTeam->squadLevel = 3;
+    t.g.career.cycle->nationalStanding = 100000.0;
     quindaro::NationalTeamLevel(g);
-    EXPECT_EQ(g.career.nationalTeam.standing.value_or(""), "Fijo en la selección");
-    EXPECT_EQ(t.g.career.nationalTeam.squadLevel, 3);
+    EXPECT_EQ(g.career.nationalTeam->standing.value_or(""), "Fijo en la selección");
+    EXPECT_EQ(t.g.career.nationalTeam->squadLevel, 3);
 }
 
 TEST(MatchAftermath, FitnessLoadOfTheWeek)
@@ -99,11 +108,11 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         Career t(6, 2);
         auto& g = t.g;
         auto m = t.match();
-        t.g.career.week.matchday = 3;
+        t.g.career.week->matchday = 3;
         testing_support::SetLineUp(g, c.status);
         testing_support::PlantSkill(g, 5, c.fitness);
         testing_support::PlantSkill(g, 6, 300);
-        g.career.life.coachHired = static_cast<std::int16_t>(c.coach);
+        g.career.life->coachHired = static_cast<std::int16_t>(c.coach);
         quindaro::News(g).lead = "old";
         quindaro::News(g).lead2 = "old";
         m.resumeButton.show();
@@ -111,8 +120,8 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         quindaro::ApplyMatchFatigue(g);
         EXPECT_EQ(testing_support::SkillText(g, 5), c.after) << c.status << " " << c.fitness << " coach " << c.coach;
         EXPECT_EQ(testing_support::SkillText(g, 6), c.total) << c.status << " " << c.fitness << " coach " << c.coach;
-        EXPECT_EQ(g.career.news.lead, "");
-        EXPECT_EQ(g.career.news.lead2, "");
+        EXPECT_EQ(g.career.news->lead, "");
+        EXPECT_EQ(g.career.news->lead2, "");
         EXPECT_FALSE(m.resumeButton.visible());
         EXPECT_FALSE(m.decideButton.visible());
     }
@@ -121,10 +130,10 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
 TEST(MatchAftermath, MatchdayZeroKeepsTheNewsLines)
 {
     Career t(6, 2);
-    t.g.career.week.matchday = 0;
+    t.g.career.week->matchday = 0;
     quindaro::News(t.g).lead = "old";
     quindaro::ApplyMatchFatigue(t.g);
-    EXPECT_EQ(t.g.career.news.lead, "old");
+    EXPECT_EQ(t.g.career.news->lead, "old");
 }
 
 TEST(MatchAftermath, RatingByGoalsPerChance)
@@ -142,11 +151,11 @@ TEST(MatchAftermath, RatingByGoalsPerChance)
     for (const Case& c : cases) {
         Career t(6, 2);
         auto& g = t.g;
-        auto& record = g.career.record;
+        auto& record = *g.career.record;
         for (int* r : {&record.coach, &record.fans, &record.nationalCoach, &record.press}) *r = 20;
-        t.g.career.match.chances = static_cast<std::int16_t>(c.chances);
-        t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
-        g.career.week.playerGoals = static_cast<std::int16_t>(c.goals);
+        t.g.career.match->chances = static_cast<std::int16_t>(c.chances);
+        t.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
+        g.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
         quindaro::RateMatchPerformance(g);
         const std::string expected = std::to_string(20 + c.step);
         EXPECT_EQ(std::to_string(record.fans), expected) << c.goals << "/" << c.chances;

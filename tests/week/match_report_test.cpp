@@ -10,6 +10,14 @@
 
 #include "life/news_page.h"
 #include "platform/names.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/news.h"
+#include "state/private_life.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/week_cycle.h"
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
@@ -39,11 +47,11 @@ void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const ch
     testing_support::SetOpponent(t.g, otherSide);
     testing_support::SetScore(g, std::stoi(m.own), std::stoi(m.other));
     testing_support::SetLineUp(g, m.status);
-    g.career.match.chances = static_cast<std::int16_t>(m.chances);
-    g.career.week.playerGoals = static_cast<std::int16_t>(m.goals);
-    g.career.profile.name = "Nico";
-    g.career.life.weeksOut = static_cast<std::int16_t>(std::stoi(m.weeks));
-    g.career.record.scorerGoals.at(12) = 7;
+    g.career.match->chances = static_cast<std::int16_t>(m.chances);
+    g.career.week->playerGoals = static_cast<std::int16_t>(m.goals);
+    g.career.profile->name = "Nico";
+    g.career.life->weeksOut = static_cast<std::int16_t>(std::stoi(m.weeks));
+    g.career.record->scorerGoals.at(12) = 7;
     quindaro::News(g).lead = "";
     quindaro::News(g).lead2 = "";
     quindaro::News(g).headline = "old";
@@ -83,8 +91,8 @@ TEST(MatchReports, LeagueHeadlineByScore)
         SetMatch(t, {c.own, c.other}, c.ownSide, c.otherSide);
         testing_support::SetVenue(t.g, c.venue);
         quindaro::ReportLeagueMatch(t.g);
-        EXPECT_EQ(t.g.career.news.paper, "Diario Gol");
-        EXPECT_EQ(t.g.career.news.headline, c.headline) << c.own << " : " << c.other << ", " << c.venue;
+        EXPECT_EQ(t.g.career.news->paper, "Diario Gol");
+        EXPECT_EQ(t.g.career.news->headline, c.headline) << c.own << " : " << c.other << ", " << c.venue;
     }
 }
 
@@ -110,8 +118,8 @@ TEST(MatchReports, NationalHeadlineByScore)
     for (const Case& c : cases) {
         SetMatch(t, {c.own, c.other}, "España", c.otherSide);
         quindaro::ReportNationalMatch(t.g);
-        EXPECT_EQ(t.g.career.news.paper, "Diario Gol — Selección");
-        EXPECT_EQ(t.g.career.news.headline, c.headline) << c.own << " : " << c.other;
+        EXPECT_EQ(t.g.career.news->paper, "Diario Gol — Selección");
+        EXPECT_EQ(t.g.career.news->headline, c.headline) << c.own << " : " << c.other;
     }
 }
 
@@ -184,16 +192,16 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         Career t(6, 2);
         SetMatch(t, c.m);
         quindaro::ReportLeagueMatch(t.g);
-        EXPECT_EQ(t.g.career.news.lead, c.leagueSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
-        EXPECT_EQ(t.g.career.news.lead2, c.leagueSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
-        EXPECT_EQ(t.g.career.match.chances, 0) << "the league report reads the chances once";
+        EXPECT_EQ(t.g.career.news->lead, c.leagueSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
+        EXPECT_EQ(t.g.career.news->lead2, c.leagueSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
+        EXPECT_EQ(t.g.career.match->chances, 0) << "the league report reads the chances once";
 
         SetMatch(t, c.m);
         quindaro::News(t.g).lead = "stale";  // the national paper empties it without a goals line
         quindaro::ReportNationalMatch(t.g);
-        EXPECT_EQ(t.g.career.news.lead, c.nationalSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
-        EXPECT_EQ(t.g.career.news.lead2, c.nationalSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
-        EXPECT_EQ(t.g.career.match.chances, c.m.chances) << "the national report leaves the chances";
+        EXPECT_EQ(t.g.career.news->lead, c.nationalSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
+        EXPECT_EQ(t.g.career.news->lead2, c.nationalSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
+        EXPECT_EQ(t.g.career.match->chances, c.m.chances) << "the national report leaves the chances";
     }
 }
 
@@ -210,9 +218,9 @@ TEST(MatchReports, AScorersCountStillAtNoughtReadsACero)
     for (const auto& c : cases) {
         Career t(6, 2);
         SetMatch(t, {"1", "0", "alineado", 0, 2});
-        t.g.career.record.scorerGoals.at(12) = c.seasonGoals;
+        t.g.career.record->scorerGoals.at(12) = c.seasonGoals;
         quindaro::ReportLeagueMatch(t.g);
-        EXPECT_EQ(t.g.career.news.lead2, c.said);
+        EXPECT_EQ(t.g.career.news->lead2, c.said);
     }
 }
 
@@ -222,8 +230,8 @@ void PlaySecondLeagueWeek(Career& t)
     t.playWeek();
     t.finishWeek();
     t.playWeek();
-    ASSERT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
-    ASSERT_GT(t.g.career.week.matchday, 0);
+    ASSERT_EQ(t.g.career.week->kind, quindaro::MatchKind::League);
+    ASSERT_GT(t.g.career.week->matchday, 0);
 }
 
 // A league red card's suspension as the news page tells it, week by week:
@@ -236,22 +244,22 @@ TEST(MatchReports, ARedCardsWeekTold)
     PlaySecondLeagueWeek(t);
     // As the second yellow card of the match leaves the player.
     testing_support::SetLineUp(g, "recién sancionado");
-    g.career.life.health = Health::Suspended;
-    g.career.life.weeksOut = 1;
-    g.career.cycle.weeksOut = 1;
+    g.career.life->health = Health::Suspended;
+    g.career.life->weeksOut = 1;
+    g.career.cycle->weeksOut = 1;
     t.finishWeek(1, 0);
-    const std::string& name = g.career.profile.name;
+    const std::string& name = g.career.profile->name;
     // the match's goals first, then the card
-    EXPECT_TRUE(g.career.news.lead2.starts_with("En la clasificación de goleadores, su cuenta ")) << g.career.news.lead2;
-    EXPECT_TRUE(g.career.news.lead2.ends_with(". " + name + " vio la tarjeta roja y se perderá el próximo partido por sanción. "))
-        << g.career.news.lead2;
+    EXPECT_TRUE(g.career.news->lead2.starts_with("En la clasificación de goleadores, su cuenta ")) << g.career.news->lead2;
+    EXPECT_TRUE(g.career.news->lead2.ends_with(". " + name + " vio la tarjeta roja y se perderá el próximo partido por sanción. "))
+        << g.career.news->lead2;
 
     t.playWeek();
     EXPECT_EQ(m.lineUpStatus.caption(), "sancionado");
-    EXPECT_EQ(g.career.life.health, Health::Fit);
+    EXPECT_EQ(g.career.life->health, Health::Fit);
     t.finishWeek(0, 0);
-    EXPECT_EQ(g.career.news.lead2, name + " cumplió su sanción. ");
-    EXPECT_EQ(g.career.news.lead, "");
+    EXPECT_EQ(g.career.news->lead2, name + " cumplió su sanción. ");
+    EXPECT_EQ(g.career.news->lead, "");
 }
 
 // A played league week: the news page reports the match against the
@@ -266,13 +274,13 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
     const std::string other = m.Label2[3].caption();
     testing_support::SetLineUp(g, "en el banquillo");
     t.finishWeek(3, 0);
-    EXPECT_EQ(g.career.news.paper, "Diario Gol");
+    EXPECT_EQ(g.career.news->paper, "Diario Gol");
     // This week the own side plays away: the home side's goals come first.
     ASSERT_EQ(m.Label2[4].caption(), "Partido fuera de casa");
-    EXPECT_EQ(g.career.news.headline, "Gran victoria " + platform::clubNamed(own, platform::ClubCase::Of) + " ante " +
+    EXPECT_EQ(g.career.news->headline, "Gran victoria " + platform::clubNamed(own, platform::ClubCase::Of) + " ante " +
                                           platform::clubNamed(other) + " por 0-3");
-    EXPECT_EQ(g.career.news.lead2, g.career.profile.name + " se quedó en el banquillo sin jugar.");
-    EXPECT_EQ(g.career.news.lead, "");
+    EXPECT_EQ(g.career.news->lead2, g.career.profile->name + " se quedó en el banquillo sin jugar.");
+    EXPECT_EQ(g.career.news->lead, "");
 }
 
 }  // namespace

@@ -8,6 +8,16 @@
 #include "support/match_parts.h"
 #include "platform/text.h"
 
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/next_match.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/week_cycle.h"
 #include "support/national_words.h"
 #include "career/season_calendar.h"
 #include "week/weekly_cycle.h"
@@ -24,10 +34,10 @@ constexpr const char* kNoQualification = "Eurocopa";
 // A career whose club stands in the next-match record with strength 80.
 void SetClubRecord(Career& t)
 {
-    t.g.career.nextMatch.ownSide = t.g.career.profile.club;
-    t.g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(80);
-    t.g.career.nextMatch.venue = quindaro::Venue::Home;
-    t.g.career.nationalTeam.qualifierPoints = 7;
+    t.g.career.nextMatch->ownSide = t.g.career.profile->club;
+    t.g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(80);
+    t.g.career.nextMatch->venue = quindaro::Venue::Home;
+    t.g.career.nationalTeam->qualifierPoints = 7;
 }
 
 TEST(NationalScheduling, CallUpByLevel)
@@ -45,17 +55,17 @@ TEST(NationalScheduling, CallUpByLevel)
         SCOPED_TRACE("level " + std::to_string(c.level) + " r " + std::to_string(c.r));
         Career t(6, 2);
         SetClubRecord(t);
-        t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(kNoQualification);
-        t.g.career.week.matchday = 7;
-        t.g.career.nationalTeam.squadLevel = static_cast<std::int16_t>(c.level);
+        t.g.career.nationalTeam->competition = testing_support::CompetitionNamed(kNoQualification);
+        t.g.career.week->matchday = 7;
+        t.g.career.nationalTeam->squadLevel = static_cast<std::int16_t>(c.level);
         t.rig.platform.random.push({c.r});
         if (c.calledUp) t.rig.platform.random.push({0.5});
         quindaro::ScheduleNationalMatch(t.g);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(t.g.career.nationalTeam.squadLevel, c.levelAfter);
-        EXPECT_EQ(t.g.career.week.kind, c.calledUp ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League);
-        EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, c.calledUp ? 1 : 0);
-        EXPECT_EQ(t.g.career.nationalTeam.qualifierPoints, 7);
+        EXPECT_EQ(t.g.career.nationalTeam->squadLevel, c.levelAfter);
+        EXPECT_EQ(t.g.career.week->kind, c.calledUp ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League);
+        EXPECT_EQ(t.g.career.cycle->specialMatchThisWeek, c.calledUp ? 1 : 0);
+        EXPECT_EQ(t.g.career.nationalTeam->qualifierPoints, 7);
     }
 }
 
@@ -86,41 +96,41 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         Career t(6, 2);
         auto& g = t.g;
         auto m = t.match();
-        auto& national = g.career.nationalTeam;
+        auto& national = *g.career.nationalTeam;
         SetClubRecord(t);
         g.session.americanNation = static_cast<std::int16_t>(c.american);
         national.competition = testing_support::CompetitionNamed(c.competition);
         national.nation = "Nación";
         national.strength = 120;
-        t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
-        t.g.career.nationalTeam.squadLevel = 3;
-        g.career.match.secondLegsDue = 0.0;
+        t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        t.g.career.nationalTeam->squadLevel = 3;
+        g.career.match->secondLegsDue = 0.0;
         t.rig.platform.random.push({0.0, c.rowDraw});
 
         quindaro::ScheduleNationalMatch(g);
 
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        const auto& pools = g.career.pools;
+        const auto& pools = *g.career.pools;
         const auto& pool = c.world ? pools.worldNations : c.american == 1 ? pools.americanNations : pools.europeanNations;
         const auto row = static_cast<std::size_t>(c.row);
-        EXPECT_EQ(g.career.nextMatch.opponent, pool.names.at(row));
-        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), pool.strengths.at(row));
+        EXPECT_EQ(g.career.nextMatch->opponent, pool.names.at(row));
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->opponentStrength), pool.strengths.at(row));
         EXPECT_EQ(national.opponent, pool.names.at(row));
         EXPECT_EQ(national.opponentStrength, pool.strengths.at(row));
-        EXPECT_EQ(g.career.nextMatch.ownSide, "Nación");
-        EXPECT_EQ(g.career.nextMatch.ownStrength.reckoned(), 120);
-        EXPECT_DOUBLE_EQ(g.career.match.clubStrength.value(), 80);
+        EXPECT_EQ(g.career.nextMatch->ownSide, "Nación");
+        EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 120);
+        EXPECT_DOUBLE_EQ(g.career.match->clubStrength.value(), 80);
         const char* title = c.qualifier ? "Clasificación" : "Partido internacional";
         EXPECT_EQ(m.Label2[0].caption(), title);
-        EXPECT_EQ(std::string(quindaro::NextMatchKindWord(g.career.nextMatch.kind)), title);
+        EXPECT_EQ(std::string(quindaro::NextMatchKindWord(g.career.nextMatch->kind)), title);
         EXPECT_EQ(m.Label2[1].caption(), c.number);
-        EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch.matchday), c.number);
+        EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch->matchday), c.number);
         EXPECT_EQ(national.match, c.qualifier ? quindaro::NationalMatch::Qualifier : quindaro::NationalMatch::Friendly);
         // A friendly takes the other venue; a qualifier keeps it.
-        EXPECT_EQ(std::string(quindaro::VenueWord(g.career.nextMatch.venue)), c.qualifier ? "Partido en casa" : "Partido fuera de casa");
-        EXPECT_DOUBLE_EQ(g.career.match.secondLegsDue.value(), c.qualifier ? 1.0 : 0.0);
-        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::NationalTeam);
-        EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 1);
+        EXPECT_EQ(std::string(quindaro::VenueWord(g.career.nextMatch->venue)), c.qualifier ? "Partido en casa" : "Partido fuera de casa");
+        EXPECT_DOUBLE_EQ(g.career.match->secondLegsDue.value(), c.qualifier ? 1.0 : 0.0);
+        EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::NationalTeam);
+        EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 1);
         EXPECT_TRUE(m.start.visible());
         EXPECT_EQ(m.ownScore.caption(), "0");
         EXPECT_EQ(m.opponentScore.caption(), "0");
@@ -151,18 +161,18 @@ TEST(NationalScheduling, OwnNationDrawn)
         auto& g = t.g;
         SetClubRecord(t);
         g.session.americanNation = 0;
-        g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
+        g.career.nationalTeam->competition = testing_support::CompetitionNamed(c.competition);
         const bool world = c.matchday != 11;
-        const auto& names = world ? g.career.pools.worldNations.names : g.career.pools.europeanNations.names;
-        ASSERT_EQ(g.career.pools.worldNations.names.size(), 54u);
-        g.career.nationalTeam.nation = names.at(std::size_t(c.ownRow));
-        t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
-        t.g.career.nationalTeam.squadLevel = 4;
+        const auto& names = world ? g.career.pools->worldNations.names : g.career.pools->europeanNations.names;
+        ASSERT_EQ(g.career.pools->worldNations.names.size(), 54u);
+        g.career.nationalTeam->nation = names.at(std::size_t(c.ownRow));
+        t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        t.g.career.nationalTeam->squadLevel = 4;
         t.rig.platform.random.push({0.0, c.rowDraw});
         quindaro::ScheduleNationalMatch(g);
-        EXPECT_EQ(g.career.nextMatch.opponent, names.at(std::size_t(c.row)));
-        EXPECT_EQ(g.career.nationalTeam.opponent.value_or(""), names.at(std::size_t(c.row)));
-        EXPECT_NE(g.career.nextMatch.opponent, g.career.nextMatch.ownSide);
+        EXPECT_EQ(g.career.nextMatch->opponent, names.at(std::size_t(c.row)));
+        EXPECT_EQ(g.career.nationalTeam->opponent.value_or(""), names.at(std::size_t(c.row)));
+        EXPECT_NE(g.career.nextMatch->opponent, g.career.nextMatch->ownSide);
     }
 }
 
@@ -185,16 +195,16 @@ TEST(NationalScheduling, QualifierWithoutThePlayer)
         SCOPED_TRACE(std::to_string(c.matchday) + " " + std::to_string(c.r));
         Career t(6, 2);
         SetClubRecord(t);
-        t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(kQualification);
-        t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
-        t.g.career.nationalTeam.squadLevel = 0;
+        t.g.career.nationalTeam->competition = testing_support::CompetitionNamed(kQualification);
+        t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        t.g.career.nationalTeam->squadLevel = 0;
         t.rig.platform.random.push({0.9, c.r});
         quindaro::ScheduleNationalMatch(t.g);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), c.points);
-        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
-        EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, 0);
-        EXPECT_EQ(t.g.career.nextMatch.ownSide, t.g.career.profile.club);
+        EXPECT_EQ(std::to_string(t.g.career.nationalTeam->qualifierPoints), c.points);
+        EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::League);
+        EXPECT_EQ(t.g.career.cycle->specialMatchThisWeek, 0);
+        EXPECT_EQ(t.g.career.nextMatch->ownSide, t.g.career.profile->club);
     }
 }
 
@@ -208,12 +218,12 @@ TEST(NationalScheduling, NoMatchDays)
     for (const auto& c : cases) {
         Career t(6, 2);
         SetClubRecord(t);
-        t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
-        t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
-        t.g.career.nationalTeam.squadLevel = 1;
+        t.g.career.nationalTeam->competition = testing_support::CompetitionNamed(c.competition);
+        t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        t.g.career.nationalTeam->squadLevel = 1;
         quindaro::ScheduleNationalMatch(t.g);
-        EXPECT_EQ(t.g.career.nationalTeam.squadLevel, 1) << c.matchday;
-        EXPECT_EQ(std::to_string(t.g.career.nationalTeam.qualifierPoints), "7");
+        EXPECT_EQ(t.g.career.nationalTeam->squadLevel, 1) << c.matchday;
+        EXPECT_EQ(std::to_string(t.g.career.nationalTeam->qualifierPoints), "7");
     }
 }
 
@@ -230,16 +240,16 @@ TEST(NationalScheduling, TheCalendarsDaysAndNoOthers)
             Career t(6, 2);
             auto m = t.match();
             SetClubRecord(t);
-            t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(qualification ? kQualification : kNoQualification);
-            t.g.career.week.matchday = static_cast<std::int16_t>(matchday);
-            t.g.career.nationalTeam.squadLevel = 4;
+            t.g.career.nationalTeam->competition = testing_support::CompetitionNamed(qualification ? kQualification : kNoQualification);
+            t.g.career.week->matchday = static_cast<std::int16_t>(matchday);
+            t.g.career.nationalTeam->squadLevel = 4;
             t.rig.platform.random.push({0.0, 0.5});
             quindaro::ScheduleNationalMatch(t.g);
-            if (t.g.career.week.kind != quindaro::MatchKind::NationalTeam) {
-                EXPECT_EQ(t.g.career.nationalTeam.squadLevel, 4) << matchday;
+            if (t.g.career.week->kind != quindaro::MatchKind::NationalTeam) {
+                EXPECT_EQ(t.g.career.nationalTeam->squadLevel, 4) << matchday;
                 continue;
             }
-            auto& played = testing_support::Said(t.g.career.nationalTeam.match) == "Partido de clasificación" ? qualifiers : friendlies;
+            auto& played = testing_support::Said(t.g.career.nationalTeam->match) == "Partido de clasificación" ? qualifiers : friendlies;
             played.push_back(matchday);
             EXPECT_EQ(m.Label2[1].caption(), std::to_string(played.size())) << matchday;
         }
@@ -282,17 +292,17 @@ TEST(QualificationVerdict, NinePointsQualify)
         SCOPED_TRACE(c.points);
         Career t(6, 2);
         auto& g = t.g;
-        g.career.nationalTeam.qualifierPoints = std::stoi(c.points);
-        g.career.nationalTeam.qualification = testing_support::QualificationNamed("*");
-        g.career.record.nationalCoach = -4;
+        g.career.nationalTeam->qualifierPoints = std::stoi(c.points);
+        g.career.nationalTeam->qualification = testing_support::QualificationNamed("*");
+        g.career.record->nationalCoach = -4;
         quindaro::JudgeNationalQualification(g);
         ASSERT_EQ(t.rig.messages.size(), 1u);
         EXPECT_EQ(t.rig.messages[0].title, "Clasificación");
         EXPECT_EQ(t.rig.messages[0].text, c.text);
         EXPECT_EQ(t.rig.messages[0].picture, 6);
-        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), c.state);
-        EXPECT_EQ(std::to_string(g.career.record.nationalCoach), c.coach);
-        EXPECT_EQ(std::to_string(g.career.nationalTeam.qualifierPoints), c.points);
+        EXPECT_EQ(testing_support::Said(g.career.nationalTeam->qualification), c.state);
+        EXPECT_EQ(std::to_string(g.career.record->nationalCoach), c.coach);
+        EXPECT_EQ(std::to_string(g.career.nationalTeam->qualifierPoints), c.points);
     }
 }
 

@@ -11,6 +11,13 @@
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
 #include "platform/names.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match_week.h"
+#include "state/news.h"
+#include "state/next_match.h"
+#include "state/profile.h"
+#include "state/record.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "week_rig.h"
@@ -23,7 +30,7 @@ TEST(NewsPage, NewCareerShowsTheSigning)
 {
     Career t(0, 3);
     auto& g = t.g;
-    const std::string club = g.career.profile.club;
+    const std::string club = g.career.profile->club;
     t.playWeek();  // the week start resets the private and news lines
     auto& news = *g.newsPage;
     EXPECT_EQ(news.Label2[0].caption(), "Diario Gol");
@@ -48,7 +55,7 @@ TEST(NewsPage, ASecondCareerShowsItsOwnSigning)
     auto& news = g.newsPage.object();
     news.ensureLoaded();
     rig.startCareer("Nico");
-    EXPECT_EQ(news.headline.caption(), "Nuevo fichaje " + platform::clubNamed(g.career.profile.club, platform::ClubCase::Of));
+    EXPECT_EQ(news.headline.caption(), "Nuevo fichaje " + platform::clubNamed(g.career.profile->club, platform::ClubCase::Of));
     EXPECT_EQ(news.lead.caption(), "Nico (19) firma su primer contrato profesional.");
 }
 
@@ -80,28 +87,28 @@ TEST(NewsPage, TheNextLeagueMatchIsCompletedWhereThePageComesUp)
         SCOPED_TRACE(c.name);
         Career t(c.country, c.club);
         auto& g = t.g;
-        const int nr = g.career.league.clubRow;
-        const std::string club = g.career.profile.club;
-        g.career.nextMatch.kind = quindaro::NextMatchKindOf(c.kind);
-        g.career.nextMatch.matchday = quindaro::MatchdayOf(c.matchday);
-        g.career.nextMatch.venue = quindaro::Venue::WorldCupStadium;  // no fixture gives it
-        g.career.nextMatch.ownSide = "otro";
-        g.career.nextMatch.ownStrength = quindaro::RecordStrength::Of(1);
-        g.career.league.clubRow = 0;
-        g.career.week.matchday = static_cast<std::int16_t>(c.counter);
-        g.career.profile.strength = 77;
+        const int nr = g.career.league->clubRow;
+        const std::string club = g.career.profile->club;
+        g.career.nextMatch->kind = quindaro::NextMatchKindOf(c.kind);
+        g.career.nextMatch->matchday = quindaro::MatchdayOf(c.matchday);
+        g.career.nextMatch->venue = quindaro::Venue::WorldCupStadium;  // no fixture gives it
+        g.career.nextMatch->ownSide = "otro";
+        g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(1);
+        g.career.league->clubRow = 0;
+        g.career.week->matchday = static_cast<std::int16_t>(c.counter);
+        g.career.profile->strength = 77;
 
         quindaro::CompleteLeagueMatchRecord(g);
         const quindaro::Career completed = g.career;
         g.newsPage->Form_Activate();
         EXPECT_TRUE(g.career == completed) << "the page's activation wrote into the career";
 
-        EXPECT_EQ(std::string(quindaro::VenueWord(g.career.nextMatch.venue)), c.venue ? c.venue : "Estadio del Mundial");
-        EXPECT_EQ(g.career.league.clubRow, c.indexSet ? nr : 0);
+        EXPECT_EQ(std::string(quindaro::VenueWord(g.career.nextMatch->venue)), c.venue ? c.venue : "Estadio del Mundial");
+        EXPECT_EQ(g.career.league->clubRow, c.indexSet ? nr : 0);
         const bool league = std::string(c.kind) == "Jornada";
-        EXPECT_EQ(g.career.nextMatch.ownSide, league ? club : "otro");
-        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength),
-                  league ? g.career.leagueTable.seasonOrder.strengths.at(t.last() - g.career.league.clubRow) : "1");
+        EXPECT_EQ(g.career.nextMatch->ownSide, league ? club : "otro");
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->ownStrength),
+                  league ? g.career.leagueTable->seasonOrder.strengths.at(t.last() - g.career.league->clubRow) : "1");
         EXPECT_EQ(g.newsPage->screenFrame().Label61.caption(), "77");
         EXPECT_EQ(g.newsPage->screenFrame().Label101.caption(), club);
         EXPECT_FALSE(g.fixtureListScreen.object().isVisible());
@@ -112,10 +119,10 @@ TEST(NewsPage, ClubIndexOutOfStepGivesNoStrength)
 {
     Career t(6, 2);
     auto& g = t.g;
-    g.career.nextMatch.kind = quindaro::NextMatchKind::League;
-    g.career.league.clubRow = 12;  // past the league
+    g.career.nextMatch->kind = quindaro::NextMatchKind::League;
+    g.career.league->clubRow = 12;  // past the league
     quindaro::CompleteLeagueMatchRecord(g);
-    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.ownStrength), "");
+    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->ownStrength), "");
 }
 
 TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
@@ -128,18 +135,18 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     ASSERT_TRUE(news.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &news);
     EXPECT_TRUE(g.matchFormObject().isVisible());  // the page opens over the match screen
-    EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::League);
-    EXPECT_EQ(g.career.nextMatch.matchday, 1);
-    EXPECT_EQ(g.career.nextMatch.venue, quindaro::Venue::Away);
-    EXPECT_EQ(g.career.nextMatch.ownSide, g.career.profile.club);
+    EXPECT_EQ(g.career.nextMatch->kind, quindaro::NextMatchKind::League);
+    EXPECT_EQ(g.career.nextMatch->matchday, 1);
+    EXPECT_EQ(g.career.nextMatch->venue, quindaro::Venue::Away);
+    EXPECT_EQ(g.career.nextMatch->ownSide, g.career.profile->club);
     EXPECT_EQ(news.screenFrame().Label41.caption(), "Nico");
-    EXPECT_EQ(news.headline.caption(), "Nuevo fichaje " + platform::clubNamed(g.career.profile.club, platform::ClubCase::Of));
+    EXPECT_EQ(news.headline.caption(), "Nuevo fichaje " + platform::clubNamed(g.career.profile->club, platform::ClubCase::Of));
 
     // From the second season on, the first press writes the new season's news.
     t.playWeek();
     t.finishWeek(3, 1);
-    g.career.week.matchday = 0;
-    g.career.record.season = 2;
+    g.career.week->matchday = 0;
+    g.career.record->season = 2;
     t.playWeek();
     t.finishWeek();
     EXPECT_EQ(news.Label2[0].caption(), "Diario Gol");
@@ -157,20 +164,20 @@ TEST(NewsPage, TheWeeksCloseCompletesTheNextLeagueMatch)
     auto& g = t.g;
     t.playWeek();
     t.finishWeek();
-    const int row = g.career.league.clubRow;
+    const int row = g.career.league->clubRow;
     ASSERT_NE(row, 0);
-    auto& next = g.career.nextMatch;
+    auto& next = *g.career.nextMatch;
     t.playWeek();
     next.ownSide = "otro";
     next.ownStrength = quindaro::RecordStrength::Of(1);
-    g.career.league.clubRow = 0;
+    g.career.league->clubRow = 0;
     t.finishWeek(1, 0);
 
     ASSERT_EQ(next.kind, quindaro::NextMatchKind::League);
     ASSERT_TRUE(next.matchday.has_value());
-    EXPECT_EQ(next.ownSide, g.career.profile.club);
-    EXPECT_EQ(g.career.league.clubRow, row);
-    EXPECT_EQ(quindaro::StrengthText(next.ownStrength), g.career.leagueTable.seasonOrder.strengths.at(t.last() - row));
+    EXPECT_EQ(next.ownSide, g.career.profile->club);
+    EXPECT_EQ(g.career.league->clubRow, row);
+    EXPECT_EQ(quindaro::StrengthText(next.ownStrength), g.career.leagueTable->seasonOrder.strengths.at(t.last() - row));
     EXPECT_EQ(next.venue, quindaro::FixtureVenue(g, *next.matchday));
 }
 
@@ -201,8 +208,8 @@ TEST(NewsPage, APrivateEventReadsAsOneSentence)
         Career t(0, 3);
         auto& g = t.g;
         auto& page = *g.newsPage;
-        g.career.news.privateOpening = c.opening;
-        g.career.news.privateNews = c.rest;
+        g.career.news->privateOpening = c.opening;
+        g.career.news->privateNews = c.rest;
         page.ShowNews();
         EXPECT_EQ(page.privateOpening.shownText(), c.shownOpening);
         EXPECT_EQ(page.privateNews.shownText(), c.shownRest);

@@ -8,6 +8,13 @@
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "season/season_break.h"
+#include "state/league.h"
+#include "state/match_week.h"
+#include "state/money.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/season.h"
+#include "state/week_cycle.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
@@ -23,7 +30,7 @@ constexpr int kInglaterra = 1;  // 20 clubs
 // rating; the national team's goals do not count.
 void SetGoals(Career& t, int rating)
 {
-    auto& record = t.g.career.record;
+    auto& record = *t.g.career.record;
     record.goals[0] = static_cast<int>(rating - rating / 2 - rating / 4);
     record.goals[1] = static_cast<int>(rating / 2);
     record.goals[2] = static_cast<int>(rating / 4);
@@ -74,9 +81,9 @@ void CheckVerdictAndSalary(Career& t, const VerdictCase& c)
 {
     auto& g = t.g;
     auto& screen = *g.seasonBreakScreen;
-    EXPECT_EQ(g.career.cycle.salaryLevel, c.levelAfter);
+    EXPECT_EQ(g.career.cycle->salaryLevel, c.levelAfter);
     EXPECT_EQ(screen.boardVerdict.caption(), *c.verdict ? std::string(c.verdict) : std::string("antes"));
-    EXPECT_EQ(g.career.cycle.seasonGoalsRating, c.rating);
+    EXPECT_EQ(g.career.cycle->seasonGoalsRating, c.rating);
     // Ten weeks of the new salary at once, into bank and fortune.
     const long long salary = kSalaries[static_cast<std::size_t>(c.levelAfter)];
     EXPECT_EQ(g.privateLifeScreen->Label1[6].caption(), std::to_string(salary));
@@ -115,9 +122,9 @@ TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
         auto& g = t.g;
         SetGoals(t, c.rating);
         SetMoney(t);
-        g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
+        g.career.cycle->salaryLevel = static_cast<std::int16_t>(c.level);
         g.seasonBreakScreen->boardVerdict.setCaption("antes");
-        g.career.week.matchday = 19;
+        g.career.week->matchday = 19;
         g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g));
         EXPECT_TRUE(g.seasonBreakScreen.object().isVisible());
         EXPECT_EQ(g.seasonBreakScreen->Label2[4].caption(), "Parón de invierno");
@@ -149,10 +156,10 @@ TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
         auto& g = t.g;
         SetGoals(t, c.rating);
         SetMoney(t);
-        g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
+        g.career.cycle->salaryLevel = static_cast<std::int16_t>(c.level);
         g.seasonBreakScreen->boardVerdict.setCaption("antes");
         // An offer, when one comes, from the strongest club but one.
-        g.career.profile.club = "Club Propio";
+        g.career.profile->club = "Club Propio";
         t.rig.platform.random.push({0.25});
         g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g));
         EXPECT_TRUE(g.seasonBreakScreen.object().isVisible());
@@ -181,17 +188,17 @@ TEST(SeasonBreaks, BreakNewspaper)
         SCOPED_TRACE(std::string(c.fans) + (c.seasonEnd ? " season end" : " winter"));
         Career t(kAustria, 2);
         auto& g = t.g;
-        g.career.record.fans = static_cast<int>(platform::val(c.fans));
-        g.career.profile.name = "Nico";
-        g.career.record.rankedNames.at(0) = "Goleador";
-        g.career.leagueTable.tableClubs.at(0) = "UD Primera";
+        g.career.record->fans = static_cast<int>(platform::val(c.fans));
+        g.career.profile->name = "Nico";
+        g.career.record->rankedNames.at(0) = "Goleador";
+        g.career.leagueTable->tableClubs.at(0) = "UD Primera";
         SetGoals(t, 0);
         if (c.seasonEnd) {
             g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonSmallLeague(g));
             EXPECT_EQ(g.seasonBreakScreen->headline.caption(), "El campeón es la UD Primera");
             EXPECT_EQ(g.seasonBreakScreen->finalTableClubs.list(0), "UD Primera");
         } else {
-            g.career.week.matchday = 19;
+            g.career.week->matchday = 19;
             g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g));
             EXPECT_EQ(g.seasonBreakScreen->headline.caption(), "El campeón de invierno es la UD Primera");
         }
@@ -227,18 +234,18 @@ TEST(SeasonBreaks, InterestLine)
         screen.acceptOfferButton.show();
         for (int i = 1; i <= 3; ++i) screen.transferNews[i].show();
         screen.breakSalary.setCaption("123");
-        g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
-        g.career.cycle.seasonGoalsRating = static_cast<std::int16_t>(c.rating);
+        g.career.cycle->salaryLevel = static_cast<std::int16_t>(c.level);
+        g.career.cycle->seasonGoalsRating = static_cast<std::int16_t>(c.rating);
         SetGoals(t, 30);
-        g.career.week.matchday = 12;
+        g.career.week->matchday = 12;
         g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g));
         const bool nobody = std::string(c.line) == kNobody;
         EXPECT_EQ(screen.transferNews[0].caption(), c.line);
         EXPECT_EQ(screen.acceptOfferButton.visible(), nobody);
         for (int i = 1; i <= 3; ++i) EXPECT_EQ(screen.transferNews[i].visible(), !nobody) << i;
         EXPECT_FALSE(screen.isVisible());
-        EXPECT_EQ(g.career.cycle.seasonGoalsRating, c.rating);
-        EXPECT_EQ(g.career.cycle.salaryLevel, c.level);
+        EXPECT_EQ(g.career.cycle->seasonGoalsRating, c.rating);
+        EXPECT_EQ(g.career.cycle->salaryLevel, c.level);
         EXPECT_EQ(screen.breakSalary.caption(), "123");
     }
 }
@@ -276,13 +283,13 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                     Career t(country, club);
                     auto& g = t.g;
                     auto& screen = *g.seasonBreakScreen;
-                    const std::string own = g.career.profile.club;
+                    const std::string own = g.career.profile->club;
                     SetGoals(t, band.rating);
-                    g.career.cycle.salaryLevel = static_cast<std::int16_t>(band.levelBefore);
-                    g.career.seasonBreak.salaryStep = false;
+                    g.career.cycle->salaryLevel = static_cast<std::int16_t>(band.levelBefore);
+                    g.career.seasonBreak->salaryStep = false;
                     // A draw on the own club is drawn again: the next row.
                     const int drawn = j + offset;
-                    const bool ownDrawn = drawn <= last && g.career.leagueTable.byStrength.names.at(drawn) == own;
+                    const bool ownDrawn = drawn <= last && g.career.leagueTable->byStrength.names.at(drawn) == own;
                     const int again = (j + 1) % (scale + 1);
                     t.rig.platform.random.push({static_cast<double>(j) / scale});
                     if (ownDrawn) t.rig.platform.random.push({static_cast<double>(again) / scale});
@@ -292,20 +299,20 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                         g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g));
                     }
                     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-                    EXPECT_EQ(g.career.cycle.offerRow, ownDrawn ? again + offset : drawn);
+                    EXPECT_EQ(g.career.cycle->offerRow, ownDrawn ? again + offset : drawn);
                     const std::string& offered = screen.transferNews[1].caption();
                     EXPECT_NE(offered, "");
                     EXPECT_NE(offered, own);
                     int row = -1;
                     for (int k = 0; k <= last; ++k) {
-                        if (g.career.leagueTable.byStrength.names.at(k) == offered) row = k;
+                        if (g.career.leagueTable->byStrength.names.at(k) == offered) row = k;
                     }
                     ASSERT_GE(row, 0) << offered;
                     EXPECT_EQ(screen.transferNews[2].caption(),
-                              "(fuerza " + g.career.leagueTable.byStrength.strengths.at(row) + ")");
+                              "(fuerza " + g.career.leagueTable->byStrength.strengths.at(row) + ")");
                     EXPECT_EQ(screen.transferNews[3].caption(), "Club interesado:");
                     EXPECT_EQ(screen.transferNews[0].caption(), band.line);
-                    EXPECT_EQ(g.career.seasonBreak.salaryStep, band.rating >= 23);
+                    EXPECT_EQ(g.career.seasonBreak->salaryStep, band.rating >= 23);
                     EXPECT_TRUE(screen.acceptOfferButton.visible());
                     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(screen.transferNews[i].visible());
                     for (int i = 0; i < 10; ++i) EXPECT_TRUE(screen.Image1[i].visible());
@@ -356,18 +363,18 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
         Career t(kInglaterra, 4);
         auto& g = t.g;
         auto& screen = *g.seasonBreakScreen;
-        g.career.profile.club = "Club Propio";
+        g.career.profile->club = "Club Propio";
         SetGoals(t, c.rating);
-        g.career.cycle.salaryLevel = static_cast<std::int16_t>(c.level);
-        g.career.cycle.offerRow = 77;
-        g.career.seasonBreak.salaryStep = false;
+        g.career.cycle->salaryLevel = static_cast<std::int16_t>(c.level);
+        g.career.cycle->offerRow = 77;
+        g.career.seasonBreak->salaryStep = false;
         screen.transferNews[1].setCaption("antes");
         if (c.offer) t.rig.platform.random.push({0.5});
         g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g));
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(screen.transferNews[0].caption(), c.line);
-        EXPECT_EQ(g.career.seasonBreak.salaryStep, c.step);
-        EXPECT_EQ(g.career.cycle.offerRow, c.row);
+        EXPECT_EQ(g.career.seasonBreak->salaryStep, c.step);
+        EXPECT_EQ(g.career.cycle->offerRow, c.row);
         EXPECT_EQ(screen.transferNews[1].caption() != "antes", c.offer);
         EXPECT_EQ(screen.Image1[0].visible(), c.offer);
     }
@@ -404,20 +411,20 @@ TEST(SeasonBreaks, TheWeeksNewsForTheBreakScreen)
         auto& g = t.g;
         SetMoney(t);
         SetGoals(t, 30);
-        g.career.cycle.salaryLevel = 3;
-        g.career.cycle.seasonGoalsRating = 10;  // the last break's
-        g.career.record.fans = c.fans;
-        g.career.week.matchday = c.matchday;
-        g.career.league.winterBreak = c.kind != BreakNews::Break::Winter;
+        g.career.cycle->salaryLevel = 3;
+        g.career.cycle->seasonGoalsRating = 10;  // the last break's
+        g.career.record->fans = c.fans;
+        g.career.week->matchday = c.matchday;
+        g.career.league->winterBreak = c.kind != BreakNews::Break::Winter;
         t.rig.platform.random.push({0.5, 0.5, 0.5});
         const BreakNews news = c.seasonEnd ? quindaro::EndSeasonSmallLeague(g) : quindaro::StartWinterBreak(g);
         EXPECT_EQ(news.kind, c.kind);
         EXPECT_EQ(news.fansVote, c.fansVote);
         EXPECT_EQ(news.breakPay, c.breakPay);
         EXPECT_EQ(news.transfer, c.transfer);
-        EXPECT_EQ(g.career.money.bank, static_cast<double>(c.breakPay - 500));
+        EXPECT_EQ(g.career.money->bank, static_cast<double>(c.breakPay - 500));
         // The winter break begins and the season's end closes it; an ordinary week leaves it.
-        EXPECT_EQ(g.career.league.winterBreak, c.kind != BreakNews::Break::SeasonEnd);
+        EXPECT_EQ(g.career.league->winterBreak, c.kind != BreakNews::Break::SeasonEnd);
         // Nothing shows before the screen is asked to.
         EXPECT_FALSE(g.seasonBreakScreen.object().isVisible());
     }

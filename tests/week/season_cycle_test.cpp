@@ -12,6 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "state/cups.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match_kind.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/next_match.h"
+#include "state/profile.h"
+#include "state/record.h"
+#include "state/season_runs.h"
+#include "state/week_cycle.h"
 #include "support/national_words.h"
 #include "career/season_calendar.h"
 #include "game/stored_words.h"
@@ -65,7 +76,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     const int ownRow = t.ownRow();
     std::vector<std::string> others;
     for (int k = 0; k <= n; ++k) {
-        if (k != ownRow) others.push_back(g.career.leagueTable.seasonOrder.names.at(k));
+        if (k != ownRow) others.push_back(g.career.leagueTable->seasonOrder.names.at(k));
     }
     ASSERT_EQ(static_cast<int>(others.size()), n);
 
@@ -80,23 +91,23 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     const std::string winterCaption = "Empezar la segunda vuelta";
     for (int matchday = 1; matchday < c.seasonEnd; ++matchday) {
         SCOPED_TRACE("matchday " + std::to_string(matchday));
-        EXPECT_EQ(t.g.career.week.matchday, matchday);
+        EXPECT_EQ(t.g.career.week->matchday, matchday);
         t.playWeek();
         EXPECT_EQ(m.Label2[0].caption(), "Jornada");
         EXPECT_EQ(m.Label2[1].caption(), std::to_string(matchday));
-        EXPECT_EQ(m.Label2[2].caption(), g.career.profile.club);
+        EXPECT_EQ(m.Label2[2].caption(), g.career.profile->club);
         EXPECT_EQ(m.Label2[3].caption(), others[static_cast<std::size_t>((matchday - 1) % n)]);
         EXPECT_EQ(m.Label2[4].caption(), ExpectedVenue(n, matchday));
         EXPECT_TRUE(m.start.visible());
         EXPECT_FALSE(m.Command1.visible());
         EXPECT_EQ(m.Label2[6].caption(),
-                  g.career.leagueTable.seasonOrder.strengths.at(g.career.cycle.leagueOpponentIndex));
-        EXPECT_EQ(g.career.leagueTable.seasonOrder.names.at(g.career.cycle.leagueOpponentIndex), m.Label2[3].caption());
+                  g.career.leagueTable->seasonOrder.strengths.at(g.career.cycle->leagueOpponentIndex));
+        EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(g.career.cycle->leagueOpponentIndex), m.Label2[3].caption());
         t.finishWeek(1, 0);
-        EXPECT_EQ(t.g.career.week.matchday, matchday + 1);
+        EXPECT_EQ(t.g.career.week->matchday, matchday + 1);
         // The winter break opens over the news page in the week it is due;
         // its button leads back into the season.
-        if (t.g.career.week.matchday == c.winterBreak) {
+        if (t.g.career.week->matchday == c.winterBreak) {
             auto& breakScreen = g.seasonBreakScreen.object();
             ASSERT_TRUE(breakScreen.isVisible());
             EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
@@ -105,18 +116,18 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
                       "¿Quieres aprovechar el parón para trabajar con un entrenador personal?");
             EXPECT_EQ(breakScreen.breakSalaryHeading.caption(), "Sueldo durante el parón");
             EXPECT_EQ(breakScreen.Command1.caption(), winterCaption);
-            EXPECT_EQ(breakScreen.headline.caption(), "El campeón de invierno es " + platform::clubNamed(g.career.profile.club));
+            EXPECT_EQ(breakScreen.headline.caption(), "El campeón de invierno es " + platform::clubNamed(g.career.profile->club));
             breakScreen.Command1.click();
         }
-        if (t.g.career.week.matchday == c.seasonEnd) break;
+        if (t.g.career.week->matchday == c.seasonEnd) break;
         EXPECT_FALSE(g.seasonBreakScreen.object().isVisible());
     }
 
     // The last league matchday's press ends the season: the break screen
     // opens over the news page with the final table.
-    EXPECT_EQ(t.g.career.week.matchday, c.seasonEnd);
+    EXPECT_EQ(t.g.career.week->matchday, c.seasonEnd);
     EXPECT_EQ(m.Label2[3].caption(), others.back());
-    EXPECT_EQ(g.career.nextMatch.opponent, "");
+    EXPECT_EQ(g.career.nextMatch->opponent, "");
     auto& breakScreen = g.seasonBreakScreen.object();
     ASSERT_TRUE(breakScreen.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
@@ -125,30 +136,30 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     // The summer is no «parón»: the players go on holiday.
     EXPECT_EQ(breakScreen.coachOffer[0].caption(), "¿Quieres aprovechar las vacaciones para trabajar con un entrenador personal?");
     EXPECT_EQ(breakScreen.breakSalaryHeading.caption(), "Sueldo durante las vacaciones");
-    EXPECT_EQ(breakScreen.headline.caption(), "El campeón es " + platform::clubNamed(g.career.profile.club));
+    EXPECT_EQ(breakScreen.headline.caption(), "El campeón es " + platform::clubNamed(g.career.profile->club));
     EXPECT_EQ(breakScreen.finalTableClubs.listCount(), n + 1);
     // Every match won: the own club leads with three points a matchday.
-    EXPECT_EQ(breakScreen.finalTableClubs.list(0), g.career.profile.club);
+    EXPECT_EQ(breakScreen.finalTableClubs.list(0), g.career.profile->club);
     EXPECT_EQ(breakScreen.finalTablePoints.list(0), std::to_string(3 * (c.seasonEnd - 1)));
 
     // Its button closes the season; the title screen's button starts the
     // next one, and the news page leads into its first week.
     season_testing::PushSeasonEndDraws(t.rig);
     breakScreen.Command1.click();
-    EXPECT_EQ(t.g.career.week.matchday, 0);
-    EXPECT_EQ(g.career.nextMatch.opponent, "-");
+    EXPECT_EQ(t.g.career.week->matchday, 0);
+    EXPECT_EQ(g.career.nextMatch->opponent, "-");
     EXPECT_TRUE(g.newsPage.object().isVisible());
     g.titleScreen->Command1.click();
     testing_support::NavIcon(*g.careerScoreScreen, 4).click();
     t.playWeek();
     EXPECT_TRUE(m.Command1.visible());
     t.finishWeek();
-    EXPECT_EQ(t.g.career.week.matchday, 1);
+    EXPECT_EQ(t.g.career.week->matchday, 1);
     t.playWeek();
     // the first club of the new season order (promotion and relegation
     // have changed the league)
     const int newOwnRow = t.ownRow();
-    EXPECT_EQ(m.Label2[3].caption(), g.career.leagueTable.seasonOrder.names.at(newOwnRow == 0 ? 1 : 0));
+    EXPECT_EQ(m.Label2[3].caption(), g.career.leagueTable->seasonOrder.names.at(newOwnRow == 0 ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Leagues, Season, ::testing::ValuesIn(kSeasons),
@@ -169,10 +180,10 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     Career t(6, 2);
     auto& g = t.g;
     auto m = t.match();
-    t.g.career.cups.inCup = 1;
-    t.g.career.cups.inEurope = 1;
-    g.career.runs.european = quindaro::EuropeanRun::UefaCup;
-    g.career.nationalTeam.competition = testing_support::CompetitionNamed("Clasificación para la Eurocopa");
+    t.g.career.cups->inCup = 1;
+    t.g.career.cups->inEurope = 1;
+    g.career.runs->european = quindaro::EuropeanRun::UefaCup;
+    g.career.nationalTeam->competition = testing_support::CompetitionNamed("Clasificación para la Eurocopa");
 
     // Cup draws by round: entries 10, 12, 6, 0, 3 and 5, never the own club.
     const double cupDraws[] = {0.0, 0.0, 0.0, 0.0, 0.2, 0.5};
@@ -188,10 +199,10 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     int leagueWeeks = 0;
     bool winterBreak = false;
     for (int week = 0; week < 60 && !g.seasonBreakScreen.object().isVisible(); ++week) {
-        const int c = t.g.career.week.matchday;
+        const int c = t.g.career.week->matchday;
         SCOPED_TRACE("press at counter " + std::to_string(c));
         t.playWeek();
-        const bool leagueMatch = t.g.career.week.kind == quindaro::MatchKind::League;
+        const bool leagueMatch = t.g.career.week->kind == quindaro::MatchKind::League;
         if (leagueMatch) {
             EXPECT_EQ(m.Label2[1].caption(), std::to_string(c));
         }
@@ -206,7 +217,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
         }
         if (qualifierDay) draws.push_back(0.0);
         for (std::size_t k = 0; k < calendar::kEuropeanMatchdays.size(); ++k) {
-            if (calendar::kEuropeanMatchdays[k] == c && t.g.career.cups.nextEuropeanMatchday == static_cast<int>(k)) {
+            if (calendar::kEuropeanMatchdays[k] == c && t.g.career.cups->nextEuropeanMatchday == static_cast<int>(k)) {
                 draws.push_back(3.0 * static_cast<double>(k + 1) / 24);
             }
         }
@@ -217,22 +228,22 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
             EXPECT_TRUE(leagueMatch);
             verdictCounters.push_back(c);
         }
-        if (t.g.career.week.kind == quindaro::MatchKind::Cup) {
+        if (t.g.career.week->kind == quindaro::MatchKind::Cup) {
             cupWeekCounters.push_back(c);
             ++cupWeeks;
             EXPECT_EQ(m.Label2[0].caption(), "Partido de copa");
-            EXPECT_EQ(t.g.career.week.matchday, c + 1);
-            EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::Cup);
-        } else if (t.g.career.week.kind == quindaro::MatchKind::EuropeanCup) {
+            EXPECT_EQ(t.g.career.week->matchday, c + 1);
+            EXPECT_EQ(g.career.nextMatch->kind, quindaro::NextMatchKind::Cup);
+        } else if (t.g.career.week->kind == quindaro::MatchKind::EuropeanCup) {
             europeanWeekCounters.push_back(c);
             ++europeanWeeks;
-            EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::UefaCup);
+            EXPECT_EQ(g.career.nextMatch->kind, quindaro::NextMatchKind::UefaCup);
         } else {
             ++leagueWeeks;
-            EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::League);
+            EXPECT_EQ(g.career.nextMatch->kind, quindaro::NextMatchKind::League);
         }
         if (g.seasonBreakScreen.object().isVisible() && g.seasonBreakScreen->Label2[4].caption() == "Parón de invierno") {
-            EXPECT_EQ(t.g.career.week.matchday, 19);
+            EXPECT_EQ(t.g.career.week->matchday, 19);
             winterBreak = true;
             g.seasonBreakScreen->Command1.click();
         }
@@ -247,29 +258,29 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     EXPECT_EQ(verdictCounters, std::vector<int>{calendar::kQualificationVerdictMatchday});
     ASSERT_TRUE(g.seasonBreakScreen.object().isVisible());
     EXPECT_EQ(g.seasonBreakScreen->Label2[4].caption(), "Fin de la temporada");
-    EXPECT_EQ(t.g.career.week.matchday, 37);
-    EXPECT_EQ(t.g.career.cups.cupRound, 6);
-    EXPECT_EQ(t.g.career.cups.cupTiesWon, 6);
-    EXPECT_EQ(t.g.career.cups.europeanRound, 7);
-    EXPECT_EQ(t.g.career.cups.europeanTies, 7);
-    EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, 7);
-    EXPECT_EQ(g.career.runs.cupRivals[static_cast<std::size_t>(5)], g.career.league.cupClubs.at(5));
-    EXPECT_EQ(g.career.runs.europeanRivals[static_cast<std::size_t>(6)], g.career.pools.europeanClubs.names.at(21));
+    EXPECT_EQ(t.g.career.week->matchday, 37);
+    EXPECT_EQ(t.g.career.cups->cupRound, 6);
+    EXPECT_EQ(t.g.career.cups->cupTiesWon, 6);
+    EXPECT_EQ(t.g.career.cups->europeanRound, 7);
+    EXPECT_EQ(t.g.career.cups->europeanTies, 7);
+    EXPECT_EQ(t.g.career.cups->nextEuropeanMatchday, 7);
+    EXPECT_EQ(g.career.runs->cupRivals[static_cast<std::size_t>(5)], g.career.league->cupClubs.at(5));
+    EXPECT_EQ(g.career.runs->europeanRivals[static_cast<std::size_t>(6)], g.career.pools->europeanClubs.names.at(21));
     // Two points from the qualifiers without the player: not qualified.
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.rig.messages[0].title, "Clasificación");
-    EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), "no conseguida");
-    EXPECT_EQ(std::to_string(g.career.nationalTeam.qualifierPoints), "2");
+    EXPECT_EQ(testing_support::Said(g.career.nationalTeam->qualification), "no conseguida");
+    EXPECT_EQ(std::to_string(g.career.nationalTeam->qualifierPoints), "2");
 
     // The next season's first week.
     season_testing::PushSeasonEndDraws(t.rig);
     g.seasonBreakScreen->Command1.click();
-    EXPECT_EQ(t.g.career.week.matchday, 0);
+    EXPECT_EQ(t.g.career.week->matchday, 0);
     g.titleScreen->Command1.click();
     testing_support::NavIcon(*g.careerScoreScreen, 4).click();
     t.playWeek();
     t.finishWeek();
-    EXPECT_EQ(t.g.career.week.matchday, 1);
+    EXPECT_EQ(t.g.career.week->matchday, 1);
     t.playWeek();
     EXPECT_EQ(m.Label2[0].caption(), "Jornada");
     EXPECT_TRUE(m.start.visible());
@@ -300,22 +311,22 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
         SCOPED_TRACE(c.name);
         Career t(c.country, c.club);
         auto& g = t.g;
-        g.career.nationalTeam.competition = testing_support::CompetitionNamed(quindaro::words::kWorldCupQualifying);
+        g.career.nationalTeam->competition = testing_support::CompetitionNamed(quindaro::words::kWorldCupQualifying);
         const int end = calendar::LastMatchday(t.last());
         t.playWeek();
         t.finishWeek();
         std::vector<int> verdictCounters;
         int endCounter = -1;
         for (int week = 0; week < 60 && endCounter < 0; ++week) {
-            const int counter = t.g.career.week.matchday;
+            const int counter = t.g.career.week->matchday;
             SCOPED_TRACE("press at counter " + std::to_string(counter));
             t.playWeek();
             if (counter == end - 1) {
                 // A good season at a level that draws offers.
-                g.career.cycle.salaryLevel = 5;
-                g.career.record.goals[0] = 20;
-                g.career.record.goals[1] = 0;
-                g.career.record.goals[2] = 0;
+                g.career.cycle->salaryLevel = 5;
+                g.career.record->goals[0] = 20;
+                g.career.record->goals[1] = 0;
+                g.career.record->goals[2] = 0;
                 t.schedulingDraws = {0.9999};
             }
             const std::size_t messages = t.rig.messages.size();
@@ -330,8 +341,8 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
         }
         EXPECT_EQ(endCounter, end - 1);
         EXPECT_EQ(verdictCounters, std::vector<int>{calendar::kQualificationVerdictMatchday});
-        EXPECT_EQ(testing_support::Said(g.career.nationalTeam.qualification), "no conseguida");
-        EXPECT_EQ(g.career.cycle.offerRow, c.offeredRow);
+        EXPECT_EQ(testing_support::Said(g.career.nationalTeam->qualification), "no conseguida");
+        EXPECT_EQ(g.career.cycle->offerRow, c.offeredRow);
         EXPECT_TRUE(g.seasonBreakScreen->acceptOfferButton.visible());
     }
 }

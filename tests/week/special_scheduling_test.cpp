@@ -6,6 +6,16 @@
 
 #include <string>
 #include "career/season_words.h"
+#include "state/cups.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/next_match.h"
+#include "state/season_runs.h"
+#include "state/week_cycle.h"
 #include "support/match_parts.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
@@ -46,35 +56,35 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         Career t(kAustria, c.ownEntry);
         auto& g = t.g;
         auto m = t.match();
-        ASSERT_EQ(static_cast<int>(g.career.league.cupClubs.size()), 45);
-        ASSERT_EQ(g.career.league.cupClubs.at(c.ownEntry), g.career.nextMatch.ownSide);
-        t.g.career.cups.inCup = 1;
-        t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
-        t.g.career.cups.cupRound = static_cast<std::int16_t>(c.beaten.size());
+        ASSERT_EQ(static_cast<int>(g.career.league->cupClubs.size()), 45);
+        ASSERT_EQ(g.career.league->cupClubs.at(c.ownEntry), g.career.nextMatch->ownSide);
+        t.g.career.cups->inCup = 1;
+        t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        t.g.career.cups->cupRound = static_cast<std::int16_t>(c.beaten.size());
         for (std::size_t k = 0; k < c.beaten.size(); ++k) {
-            g.career.runs.cupRivals[k] = g.career.league.cupClubs.at(c.beaten[k]);
+            g.career.runs->cupRivals[k] = g.career.league->cupClubs.at(c.beaten[k]);
         }
-        g.career.nextMatch.venue = quindaro::Venue::Home;
+        g.career.nextMatch->venue = quindaro::Venue::Home;
         m.start.hide();
-        t.g.career.sheet.ownGoals = 2;
+        t.g.career.sheet->ownGoals = 2;
         t.g.showMatchSheet();
         for (double r : c.draws) t.rig.platform.random.push({r});
 
         quindaro::ScheduleCupMatch(g);
 
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(g.career.cycle.drawnOpponentIndex, c.entry);
-        EXPECT_EQ(g.career.nextMatch.opponent, g.career.league.cupClubs.at(c.entry));
-        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), g.career.league.cupStrengths.at(c.entry));
+        EXPECT_EQ(g.career.cycle->drawnOpponentIndex, c.entry);
+        EXPECT_EQ(g.career.nextMatch->opponent, g.career.league->cupClubs.at(c.entry));
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->opponentStrength), g.career.league->cupStrengths.at(c.entry));
         const std::string round = std::to_string(c.beaten.size() + 1);
-        EXPECT_EQ(t.g.career.cups.cupRound, static_cast<int>(c.beaten.size()) + 1);
+        EXPECT_EQ(t.g.career.cups->cupRound, static_cast<int>(c.beaten.size()) + 1);
         EXPECT_EQ(m.Label2[1].caption(), round);
-        EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch.matchday), round);
+        EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch->matchday), round);
         EXPECT_EQ(m.Label2[0].caption(), "Partido de copa");
-        EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::Cup);
-        EXPECT_EQ(g.career.nextMatch.venue, quindaro::Venue::Away);
-        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::Cup);
-        EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 1);
+        EXPECT_EQ(g.career.nextMatch->kind, quindaro::NextMatchKind::Cup);
+        EXPECT_EQ(g.career.nextMatch->venue, quindaro::Venue::Away);
+        EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::Cup);
+        EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 1);
         EXPECT_TRUE(m.start.visible());
         EXPECT_EQ(m.ownScore.caption(), "0");
         EXPECT_EQ(m.opponentScore.caption(), "0");
@@ -97,13 +107,13 @@ TEST(CupScheduling, EachRoundAvoidsTheClubsBeatenBeforeIt)
             SCOPED_TRACE("round " + std::to_string(k + 1) + (beatenLast ? ", drawn club beaten last" : ", drawn club next"));
             Career t(kAustria, 2);
             auto& g = t.g;
-            t.g.career.cups.inCup = 1;
-            t.g.career.week.matchday = static_cast<std::int16_t>(round.matchday);
-            t.g.career.cups.cupRound = static_cast<std::int16_t>(k);
+            t.g.career.cups->inCup = 1;
+            t.g.career.week->matchday = static_cast<std::int16_t>(round.matchday);
+            t.g.career.cups->cupRound = static_cast<std::int16_t>(k);
             // earlier rounds' clubs from the end of the field, never drawn here
-            for (int e = 0; e < k; ++e) g.career.runs.cupRivals[static_cast<std::size_t>(e)] = g.career.league.cupClubs.at(40 + e);
-            const std::string drawn = g.career.league.cupClubs.at(round.firstEntry);
-            g.career.runs.cupRivals[static_cast<std::size_t>(beatenLast ? k - 1 : k)] = drawn;
+            for (int e = 0; e < k; ++e) g.career.runs->cupRivals[static_cast<std::size_t>(e)] = g.career.league->cupClubs.at(40 + e);
+            const std::string drawn = g.career.league->cupClubs.at(round.firstEntry);
+            g.career.runs->cupRivals[static_cast<std::size_t>(beatenLast ? k - 1 : k)] = drawn;
             t.rig.platform.random.push({0.0});
             if (beatenLast) t.rig.platform.random.push({0.5});
 
@@ -111,10 +121,10 @@ TEST(CupScheduling, EachRoundAvoidsTheClubsBeatenBeforeIt)
 
             EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
             if (beatenLast) {
-                EXPECT_NE(g.career.nextMatch.opponent, drawn);
+                EXPECT_NE(g.career.nextMatch->opponent, drawn);
             } else {
-                EXPECT_EQ(g.career.cycle.drawnOpponentIndex, round.firstEntry);
-                EXPECT_EQ(g.career.nextMatch.opponent, drawn);
+                EXPECT_EQ(g.career.cycle->drawnOpponentIndex, round.firstEntry);
+                EXPECT_EQ(g.career.nextMatch->opponent, drawn);
             }
         }
     }
@@ -131,20 +141,20 @@ TEST(CupScheduling, NoTieOffTheCupMatchdaysOrOnceOut)
         SCOPED_TRACE(c.matchday);
         Career t(kAustria, 2);
         auto m = t.match();
-        t.g.career.cups.inCup = static_cast<std::int16_t>(c.stillIn);
-        t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
-        t.g.career.week.kind = quindaro::MatchKind::Cup;
-        t.g.career.cups.cupRound = 2;
-        t.g.career.nextMatch.opponent = "Rival";
-        t.g.career.nextMatch.venue = quindaro::Venue::Home;
-        t.g.career.sheet.ownGoals = 3;
+        t.g.career.cups->inCup = static_cast<std::int16_t>(c.stillIn);
+        t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        t.g.career.week->kind = quindaro::MatchKind::Cup;
+        t.g.career.cups->cupRound = 2;
+        t.g.career.nextMatch->opponent = "Rival";
+        t.g.career.nextMatch->venue = quindaro::Venue::Home;
+        t.g.career.sheet->ownGoals = 3;
         t.g.showMatchSheet();
         quindaro::ScheduleCupMatch(t.g);
-        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
-        EXPECT_EQ(t.g.career.cups.cupRound, 2);
-        EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, 0);
-        EXPECT_EQ(t.g.career.nextMatch.opponent, "Rival");
-        EXPECT_EQ(t.g.career.nextMatch.venue, quindaro::Venue::Home);
+        EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::League);
+        EXPECT_EQ(t.g.career.cups->cupRound, 2);
+        EXPECT_EQ(t.g.career.cycle->specialMatchThisWeek, 0);
+        EXPECT_EQ(t.g.career.nextMatch->opponent, "Rival");
+        EXPECT_EQ(t.g.career.nextMatch->venue, quindaro::Venue::Home);
         EXPECT_EQ(m.ownScore.caption(), "3");
     }
 }
@@ -154,12 +164,12 @@ TEST(CupScheduling, VenueFlips)
 {
     for (const char* venue : {"Partido en casa", "Partido fuera de casa", "Estadio del Mundial"}) {
         Career t(kAustria, 2);
-        t.g.career.cups.inCup = 1;
-        t.g.career.week.matchday = 1;
-        t.g.career.nextMatch.venue = quindaro::VenueOf(venue);
+        t.g.career.cups->inCup = 1;
+        t.g.career.week->matchday = 1;
+        t.g.career.nextMatch->venue = quindaro::VenueOf(venue);
         t.rig.platform.random.push({0.0});
         quindaro::ScheduleCupMatch(t.g);
-        EXPECT_EQ(std::string(quindaro::VenueWord(t.g.career.nextMatch.venue)),
+        EXPECT_EQ(std::string(quindaro::VenueWord(t.g.career.nextMatch->venue)),
                   std::string(venue) == "Partido en casa" ? "Partido fuera de casa" : "Partido en casa");
     }
 }
@@ -193,40 +203,40 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
         Career t(kAustria, 2);
         auto& g = t.g;
         auto m = t.match();
-        const auto& europe = g.career.pools.europeanClubs;
+        const auto& europe = g.career.pools->europeanClubs;
         ASSERT_EQ(europe.names.size(), 30u);
-        t.g.career.cups.inEurope = 1;
-        g.career.runs.european = quindaro::EuropeanRunOf(c.competition);
-        t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
-        t.g.career.cups.nextEuropeanMatchday = static_cast<std::int16_t>(c.tiesBefore);
-        t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.tiesBefore);
-        if (c.ownEntry >= 0) g.career.nextMatch.ownSide = europe.names.at(std::size_t(c.ownEntry));
+        t.g.career.cups->inEurope = 1;
+        g.career.runs->european = quindaro::EuropeanRunOf(c.competition);
+        t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        t.g.career.cups->nextEuropeanMatchday = static_cast<std::int16_t>(c.tiesBefore);
+        t.g.career.cups->europeanRound = static_cast<std::int16_t>(c.tiesBefore);
+        if (c.ownEntry >= 0) g.career.nextMatch->ownSide = europe.names.at(std::size_t(c.ownEntry));
         for (std::size_t k = 0; k < c.met.size(); ++k) {
-            g.career.runs.europeanRivals[k] = europe.names.at(std::size_t(c.met[k]));
+            g.career.runs->europeanRivals[k] = europe.names.at(std::size_t(c.met[k]));
         }
-        g.career.nextMatch.venue = quindaro::Venue::Home;
-        g.career.match.secondLegsDue = 0.0;
+        g.career.nextMatch->venue = quindaro::Venue::Home;
+        g.career.match->secondLegsDue = 0.0;
         for (double r : c.draws) t.rig.platform.random.push({r});
 
         quindaro::ScheduleEuropeanMatch(g);
 
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(g.career.cycle.drawnOpponentIndex, c.entry);
-        EXPECT_EQ(g.career.nextMatch.opponent, europe.names.at(std::size_t(c.entry)));
-        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch.opponentStrength), europe.strengths.at(std::size_t(c.entry)));
+        EXPECT_EQ(g.career.cycle->drawnOpponentIndex, c.entry);
+        EXPECT_EQ(g.career.nextMatch->opponent, europe.names.at(std::size_t(c.entry)));
+        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->opponentStrength), europe.strengths.at(std::size_t(c.entry)));
         const std::string tie = std::to_string(c.tiesBefore + 1);
-        EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, c.tiesBefore + 1);
-        EXPECT_EQ(t.g.career.cups.europeanRound, c.tiesBefore + 1);
+        EXPECT_EQ(t.g.career.cups->nextEuropeanMatchday, c.tiesBefore + 1);
+        EXPECT_EQ(t.g.career.cups->europeanRound, c.tiesBefore + 1);
         EXPECT_EQ(m.Label2[1].caption(), tie);
-        EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch.matchday), tie);
+        EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch->matchday), tie);
         EXPECT_EQ(m.Label2[0].caption(), c.competition);
-        EXPECT_EQ(std::string(quindaro::NextMatchKindWord(g.career.nextMatch.kind)), c.competition);
-        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::EuropeanCup);
-        EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 1);
-        EXPECT_DOUBLE_EQ(g.career.match.secondLegsDue.value(), 1.0);
+        EXPECT_EQ(std::string(quindaro::NextMatchKindWord(g.career.nextMatch->kind)), c.competition);
+        EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::EuropeanCup);
+        EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 1);
+        EXPECT_DOUBLE_EQ(g.career.match->secondLegsDue.value(), 1.0);
         EXPECT_TRUE(m.start.visible());
         // The venue is left to the week's alternation.
-        EXPECT_EQ(g.career.nextMatch.venue, quindaro::Venue::Home);
+        EXPECT_EQ(g.career.nextMatch->venue, quindaro::Venue::Home);
     }
 }
 
@@ -250,20 +260,20 @@ TEST(EuropeanScheduling, NoTieOffTheCalendar)
         SCOPED_TRACE(c.name);
         Career t(kAustria, 2);
         auto m = t.match();
-        t.g.career.cups.inEurope = static_cast<std::int16_t>(c.inEurope);
-        t.g.career.runs.european = quindaro::EuropeanRunOf(c.competition);
-        t.g.career.week.matchday = static_cast<std::int16_t>(c.matchday);
-        t.g.career.cups.nextEuropeanMatchday = static_cast<std::int16_t>(c.cu);
-        t.g.career.cups.europeanRound = static_cast<std::int16_t>(c.cu);
-        t.g.career.nextMatch.opponent = "Rival";
-        t.g.career.sheet.ownGoals = 3;
+        t.g.career.cups->inEurope = static_cast<std::int16_t>(c.inEurope);
+        t.g.career.runs->european = quindaro::EuropeanRunOf(c.competition);
+        t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        t.g.career.cups->nextEuropeanMatchday = static_cast<std::int16_t>(c.cu);
+        t.g.career.cups->europeanRound = static_cast<std::int16_t>(c.cu);
+        t.g.career.nextMatch->opponent = "Rival";
+        t.g.career.sheet->ownGoals = 3;
         t.g.showMatchSheet();
         quindaro::ScheduleEuropeanMatch(t.g);
-        EXPECT_EQ(t.g.career.cups.nextEuropeanMatchday, c.cu);
-        EXPECT_EQ(t.g.career.cups.europeanRound, c.cu);
-        EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
-        EXPECT_EQ(t.g.career.cycle.specialMatchThisWeek, 0);
-        EXPECT_EQ(t.g.career.nextMatch.opponent, "Rival");
+        EXPECT_EQ(t.g.career.cups->nextEuropeanMatchday, c.cu);
+        EXPECT_EQ(t.g.career.cups->europeanRound, c.cu);
+        EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::League);
+        EXPECT_EQ(t.g.career.cycle->specialMatchThisWeek, 0);
+        EXPECT_EQ(t.g.career.nextMatch->opponent, "Rival");
         EXPECT_EQ(m.ownScore.caption(), c.goalsReset ? "0" : "3");
     }
 }

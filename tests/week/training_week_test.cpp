@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "state/week_cycle.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
@@ -69,7 +70,7 @@ TEST(TrainingWeek, TheWeekOpensAfterTheMatchLoad)
         t.finishWeek();
         t.playWeek();
         testing_support::SetLineUp(t.g, "alineado");
-        t.g.career.cycle.weeksOut = static_cast<std::int16_t>(c.out);
+        t.g.career.cycle->weeksOut = static_cast<std::int16_t>(c.out);
         testing_support::PlantSkill(g, 5, 22);  // 20 after the match: 2 points
         quindaro::Training(g).bonusPoints = 3;
         t.finishWeek(1, 1);

@@ -11,6 +11,9 @@
 #include "career/league_files.h"
 #include "career/season_calendar.h"
 #include "frame/framed_screen.h"
+#include "state/cups.h"
+#include "state/league.h"
+#include "state/match_week.h"
 #include "support/framed_screens.h"
 #include "support/game_rig.h"
 #include "support/match_parts.h"
@@ -46,8 +49,8 @@ struct Career {
         g.mainFrame().show();
         rig.messages.clear();
         // The league alone unless a test enters the cups.
-        g.career.cups.inCup = 0;
-        g.career.cups.inEurope = 0;
+        g.career.cups->inCup = 0;
+        g.career.cups->inEurope = 0;
     }
 
     int last() { return g.session.lastTeamIndex; }
@@ -90,7 +93,7 @@ struct Career {
             schedulingDraws.clear();
             return;
         }
-        const int c = g.career.week.matchday;
+        const int c = g.career.week->matchday;
         const bool qualifier = IsQualifierDay(c);
         if (qualifier || quindaro::calendar::IsOneOf(quindaro::calendar::kFriendlyMatchdays, c)) {
             rig.platform.random.push({kNotCalledUp});
@@ -106,7 +109,7 @@ struct Career {
     void finishWeek(int own = 0, int other = 0, const std::vector<double>& pairDraws = {});
 
     // Season order row of the own club.
-    int ownRow() { return last() - g.career.league.clubRow; }
+    int ownRow() { return last() - g.career.league->clubRow; }
 };
 
 }  // namespace week_testing

@@ -10,6 +10,20 @@
 
 #include <string>
 
+#include "state/cups.h"
+#include "state/fixture.h"
+#include "state/league.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/national_team.h"
+#include "state/news.h"
+#include "state/next_match.h"
+#include "state/private_life.h"
+#include "state/record.h"
+#include "state/score.h"
+#include "state/week_cycle.h"
 #include "support/national_words.h"
 #include "career/season_calendar.h"
 #include "game/stored_words.h"
@@ -36,7 +50,7 @@ TEST(WeeklyCycle, RatingsBackIntoRange)
     } cases[] = {{"21", "20"}, {"-21", "-20"}, {"20", "20"}, {"-20", "-20"}, {"7", "7"}, {"-35", "-20"}};
     for (const Case& c : cases) {
         Career t(6, 2);
-        auto& record = t.g.career.record;
+        auto& record = *t.g.career.record;
         for (int* r : {&record.coach, &record.fans, &record.nationalCoach, &record.press}) {
             *r = static_cast<int>(platform::val(c.before));
         }
@@ -60,14 +74,14 @@ TEST(WeeklyCycle, VenueAlternatesUntilTheNewsPageSetsIt)
         Career t(6, 2);
         auto m = t.match();
         testing_support::SetVenue(t.g, c.venue);
-        t.g.career.match.chances = 2;
+        t.g.career.match->chances = 2;
         m.chanceOutcome.setCaption("gol");
-        t.g.career.week.playerGoals = 2;
+        t.g.career.week->playerGoals = 2;
         quindaro::ResetMatchCounters(t.g);
-        EXPECT_EQ(std::string(quindaro::VenueWord(t.g.career.nextMatch.venue)), c.next) << c.venue;
-        EXPECT_EQ(t.g.career.match.chances, 0);
+        EXPECT_EQ(std::string(quindaro::VenueWord(t.g.career.nextMatch->venue)), c.next) << c.venue;
+        EXPECT_EQ(t.g.career.match->chances, 0);
         EXPECT_EQ(m.chanceOutcome.caption(), "");
-        EXPECT_EQ(t.g.career.week.playerGoals, 0);
+        EXPECT_EQ(t.g.career.week->playerGoals, 0);
     }
 }
 
@@ -79,43 +93,43 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     t.playWeek();
     t.finishWeek();
     t.playWeek();
-    EXPECT_TRUE(g.career.cycle.prepared);
+    EXPECT_TRUE(g.career.cycle->prepared);
     m.MoodImage(6).show();
     m.Image1.hide();
-    g.career.match.kickoffDone = 1;
-    g.career.match.minuteTwips = 11070;
-    g.career.match.nextMinute = 90;
+    g.career.match->kickoffDone = 1;
+    g.career.match->minuteTwips = 11070;
+    g.career.match->nextMinute = 90;
     m.chanceSide.setCaption("Club");
-    g.career.match.yellowCards = 1;
-    g.career.sheet.extraTime = true;
+    g.career.match->yellowCards = 1;
+    g.career.sheet->extraTime = true;
     g.showMatchSheet();
-    g.career.sheet.breakPhase = quindaro::MatchSheetState::Break::ExtraTime;
+    g.career.sheet->breakPhase = quindaro::MatchSheetState::Break::ExtraTime;
     g.betweenPeriodsScreen->ShowPhase();
-    g.career.week.wentToPenalties = true;
-    g.career.life.health = Health::Suspended;
+    g.career.week->wentToPenalties = true;
+    g.career.life->health = Health::Suspended;
     t.finishWeek(2, 0);
-    EXPECT_EQ(g.career.match.kickoffDone, 0);
+    EXPECT_EQ(g.career.match->kickoffDone, 0);
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(m.MoodImage(k).visible(), k == 1) << k;
     EXPECT_EQ(m.Image8.widthTwips(), 15);
-    EXPECT_EQ(g.career.match.nextMinute, 0);
+    EXPECT_EQ(g.career.match->nextMinute, 0);
     EXPECT_EQ(m.chanceSide.caption(), "");
-    EXPECT_EQ(g.career.match.yellowCards, 0);
+    EXPECT_EQ(g.career.match->yellowCards, 0);
     EXPECT_EQ(m.Label2[9].caption(), "45");
     EXPECT_EQ(m.Label2[11].caption(), "90");
     EXPECT_EQ(g.betweenPeriodsScreen->Label5.caption(), "Descanso");
-    EXPECT_FALSE(g.career.week.wentToPenalties);
-    EXPECT_FALSE(g.career.cycle.prepared);
+    EXPECT_FALSE(g.career.week->wentToPenalties);
+    EXPECT_FALSE(g.career.cycle->prepared);
     EXPECT_TRUE(quindaro::Training(g).open);
-    EXPECT_EQ(g.career.life.health, Health::Fit);
-    EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
+    EXPECT_EQ(g.career.life->health, Health::Fit);
+    EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 0);
 
     // A player still out keeps his status and the training stays shut.
     t.playWeek();
-    g.career.cycle.weeksOut = 2;
-    g.career.life.health = Health::Injured;
+    g.career.cycle->weeksOut = 2;
+    g.career.life->health = Health::Injured;
     testing_support::PlantTrainingOpen(g, false);
     t.finishWeek();
-    EXPECT_EQ(g.career.life.health, Health::Injured);
+    EXPECT_EQ(g.career.life->health, Health::Injured);
     EXPECT_FALSE(quindaro::Training(g).open);
 }
 
@@ -128,21 +142,21 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     auto m = t.match();
     t.playWeek();
     ASSERT_EQ(m.Command1.caption(), quindaro::kStartInterCup);
-    t.g.career.cups.cupTiesWon = 2;
-    t.g.career.cups.europeanTies = 1;
-    g.career.record.coach = 25;
-    const std::string headline = g.career.news.headline;
+    t.g.career.cups->cupTiesWon = 2;
+    t.g.career.cups->europeanTies = 1;
+    g.career.record->coach = 25;
+    const std::string headline = g.career.news->headline;
     testing_support::PlantTrainingOpen(g, false);
     t.rig.platform.random.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});  // the cup's draw
     m.Command1.click();
-    EXPECT_EQ(t.g.career.week.matchday, 0);
-    EXPECT_EQ(t.g.career.cups.cupTiesWon, 0);
-    EXPECT_EQ(t.g.career.cups.europeanTies, 0);
-    EXPECT_EQ(std::to_string(g.career.record.coach), "20");
+    EXPECT_EQ(t.g.career.week->matchday, 0);
+    EXPECT_EQ(t.g.career.cups->cupTiesWon, 0);
+    EXPECT_EQ(t.g.career.cups->europeanTies, 0);
+    EXPECT_EQ(std::to_string(g.career.record->coach), "20");
     EXPECT_TRUE(quindaro::Training(g).open);
-    EXPECT_FALSE(g.career.cycle.prepared);
+    EXPECT_FALSE(g.career.cycle->prepared);
     EXPECT_FALSE(g.newsPage.object().isVisible());
-    EXPECT_EQ(g.career.news.headline, headline);
+    EXPECT_EQ(g.career.news->headline, headline);
     auto& cup = *g.interCupScreen;
     EXPECT_EQ(g.stage().activeForm(), &cup);
     EXPECT_EQ(cup.tournamentName.caption(), "Copa Inter");
@@ -157,7 +171,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     // The next press is the season's first week, and the button does not
     // lead into the cup again.
     t.finishWeek();
-    EXPECT_EQ(t.g.career.week.matchday, 1);
+    EXPECT_EQ(t.g.career.week->matchday, 1);
     EXPECT_TRUE(g.newsPage.object().isVisible());
     EXPECT_NE(m.Command1.caption(), quindaro::kStartInterCup);
     t.playWeek();
@@ -179,34 +193,34 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
         t.playWeek();
         t.finishWeek(1, 1);
     }
-    ASSERT_EQ(t.g.career.week.matchday, 6);
-    const std::string opponent = g.career.nextMatch.opponent;
+    ASSERT_EQ(t.g.career.week->matchday, 6);
+    const std::string opponent = g.career.nextMatch->opponent;
 
     // After league matchday 6 a scheduling phase sets the week's cup match.
     t.playWeek();
-    g.career.cycle.specialMatchThisWeek = 1;
+    g.career.cycle->specialMatchThisWeek = 1;
     t.finishWeek(1, 1);
-    EXPECT_EQ(t.g.career.week.matchday, 7);
-    EXPECT_EQ(g.career.nextMatch.matchday, 6);
-    EXPECT_EQ(g.career.nextMatch.opponent, opponent);
-    EXPECT_EQ(g.career.cycle.specialMatchThisWeek, 0);
+    EXPECT_EQ(t.g.career.week->matchday, 7);
+    EXPECT_EQ(g.career.nextMatch->matchday, 6);
+    EXPECT_EQ(g.career.nextMatch->opponent, opponent);
+    EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 0);
 
     // The cup match is played; the next press brings the next league
     // matchday, 7, which the cup week did not use.
-    g.career.nextMatch.kind = quindaro::NextMatchKind::Cup;
+    g.career.nextMatch->kind = quindaro::NextMatchKind::Cup;
     t.playWeek();
-    t.g.career.week.kind = quindaro::MatchKind::Cup;
+    t.g.career.week->kind = quindaro::MatchKind::Cup;
     testing_support::SetCompetition(t.g, "Partido de copa");
     t.finishWeek(2, 1);
-    EXPECT_EQ(t.g.career.week.matchday, 7);
-    EXPECT_EQ(t.g.career.week.kind, quindaro::MatchKind::League);
-    EXPECT_EQ(g.career.nextMatch.kind, quindaro::NextMatchKind::League);
-    EXPECT_EQ(g.career.nextMatch.matchday, 7);
+    EXPECT_EQ(t.g.career.week->matchday, 7);
+    EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::League);
+    EXPECT_EQ(g.career.nextMatch->kind, quindaro::NextMatchKind::League);
+    EXPECT_EQ(g.career.nextMatch->matchday, 7);
     EXPECT_EQ(m.Label2[0].caption(), "Jornada");
     EXPECT_EQ(m.Label2[1].caption(), "7");
-    EXPECT_EQ(g.career.nextMatch.opponent,
-              g.career.leagueTable.seasonOrder.names.at(g.career.cycle.leagueOpponentIndex));
-    EXPECT_NE(g.career.nextMatch.opponent, opponent);
+    EXPECT_EQ(g.career.nextMatch->opponent,
+              g.career.leagueTable->seasonOrder.names.at(g.career.cycle->leagueOpponentIndex));
+    EXPECT_NE(g.career.nextMatch->opponent, opponent);
 }
 
 TEST(WeeklyCycle, BreaksWaitForASpecialWeek)
@@ -215,15 +229,15 @@ TEST(WeeklyCycle, BreaksWaitForASpecialWeek)
     auto& g = t.g;
     t.playWeek();
     t.finishWeek();
-    while (t.g.career.week.matchday < 18) {
+    while (t.g.career.week->matchday < 18) {
         t.playWeek();
         t.finishWeek();
     }
     t.playWeek();
-    g.career.cycle.specialMatchThisWeek = 1;  // the counter reaches 19 in a cup week
+    g.career.cycle->specialMatchThisWeek = 1;  // the counter reaches 19 in a cup week
     g.seasonBreakScreen->Command1.setCaption("sin receso");
     t.finishWeek();
-    EXPECT_EQ(t.g.career.week.matchday, 19);
+    EXPECT_EQ(t.g.career.week->matchday, 19);
     EXPECT_EQ(g.seasonBreakScreen->Command1.caption(), "sin receso");
 }
 
@@ -231,7 +245,7 @@ TEST(WeeklyCycle, WeeklyScoreLeavesOutTheTrophyPoints)
 {
     Career t(6, 2);
     auto& g = t.g;
-    auto& score = g.career.score;
+    auto& score = *g.career.score;
     using quindaro::Trophy;
     score.wife = 10;
     score.children = 2.5;  // rounds half to even: 2
@@ -258,7 +272,7 @@ TEST(WeeklyCycle, BestOfEntryOpensFiftyAboveTheLastScore)
     } cases[] = {{349, true}, {350, true}, {351, false}};
     for (const Case& c : cases) {
         Career t(6, 2);
-        auto& score = t.g.career.score;
+        auto& score = *t.g.career.score;
         score.wife = 400;
         score.children = score.fortune = 0;
         score.goals.fill(0);
@@ -295,12 +309,12 @@ TEST(WeeklyCycle, TheVerdictFollowsTheLeagueMatchOfItsMatchday)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Career t(1, 4);  // 20 clubs: the matchday after the verdict's is a league matchday
-        t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
+        t.g.career.nationalTeam->competition = testing_support::CompetitionNamed(c.competition);
         t.playWeek();
         t.finishWeek();
         t.playWeek();
-        t.g.career.week.kind = static_cast<quindaro::MatchKind>(c.kind);
-        t.g.career.week.matchday = static_cast<std::int16_t>(c.counter);
+        t.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
+        t.g.career.week->matchday = static_cast<std::int16_t>(c.counter);
         testing_support::SetRound(t.g, c.header != 0 ? c.header : c.counter);
         t.finishWeek();
         ASSERT_EQ(t.rig.messages.size(), c.verdict ? 1u : 0u);
@@ -320,7 +334,7 @@ TEST(WeeklyCycle, QualificationSeasons)
                  {"Clasificación para la Copa América", true},           {"Mundial", false},
                  {"Eurocopa", false},          {"Copa América", false}};
     for (const Case& c : cases) {
-        t.g.career.nationalTeam.competition = testing_support::CompetitionNamed(c.competition);
+        t.g.career.nationalTeam->competition = testing_support::CompetitionNamed(c.competition);
         EXPECT_EQ(quindaro::IsQualificationSeason(t.g), c.qualification) << c.competition;
     }
 }

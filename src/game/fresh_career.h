@@ -2,7 +2,7 @@
 // A new career: what «Nueva partida» and a load (before the file's lines)
 // start from, as the program's start does.
 
-#include "state/career.h"
+#include "game/career.h"
 
 namespace quindaro {
 

@@ -1,0 +1,83 @@
+#pragma once
+// The sheet of the week's match, as the match screen shows it.
+
+#include <cstdint>
+#include <string>
+
+#include "state/fixture.h"
+
+namespace quindaro {
+
+// The player's part in the week's match, as «Tu situación» on the match
+// screen shows it; saved games keep its word (Form2.aufg).
+enum class LineUpStatus : std::uint8_t {
+    NotYet,          // before the career's first match week
+    LinedUp,
+    OnTheBench,
+    InTheStand,
+    Spectator,       // not in the squad of the national tournament
+    Substituted,
+    NewlyInjured,    // injured in this match
+    NewlySuspended,  // sent off in this match
+    Injured,         // out this week, as his health says
+    Suspended,
+};
+
+// Where the week's match is played, as the match screen heads it; saved
+// games keep its word (Form2.Label2(4)). The next match's Venue, and a
+// state before the first match week and the club cup's own stadium.
+enum class SheetVenue : std::uint8_t { NotYet, Home, Away, EuroCupStadium, WorldCupStadium, ClubCupStadium };
+
+inline SheetVenue SheetVenueOf(Venue v)
+{
+    switch (v) {
+    case Venue::Home: return SheetVenue::Home;
+    case Venue::Away: return SheetVenue::Away;
+    case Venue::EuroCupStadium: return SheetVenue::EuroCupStadium;
+    case Venue::WorldCupStadium: return SheetVenue::WorldCupStadium;
+    }
+    return SheetVenue::NotYet;
+}
+
+// The sheet of the week's match, as the match screen shows it.
+struct MatchSheetState {
+    LineUpStatus lineUp = LineUpStatus::NotYet;
+    SheetVenue venue = SheetVenue::NotYet;
+    // The running match's goals, >= 0: the own side's (saved games keep
+    // them) and the opponent's; a shoot-out adds its penalties.
+    int ownGoals = 0;
+    int opponentGoals = 0;
+    // Own goals minus the opponent's: every step that decides by the score.
+    int goalDifference() const { return ownGoals - opponentGoals; }
+    void clearScore() { ownGoals = opponentGoals = 0; }
+    // Extra time is played: the minute scale ends without its «90».
+    bool extraTime = false;
+
+    // The header: the competition and the number of the match in it (the
+    // league matchday, the cup round, the European tie, the national
+    // team's matchday or the tournament's match), >= 0; 0 before the
+    // season's first league matchday.
+    NextMatchKind competition = NextMatchKind::League;
+    int round = 0;
+    // The two sides, "-" (words::kNoValue) before the first week; the
+    // opponent is "-" too in a week without a rival.
+    std::string ownSide = "-";
+    std::string opponent = "-";
+    // Their strengths as the next-match record gives them: "-" or an empty
+    // line where it had none.
+    RecordStrength ownStrength = RecordStrength::Of(0);
+    RecordStrength opponentStrength = RecordStrength::Of(0);
+
+    // The break the screen between the periods heads and its button goes
+    // on from: half-time, the minute-70 check, extra time, the second leg
+    // at once, the penalty shoot-out.
+    enum class Break : std::uint8_t { HalfTime, FinalPhase, ExtraTime, SecondLeg, ShootOut };
+    Break breakPhase = Break::HalfTime;
+    // The shoot-out's totals, the goals with the penalties, >= 0: drawn
+    // with the shoot-out, the final score once its button is pressed.
+    int shootOutOwn = 0;
+    int shootOutOpponent = 0;
+    bool operator==(const MatchSheetState&) const = default;
+};
+
+}  // namespace quindaro

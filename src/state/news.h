@@ -1,0 +1,40 @@
+#pragma once
+// The week's news page and the press screen.
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace quindaro {
+
+// The week's news page (erg), line by line as saved games keep them. A
+// career's news start with the set-up (life/news.h): the signing of its
+// player, a quiet week, no finance or sport news.
+struct NewsState {
+    std::string paper;     // the paper's title: the sports paper, or the national one in national weeks (Label2(0))
+    std::string headline;  // the week's headline: a report's names and score (ueber)
+    std::string lead;      // the first line under it: the player's goals (spa)
+    std::string lead2;     // the second: how the player played, the scorers (spaz)
+    // The private news: the line that opens it (frau), the name of the
+    // woman who proposed in a proposal's week, and the rest (priv).
+    std::string privateOpening;
+    std::string privateNews;
+    bool proposal = false;  // a woman proposed this week: the page offers the marriage (Command1)
+    // The finance and the sport news of the week; none is kept as «No hay
+    // noticias» (fin, sportl).
+    std::optional<std::string> finance;
+    std::optional<std::string> sport;
+    bool operator==(const NewsState&) const = default;
+};
+
+// The press screen (Form7): what the player may still say to the press
+// this half season, and the report of what he said last.
+struct PressState {
+    // By statement: 0 the resignation from the national team (or taking it
+    // back), 1..4 the coach and the fans, 5 the television; each once a half.
+    std::array<bool, 6> open{true, true, true, true, true, true};
+    std::string report;  // the press's answer to the last statement; empty at each half's start
+    bool operator==(const PressState&) const = default;
+};
+
+}  // namespace quindaro

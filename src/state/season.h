@@ -1,0 +1,86 @@
+#pragma once
+// The season's titles and the season break.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quindaro {
+
+// The season's titles as the title screen shows them: the player's league
+// and the cups, the clubs promoted and relegated, and the summer's national
+// tournament. Saved games do not hold them: a load or a new career starts
+// without any. A title not decided yet is empty.
+struct SeasonTitlesState {
+    std::string champion;         // the league's champion (tme)
+    std::string cupWinner;        // the national cup's winner (tpo)
+    std::string championsLeague;  // the Champions League's winner (tch)
+    std::string uefaCup;          // the UEFA Cup's winner (tue)
+    std::string playerOfTheYear;  // (tfu)
+    std::string topScorer;        // the league's top scorer (ttor)
+    // The clubs promoted and relegated in the player's league (tauf, tab),
+    // or the words for none («ningún equipo ascendido/descendido»).
+    std::array<std::string, 3> promoted, relegated;
+    // The national tournament closed this summer: its name and winner,
+    // shown from its end to the season start (weltu, welt).
+    std::string tournament, tournamentWinner;
+    bool tournamentShown = false;
+    bool startOpen = true;     // the button may start the season: once per season end
+    bool careerEnded = false;  // the button ends the career instead of starting a season
+
+    // The other leagues' outcome, rolled each time the title screen comes
+    // up: per league country (in league-country order) a row of its world
+    // league's clubs, kNoClub for none. The season start turns the world
+    // leagues over by them.
+    static constexpr int kNoClub = 100;
+    std::array<int, 10> championRow{}, cupWinnerRow{};
+    std::array<int, 10> relegatedRow1{}, relegatedRow2{}, relegatedRow3{};
+    std::array<int, 10> promotedRow1{}, promotedRow2{}, promotedRow3{};
+    bool operator==(const SeasonTitlesState&) const = default;
+};
+
+// The board's verdict at a break, by the goals of the season so far: the
+// break screen shows its words (with the new weekly salary where the
+// salary changes).
+enum class BoardVerdictKind {
+    None,          // nothing said yet, or the season's close has dealt with it
+    NotSatisfied,  // not satisfied, the salary stays at the bottom
+    Cut,           // not satisfied, the salary goes one level down
+    Weak,          // weak, the salary stays
+    Raise,         // very content, one level up
+    Content,       // very content, already at the top
+    RaiseTwo,      // thrilled, two levels up
+    RaiseToNine,   // thrilled, up to the top level
+    Thrilled,      // thrilled, already at the top
+};
+
+// The season break: the board's verdict, the transfer offer on the break
+// screen and the move it leads to. A new career or a loaded one starts
+// without them (state/fresh_career.h), as the break screen starts afresh.
+struct SeasonBreakState {
+    BoardVerdictKind verdict = BoardVerdictKind::None;
+    // 1 = the board's second chance is used (letztechance), 0 before;
+    // saved games hold it.
+    std::int16_t lastChance = 0;
+    // The offer standing on the screen: the club, its strength as the
+    // league lists it (a whole number as text) and whether one stands.
+    bool hasOffer = false;
+    std::string offerClub;
+    std::string offerStrength;
+    // The offer brings a salary step when taken.
+    bool salaryStep = false;
+    // The league country of the flag clicked for the offer; empty = the
+    // own league's offer.
+    std::string offerCountry;
+    int offerTierOffset = 0;  // rows taken off the offer row for that country, 0..10
+    // An offer was accepted in this break (wechsleja), and the club that
+    // takes the player next season (veralt); empty = none.
+    bool accepted = false;
+    std::string newClub;
+    // The own club's strength as text (starke), kept while other matches use
+    // the record's; the break screen restarting keeps it.
+    std::string ownStrength;
+    bool operator==(const SeasonBreakState&) const = default;
+};
+
+}  // namespace quindaro

@@ -1,0 +1,57 @@
+#pragma once
+// The week's training, as the training screen shows it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "state/player.h"
+
+namespace quindaro {
+
+// The week's training: the points, their allotment, the values the run
+// gives and the coach's word, as the training screen shows them. A fresh
+// training screen (a new career, a loaded game) starts the shown part
+// afresh, as its load does.
+struct TrainingState {
+    // The career's first week has run (StartTraining); a fresh career's has not.
+    bool started = false;
+    // What the last count of the allotment read; the run trains by these.
+    std::int16_t startFitness = 0;    // fitness the set-up chose (efit), 10..100
+    std::int16_t pointsCounted = 0;   // the week's training points at the last count (tottrain)
+    std::int16_t firstWeekBonus = 0;  // bonus points of the first week (bonusp)
+    // Points allotted to shot power, speed, instinct, cleverness and set
+    // pieces at the last count (tschuss, tschnell, ttor, tclever, tstandart),
+    // and their sum (tfit), the points spent, which tires the player.
+    std::array<std::int16_t, kTrainableSkills> allotmentCounted{};
+    std::int16_t spentCounted = 0;
+    std::int16_t gain = 0;  // what the five skills gained in the last run (dif); the coach judges it
+
+    // The values after the week's training, by Skill (nT); the week's match
+    // makes them the skills. Shown after a run, heading and each row.
+    std::array<int, kSkillCount> trained{};
+    bool trainedShown = false;
+    std::array<bool, kSkillCount> trainedRowShown{};
+    // Points of the week: by the fitness (punkte 7), the bonus (bonus 0),
+    // their sum the training points (train); each allotted to skills 0..4
+    // (Label5 0..4) and those still free (Label5 5, below 0 once the week's
+    // points fall under the allotment).
+    int conditionPoints = 0;
+    int bonusPoints = 0;
+    int weekPoints = 0;
+    std::array<int, kTrainableSkills> allotted{};
+    int freePoints = 0;
+    bool open = true;  // the week's training has still to run
+    std::array<bool, kTrainableSkills> allotmentOpen{true, true, true, true, true};  // each allotment may change
+    // «¿Tirarse en el partido?»: not answered yet, yes (he dives in
+    // matches, penalties may come of it), no.
+    enum class Dive : std::uint8_t { Unanswered, Yes, No };
+    Dive dive = Dive::Unanswered;
+    // The coach's word on the run, or his waiting word; saved games keep
+    // the text. His picture shows while he judges a run.
+    std::string coachComment;
+    bool coachShown = false;
+    bool operator==(const TrainingState&) const = default;
+};
+
+}  // namespace quindaro
