@@ -103,7 +103,13 @@ void CloseInterCup(Game& g)
     g.career.cups->seasonStart = CupsState::Start::AfterClubCup;
     match.ShowSeasonStart();
 
-    g.career.sheet->competition = NextMatchKind::League;
+    // Until the first week is drawn the sheet holds no match: the cup's
+    // last opponent and its number are not the league's.
+    MatchSheetState& sheet = *g.career.sheet;
+    sheet.competition = NextMatchKind::League;
+    sheet.round = 0;
+    sheet.opponent = words::kNoValue;
+    sheet.clearScore();
     match.ShowSheet();
     g.career.nextMatch->ownStrength = StrengthOf(cup.sideStrength);
     // The next tournament starts with the own side in it.

@@ -378,6 +378,8 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
 {
     CupEnd t("Alemania", true, "3", "2");
     t.g.career.nationalTeam->goesOn = 0;
+    t.g.career.sheet->opponent = "U36";  // the cup's last match
+    t.g.career.sheet->round = 3;
     t.next();
     auto& g = t.g;
     auto& news = *g.newsPage;
@@ -390,6 +392,9 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     auto& m = t.m;
     EXPECT_EQ(g.career.week->matchday, 0);
     EXPECT_EQ(m.Label2[0].caption(), "Jornada");
+    // no match on the sheet until the first week: not the cup's last rival
+    EXPECT_EQ(g.career.sheet->round, 0);
+    EXPECT_EQ(m.Label2[4].shownText(), "No hay partido esta semana");
     EXPECT_EQ(g.career.nationalTeam->goesOn, 1);  // the next tournament starts with the club in it
     EXPECT_TRUE(m.isVisible());
     EXPECT_TRUE(m.Command1.visible());
