@@ -43,7 +43,7 @@ std::string MatchdayHeading(NextMatchKind competition, int round, std::string_vi
     case NextMatchKind::League: return "Jornada " + platform::numText(round);
     case NextMatchKind::Cup:
         if (round <= 0) break;
-        return isFinal(calendar::kCupDrawMatchdays.size()) ? "Copa: final" : "Copa: ronda " + platform::numText(round);
+        return isFinal(calendar::kCupDrawMatchdays.size()) ? "Copa: final" : "Copa: " + platform::numText(round) + ".ª ronda";
     case NextMatchKind::ChampionsLeague:
     case NextMatchKind::UefaCup: {
         const std::string name = KeptWordOf(competition);

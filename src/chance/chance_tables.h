@@ -88,7 +88,7 @@ struct Situation {
 };
 
 inline constexpr const char* kFreeKickTitle = "Tiro libre";
-inline constexpr const char* kFreeKickText = "Una excelente posición para un tiro libre: preparas el balón para tu tiro.";
+inline constexpr const char* kFreeKickText = "Falta en una posición excelente: colocas el balón.";
 inline constexpr const char* kScoringTitle = "Ocasión de gol";
 inline constexpr const char* kScoringText =
     "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Confía en tu instinto goleador.";
@@ -148,7 +148,7 @@ inline constexpr PassTable kChipPass{kClevernessSkill, 60, "Tu pase es demasiado
                                      "La afición se enfada.", true, "Excelente pase picado.",
                                      "Tu compañero marca. ¡Gooool!", "¡Gol después de tu pase!",
                                      "Tu compañero desperdicia la ocasión."};
-inline constexpr DashTable kBreakaway{"Entras regateando al área", "Entras al área por la banda.", 72,
+inline constexpr DashTable kBreakaway{"Te vas por la banda", "Entras al área por la banda.", 72,
                                       "Un defensa te derriba.", "El entrenador se enfada: tenías que haber pasado el balón.",
                                       false, "Te quitas de encima al defensa; aún te queda el portero.",
                                       "El portero lo evita con un reflejo excelente.", true,

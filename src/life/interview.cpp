@@ -98,7 +98,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "¡Para mí, el equipo es lo primero!", "¡La selección nacional es lo más importante para mí!"};
     default:
         return {"Ahora tienes " + platform::counted(age, platform::nouns::kYear) +
-                    ". ¿Qué harás cuando tengas 42?",
+                    ". ¿Qué harás cuando tengas 42 años?",
                 "Jugaré al fútbol como profesional. ¿Qué otra cosa podría hacer?", "Me veo como entrenador."};
     }
 }

@@ -12,7 +12,7 @@ namespace quindaro {
 using platform::numText;
 using platform::val;
 
-std::string MoneyText(double amount) { return platform::shownAmount(numText(amount)) + " €"; }
+std::string MoneyText(double amount) { return platform::shownAmount(numText(amount)) + " " + std::string(kEuro); }
 
 std::string TooLittleMoney(std::string_view what, double price, double bank)
 {

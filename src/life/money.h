@@ -23,6 +23,8 @@ inline constexpr double kMostSharesHeld = 2500000;
 // An amount of money as a sentence or a price shows it, decimals kept and
 // the euro sign after a blank: "1.002,7 €".
 std::string MoneyText(double amount);
+// The euro sign, as amounts of money show it after a blank.
+inline constexpr std::string_view kEuro = "€";
 
 // Why a payment was refused, with the two numbers compared: `what` says
 // the price ("Esta compra cuesta"), then the money in the bank: «Esta

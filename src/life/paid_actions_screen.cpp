@@ -45,6 +45,7 @@ void PaidActionsScreen::design()
     layout::label(Label1, 40, 70, 200, "Dinero en el banco:", 12, true);
     layout::label(bankBalance, 250, 70, 160, "0", 12, true);
     bankBalance.setShowsAmount(true);
+    bankBalance.setAmountUnit(kEuro);
     // What the last purchase brought, on the card beside the balance.
     layout::text(Label2, 548, 24, 372, 84, std::string(kPaidActionsWaiting), platform::Font{"Arial", 10, true},
                  colors::kInk);

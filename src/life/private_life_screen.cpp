@@ -20,7 +20,6 @@
 #include "life/share_depot_screen.h"
 #include "life/shop.h"
 #include "platform/counts.h"
-#include "life/money.h"
 #include "platform/text.h"
 #include "state/money.h"
 #include "state/private_life.h"
@@ -97,7 +96,7 @@ void PrivateLifeScreen::designMoney()
         value.setShowsAmount(true);
     };
     layout::heading(Label1[0], 40, 168, 240, "Finanzas");
-    layout::label(Label1[10], kValueX, 204, kValueW, "EUR", 10, true, kText);
+    layout::label(Label1[10], kValueX, 204, kValueW, std::string(kEuro), 10, true, kText);
     Label1[10].setAlignment(platform::Align::Right);
     row(2, "Sueldo por semana", Label1[6], "750", 230);
     // What the coach costs this week; his price stands in the caption.
@@ -113,7 +112,7 @@ void PrivateLifeScreen::designButtons()
 {
     layout::button(Command1[0], kButtonX, 206, kButtonW, 28, "Ir al casino");
     Check1.move(kButtonX + 4, 240, kButtonW - 4, 24);
-    Check1.setCaption("Contratar");
+    Check1.setCaption("Contratar entrenador");
     Check1.setFont(platform::Font{"Arial", 10, true});
     Check1.setForeColor(colors::kInk);
     Check1.setTransparent(true);

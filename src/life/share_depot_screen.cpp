@@ -64,10 +64,12 @@ void ShareDepotScreen::design()
     layout::label(Label1[4], 40, 66, 190, "Valor de tus acciones:", 11, true);
     layout::label(sharesValue, 230, 66, 120, "", 11, true, colors::kValueRed);
     sharesValue.setShowsAmount(true);
+    sharesValue.setAmountUnit(kEuro);
     sharesValue.setAlignment(platform::Align::Right);
     layout::label(bankCaption, 40, 92, 190, "Dinero en el banco:", 11, true);
     layout::label(bankBalance, 230, 92, 120, "", 11, true, colors::kValueRed);
     bankBalance.setShowsAmount(true);
+    bankBalance.setAmountUnit(kEuro);
     bankBalance.setAlignment(platform::Align::Right);
     layout::button(Command3, 824, 44, 160, 40, "Volver");
 
@@ -102,6 +104,7 @@ void ShareDepotScreen::design()
         value(currentPrice[i], 402, true);
         value(highestPrice[i], 432, false);
         value(lowestPrice[i], 462, false);
+        for (platform::Label* price : {&currentPrice[i], &highestPrice[i], &lowestPrice[i]}) price->setAmountUnit(kEuro);
     }
 }
 

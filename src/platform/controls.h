@@ -180,6 +180,9 @@ public:
     // shows it with a point between thousands (shownAmount).
     bool showsAmount() const;
     void setShowsAmount(bool a);
+    // The unit shown after a shown amount, a blank between ("1.500 €");
+    // none unless set.
+    void setAmountUnit(std::string_view unit);
     // A caption the game keeps for a value not known yet (such as "-"):
     // while the label holds it, the screen shows nothing.
     void setBlankFor(std::string_view kept);
@@ -197,6 +200,7 @@ private:
         align_ = Align::Left;
         wrap_ = true;
         amount_ = false;
+        unit_.clear();
         blankFor_.clear();
         instead_.reset();
     }
@@ -204,6 +208,7 @@ private:
     Align align_ = Align::Left;
     bool wrap_ = true;
     bool amount_ = false;
+    std::string unit_;
     std::string blankFor_;
     std::optional<std::string> instead_;
 };

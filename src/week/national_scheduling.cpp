@@ -183,7 +183,7 @@ void JudgeNationalQualification(Game& g)
                                                   {"no suma ningún punto", "", "suma #"});
     if (national.qualifierPoints >= 9) {
         ShowMessage(g,
-                    "La selección " + points + " en la fase de clasificación y se clasifica.",
+                    "La selección " + points + " en la fase de clasificación y sella su pase.",
                     "Clasificación", 6);
         national.qualification = Qualification::Qualified;
     } else {

@@ -169,7 +169,7 @@ TEST(SeasonScreen, DesignState)
 }
 
 // The league's match is kept as Spain counts it and shown in one text,
-// «Jornada 36»; a cup tie by its round, «Copa: ronda 2», or its final; a
+// «Jornada 36»; a cup tie by its round, «Copa: 2.ª ronda», or its final; a
 // European tie by its name, its final said; every other match by its own
 // name, a qualifier as «Partido de clasificación», the summer club cup as
 // its league names it. No number stands in a box of its own. Before the
@@ -191,7 +191,7 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
                  {"Celta", "Jornada", "libre", "", ""},
                  {"-", "Jornada", "36", "", ""},
                  {"Celta", "Partido de copa", "0", "Partido de copa", ""},
-                 {"Celta", "Partido de copa", "2", "Copa: ronda 2", ""},
+                 {"Celta", "Partido de copa", "2", "Copa: 2.ª ronda", ""},
                  {"Celta", "Partido de copa", "6", "Copa: final", ""},
                  {"", "Partido de copa", "2", "", ""},
                  {"Ajax", "Liga de Campeones", "3", "Liga de Campeones", ""},

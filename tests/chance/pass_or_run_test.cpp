@@ -192,7 +192,7 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         EXPECT_FALSE(pair[0].visible());
         EXPECT_FALSE(pair[1].visible());
         EXPECT_EQ(cs.situationCode, c.row);
-        EXPECT_EQ(cs.situationTitle.caption(), wing ? "Entras regateando al área" : "Superas la trampa del fuera de juego");
+        EXPECT_EQ(cs.situationTitle.caption(), wing ? "Te vas por la banda" : "Superas la trampa del fuera de juego");
         EXPECT_EQ(cs.situationText.caption(), wing ? "Entras al área por la banda." : "Arrancas a toda velocidad.");
         EXPECT_EQ(cs.firstResult.caption(), "");
         const char* past = wing ? "Te quitas de encima al defensa; aún te queda el portero."

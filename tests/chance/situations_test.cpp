@@ -27,7 +27,7 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
         bool zones;
         Pair pair;
     };
-    const char* freeKick = "Una excelente posición para un tiro libre: preparas el balón para tu tiro.";
+    const char* freeKick = "Falta en una posición excelente: colocas el balón.";
     const char* scoring =
         "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Confía en tu instinto goleador.";
     const char* cross = "Estás en la posición perfecta. Usa tu instinto goleador y marca.";

@@ -91,12 +91,12 @@ TEST(PrivateLife, FixedCaptions)
         int index;
         const char* text;
     } rows[] = {{0, "Finanzas"},      {1, "Vida privada"},        {2, "Sueldo por semana"}, {3, "Dinero en el banco"},
-                {4, "Bienes"}, {5, "Patrimonio"},    {10, "EUR"},               {13, "años"},
+                {4, "Bienes"}, {5, "Patrimonio"},    {10, "€"},               {13, "años"},
                 {14, "Hijos:"},       {17, "Entrenador personal\n(700 € por semana)"},
                 {19, "Tarjetas amarillas"}, {20, "Estado"}, {23, "Valor de las acciones"}};
     for (const auto& r : rows) EXPECT_EQ(life.Label1[r.index].caption(), r.text) << r.index;
     EXPECT_EQ(life.moodCaption[1].caption(), "Ánimo:");
-    EXPECT_EQ(life.Check1.caption(), "Contratar");
+    EXPECT_EQ(life.Check1.caption(), "Contratar entrenador");
     EXPECT_EQ(life.Check2.caption(), "Inversión arriesgada");
     EXPECT_EQ(life.Command1[0].caption(), "Ir al casino");
     EXPECT_EQ(life.Command2.caption(), "Bolsa");

@@ -228,8 +228,8 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
         {masculine, 7,
          "Eres uno de los jugadores favoritos de los aficionados del Real Almadrén. ¿De dónde viene esta "
          "popularidad?"},
-        {facts, 15, "Ahora tienes 24 años. ¿Qué harás cuando tengas 42?"},
-        {facts, 16, "Ahora tienes 24 años. ¿Qué harás cuando tengas 42?"},
+        {facts, 15, "Ahora tienes 24 años. ¿Qué harás cuando tengas 42 años?"},
+        {facts, 16, "Ahora tienes 24 años. ¿Qué harás cuando tengas 42 años?"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(quindaro::AskInterviewQuestion(c.question, c.facts).question, c.text) << c.question;

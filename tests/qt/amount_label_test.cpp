@@ -31,8 +31,8 @@ TEST(AmountLabels, ShowAThousandsPointAndKeepThePlainNumber)
         {&g.privateLifeScreen->Label1[7], "12000.5", "12.000,5"},   // the bank account
         {&g.privateLifeScreen->Label1[9], "-3000", "-3.000"},       // the fortune
         {&g.privateLifeScreen->Label1[15], "1000", "1000"},         // the children: no amount
-        {&g.shareDepotScreen->bankBalance, "250000", "250.000"},            // the depot's cash
-        {&g.paidActionsScreen->bankBalance, "7000", "7.000"},            // the paid actions' balance
+        {&g.shareDepotScreen->bankBalance, "250000", "250.000 €"},          // the depot's cash, in euros
+        {&g.paidActionsScreen->bankBalance, "7000", "7.000 €"},          // the paid actions' balance
         {&g.casinoScreen->Label1[7], "-100000", "-100.000"},  // the casino's total
     };
     for (const auto& c : cases) {

@@ -271,9 +271,9 @@ TEST(QualificationVerdict, NinePointsQualify)
         const char* state;
         const char* coach;
     } cases[] = {
-        {"9", "La selección suma 9 puntos en la fase de clasificación y se clasifica.",
+        {"9", "La selección suma 9 puntos en la fase de clasificación y sella su pase.",
          "conseguida", "-4"},
-        {"12", "La selección suma 12 puntos en la fase de clasificación y se clasifica.",
+        {"12", "La selección suma 12 puntos en la fase de clasificación y sella su pase.",
          "conseguida", "-4"},
         {"8",
          "La selección suma 8 puntos en la fase de clasificación y queda eliminada. El seleccionador ha sido "
