@@ -370,7 +370,7 @@ bool ChanceScreen::SubstitutionDue()
 void ChanceScreen::Substitute()
 {
     const int fans = g_.career.record->fans;
-    std::string reaction = fans >= 3      ? "¡La afición te anima con entusiasmo!"
+    std::string reaction = fans >= 3      ? "¡La afición te despide con una gran ovación!"
                            : g_.career.week->playerGoals >= 1 ? "La afición te aplaude con cariño."
                                         : "La afición te pita.";
     if (fans >= 10) {

@@ -61,7 +61,7 @@ void CasinoScreen::design()
     Command1[1].hide();
 
     // The result block on the right: captions, each with its value below.
-    const char* captions[3] = {"Apuesta:", "Ganancia:", "Total:"};
+    const char* captions[3] = {"Apuesta:", "Resultado:", "Total:"};
     for (int k = 0; k < 3; ++k) {
         layout::label(Label1[2 + k], 744, 170 + 110 * k, 200, captions[k], 14, true, colors::kText, 26);
         layout::label(Label1[5 + k], 744, 200 + 110 * k, 200, "Total:", 20, true, colors::kValueRed, 34);

@@ -29,7 +29,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 Club + " es un buen equipo. Pero, para crecer como jugador, ¡un cambio siempre es interesante!"};
     case 1:
         return {name + ", ¿qué piensas de los objetivos " + ofClub + " para esta temporada?",
-                "Este año tenemos un gran equipo. Estoy convencido de que cumpliremos con las expectativas de los "
+                "Este año tenemos un gran equipo. Estoy convencido de que cumpliremos las expectativas de los "
                 "aficionados.",
                 "Este año estamos en una etapa de transición. Necesitamos ajustar nuestras expectativas."};
     case 2:

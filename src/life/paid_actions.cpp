@@ -15,7 +15,7 @@ const PopularityAction PopularityActionTable[5] = {
      {{0.7, 2,
        "La recepción para la prensa ha sido un éxito rotundo. Subes mucho en la estima de la prensa."},
       {0.3, 1, "La recepción para la prensa ha sido un éxito. Subes en la estima de la prensa."},
-      {0.0, 0, "La recepción para la prensa ha sido un fracaso. Tu popularidad no cambia."}},
+      {0.0, 0, "La recepción para la prensa ha sido un fracaso. No subes en la estima de la prensa."}},
      3},
     {"Hacer un pequeño regalo al entrenador",
      5000,

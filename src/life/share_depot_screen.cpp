@@ -28,7 +28,7 @@ struct Share {
 };
 constexpr Share kShares[ShareDepotState::kShares] = {
     {8, "Varelt", 7, "Internet"},
-    {10, "IV Inmuebles", 9, "Inmobiliario"},
+    {10, "IV Inmuebles", 9, "Inmobiliaria"},
     {12, "DDM", 11, "Finanzas"},
     {14, "MMW", 13, "Automoción"},
 };

@@ -37,7 +37,7 @@ inline constexpr PopularityRow kPopularityRows[] = {
     {2990, 15, "Pérdida de balón", kLostBall, kInformation, -1, -1, true},
     {2989, 15, "Pérdida de balón", kLostBall, kSetback, -1, -1, true},
     {2988, 15, "Táctica",
-     "Juegas bien de delantero, aunque te tocaba jugar de centrocampista por la banda. El entrenador se enfada.", kInformation, -1, 0,
+     "Juegas bien de delantero, aunque te tocaba jugar de centrocampista de banda. El entrenador se enfada.", kInformation, -1, 0,
      false},
 };
 

@@ -24,8 +24,8 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Vida privada",
      "Aquí están tu sueldo, tu patrimonio, tu estado civil y tu edad. Con «Ir al casino» apuestas a "
      "rojo o negro. En la «Bolsa» compras y vendes acciones de cuatro empresas de sectores distintos, cuyos "
-     "precios cambian cada semana. Con «Imagen y consejos» pagas actos que mejoran tu imagen o "
-     "consejos de leyendas del fútbol. Un entrenador personal mejora tu estado físico. Los coches, las "
+     "precios cambian cada semana. Con «Imagen y consejos» pagas recepciones, regalos y eventos que "
+     "mejoran tu imagen, o los consejos de leyendas del fútbol. Un entrenador personal mejora tu estado físico. Los coches, las "
      "casas, el avión, las joyas y el reloj alegran a tu esposa y conservan todo su valor en tu patrimonio.",
      9},
     {"Periódico",

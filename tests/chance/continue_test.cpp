@@ -36,8 +36,8 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
         {3, 0, 0.21, "2", "La afición te pita."},
         {5, 1, kOff, "2", nullptr},                               // one to four goals: from chance 6 on
         {6, 1, kOff, "2", "La afición te aplaude con cariño."},
-        {6, 4, kOff, "3", "¡La afición te anima con entusiasmo!"},
-        {1, 5, kOff, "9", "¡La afición te anima con entusiasmo!"},  // five goals, any chance
+        {6, 4, kOff, "3", "¡La afición te despide con una gran ovación!"},
+        {1, 5, kOff, "9", "¡La afición te despide con una gran ovación!"},  // five goals, any chance
         {1, 5, kOff, "10", kChant},
         {1, 5, kStays, "10", nullptr},
         {6, 0, kOff, "-20", "La afición te pita."},

@@ -164,7 +164,7 @@ TEST(Casino, DesignAndLoad)
     EXPECT_EQ(casino.Label1[0].caption(), "Apuesta:");
     EXPECT_EQ(casino.Label1[1].caption(), "Ha salido:");
     EXPECT_EQ(casino.Label1[2].caption(), "Apuesta:");
-    EXPECT_EQ(casino.Label1[3].caption(), "Ganancia:");
+    EXPECT_EQ(casino.Label1[3].caption(), "Resultado:");
     EXPECT_EQ(casino.Label1[4].caption(), "Total:");
     EXPECT_EQ(casino.Label1[8].caption(), "Rojo o negro");
     EXPECT_EQ(casino.end.caption(), "Volver");

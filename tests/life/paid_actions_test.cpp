@@ -82,7 +82,7 @@ TEST(PaidActions, EachActionByItsDraw)
          "La recepción para la prensa ha sido un éxito. Subes en la estima de la prensa."},
         {0, 0.3, R::Press, "5", "6",
          "La recepción para la prensa ha sido un éxito. Subes en la estima de la prensa."},
-        {0, 0.29, R::Press, "5", "5", "La recepción para la prensa ha sido un fracaso. Tu popularidad no cambia."},
+        {0, 0.29, R::Press, "5", "5", "La recepción para la prensa ha sido un fracaso. No subes en la estima de la prensa."},
         {1, 0.6, R::Coach, "3", "4",
          "Al entrenador le gusta tu regalo. Por supuesto, no se deja sobornar, pero subes en su estima."},
         {1, 0.59, R::Coach, "3", "3",

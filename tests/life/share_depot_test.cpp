@@ -315,7 +315,7 @@ TEST(ShareDepot, LooksAsDesigned)
     EXPECT_EQ(depot.bankCaption.caption(), "Dinero en el banco:");
     EXPECT_EQ(depot.Command3.caption(), "Volver");
     const char* names[4][2] = {
-        {"Varelt", "Internet"}, {"IV Inmuebles", "Inmobiliario"}, {"DDM", "Finanzas"}, {"MMW", "Automoción"}};
+        {"Varelt", "Internet"}, {"IV Inmuebles", "Inmobiliaria"}, {"DDM", "Finanzas"}, {"MMW", "Automoción"}};
     const char* prices[4] = {"14", "40", "70", "120"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(depot.Label1[8 + 2 * i].caption(), names[i][0]);
