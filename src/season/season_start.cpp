@@ -12,6 +12,8 @@
 #include "season/national_cycle.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"
+#include "state/score.h"
+#include "training/career_score.h"
 #include "state/cups.h"
 #include "state/league.h"
 #include "state/match_week.h"
@@ -109,6 +111,8 @@ SeasonStart StartNewSeason(Game& g)
     start.champion = titles.champion;
     start.cupWinner = titles.cupWinner;
     titles.cupWinner.clear();
+    // The score page comes up next, with the score of the season's titles.
+    RecomputeCareerScore(*g.career.score);
     return start;
 }
 

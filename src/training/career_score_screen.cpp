@@ -135,14 +135,15 @@ void CareerScoreScreen::design()
 void CareerScoreScreen::Form_Activate()
 {
     ShowHeader();
-    // However the page came up, it shows the score of the current parts.
-    RecomputeCareerScore(*g_.career.score);
     ShowScore();
 }
 
 void CareerScoreScreen::ShowScore()
 {
-    const CareerScoreState& s = *g_.career.score;
+    // The total and the verdict as the parts stand now, however the page
+    // came up; the rules keep the career's own copy.
+    CareerScoreState s = *g_.career.score;
+    RecomputeCareerScore(s);
     using platform::numText;
     wifeScore.setCaption(numText(s.wife));
     childrenScore.setCaption(numText(s.children));

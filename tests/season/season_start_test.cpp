@@ -26,6 +26,8 @@
 #include "state/season_runs.h"
 #include "support/game_rig.h"
 #include "support/national_words.h"
+#include "state/score.h"
+#include "training/career_score.h"
 #include "training/career_score_screen.h"
 
 using quindaro::Health;
@@ -218,7 +220,14 @@ TEST(SeasonStart, TheRuleSaysWhoSeesTheAwards)
         auto& g = t.g;
         g.career.titles->playerOfTheYear = c.playerOfTheYear;
         g.career.titles->careerEnded = c.careerEnded;
+        g.career.score->goals[0] = 30;  // a part the stored total does not hold yet
+        g.career.score->total = 0;
         const quindaro::SeasonStart start = quindaro::StartNewSeason(g);
+        // The score page comes up next: the total is the parts' own.
+        quindaro::CareerScoreState summed = *g.career.score;
+        quindaro::RecomputeCareerScore(summed);
+        EXPECT_EQ(g.career.score->total, summed.total);
+        EXPECT_GE(g.career.score->total, 30);
         EXPECT_EQ(start.careerEnded, c.careerEnded);
         EXPECT_EQ(start.awardToPlayer, c.awardToPlayer);
         EXPECT_EQ(start.playerOfTheYear, c.playerOfTheYear);
