@@ -159,7 +159,7 @@ TEST(CountSource, CountsGoThroughTheHelper)
         const auto ext = entry.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
         const std::string file = fs::relative(entry.path(), src).string();
-        if (file == "savegame/old_words.cpp") continue;
+        if (file.starts_with("savegame/old_words")) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();

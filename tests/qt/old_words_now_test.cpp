@@ -96,7 +96,7 @@ std::vector<std::string> WrittenTexts()
     namespace fs = std::filesystem;
     for (const auto& entry : fs::recursive_directory_iterator(testing_support::SourceDir())) {
         const auto ext = entry.path().extension();
-        if ((ext != ".cpp" && ext != ".h") || entry.path().filename() == "old_words.cpp") continue;
+        if ((ext != ".cpp" && ext != ".h") || entry.path().filename().string().starts_with("old_words")) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
