@@ -106,7 +106,7 @@ void CheckStore(quindaro::Game& g, const std::vector<std::string>& names, const 
         Check(table.byStrength.names[k] == names[k] && table.byStrength.strengths[k] == strengths[k]);
         Check(table.tableClubs[k] == names[k] && g.careerSetup->Combo1.list(i) == names[k]);
         Check(table.seasonOrder.names[back] == names[k] && table.seasonOrder.strengths[back] == strengths[k]);
-        Check(table.tablePoints[k] == "0");
+        Check(table.tablePoints[k] == 0);
     }
     for (int i = 0; i < quindaro::kCupFieldClubs; ++i) {
         const auto k = static_cast<std::size_t>(i);

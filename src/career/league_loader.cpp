@@ -60,8 +60,8 @@ void fillStore(Game& g, const LeagueFileData& data)
         table.byStrength.names.push_back(data.names[i]);
         table.tableClubs.push_back(data.names[i]);
         table.byStrength.strengths.push_back(data.strengths[i]);
-        table.tablePoints.push_back("0");
-        table.points.push_back("0");
+        table.tablePoints.push_back(0);
+        table.points.push_back(0);
         table.seasonOrder.names.push_back(data.names[n - i]);
         table.seasonOrder.strengths.push_back(data.strengths[n - i]);
         league.cupClubs.push_back(data.names[i]);

@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/counts.h"
 #include "platform/error.h"
+#include "platform/text.h"
 
 namespace quindaro {
 
@@ -33,6 +34,12 @@ inline void ShowRows(platform::ListBox& list, const std::vector<std::string>& ro
 {
     list.clear();
     for (const auto& row : rows) list.addItem(row);
+}
+template <class Number>
+void ShowRows(platform::ListBox& list, const std::vector<Number>& rows)
+{
+    list.clear();
+    for (const Number row : rows) list.addItem(platform::numText(row));
 }
 
 template <class T>

@@ -302,7 +302,7 @@ void ShowSeasonEndTables(Game& g)
     target.List1[2].clear();
     for (int i = 0; i <= g.session.lastTeamIndex; ++i) {
         target.finalTableClubs.addItem(RowAt(table.tableClubs, i, "clasificación"));
-        target.finalTablePoints.addItem(RowAt(table.tablePoints, i, "puntos de la clasificación"));
+        target.finalTablePoints.addItem(platform::numText(RowAt(table.tablePoints, i, "puntos de la clasificación")));
     }
     for (int i = 0; i < 5; ++i) {
         target.List1[3].addItem(RowAt(record.rankedNames, i, "Máximos goleadores"));

@@ -24,9 +24,9 @@ namespace quindaro {
 
 namespace {
 
-void zeroEntries(std::vector<std::string>& rows, int last, const char* what)
+void zeroEntries(std::vector<int>& rows, int last, const char* what)
 {
-    for (int k = 0; k <= last; ++k) RowAt(rows, k, what) = "0";
+    for (int k = 0; k <= last; ++k) RowAt(rows, k, what) = 0;
 }
 
 // round(span × r): the two end entries are half as likely as the others.

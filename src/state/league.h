@@ -41,7 +41,7 @@ struct ClubRows {
 // 0 to the league's last (g.session.lastTeamIndex). A fresh season screen (a
 // new career, a loaded game) starts from them as they stand here.
 struct LeagueTableState {
-    static constexpr int kFreshRows = 18;  // the points rows of a fresh season screen, each "0"
+    static constexpr int kFreshRows = 18;  // the points rows of a fresh season screen, each 0
 
     // The clubs by strength (List1, List2): in the league file's order
     // after a load, strongest first from the season screen's next showing
@@ -53,21 +53,21 @@ struct LeagueTableState {
     // List4): the fixtures pair these rows, and the club's row in the
     // league file's order counts from their end.
     ClubRows seasonOrder;
-    // Each club's points in season order (punkte), whole points >= 0 as
-    // text. Never cleared: a fresh screen's rows stand behind the league's,
-    // each league load appends a "0" per club after the rows already here,
-    // a load writes the file's rows over the first ones (and appends past
-    // them), the season's end sets the league's rows back to "0". The
-    // league round adds to the league's rows.
-    std::vector<std::string> points = std::vector<std::string>(kFreshRows, "0");
+    // Each club's points in season order, whole points >= 0. Never
+    // cleared: a fresh screen's rows stand behind the league's, each league
+    // load appends a 0 per club after the rows already here, a load writes
+    // the file's rows over the first ones (and appends past them), the
+    // season's end sets the league's rows back to 0. The league round adds
+    // to the league's rows.
+    std::vector<int> points = std::vector<int>(kFreshRows, 0);
     // The table: the clubs by points, most first, level clubs in season
-    // order (tabver), and their points (punkteso). A league load starts both
-    // afresh, each club at "0"; the default league's load at the set-up
-    // writes the clubs but leaves the points rows as they stand (a fresh
-    // screen's "0"s, or those an earlier league load left); a load clears
-    // both before the file's rows.
+    // order, and their points. A league load starts both afresh, each club
+    // at 0; the default league's load at the set-up writes the clubs but
+    // leaves the points rows as they stand (a fresh screen's 0s, or those
+    // an earlier league load left); a load clears both before the file's
+    // rows.
     std::vector<std::string> tableClubs;
-    std::vector<std::string> tablePoints = std::vector<std::string>(kFreshRows, "0");
+    std::vector<int> tablePoints = std::vector<int>(kFreshRows, 0);
     bool operator==(const LeagueTableState&) const = default;
 };
 

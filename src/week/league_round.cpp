@@ -24,8 +24,6 @@
 
 namespace quindaro {
 
-using platform::floorInt;
-using platform::numText;
 using platform::val;
 
 namespace {
@@ -108,9 +106,8 @@ void PlayLeagueRound(Game& g, int last, int ownResult)
     table.tableClubs.clear();
     table.tablePoints.clear();
     for (int k = 0; k <= last; ++k) {
-        const std::string before = RowOrEmpty(table.points, k);
-        const long long points = (before.empty() ? 0 : floorInt(val(before))) + result[static_cast<std::size_t>(k)];
-        WriteRow(table.points, k, numText(points));
+        const long long points = static_cast<long long>(RowOrEmpty(table.points, k)) + result[static_cast<std::size_t>(k)];
+        WriteRow(table.points, k, static_cast<int>(points));
         scratch[static_cast<std::size_t>(k)].points =
             static_cast<std::int16_t>(std::clamp<long long>(points, INT16_MIN, INT16_MAX));
     }
@@ -122,7 +119,7 @@ void PlayLeagueRound(Game& g, int last, int ownResult)
     });
     for (int k = 0; k <= last; ++k) {
         const auto& entry = scratch[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
-        table.tablePoints.push_back(numText(entry.points));
+        table.tablePoints.push_back(entry.points);
         table.tableClubs.push_back(entry.name);
     }
 }

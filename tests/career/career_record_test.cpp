@@ -8,6 +8,7 @@
 #include "career/league.h"
 #include "career/league_rig.h"
 #include "frame/screen_frame.h"
+#include "platform/text.h"
 #include "season/season_break.h"
 #include "state/league.h"
 #include "state/profile.h"
@@ -160,7 +161,7 @@ TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
         const int n = g.session.lastTeamIndex;
         auto& league = *g.career.leagueTable;
         // a final table with two clubs level, as the weekly rebuild left it
-        for (int i = 0; i <= n; ++i) league.tablePoints.at(std::size_t(i)) = std::to_string(i == 0 ? 60 : 62 - 2 * i);
+        for (int i = 0; i <= n; ++i) league.tablePoints.at(std::size_t(i)) = i == 0 ? 60 : 62 - 2 * i;
         auto& record = *g.career.record;
         record.rankedNames.insert(record.rankedNames.begin() + 2, "Tomás Ferro");  // the player third
         for (int k = 0; k < 13; ++k) record.rankedGoals[static_cast<std::size_t>(k)] = 20 - k;
@@ -175,7 +176,8 @@ TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
         quindaro::ShowSeasonEndTables(g);  // not doubled
 
         std::vector<std::string> table(league.tableClubs.begin(), league.tableClubs.begin() + n + 1);
-        std::vector<std::string> points(league.tablePoints.begin(), league.tablePoints.begin() + n + 1);
+        std::vector<std::string> points;
+        for (int i = 0; i <= n; ++i) points.push_back(platform::numText(league.tablePoints.at(std::size_t(i))));
         EXPECT_EQ(b.finalTableClubs.items(), table) << land;
         EXPECT_EQ(b.finalTablePoints.items(), points) << land;
         EXPECT_EQ(b.finalTablePoints.list(0), b.finalTablePoints.list(1)) << land;

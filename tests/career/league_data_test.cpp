@@ -38,8 +38,8 @@ void expectConsistentStore(quindaro::Game& g, int n, const std::string& where)
         EXPECT_EQ(g.career.league->cupClubs.at(k), table.byStrength.names.at(k)) << where;
         EXPECT_EQ(g.career.league->cupStrengths.at(k), table.byStrength.strengths.at(k)) << where;
         EXPECT_EQ(g.careerSetup->Combo1.list(k), table.byStrength.names.at(k)) << where;
-        EXPECT_EQ(table.tablePoints.at(k), "0") << where;
-        EXPECT_EQ(table.points.at(k), "0") << where;
+        EXPECT_EQ(table.tablePoints.at(k), 0) << where;
+        EXPECT_EQ(table.points.at(k), 0) << where;
     }
 }
 
@@ -297,30 +297,30 @@ TEST(LeagueData, ChangingLeagueOnTheSetUpScreen)
     EXPECT_EQ(table.points.size(), before + 36);
     quindaro::LoadLeague(g, "Austria");
     expectConsistentStore(g, 9, "Austria after Alemania");
-    EXPECT_EQ(table.points, std::vector<std::string>(before + 46, "0"));
+    EXPECT_EQ(table.points, std::vector<int>(before + 46, 0));
     quindaro::LoadLeague(g, "Alemania");
     EXPECT_EQ(table.byStrength.names, twice);
 }
 
 // The set-up's default league writes the clubs but leaves each club's
 // points and the table's points as the last career left them, and a league
-// load adds a "0" per club behind the points rows: saved games hold them.
+// load adds a 0 per club behind the points rows: saved games hold them.
 TEST(LeagueData, LoadsKeepThePointsRows)
 {
     LeagueRig r;
     auto& g = r.g();
     auto& table = *g.career.leagueTable;
-    table.points = {"12", "9"};
-    table.tablePoints = {"30", "28", "3"};
+    table.points = {12, 9};
+    table.tablePoints = {30, 28, 3};
     quindaro::LoadDefaultLeague(g);
-    EXPECT_EQ(table.points, (std::vector<std::string>{"12", "9"}));
-    EXPECT_EQ(table.tablePoints, (std::vector<std::string>{"30", "28", "3"}));
+    EXPECT_EQ(table.points, (std::vector<int>{12, 9}));
+    EXPECT_EQ(table.tablePoints, (std::vector<int>{30, 28, 3}));
     EXPECT_EQ(table.tableClubs.size(), 18u);
     quindaro::LoadLeague(g, "Austria");
-    EXPECT_EQ(table.tablePoints, std::vector<std::string>(10, "0"));
+    EXPECT_EQ(table.tablePoints, std::vector<int>(10, 0));
     ASSERT_EQ(table.points.size(), 12u);
-    EXPECT_EQ(table.points[0], "12");
-    EXPECT_EQ(table.points[11], "0");
+    EXPECT_EQ(table.points[0], 12);
+    EXPECT_EQ(table.points[11], 0);
 }
 
 TEST(LeagueData, DefaultLeagueAndPools)

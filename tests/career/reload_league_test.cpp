@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/text.h"
 
 #include "career/league.h"
@@ -74,7 +76,7 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
         ASSERT_EQ(s.List5.listCount(), c.n + 1) << c.to;
         EXPECT_EQ(s.List5.list(c.n), std::to_string(c.n + 1)) << c.to;
         EXPECT_EQ(static_cast<int>(table.points.size()), pointsBefore + c.n + 1) << c.to;
-        for (int i = 0; i <= c.n; ++i) EXPECT_EQ(table.points.at(std::size_t(i)), "0") << c.to;
+        for (int i = 0; i <= c.n; ++i) EXPECT_EQ(table.points.at(std::size_t(i)), 0) << c.to;
         auto& scorers = g.career.record->rankedNames;
         ASSERT_EQ(scorers.size(), 13u) << c.to;
         EXPECT_EQ(scorers.at(12), "Tomás Ferro") << c.to;
@@ -90,10 +92,10 @@ TEST(ReloadLeague, TwiceGivesTheSameStore)
     quindaro::ReloadLeague(g, "Suiza");
     const auto& table = *g.career.leagueTable;
     const auto store = [&] {
-        return std::vector{table.byStrength.names,     table.byStrength.strengths, table.seasonOrder.names,
-                           table.seasonOrder.strengths, table.tableClubs,         table.tablePoints,
-                           g.career.league->cupClubs,    g.career.league->cupStrengths, g.career.record->scorerNames,
-                           g.career.record->rankedNames};
+        return std::tuple{table.byStrength.names,     table.byStrength.strengths, table.seasonOrder.names,
+                          table.seasonOrder.strengths, table.tableClubs,         table.tablePoints,
+                          g.career.league->cupClubs,    g.career.league->cupStrengths, g.career.record->scorerNames,
+                          g.career.record->rankedNames};
     };
     const auto first = store();
     quindaro::ReloadLeague(g, "Suiza");

@@ -129,8 +129,8 @@ TEST(SeasonScreen, DesignState)
     auto& s = *r.g().seasonScreen;
     // A fresh career's table: 18 rows of points, no club yet.
     const auto& table = *r.g().career.leagueTable;
-    EXPECT_EQ(table.points, std::vector<std::string>(18, "0"));
-    EXPECT_EQ(table.tablePoints, std::vector<std::string>(18, "0"));
+    EXPECT_EQ(table.points, std::vector<int>(18, 0));
+    EXPECT_EQ(table.tablePoints, std::vector<int>(18, 0));
     s.ShowTable();
     EXPECT_EQ(s.tablePoints.items(), std::vector<std::string>(18, "0"));
     EXPECT_EQ(s.cupRun.caption(), "Sigue en competición");

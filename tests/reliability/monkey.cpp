@@ -475,7 +475,7 @@ Monkey::Seen Monkey::observe()
     const auto rows = std::min({static_cast<std::size_t>(std::max(g.session.lastTeamIndex + 1, 0)),
                                 table.seasonOrder.names.size(), table.points.size()});
     for (std::size_t k = 0; k < rows; ++k) {
-        s.points[table.seasonOrder.names[k]] = platform::floorInt(platform::val(table.points[k]));
+        s.points[table.seasonOrder.names[k]] = table.points[k];
     }
     return s;
 }

@@ -43,14 +43,14 @@ inline std::string CareerFault(quindaro::Game& g)
 {
     const int clubs = g.session.lastTeamIndex + 1;
     const auto& table = *g.career.leagueTable;
-    const std::pair<const char*, const std::vector<std::string>*> rows[] = {
-        {"the season order", &table.seasonOrder.names},
-        {"its strengths", &table.seasonOrder.strengths},
-        {"the table", &table.tableClubs},
-        {"the table's points", &table.tablePoints}};
-    for (const auto& [what, list] : rows) {
-        if (static_cast<int>(list->size()) != clubs) {
-            return "the league of " + std::to_string(clubs) + " clubs has " + std::to_string(list->size()) +
+    const std::pair<const char*, std::size_t> rows[] = {
+        {"the season order", table.seasonOrder.names.size()},
+        {"its strengths", table.seasonOrder.strengths.size()},
+        {"the table", table.tableClubs.size()},
+        {"the table's points", table.tablePoints.size()}};
+    for (const auto& [what, size] : rows) {
+        if (static_cast<int>(size) != clubs) {
+            return "the league of " + std::to_string(clubs) + " clubs has " + std::to_string(size) +
                    " rows in " + what;
         }
     }

@@ -57,7 +57,8 @@ TEST(SeasonEnd, TheLoadedTableIsTheFinalTable)
         auto& g = player.g();
         ASSERT_TRUE(player.loadGame(file));
         const auto clubs = g.career.leagueTable->tableClubs;
-        const auto points = g.career.leagueTable->tablePoints;
+        std::vector<std::string> points;  // as the final table shows them
+        for (const int p : g.career.leagueTable->tablePoints) points.push_back(platform::numText(p));
         ASSERT_EQ(static_cast<int>(clubs.size()), r.clubs);
         ASSERT_NE(points, std::vector<std::string>(points.size(), "0"));
         bool ended = false;

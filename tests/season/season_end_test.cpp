@@ -186,8 +186,8 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
     testing_support::MatchParts m{g};
     const int n = g.session.lastTeamIndex;
     for (int k = 0; k <= n; ++k) {
-        g.career.leagueTable->points.at(k) = std::to_string(10 + k);
-        g.career.leagueTable->tablePoints.at(k) = std::to_string(50 - k);
+        g.career.leagueTable->points.at(k) = 10 + k;
+        g.career.leagueTable->tablePoints.at(k) = 50 - k;
     }
     for (int k = 0; k < 13; ++k) {
         g.career.record->scorerGoals.at(static_cast<std::size_t>(k)) = k + 1;
@@ -211,8 +211,8 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
     EXPECT_EQ(g.career.cups->inEurope, 1);
     EXPECT_EQ(m.Label2[1].caption(), "0");
     for (int k = 0; k <= n; ++k) {
-        EXPECT_EQ(g.career.leagueTable->points.at(k), "0") << k;
-        EXPECT_EQ(g.career.leagueTable->tablePoints.at(k), "0") << k;
+        EXPECT_EQ(g.career.leagueTable->points.at(k), 0) << k;
+        EXPECT_EQ(g.career.leagueTable->tablePoints.at(k), 0) << k;
     }
     for (int k = 0; k < 13; ++k) {
         EXPECT_EQ(std::to_string(g.career.record->scorerGoals.at(k)), "0") << k;

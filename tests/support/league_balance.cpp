@@ -14,7 +14,7 @@ std::vector<long long> ClubPoints(quindaro::Game& g)
     const auto& rows = g.career.leagueTable->points;
     std::vector<long long> points;
     for (int k = 0; k <= g.session.lastTeamIndex && k < static_cast<int>(rows.size()); ++k) {
-        points.push_back(platform::floorInt(platform::val(rows[static_cast<std::size_t>(k)])));
+        points.push_back(rows[static_cast<std::size_t>(k)]);
     }
     return points;
 }

@@ -115,7 +115,7 @@ struct Round {
     {
         for (int k = 0; k <= t.last(); ++k) {
             g.career.leagueTable->seasonOrder.strengths.at(k) = "0";
-            g.career.leagueTable->points.at(k) = std::to_string(k);
+            g.career.leagueTable->points.at(k) = k;
         }
         testing_support::SetOwnSide(t.g, g.career.leagueTable->seasonOrder.names.at(9));
         testing_support::SetOpponent(t.g, g.career.leagueTable->seasonOrder.names.at(4));
@@ -130,7 +130,7 @@ struct Round {
         for (int i = 0; i < draws; ++i) t.rig.platform.random.push({0.0});
         quindaro::SimulateLeagueRound(g);
     }
-    int points(int row) { return std::stoi(g.career.leagueTable->points.at(row)); }
+    int points(int row) { return g.career.leagueTable->points.at(row); }
 };
 
 TEST(LeagueRound, OwnMatchDecidesItsTwoClubs)
@@ -229,10 +229,9 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
     auto& g = t.g;
     for (int k = 0; k <= t.last(); ++k) {
         g.career.leagueTable->seasonOrder.strengths.at(k) = "50";
-        g.career.leagueTable->points.at(k) = std::to_string(k % 5);
+        g.career.leagueTable->points.at(k) = k % 5;
     }
-    for (int k : {11, 2, 7}) g.career.leagueTable->points.at(k) = "30";
-    g.career.leagueTable->points.at(5) = "";  // an empty row counts as 0
+    for (int k : {11, 2, 7}) g.career.leagueTable->points.at(k) = 30;
     // A match of clubs the league does not hold: the game plays all ten of
     // the round, every one a draw.
     testing_support::SetOwnSide(t.g, "Nadie");
@@ -250,7 +249,7 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
     EXPECT_EQ(g.career.leagueTable->tableClubs.at(0), g.career.leagueTable->seasonOrder.names.at(2));
     EXPECT_EQ(g.career.leagueTable->tableClubs.at(1), g.career.leagueTable->seasonOrder.names.at(7));
     EXPECT_EQ(g.career.leagueTable->tableClubs.at(2), g.career.leagueTable->seasonOrder.names.at(11));
-    EXPECT_EQ(g.career.leagueTable->tablePoints.at(2), "31");
+    EXPECT_EQ(g.career.leagueTable->tablePoints.at(2), 31);
     // then 5 points (rows 4, 9, 14, 19), 4 (rows 3, 8, ...), and last the
     // 1-point rows 0, 5, 10, 15
     EXPECT_EQ(g.career.leagueTable->tableClubs.at(3), g.career.leagueTable->seasonOrder.names.at(4));
@@ -258,10 +257,10 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
     EXPECT_EQ(g.career.leagueTable->tableClubs.at(7), g.career.leagueTable->seasonOrder.names.at(3));
     EXPECT_EQ(g.career.leagueTable->tableClubs.at(16), g.career.leagueTable->seasonOrder.names.at(0));
     EXPECT_EQ(g.career.leagueTable->tableClubs.at(17), g.career.leagueTable->seasonOrder.names.at(5));
-    EXPECT_EQ(g.career.leagueTable->points.at(5), "1");
-    EXPECT_EQ(g.career.leagueTable->tablePoints.at(19), "1");
+    EXPECT_EQ(g.career.leagueTable->points.at(5), 1);
+    EXPECT_EQ(g.career.leagueTable->tablePoints.at(19), 1);
     const auto& points = g.career.leagueTable->tablePoints;
-    for (std::size_t i = 1; i < 20; ++i) EXPECT_GE(std::stoi(points.at(i - 1)), std::stoi(points.at(i)));
+    for (std::size_t i = 1; i < 20; ++i) EXPECT_GE(points.at(i - 1), points.at(i));
 }
 
 TEST(LeagueRound, TablePlacesEveryClubWhateverItsPoints)
@@ -281,7 +280,7 @@ TEST(LeagueRound, TablePlacesEveryClubWhateverItsPoints)
         Round r;
         auto& table = *r.g.career.leagueTable;
         for (std::size_t k = 0; k <= static_cast<std::size_t>(r.t.last()); ++k) {
-            table.points.at(k) = std::to_string(c.points[k]);
+            table.points.at(k) = c.points[k];
         }
         r.play(1, 1, 4);
         ASSERT_EQ(static_cast<int>(table.tableClubs.size()), 10);
@@ -298,7 +297,7 @@ TEST(LeagueRound, TablePlacesEveryClubWhateverItsPoints)
             while (table.seasonOrder.names.at(row) != club) ++row;
             EXPECT_EQ(table.tablePoints.at(i), table.points.at(row)) << club;
             if (i > 0) {
-                EXPECT_GE(std::stoi(table.tablePoints.at(i - 1)), std::stoi(table.tablePoints.at(i)));
+                EXPECT_GE(table.tablePoints.at(i - 1), table.tablePoints.at(i));
             }
         }
     }
