@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "career/league.h"
@@ -38,15 +39,17 @@ inline void CheckRefusal(const std::string& message, const std::string& file)
 }
 
 // The lists a league load writes, to compare before and after.
-inline std::vector<std::vector<std::string>> LeagueLists(quindaro::Game& g)
+inline auto LeagueLists(quindaro::Game& g)
 {
     const auto& record = *g.career.record;
     const auto& table = *g.career.leagueTable;
-    return {table.byStrength.names,       table.byStrength.strengths, table.seasonOrder.names,
-            table.seasonOrder.strengths,  table.tableClubs,           g.career.league->cupClubs,
-            g.career.league->cupStrengths, table.tablePoints,          table.points,
-            g.careerSetup->Combo1.items(),  record.scorerNames,         record.rankedNames,
-            {std::to_string(g.session.lastTeamIndex)}};
+    return std::pair{std::vector<std::vector<std::string>>{table.byStrength.names, table.seasonOrder.names,
+                                                           table.tableClubs, g.career.league->cupClubs,
+                                                           g.careerSetup->Combo1.items(), record.scorerNames,
+                                                           record.rankedNames},
+                     std::vector<std::vector<int>>{table.byStrength.strengths, table.seasonOrder.strengths,
+                                                   g.career.league->cupStrengths, table.tablePoints, table.points,
+                                                   {g.session.lastTeamIndex}}};
 }
 
 // The lines of the fuzzed file as the game reads them.

@@ -3,6 +3,7 @@
 // the game can play, its ten clubs and the 30 of the world table each with a
 // name and a strength. A file in the shipped format is never refused.
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -53,6 +54,13 @@ std::optional<long long> Strength(const std::string& line)
 constexpr long long kLowestStrength = std::numeric_limits<std::int16_t>::min();
 constexpr long long kHighestStrength = std::numeric_limits<std::int16_t>::max();
 
+// A strength line as the player's league reads it: its leading number,
+// rounded down and kept within 16 bits.
+int LeagueStrength(const std::string& line)
+{
+    return static_cast<int>(std::clamp(platform::floorInt(platform::val(line)), kLowestStrength, kHighestStrength));
+}
+
 // The shipped format: 45 to 278 pairs, each a name and a strength of 0 to
 // 200 in plain digits.
 bool ShippedFormat(const std::vector<std::string>& lines)
@@ -85,13 +93,12 @@ void CheckPlayable(quindaro::Game& g)
     for (std::size_t i = 0; i < kClubs; ++i) {
         Check(Named(table.byStrength.names[i]) && Named(table.seasonOrder.names[i]) &&
               Named(g.careerSetup->Combo1.list(static_cast<int>(i))));
-        Check(Strength(table.byStrength.strengths[i]).has_value() && Strength(table.seasonOrder.strengths[i]).has_value());
     }
 }
 
 // The player's league holds the file's pairs in file order, the season order
 // reversed, the cup field its first 45 pairs, every club at 0 points.
-void CheckStore(quindaro::Game& g, const std::vector<std::string>& names, const std::vector<std::string>& strengths)
+void CheckStore(quindaro::Game& g, const std::vector<std::string>& names, const std::vector<int>& strengths)
 {
     CheckPlayable(g);
     const auto& table = *g.career.leagueTable;
@@ -173,10 +180,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool taken = fuzzing::LoadsOrRefuses(g, "Austria", kFile);
     Check(taken || !shipped);
     if (!taken) return 0;
-    std::vector<std::string> names(quindaro::kCupFieldClubs), strengths(quindaro::kCupFieldClubs);
+    std::vector<std::string> names(quindaro::kCupFieldClubs);
+    std::vector<int> strengths(quindaro::kCupFieldClubs);
     for (std::size_t p = 0; p < names.size(); ++p) {
         names[p] = Line(lines, 2 * p);
-        strengths[p] = Line(lines, 2 * p + 1);
+        strengths[p] = LeagueStrength(Line(lines, 2 * p + 1));
     }
     CheckStore(g, names, strengths);
 
@@ -184,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quindaro::ReloadLeague(g, "Austria");
     for (std::size_t i = 0; i < kWorld; ++i) {
         names[i] = world.teams[i];
-        strengths[i] = platform::numText(world.strengths[i]);
+        strengths[i] = world.strengths[i];
     }
     CheckStore(g, names, strengths);
     return 0;

@@ -87,7 +87,8 @@ LeagueFileData ReadLeagueFile(Game& g, std::string_view file)
     data.pairs = static_cast<int>(lines.size() / 2);
     for (std::size_t p = 0; p < lines.size() / 2; ++p) {
         data.names[p] = lines[2 * p];
-        data.strengths[p] = lines[2 * p + 1];  // kept as text; readers convert it
+        const long long strength = platform::floorInt(platform::val(lines[2 * p + 1]));
+        data.strengths[p] = static_cast<int>(std::clamp<long long>(strength, INT16_MIN, INT16_MAX));
     }
     return data;
 }

@@ -62,13 +62,15 @@ inline constexpr int kScorerCount = 12;
 // A league file read to its end. Pairs the file does not reach are empty.
 struct LeagueFileData {
     std::array<std::string, kMaxLeaguePairs> names{};
-    std::array<std::string, kMaxLeaguePairs> strengths{};  // the lines' text, unchanged
+    std::array<int, kMaxLeaguePairs> strengths{};  // each line read as a whole number
     int pairs = 0;
 };
 
-// Reads a league file pair by pair to its end; the strength lines stay text
-// as read. Stops the game (GameError) when the file cannot be read, its last
-// strength line is missing or it holds more than 278 pairs.
+// Reads a league file pair by pair to its end; each strength line is read
+// as the game reads a number in text (its leading number, rounded down,
+// kept within 16 bits; a line without one reads 0). Stops the game
+// (GameError) when the file cannot be read, its last strength line is
+// missing or it holds more than 278 pairs.
 LeagueFileData ReadLeagueFile(Game& g, std::string_view file);
 
 // The first twelve lines of a scorer file; stops the game when it cannot be

@@ -76,7 +76,7 @@ void CompleteLeagueMatchRecord(Game& g)
             if (RowOrEmpty(table.seasonOrder.names, i) == club) g.career.league->clubRow = static_cast<std::int16_t>(last - i);
         }
     }
-    next.ownStrength = StrengthOf(RowOrEmpty(table.seasonOrder.strengths, last - g.career.league->clubRow));
+    next.ownStrength = StrengthAt(table.seasonOrder.strengths, last - g.career.league->clubRow);
 }
 
 }  // namespace quindaro

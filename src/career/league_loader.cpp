@@ -84,7 +84,7 @@ void loadLeague(Game& g, const std::string& land, bool fromWorldRecord)
         const LeagueRecord& record = g.session.worldLeagues[static_cast<std::size_t>(c)];
         for (std::size_t i = 0; i < static_cast<std::size_t>(kWorldLeagueClubs); ++i) {
             data.names[i] = record.teams[i];
-            data.strengths[i] = platform::numText(record.strengths[i]);
+            data.strengths[i] = record.strengths[i];
         }
     }
     g.session.lastTeamIndex = country.lastTeamIndex;
@@ -153,7 +153,7 @@ void SortClubsByStrength(Game& g)
     std::vector<std::size_t> order(count);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return platform::val(clubs.strengths[a]) > platform::val(clubs.strengths[b]);
+        return clubs.strengths[a] > clubs.strengths[b];
     });
     ClubRows sorted = clubs;
     for (std::size_t i = 0; i < count; ++i) {

@@ -69,6 +69,12 @@ RecordStrength StrengthOf(const std::string& text)
     return RecordStrength::Of(static_cast<int>(platform::floorInt(platform::val(text))));
 }
 
+RecordStrength StrengthAt(const std::vector<int>& rows, int i)
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= rows.size()) return {RecordStrength::Known::Blank, 0};
+    return RecordStrength::Of(rows[static_cast<std::size_t>(i)]);
+}
+
 std::string MatchdayText(const std::optional<int>& matchday)
 {
     return matchday ? platform::numText(*matchday) : std::string(words::kNoMatchday);

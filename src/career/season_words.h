@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "state/fixture.h"
 
@@ -33,6 +34,8 @@ Venue VenueOf(const std::string& word);
 // any text that is no number reads as not known yet.
 std::string StrengthText(const RecordStrength& s);
 RecordStrength StrengthOf(const std::string& text);
+// Row i of a list of strengths; a row past the end reads as the empty text.
+RecordStrength StrengthAt(const std::vector<int>& rows, int i);
 
 // The matchday as the record keeps it: its number, or «libre».
 std::string MatchdayText(const std::optional<int>& matchday);

@@ -167,7 +167,7 @@ void LoadCareer(Game& g)
 
     const auto& strengths = g.career.leagueTable->seasonOrder.strengths;
     const int own = g.session.lastTeamIndex - g.career.league->clubRow;
-    if (own >= 0 && own < static_cast<int>(strengths.size())) g.career.seasonBreak->ownStrength = strengths[static_cast<std::size_t>(own)];
+    if (own >= 0 && own < static_cast<int>(strengths.size())) g.career.seasonBreak->ownStrength = platform::numText(strengths[static_cast<std::size_t>(own)]);
     // The own strength the file holds stays: between the season's end and
     // its new start it is still last season's, and a word in its place
     // (before a career's start) is filled in by the news page as in play.

@@ -32,7 +32,7 @@ int NextEntry(int x) { return x + 1 < kInterCupPoolSize ? x + 1 : x - 1; }
 void TakeEntry(TournamentState::Row& row, const ClubRows& pool, int x)
 {
     row.opponent = RowAt(pool.names, x, "bombo de clubes");
-    row.opponentStrength = RowAt(pool.strengths, x, "fuerzas del bombo");
+    row.opponentStrength = platform::numText(RowAt(pool.strengths, x, "fuerzas del bombo"));
 }
 
 }  // namespace

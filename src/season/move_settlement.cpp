@@ -40,10 +40,10 @@ int seasonEntry(Game& g, const std::string& club)
 // The strength of the player's club into the next-match record.
 void takeClubStrength(Game& g)
 {
-    std::string& own = g.career.seasonBreak->ownStrength;
-    own = RowAt(g.career.leagueTable->seasonOrder.strengths, g.session.lastTeamIndex - g.career.league->clubRow,
-                "fuerzas de la temporada");
-    g.career.nextMatch->ownStrength = StrengthOf(own);
+    const int own = RowAt(g.career.leagueTable->seasonOrder.strengths,
+                          g.session.lastTeamIndex - g.career.league->clubRow, "fuerzas de la temporada");
+    g.career.seasonBreak->ownStrength = platform::numText(own);
+    g.career.nextMatch->ownStrength = RecordStrength::Of(own);
 }
 
 void placeAt(Game& g, int entry)

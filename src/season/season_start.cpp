@@ -65,9 +65,10 @@ void ResetSeasonStart(Game& g)
     offer.salaryStep = false;
     life.health = Health::Fit;
     life.weeksOut = 0;
-    offer.ownStrength = RowAt(g.career.leagueTable->seasonOrder.strengths,
-                              g.session.lastTeamIndex - g.career.league->clubRow, "fuerzas de la temporada");
-    g.career.nextMatch->ownStrength = StrengthOf(offer.ownStrength);
+    const int own = RowAt(g.career.leagueTable->seasonOrder.strengths,
+                          g.session.lastTeamIndex - g.career.league->clubRow, "fuerzas de la temporada");
+    offer.ownStrength = platform::numText(own);
+    g.career.nextMatch->ownStrength = RecordStrength::Of(own);
     g.career.week->matchday = 0;
     g.career.cups->nextEuropeanMatchday = 0;
     g.career.runs->championsPoints = 0;

@@ -24,8 +24,8 @@ void DriftClubStrengths(Game& g)
     for (int i = 0; i <= last; ++i) {
         g.random().randomize();
         const auto v = platform::roundHalfEven(kDriftSteps * g.random().next());
-        std::string& strength = RowAt(byStrength.strengths, i, "fuerzas de los clubes");
-        strength = platform::numText(platform::floorInt(platform::val(strength)) + kGreatestGain - v);
+        int& strength = RowAt(byStrength.strengths, i, "fuerzas de los clubes");
+        strength += kGreatestGain - static_cast<int>(v);
     }
     // The strength order stands as the season screen last sorted it.
     for (int k = 0; k <= last; ++k) {

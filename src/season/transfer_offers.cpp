@@ -82,7 +82,7 @@ bool ChooseOfferCountry(Game& g, int country)
             return false;
         }
         offer.offerClub = RowAt(clubs.names, home, "clubes por fuerza");
-        offer.offerStrength = RowAt(clubs.strengths, home, "fuerzas de los clubes");
+        offer.offerStrength = platform::numText(RowAt(clubs.strengths, home, "fuerzas de los clubes"));
     } else {
         const LeagueRecord& league = g.session.worldLeagues[k];
         if (row < 0 || row >= static_cast<int>(league.teams.size())) {

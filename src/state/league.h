@@ -19,9 +19,10 @@ struct LeagueState {
     std::int16_t clubRow = 0;
     // The national cup's field of 45 clubs: the league's in the league
     // file's order, then the lower-division clubs the draws reach; a
-    // relegated club swaps places with the promoted one. Strengths as the
-    // league file writes them, whole numbers in play (readers convert).
-    std::vector<std::string> cupClubs, cupStrengths;
+    // relegated club swaps places with the promoted one; each beside its
+    // strength.
+    std::vector<std::string> cupClubs;
+    std::vector<int> cupStrengths;
     // The running break is the winter's: its button starts the second
     // half; otherwise it is the season's end. A fresh break screen (a new
     // career, a loaded game) stands at the winter's.
@@ -30,10 +31,11 @@ struct LeagueState {
 };
 
 // Clubs or nations row by row, each beside its strength: the names as the
-// league file writes them, the strengths as text, whole numbers in play
-// (readers convert).
+// league file writes them, the strengths whole numbers (0..200 in the
+// shipped files; the yearly drift moves them on).
 struct ClubRows {
-    std::vector<std::string> names, strengths;
+    std::vector<std::string> names;
+    std::vector<int> strengths;
     bool operator==(const ClubRows&) const = default;
 };
 

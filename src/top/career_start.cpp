@@ -110,7 +110,7 @@ void StartCareer(Game& g)
         g.career.league->clubRow = 9;
     }
     g.career.nextMatch->ownSide = s.setupTeamName;
-    g.career.nextMatch->ownStrength = StrengthOf(
+    g.career.nextMatch->ownStrength = RecordStrength::Of(
         RowAt(g.career.leagueTable->seasonOrder.strengths, last - g.career.league->clubRow, "fuerzas de la temporada"));
 
     g.career.record->scorerNames.push_back(s.setupPlayerName);

@@ -24,8 +24,6 @@
 
 namespace quindaro {
 
-using platform::val;
-
 namespace {
 
 // A match's scale: a draw spreads over 67 steps; the home side wins from
@@ -96,7 +94,7 @@ void PlayLeagueRound(Game& g, int last, int ownResult)
         } else {
             g.random().randomize();
             const auto& strengths = table.seasonOrder.strengths;
-            home = PairedLeagueResult(val(RowOrEmpty(strengths, p.home)), val(RowOrEmpty(strengths, p.away)),
+            home = PairedLeagueResult(RowOrEmpty(strengths, p.home), RowOrEmpty(strengths, p.away),
                                       g.random().next());
         }
         result[static_cast<std::size_t>(p.home)] = home;

@@ -30,7 +30,7 @@ void PickOpponent(Game& g, int row, int fallback)
     auto pick = [&](int x) {
         g.career.cycle->leagueOpponentIndex = static_cast<std::int16_t>(x);
         next.opponent = RowOrEmpty(season.names, x);
-        next.opponentStrength = StrengthOf(RowOrEmpty(season.strengths, x));
+        next.opponentStrength = StrengthAt(season.strengths, x);
     };
     pick(row);
     if (next.opponent == next.ownSide) {

@@ -104,7 +104,7 @@ void TakeNationalOpponent(Game& g, const ClubRows& pool, int row)
     auto& national = *g.career.nationalTeam;
     g.career.cycle->drawnOpponentIndex = static_cast<std::int16_t>(row);
     next.opponent = RowOrEmpty(pool.names, row);
-    next.opponentStrength = StrengthOf(RowOrEmpty(pool.strengths, row));
+    next.opponentStrength = StrengthAt(pool.strengths, row);
     national.opponent = next.opponent;
     national.opponentStrength = StrengthText(next.opponentStrength);
 }

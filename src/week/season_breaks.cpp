@@ -14,6 +14,7 @@
 #include "career/league_files.h"
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
+#include "career/season_words.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
 #include "life/money.h"
@@ -242,7 +243,7 @@ void DrawTransferOffer(Game& g, bool smallLeague, BreakNews& news)
         const int row = OfferedRow(g, drawn);
         offer.hasOffer = true;
         offer.offerClub = RowOrEmpty(clubs.names, row);
-        offer.offerStrength = RowOrEmpty(clubs.strengths, row);
+        offer.offerStrength = StrengthText(StrengthAt(clubs.strengths, row));
     } while (offer.offerClub == ownClub);
 }
 

@@ -62,13 +62,12 @@ int DrawRow(Game& g, int scale)
 }
 
 // The opponent at entry i of a pool into the next-match record.
-template <class Rows>
-void TakeOpponent(Game& g, Rows& names, Rows& strengths, int i)
+void TakeOpponent(Game& g, const std::vector<std::string>& names, const std::vector<int>& strengths, int i)
 {
     auto& next = *g.career.nextMatch;
     g.career.cycle->drawnOpponentIndex = static_cast<std::int16_t>(i);
     next.opponent = RowOrEmpty(names, i);
-    next.opponentStrength = StrengthOf(RowOrEmpty(strengths, i));
+    next.opponentStrength = StrengthAt(strengths, i);
 }
 
 // True when the drawn name stands in entries 0 .. count-1 of `met`.

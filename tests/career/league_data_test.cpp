@@ -21,9 +21,9 @@ void expectConsistentStore(quindaro::Game& g, int n, const std::string& where)
 {
     const auto count = static_cast<std::size_t>(n + 1);
     const auto& table = *g.career.leagueTable;
-    for (const auto* rows : {&table.byStrength.names, &table.byStrength.strengths, &table.seasonOrder.names,
-                             &table.seasonOrder.strengths}) {
-        EXPECT_EQ(rows->size(), count) << where;
+    for (const auto size : {table.byStrength.names.size(), table.byStrength.strengths.size(),
+                            table.seasonOrder.names.size(), table.seasonOrder.strengths.size()}) {
+        EXPECT_EQ(size, count) << where;
     }
     EXPECT_EQ(table.tableClubs.size(), count) << where;
     EXPECT_EQ(table.tablePoints.size(), count) << where;
@@ -66,7 +66,7 @@ TEST(LeagueData, ShippedLeaguesLoad)
         }
         for (int i = 0; i < file.pairs; ++i) {
             EXPECT_FALSE(file.names[std::size_t(i)].empty()) << land << " pair " << i;
-            const double s = platform::val(file.strengths[std::size_t(i)]);
+            const int s = file.strengths[std::size_t(i)];
             EXPECT_TRUE(s >= 0 && s <= 200) << land << " pair " << i;
         }
 
@@ -76,9 +76,7 @@ TEST(LeagueData, ShippedLeaguesLoad)
         expectConsistentStore(g, n, land);
         for (int i = 0; i <= n; ++i) {
             EXPECT_EQ(g.career.leagueTable->byStrength.names.at(i), record.teams[std::size_t(i)]) << land;
-            EXPECT_EQ(g.career.leagueTable->byStrength.strengths.at(i),
-                      platform::numText(record.strengths[std::size_t(i)]))
-                << land;
+            EXPECT_EQ(g.career.leagueTable->byStrength.strengths.at(i), record.strengths[std::size_t(i)]) << land;
             if (i > 0) {
                 EXPECT_LE(record.strengths[std::size_t(i)], record.strengths[std::size_t(i - 1)]) << land;
             }
@@ -123,7 +121,7 @@ TEST(LeagueData, SixtyLineFileAsPlayerLeague)
     EXPECT_EQ(g.career.league->cupClubs.at(29), "Club 29");
     for (int i = 30; i < 45; ++i) {
         EXPECT_EQ(g.career.league->cupClubs.at(i), "") << i;
-        EXPECT_EQ(g.career.league->cupStrengths.at(i), "") << i;
+        EXPECT_EQ(g.career.league->cupStrengths.at(i), 0) << i;
     }
 }
 
@@ -135,11 +133,11 @@ TEST(LeagueData, LineEdgeCases)
         const char* fixture;
         int pair;                   // the pair that differs, -1 for none
         std::int16_t worldStrength; // what the world table holds there
-        const char* storeStrength;  // what the season store keeps as text
+        int storeStrength;          // what the season store reads there
     } cases[] = {
-        {"league-no-final-line-end", -1, 0, nullptr},
-        {"league-strength-blanks", 3, 77, " 77 "},
-        {"league-strength-above-200", 4, 201, "201"},
+        {"league-no-final-line-end", -1, 0, 0},
+        {"league-strength-blanks", 3, 77, 77},
+        {"league-strength-above-200", 4, 201, 201},
     };
     LeagueRig plain;
     plain.put("fussball.aust", "league-60-lines");
@@ -158,7 +156,7 @@ TEST(LeagueData, LineEdgeCases)
             EXPECT_EQ(g.session.worldLeagues[6].strengths[k], expected) << c.fixture << " " << i;
         }
         for (int i = 0; i < 45; ++i) {
-            const auto expected = i == c.pair ? std::string(c.storeStrength) : plain.g().career.league->cupStrengths.at(i);
+            const auto expected = i == c.pair ? c.storeStrength : plain.g().career.league->cupStrengths.at(i);
             EXPECT_EQ(g.career.league->cupStrengths.at(i), expected) << c.fixture << " " << i;
         }
     }
@@ -230,17 +228,18 @@ TEST(LeagueData, ReaderFailuresStopWithMessage)
     }
 }
 
-TEST(LeagueData, PlayerLeagueKeepsStrengthLinesAsText)
+TEST(LeagueData, PlayerLeagueReadsAStrengthWithoutANumberAsNothing)
 {
-    // Only the world table converts strengths; the player's league keeps the
-    // line as it stands, whatever it holds.
+    // Only the world table refuses a strength that is no whole number; the
+    // player's league reads the line as the game reads a number in text.
     LeagueRig r;
     auto& g = r.g();
     r.put("fussball.england", "league-non-numeric-strength");
     EXPECT_EQ(errorOf([&] { quindaro::LoadLeague(g, "Inglaterra"); }), "");
-    EXPECT_EQ(g.career.leagueTable->byStrength.strengths.at(5), "siete");
-    EXPECT_EQ(g.career.leagueTable->seasonOrder.strengths.at(19 - 5), "siete");
-    EXPECT_EQ(g.career.league->cupStrengths.at(5), "siete");
+    EXPECT_EQ(g.career.leagueTable->byStrength.strengths.at(5), 0);
+    EXPECT_EQ(g.career.leagueTable->seasonOrder.strengths.at(19 - 5), 0);
+    EXPECT_EQ(g.career.league->cupStrengths.at(5), 0);
+    EXPECT_NE(g.career.league->cupStrengths.at(4), 0);
     EXPECT_NE(errorOf([&] { quindaro::LoadWorldLeagues(g); }).find("«siete»"), std::string::npos);
 }
 

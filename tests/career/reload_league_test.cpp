@@ -54,19 +54,19 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
         auto& s = *g.seasonScreen;
         EXPECT_EQ(g.session.lastTeamIndex, c.n) << c.to;
         const auto& table = *g.career.leagueTable;
-        for (const auto* rows : {&table.byStrength.names, &table.byStrength.strengths, &table.seasonOrder.names,
-                                 &table.seasonOrder.strengths}) {
-            EXPECT_EQ(static_cast<int>(rows->size()), c.n + 1) << c.to;
+        for (const auto size : {table.byStrength.names.size(), table.byStrength.strengths.size(),
+                                table.seasonOrder.names.size(), table.seasonOrder.strengths.size()}) {
+            EXPECT_EQ(static_cast<int>(size), c.n + 1) << c.to;
         }
         EXPECT_EQ(static_cast<int>(table.tableClubs.size()), c.n + 1) << c.to;
         EXPECT_EQ(static_cast<int>(table.tablePoints.size()), c.n + 1) << c.to;
         EXPECT_EQ(g.careerSetup->Combo1.listCount(), c.n + 1) << c.to;
         EXPECT_EQ(table.byStrength.names.at(3), "Ascendido FC") << c.to;
-        EXPECT_EQ(table.byStrength.strengths.at(3), "7") << c.to;
+        EXPECT_EQ(table.byStrength.strengths.at(3), 7) << c.to;
         EXPECT_EQ(table.seasonOrder.names.at(c.n - 3), "Ascendido FC") << c.to;
-        EXPECT_EQ(table.seasonOrder.strengths.at(c.n - 3), "7") << c.to;
+        EXPECT_EQ(table.seasonOrder.strengths.at(c.n - 3), 7) << c.to;
         ASSERT_EQ(static_cast<int>(g.career.league->cupClubs.size()), 45) << c.to;
-        EXPECT_EQ(g.career.league->cupStrengths.at(c.n + 1), "-4") << c.to;
+        EXPECT_EQ(g.career.league->cupStrengths.at(c.n + 1), -4) << c.to;
         for (int i = 0; i < 30; ++i) EXPECT_EQ(g.career.league->cupClubs.at(i), record.teams[std::size_t(i)]) << c.to << " " << i;
         for (int i = 30; i < 45; ++i) {
             EXPECT_EQ(g.career.league->cupClubs.at(i), file.names[std::size_t(i)]) << c.to << " " << i;

@@ -19,7 +19,7 @@ using career_testing::LeagueRig;
 
 namespace {
 
-void fillStrengthOrder(quindaro::Game& g, const std::vector<std::string>& strengths)
+void fillStrengthOrder(quindaro::Game& g, const std::vector<int>& strengths)
 {
     auto& clubs = g.career.leagueTable->byStrength;
     clubs = {};
@@ -35,15 +35,15 @@ TEST(SeasonScreen, SortsTheClubsByStrengthKeepingEveryEntry)
 {
     struct Case {
         int lastTeamIndex;
-        std::vector<std::string> strengths;
+        std::vector<int> strengths;
         std::vector<int> order;  // old index of each new entry
     } cases[] = {
-        // equal strengths keep their order; blanks and leading zeros sort by value
-        {5, {"60", "80", "70", "80", " 75", "077"}, {1, 3, 5, 4, 2, 0}},
+        // equal strengths keep their order
+        {5, {60, 80, 70, 80, 75, 77}, {1, 3, 5, 4, 2, 0}},
         // drifted past 0..200: nothing is lost
-        {5, {"199", "250", "-3", "0", "201", "-3"}, {1, 4, 0, 3, 2, 5}},
+        {5, {199, 250, -3, 0, 201, -3}, {1, 4, 0, 3, 2, 5}},
         // only the league's entries move
-        {3, {"10", "20", "30", "40", "90", "95"}, {3, 2, 1, 0, 4, 5}},
+        {3, {10, 20, 30, 40, 90, 95}, {3, 2, 1, 0, 4, 5}},
     };
     for (const auto& c : cases) {
         LeagueRig r;
@@ -75,7 +75,7 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
     g.career.profile->name = "Tomás Ferro";
     auto& s = *g.seasonScreen;
     auto& clubs = g.career.leagueTable->byStrength;
-    clubs.strengths.at(19) = "150";  // the weakest club drifted to the top
+    clubs.strengths.at(19) = 150;  // the weakest club drifted to the top
     const std::string risen = clubs.names.at(19);
     const auto seasonOrder = g.career.leagueTable->seasonOrder.names;
     const auto table = g.career.leagueTable->tableClubs;
@@ -116,7 +116,7 @@ TEST(SeasonScreen, FixtureButtonOpensListAndReturnRunsActivation)
     EXPECT_EQ(g.stage().activeForm(), &list);
     EXPECT_TRUE(s.isVisible());
 
-    g.career.leagueTable->byStrength.strengths.at(9) = "199";  // changed while the list is up
+    g.career.leagueTable->byStrength.strengths.at(9) = 199;  // changed while the list is up
     list.Command1.click();
     EXPECT_FALSE(list.isLoaded());
     EXPECT_EQ(g.stage().activeForm(), &s);

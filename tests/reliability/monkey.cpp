@@ -556,11 +556,6 @@ void Monkey::check()
     }
     const auto& table = *g.career.leagueTable;
     const int clubs = g.session.lastTeamIndex + 1;
-    for (const auto* strengths : {&table.byStrength.strengths, &table.seasonOrder.strengths}) {
-        for (const auto& s : *strengths) {
-            if (readsAsBadNumber(s)) fail("a club's strength reads \"" + s + "\"");
-        }
-    }
     if (clubs > 1 && !table.seasonOrder.names.empty()) {
         // the points rows keep the entries of earlier loads behind the league's
         const struct {

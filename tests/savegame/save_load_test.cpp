@@ -336,7 +336,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     ASSERT_EQ(season.List5.listCount(), 18);
     EXPECT_EQ(season.List5.list(0), "1");
     EXPECT_EQ(season.List5.list(17), "18");
-    const std::string own = g.career.leagueTable->seasonOrder.strengths.at(17 - g.career.league->clubRow);
+    const std::string own = platform::numText(g.career.leagueTable->seasonOrder.strengths.at(17 - g.career.league->clubRow));
     EXPECT_EQ(g.career.seasonBreak->ownStrength, own);
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->ownStrength), own);
     EXPECT_EQ(g.mainWindow->screenFrame().Picture3.picture(), g.careerSetup->flag(g.career.league->nation));

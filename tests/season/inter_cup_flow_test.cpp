@@ -32,7 +32,7 @@ struct CupRun : match_testing::Ending {
         pool = {};
         for (int x = 0; x < 40; ++x) {
             pool.names.push_back("U" + std::to_string(x));
-            pool.strengths.push_back(std::to_string(40 + x));
+            pool.strengths.push_back(40 + x);
         }
         g.career.league->country = "Alemania";
         g.career.nextMatch->ownSide = "Club A";

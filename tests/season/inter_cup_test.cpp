@@ -53,9 +53,9 @@ struct Cup {
         pools.americanCupClubs = {};
         for (int x = 0; x < 40; ++x) {
             pools.interCupClubs.names.push_back("U" + std::to_string(x));
-            pools.interCupClubs.strengths.push_back(std::to_string(40 + x));
+            pools.interCupClubs.strengths.push_back(40 + x);
             pools.americanCupClubs.names.push_back("A" + std::to_string(x));
-            pools.americanCupClubs.strengths.push_back(std::to_string(40 + x));
+            pools.americanCupClubs.strengths.push_back(40 + x);
         }
         g.career.league->country = land;
         g.career.nextMatch->ownSide = club;

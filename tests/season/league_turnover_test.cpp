@@ -48,14 +48,14 @@ struct SmallLeague {
         cup.cupStrengths.clear();
         for (int k = 0; k <= last; ++k) {
             table.byStrength.names.push_back(club(k));
-            table.byStrength.strengths.push_back(std::to_string(90 - 3 * k));
+            table.byStrength.strengths.push_back(90 - 3 * k);
             table.tableClubs.push_back(club(last - k));
             table.seasonOrder.names.push_back("?");
-            table.seasonOrder.strengths.push_back("?");
+            table.seasonOrder.strengths.push_back(-1);
             cup.cupClubs.push_back(club((k + 1) % (last + 1)));
         }
         for (int k = last + 1; k < 45; ++k) cup.cupClubs.push_back(lower(k));
-        for (int k = 0; k < 45; ++k) cup.cupStrengths.push_back(std::to_string(40 + k));
+        for (int k = 0; k < 45; ++k) cup.cupStrengths.push_back(40 + k);
         g.career.profile->club = club(3);
     }
 };
@@ -100,7 +100,7 @@ TEST(ClubExchange, ThreeRelegatedClubsNeverPromoteTheSameClub)
     }
     // Strengths stay with the entries; the cup's strengths do not move.
     EXPECT_EQ(t.g.career.leagueTable->byStrength.strengths, strengthsBefore);
-    EXPECT_EQ(t.g.career.league->cupStrengths.at(20), "60");
+    EXPECT_EQ(t.g.career.league->cupStrengths.at(20), 60);
     // Every club once: the cup field holds the same clubs, and its league
     // part exactly the clubs of the league.
     EXPECT_EQ(sorted(t.g.career.league->cupClubs), sorted(cupBefore));
@@ -178,20 +178,20 @@ TEST(StrengthDrift, EachClubMovesByUpToTwoAndTheSeasonRunsWeakestFirst)
     SmallLeague t("Austria", 9);
     struct Drift {
         double draw;
-        const char* before;
-        const char* after;
+        int before;
+        int after;
     };
     const Drift drifts[] = {
-        {0.1, "70", "72"},    // v 0
-        {0.125, "70", "72"},  // 0.5 rounds to 0
-        {0.25, "70", "71"},   // v 1
-        {0.375, "70", "70"},  // 1.5 rounds to 2
-        {0.5, "70", "70"},    // v 2
-        {0.625, "70", "70"},  // 2.5 rounds to 2
-        {0.75, "70", "69"},   // v 3
-        {0.875, "70", "68"},  // 3.5 rounds to 4
-        {0.99, "1", "-1"},    // no bound below
-        {0.0, "200", "202"},  // nor above
+        {0.1, 70, 72},    // v 0
+        {0.125, 70, 72},  // 0.5 rounds to 0
+        {0.25, 70, 71},   // v 1
+        {0.375, 70, 70},  // 1.5 rounds to 2
+        {0.5, 70, 70},    // v 2
+        {0.625, 70, 70},  // 2.5 rounds to 2
+        {0.75, 70, 69},   // v 3
+        {0.875, 70, 68},  // 3.5 rounds to 4
+        {0.99, 1, -1},    // no bound below
+        {0.0, 200, 202},  // nor above
     };
     for (int i = 0; i <= 9; ++i) {
         t.g.career.leagueTable->byStrength.strengths.at(i) = drifts[i].before;
@@ -224,7 +224,7 @@ TEST(StrengthDrift, AClubGoneDownKeepsItsIndex)
     inOnePress(t.g, [&] { quindaro::DriftClubStrengths(t.g); });
     EXPECT_EQ(t.g.career.league->clubRow, 11);
     EXPECT_EQ(t.g.career.leagueTable->seasonOrder.names.at(0), club(17));
-    EXPECT_EQ(t.g.career.leagueTable->seasonOrder.strengths.at(0), std::to_string(90 - 3 * 17));
+    EXPECT_EQ(t.g.career.leagueTable->seasonOrder.strengths.at(0), 90 - 3 * 17);
 }
 
 // --- the resets ----------------------------------------------------------------

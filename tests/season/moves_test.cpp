@@ -109,8 +109,9 @@ struct Move : ::testing::Test {
         EXPECT_EQ(g.career.profile->club, club);
         EXPECT_EQ(playersClubInStore(), club);
         EXPECT_EQ(g.career.nextMatch->ownSide, club);
-        EXPECT_EQ(g.career.seasonBreak->ownStrength, g.career.leagueTable->seasonOrder.strengths.at(last() - g.career.league->clubRow));
-        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->ownStrength), g.career.seasonBreak->ownStrength);
+        const int strength = g.career.leagueTable->seasonOrder.strengths.at(last() - g.career.league->clubRow);
+        EXPECT_EQ(g.career.seasonBreak->ownStrength, platform::numText(strength));
+        EXPECT_EQ(g.career.nextMatch->ownStrength, quindaro::RecordStrength::Of(strength));
     }
 };
 
@@ -160,7 +161,7 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         const int last = game.session.lastTeamIndex;
         const auto& season = game.career.leagueTable->seasonOrder;
         EXPECT_EQ(season.names.at(std::size_t(last - game.career.league->clubRow)), club);
-        EXPECT_EQ(game.career.seasonBreak->ownStrength, season.strengths.at(std::size_t(last - game.career.league->clubRow)));
+        EXPECT_EQ(game.career.seasonBreak->ownStrength, platform::numText(season.strengths.at(std::size_t(last - game.career.league->clubRow))));
         EXPECT_EQ(game.career.nextMatch->ownSide, club);
         EXPECT_EQ(quindaro::StrengthText(game.career.nextMatch->ownStrength), game.career.seasonBreak->ownStrength);
         EXPECT_EQ(game.career.score->clubs, before + club + " * ");

@@ -118,7 +118,7 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
                                                         : pools.europeanNations;
         const std::size_t first = tournament == "Mundial" ? 30 : 20;
         EXPECT_EQ(t.wm.opponents[0].caption(), pool.names.at(first)) << at;
-        EXPECT_EQ(t.wm.opponentStrengths[0].caption(), pool.strengths.at(first)) << at;
+        EXPECT_EQ(t.wm.opponentStrengths[0].caption(), platform::numText(pool.strengths.at(first))) << at;
     }
 }
 
@@ -191,7 +191,7 @@ TEST(TournamentDraw, OwnNationAndRepeats)
         auto& names = pool.names;
         for (int k = 0; k < 34; ++k) {
             names.push_back("E" + std::to_string(k));
-            pool.strengths.push_back(std::to_string(100 + k));
+            pool.strengths.push_back(100 + k);
         }
         for (const auto& r : c.renames) names.at(std::size_t(r.at)) = r.name;
         g.nationalTournamentScreen->kept().side = c.nation;
@@ -231,7 +231,7 @@ TEST(TournamentDraw, UpperEndOfThePots)
         quindaro::ClubRows pool;
         for (int k = 0; k < c.poolSize; ++k) {
             pool.names.push_back("N" + std::to_string(k));
-            pool.strengths.push_back(std::to_string(k));
+            pool.strengths.push_back(k);
         }
         g.nationalTournamentScreen->kept().side = "N" + std::to_string(c.last);
         rig.platform.random.push({0.999, 0, 0, 0, 0, 0, 0});

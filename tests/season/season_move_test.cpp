@@ -92,8 +92,8 @@ TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
     EXPECT_EQ(g.career.profile->club, club);
     EXPECT_EQ(playersClubInStore(), club);
     EXPECT_EQ(g.career.nextMatch->ownSide, club);
-    EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->ownStrength),
-              g.career.leagueTable->seasonOrder.strengths.at(g.session.lastTeamIndex - g.career.league->clubRow));
+    EXPECT_EQ(g.career.nextMatch->ownStrength,
+              quindaro::RecordStrength::Of(g.career.leagueTable->seasonOrder.strengths.at(g.session.lastTeamIndex - g.career.league->clubRow)));
     EXPECT_EQ(g.career.score->clubs, "* " + own + " * " + club + " * ");
     EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::UefaCup);  // fifth where the league is loaded
     EXPECT_EQ(g.session.worldLeagues[5].teams[0], dutchChampion);

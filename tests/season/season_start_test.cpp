@@ -123,7 +123,7 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     auto& breakScreen = *g.seasonBreakScreen;
     const int n = g.session.lastTeamIndex;
     const int own = n - g.career.league->clubRow;
-    g.career.leagueTable->seasonOrder.strengths.at(own) = "77";
+    g.career.leagueTable->seasonOrder.strengths.at(own) = 77;
     g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(55);  // the national team's strength
     g.career.life->yellowCards = 4;
     g.career.life->health = Health::Injured;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/text.h"
 #include "career/league.h"
 #include "life/private_life_screen.h"
 #include "season/season_break.h"
@@ -97,7 +98,7 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
 TEST_F(Offer, OwnCountryFlagTakesTheClubFromTheLiveSeasonStore)
 {
     g.career.leagueTable->byStrength.names.at(4) = "FC Vivo";
-    g.career.leagueTable->byStrength.strengths.at(4) = "99";
+    g.career.leagueTable->byStrength.strengths.at(4) = 99;
     auto& s = open(5);
 
     s.Image1[0].click();
@@ -143,7 +144,7 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
         s.Image1[c.flag].click();
 
         EXPECT_EQ(s.transferNews[1].caption(), game.career.leagueTable->byStrength.names.at(c.offered));
-        EXPECT_EQ(s.transferNews[2].caption(), "(fuerza " + game.career.leagueTable->byStrength.strengths.at(c.offered) + ")");
+        EXPECT_EQ(s.transferNews[2].caption(), "(fuerza " + platform::numText(game.career.leagueTable->byStrength.strengths.at(c.offered)) + ")");
         EXPECT_EQ(s.transferNews[3].caption(), "Club interesado:");
         EXPECT_TRUE(s.acceptOfferButton.visible());
         EXPECT_TRUE(game.career.seasonBreak->salaryStep);
@@ -158,7 +159,7 @@ TEST_F(Offer, OwnCountryFlagWithNobodyElseAtHomeShowsNoOffer)
     g.career.leagueTable->byStrength.names.clear();
     g.career.leagueTable->byStrength.strengths.clear();
     g.career.leagueTable->byStrength.names.push_back(own);
-    g.career.leagueTable->byStrength.strengths.push_back("70");
+    g.career.leagueTable->byStrength.strengths.push_back(70);
     g.session.lastTeamIndex = 0;
     auto& s = open(0);
 

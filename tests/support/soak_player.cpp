@@ -135,7 +135,7 @@ int SoakPlayer::clubByStrength(bool strongest)
     for (int k = 0; k < setup.Combo1.listCount(); ++k) {
         for (std::size_t j = 0; j < clubs.names.size() && j < clubs.strengths.size(); ++j) {
             if (clubs.names[j] != setup.Combo1.list(k)) continue;
-            const double strength = platform::val(clubs.strengths[j]);
+            const double strength = clubs.strengths[j];
             if (!any || (strongest ? strength > bestStrength : strength < bestStrength)) {
                 bestStrength = strength;
                 best = k;

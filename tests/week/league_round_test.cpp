@@ -114,7 +114,7 @@ struct Round {
     Round()
     {
         for (int k = 0; k <= t.last(); ++k) {
-            g.career.leagueTable->seasonOrder.strengths.at(k) = "0";
+            g.career.leagueTable->seasonOrder.strengths.at(k) = 0;
             g.career.leagueTable->points.at(k) = k;
         }
         testing_support::SetOwnSide(t.g, g.career.leagueTable->seasonOrder.names.at(9));
@@ -228,7 +228,7 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
     Career t(1, 0);  // twenty clubs
     auto& g = t.g;
     for (int k = 0; k <= t.last(); ++k) {
-        g.career.leagueTable->seasonOrder.strengths.at(k) = "50";
+        g.career.leagueTable->seasonOrder.strengths.at(k) = 50;
         g.career.leagueTable->points.at(k) = k % 5;
     }
     for (int k : {11, 2, 7}) g.career.leagueTable->points.at(k) = 30;

@@ -114,9 +114,9 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         const auto& pool = c.world ? pools.worldNations : c.american == 1 ? pools.americanNations : pools.europeanNations;
         const auto row = static_cast<std::size_t>(c.row);
         EXPECT_EQ(g.career.nextMatch->opponent, pool.names.at(row));
-        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->opponentStrength), pool.strengths.at(row));
+        EXPECT_EQ(g.career.nextMatch->opponentStrength, quindaro::RecordStrength::Of(pool.strengths.at(row)));
         EXPECT_EQ(national.opponent, pool.names.at(row));
-        EXPECT_EQ(national.opponentStrength, pool.strengths.at(row));
+        EXPECT_EQ(national.opponentStrength, platform::numText(pool.strengths.at(row)));
         EXPECT_EQ(g.career.nextMatch->ownSide, "Nación");
         EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 120);
         EXPECT_DOUBLE_EQ(g.career.match->clubStrength.value(), 80);

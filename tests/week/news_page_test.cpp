@@ -108,7 +108,7 @@ TEST(NewsPage, TheNextLeagueMatchIsCompletedWhereThePageComesUp)
         const bool league = std::string(c.kind) == "Jornada";
         EXPECT_EQ(g.career.nextMatch->ownSide, league ? club : "otro");
         EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->ownStrength),
-                  league ? g.career.leagueTable->seasonOrder.strengths.at(t.last() - g.career.league->clubRow) : "1");
+                  league ? platform::numText(g.career.leagueTable->seasonOrder.strengths.at(t.last() - g.career.league->clubRow)) : "1");
         EXPECT_EQ(g.newsPage->screenFrame().Label61.caption(), "77");
         EXPECT_EQ(g.newsPage->screenFrame().Label101.caption(), club);
         EXPECT_FALSE(g.fixtureListScreen.object().isVisible());
@@ -177,7 +177,7 @@ TEST(NewsPage, TheWeeksCloseCompletesTheNextLeagueMatch)
     ASSERT_TRUE(next.matchday.has_value());
     EXPECT_EQ(next.ownSide, g.career.profile->club);
     EXPECT_EQ(g.career.league->clubRow, row);
-    EXPECT_EQ(quindaro::StrengthText(next.ownStrength), g.career.leagueTable->seasonOrder.strengths.at(t.last() - row));
+    EXPECT_EQ(next.ownStrength, quindaro::RecordStrength::Of(g.career.leagueTable->seasonOrder.strengths.at(t.last() - row)));
     EXPECT_EQ(next.venue, quindaro::FixtureVenue(g, *next.matchday));
 }
 

@@ -309,7 +309,7 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                     }
                     ASSERT_GE(row, 0) << offered;
                     EXPECT_EQ(screen.transferNews[2].caption(),
-                              "(fuerza " + g.career.leagueTable->byStrength.strengths.at(row) + ")");
+                              "(fuerza " + platform::numText(g.career.leagueTable->byStrength.strengths.at(row)) + ")");
                     EXPECT_EQ(screen.transferNews[3].caption(), "Club interesado:");
                     EXPECT_EQ(screen.transferNews[0].caption(), band.line);
                     EXPECT_EQ(g.career.seasonBreak->salaryStep, band.rating >= 23);

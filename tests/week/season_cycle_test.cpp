@@ -101,7 +101,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
         EXPECT_TRUE(m.start.visible());
         EXPECT_FALSE(m.Command1.visible());
         EXPECT_EQ(m.Label2[6].caption(),
-                  g.career.leagueTable->seasonOrder.strengths.at(g.career.cycle->leagueOpponentIndex));
+                  platform::numText(g.career.leagueTable->seasonOrder.strengths.at(g.career.cycle->leagueOpponentIndex)));
         EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(g.career.cycle->leagueOpponentIndex), m.Label2[3].caption());
         t.finishWeek(1, 0);
         EXPECT_EQ(t.g.career.week->matchday, matchday + 1);

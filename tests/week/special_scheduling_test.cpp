@@ -75,7 +75,7 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(g.career.cycle->drawnOpponentIndex, c.entry);
         EXPECT_EQ(g.career.nextMatch->opponent, g.career.league->cupClubs.at(c.entry));
-        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->opponentStrength), g.career.league->cupStrengths.at(c.entry));
+        EXPECT_EQ(g.career.nextMatch->opponentStrength, quindaro::RecordStrength::Of(g.career.league->cupStrengths.at(c.entry)));
         const std::string round = std::to_string(c.beaten.size() + 1);
         EXPECT_EQ(t.g.career.cups->cupRound, static_cast<int>(c.beaten.size()) + 1);
         EXPECT_EQ(m.Label2[1].caption(), round);
@@ -223,7 +223,7 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(g.career.cycle->drawnOpponentIndex, c.entry);
         EXPECT_EQ(g.career.nextMatch->opponent, europe.names.at(std::size_t(c.entry)));
-        EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->opponentStrength), europe.strengths.at(std::size_t(c.entry)));
+        EXPECT_EQ(g.career.nextMatch->opponentStrength, quindaro::RecordStrength::Of(europe.strengths.at(std::size_t(c.entry))));
         const std::string tie = std::to_string(c.tiesBefore + 1);
         EXPECT_EQ(t.g.career.cups->nextEuropeanMatchday, c.tiesBefore + 1);
         EXPECT_EQ(t.g.career.cups->europeanRound, c.tiesBefore + 1);
