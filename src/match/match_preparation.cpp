@@ -56,7 +56,7 @@ void ChooseSeasonStart(Career& c)
 }
 
 void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,
-                         const std::string& sideStrength, const TournamentState::Row& row)
+                         const RecordStrength& sideStrength, const TournamentState::Row& row)
 {
     MatchSheetState& sheet = *g.career.sheet;
     sheet.competition = competition;
@@ -64,8 +64,8 @@ void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, i
     sheet.round = number;
     sheet.ownSide = row.side;
     sheet.opponent = row.opponent;
-    sheet.ownStrength = StrengthOf(sideStrength);
-    sheet.opponentStrength = StrengthOf(row.opponentStrength);
+    sheet.ownStrength = sideStrength;
+    sheet.opponentStrength = RecordStrength::Of(row.opponentStrength);
     g.showMatchSheet();
     // The match screen comes up next.
     ChooseSeasonStart(g.career);

@@ -77,7 +77,7 @@ MatchView& MatchViewOf(Game& g);
 // board; the season's start is chosen (match/match_preparation.h), as the
 // match screen comes up next.
 void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,
-                         const std::string& sideStrength, const TournamentState::Row& row);
+                         const RecordStrength& sideStrength, const TournamentState::Row& row);
 
 // The next-week button's caption when the Copa Inter comes next; the
 // Americas' leagues start their cup by its own name (words::InterCupName).

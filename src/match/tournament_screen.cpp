@@ -1,5 +1,6 @@
 #include "match/tournament_screen.h"
 
+#include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
@@ -18,6 +19,9 @@ namespace quindaro {
 using platform::Align;
 
 namespace {
+
+// A side's caption: "-" before it is drawn.
+std::string SideCaption(const std::string& side) { return side.empty() ? std::string(words::kNoValue) : side; }
 constexpr int kRowsLeft = 400;
 constexpr int kGroupTop = 92;
 constexpr int kRowHeight = 26;
@@ -140,7 +144,8 @@ void TournamentScreen::design()
     winnerCaption[7].hide();
     layout::label(winner, kRowsLeft + 110, winnerTop, 360, "", 12, true, kCaption);
     winner.hide();
-    // A side or a winner not drawn yet is kept as "-" and shown as nothing.
+    // A side not drawn yet reads "-", a winner not known yet nothing: both
+    // show as nothing.
     for (platform::ControlArray<platform::Label>* sides : {&ownSides, &opponents}) {
         sides->forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
     }
@@ -168,8 +173,8 @@ TournamentState::Row& TournamentScreen::row(int i)
 void TournamentScreen::ShowStanding()
 {
     tournamentName.setCaption(kept_.name);
-    nation.setCaption(kept_.side);
-    sideStrength.setCaption(kept_.sideStrength);
+    nation.setCaption(SideCaption(kept_.side));
+    sideStrength.setCaption(StrengthText(kept_.sideStrength));
     ShowStrengthWithWord(sideStrength);
     // Before the draw no side stands on the board: no strength, no dashes.
     sideStrength.setVisible(Drawn(kept_.side));
@@ -181,9 +186,9 @@ void TournamentScreen::ShowStanding()
     playerLine.setCaption(kept_.playerLine);
     for (int i = 0; i <= finalRow(); ++i) {
         const TournamentState::Row& row = kept_.rows[static_cast<std::size_t>(i)];
-        ownSides[i].setCaption(row.side);
-        opponents[i].setCaption(row.opponent);
-        opponentStrengths[i].setCaption(row.opponentStrength);
+        ownSides[i].setCaption(SideCaption(row.side));
+        opponents[i].setCaption(SideCaption(row.opponent));
+        opponentStrengths[i].setCaption(platform::numText(row.opponentStrength));
         scores[i].setCaption(row.score ? platform::numText(row.score->own) + "-" + platform::numText(row.score->opponent)
                                    : "");
         if (i >= kFirstKnockOutRow) {
@@ -226,13 +231,13 @@ void TournamentScreen::ShowSkills()
 void TournamentScreen::ShowNextOpponent(int i)
 {
     const TournamentState::Row& coming = row(i);
-    nextOpponent.setCaption(coming.opponent);
-    nextOpponentStrength.setCaption(coming.opponentStrength);
+    nextOpponent.setCaption(SideCaption(coming.opponent));
+    nextOpponentStrength.setCaption(platform::numText(coming.opponentStrength));
 }
 
 void TournamentScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
-bool TournamentScreen::Drawn(const std::string& side) { return !side.empty() && side != words::kNoValue; }
+bool TournamentScreen::Drawn(const std::string& side) { return !side.empty(); }
 
 bool TournamentScreen::RowDrawn(int i) const
 {

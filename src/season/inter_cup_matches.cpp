@@ -111,7 +111,7 @@ void CloseInterCup(Game& g)
     sheet.opponent = words::kNoValue;
     sheet.clearScore();
     match.ShowSheet();
-    g.career.nextMatch->ownStrength = StrengthOf(cup.sideStrength);
+    g.career.nextMatch->ownStrength = cup.sideStrength;
     // The next tournament starts with the own side in it.
     g.career.nationalTeam->goesOn = 1;
 

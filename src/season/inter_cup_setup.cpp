@@ -32,7 +32,7 @@ int NextEntry(int x) { return x + 1 < kInterCupPoolSize ? x + 1 : x - 1; }
 void TakeEntry(TournamentState::Row& row, const ClubRows& pool, int x)
 {
     row.opponent = RowAt(pool.names, x, "bombo de clubes");
-    row.opponentStrength = platform::numText(RowAt(pool.strengths, x, "fuerzas del bombo"));
+    row.opponentStrength = RowAt(pool.strengths, x, "fuerzas del bombo");
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void SetupInterCup(Game& g)
 {
     auto& cup = *g.interCupScreen;
     TournamentState& kept = *g.career.interCup;
-    kept.sideStrength = StrengthText(g.career.nextMatch->ownStrength);
+    kept.sideStrength = g.career.nextMatch->ownStrength;
     kept.side = g.career.nextMatch->ownSide;
     const std::string& land = g.career.league->country;
     kept.name = words::InterCupName(land);

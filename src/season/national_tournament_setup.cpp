@@ -27,7 +27,7 @@ void SetUpTournament(Game& g, const char* name, const ClubRows& pool, const Tour
     auto& wm = *g.nationalTournamentScreen;
     wm.Picture1.setPicture(g.nationFlag());
     TournamentState& kept = *g.career.nationalTournament;
-    kept.sideStrength = platform::numText(g.career.nationalTeam->strength);
+    kept.sideStrength = RecordStrength::Of(g.career.nationalTeam->strength);
     kept.side = g.career.nationalTeam->nation;
     kept.name = name;
     for (auto& row : kept.rows) row.side = kept.side;

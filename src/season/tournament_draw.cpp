@@ -20,7 +20,7 @@ void DrawTournamentOpponents(Game& g, const ClubRows& pool, const TournamentDraw
     auto take = [&](int row, long long k) {
         const int at = static_cast<int>(k);
         opponent(row) = RowAt(pool.names, at, "bombo de selecciones");
-        rows[static_cast<std::size_t>(row)].opponentStrength = platform::numText(RowAt(pool.strengths, at, "fuerzas del bombo"));
+        rows[static_cast<std::size_t>(row)].opponentStrength = RowAt(pool.strengths, at, "fuerzas del bombo");
     };
     // The first earlier row holding row r's name, or -1.
     auto repeated = [&](int r) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "state/fixture.h"
+
 namespace quindaro {
 
 // A tournament the own side plays: the summer's national tournament or the
@@ -12,14 +14,14 @@ namespace quindaro {
 // career starts without one.
 struct TournamentState {
     std::string name;          // the running tournament; empty when none runs
-    std::string side = "-";         // the own side: the nation, or the club; "-" before the first
-    std::string sideStrength = "0";  // its strength, as the next-match record gives it
+    std::string side;          // the own side: the nation, or the club; empty before the first
+    RecordStrength sideStrength = RecordStrength::Of(0);  // its strength, as the next-match record gives it
     int nextMatch = 1;         // the own side's next match, from 1
     int points = 0;            // first-round points, 0..9
     int playerGoals = 0;       // the player's goals in the tournament, >= 0
     // The winner once the tournament is over for the own side: the own side
-    // or the final's opponent; "-" before, empty once it has been closed.
-    std::string winner = "-";
+    // or the final's opponent; empty before.
+    std::string winner;
 
     // One match of the own side, a row of the tournament's board: rows 0 to
     // 2 the first round, then the knock-out rounds; the national tournament
@@ -30,10 +32,10 @@ struct TournamentState {
         bool operator==(const Score&) const = default;
     };
     struct Row {
-        std::string side = "-";              // the own side (bo); "-" before the draw
-        std::string opponent = "-";          // drawn at the start (geg); "-" before
-        std::string opponentStrength = "0";  // as the pool lists it (gegst)
-        std::optional<Score> score;          // none until the row is played (tb)
+        std::string side;            // the own side; empty before the draw
+        std::string opponent;        // drawn at the start; empty before
+        int opponentStrength = 0;    // as the pool lists it
+        std::optional<Score> score;  // none until the row is played
         bool operator==(const Row&) const = default;
     };
     static constexpr int kRows = 7;
@@ -45,7 +47,7 @@ struct TournamentState {
     // closes the tournament instead of playing the next match.
     bool over = false;
     // The board's newspaper box: the last result's line and the line on the
-    // player (ueber, spa); empty until the tournament's set-up.
+    // player; empty until the tournament's set-up.
     std::string headline{}, playerLine{};
     bool operator==(const TournamentState&) const = default;
 };

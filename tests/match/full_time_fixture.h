@@ -77,7 +77,7 @@ struct TournamentEnding : Ending {
         for (int i = 0; i <= t.finalRow(); ++i) {
             t.row(i).side = own;
             t.row(i).opponent = prefix + std::to_string(i);
-            t.row(i).opponentStrength = std::to_string(60 + i);
+            t.row(i).opponentStrength = 60 + i;
         }
         t.kept().nextMatch = 1;
         t.ShowStanding();

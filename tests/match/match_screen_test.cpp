@@ -500,8 +500,9 @@ TEST(MatchActivation, ATournamentsMatchChoosesTheSeasonStart)
         quindaro::TournamentState::Row row;
         row.side = "Club A";
         row.opponent = "Rival";
-        row.opponentStrength = "61";
-        quindaro::TakeTournamentMatch(p.g, c.competition, quindaro::SheetVenue::ClubCupStadium, 2, "70", row);
+        row.opponentStrength = 61;
+        quindaro::TakeTournamentMatch(p.g, c.competition, quindaro::SheetVenue::ClubCupStadium, 2,
+                                      quindaro::RecordStrength::Of(70), row);
         EXPECT_EQ(p.g.career.cycle->fixtureShift, 1);
         EXPECT_EQ(p.g.career.week->kind, c.counted);
         EXPECT_EQ(p.g.career.sheet->opponent, "Rival");

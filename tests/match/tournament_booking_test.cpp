@@ -343,7 +343,7 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
     TournamentEnding t;
     t.interCup();
     auto& cup = *t.g.interCupScreen;
-    cup.kept().sideStrength = "55";
+    cup.kept().sideStrength = quindaro::RecordStrength::Of(55);
     const char* scores[6][2] = {{"1", "0"}, {"1", "1"}, {"0", "0"}, {"3", "1"}, {"2", "0"}, {"1", "0"}};
     for (int n = 1; n <= 6; ++n) {
         cup.Command1.click();

@@ -190,9 +190,9 @@ void TournamentBoards(testing_support::GameRig& rig, const Look& look)
         quindaro::TournamentState& kept = board->kept();
         kept.name = name;
         kept.side = names[0];
-        kept.sideStrength = "71";
+        kept.sideStrength = quindaro::RecordStrength::Of(71);
         for (int i = 0; i <= board->finalRow(); ++i) {
-            board->row(i) = {names[0], names[1], "99", quindaro::TournamentState::Score{10, 10}};
+            board->row(i) = {names[0], names[1], 99, quindaro::TournamentState::Score{10, 10}};
         }
         kept.rowsShown = board->finalRow() + 1;
         kept.over = true;

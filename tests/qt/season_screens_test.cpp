@@ -12,7 +12,9 @@
 #include <string>
 
 #include "career/league_files.h"
+#include "career/season_words.h"
 #include "platform/names.h"
+#include "platform/text.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "season/awards_screen.h"
@@ -94,10 +96,10 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
         cup.kept().playerLine = player + " jugó todo el partido y marcó un gol.";
         cup.ShowStanding();
         cup.nextOpponent.setCaption(cup.row(3).opponent);
-        cup.nextOpponentStrength.setCaption(cup.row(3).opponentStrength);
+        cup.nextOpponentStrength.setCaption(platform::numText(cup.row(3).opponentStrength));
         // A strength under a side's name says what it is.
-        EXPECT_EQ(cup.sideStrength.shownText(), "Fuerza: " + cup.kept().sideStrength);
-        EXPECT_EQ(cup.nextOpponentStrength.shownText(), "Fuerza: " + cup.row(3).opponentStrength);
+        EXPECT_EQ(cup.sideStrength.shownText(), "Fuerza: " + quindaro::StrengthText(cup.kept().sideStrength));
+        EXPECT_EQ(cup.nextOpponentStrength.shownText(), "Fuerza: " + platform::numText(cup.row(3).opponentStrength));
     });
     shoot("uicup_cuartos");
 }

@@ -511,7 +511,7 @@ TEST(LoadChecks, ALoadedCareerHasNoTournamentRunning)
     rig.loadAtSetup(kSaves / "clubs18.kvq");
     auto& g = rig.g();
     for (quindaro::TournamentScreen* t : {&g.nationalTournament(), &g.interCup()}) {
-        t->kept() = {.name = "Mundial", .side = "Patria", .sideStrength = "71", .nextMatch = 4, .points = 7,
+        t->kept() = {.name = "Mundial", .side = "Patria", .sideStrength = quindaro::RecordStrength::Of(71), .nextMatch = 4, .points = 7,
                      .playerGoals = 2, .winner = "Patria"};
         t->ShowStanding();
     }
@@ -522,7 +522,7 @@ TEST(LoadChecks, ALoadedCareerHasNoTournamentRunning)
         EXPECT_EQ(kept.nextMatch, 1) << t->name();
         EXPECT_EQ(kept.points, 0) << t->name();
         EXPECT_EQ(kept.playerGoals, 0) << t->name();
-        EXPECT_EQ(kept.winner, "-") << t->name();
+        EXPECT_EQ(kept.winner, "") << t->name();
         EXPECT_EQ(t->tournamentName.caption(), "") << t->name();
         EXPECT_EQ(t->points.caption(), "0") << t->name();
     }

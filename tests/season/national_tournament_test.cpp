@@ -211,7 +211,7 @@ TEST(TournamentDraw, OwnNationAndRepeats)
             for (int k = 0; k < 34 && at < 0; ++k) {
                 if (names.at(std::size_t(k)) == name && k >= c.drawn[static_cast<std::size_t>(r)]) at = k;
             }
-            EXPECT_EQ(g.career.nationalTournament->rows[static_cast<std::size_t>(r)].opponentStrength, std::to_string(100 + at)) << c.what << ", row " << r;
+            EXPECT_EQ(g.career.nationalTournament->rows[static_cast<std::size_t>(r)].opponentStrength, 100 + at) << c.what << ", row " << r;
         }
     }
 }
@@ -237,7 +237,7 @@ TEST(TournamentDraw, UpperEndOfThePots)
         rig.platform.random.push({0.999, 0, 0, 0, 0, 0, 0});
         quindaro::DrawTournamentOpponents(g, pool, c.pots);
         EXPECT_EQ(g.career.nationalTournament->rows[0].opponent, "N" + std::to_string(c.last + 1));
-        EXPECT_EQ(g.career.nationalTournament->rows[0].opponentStrength, std::to_string(c.last + 1));
+        EXPECT_EQ(g.career.nationalTournament->rows[0].opponentStrength, c.last + 1);
     }
 }
 
@@ -404,7 +404,7 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
         t.g.newsPage->show();
         for (int r = 0; r < 7; ++r) {
             wm.row(r).opponent = "Rival" + std::to_string(r);
-            wm.row(r).opponentStrength = std::to_string(60 + r);
+            wm.row(r).opponentStrength = 60 + r;
         }
         for (int n = 1; n <= 7; ++n) {
             wm.show();

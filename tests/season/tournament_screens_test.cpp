@@ -99,7 +99,7 @@ TEST(TournamentScreens, BeforeTheDrawNoStrengthNorDashStands)
         for (int i = 0; i < quindaro::TournamentScreen::kFirstKnockOutRow; ++i) EXPECT_FALSE(s.groupDashes[i].visible());
 
         t.kept().side = "Alemania";
-        t.kept().sideStrength = "68";
+        t.kept().sideStrength = quindaro::RecordStrength::Of(68);
         t.row(1).side = "Alemania";
         t.row(1).opponent = "Austria";
         t.ShowStanding();
