@@ -76,7 +76,8 @@ void MatchEngine::NationalTeamFullTime()
 void MatchEngine::RestoreClubAfterNationalMatch()
 {
     auto& next = *g_.career.nextMatch;
-    next.ownStrength = StrengthOf(g_.career.match->clubStrength ? numText(*g_.career.match->clubStrength) : std::string());
+    const auto& club = g_.career.match->clubStrength;
+    next.ownStrength = club ? RecordStrength::Of(*club) : RecordStrength{RecordStrength::Known::Blank, 0};
     next.ownSide = g_.career.profile->club;
 }
 

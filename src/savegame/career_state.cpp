@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -76,6 +78,8 @@ struct Capture {
     void mixed(SavedMixed& r, const platform::Variant& v) { r = v.empty() ? SavedMixed() : SavedMixed(v.value()); }
     void mixed(SavedMixed& r, double v) { r = v; }
     void mixed(SavedMixed& r, const std::optional<double>& v) { r = v; }
+    void wholeOrEmpty(SavedMixed& r, const std::optional<int>& v) { r = v ? SavedMixed(*v) : SavedMixed(); }
+    void legsDue(SavedMixed& r, const std::optional<int>& v) { wholeOrEmpty(r, v); }
     void enabled(bool& r, const platform::Control& c) { r = c.enabled(); }
     void visible(bool& r, const platform::Control& c) { r = c.visible(); }
     void selected(bool& r, const platform::OptionButton& o) { r = o.value(); }
@@ -130,6 +134,17 @@ struct Store {
     void mixed(const SavedMixed& r, platform::Variant& v) { v = r ? platform::Variant(*r) : platform::Variant(); }
     void mixed(const SavedMixed& r, double& v) { v = r.value_or(0); }
     void mixed(const SavedMixed& r, std::optional<double>& v) { v = r; }
+    // The game writes a whole number here; an edited file's fraction reads
+    // as play reckons with it: a strength rounded down, and a second leg
+    // due while any part of one is.
+    void wholeOrEmpty(const SavedMixed& r, std::optional<int>& v) { v = Whole(r, std::floor(r.value_or(0))); }
+    void legsDue(const SavedMixed& r, std::optional<int>& v) { v = Whole(r, std::ceil(r.value_or(0))); }
+    static std::optional<int> Whole(const SavedMixed& r, double rounded)
+    {
+        if (!r) return std::nullopt;
+        constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+        return static_cast<int>(std::clamp(rounded, lo, hi));
+    }
     void enabled(bool r, platform::Control& c) { c.setEnabled(r); }
     void visible(bool r, platform::Control& c) { c.setVisible(r); }
     void selected(bool r, platform::OptionButton& o) { o.setValue(r); }
@@ -322,12 +337,12 @@ void Walk(Game& g, SavedGame& s, B& b)
 
     b.amount(s.score, score.total);
     b.amount(s.scfr, score.wife);
-    b.amount(s.scki, score.children);
+    b.number(s.scki, score.children);
     b.amount(s.scve, score.fortune);
-    for (std::size_t i = 0; i < score.goals.size(); ++i) b.amount(s.scbu[i], score.goals[i]);
+    for (std::size_t i = 0; i < score.goals.size(); ++i) b.number(s.scbu[i], score.goals[i]);
     // The titles' points, then their counts, each by Trophy.
-    for (std::size_t t = 0; t < kTrophyCount; ++t) b.amount(s.trophies[0][t], score.trophyPoints[t]);
-    for (std::size_t t = 0; t < kTrophyCount; ++t) b.amount(s.trophies[1][t], score.trophyCount[t]);
+    for (std::size_t t = 0; t < kTrophyCount; ++t) b.number(s.trophies[0][t], score.trophyPoints[t]);
+    for (std::size_t t = 0; t < kTrophyCount; ++t) b.number(s.trophies[1][t], score.trophyCount[t]);
     b.text(s.verdict, score.verdict);
     b.flag(s.bestOfEnabled, score.bestOfOpen);
     b.decimal(s.ascore, score.enteredScore);
@@ -425,7 +440,7 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.word(header[4], kSheetVenueWords, c.sheet->venue, Stored::Venue);
     b.strength(header[5], c.sheet->ownStrength, Stored::OwnStrength);
     b.strength(header[6], c.sheet->opponentStrength, Stored::OpponentStrength);
-    b.mixed(s.altst, g.career.match->clubStrength);
+    b.wholeOrEmpty(s.altst, g.career.match->clubStrength);
     b.text(s.maritalMarker, g.career.cycle->maritalStatus);
     b.word(s.aufg, kLineUpWords, c.sheet->lineUp, Stored::LineUp);
     b.number(s.tb, c.sheet->ownGoals);
@@ -493,7 +508,7 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.number(share[2], depot.highest[i]);
         b.number(share[3], depot.lowest[i]);
     }
-    b.mixed(s.uefavar, g.career.match->secondLegsDue);
+    b.legsDue(s.uefavar, g.career.match->secondLegsDue);
     b.flag(s.paidActionsEnabled, life.paidActionsOpen);
 }
 
@@ -511,7 +526,8 @@ SavedGame WithFirstGenerationDefaults(Game& g, SavedGame s)
         const std::string price = platform::numText(ShareDepotState::kStartPrices[i]);
         s.depot[i] = {"0", price, price, price};
     }
-    s.uefavar = g.career.match->secondLegsDue;
+    const auto& legs = g.career.match->secondLegsDue;
+    s.uefavar = legs ? SavedMixed(*legs) : SavedMixed();
     return s;
 }
 

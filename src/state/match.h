@@ -13,12 +13,12 @@ struct MatchState {
     std::int16_t chances = 0;      // the player's chances of this match on the chance screen, >= 0
     std::int16_t kickoffDone = 0;  // below 1 until the week's kick-off whistle
     std::int16_t yellowCards = 0;  // the player's yellow cards in this match
-    // The club's strength while the nation plays (altst); empty until the
-    // first national match.
-    std::optional<double> clubStrength;
-    // Second legs still to play at once (uefavar): 1 after a qualifier or a
-    // European tie is set; a load may hold an empty line.
-    std::optional<double> secondLegsDue = 0.0;
+    // The club's strength while the nation plays; empty until the first
+    // national match.
+    std::optional<int> clubStrength;
+    // Second legs still to play at once: 1 after a qualifier or a European
+    // tie is set; a load may leave it empty.
+    std::optional<int> secondLegsDue = 0;
 
     // The match clock between the minute loop's runs: a chance marked,
     // its wait before it is decided, the chance screen closed, the one

@@ -17,17 +17,15 @@ inline constexpr int kTrophyCount = 8;
 // entry and the clubs of the career.
 struct CareerScoreState {
     std::string clubs;  // each club the player has played for, in order, kept as "* A * B * "; empty before the set-up
-    // The score's parts in points, whole in play (scfr, scki, scve, scbu):
-    // the wife's, 60 a child, the fortune over 10 000, and the goals by
-    // CompetitionColumn (1 a league goal, 1 a cup goal, 3 in the club
-    // cups, 5 for the nation).
+    // The score's parts in points: the wife's and the fortune over 10 000,
+    // whole in play; 60 a child, and the goals by CompetitionColumn (1 a
+    // league goal, 1 a cup goal, 3 in the club cups, 5 for the nation).
     double wife = 0;
-    double children = 0;
+    int children = 0;
     double fortune = 0;
-    std::array<double, 4> goals{};
-    // By Trophy: the points the titles bring and how many were won (wm,
-    // euro, champ, uefa, meis, pok, konig, fuja; element 0 and 1).
-    std::array<double, kTrophyCount> trophyPoints{}, trophyCount{};
+    std::array<int, 4> goals{};
+    // By Trophy: the points the titles bring and how many were won.
+    std::array<int, kTrophyCount> trophyPoints{}, trophyCount{};
     // The score, whole points: the parts summed in 32 bits when the page
     // comes up; the best-of entry takes its whole part.
     double total = 0;

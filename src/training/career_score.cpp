@@ -28,9 +28,9 @@ void RecomputeCareerScore(CareerScoreState& s)
     auto add = [&sum](double part) {
         sum = static_cast<std::int32_t>(static_cast<std::int64_t>(sum) + platform::roundHalfEven(part));
     };
-    for (const double part : {s.wife, s.children, s.fortune}) add(part);
-    for (const double part : s.goals) add(part);
-    for (const double part : s.trophyPoints) add(part);
+    for (const double part : {s.wife, static_cast<double>(s.children), s.fortune}) add(part);
+    for (const int part : s.goals) add(part);
+    for (const int part : s.trophyPoints) add(part);
     s.total = sum;
     JudgeCareer(s);
 }
@@ -39,8 +39,8 @@ double WeeklyScore(const CareerScoreState& s)
 {
     double sum = s.wife;
     auto add = [&sum](double part) { sum += static_cast<double>(platform::roundHalfEven(part)); };
-    for (const double part : {s.children, s.fortune}) add(part);
-    for (const double part : s.goals) add(part);
+    for (const double part : {static_cast<double>(s.children), s.fortune}) add(part);
+    for (const int part : s.goals) add(part);
     for (const Trophy t : {Trophy::WorldCup, Trophy::EuroCup, Trophy::ChampionsLeague, Trophy::UefaCup, Trophy::League,
                            Trophy::Cup}) {
         add(s.trophyPoints[At(t)]);
@@ -50,9 +50,8 @@ double WeeklyScore(const CareerScoreState& s)
 
 void BookTrophy(CareerScoreState& s, Trophy t, int points)
 {
-    auto bump = [](double& v, long long by) { v = static_cast<double>(platform::floorInt(v) + by); };
-    bump(s.trophyCount[At(t)], 1);
-    bump(s.trophyPoints[At(t)], points);
+    ++s.trophyCount[At(t)];
+    s.trophyPoints[At(t)] += points;
 }
 
 }  // namespace quindaro

@@ -119,7 +119,7 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
     if (!day.qualifier) next.venue = next.venue == Venue::Home ? Venue::Away : Venue::Home;
     g.career.week->kind = MatchKind::NationalTeam;
     g.career.cycle->specialMatchThisWeek = 1;
-    if (day.qualifier) g.career.match->secondLegsDue = 1.0;
+    if (day.qualifier) g.career.match->secondLegsDue = 1;
     match.ShowKickOff(true);
     g.career.sheet->round = day.number;
     next.kind = day.qualifier ? NextMatchKind::Qualifier : NextMatchKind::International;
@@ -130,7 +130,7 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
     const ClubRows& pool = PoolOf(g, day.pool);
     int row = static_cast<int>(roundHalfEven(Draw(g) * day.scale)) + day.offset;
     TakeNationalOpponent(g, pool, row);
-    g.career.match->clubStrength = static_cast<double>(next.ownStrength.reckoned());
+    g.career.match->clubStrength = next.ownStrength.reckoned();
     next.ownSide = national.nation;
     next.ownStrength = StrengthOf(numText(national.strength));
 

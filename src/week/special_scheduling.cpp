@@ -134,7 +134,7 @@ void ScheduleEuropeanMatch(Game& g)
     const bool tieDue = next >= 0 && next < static_cast<int>(days.size()) &&
                         days[static_cast<std::size_t>(next)] == g.career.week->matchday;
     if (tieDue) {
-        g.career.match->secondLegsDue = 1.0;
+        g.career.match->secondLegsDue = 1;
         g.career.cups->nextEuropeanMatchday = static_cast<std::int16_t>(g.career.cups->nextEuropeanMatchday + 1);
         g.career.week->kind = MatchKind::EuropeanCup;
         g.career.cycle->specialMatchThisWeek = 1;

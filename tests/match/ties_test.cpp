@@ -32,7 +32,7 @@ struct Tie : Ending {
     Tie()
     {
         g.career.week->kind = quindaro::MatchKind::EuropeanCup;
-        g.career.match->secondLegsDue = 1.0;
+        g.career.match->secondLegsDue = 1;
         testing_support::SetCompetition(g, "Copa UEFA");
         testing_support::SetRound(g, 2);
         testing_support::SetVenue(g, "Partido fuera de casa");
@@ -120,7 +120,7 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
 TEST(EuropeanTie, DecidedExtraTimeEndsTheTie)
 {
     Tie t;
-    t.g.career.match->secondLegsDue = 0.0;
+    t.g.career.match->secondLegsDue = 0;
     t.playLastMinuteOfExtraTime("10", "9");
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.m.Label2[11].caption(), "-");
@@ -152,7 +152,7 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Tie t;
-        t.g.career.match->secondLegsDue = 0.0;  // a European tie's second leg
+        t.g.career.match->secondLegsDue = 0;  // a European tie's second leg
         t.g.career.week->kind = c.kind;
         // a shoot-out's draws, should one come: the loser scores 2, we win
         t.playLastMinuteOfExtraTime(c.own, c.opponent, {0.5, 0.2});
@@ -364,7 +364,7 @@ struct NationalMatch : Ending {
         g.career.profile->club = "Club A";
         g.career.nextMatch->ownSide = "Patria";
         g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(70);
-        g.career.match->clubStrength = 55.0;
+        g.career.match->clubStrength = 55;
         g.career.nationalTeam->opponent = "Vecino";
         g.career.nationalTeam->opponentStrength = "66";
         g.career.nationalTeam->qualifierPoints = 2;
@@ -380,7 +380,7 @@ TEST(NationalMatch, FriendlyBooksNoPoints)
 {
     NationalMatch t;
     t.g.career.nationalTeam->match = testing_support::NationalMatchNamed("Partido amistoso");
-    t.g.career.match->secondLegsDue = 1.0;
+    t.g.career.match->secondLegsDue = 1;
     t.playLastMinute("3", "0");
     EXPECT_EQ(std::to_string(t.g.career.nationalTeam->qualifierPoints), "2");
     EXPECT_EQ(t.g.career.nationalTeam->opponent.value_or(""), "-");
@@ -406,7 +406,7 @@ TEST(NationalMatch, QualifierBooksEachLeg)
     for (const auto& c : cases) {
         NationalMatch t;
         t.g.career.nationalTeam->match = testing_support::NationalMatchNamed("");  // any caption but a friendly's is a qualifier
-        t.g.career.match->secondLegsDue = 1.0;
+        t.g.career.match->secondLegsDue = 1;
         t.playLastMinute(c.first[0], c.first[1]);
         EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
         EXPECT_EQ(t.hz.homeGoals.caption(), c.first[0]);

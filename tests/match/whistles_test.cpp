@@ -85,7 +85,7 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
         {"second leg",
          [](Ending& t) {
              t.g.career.week->kind = quindaro::MatchKind::EuropeanCup;
-             t.g.career.match->secondLegsDue = 1.0;
+             t.g.career.match->secondLegsDue = 1;
              t.g.career.runs->european = quindaro::EuropeanRun::UefaCup;
              t.playLastMinute("2", "1");
              ASSERT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
@@ -99,7 +99,7 @@ TEST(Whistles, EachMomentWhistlesOnceAndNeverWithTheSoundsOff)
         {"first leg full time",
          [](Ending& t) {
              t.g.career.week->kind = quindaro::MatchKind::EuropeanCup;
-             t.g.career.match->secondLegsDue = 1.0;
+             t.g.career.match->secondLegsDue = 1;
          },
          [](Ending& t) { t.playLastMinute("0", "0"); }, "10.wav"},
         {"cup tie decided in extra time",
@@ -140,7 +140,7 @@ TEST(Whistles, AWholeTieInOneWeek)
         Ending t;
         t.g.settings.soundsOff = !soundsOn;
         t.g.career.week->kind = quindaro::MatchKind::EuropeanCup;
-        t.g.career.match->secondLegsDue = 1.0;
+        t.g.career.match->secondLegsDue = 1;
         t.g.career.runs->european = quindaro::EuropeanRun::UefaCup;
         auto& hz = t.hz;
 
@@ -214,7 +214,7 @@ TEST(FullTime, OnceWhenPlayGoesOnAfterAChanceInTheLastMinute)
     t.g.career.week->kind = quindaro::MatchKind::NationalTeam;  // a qualifier's second leg books its points at full time
     t.g.career.nationalTeam->match = testing_support::NationalMatchNamed("Partido de clasificación");
     t.g.career.nationalTeam->qualifierPoints = 2;
-    t.g.career.match->secondLegsDue = 0.0;
+    t.g.career.match->secondLegsDue = 0;
     t.score("1", "0");
     t.g.career.match->kickoffDone = 1;
     t.g.career.match->nextMinute = 89;

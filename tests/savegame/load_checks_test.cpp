@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "career/season_words.h"
 #include "life/private_life_screen.h"
 #include "state/fixture.h"
+#include "state/match.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
 #include "state/money.h"
@@ -583,6 +585,44 @@ TEST(LoadChecks, AMoneyLineWithAFractionSavesAsTheLoadWillReadIt)
     EXPECT_EQ(second.g().privateLifeScreen->Label1[7].caption(), "750");
     second.save(second.dir() / "again.kvq");
     EXPECT_EQ(ReadBytes(second.dir() / "again.kvq"), ReadBytes(file));
+}
+
+// The club's strength kept while the nation plays and the second legs due
+// are whole numbers in play; an edited file's fraction there loads as play
+// reckons with it, and saves as the load took it.
+TEST(LoadChecks, AFractionWherePlayKeepsAWholeNumberLoadsAsPlayReckonsWithIt)
+{
+    constexpr int kClubStrengthLine = 928 + 148;
+    constexpr int kSecondLegsLine = 928 + 222;
+    const struct {
+        int line;
+        const char* text;
+        std::optional<int> clubStrength, secondLegsDue;
+        const char* saved;
+    } cases[] = {
+        {kClubStrengthLine, "55.7", 55, 0, " 55 "},
+        {kClubStrengthLine, "-3.5", -4, 0, "-4 "},
+        {kClubStrengthLine, "", std::nullopt, 0, ""},
+        {kSecondLegsLine, "0.5", std::nullopt, 1, " 1 "},  // a part of a leg is still a leg to play
+        {kSecondLegsLine, "1.25", std::nullopt, 2, " 2 "},
+        {kSecondLegsLine, "-0.5", std::nullopt, 0, " 0 "},
+        {kSecondLegsLine, "", std::nullopt, std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.line << " «" << c.text << "»");
+        CareerRig rig;
+        auto lines = platform::splitLines(ReadBytes(kSaves / "clubs18.kvq"));
+        lines.at(static_cast<std::size_t>(c.line - 1)) = c.text;
+        std::string bytes;
+        for (const auto& line : lines) bytes += line + "\r\n";
+        WriteBytes(rig.dir() / "edited.kvq", bytes);
+        rig.loadAtSetup(rig.dir() / "edited.kvq");
+        const auto& match = *rig.g().career.match;
+        EXPECT_EQ(match.clubStrength, c.clubStrength);
+        EXPECT_EQ(match.secondLegsDue, c.secondLegsDue);
+        rig.save(rig.dir() / "again.kvq");
+        EXPECT_EQ(platform::splitLines(ReadBytes(rig.dir() / "again.kvq")).at(static_cast<std::size_t>(c.line - 1)), c.saved);
+    }
 }
 
 // The training screen's spin buttons after a load stand as the same clicks

@@ -13,15 +13,15 @@ namespace {
 TEST(Trophies, BookingCountsAndAddsPoints)
 {
     struct Case {
-        double count, points;
+        int count, points;
         int worth;
-        double countAfter, pointsAfter;
+        int countAfter, pointsAfter;
     };
     const Case cases[] = {
         {0, 0, 80, 1, 80},
         {2, 60, 30, 3, 90},
-        {1.9, 20.5, 20, 2, 40},  // whole parts only
-        {-1.5, 0, 25, -1, 25},   // floor
+        {1, 20, 20, 2, 40},
+        {12, 400, 60, 13, 460},
     };
     quindaro::CareerScoreState score;
     constexpr auto kTopScorer = static_cast<std::size_t>(quindaro::Trophy::TopScorer);

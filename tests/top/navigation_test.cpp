@@ -148,10 +148,10 @@ TEST(Navigation, ScorePageSumsItsPartsAndGivesTheVerdict)
     auto& g = career.g;
     auto& page = *g.careerScoreScreen;
     auto& score = *g.career.score;
-    score.wife = 50;
+    score.wife = 50.5;  // rounded half to even: 50
     score.children = 20;
     score.goals[0] = 10;
-    score.goals[3] = 2.5;  // rounded half to even: 2
+    score.goals[3] = 2;
     const auto fuja = static_cast<std::size_t>(quindaro::Trophy::PlayerOfTheYear);
     score.trophyPoints[fuja] = 100;
     score.trophyCount[fuja] = 3;  // the number of titles never counts

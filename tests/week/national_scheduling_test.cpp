@@ -104,7 +104,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         national.strength = 120;
         t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.nationalTeam->squadLevel = 3;
-        g.career.match->secondLegsDue = 0.0;
+        g.career.match->secondLegsDue = 0;
         t.rig.platform.random.push({0.0, c.rowDraw});
 
         quindaro::ScheduleNationalMatch(g);
@@ -119,7 +119,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         EXPECT_EQ(national.opponentStrength, platform::numText(pool.strengths.at(row)));
         EXPECT_EQ(g.career.nextMatch->ownSide, "Nación");
         EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 120);
-        EXPECT_DOUBLE_EQ(g.career.match->clubStrength.value(), 80);
+        EXPECT_EQ(g.career.match->clubStrength.value(), 80);
         const char* title = c.qualifier ? "Clasificación" : "Partido internacional";
         EXPECT_EQ(m.Label2[0].caption(), title);
         EXPECT_EQ(std::string(quindaro::NextMatchKindWord(g.career.nextMatch->kind)), title);
@@ -128,7 +128,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         EXPECT_EQ(national.match, c.qualifier ? quindaro::NationalMatch::Qualifier : quindaro::NationalMatch::Friendly);
         // A friendly takes the other venue; a qualifier keeps it.
         EXPECT_EQ(std::string(quindaro::VenueWord(g.career.nextMatch->venue)), c.qualifier ? "Partido en casa" : "Partido fuera de casa");
-        EXPECT_DOUBLE_EQ(g.career.match->secondLegsDue.value(), c.qualifier ? 1.0 : 0.0);
+        EXPECT_EQ(g.career.match->secondLegsDue.value(), c.qualifier ? 1 : 0);
         EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::NationalTeam);
         EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 1);
         EXPECT_TRUE(m.start.visible());

@@ -215,7 +215,7 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
             g.career.runs->europeanRivals[k] = europe.names.at(std::size_t(c.met[k]));
         }
         g.career.nextMatch->venue = quindaro::Venue::Home;
-        g.career.match->secondLegsDue = 0.0;
+        g.career.match->secondLegsDue = 0;
         for (double r : c.draws) t.rig.platform.random.push({r});
 
         quindaro::ScheduleEuropeanMatch(g);
@@ -233,7 +233,7 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
         EXPECT_EQ(std::string(quindaro::NextMatchKindWord(g.career.nextMatch->kind)), c.competition);
         EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::EuropeanCup);
         EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 1);
-        EXPECT_DOUBLE_EQ(g.career.match->secondLegsDue.value(), 1.0);
+        EXPECT_EQ(g.career.match->secondLegsDue.value(), 1);
         EXPECT_TRUE(m.start.visible());
         // The venue is left to the week's alternation.
         EXPECT_EQ(g.career.nextMatch->venue, quindaro::Venue::Home);

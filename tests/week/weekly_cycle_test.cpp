@@ -248,8 +248,8 @@ TEST(WeeklyCycle, WeeklyScoreLeavesOutTheTrophyPoints)
     auto& score = *g.career.score;
     using quindaro::Trophy;
     score.wife = 10;
-    score.children = 2.5;  // rounds half to even: 2
-    score.fortune = 3.5;   // 4
+    score.children = 4;
+    score.fortune = 2.5;  // rounds half to even: 2
     score.goals.fill(1);
     for (Trophy t : {Trophy::WorldCup, Trophy::EuroCup, Trophy::ChampionsLeague, Trophy::UefaCup, Trophy::League,
                      Trophy::Cup}) {
