@@ -1,7 +1,10 @@
 #pragma once
 // A saved career as it stands in a .kvq file: one member (or one element)
-// per line, in the order of the file. The codec turns the file's bytes into
-// this record and back; it knows nothing of the screens.
+// per line, in the order of the file, named as the file's lines were first
+// named. The codec turns the file's bytes into this record and back; it
+// knows nothing of the screens. The walk in career_state.cpp pairs each
+// member with its field of the career, and turns the numbers the career
+// keeps into the lines' text and back.
 
 #include <array>
 #include <cstdint>

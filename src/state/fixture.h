@@ -6,7 +6,7 @@
 namespace quindaro {
 
 // The next match's competition, as the season screen and the match screen
-// head it; saved games keep its word (Form3.Label1(6), Form2.Label2(0)).
+// head it; saved games keep its word.
 enum class NextMatchKind : std::uint8_t {
     League,
     Cup,
@@ -19,7 +19,7 @@ enum class NextMatchKind : std::uint8_t {
     InterCup,
 };
 
-// Where the next match is played (Form3.Label1(9)); a tournament's matches
+// Where the next match is played; a tournament's matches
 // are played at its own stadium.
 enum class Venue : std::uint8_t { Home, Away, EuroCupStadium, WorldCupStadium };
 

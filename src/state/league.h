@@ -45,14 +45,14 @@ struct ClubRows {
 struct LeagueTableState {
     static constexpr int kFreshRows = 18;  // the points rows of a fresh season screen, each 0
 
-    // The clubs by strength (List1, List2): in the league file's order
+    // The clubs by strength: in the league file's order
     // after a load, strongest first from the season screen's next showing
     // on (equal strengths keep their order); saved games keep the order
     // they stand in. The strength drift and the clubs going up and down
     // change them in place.
     ClubRows byStrength;
-    // The clubs in season order, the strength order turned round (List3,
-    // List4): the fixtures pair these rows, and the club's row in the
+    // The clubs in season order, the strength order turned round: the
+    // fixtures pair these rows, and the club's row in the
     // league file's order counts from their end.
     ClubRows seasonOrder;
     // Each club's points in season order, whole points >= 0. Never
@@ -78,12 +78,12 @@ struct LeagueTableState {
 // its order. The set-up and every load fill them afresh; saved games do
 // not hold them.
 struct InternationalPoolsState {
-    ClubRows europeanClubs;    // 30 clubs: the European cups' rivals and winners (int)
-    ClubRows worldNations;     // 54 nations: friendlies and the World Cup (na)
-    ClubRows europeanNations;  // 34: a European nation's qualifiers and championship (nae)
-    ClubRows americanNations;  // 35: an American nation's qualifiers and Copa América (naa)
-    ClubRows interCupClubs;    // 40 clubs: the international club cup (ui)
-    ClubRows americanCupClubs; // 40: the club cup of a league of the Americas (acu)
+    ClubRows europeanClubs;    // 30 clubs: the European cups' rivals and winners
+    ClubRows worldNations;     // 54 nations: friendlies and the World Cup
+    ClubRows europeanNations;  // 34: a European nation's qualifiers and championship
+    ClubRows americanNations;  // 35: an American nation's qualifiers and Copa América
+    ClubRows interCupClubs;    // 40 clubs: the international club cup
+    ClubRows americanCupClubs; // 40: the club cup of a league of the Americas
     bool operator==(const InternationalPoolsState&) const = default;
 };
 

@@ -8,8 +8,8 @@ namespace quindaro {
 
 // The week's match as it runs: its minutes and the player's part in it.
 struct MatchState {
-    std::int16_t periodEnd = 0;    // last minute of the running period: 45, 70, 90 or 30 (halbzeit)
-    std::int16_t nextMinute = 0;   // minute at which the next pass of the minute loop starts (abc)
+    std::int16_t periodEnd = 0;    // last minute of the running period: 45, 70, 90 or 30
+    std::int16_t nextMinute = 0;   // minute at which the next pass of the minute loop starts
     std::int16_t chances = 0;      // the player's chances of this match on the chance screen, >= 0
     std::int16_t kickoffDone = 0;  // below 1 until the week's kick-off whistle
     std::int16_t yellowCards = 0;  // the player's yellow cards in this match

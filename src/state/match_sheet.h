@@ -9,7 +9,7 @@
 namespace quindaro {
 
 // The player's part in the week's match, as «Tu situación» on the match
-// screen shows it; saved games keep its word (Form2.aufg).
+// screen shows it; saved games keep its word.
 enum class LineUpStatus : std::uint8_t {
     NotYet,          // before the career's first match week
     LinedUp,
@@ -24,7 +24,7 @@ enum class LineUpStatus : std::uint8_t {
 };
 
 // Where the week's match is played, as the match screen heads it; saved
-// games keep its word (Form2.Label2(4)). The next match's Venue, and a
+// games keep its word. The next match's Venue, and a
 // state before the first match week and the club cup's own stadium.
 enum class SheetVenue : std::uint8_t { NotYet, Home, Away, EuroCupStadium, WorldCupStadium, ClubCupStadium };
 

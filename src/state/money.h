@@ -25,7 +25,7 @@ struct ShareDepotState {
     static constexpr std::array<int, kShares> kStartPrices{14, 40, 70, 120};  // a new career's
     // By share: the shares held, 0..2 500 000 (stuck), and the price this
     // week, the highest and the lowest it has had, whole euros, 1 and more
-    // in play (tkurs, mkurs, lkurs).
+    // in play.
     std::array<int, kShares> held{};
     std::array<int, kShares> price = kStartPrices;
     std::array<int, kShares> highest = kStartPrices;

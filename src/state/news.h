@@ -7,27 +7,27 @@
 
 namespace quindaro {
 
-// The week's news page (erg), line by line as saved games keep them. A
+// The week's news page, line by line as saved games keep them. A
 // career's news start with the set-up (life/news.h): the signing of its
 // player, a quiet week, no finance or sport news.
 struct NewsState {
-    std::string paper;     // the paper's title: the sports paper, or the national one in national weeks (Label2(0))
-    std::string headline;  // the week's headline: a report's names and score (ueber)
-    std::string lead;      // the first line under it: the player's goals (spa)
-    std::string lead2;     // the second: how the player played, the scorers (spaz)
-    // The private news: the line that opens it (frau), the name of the
-    // woman who proposed in a proposal's week, and the rest (priv).
+    std::string paper;     // the paper's title: the sports paper, or the national one in national weeks
+    std::string headline;  // the week's headline: a report's names and score
+    std::string lead;      // the first line under it: the player's goals
+    std::string lead2;     // the second: how the player played, the scorers
+    // The private news: the line that opens it, the name of the woman who
+    // proposed in a proposal's week, and the rest.
     std::string privateOpening;
     std::string privateNews;
-    bool proposal = false;  // a woman proposed this week: the page offers the marriage (Command1)
+    bool proposal = false;  // a woman proposed this week: the page offers the marriage
     // The finance and the sport news of the week; none is kept as «No hay
-    // noticias» (fin, sportl).
+    // noticias».
     std::optional<std::string> finance;
     std::optional<std::string> sport;
     bool operator==(const NewsState&) const = default;
 };
 
-// The press screen (Form7): what the player may still say to the press
+// The press screen: what the player may still say to the press
 // this half season, and the report of what he said last.
 struct PressState {
     // By statement: 0 the resignation from the national team (or taking it

@@ -8,7 +8,7 @@
 
 namespace quindaro {
 
-// The next match as the season screen lists it (Form3.Label1).
+// The next match as the season screen lists it.
 struct NextMatchState {
     std::string ownSide = "Equipo";  // the own side: the club, or the nation in its weeks; "Equipo" before the first week
     RecordStrength ownStrength;

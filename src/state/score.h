@@ -32,8 +32,8 @@ struct CareerScoreState {
     // The verdict on the score as last judged; saved games keep its word.
     std::string verdict = "Friegaplatos";
     bool bestOfOpen = true;   // the career may enter the best-of table now
-    double weekScore = 0;     // the score as the week's close sums it (nscore)
-    double enteredScore = 0;  // the score at the last best-of entry (ascore)
+    double weekScore = 0;     // the score as the week's close sums it
+    double enteredScore = 0;  // the score at the last best-of entry
     // Why the career ended, shown on the page with the link to a new one;
     // empty while the career runs. Saved games do not hold it.
     std::string endMessage;

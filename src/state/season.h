@@ -12,17 +12,17 @@ namespace quindaro {
 // tournament. Saved games do not hold them: a load or a new career starts
 // without any. A title not decided yet is empty.
 struct SeasonTitlesState {
-    std::string champion;         // the league's champion (tme)
-    std::string cupWinner;        // the national cup's winner (tpo)
-    std::string championsLeague;  // the Champions League's winner (tch)
-    std::string uefaCup;          // the UEFA Cup's winner (tue)
-    std::string playerOfTheYear;  // (tfu)
-    std::string topScorer;        // the league's top scorer (ttor)
-    // The clubs promoted and relegated in the player's league (tauf, tab),
+    std::string champion;         // the league's champion
+    std::string cupWinner;        // the national cup's winner
+    std::string championsLeague;  // the Champions League's winner
+    std::string uefaCup;          // the UEFA Cup's winner
+    std::string playerOfTheYear;  // the player of the year
+    std::string topScorer;        // the league's top scorer
+    // The clubs promoted and relegated in the player's league,
     // or the words for none («ningún equipo ascendido/descendido»).
     std::array<std::string, 3> promoted, relegated;
     // The national tournament closed this summer: its name and winner,
-    // shown from its end to the season start (weltu, welt).
+    // shown from its end to the season start.
     std::string tournament, tournamentWinner;
     bool tournamentShown = false;
     bool startOpen = true;     // the button may start the season: once per season end
@@ -59,7 +59,7 @@ enum class BoardVerdictKind {
 // without them (state/fresh_career.h), as the break screen starts afresh.
 struct SeasonBreakState {
     BoardVerdictKind verdict = BoardVerdictKind::None;
-    // 1 = the board's second chance is used (letztechance), 0 before;
+    // 1 = the board's second chance is used, 0 before;
     // saved games hold it.
     std::int16_t lastChance = 0;
     // The offer standing on the screen: the club, its strength as the
@@ -73,11 +73,11 @@ struct SeasonBreakState {
     // own league's offer.
     std::string offerCountry;
     int offerTierOffset = 0;  // rows taken off the offer row for that country, 0..10
-    // An offer was accepted in this break (wechsleja), and the club that
-    // takes the player next season (veralt); empty = none.
+    // An offer was accepted in this break, and the club that
+    // takes the player next season; empty = none.
     bool accepted = false;
     std::string newClub;
-    // The own club's strength as text (starke), kept while other matches use
+    // The own club's strength as text, kept while other matches use
     // the record's; the break screen restarting keeps it.
     std::string ownStrength;
     bool operator==(const SeasonBreakState&) const = default;

@@ -8,7 +8,7 @@
 namespace quindaro {
 
 // The club's European cup of the season, and its run in the national
-// cup; saved games keep their words (Form3.wetin, Form3.wetpo).
+// cup; saved games keep their words.
 enum class EuropeanRun : std::uint8_t { NotQualified, ChampionsLeague, UefaCup };
 
 enum class CupRun : std::uint8_t { StillIn, Out };
@@ -19,12 +19,12 @@ struct SeasonRunsState {
 
     EuropeanRun european = EuropeanRun::NotQualified;
     CupRun cup = CupRun::StillIn;
-    // Points of the Champions League group, whole points >= 0 (Form3.chpu),
-    // and whether the season screen shows them (chpul and chpu).
+    // Points of the Champions League group, whole points >= 0, and whether
+    // the season screen shows them.
     int championsPoints = 0;
     bool championsPointsShown = false;
     // Rivals met, in the order played: the national cup's and the European
-    // ones (pogegner, intgegner); "-" where none has been met yet.
+    // ones; "-" where none has been met yet.
     std::vector<std::string> cupRivals = std::vector<std::string>(kRivals, "-");
     std::vector<std::string> europeanRivals = std::vector<std::string>(kRivals, "-");
     bool operator==(const SeasonRunsState&) const = default;

@@ -17,25 +17,24 @@ struct TrainingState {
     // The career's first week has run (StartTraining); a fresh career's has not.
     bool started = false;
     // What the last count of the allotment read; the run trains by these.
-    std::int16_t startFitness = 0;    // fitness the set-up chose (efit), 10..100
-    std::int16_t pointsCounted = 0;   // the week's training points at the last count (tottrain)
-    std::int16_t firstWeekBonus = 0;  // bonus points of the first week (bonusp)
+    std::int16_t startFitness = 0;    // fitness the set-up chose, 10..100
+    std::int16_t pointsCounted = 0;   // the week's training points at the last count
+    std::int16_t firstWeekBonus = 0;  // bonus points of the first week
     // Points allotted to shot power, speed, instinct, cleverness and set
-    // pieces at the last count (tschuss, tschnell, ttor, tclever, tstandart),
-    // and their sum (tfit), the points spent, which tires the player.
+    // pieces at the last count, and their sum, the points spent, which
+    // tires the player.
     std::array<std::int16_t, kTrainableSkills> allotmentCounted{};
     std::int16_t spentCounted = 0;
-    std::int16_t gain = 0;  // what the five skills gained in the last run (dif); the coach judges it
+    std::int16_t gain = 0;  // what the five skills gained in the last run; the coach judges it
 
-    // The values after the week's training, by Skill (nT); the week's match
+    // The values after the week's training, by Skill; the week's match
     // makes them the skills. Shown after a run, heading and each row.
     std::array<int, kSkillCount> trained{};
     bool trainedShown = false;
     std::array<bool, kSkillCount> trainedRowShown{};
-    // Points of the week: by the fitness (punkte 7), the bonus (bonus 0),
-    // their sum the training points (train); each allotted to skills 0..4
-    // (Label5 0..4) and those still free (Label5 5, below 0 once the week's
-    // points fall under the allotment).
+    // Points of the week: by the fitness, the bonus, their sum the training
+    // points; each allotted to skills 0..4 and those still free (below 0
+    // once the week's points fall under the allotment).
     int conditionPoints = 0;
     int bonusPoints = 0;
     int weekPoints = 0;

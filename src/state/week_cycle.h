@@ -11,20 +11,20 @@ namespace quindaro {
 // The weekly cycle's marks, and the player's availability, salary level
 // and standing that it keeps from week to week.
 struct WeekCycleState {
-    std::int16_t fixtureShift = 1;           // fixture shift within a round, 0 or 1 (a)
+    std::int16_t fixtureShift = 1;           // fixture shift within a round, 0 or 1
     std::int16_t leagueOpponentIndex = 0;    // row of this week's league rival
     std::int16_t drawnOpponentIndex = 0;     // row of the rival drawn for a cup or national match
     std::int16_t specialMatchThisWeek = 0;   // 1: a cup, European or national match replaces the league's
     bool prepared = false;      // the week has been prepared (salary paid, games counted)
     bool fitnessGiven = false;  // the week's rest for a tired player has been given
-    std::int16_t weeksOut = 0;  // weeks out injured or suspended; below 1: available (ausf)
-    std::int16_t salaryLevel = 1;        // 0..10, the row of kSalaryByLevel (gesu)
-    std::int16_t offerRow = 0;           // row of the club with a season-end offer (swe)
+    std::int16_t weeksOut = 0;  // weeks out injured or suspended; below 1: available
+    std::int16_t salaryLevel = 1;        // 0..10, the row of kSalaryByLevel
+    std::int16_t offerRow = 0;           // row of the club with a season-end offer
     std::int16_t seasonGoalsRating = 0;  // the season's goals in league, cup and club cups
-    // The player's standing with the national coach (nat); a load may hold
+    // The player's standing with the national coach; a load may hold
     // an empty line.
     std::optional<double> nationalStanding = 0.0;
-    bool kept = false;  // a flag only the saved game holds (vera)
+    bool kept = false;  // a flag only the saved game holds
     // The player's marital status as saved games keep it: «Casado con» once
     // married, «-» before and at a new career's start.
     std::string maritalStatus = "-";
