@@ -69,7 +69,7 @@ struct Move : ::testing::Test {
         auto& offer = *g.career.seasonBreak;
         offer.hasOffer = true;
         offer.offerClub = g.career.leagueTable->byStrength.names.at(offerRow);
-        offer.offerStrength = g.career.leagueTable->byStrength.strengths.at(offerRow);
+        offer.offerStrength = platform::numText(g.career.leagueTable->byStrength.strengths.at(offerRow));
         s.ShowTransferOffer();
         s.acceptOfferButton.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();

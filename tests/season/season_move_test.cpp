@@ -8,6 +8,7 @@
 
 #include "career/league.h"
 #include "career/season_words.h"
+#include "platform/text.h"
 #include "season/season_break.h"
 #include "season/title_screen.h"
 #include "season_rig.h"
@@ -45,7 +46,7 @@ struct SeasonMove : ::testing::Test {
         auto& offer = *g.career.seasonBreak;
         offer.hasOffer = true;
         offer.offerClub = g.career.leagueTable->byStrength.names.at(5);
-        offer.offerStrength = g.career.leagueTable->byStrength.strengths.at(5);
+        offer.offerStrength = platform::numText(g.career.leagueTable->byStrength.strengths.at(5));
         s.ShowTransferOffer();
         s.acceptOfferButton.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
