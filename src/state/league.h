@@ -45,15 +45,15 @@ struct ClubRows {
 struct LeagueTableState {
     static constexpr int kFreshRows = 18;  // the points rows of a fresh season screen, each 0
 
-    // The clubs by strength: in the league file's order
-    // after a load, strongest first from the season screen's next showing
-    // on (equal strengths keep their order); saved games keep the order
-    // they stand in. The strength drift and the clubs going up and down
-    // change them in place.
+    // The clubs by strength: in the league file's order after a load,
+    // strongest first from the season screen's next showing on (equal
+    // strengths keep their order); saved games keep the order they stand
+    // in. The strength drift and the clubs going up and down change them
+    // in place.
     ClubRows byStrength;
     // The clubs in season order, the strength order turned round: the
-    // fixtures pair these rows, and the club's row in the
-    // league file's order counts from their end.
+    // fixtures pair these rows, and the club's row in the league file's
+    // order counts from their end.
     ClubRows seasonOrder;
     // Each club's points in season order, whole points >= 0. Never
     // cleared: a fresh screen's rows stand behind the league's, each league
