@@ -70,6 +70,7 @@ void ResetSeasonStart(Game& g)
     g.career.nextMatch->ownStrength = StrengthOf(offer.ownStrength);
     g.career.week->matchday = 0;
     g.career.cups->nextEuropeanMatchday = 0;
+    g.career.cups->seasonStart = CupsState::Start::NextWeek;
     g.career.runs->championsPoints = 0;
     offer.hasOffer = false;
     offer.offerClub.clear();

@@ -12,6 +12,7 @@
 #include "match/match_engine.h"
 #include "match/match_preparation.h"
 #include "match/match_screen.h"
+#include "season/season_turnover.h"
 #include "game/stored_words.h"
 #include "match_fixture.h"
 #include "state/cups.h"
@@ -432,8 +433,14 @@ TEST(MatchActivation, AfterTheClubCupThePlacesAreNotTestedAgain)
     quindaro::ChooseSeasonStart(p.g.career);
     p.m.show();
     EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
-    // The next choice tests them again, and the screen shows it as it
-    // comes up again.
+    // Nor at any later choice before the first matchday: the cup is played
+    // once a season.
+    quindaro::ChooseSeasonStart(p.g.career);
+    p.g.betweenPeriodsScreen->show();
+    p.g.betweenPeriodsScreen->hide();
+    EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
+    // The next season's start tests them again.
+    quindaro::ResetSeasonStart(p.g);
     quindaro::ChooseSeasonStart(p.g.career);
     p.g.betweenPeriodsScreen->show();
     p.g.betweenPeriodsScreen->hide();
