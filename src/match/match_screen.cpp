@@ -175,7 +175,7 @@ void MatchScreen::ShowWhatIsKnown()
 platform::Image& MatchScreen::MoodImage(int k)
 {
     platform::Image* pictures[7] = {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7};
-    if (k < 1 || k > 7) throw platform::GameError("Índice fuera de rango: Form2.Image" + std::to_string(k));
+    if (k < 1 || k > 7) throw platform::GameError("La pantalla del partido no tiene la imagen de ánimo " + std::to_string(k));
     return *pictures[k - 1];
 }
 

@@ -68,6 +68,7 @@ void ChooseNation(Game& g, int flag)
 void BeginNewGame(Game& g)
 {
     g.startFreshCareer();
+    g.settings.waitAfterChance = 1;  // the sound switch stays as it is
     *g.career.news = NewsBeforeTheSetUp();
 }
 
