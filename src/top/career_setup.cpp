@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "platform/counts.h"
 #include "platform/text.h"
+#include "state/world.h"
 #include "top/main_window.h"
 
 namespace quindaro {
@@ -157,8 +158,8 @@ void CareerSetupScreen::design()
 void CareerSetupScreen::Form_Load()
 {
     LoadWorldLeagues(g_);
-    g_.session.americanNation = 0;
-    g_.session.lastTeamIndex = 17;
+    g_.career.world->americanNation = 0;
+    g_.career.world->lastClubRow = 17;
     PlaySoundAlways(g_, 2);
     show();
     showTotals();

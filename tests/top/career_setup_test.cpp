@@ -17,6 +17,7 @@
 #include "state/record.h"
 #include "state/score.h"
 #include "state/season_runs.h"
+#include "state/world.h"
 #include "support/game_rig.h"
 #include "support/national_words.h"
 #include "top/career_setup.h"
@@ -50,8 +51,8 @@ TEST_F(Setup, UntouchedNewGame)
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(g.career.league->country, "Alemania");
     EXPECT_EQ(g.career.league->nation, 1);
-    EXPECT_EQ(g.session.lastTeamIndex, 17);
-    EXPECT_EQ(g.session.americanNation, 0);
+    EXPECT_EQ(g.career.world->lastClubRow, 17);
+    EXPECT_EQ(g.career.world->americanNation, 0);
     EXPECT_EQ(s.Combo1.listCount(), 18);
     EXPECT_EQ(s.Combo1.listIndex(), -1);
     EXPECT_EQ(s.Combo2.text(), "19");
@@ -175,11 +176,11 @@ TEST_F(Setup, NationAndLeagueChoice)
 {
     s.Image10[9].click();
     EXPECT_EQ(g.career.league->nation, 11);
-    EXPECT_EQ(g.session.americanNation, 1);
+    EXPECT_EQ(g.career.world->americanNation, 1);
     EXPECT_EQ(s.Image10[0].borderStyle(), 0);
     s.Image10[0].click();
     EXPECT_EQ(g.career.league->nation, 1);
-    EXPECT_EQ(g.session.americanNation, 0);
+    EXPECT_EQ(g.career.world->americanNation, 0);
 
     s.Image1[6].click();
     EXPECT_EQ(g.career.league->country, "Austria");
