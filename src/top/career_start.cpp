@@ -46,6 +46,14 @@ EuropeanCup EuropeanCupEntry(const std::string& country, int clubRow)
     return EuropeanCup::None;
 }
 
+void LoadSetUpLeagues(Game& g)
+{
+    LoadWorldLeagues(g);
+    g.career.world->americanNation = 0;
+    g.career.world->lastClubRow = 17;
+    ChooseDefaultLeague(g);
+}
+
 void ChooseDefaultLeague(Game& g)
 {
     LoadDefaultLeague(g);

@@ -56,7 +56,10 @@ struct QtGame : ::testing::Test {
         host.showWindow();
         host.window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(host.window()));
-        host.dispatch([&] { g.careerSetup->show(); });
+        host.dispatch([&] {
+            quindaro::LoadSetUpLeagues(g);
+            g.careerSetup->show();
+        });
     }
 
     QWidget* widget(const platform::Control& c)
