@@ -52,7 +52,7 @@ TEST(DamagedFiles, LeagueAndScorerFilesLoadWholeOrRefuse)
                 const std::string land(country.text);
                 for (int reader = 0; reader < 3; ++reader) {
                     try {
-                        // the set-up screen reads every league as it loads
+                        // the set-up reads every league as it comes up
                         if (reader == 0) rig.rebuild();
                         auto& g = rig.g();
                         if (reader == 1) quindaro::LoadLeague(g, land);
