@@ -22,6 +22,7 @@
 #include "state/league.h"
 #include "state/next_match.h"
 #include "state/season_runs.h"
+#include "state/world.h"
 
 namespace quindaro {
 
@@ -202,7 +203,7 @@ void SeasonScreen::ShowTable()
     ShowRows(tableClubs, table.tableClubs);
     ShowRows(tablePoints, table.tablePoints);
     List5.clear();
-    for (int i = 1; i <= g_.session.lastTeamIndex + 1; ++i) List5.addItem(platform::numText(i));
+    for (int i = 1; i <= g_.career.world->lastClubRow + 1; ++i) List5.addItem(platform::numText(i));
 }
 
 void SeasonScreen::ShowNextMatch()

@@ -25,6 +25,7 @@
 #include "state/profile.h"
 #include "state/season.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "training/career_score_screen.h"
 #include "training/training.h"
 
@@ -166,7 +167,7 @@ void LoadCareer(Game& g)
     ShowMessage(g, "Partida cargada: " + shown, kLoadTitle, kPlainPicture);
 
     const auto& strengths = g.career.leagueTable->seasonOrder.strengths;
-    const int own = g.session.lastTeamIndex - g.career.league->clubRow;
+    const int own = g.career.world->lastClubRow - g.career.league->clubRow;
     if (own >= 0 && own < static_cast<int>(strengths.size())) g.career.seasonBreak->ownStrength = strengths[static_cast<std::size_t>(own)];
     // The own strength the file holds stays: between the season's end and
     // its new start it is still last season's, and a word in its place

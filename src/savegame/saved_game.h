@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/session.h"
+#include "state/world.h"
 
 namespace quindaro {
 

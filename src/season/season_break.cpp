@@ -19,6 +19,7 @@
 #include "state/record.h"
 #include "state/season.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 
 namespace quindaro {
 
@@ -300,7 +301,7 @@ void ShowSeasonEndTables(Game& g)
     target.finalTablePoints.clear();
     target.List1[3].clear();
     target.List1[2].clear();
-    for (int i = 0; i <= g.session.lastTeamIndex; ++i) {
+    for (int i = 0; i <= g.career.world->lastClubRow; ++i) {
         target.finalTableClubs.addItem(RowAt(table.tableClubs, i, "clasificación"));
         target.finalTablePoints.addItem(RowAt(table.tablePoints, i, "puntos de la clasificación"));
     }

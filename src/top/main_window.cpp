@@ -129,6 +129,7 @@ void MainWindow::Label9_Click()
     BeginNewGame(g_);
     g_.careerSetup.object().unload();
     unload();
+    LoadSetUpLeagues(g_);
     g_.careerSetup->show();
 }
 

@@ -29,6 +29,7 @@
 #include "state/record.h"
 #include "state/training.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "training/skills.h"
 #include "training/training_screen.h"
 
@@ -63,7 +64,7 @@ void PrepareMatchWeek(Game& g)
     }
     // No match before the season's first matchday, nor once its last is
     // reached (a career saved as its season ends): the next press goes on.
-    const bool matchToPlay = g.career.week->matchday > 0 && g.career.week->matchday < calendar::LastMatchday(g.session.lastTeamIndex);
+    const bool matchToPlay = g.career.week->matchday > 0 && g.career.week->matchday < calendar::LastMatchday(g.career.world->lastClubRow);
     match.ShowKickOff(matchToPlay);
     match.ShowNextWeek(!matchToPlay);
 

@@ -27,6 +27,7 @@
 #include "state/record.h"
 #include "state/season.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {
@@ -203,7 +204,7 @@ bool FansVoteForPlayer(Game& g) { return g.career.record->fans >= 8; }
 int OfferedRow(Game& g, int drawn)
 {
     const auto& clubs = g.career.leagueTable->byStrength.names;
-    const int last = g.session.lastTeamIndex;
+    const int last = g.career.world->lastClubRow;
     if (drawn <= last) return drawn;
     std::vector<int> others;
     for (int k = 0; k <= last && k < static_cast<int>(clubs.size()); ++k) {
@@ -280,7 +281,7 @@ bool IsWinterBreakMatchday(int lastTeamIndex, int matchday)
 BreakNews StartWinterBreak(Game& g)
 {
     BreakNews news;
-    if (IsWinterBreakMatchday(g.session.lastTeamIndex, g.career.week->matchday)) {
+    if (IsWinterBreakMatchday(g.career.world->lastClubRow, g.career.week->matchday)) {
         news.kind = BreakNews::Break::Winter;
         g.career.league->winterBreak = true;
         news.fansVote = FansVoteForPlayer(g);

@@ -12,6 +12,7 @@
 #include "state/league.h"
 #include "state/profile.h"
 #include "state/record.h"
+#include "state/world.h"
 
 using career_testing::LeagueRig;
 
@@ -157,7 +158,7 @@ TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
         LeagueRig r;
         auto& g = r.g();
         quindaro::LoadLeague(g, land);
-        const int n = g.session.lastTeamIndex;
+        const int n = g.career.world->lastClubRow;
         auto& league = *g.career.leagueTable;
         // a final table with two clubs level, as the weekly rebuild left it
         for (int i = 0; i <= n; ++i) league.tablePoints.at(std::size_t(i)) = std::to_string(i == 0 ? 60 : 62 - 2 * i);

@@ -14,6 +14,7 @@
 #include "savegame/career_state.h"
 #include "savegame/saved_game.h"
 #include "state/money.h"
+#include "state/world.h"
 #include "support/game_rig.h"
 
 using testing_support::GameRig;
@@ -212,7 +213,7 @@ TEST(ShareDepot, AHoldingStopsAtWhatASaveKeeps)
     int guarded = -1;
     const auto lines = quindaro::SavedGameLines(quindaro::CaptureCareer(g), &guarded);
     EXPECT_EQ(guarded, 0);
-    EXPECT_EQ(lines.at(static_cast<std::size_t>(quindaro::SavedQ(g.session.lastTeamIndex + 1) + 206 - 1)), "2500000");
+    EXPECT_EQ(lines.at(static_cast<std::size_t>(quindaro::SavedQ(g.career.world->lastClubRow + 1) + 206 - 1)), "2500000");
 }
 
 struct Depot {

@@ -20,6 +20,7 @@
 #include "support/match_parts.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
+#include "state/world.h"
 #include "support/match_sheet.h"
 using quindaro::Health;
 using quindaro::HealthWord;
@@ -42,7 +43,7 @@ const std::string kCards = "Te pierdes el próximo partido por acumulación de t
 struct SportWeek : WeekEnd {
     SportWeek()
     {
-        g.session.lastTeamIndex = 17;
+        g.career.world->lastClubRow = 17;
         testing_support::SetLineUp(g, "alineado");
         g.career.cycle->weeksOut = 0;
         g.career.week->matchday = 10;

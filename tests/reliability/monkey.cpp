@@ -25,6 +25,7 @@
 #include "state/training.h"
 #include "support/match_parts.h"
 #include "platform/text.h"
+#include "state/world.h"
 #include "support/league_balance.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
@@ -190,7 +191,7 @@ std::filesystem::path NearSeasonEndSave(const std::filesystem::path& dir)
 {
     SoakPlayer player(12, 6, -1);
     auto& g = player.g();
-    const int end = SeasonEndMatchday(g.session.lastTeamIndex);
+    const int end = SeasonEndMatchday(g.career.world->lastClubRow);
     if (!player.playUntil([&] { return g.career.week->matchday >= end - 3; }, 20000)) return {};
     const auto file = dir / "cerca-del-final.kvq";
     const auto again = dir / "cerca-del-final-otra.kvq";
@@ -235,7 +236,7 @@ void Monkey::loadNearSeasonEnd()
     dialog_->next = file;
     note("load " + file.filename().string());
     g.careerSetup->Label10.click();
-    if (topScreen() != &g.mainWindow.object() || g.career.week->matchday < SeasonEndMatchday(g.session.lastTeamIndex) - 3) {
+    if (topScreen() != &g.mainWindow.object() || g.career.week->matchday < SeasonEndMatchday(g.career.world->lastClubRow) - 3) {
         fail("the career saved near its season's end did not load: " + topScreen()->name() + " on top, matchday " +
              std::to_string(g.career.week->matchday));
     }
@@ -470,9 +471,9 @@ Monkey::Seen Monkey::observe()
     }
     s.matchday = g.career.week->matchday;
     s.season = g.career.record->season;
-    s.lastEntry = g.session.lastTeamIndex;
+    s.lastEntry = g.career.world->lastClubRow;
     const auto& table = *g.career.leagueTable;
-    const auto rows = std::min({static_cast<std::size_t>(std::max(g.session.lastTeamIndex + 1, 0)),
+    const auto rows = std::min({static_cast<std::size_t>(std::max(g.career.world->lastClubRow + 1, 0)),
                                 table.seasonOrder.names.size(), table.points.size()});
     for (std::size_t k = 0; k < rows; ++k) {
         s.points[table.seasonOrder.names[k]] = platform::floorInt(platform::val(table.points[k]));
@@ -555,7 +556,7 @@ void Monkey::check()
         }
     }
     const auto& table = *g.career.leagueTable;
-    const int clubs = g.session.lastTeamIndex + 1;
+    const int clubs = g.career.world->lastClubRow + 1;
     for (const auto* strengths : {&table.byStrength.strengths, &table.seasonOrder.strengths}) {
         for (const auto& s : *strengths) {
             if (readsAsBadNumber(s)) fail("a club's strength reads \"" + s + "\"");

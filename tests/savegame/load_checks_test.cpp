@@ -30,6 +30,7 @@
 #include "match/tournament_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
+#include "state/world.h"
 #include "support/source_paths.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
@@ -546,7 +547,7 @@ TEST(LoadChecks, ANewGamesSetUpSavesAsItStandsAndLoadsTheSame)
     first.platform.fileDialog.answers.push_back(file);
     first.g().mainWindow->Label17_Click();
     const auto lines = platform::splitLines(ReadBytes(file));
-    const int clubs = first.g().session.lastTeamIndex + 1;
+    const int clubs = first.g().career.world->lastClubRow + 1;
     const int p = quindaro::SavedP(clubs);
     const int q = quindaro::SavedQ(clubs);
     for (const int line : {p + 4, p + 7, q + 174}) EXPECT_EQ(lines.at(static_cast<std::size_t>(line - 1)), "") << line;

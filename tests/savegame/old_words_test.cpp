@@ -35,6 +35,7 @@
 #include "training/training.h"
 #include "life/health_countdown.h"
 #include "life/private_life.h"
+#include "state/world.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ const Place kNextKind{"next match's competition", 146, Place::P,
                       [](quindaro::Game& g) { return std::string(quindaro::NextMatchKindWord(g.career.nextMatch->kind)); }};
 // The name of the fourth country of the world's leagues.
 const Place kSpain{"fourth country", 2 + 63 * 3, Place::File,
-                   [](quindaro::Game& g) { return g.session.worldLeagues[3].name; }};
+                   [](quindaro::Game& g) { return g.career.world->leagues[3].name; }};
 const Place kLand{"country of the league", 1, Place::P, [](quindaro::Game& g) { return g.career.league->country; }};
 const Place kHeaderStrength{"match header's own strength", 146, Place::Q,
                             [](quindaro::Game& g) { return testing_support::MatchParts(g).Label2[5].caption(); }};

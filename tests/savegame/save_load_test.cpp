@@ -33,6 +33,7 @@
 #include "state/tournaments.h"
 #include "state/training.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "training/training_screen.h"
@@ -376,7 +377,7 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
 
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Cargar partida");
-    EXPECT_EQ(g.session.lastTeamIndex, 9);
+    EXPECT_EQ(g.career.world->lastClubRow, 9);
     EXPECT_EQ(g.career.profile->name, "Otto");
     EXPECT_FALSE(g.career.seasonBreak->accepted);
     EXPECT_EQ(g.career.seasonBreak->newClub, "");

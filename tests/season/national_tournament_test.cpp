@@ -38,6 +38,7 @@
 #include "top/career_setup.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
+#include "state/world.h"
 using quindaro::HealthWord;
 using quindaro::HealthOfWord;
 
@@ -96,7 +97,7 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
     for (const auto& c : cases) {
         SeasonEnd t;
         auto& g = t.g;
-        g.session.americanNation = static_cast<std::int16_t>(c.american);
+        g.career.world->americanNation = static_cast<std::int16_t>(c.american);
         g.career.nationalTeam->qualification = testing_support::QualificationNamed(c.qualification);
         g.career.record->season = static_cast<int>(platform::val(c.season));
         const bool plays = *c.tournament != '\0';

@@ -24,6 +24,7 @@
 #include "support/game_rig.h"
 #include "training/training_screen.h"
 #include "life/health_countdown.h"
+#include "state/world.h"
 
 using quindaro::Health;
 using quindaro::HealthWord;
@@ -348,7 +349,7 @@ TEST(WeekPreparation, NoMatchOnceTheSeasonsLastMatchdayIsReached)
         SCOPED_TRACE(std::to_string(c.lastTeamIndex + 1) + " clubs, matchday " + std::to_string(c.matchday));
         Week w;
         auto& g = w.g;
-        g.session.lastTeamIndex = static_cast<std::int16_t>(c.lastTeamIndex);
+        g.career.world->lastClubRow = static_cast<std::int16_t>(c.lastTeamIndex);
         g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
         w.rate(8);
         w.play();
