@@ -14,16 +14,21 @@
 #include "chance/chance_screen.h"
 #include "frame/shot_power.h"
 #include "game/game.h"
+#include "match/match_engine.h"
+#include "match/match_view.h"
 #include "state/counter_column.h"
 #include "state/match.h"
 #include "state/match_kind.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
+#include "state/next_match.h"
+#include "state/profile.h"
 #include "state/player.h"
 #include "state/record.h"
 #include "state/score.h"
 #include "state/training.h"
 #include "support/game_rig.h"
+#include "support/match_parts.h"
 #include "training/skills.h"
 
 namespace {
@@ -349,6 +354,131 @@ TEST(HeadlessChance, ContinuingMaySubstituteThePlayer)
         EXPECT_EQ(g.career.record->coach, off ? 3 : 4);
         EXPECT_EQ(t.view.sheets, off ? 1 : 0);
     }
+}
+
+// The match engine's screens in one: the chance it hands over goes to the
+// chance engine, and the chance engine's "Continuar" gives play back.
+class MatchAndChanceView final : public quindaro::MatchView, public quindaro::ChanceView {
+    quindaro::Game& g_;
+
+public:
+    explicit MatchAndChanceView(quindaro::Game& g) : g_(g) {}
+    quindaro::ChanceEngine chance{g_, *this};
+
+    std::vector<int> situations;
+    std::vector<std::string> outcomes;  // blanks left out
+    std::vector<quindaro::MatchSheetState::Break> breaks;
+    bool matchShown = true;
+
+    // The match screen.
+    void ShowSheet() override {}
+    void ShowSeasonStart() override {}
+    void ShowKickOff(bool) override {}
+    void ShowNextWeek(bool) override {}
+    void ShowChanceOutcome(const std::string& outcome) override
+    {
+        if (!outcome.empty()) outcomes.push_back(outcome);
+    }
+    void HideChanceButtons() override {}
+    void ShowLevelMood() override {}
+    void ReturnFromChance() override { quindaro::CloseChance(g_, *this); }
+    void ShowMinuteBar() override {}
+    void ShowChanceSide(const std::string&) override {}
+    void ShowEndOfMatch() override {}
+    void ShowMatch(bool shown) override { matchShown = shown; }
+    void TellIncident(const std::string&, const std::string&, int) override {}
+    void RestChanceMarks() override {}
+    void HandOverChance(int situation) override
+    {
+        situations.push_back(situation);
+        chance.EnterSituation(situation);
+    }
+    void HandOverDivePenalty() override { chance.EnterDivePenalty(); }
+    void ShowBreak() override { breaks.push_back(g_.career.sheet->breakPhase); }
+    void ShowBreakPhase() override {}
+    void ShowBreakScore() override {}
+    void ShowBreakMessage(const std::string&) override {}
+    void ShowShootOut(const std::string&) override {}
+    void HideShootOutVerdict() override {}
+
+    // The chance screen.
+    void ShowText(ChanceText) override {}
+    void ShowChance() override {}
+    void ShowPower() override {}
+    void ShowChanceCount() override {}
+    void ShowSkillValue(Skill) override {}
+    void MarkSkill(Skill, quindaro::SkillMark) override {}
+    void ChooseChip() override {}
+    void OpenChance(bool) override {}
+    void TellSubstitution(const std::string&) override {}
+    void CloseChance() override { ReturnFromChance(); }
+};
+
+// A league match's first half: the player's chance comes in minute 10 and
+// he scores it on the chance engine; play goes on to half-time with the
+// goal on the sheet, and no screen plays a part.
+TEST(HeadlessChance, TheMatchHandsItsChanceOverAndPlaysOnAfterIt)
+{
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    MatchAndChanceView view{g};
+    testing_support::MatchParts screen = testing_support::MatchParts::AsItIs(g);
+    screen.Timer1.setTimerEnabled(false);  // only the test ticks the match clock
+    auto& sheet = *g.career.sheet;
+    sheet.competition = quindaro::NextMatchKind::League;
+    sheet.ownSide = "Club A";
+    sheet.opponent = "Club B";
+    sheet.venue = quindaro::SheetVenue::Home;
+    sheet.ownStrength = quindaro::RecordStrength::Of(50);
+    sheet.opponentStrength = quindaro::RecordStrength::Of(50);
+    sheet.lineUp = quindaro::LineUpStatus::LinedUp;
+    g.career.profile->club = "Club A";
+    g.career.week->kind = quindaro::MatchKind::League;
+    g.career.training->started = true;
+    for (int i = 0; i < quindaro::kSkillCount; ++i) {
+        testing_support::PlantSkill(g, i, kSkills[static_cast<std::size_t>(i)]);
+    }
+    auto push = [&](std::initializer_list<double> values) { rig.platform.random.push(values); };
+    auto tick = [&](double seconds) {
+        rig.platform.clock.advance(seconds);
+        quindaro::TickMatchClock(g, view);
+    };
+    auto quiet = [&](int minutes) {
+        for (int i = 0; i < minutes; ++i) push({0.5, 0.0});  // no incident, no chance
+    };
+
+    quiet(10);
+    push({0.5, 0.95, 0.0, 0.99});  // the player's chance
+    quindaro::PlayMinutes(g, view);
+    push({0.9, 7 / 22.0});  // to the chance screen: room for a shot
+    tick(0);
+    tick(g.waitingTime() + 0.1);
+    ASSERT_EQ(view.situations, std::vector<int>{7});
+    EXPECT_EQ(g.career.match->chances, 1);
+    EXPECT_FALSE(view.matchShown);
+
+    view.chance.Press();
+    rig.platform.clock.advance(kOptimum);
+    push({0.5, 0.1, 0.1});  // past the defence and the keeper, on target
+    view.chance.Release(4);
+    EXPECT_EQ(sheet.ownGoals, 1);
+    EXPECT_EQ(g.career.week->playerGoals, 1);
+    push({0.1});  // he stays on
+    view.chance.Continue();
+    EXPECT_TRUE(view.matchShown);
+    tick(0);
+    EXPECT_EQ(g.career.match->clock, quindaro::MatchState::Clock::WaitingToResume);
+
+    quiet(36);   // minutes 10 to 45
+    push({0.5}); // leading at half-time: the coach keeps his side
+    tick(1.1);
+    EXPECT_EQ(view.breaks, std::vector<quindaro::MatchSheetState::Break>{quindaro::MatchSheetState::Break::HalfTime});
+    EXPECT_EQ(sheet.ownGoals, 1);
+    EXPECT_EQ(sheet.opponentGoals, 0);
+    EXPECT_EQ(view.outcomes, std::vector<std::string>{"Tu gol número 1"});
+    EXPECT_EQ(rig.platform.random.remaining(), 0u);
+    EXPECT_FALSE(g.chanceScreen.object().isVisible());
+    EXPECT_FALSE(g.messageBox.object().isLoaded());
 }
 
 }  // namespace
