@@ -96,14 +96,15 @@ class ChanceView {
 public:
     // One of the texts, as the engine has just written it.
     virtual void ShowText(ChanceText t) = 0;
-    // The answers, the tick boxes, the shot kinds, the zones,
-    // "Continuar", the scene and the pictures, from the engine's state.
+    // The answers, the tick boxes, the shot kinds, the zones, "Continuar",
+    // the scene and the pictures, from the engine's state.
     virtual void ShowChance() = 0;
     // The power bar, from the engine's power.
     virtual void ShowPower() = 0;
     // The count of the player's chances (MatchState).
     virtual void ShowChanceCount() = 0;
-    // A skill's value in the column, and the total's.
+    // A skill's value in the column, as it stands; how the skill stands in
+    // the chance.
     virtual void ShowSkillValue(Skill s) = 0;
     virtual void MarkSkill(Skill s, SkillMark mark) = 0;
     // Code 0 opens with the chip chosen.

@@ -60,7 +60,8 @@ bool situation::IsShot(int code) { return (code >= 0 && code <= 7) || code == kT
 
 ChanceScreen::ChanceScreen(Game& g)
     : Form(g.stage(), "action"), engine_(g, *this), situationCode(engine_.state().code),
-      chipShot(engine_.state().chipShot), trickChosen(engine_.state().trickChosen), situationTitle(*this, "was"), situationText(*this, "erg"),
+      chipShot(engine_.state().chipShot), trickChosen(engine_.state().trickChosen), situationTitle(*this, "was"),
+      situationText(*this, "erg"),
       firstResult(*this, "erga"), secondResult(*this, "ergb"), verdict(*this, "ergc"), Label1(*this, "Label1", {0, 1}),
       Label21(*this, "Label21", 8), skillValues(*this, "nT", 7),
       Image9(*this, "Image9"), Image8(*this, "Image8"), Label2(*this, "Label2", {1}), Line3(*this, "Line3"),
@@ -273,8 +274,8 @@ void ChanceScreen::ShowChance()
     const ChanceState& s = engine_.state();
     platform::ControlArray<platform::CommandButton>* const pairs[kAnswerPairs] = {
         &soloPair, &counterPair, &highBallPair, &wingPair, &offsidePair, &quickFreeKickPair, &keeperPair};
-    for (int p = 0; p < kAnswerPairs; ++p) {
-        for (int i : {0, 1}) (*pairs[p])[i].setVisible(s.answers[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)]);
+    for (std::size_t p = 0; p < s.answers.size(); ++p) {
+        for (std::size_t i : {0U, 1U}) (*pairs[p])[static_cast<int>(i)].setVisible(s.answers[p][i]);
     }
     // A tick drawn off runs the box's click, which tells the engine what it
     // already knows.

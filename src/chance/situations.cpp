@@ -9,7 +9,6 @@
 #include "chance/chance_tables.h"
 #include "game/game.h"
 #include "platform/text.h"
-#include "state/match.h"
 #include "state/player.h"
 
 namespace quindaro {
