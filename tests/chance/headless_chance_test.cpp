@@ -416,7 +416,7 @@ public:
 
 // A league match's first half: the player's chance comes in minute 10 and
 // he scores it on the chance engine; play goes on to half-time with the
-// goal on the sheet, and no screen plays a part.
+// goal on the sheet, and no screen is needed.
 TEST(HeadlessChance, TheMatchHandsItsChanceOverAndPlaysOnAfterIt)
 {
     testing_support::GameRig rig;
