@@ -56,6 +56,15 @@ constexpr int kPairHeight = 495;
 constexpr int kSkillTops[7] = {1365, 1845, 2325, 2805, 3285, 3765, 4245};
 }  // namespace
 
+std::string ChanceCountLine(long long count)
+{
+    static constexpr const char* kOrdinals[] = {"Primera", "Segunda", "Tercera", "Cuarta", "Quinta",
+                                                "Sexta",   "Séptima", "Octava",  "Novena", "Décima"};
+    const std::string ending = " ocasión de gol para ti";
+    if (count >= 1 && count <= 10) return kOrdinals[count - 1] + ending;
+    return numText(count) + ".ª" + ending;
+}
+
 bool situation::IsShot(int code) { return (code >= 0 && code <= 7) || code == kThrowInHeader; }
 
 ChanceScreen::ChanceScreen(Game& g)
@@ -79,9 +88,12 @@ ChanceScreen::ChanceScreen(Game& g)
     Image16.onMouseUp = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseUp(i, b, s, x, y); };
     Image16.onPressLost = [this](int) { Image16_PressLost(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
-    // A chance given back to a team-mate may leave the count at 0: no "0.ª".
+    // The count is said in the line beside it; a chance given back to a
+    // team-mate may leave it at 0, and then neither shows.
     Label1[1].onChange = [this] {
-        const bool counted = val(Label1[1].caption()) >= 1;
+        const long long count = static_cast<long long>(val(Label1[1].caption()));
+        const bool counted = count >= 1;
+        if (counted) Label1[0].setCaption(ChanceCountLine(count));
         Label1[0].setVisible(counted);
         Label1[1].setVisible(counted);
     };
@@ -129,8 +141,9 @@ void ChanceScreen::design()
     layout::textTwips(secondResult, 1050, 9630, 8085, 630, "", line, colors::kText);
     layout::textTwips(verdict, 1050, 10215, 8085, 885, "", title, colors::kValueRed);
     layout::textTwips(Label1[1], 840, 7260, 375, 375, "0", title, colors::kText, platform::Align::Right);
-    layout::textTwips(Label1[0], 1200, 7260, 8475, 495, ".ª ocasión de gol para ti", title, colors::kText);
-    // No chance counted yet: no "0.ª".
+    Label1[1].setShownInstead(std::string());
+    layout::textTwips(Label1[0], 1050, 7260, 8625, 495, ChanceCountLine(1), title, colors::kText);
+    // No chance counted yet.
     Label1[0].hide();
     Label1[1].hide();
 

@@ -26,6 +26,10 @@ class Game;
 // its pixels are rounded down.
 using PowerBar = ShotPowerBar::Bar;
 
+// The line over a chance that says which of the player's chances in this
+// match it is: «Primera ocasión de gol para ti»; past the tenth in figures.
+std::string ChanceCountLine(long long count);
+
 class ChanceScreen : public platform::Form, public ChanceView {
     ChanceEngine engine_;
 
@@ -42,7 +46,7 @@ public:
     // --- controls
     platform::Label situationTitle, situationText;       // the situation's title and text
     platform::Label firstResult, secondResult, verdict;  // the result lines, the verdict last
-    platform::ControlArray<platform::Label> Label1;   // (1) the chance number, (0) the text behind it
+    platform::ControlArray<platform::Label> Label1;   // (1) the chance number, kept unshown; (0) its line
     platform::ControlArray<platform::Label> Label21;  // skill captions (0..6), (7) "Óptimo"
     platform::ControlArray<platform::Label> skillValues;  // skill values (0..6)
     platform::Image Image9;                 // the power bar's frame

@@ -105,7 +105,7 @@ constexpr SportRow kSportNewsTable[] = {
      "entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {4, When::AgeFrom23,
-     "Apareces entre los máximos goleadores de Primera División. Tu motivación aumenta. (Bonificación de "
+     "Apareces entre los máximos goleadores de la liga. Tu motivación aumenta. (Bonificación de "
      "entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {5, When::AvailablePlayed, kInjured, Insert::Weeks, ")", Effect::ShortInjury},

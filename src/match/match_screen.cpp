@@ -82,7 +82,7 @@ constexpr MoodPlace kMoodPlaces[7] = {
 };
 
 constexpr const char* kNextWeek = "Empezar la próxima semana";
-constexpr const char* kSpectatorShown = "en la grada";
+constexpr const char* kSpectatorShown = words::kInTheStand;
 constexpr const char* kFinalWhistle = "Final del partido";
 // After a shoot-out the score on the board has the penalties in it.
 constexpr const char* kFinalAfterPenalties = "Final del partido (tras la tanda de penaltis)";

@@ -41,6 +41,13 @@ void heading(platform::Label& l, int x, int y, const char* text)
     l.hide();
 }
 
+// A column's heading on its panel, over the figures.
+void columnHeading(platform::Label& l, int x, int y, const char* text)
+{
+    layout::text(l, x, y, 62, 16, text, 9, colors::kCaption);
+    l.hide();
+}
+
 // A light panel behind a table, over the stadium.
 void panel(platform::Shape& s, int x, int y, int w, int h)
 {
@@ -66,6 +73,7 @@ void note(platform::Label& l, int x, int y, int w, int h, const std::string& tex
 SeasonBreakScreen::SeasonBreakScreen(Game& g)
     : Form(g.stage(), "saison"), Shape3(*this, "Shape3"), finalTableClubs(*this, "tabver"), finalTablePoints(*this, "punkteso"), List1(*this, "List1", {2, 3}),
       Label1(*this, "Label1", {1}), topScorersHeading(*this, "Torl", {0}), Shape1(*this, "Shape1", 2), Command1(*this, "Command1"),
+      goalsHeading(*this, "goalsHeading"), pointsHeading(*this, "pointsHeading"),
       Label2(*this, "Label2", 5), headline(*this, "ueber"), newsText(*this, "spa"), coachOffer(*this, "frau", 2), Frame1(*this, "Frame1"),
       Option1(*this, "Option1", 2), boardVerdict(*this, "fin"), breakSalaryHeading(*this, "gehaltab"), breakSalary(*this, "gehalt"),
       transferNews(*this, "we", 4), acceptOfferButton(*this, "wechsel"), Image1(*this, "Image1", 10),
@@ -86,12 +94,14 @@ void SeasonBreakScreen::design()
     // the final table on light panels, their headings on the sky above
     heading(topScorersHeading[0], 632, 16, "Máximos goleadores");
     panel(Shape1[1], 624, 46, 390, 120);
-    list(List1[3], 640, 54, 290, 104);
-    list(List1[2], 934, 54, 64, 104);
+    columnHeading(goalsHeading, 936, 50, "Goles");
+    list(List1[3], 640, 68, 290, 90);
+    list(List1[2], 934, 68, 64, 90);
     heading(Label1[1], 632, 176, "Clasificación");
     panel(Shape1[0], 624, 206, 390, 546);
-    list(finalTableClubs, 640, 214, 290, 530);
-    list(finalTablePoints, 934, 214, 64, 530);
+    columnHeading(pointsHeading, 936, 210, "Pts");
+    list(finalTableClubs, 640, 228, 290, 516);
+    list(finalTablePoints, 934, 228, 64, 516);
 
     // left: the break's title under the crest
     layout::text(Label2[4], 130, 34, 460, 56, "Parón de invierno", 24, colors::kWhite);
@@ -171,6 +181,8 @@ void SeasonBreakScreen::CloseBreak()
     finalTablePoints.hide();
     Label1[1].hide();
     topScorersHeading[0].hide();
+    goalsHeading.hide();
+    pointsHeading.hide();
     Shape1[0].hide();
     Shape1[1].hide();
     for (int k = 0; k < 10; ++k) Image1[k].hide();
@@ -315,6 +327,8 @@ void ShowSeasonEndTables(Game& g)
     target.finalTablePoints.show();
     target.Label1[1].show();
     target.topScorersHeading[0].show();
+    target.goalsHeading.show();
+    target.pointsHeading.show();
     target.Shape1[0].show();
     target.Shape1[1].show();
 }

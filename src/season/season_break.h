@@ -61,6 +61,8 @@ public:
     platform::ControlArray<platform::Label> topScorersHeading;  // 0: "Máximos goleadores"
     platform::ControlArray<platform::Shape> Shape1;  // 0 around the table, 1 around the scorers
     platform::CommandButton Command1;                // the season turnover
+    // Over the scorers' goals and the table's points.
+    platform::Label goalsHeading, pointsHeading;
 
     // The break training chosen with Option1.
     std::int16_t breakTrainingChoice = 1;  // 0 private coach, 1 none

@@ -32,7 +32,7 @@ struct CareerScoreState {
     // comes up; the best-of entry takes its whole part.
     double total = 0;
     // The verdict on the score as last judged; saved games keep its word.
-    std::string verdict = "Friegaplatos";
+    std::string verdict = "Tuercebotas";
     bool bestOfOpen = true;   // the career may enter the best-of table now
     double weekScore = 0;     // the score as the week's close sums it (nscore)
     double enteredScore = 0;  // the score at the last best-of entry (ascore)

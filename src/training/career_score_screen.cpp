@@ -112,7 +112,7 @@ void CareerScoreScreen::design()
         y += 22;
     }
     layout::label(Label1[19], 60, y + 8, 120, "Veredicto:", 12, true);
-    layout::label(Label1[20], 180, y + 8, 420, "Friegaplatos", 12, true, colors::kValueRed);
+    layout::label(Label1[20], 180, y + 8, 420, "Tuercebotas", 12, true, colors::kValueRed);
     layout::label(Label1[21], 560, 170, 400, kBestOfTitle, 14, true);
     for (int r = 0; r < 11; ++r) {
         layout::label(Label2[2 * r], 560, 204 + 28 * r, 320, "", 12);

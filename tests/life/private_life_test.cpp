@@ -161,7 +161,7 @@ TEST(PrivateLife, EveryCaptionChangeFeedsTheFortuneScore)
         g.career.score->verdict = "";
         g.privateLifeScreen->Label1[c.written].setCaption("1");
         EXPECT_EQ(g.career.score->fortune, c.points) << c.fortune;
-        EXPECT_EQ(g.career.score->verdict, "Friegaplatos") << c.fortune;
+        EXPECT_EQ(g.career.score->verdict, "Tuercebotas") << c.fortune;
     }
 }
 

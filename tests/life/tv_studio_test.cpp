@@ -238,7 +238,7 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
     EXPECT_EQ(quindaro::AskInterviewQuestion(0, masculine).second,
               "El Real Almadrén es un buen equipo. Pero, para crecer como jugador, ¡un cambio siempre es interesante!");
     EXPECT_EQ(quindaro::AskInterviewQuestion(3, facts).first,
-              "No necesito jugar en el extranjero. Para mí es importante jugar en un ambiente favorable, y eso lo "
+              "No necesito jugar en el extranjero. Para mí lo importante es jugar a gusto, y eso lo "
               "tengo en la UD Marisal.");
 
     Studio t;

@@ -84,7 +84,7 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
     WeekEnd w("-");
     w.g.career.world->lastClubRow = 17;
     w.g.career.week->matchday = 10;
-    testing_support::SetLineUp(w.g, "alineado");
+    testing_support::SetLineUp(w.g, "titular");
     w.g.career.cycle->weeksOut = 0;
     w.g.career.week->kind = quindaro::MatchKind::League;
     testing_support::PlantSkill(w.g, 4, 50);

@@ -211,7 +211,7 @@ TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
 }
 
 // The player's situation shows as the screen says it; a player outside the
-// tournament's squad watches «en la grada», kept as «Espectadores».
+// tournament's squad watches «en la tribuna», kept as «Espectadores».
 TEST(MatchScreen, TheSituationShowsInItsOwnWords)
 {
     GameRig rig;
@@ -220,7 +220,7 @@ TEST(MatchScreen, TheSituationShowsInItsOwnWords)
     testing_support::SetOpponent(rig.g(), "Italia");
     const struct {
         const char *kept, *shown;
-    } cases[] = {{"alineado", "alineado"}, {"Espectadores", "en la grada"}, {"en la tribuna", "en la tribuna"}};
+    } cases[] = {{"titular", "titular"}, {"Espectadores", "en la tribuna"}, {"en la tribuna", "en la tribuna"}};
     for (const auto& c : cases) {
         testing_support::SetLineUp(rig.g(), c.kept);
         EXPECT_EQ(m.lineUpStatus.caption(), c.kept);
@@ -253,7 +253,7 @@ TEST(MatchScreen, TheWeeksLineStandsOnItsBandInTheBoard)
     testing_support::SetOwnStrength(rig.g(), "64");
     testing_support::SetOpponentStrength(rig.g(), "58");
     testing_support::SetVenue(rig.g(), "Partido en casa");
-    testing_support::SetLineUp(rig.g(), "alineado");
+    testing_support::SetLineUp(rig.g(), "titular");
     const struct {
         const char* rival;
         Box band;

@@ -280,9 +280,9 @@ TEST(TournamentBooking, PlayerLineAndGoals)
         const char* playerLine;
     };
     const Line cases[] = {
-        {"alineado", 0, "Juan Pérez jugó todo el partido."},
-        {"alineado", 1, "Juan Pérez jugó todo el partido y marcó un gol."},
-        {"alineado", 2, "Juan Pérez jugó todo el partido y brilló con varios goles."},
+        {"titular", 0, "Juan Pérez jugó todo el partido."},
+        {"titular", 1, "Juan Pérez jugó todo el partido y marcó un gol."},
+        {"titular", 2, "Juan Pérez jugó todo el partido y brilló con varios goles."},
         {"sustituido", 0, "Juan Pérez jugó y fue sustituido."},
         {"sustituido", 1, "Juan Pérez marcó un gol y fue sustituido."},
         {"en el banquillo", 0, "Juan Pérez no salió del banquillo."},

@@ -168,8 +168,22 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs10.kvq", 10, kSports,
          "Apareces entre los máximos goleadores de la primera división. Tu motivación aumenta. (Bonificación de "
          "entrenamiento +1)",
-         "Apareces entre los máximos goleadores de Primera División. Tu motivación aumenta. (Bonificación de "
+         "Apareces entre los máximos goleadores de la liga. Tu motivación aumenta. (Bonificación de "
          "entrenamiento +1)"},
+        {"clubs10.kvq", 10, kSports,
+         "Apareces entre los máximos goleadores de Primera División. Tu motivación aumenta. (Bonificación de "
+         "entrenamiento +1)",
+         "Apareces entre los máximos goleadores de la liga. Tu motivación aumenta. (Bonificación de "
+         "entrenamiento +1)"},
+        {"clubs18.kvq", 18, kSports,
+         "Apareces entre los máximos goleadores de Primera División. Tu motivación aumenta. (Bonificación de "
+         "entrenamiento +1) Te pierdes el próximo partido por acumulación de tarjetas amarillas.",
+         "Apareces entre los máximos goleadores de la liga. Tu motivación aumenta. (Bonificación de "
+         "entrenamiento +1) Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
+        {"clubs18.kvq", 18, kFinance,
+         "Tu ritmo de vida pasa factura a tu cuenta: te cuesta 7.000 €. ¡Deberías buscarte una esposa!",
+         "Tanta vida de soltero te pasa factura: te cuesta 7.000 €. ¡Deberías buscarte una esposa!"},
+        {"clubs18.kvq", 18, kLineUp, "alineado", "titular"},
         {"clubs18.kvq", 18, kTeam, "Ningún equipo nacional", "Sin selección"},
         {"clubs20.kvq", 20, kTeam, "Sin selección nacional", "Sin selección"},
         {"clubs10.kvq", 10, kTeam, "Selección nacional sub-21", "Selección sub-21"},

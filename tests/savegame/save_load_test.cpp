@@ -533,7 +533,7 @@ TEST(LoadingAGame, TheCoachsPictureFollowsTheLastGain)
     }
 }
 
-// The two options of «¿Tirarse en el partido?» load as the screen takes
+// The two options of «¿Te tiras en el área?» load as the screen takes
 // them, the later one winning, and save back as it shows them.
 TEST(LoadingAGame, TheDiveAnswerLoadsAsTheOptionsTakeIt)
 {

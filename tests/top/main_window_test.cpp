@@ -293,7 +293,7 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         EXPECT_EQ(score.wife, 0);
         EXPECT_EQ(score.trophyCount[0], 0);
         EXPECT_EQ(score.total, 0);
-        EXPECT_EQ(score.verdict, "Friegaplatos");
+        EXPECT_EQ(score.verdict, "Tuercebotas");
         EXPECT_TRUE(score.bestOfOpen);
         EXPECT_EQ(score.endMessage, "");
         // The best-of figures start again too, as after a restart.

@@ -109,7 +109,7 @@ TEST(WeekPreparation, LineupRating)
     const struct {
         int rating;
         const char* status;
-    } statuses[] = {{8, "alineado"}, {12, "alineado"}, {7, "en el banquillo"}, {3, "en el banquillo"},
+    } statuses[] = {{8, "titular"}, {12, "titular"}, {7, "en el banquillo"}, {3, "en el banquillo"},
                     {2, "en la tribuna"}, {-4, "en la tribuna"}};
     for (const auto& s : statuses) EXPECT_EQ(quindaro::KeptWordOf(quindaro::LineupStatus(s.rating)), std::string(s.status)) << s.rating;
 }
@@ -133,7 +133,7 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     EXPECT_EQ(match.Label2[4].caption(), "Partido en casa");
     EXPECT_EQ(match.Label2[5].caption(), "70");
     EXPECT_EQ(match.Label2[6].caption(), "65");
-    EXPECT_EQ(match.lineUpStatus.caption(), "alineado");
+    EXPECT_EQ(match.lineUpStatus.caption(), "titular");
     EXPECT_EQ(g.career.match->periodEnd, 45);
     EXPECT_EQ(w.games(0), 1);
     EXPECT_EQ(w.careerGames(0), 1);
@@ -290,8 +290,8 @@ TEST(WeekPreparation, SuspensionCountsDownOnlyInLeagueAndCupWeeks)
         const char* weeks;
     } cases[] = {{0, "sancionado", "sano", "0"},
                  {1, "sancionado", "sano", "0"},
-                 {2, "alineado", "sancionado", "1"},
-                 {3, "alineado", "sancionado", "1"}};
+                 {2, "titular", "sancionado", "1"},
+                 {3, "titular", "sancionado", "1"}};
     for (const auto& c : cases) {
         Week w;
         auto& g = w.g;
@@ -303,7 +303,7 @@ TEST(WeekPreparation, SuspensionCountsDownOnlyInLeagueAndCupWeeks)
         EXPECT_EQ(testing_support::MatchParts(g).lineUpStatus.caption(), c.status) << c.kind;
         EXPECT_EQ(HealthWord(g.career.life->health), c.health) << c.kind;
         EXPECT_EQ(std::to_string(g.career.life->weeksOut), c.weeks) << c.kind;
-        EXPECT_EQ(w.games(c.kind), c.status == std::string("alineado") ? 1 : 0) << c.kind;
+        EXPECT_EQ(w.games(c.kind), c.status == std::string("titular") ? 1 : 0) << c.kind;
     }
 }
 
