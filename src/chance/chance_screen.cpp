@@ -88,15 +88,6 @@ ChanceScreen::ChanceScreen(Game& g)
     Image16.onMouseUp = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseUp(i, b, s, x, y); };
     Image16.onPressLost = [this](int) { Image16_PressLost(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
-    // The count is said in the line beside it; a chance given back to a
-    // team-mate may leave it at 0, and then neither shows.
-    Label1[1].onChange = [this] {
-        const long long count = static_cast<long long>(val(Label1[1].caption()));
-        const bool counted = count >= 1;
-        if (counted) Label1[0].setCaption(ChanceCountLine(count));
-        Label1[0].setVisible(counted);
-        Label1[1].setVisible(counted);
-    };
     Command1.onClick = [this] { Command1_Click(); };
     Check1.onClick = [this] { Check1_Click(); };
     Check2.onClick = [this] { Check2_Click(); };
@@ -324,7 +315,25 @@ void ChanceScreen::ShowPower()
     Image8.setVisible(true);
 }
 
-void ChanceScreen::ShowChanceCount() { Label1[1].setCaption(numText(g_.career.match->chances)); }
+void ChanceScreen::MuteSkillMarks()
+{
+    for (int i = 0; i <= 6; ++i) {
+        skillValues[i].setForeColor(colors::kMuted);
+        Label21[i].setForeColor(colors::kMuted);
+    }
+}
+
+// The count is said in the line beside it; a chance given back to a
+// team-mate may leave it at 0, and then neither shows.
+void ChanceScreen::ShowChanceCount()
+{
+    const long long count = g_.career.match->chances;
+    const bool counted = count >= 1;
+    Label1[1].setCaption(numText(count));
+    if (counted) Label1[0].setCaption(ChanceCountLine(count));
+    Label1[0].setVisible(counted);
+    Label1[1].setVisible(counted);
+}
 
 void ChanceScreen::ShowSkillValue(quindaro::Skill s) { skillValues[SkillIndex(s)].setCaption(numText(SkillOf(g_, s))); }
 

@@ -114,6 +114,8 @@ public:
     void ShowChance() override;
     void ShowPower() override;
     void ShowChanceCount() override;
+    // Back in the match: the skills' marks of the last chance go grey.
+    void MuteSkillMarks();
     void ShowSkillValue(quindaro::Skill s) override;
     void MarkSkill(quindaro::Skill s, SkillMark mark) override;
     void ChooseChip() override;

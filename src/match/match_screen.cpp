@@ -350,19 +350,12 @@ void MatchScreen::TellIncident(const std::string& text, const std::string& title
     ShowMessage(g_, text, title, picture);
 }
 
-void MatchScreen::RestChanceMarks()
-{
-    auto& chanceScreen = *g_.chanceScreen;
-    for (int i = 0; i <= 6; ++i) {
-        chanceScreen.skillValues[i].setForeColor(colors::kMuted);
-        chanceScreen.Label21[i].setForeColor(colors::kMuted);
-    }
-}
+void MatchScreen::RestChanceMarks() { g_.chanceScreen->MuteSkillMarks(); }
 
 void MatchScreen::HandOverChance(int situation)
 {
     auto& chanceScreen = *g_.chanceScreen;
-    chanceScreen.Label1[1].setCaption(platform::numText(g_.career.match->chances));
+    chanceScreen.ShowChanceCount();
     chanceScreen.EnterSituation(situation);
 }
 

@@ -8,6 +8,7 @@
 
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
+#include "state/match.h"
 
 using namespace chance_testing;
 
@@ -28,7 +29,8 @@ TEST(ChanceCountLine, SaysTheChanceAsASentence)
     auto& cs = t.cs;
     for (const auto& c : cases) {
         EXPECT_EQ(quindaro::ChanceCountLine(c.count), c.line) << c.count;
-        cs.Label1[1].setCaption(std::to_string(c.count));
+        t.g.career.match->chances = c.count;
+        cs.ShowChanceCount();
         EXPECT_EQ(cs.Label1[0].caption(), c.line) << c.count;
         EXPECT_TRUE(cs.Label1[0].visible()) << c.count;
         // The count stays readable to the game, but the sentence says it.
@@ -36,7 +38,8 @@ TEST(ChanceCountLine, SaysTheChanceAsASentence)
         EXPECT_EQ(cs.Label1[1].shownText(), "") << c.count;
     }
     // A chance given back leaves none counted: no line at all.
-    cs.Label1[1].setCaption("0");
+    t.g.career.match->chances = 0;
+    cs.ShowChanceCount();
     EXPECT_FALSE(cs.Label1[0].visible());
     EXPECT_FALSE(cs.Label1[1].visible());
 }
