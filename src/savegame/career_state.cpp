@@ -454,7 +454,6 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.amount(s.money[3], money.fortune);
     auto& life = *c.life;
     b.married(s.marital, life.married);
-    g.privateLifeScreen.object().ensureLoaded();  // a fresh screen takes the player's age
     b.number(s.age, g.career.lifeCopy->age);
     b.rebuild(Rebuild::LifeAge);
     b.number(s.children, life.children);
