@@ -254,10 +254,10 @@ template <class B>
 void Walk(Game& g, SavedGame& s, B& b)
 {
     auto& nationalTeam = *g.career.nationalTeam;
-    auto& news = News(g);  // a fresh page starts a career's news
+    auto& news = News(g);
     auto& score = *g.career.score;
     auto& record = *g.career.record;
-    auto& training = Training(g);  // a fresh screen starts a new career's training
+    auto& training = Training(g);  // a career read before its start holds the set-up's week
 
     for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
         auto& league = g.career.world->leagues[k];

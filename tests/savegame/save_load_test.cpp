@@ -287,6 +287,20 @@ TEST(SavingAGame, ASaveUnderALinkWritesTheFileItPointsToAndTheLinkStays)
     EXPECT_EQ(left, std::vector<std::string>{});
 }
 
+// A save writes the file from the career alone: with every screen unloaded
+// it writes the same file, and loads none of them.
+TEST(SavingAGame, TheFileComesFromTheCareerAlone)
+{
+    savegame_test::FreeRig rig;
+    auto& g = rig.g();
+    rig.load(savegame_test::kSavedFixtures / "clubs20-near-end.kvq");
+    ASSERT_EQ(savegame_test::FreeRig::lastTitle(), "Cargar partida");
+    const std::string shown = quindaro::EncodeSavedGame(quindaro::CaptureCareer(g));
+    for (platform::Form* form : g.stage().forms()) form->unload();
+    EXPECT_EQ(quindaro::EncodeSavedGame(quindaro::CaptureCareer(g)), shown);
+    for (const platform::Form* form : g.stage().forms()) EXPECT_FALSE(form->isLoaded()) << form->name();
+}
+
 TEST(SavingAGame, TheProposedNameIsThePlayersName)
 {
     struct Row {
