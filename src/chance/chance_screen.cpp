@@ -240,7 +240,7 @@ void ChanceScreen::Form_Activate()
 {
     if (!entryPending_) return;
     entryPending_ = false;
-    for (int i = 0; i < kSkillCount; ++i) skillValues[i].setCaption(numText(SkillOf(g_, SkillAt(i))));
+    for (int i = 0; i < kSkillCount; ++i) skillValues[i].setCaption(numText(g_.career.player->skill(SkillAt(i))));
     MatchViewOf(g_).ShowChanceOutcome(kNoGoal);
 }
 

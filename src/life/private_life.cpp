@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "state/money.h"
 #include "state/private_life.h"
+#include "state/profile.h"
 #include "state/score.h"
 #include "training/career_score.h"
 
@@ -33,6 +34,12 @@ std::optional<std::int16_t> MoodOfWord(std::string_view word)
 std::string_view MoodWord(std::int16_t mood)
 {
     return mood >= 0 && mood <= 7 ? kMoodWords[static_cast<std::size_t>(mood) + 1] : kMoodWords[0];
+}
+
+void SetPlayerAge(Game& g, int age)
+{
+    g.career.profile->age = age;
+    g.career.lifeCopy->age = age;
 }
 
 void SetPartnerMood(PrivateLifeState& life)

@@ -254,10 +254,10 @@ template <class B>
 void Walk(Game& g, SavedGame& s, B& b)
 {
     auto& nationalTeam = *g.career.nationalTeam;
-    auto& news = News(g);  // a fresh page starts a career's news
+    auto& news = News(g);
     auto& score = *g.career.score;
     auto& record = *g.career.record;
-    auto& training = Training(g);  // a fresh screen starts a new career's training
+    auto& training = Training(g);  // a career read before its start holds the set-up's week
 
     for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
         auto& league = g.career.world->leagues[k];
@@ -454,7 +454,6 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.amount(s.money[3], money.fortune);
     auto& life = *c.life;
     b.married(s.marital, life.married);
-    g.privateLifeScreen.object().ensureLoaded();  // a fresh screen takes the player's age
     b.number(s.age, g.career.lifeCopy->age);
     b.rebuild(Rebuild::LifeAge);
     b.number(s.children, life.children);

@@ -15,6 +15,7 @@
 #include "state/league.h"
 #include "state/season.h"
 #include "state/world.h"
+#include "training/best_of_entry.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {
@@ -207,6 +208,7 @@ void TitleScreen::ShowSeasonAwards(const SeasonStart& start)
         awards.show();
         return;
     }
+    ReadBestOfForThePage(g_);
     g_.careerScoreScreen->show();
 }
 

@@ -44,7 +44,7 @@ struct CareerScoreState {
 
 // The best-of table as the score page shows it: ten rows of a name and a
 // score as the user's file writes them (a row the file cannot give reads
-// "" and "0"), read again each time the page loads. Saved games do not
+// "" and "0"), read again each time the page comes up. Saved games do not
 // hold it.
 struct BestOfState {
     static constexpr int kRows = 10;

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/news.h"
+#include "life/private_life.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "state/league.h"
@@ -100,7 +101,7 @@ void StartCareer(Game& g)
 
     g.career.week->matchday = 0;
     s.setupAge = s.Combo2.text().empty() ? 17 : static_cast<std::int16_t>(platform::val(s.Combo2.text()));
-    player.age = s.setupAge;
+    SetPlayerAge(g, s.setupAge);
     s.setupPlayerName = s.Text1.text();
     player.name = s.setupPlayerName;
 

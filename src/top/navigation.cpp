@@ -31,6 +31,7 @@
 #include "state/week_cycle.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
+#include "training/best_of_entry.h"
 #include "training/career_score.h"
 #include "training/career_score_screen.h"
 #include "training/skills.h"
@@ -105,6 +106,7 @@ void PrepareCareerScoreScreen(Game& g)
 {
     RequestSound(g, 20);
     RecomputeCareerScore(*g.career.score);
+    ReadBestOfForThePage(g);
     auto& page = *g.careerScoreScreen;
     page.ShowScore();
     page.ShowHeader();

@@ -169,16 +169,15 @@ void CareerScoreScreen::ShowScore()
 
 void CareerScoreScreen::Label10_Click() { g_.newGame(); }
 
-void CareerScoreScreen::Form_Load()
+void CareerScoreScreen::Form_Load() { ShowScore(); }
+
+void CareerScoreScreen::TellBestOfUnreadable()
 {
-    const bool readable = ReadBestOf(g_);
-    ShowScore();
-    if (!readable && !bestOfUnreadableTold_) {
-        bestOfUnreadableTold_ = true;
-        ShowMessage(g_, "No se ha podido leer la lista de los mejores en " + BestOfFileName(g_) +
-                            ". La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.",
-                    kBestOfTitle, 9);
-    }
+    if (bestOfUnreadableTold_) return;
+    bestOfUnreadableTold_ = true;
+    ShowMessage(g_, "No se ha podido leer la lista de los mejores en " + BestOfFileName(g_) +
+                        ". La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.",
+                kBestOfTitle, 9);
 }
 
 void CareerScoreScreen::Command1_Click()

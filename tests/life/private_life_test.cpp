@@ -21,12 +21,15 @@ using testing_support::GameRig;
 
 namespace {
 
-TEST(PrivateLife, LoadStartsTheMoneyAndCopiesTheAge)
+// The screen's load shows the career and writes nothing of it.
+TEST(PrivateLife, LoadShowsTheMoneyAndTheAge)
 {
     GameRig rig;
     auto& g = rig.g();
-    g.career.profile->age = 21;
+    quindaro::SetPlayerAge(g, 21);
+    const quindaro::Career before = g.career;
     auto& life = *g.privateLifeScreen;
+    EXPECT_TRUE(g.career == before) << "the screen's load wrote into the career";
     const auto& state = *g.career.life;
     EXPECT_EQ(state.savedBank, 750);
     EXPECT_EQ(state.coachCharge, 0);

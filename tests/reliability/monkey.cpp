@@ -19,6 +19,7 @@
 #include "life/private_life_screen.h"
 #include "state/league.h"
 #include "state/match_week.h"
+#include "state/money.h"
 #include "state/player.h"
 #include "state/profile.h"
 #include "state/record.h"
@@ -458,12 +459,19 @@ Monkey::Seen Monkey::observe()
     s.game = games_;
     s.opens = dialog_ ? dialog_->goodOpens : 0;
     auto& g = *game_;
-    s.career = g.career.training->started && g.matchFormObject().isLoaded() && g.seasonScreen.object().isLoaded() &&
-               g.careerRecordScreen.object().isLoaded() && g.privateLifeScreen.object().isLoaded();
+    // A career is in play from its first week on, whichever screens the
+    // player has opened.
+    s.career = g.career.training->started;
     if (!s.career) return s;
+    const auto& money = *g.career.money;
+    for (const double amount : {money.bank, money.possessions, money.fortune, money.shares}) {
+        s.money.push_back(platform::numText(amount));
+    }
     const auto& life = g.privateLifeScreen.object();
-    for (const platform::Label* l : {&life.Label1[7], &life.Label1[8], &life.Label1[9], &life.sharesValue}) {
-        s.money.push_back(l->caption());
+    if (life.isLoaded()) {
+        for (const platform::Label* l : {&life.Label1[7], &life.Label1[8], &life.Label1[9], &life.sharesValue}) {
+            s.money.push_back(l->caption());
+        }
     }
     for (int i = 0; i <= 6; ++i) {
         s.skills.push_back(platform::numText(g.career.player->skills[static_cast<std::size_t>(i)]));
@@ -587,9 +595,7 @@ void Monkey::check()
             if (readsAsBadNumber(text) || !std::isfinite(platform::val(text))) fail("money reads \"" + text + "\"");
         }
     }
-    if (g.careerRecordScreen.object().isLoaded()) {
-        maxSeason_ = std::max(maxSeason_, g.career.record->season);
-    }
+    if (g.career.training->started) maxSeason_ = std::max(maxSeason_, g.career.record->season);
     checkCareer();
 }
 

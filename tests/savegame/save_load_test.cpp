@@ -18,6 +18,7 @@
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/career_state.h"
+#include "savegame/free_rig.h"
 #include "savegame/save_load.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break.h"
@@ -286,6 +287,20 @@ TEST(SavingAGame, ASaveUnderALinkWritesTheFileItPointsToAndTheLinkStays)
     EXPECT_EQ(left, std::vector<std::string>{});
 }
 
+// A save writes the file from the career alone: with every screen unloaded
+// it writes the same file, and loads none of them.
+TEST(SavingAGame, TheFileComesFromTheCareerAlone)
+{
+    savegame_test::FreeRig rig;
+    auto& g = rig.g();
+    rig.load(savegame_test::kSavedFixtures / "clubs20-near-end.kvq");
+    ASSERT_EQ(savegame_test::FreeRig::lastTitle(), "Cargar partida");
+    const std::string shown = quindaro::EncodeSavedGame(quindaro::CaptureCareer(g));
+    for (platform::Form* form : g.stage().forms()) form->unload();
+    EXPECT_EQ(quindaro::EncodeSavedGame(quindaro::CaptureCareer(g)), shown);
+    for (const platform::Form* form : g.stage().forms()) EXPECT_FALSE(form->isLoaded()) << form->name();
+}
+
 TEST(SavingAGame, TheProposedNameIsThePlayersName)
 {
     struct Row {
@@ -394,6 +409,31 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
 
     rig.save(rig.dir() / "again.kvq");
     EXPECT_EQ(ReadBytes(rig.dir() / "again.kvq"), ReadBytes(saved));
+}
+
+// A load is a rule of the state: each saved fixture's career stands whole
+// after the load without the screens, and any screen loaded afterwards
+// shows it and writes nothing of it.
+TEST(LoadingAGame, ScreensLoadedAfterwardsWriteNothing)
+{
+    int fixtures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(savegame_test::kSavedFixtures)) {
+        if (entry.path().extension() != ".kvq") continue;
+        ++fixtures;
+        SCOPED_TRACE(entry.path().filename().string());
+        savegame_test::FreeRig rig;
+        auto& g = rig.g();
+        rig.load(entry.path());
+        ASSERT_EQ(savegame_test::FreeRig::lastTitle(), "Cargar partida");
+        quindaro::Career loaded = g.career;
+        for (platform::Form* form : g.stage().forms()) {
+            form->ensureLoaded();
+            if (g.career == loaded) continue;
+            ADD_FAILURE() << "loading " << form->name() << " wrote into the loaded career";
+            loaded = g.career;
+        }
+    }
+    EXPECT_GE(fixtures, 8);
 }
 
 TEST(LoadingAGame, ARefusedFileChangesNothing)

@@ -12,10 +12,15 @@
 #include "career/league_files.h"
 #include "career/season_screen.h"
 #include "frame/framed_screen.h"
+#include "frame/navigation.h"
 #include "frame/screen_frame.h"
+#include "life/private_life_screen.h"
+#include "savegame/career_state.h"
+#include "savegame/saved_game.h"
 #include "state/league.h"
 #include "state/match_week.h"
 #include "state/national_team.h"
+#include "state/private_life.h"
 #include "state/profile.h"
 #include "state/record.h"
 #include "state/score.h"
@@ -280,6 +285,34 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_EQ(g.career.record->rankedNames.at(12), "Rubén Alcázar");
     EXPECT_EQ(g.career.score->clubs, "* " + s.setupTeamName + " * ");
     EXPECT_EQ(season.screenFrame().Label41.caption(), "Rubén Alcázar");
+}
+
+// The career's start gives the player his age and the private card its
+// copy, whether or not the card was loaded during the set-up (a save there
+// loads it); a save after the start writes the age on the card's line.
+TEST(CareerStart, ThePrivateCardTakesTheAge)
+{
+    const struct {
+        const char* name;
+        bool cardLoadedBefore;
+        const char* typed;
+    } cases[] = {{"card loaded during the set-up", true, "21"}, {"card not yet loaded", false, "18"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRig rig;
+        auto& g = rig.g();
+        auto& s = *g.careerSetup;
+        if (c.cardLoadedBefore) g.privateLifeScreen.object().ensureLoaded();
+        s.Text1.setText("Nico");
+        s.Combo2.setText(c.typed);
+        rig.pressStart();
+        EXPECT_EQ(platform::numText(g.career.profile->age), c.typed);
+        EXPECT_EQ(platform::numText(g.career.lifeCopy->age), c.typed);
+        EXPECT_EQ(quindaro::CaptureCareer(g).age, c.typed);
+        quindaro::PreparePrivateScreen(g);
+        g.stage().settle();
+        EXPECT_EQ(g.privateLifeScreen->Label1[12].caption(), c.typed);
+    }
 }
 
 // «Comenzar carrera» with skill points left asks first and counts them.
