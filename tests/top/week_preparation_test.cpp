@@ -5,6 +5,7 @@
 #include "platform/text.h"
 
 #include "frame/navigation.h"
+#include "week/week_preparation.h"
 #include "game/match_words.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"
