@@ -28,8 +28,15 @@ inline constexpr int kFullTime = 90 * kTwipsPerMinute;   // 11070
 inline constexpr int kExtraTime = 30 * kTwipsPerMinute;  // 3690
 }  // namespace bar
 
-// The last minute of a match's first period.
-inline constexpr int kFirstHalfEnd = 45;
+// The last minute of each stretch the minute loop plays: the first half,
+// the second half to minute 70 (where a benched player may come on), the
+// last twenty minutes, and extra time counted from its own start.
+namespace period {
+inline constexpr int kFirstHalf = 45;
+inline constexpr int kToMinute70 = 70;
+inline constexpr int kFullTime = 90;
+inline constexpr int kExtraTime = 30;
+}  // namespace period
 
 // "Jugar", and every resumption: plays minutes until something needs the
 // player or the clock.

@@ -89,7 +89,7 @@ void MatchEngine::KickOffStep(int& homeBonus)
     view_.ShowNextWeek(false);
     view_.HideChanceButtons();
     homeBonus = g_.career.sheet->venue == SheetVenue::Home ? kHomeBonus : 0;
-    if (g_.career.match->minuteTwips == bar::kFreshMatch) g_.career.match->periodEnd = kFirstHalfEnd;
+    if (g_.career.match->minuteTwips == bar::kFreshMatch) g_.career.match->periodEnd = period::kFirstHalf;
     view_.ShowKickOff(false);
 }
 
@@ -118,11 +118,11 @@ void MatchEngine::MarkChance(int homeBonus)
 
 void MatchEngine::DispatchAfterLoop()
 {
-    const bool extraTimeOver = g_.career.match->periodEnd == 30 && g_.career.sheet->extraTime;
+    const bool extraTimeOver = g_.career.match->periodEnd == period::kExtraTime && g_.career.sheet->extraTime;
     const int twips = g_.career.match->minuteTwips;
     if (twips == bar::kHalfTime) {
         HalfTimeStep();
-    } else if (g_.career.match->periodEnd == 70) {
+    } else if (g_.career.match->periodEnd == period::kToMinute70) {
         Minute70Step();
     } else if (extraTimeOver) {
         // A level score goes to the shoot-out from there.

@@ -140,7 +140,7 @@ WeekPrepared PrepareWeek(Game& g)
         ++record.careerGames[row];
     }
 
-    g.career.match->periodEnd = kFirstHalfEnd;
+    g.career.match->periodEnd = period::kFirstHalf;
     ChooseSeasonStart(g.career);
     return {WeekPrepared::Outcome::Begun, matchToPlay};
 }
