@@ -1,5 +1,6 @@
 #include "life/private_life.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "game/game.h"
@@ -46,6 +47,12 @@ void SetPartnerMood(PrivateLifeState& life)
 {
     if (!life.married || life.satisfaction < 0) return;
     life.mood = life.satisfaction > 7 ? std::int16_t{7} : life.satisfaction;
+}
+
+void SettleSatisfaction(PrivateLifeState& life)
+{
+    life.satisfaction = std::clamp<std::int16_t>(life.satisfaction, 0, kMostSatisfaction);
+    SetPartnerMood(life);
 }
 
 void TickPrivateCoach(PrivateLifeState& life, bool ticked)

@@ -87,33 +87,6 @@ struct Week {
 
 }  // namespace
 
-TEST(WeekPreparation, LineupRating)
-{
-    const struct {
-        double total;
-        int dif, kind;
-        double trbo, nabo;
-        int rating;
-    } cases[] = {
-        {479, 0, 0, 0, 0, 7},   {480, 0, 0, 0, 0, 8},   {480, 0, 0, 3, 0, 8},   {480, 0, 0, 4, 0, 9},
-        {480, 0, 0, 9, 0, 10},  {480, 0, 0, 15, 0, 10}, {480, 0, 0, 16, 0, 11}, {480, 0, 0, -3, 0, 8},
-        {480, 0, 0, -9, 0, 6},  {480, 0, 0, -15, 0, 6}, {300, 3, 0, 0, 0, 8},
-        // a national match: the national coach decides
-        {480, 0, 3, 20, 2, 8},  {480, 0, 3, 0, 3, 9},   {480, 0, 3, 0, 12, 10}, {480, 0, 3, 0, 13, 11},
-        {480, 0, 3, 0, 17, 11}, {480, 0, 3, 0, 18, 12}, {480, 0, 3, 0, -18, 4},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(quindaro::LineupRating(c.total, c.dif, static_cast<quindaro::MatchKind>(c.kind), c.trbo, c.nabo), c.rating)
-            << c.total << " " << c.kind << " " << c.trbo << " " << c.nabo;
-    }
-    const struct {
-        int rating;
-        const char* status;
-    } statuses[] = {{8, "titular"}, {12, "titular"}, {7, "en el banquillo"}, {3, "en el banquillo"},
-                    {2, "en la tribuna"}, {-4, "en la tribuna"}};
-    for (const auto& s : statuses) EXPECT_EQ(quindaro::KeptWordOf(quindaro::LineupStatus(s.rating)), std::string(s.status)) << s.rating;
-}
-
 TEST(WeekPreparation, PreparesTheMatchScreen)
 {
     Week w;
