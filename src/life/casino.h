@@ -39,8 +39,8 @@ struct BetOutcome {
 
 // The player stakes `stake` (none when he typed no number) on `field`
 // (0 red, 1 black). The casino must be open, the stake within the table's
-// limits and no more than the bank, all of which may go; then the ball is
-// spun. A refused bet draws nothing and changes nothing.
+// limits and no more than the bank holds (the whole balance may go); then
+// the ball is spun. A refused bet draws nothing and changes nothing.
 BetOutcome PlaceBet(Game& g, int field, std::optional<double> stake);
 
 }  // namespace quindaro
