@@ -129,13 +129,22 @@ void AnswerInterview(Game& g, int answer)
     }
 }
 
-void JudgeWallShots(Game& g, long long hits)
+WallVerdict JudgeWallShots(Game& g, const ShotCount& shots)
 {
+    WallVerdict verdict;
+    verdict.next = shots.attempts < kShotsPerWallTarget ? WallTarget::Lower
+                   : shots.attempts < kWallShots        ? WallTarget::Upper
+                                                        : WallTarget::None;
+    if (shots.attempts != kWallShots) return verdict;
+    const int hits = shots.hits;
     auto& record = *g.career.record;
     const int change = hits <= 1 ? -1 : hits == 2 ? 0 : hits == 6 ? 2 : 1;
     record.nationalCoach += change;
     record.fans += change;
     if (hits != 1) record.coach += change;
+    verdict.judged = true;
+    verdict.praised = hits > 2;
+    return verdict;
 }
 
 }  // namespace quindaro

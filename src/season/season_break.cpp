@@ -206,7 +206,10 @@ void SeasonBreakScreen::acceptOfferButton_Click()
     transferNews[2].hide();
     transferNews[3].hide();
     acceptOfferButton.hide();
-    if (const auto salary = AcceptTransferOffer(g_)) breakSalary.setCaption(MoneyText(static_cast<double>(10 * *salary)));
+    // A raise shows the break's pay at the new salary.
+    if (const auto salary = AcceptTransferOffer(g_)) {
+        breakSalary.setCaption(MoneyText(static_cast<double>(kBreakPayWeeks * *salary)));
+    }
 }
 
 void SeasonBreakScreen::ShowBoardVerdict()
@@ -287,21 +290,6 @@ void SeasonBreakScreen::ShowCountryFlags()
         Image1[k].setPicture(std::string(pic::kFlags[flag - 1].file));
         Image1[k].show();
     }
-}
-
-bool CloseSeason(Game& g)
-{
-    ResetSeasonCounters(g);
-    DecideSeasonTitles(g);
-    if (CheckRelegationEnd(g)) return true;
-    if (ApplyBoardVerdict(g)) return true;
-    ExchangeRelegatedClubs(g);
-    DriftClubStrengths(g);
-    ResetCompetitions(g);
-    if (AgePlayer(g)) return true;
-    AssignEuropeanPlaces(g);
-    AdvanceSeasonNumber(g);
-    return false;
 }
 
 void ShowSeasonEndTables(Game& g)

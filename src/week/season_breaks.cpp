@@ -169,12 +169,12 @@ void BoardVerdict(Game& g, const BoardVerdictTexts& texts)
     // Beyond every band the board says nothing.
 }
 
-// Ten weeks' salary at once; the new weekly salary from now on.
+// The break's weeks of salary at once; the new weekly salary from now on.
 long long PayBreakSalary(Game& g)
 {
     const long long salary = SalaryAt(g.career.cycle->salaryLevel);
-    SetSalary(g, salary, 10 * salary);
-    return 10 * salary;
+    SetSalary(g, salary, kBreakPayWeeks * salary);
+    return kBreakPayWeeks * salary;
 }
 
 // How much other clubs care, by the last break's rating.
