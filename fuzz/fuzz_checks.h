@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "state/league.h"
 #include "state/record.h"
+#include "state/world.h"
 #include "top/career_setup.h"
 
 namespace fuzzing {
@@ -49,7 +50,7 @@ inline auto LeagueLists(quindaro::Game& g)
                                                            record.rankedNames},
                      std::vector<std::vector<int>>{table.byStrength.strengths, table.seasonOrder.strengths,
                                                    g.career.league->cupStrengths, table.tablePoints, table.points,
-                                                   {g.session.lastTeamIndex}}};
+                                                   {g.career.world->lastClubRow}}};
 }
 
 // The lines of the fuzzed file as the game reads them.

@@ -19,6 +19,7 @@
 #include "platform/text.h"
 #include "state/league.h"
 #include "state/record.h"
+#include "state/world.h"
 #include "top/career_setup.h"
 #include "value_mutator.h"
 
@@ -86,7 +87,7 @@ void CheckPlayable(quindaro::Game& g)
 {
     const auto& table = *g.career.leagueTable;
     constexpr auto kClubs = static_cast<std::size_t>(kLast + 1);
-    Check(g.session.lastTeamIndex == kLast);
+    Check(g.career.world->lastClubRow == kLast);
     Check(table.byStrength.names.size() == kClubs && table.byStrength.strengths.size() == kClubs);
     Check(table.seasonOrder.names.size() == kClubs && table.seasonOrder.strengths.size() == kClubs);
     Check(g.careerSetup->Combo1.listCount() == kLast + 1);
@@ -157,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::CheckRefusal(e.what(), kFile);
         return 0;  // the game ends here with the message
     }
-    const auto& world = g.session.worldLeagues[6];
+    const auto& world = g.career.world->leagues[6];
     Check(world.name == "Austria" && world.lastTeamIndex == kLast);
     Check(lines.size() >= 2 * kWorld);
     for (std::size_t i = 0; i < kWorld; ++i) {

@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "state/league.h"
 #include "state/record.h"
+#include "state/world.h"
 #include "value_mutator.h"
 
 using fuzzing::Check;
@@ -54,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!taken) return 0;
     const auto& record = *g.career.record;
     Check(record.scorerNames == first && record.rankedNames == first);
-    Check(g.session.lastTeamIndex == 9 && g.career.leagueTable->byStrength.names.size() == 10);
+    Check(g.career.world->lastClubRow == 9 && g.career.leagueTable->byStrength.names.size() == 10);
     return 0;
 }

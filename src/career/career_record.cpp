@@ -32,7 +32,7 @@ CareerRecordScreen::CareerRecordScreen(Game& g)
     : FramedScreen(g, "Form4"), fansRating(*this, "fabo"), coachRating(*this, "trbo"), nationalCoachRating(*this, "nabo"), pressRating(*this, "prbo"),
       seasonNumber(*this, "saison"), seasonGames(*this, "spi", 4), careerGames(*this, "spito", 4), seasonGoals(*this, "Tor", 4),
       careerGoals(*this, "Torto", 4), List1(*this, "List1", 4), seasonCaptions(*this, "Torl", 17), careerCaptions(*this, "Torlto", {0, 15}),
-      Shape1(*this, "Shape1"), Shape2(*this, "Shape2", 4)
+      Shape1(*this, "Shape1"), Shape2(*this, "Shape2", 4), goalsHeading(*this, "goalsHeading")
 {
 }
 
@@ -43,21 +43,22 @@ void CareerRecordScreen::design()
     // scorer table, upper left
     frame(Shape1, 10, 162, 496, 300);
     text(seasonCaptions[0], 26, 172, 400, 26, "Máximos goleadores", 14.25, kCaption);
+    text(goalsHeading, 402, 204, 86, 18, "Goles", 9, kCaption);
     List1.forEach([](int k, platform::ListBox& l) {
         l.setFont(Font{"Arial", 9.75, true});
         l.setForeColor(kText);
         l.setBackColor(colors::kWhite);
-        if (k == 3) l.move(26, 210, 370, 236);
-        if (k == 2) l.move(400, 210, 90, 236);
+        if (k == 3) l.move(26, 224, 370, 222);
+        if (k == 2) l.move(400, 224, 90, 222);
         if (k == 0 || k == 1) {
-            l.move(400, 210, 90, 236);
+            l.move(400, 224, 90, 222);
             l.hide();
         }
     });
 
     // popularity, upper right, and the season in a panel of its own below it
     frame(Shape2[0], 516, 162, 498, 224);
-    text(seasonCaptions[9], 532, 172, 440, 26, "Popularidad (de -20 a 20)", 14.25, kCaption);
+    text(seasonCaptions[9], 532, 172, 440, 26, "Estima en que te tienen (de -20 a 20)", 14.25, kCaption);
     const char* raters[4] = {"Afición", "Entrenador", "Seleccionador", "Prensa"};
     platform::Label* ratings[4] = {&fansRating, &coachRating, &nationalCoachRating, &pressRating};
     const char* starts[4] = {"1", "2", "1", "1"};

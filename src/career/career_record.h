@@ -23,6 +23,7 @@ public:
     platform::ControlArray<platform::Label> seasonCaptions, careerCaptions;
     platform::Shape Shape1;
     platform::ControlArray<platform::Shape> Shape2;
+    platform::Label goalsHeading;  // over the scorers' goals
 
     // The record as it stands into the captions and lists.
     void ShowRecord();

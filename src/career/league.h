@@ -8,7 +8,7 @@ namespace quindaro {
 
 class Game;
 
-// Fills all ten records of g.session.worldLeagues from the first 60 lines of
+// Fills all ten records of g.career.world->leagues from the first 60 lines of
 // each country's league file. Stops the game (GameError) when a file is
 // shorter, a strength is not a whole number or a club has no name.
 void LoadWorldLeagues(Game& g);
@@ -33,7 +33,7 @@ void FillInternationalPools(Game& g, const LeagueFileData& data);
 void SortClubsByStrength(Game& g);
 
 // The same for a move abroad: the first 30 clubs come from the country's
-// record in g.session.worldLeagues, the further cup clubs from its file.
+// record in g.career.world->leagues, the further cup clubs from its file.
 void ReloadLeague(Game& g, const std::string& land);
 
 }  // namespace quindaro

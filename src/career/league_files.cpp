@@ -10,6 +10,7 @@
 #include "platform/counts.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "state/world.h"
 
 namespace quindaro {
 
@@ -111,7 +112,7 @@ void LoadWorldLeagues(Game& g)
 {
     for (std::size_t c = 0; c < kLeagueCountries.size(); ++c) {
         const LeagueCountry& country = kLeagueCountries[c];
-        LeagueRecord& record = g.session.worldLeagues[c];
+        LeagueRecord& record = g.career.world->leagues[c];
         record.name = std::string(country.text);
         record.spare = country.spare;
         record.lastTeamIndex = country.lastTeamIndex;

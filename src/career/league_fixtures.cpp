@@ -9,6 +9,7 @@
 #include "state/match_week.h"
 #include "state/next_match.h"
 #include "state/profile.h"
+#include "state/world.h"
 
 namespace quindaro {
 
@@ -21,7 +22,7 @@ struct Round {
 
 std::vector<LeagueFixture> LeagueFixtures(const Game& g)
 {
-    const int n = g.session.lastTeamIndex;
+    const int n = g.career.world->lastClubRow;
     std::vector<Round> rounds;
     if (calendar::IsSmallLeague(n)) {
         rounds = {{0, 8}, {9, 17}, {20, 28}, {29, 37}};
@@ -65,7 +66,7 @@ void CompleteLeagueMatchRecord(Game& g)
     auto& next = *g.career.nextMatch;
     if (next.kind != NextMatchKind::League) return;
     const LeagueTableState& table = *g.career.leagueTable;
-    const int last = g.session.lastTeamIndex;
+    const int last = g.career.world->lastClubRow;
     const std::string& club = g.career.profile->club;
     next.ownSide = club;
     if (g.career.week->matchday > 0) {

@@ -14,6 +14,7 @@
 #include "state/league.h"
 #include "state/profile.h"
 #include "state/record.h"
+#include "state/world.h"
 
 namespace quindaro {
 
@@ -54,7 +55,7 @@ void fillStore(Game& g, const LeagueFileData& data)
     auto& league = *g.career.league;
     league.cupClubs.clear();
     league.cupStrengths.clear();
-    const std::size_t n = static_cast<std::size_t>(g.session.lastTeamIndex);
+    const std::size_t n = static_cast<std::size_t>(g.career.world->lastClubRow);
     for (std::size_t i = 0; i <= n; ++i) {
         clubs.addItem(data.names[i]);
         table.byStrength.names.push_back(data.names[i]);
@@ -81,13 +82,13 @@ void loadLeague(Game& g, const std::string& land, bool fromWorldRecord)
     const auto scorers = ReadScorerFile(g, country.scorerFile);
     LeagueFileData data = ReadLeagueFile(g, country.leagueFile);
     if (fromWorldRecord) {
-        const LeagueRecord& record = g.session.worldLeagues[static_cast<std::size_t>(c)];
+        const LeagueRecord& record = g.career.world->leagues[static_cast<std::size_t>(c)];
         for (std::size_t i = 0; i < static_cast<std::size_t>(kWorldLeagueClubs); ++i) {
             data.names[i] = record.teams[i];
             data.strengths[i] = record.strengths[i];
         }
     }
-    g.session.lastTeamIndex = country.lastTeamIndex;
+    g.career.world->lastClubRow = country.lastTeamIndex;
     fillScorers(g, scorers);
     fillStore(g, data);
 }
@@ -147,7 +148,7 @@ void SortClubsByStrength(Game& g)
     // The league's rows 0..lastTeamIndex; strengths that drifted past
     // 0..200 sort by their value like any other.
     const auto count =
-        static_cast<std::size_t>(std::max(0, std::min({g.session.lastTeamIndex + 1, static_cast<int>(clubs.names.size()),
+        static_cast<std::size_t>(std::max(0, std::min({g.career.world->lastClubRow + 1, static_cast<int>(clubs.names.size()),
                                                        static_cast<int>(clubs.strengths.size())})));
     if (count <= 1) return;
     std::vector<std::size_t> order(count);

@@ -22,6 +22,7 @@
 #include "state/league.h"
 #include "state/next_match.h"
 #include "state/season_runs.h"
+#include "state/world.h"
 
 namespace quindaro {
 
@@ -74,7 +75,7 @@ SeasonScreen::SeasonScreen(Game& g)
       Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}), cupRun(*this, "wetpo"), europeanRun(*this, "wetin"),
       championsPoints(*this, "chpu"), championsPointsHeading(*this, "chpul"), cupRivals(*this, "pogegner", 7), europeanRivals(*this, "intgegner", 7),
       Label2(*this, "Label2"), Label3(*this, "Label3"), Picture1(*this, "Picture1"), Picture2(*this, "Picture2"),
-      Command1(*this, "Command1"), Shape1(*this, "Shape1", 5)
+      Command1(*this, "Command1"), Shape1(*this, "Shape1", 5), pointsHeading(*this, "pointsHeading")
 {
     Command1.onClick = [this] { Command1_Click(); };
 }
@@ -134,16 +135,19 @@ void SeasonScreen::design()
     frame(Shape1[1], 336, 162, 344, 386);
     text(Label1[1], 350, 174, 200, 26, words::kTableHeading, 14.25, kCaption);
     Picture1.move(626, 170, 40, 30);
-    list(List5, 348, 208, 36, 330);
-    list(tableClubs, 386, 208, 236, 330);
-    list(tablePoints, 624, 208, 46, 330);
+    // The points column has its heading; the rows stand level with the
+    // strength order's.
+    text(pointsHeading, 626, 206, 44, 18, "Pts", 9, kCaption);
+    list(List5, 348, 226, 36, 312);
+    list(tableClubs, 386, 226, 236, 312);
+    list(tablePoints, 624, 226, 46, 312);
 
     // strength order, upper right
     frame(Shape1[2], 688, 162, 326, 386);
     text(Label1[10], 702, 174, 200, 26, "Fuerza", 14.25, kCaption);
     Picture2.move(962, 170, 40, 30);
-    list(List1, 700, 208, 246, 330);
-    list(List2, 948, 208, 56, 330);
+    list(List1, 700, 226, 246, 312);
+    list(List2, 948, 226, 56, 312);
 
     // national cup and international competition, lower left
     frame(Shape1[3], 10, 556, 530, 182);
@@ -202,7 +206,7 @@ void SeasonScreen::ShowTable()
     ShowRows(tableClubs, table.tableClubs);
     ShowRows(tablePoints, table.tablePoints);
     List5.clear();
-    for (int i = 1; i <= g_.session.lastTeamIndex + 1; ++i) List5.addItem(platform::numText(i));
+    for (int i = 1; i <= g_.career.world->lastClubRow + 1; ++i) List5.addItem(platform::numText(i));
 }
 
 void SeasonScreen::ShowNextMatch()

@@ -32,6 +32,7 @@ public:
     platform::Image Picture1, Picture2;  // flag of the league country
     platform::CommandButton Command1;    // opens the fixture list
     platform::ControlArray<platform::Shape> Shape1;  // frames around the blocks
+    platform::Label pointsHeading;                   // over the table's points
 
     void Command1_Click();
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the player's chance books in the career: his goals and a team-mate's,
 // the ratings the stand and the coaches give, the count of chances and the
-// substitution. The chance screen calls these and shows what they left.
+// substitution. The chance engine calls these and shows what they left.
 
 #include "game/career.h"
 
@@ -9,7 +9,7 @@ namespace quindaro {
 
 class Game;
 
-// A chance opens on the chance screen: in a club-cup match it counts with
+// The player's chance opens: in a club-cup match it counts with
 // the European matches, as the goals of the chance do.
 void OpenPlayerChance(Career& c);
 

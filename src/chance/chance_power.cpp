@@ -1,26 +1,43 @@
-// The chance screen's power bar: hold the mouse button on a goal zone, the
-// bar grows every 100 ms, the release shoots with the power loaded. The power
-// rule and the bar's steps (frame/shot_power_bar.h) serve the studio wall and
-// the shot practice too.
+// The power bar: the button held on a goal zone loads it from the clock,
+// the release shoots with the power loaded. The power rule
+// (frame/shot_power.h) serves the studio wall and the shot practice too.
 
-#include "chance/chance_screen.h"
-#include "chance/goal_zones.h"
+#include "chance/chance_engine.h"
+#include "frame/shot_power.h"
+#include "game/game.h"
 
 namespace quindaro {
 
-void ChanceScreen::Image16_MouseDown(int, platform::MouseButton, int, int, int) { bar.press(); }
-
-void ChanceScreen::Timer1_Timer() { bar.tick(); }
-
-// The release reaches the zone that was pressed, wherever the pointer is.
-void ChanceScreen::Image16_MouseUp(int index, platform::MouseButton, int, int, int)
+void ChanceEngine::Press()
 {
-    if (!bar.charging()) return;  // a hold that a box has ended
-    bar.release();
-    EnableZones(false);
-    if (situation::IsShot(situationCode)) ResolveShot(index);
+    hold_.press(g_.stage(), g_.clock());
+    s_.charging = true;
 }
 
-void ChanceScreen::Image16_PressLost() { bar.cancel(); }
+void ChanceEngine::Tick()
+{
+    if (!s_.charging) return;
+    s_.power = PowerWhileHeld(hold_.elapsed(g_.clock()));
+    view_.ShowPower();
+}
+
+// The release reaches the zone that was pressed, wherever the pointer is.
+void ChanceEngine::Release(int zone)
+{
+    if (!s_.charging) return;  // a hold that a box has ended
+    s_.charging = false;
+    s_.power = PowerAtRelease(hold_.released(g_.stage(), g_.clock()));
+    view_.ShowPower();
+    s_.zonesOpen = false;
+    if (situation::IsShot(s_.code)) ResolveShot(zone);
+    view_.ShowChance();
+}
+
+void ChanceEngine::CancelPress()
+{
+    s_.charging = false;
+    s_.power = 0;
+    view_.ShowPower();
+}
 
 }  // namespace quindaro

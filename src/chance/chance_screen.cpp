@@ -1,9 +1,7 @@
-// The chance screen: its look, loading and activation, the tick boxes and
-// the shot kind, the zone pictures and "Continuar". The entries live in
-// situations.cpp, the power bar in shot_power.cpp, the bookings in
-// goal_booking.cpp and the hover colours in skill_hover.cpp.
+// The chance screen: its look, loading and activation, what it draws of
+// the chance engine's state and the presses it hands over. The hover
+// colours live in skill_hover.cpp.
 
-#include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 
 #include <string>
@@ -11,6 +9,7 @@
 #include "chance/chance_tables.h"
 #include "chance/goal_zones.h"
 #include "frame/field_layout.h"
+#include "frame/shot_power.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
@@ -19,10 +18,7 @@
 #include "platform/field_count.h"
 #include "platform/text.h"
 #include "state/match.h"
-#include "state/match_week.h"
 #include "state/player.h"
-#include "state/profile.h"
-#include "state/record.h"
 #include "training/skills.h"
 
 namespace quindaro {
@@ -60,10 +56,21 @@ constexpr int kPairHeight = 495;
 constexpr int kSkillTops[7] = {1365, 1845, 2325, 2805, 3285, 3765, 4245};
 }  // namespace
 
+std::string ChanceCountLine(long long count)
+{
+    static constexpr const char* kOrdinals[] = {"Primera", "Segunda", "Tercera", "Cuarta", "Quinta",
+                                                "Sexta",   "Séptima", "Octava",  "Novena", "Décima"};
+    const std::string ending = " ocasión de gol para ti";
+    if (count >= 1 && count <= 10) return kOrdinals[count - 1] + ending;
+    return numText(count) + ".ª" + ending;
+}
+
 bool situation::IsShot(int code) { return (code >= 0 && code <= 7) || code == kThrowInHeader; }
 
 ChanceScreen::ChanceScreen(Game& g)
-    : Form(g.stage(), "action"), situationTitle(*this, "was"), situationText(*this, "erg"),
+    : Form(g.stage(), "action"), engine_(g, *this), situationCode(engine_.state().code),
+      chipShot(engine_.state().chipShot), trickChosen(engine_.state().trickChosen), situationTitle(*this, "was"),
+      situationText(*this, "erg"),
       firstResult(*this, "erga"), secondResult(*this, "ergb"), verdict(*this, "ergc"), Label1(*this, "Label1", {0, 1}),
       Label21(*this, "Label21", 8), skillValues(*this, "nT", 7),
       Image9(*this, "Image9"), Image8(*this, "Image8"), Label2(*this, "Label2", {1}), Line3(*this, "Line3"),
@@ -75,18 +82,12 @@ ChanceScreen::ChanceScreen(Game& g)
       wingPair(*this, "fallfl", 2), offsidePair(*this, "losab", 2), quickFreeKickPair(*this, "losfo", 2),
       keeperPair(*this, "torw", 2), Check1(*this, "Check1"),
       Check2(*this, "Check2"), Frame1(*this, "Frame1"), Option1(*this, "Option1", 2), Command1(*this, "Command1"),
-      choicePanel(*this, "choicePanel"), textsPanel(*this, "textsPanel"), bar(g, powerGauge, Image8, 0), g_(g)
+      choicePanel(*this, "choicePanel"), textsPanel(*this, "textsPanel"), g_(g)
 {
     Image16.onMouseDown = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseDown(i, b, s, x, y); };
     Image16.onMouseUp = [this](int i, platform::MouseButton b, int s, int x, int y) { Image16_MouseUp(i, b, s, x, y); };
     Image16.onPressLost = [this](int) { Image16_PressLost(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
-    // A chance given back to a team-mate may leave the count at 0: no "0.ª".
-    Label1[1].onChange = [this] {
-        const bool counted = val(Label1[1].caption()) >= 1;
-        Label1[0].setVisible(counted);
-        Label1[1].setVisible(counted);
-    };
     Command1.onClick = [this] { Command1_Click(); };
     Check1.onClick = [this] { Check1_Click(); };
     Check2.onClick = [this] { Check2_Click(); };
@@ -131,8 +132,9 @@ void ChanceScreen::design()
     layout::textTwips(secondResult, 1050, 9630, 8085, 630, "", line, colors::kText);
     layout::textTwips(verdict, 1050, 10215, 8085, 885, "", title, colors::kValueRed);
     layout::textTwips(Label1[1], 840, 7260, 375, 375, "0", title, colors::kText, platform::Align::Right);
-    layout::textTwips(Label1[0], 1200, 7260, 8475, 495, ".ª ocasión de gol para ti", title, colors::kText);
-    // No chance counted yet: no "0.ª".
+    Label1[1].setShownInstead(std::string());
+    layout::textTwips(Label1[0], 1050, 7260, 8625, 495, ChanceCountLine(1), title, colors::kText);
+    // No chance counted yet.
     Label1[0].hide();
     Label1[1].hide();
 
@@ -230,10 +232,7 @@ void ChanceScreen::design()
     Command1.setFont(Font{"Arial", 12, true});
 }
 
-void ChanceScreen::Form_Load()
-{
-    trickChosen = 0;
-}
+void ChanceScreen::Form_Load() { engine_.ScreenReloaded(); }
 
 // Runs once per entry: a box closing above the screen activates it again,
 // and must not put "Sin gol" back over a goal of this chance.
@@ -241,11 +240,102 @@ void ChanceScreen::Form_Activate()
 {
     if (!entryPending_) return;
     entryPending_ = false;
-    for (int i = 0; i < kSkillCount; ++i) skillValues[i].setCaption(numText(SkillOf(g_, SkillAt(i))));
+    for (int i = 0; i < kSkillCount; ++i) skillValues[i].setCaption(numText(g_.career.player->skill(SkillAt(i))));
     MatchViewOf(g_).ShowChanceOutcome(kNoGoal);
 }
 
 void ChanceScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
+
+// --- the presses, handed to the engine
+
+void ChanceScreen::Command1_Click() { engine_.Continue(); }
+void ChanceScreen::Check1_Click() { engine_.TickFoolTheKeeper(Check1.value() == 1); }
+void ChanceScreen::Check2_Click() { engine_.TickDive(Check2.value() == 1); }
+void ChanceScreen::Option1_Click(int index) { engine_.ChooseShotKind(index == 0); }
+void ChanceScreen::Image16_MouseDown(int, platform::MouseButton, int, int, int) { engine_.Press(); }
+void ChanceScreen::Image16_MouseUp(int index, platform::MouseButton, int, int, int) { engine_.Release(index); }
+void ChanceScreen::Image16_PressLost() { engine_.CancelPress(); }
+void ChanceScreen::Timer1_Timer() { engine_.Tick(); }
+void ChanceScreen::soloPair_Click(int index) { engine_.Answer(Answers::Solo, index); }
+void ChanceScreen::counterPair_Click(int index) { engine_.Answer(Answers::Counter, index); }
+void ChanceScreen::highBallPair_Click(int index) { engine_.Answer(Answers::HighBall, index); }
+void ChanceScreen::wingPair_Click(int index) { engine_.Answer(Answers::Wing, index); }
+void ChanceScreen::offsidePair_Click(int index) { engine_.Answer(Answers::Offside, index); }
+void ChanceScreen::quickFreeKickPair_Click(int index) { engine_.Answer(Answers::QuickFreeKick, index); }
+void ChanceScreen::keeperPair_Click(int index) { engine_.Answer(Answers::Keeper, index); }
+
+// --- what the engine's state shows
+
+void ChanceScreen::ShowText(ChanceText t)
+{
+    platform::Label* const lines[kChanceTexts] = {&situationTitle, &situationText, &firstResult, &secondResult,
+                                                  &verdict};
+    lines[static_cast<std::size_t>(t)]->setCaption(engine_.state().text(t));
+}
+
+void ChanceScreen::ShowChance()
+{
+    const ChanceState& s = engine_.state();
+    platform::ControlArray<platform::CommandButton>* const pairs[kAnswerPairs] = {
+        &soloPair, &counterPair, &highBallPair, &wingPair, &offsidePair, &quickFreeKickPair, &keeperPair};
+    for (std::size_t p = 0; p < s.answers.size(); ++p) {
+        for (std::size_t i : {0U, 1U}) (*pairs[p])[static_cast<int>(i)].setVisible(s.answers[p][i]);
+    }
+    // A tick drawn off runs the box's click, which tells the engine what it
+    // already knows.
+    Check1.setVisible(s.foolShown);
+    Check1.setValue(s.foolTicked ? 1 : 0);
+    Check2.setVisible(s.diveShown);
+    Check2.setValue(s.diveTicked ? 1 : 0);
+    Frame1.setVisible(s.shotKindsShown);
+    Option1[0].setVisible(s.shotKindsShown);
+    Option1[1].setVisible(s.shotKindsShown);
+    for (int k = 0; k < goal::kZones; ++k) Image16[k].setEnabled(s.zonesOpen);
+    Command1.setEnabled(s.continueEnabled);
+
+    switch (s.scene) {
+    case ChanceScene::Wall: scene.setPicture(std::string(pic::kSceneWall.file)); break;
+    case ChanceScene::BicycleKick: scene.setPicture(std::string(pic::kSceneBicycleKick.file)); break;
+    case ChanceScene::Wing: scene.setPicture(std::string(pic::kSceneWing.file)); break;
+    case ChanceScene::None: break;
+    }
+    scene.setVisible(s.scene != ChanceScene::None);
+
+    platform::Image* const pictures[kChancePictures] = {&Image13, &Image20, &Image24, &Image29, &Image19,
+                                                        &Image30, &Image28, &Image1,  &Image18, &Image23,
+                                                        &Image2,  &Image3,  &Image22};
+    for (int p = 0; p < kChancePictures; ++p) pictures[p]->setVisible(s.pictures[static_cast<std::size_t>(p)]);
+}
+
+void ChanceScreen::ShowPower()
+{
+    const int power = engine_.state().power;
+    powerGauge.setValue(power);
+    Image8.setWidthTwips(power > 0 ? power * kTwipsPerPower : PowerBar::kRestTwips);
+    Image8.setVisible(true);
+}
+
+void ChanceScreen::MuteSkillMarks()
+{
+    for (int i = 0; i <= 6; ++i) {
+        skillValues[i].setForeColor(colors::kMuted);
+        Label21[i].setForeColor(colors::kMuted);
+    }
+}
+
+// The count is said in the line beside it; a chance given back to a
+// team-mate may leave it at 0, and then neither shows.
+void ChanceScreen::ShowChanceCount()
+{
+    const long long count = g_.career.match->chances;
+    const bool counted = count >= 1;
+    Label1[1].setCaption(numText(count));
+    if (counted) Label1[0].setCaption(ChanceCountLine(count));
+    Label1[0].setVisible(counted);
+    Label1[1].setVisible(counted);
+}
+
+void ChanceScreen::ShowSkillValue(quindaro::Skill s) { skillValues[SkillIndex(s)].setCaption(numText(SkillOf(g_, s))); }
 
 void ChanceScreen::SetSkillColour(quindaro::Skill s, Color c)
 {
@@ -253,134 +343,37 @@ void ChanceScreen::SetSkillColour(quindaro::Skill s, Color c)
     skillValues[SkillIndex(s)].setForeColor(c);
 }
 
-void ChanceScreen::HighlightSkill(quindaro::Skill s) { SetSkillColour(s, colors::kHighlight); }
-
-void ChanceScreen::Check1_Click() { trickChosen = Check1.value() == 1 ? 1 : 0; }
-void ChanceScreen::Check2_Click() { trickChosen = Check2.value() == 1 ? 1 : 0; }
-
-// The shot kind of code 0: the chip counts on cleverness, the normal shot
-// on shot power.
-void ChanceScreen::Option1_Click(int index)
+void ChanceScreen::MarkSkill(quindaro::Skill s, SkillMark mark)
 {
-    chipShot = index == 0;
-    SetSkillColour(chipShot ? Skill::Cleverness : Skill::ShotPower, colors::kHighlight);
-    SetSkillColour(chipShot ? Skill::ShotPower : Skill::Cleverness, colors::kText);
+    SetSkillColour(s, mark == SkillMark::Counts  ? colors::kHighlight
+                      : mark == SkillMark::Plain ? colors::kText
+                                                 : colors::kMuted);
 }
 
-void ChanceScreen::ShowShotKinds(bool show)
-{
-    Frame1.setVisible(show);
-    Option1[0].setVisible(show);
-    Option1[1].setVisible(show);
-}
+void ChanceScreen::ChooseChip() { Option1[0].setValue(true); }
 
-// What the screen shows is what a shot resolves: the chip is selected and
-// coloured whenever code 0 begins.
-void ChanceScreen::ChooseDefaultShotKind()
+// The values take their captions' colours; the dive's penalty leaves the
+// instinct's value as the last chance left it.
+void ChanceScreen::OpenChance(bool divePenalty)
 {
-    Option1[0].setValue(true);
-    Option1_Click(0);
-}
-
-void ChanceScreen::EnableZones(bool on)
-{
-    for (int k = 0; k < goal::kZones; ++k) Image16[k].setEnabled(on);
-}
-
-void ChanceScreen::HideChoicePairs()
-{
-    for (auto* pair : {&soloPair, &offsidePair, &quickFreeKickPair, &keeperPair, &highBallPair, &wingPair, &counterPair}) {
-        (*pair)[0].hide();
-        (*pair)[1].hide();
+    for (int i : {2, 3, 1, 0, 4, 5}) {
+        if (divePenalty && i == 2) continue;
+        skillValues[i].setForeColor(Label21[i].foreColor());
     }
+    entryPending_ = true;
+    show();
 }
 
-void ChanceScreen::HideOutcomePictures()
+void ChanceScreen::TellSubstitution(const std::string& text) { ShowMessage(g_, text, "Sustitución", 4); }
+
+void ChanceScreen::CloseChance()
 {
-    for (platform::Image* p : {&Image23, &Image20, &Image24, &Image18, &Image19, &Image28, &Image29, &Image30,
-                               &Image22, &Image1, &Image2, &Image3}) {
-        p->hide();
-    }
-    Image13.show();
-}
-
-void ChanceScreen::ShowScene(Scene s)
-{
-    switch (s) {
-    case Scene::Wall: scene.setPicture(std::string(pic::kSceneWall.file)); break;
-    case Scene::BicycleKick: scene.setPicture(std::string(pic::kSceneBicycleKick.file)); break;
-    case Scene::Wing: scene.setPicture(std::string(pic::kSceneWing.file)); break;
-    case Scene::None: break;
-    }
-    scene.setVisible(s != Scene::None);
-}
-
-void ChanceScreen::ShowZonePicture(int zone)
-{
-    for (platform::Image* p :
-         {&Image1, &Image23, &Image20, &Image24, &Image18, &Image19, &Image28, &Image29, &Image30, &Image13}) {
-        p->hide();
-    }
-    platform::Image* const byZone[goal::kZones] = {&Image20, &Image20, &Image24, &Image29, &Image29, &Image19,
-                                                    &Image30, &Image30, &Image28, &Image1,  &Image18, &Image23};
-    if (zone >= 0 && zone < goal::kZones) byZone[zone]->show();
-}
-
-// "Continuar": the screen is cleared of the situation, the player may be
-// substituted, and the match goes on.
-void ChanceScreen::Command1_Click()
-{
-    HideOutcomePictures();
-    trickChosen = 0;
-    Check2.setValue(0);
-    Check1.setValue(0);
-    Check2.hide();
-    Check1.hide();
-    ShowShotKinds(false);
-    chipShot = false;
-    HideChoicePairs();
-    ShowScene(Scene::None);
-
-    if (SubstitutionDue()) Substitute();
-
-    powerGauge.setValue(0);
-    Image8.setWidthTwips(PowerBar::kRestTwips);
-    firstResult.setCaption("");
-    secondResult.setCaption("");
-    verdict.setCaption("");
-    trickChosen = 0;
-    Check1.setValue(0);
-
     hide();
     MatchViewOf(g_).ReturnFromChance();
 }
 
-// Tired or done: after the sixth chance, after five goals, or after a third
-// chance without a goal, four times in five.
-bool ChanceScreen::SubstitutionDue()
-{
-    auto& random = g_.random();
-    random.randomize();
-    const bool draw = platform::roundHalfEven(random.next() + 0.3) >= 1;
-    const int n = g_.career.match->chances;
-    const int goals = g_.career.week->playerGoals;
-    return draw && (n >= 6 || goals >= 5 || (goals < 1 && n >= 3));
-}
+void ChanceScreen::ShowChanceOutcome(const std::string& outcome) { MatchViewOf(g_).ShowChanceOutcome(outcome); }
 
-void ChanceScreen::Substitute()
-{
-    const int fans = g_.career.record->fans;
-    std::string reaction = fans >= 3      ? "¡La afición te despide con una gran ovación!"
-                           : g_.career.week->playerGoals >= 1 ? "La afición te aplaude con cariño."
-                                        : "La afición te pita.";
-    if (fans >= 10) {
-        const std::string name = g_.career.profile->name;
-        reaction = "La afición corea tu nombre: «¡" + name + "! ¡" + name + "! ¡" + name + "! ¡" + name +
-                   "!». Te despide como a un dios del fútbol.";
-    }
-    ShowMessage(g_, "Te sustituyen. " + reaction, "Sustitución", 4);
-    SubstitutePlayer(g_.career);
-    g_.showMatchSheet();
-}
+void ChanceScreen::ShowSheet() { MatchViewOf(g_).ShowSheet(); }
 
 }  // namespace quindaro

@@ -1,17 +1,18 @@
 #pragma once
-// The chance screen: the player's own scoring chance. The match engine fills
-// it with a situation and shows it; the user answers with one of two
-// buttons or shoots on a goal zone with the power bar; goals, ratings and
-// skills are booked at once; "Continuar" hands the match back.
+// The chance screen: the player's own scoring chance, as the chance engine
+// (chance/chance_engine.h) decides it. The screen draws the engine's state
+// and hands it what the user does: one of two answers, a shot on a goal
+// zone with the power bar, the tick boxes, "Continuar".
 
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "chance/chance_engine.h"
+#include "chance/situation_codes.h"
 #include "frame/shot_power.h"
 #include "frame/shot_power_bar.h"
-#include "chance/situation_codes.h"
 #include "frame/twips_bar.h"
 #include "platform/form.h"
 
@@ -20,35 +21,32 @@ namespace quindaro {
 enum class Skill;
 
 class Game;
-struct RunTable;
-struct PassTable;
-struct DashTable;
-
-// The shots' table (chance/shot_table.h).
-namespace shot {
-struct Row;
-struct Score;
-struct Loss;
-enum class Line;
-}  // namespace shot
 
 // The drawn power bar: its width in twips is 125 per power unit, 15 at rest;
 // its pixels are rounded down.
 using PowerBar = ShotPowerBar::Bar;
 
-class ChanceScreen : public platform::Form {
+// The line over a chance that says which of the player's chances in this
+// match it is: «Primera ocasión de gol para ti»; past the tenth in figures.
+std::string ChanceCountLine(long long count);
+
+class ChanceScreen : public platform::Form, public ChanceView {
+    ChanceEngine engine_;
+
 public:
     explicit ChanceScreen(Game& g);
 
-    // --- public variables
-    std::int16_t situationCode = 0;  // the situation code of the chance
-    bool chipShot = false;           // code 0: true chip, false normal shot
-    std::int16_t trickChosen = 0;  // 1: the tick box of this penalty or corner is ticked
+    ChanceEngine& engine() { return engine_; }
+
+    // --- the engine's state, as the screen shows it
+    const std::int16_t& situationCode;  // the situation code of the chance
+    const bool& chipShot;               // code 0: true chip, false normal shot
+    const std::int16_t& trickChosen;    // 1: the tick box of this penalty or corner is ticked
 
     // --- controls
     platform::Label situationTitle, situationText;       // the situation's title and text
     platform::Label firstResult, secondResult, verdict;  // the result lines, the verdict last
-    platform::ControlArray<platform::Label> Label1;   // (1) the chance number, (0) the text behind it
+    platform::ControlArray<platform::Label> Label1;   // (1) the chance number, kept unshown; (0) its line
     platform::ControlArray<platform::Label> Label21;  // skill captions (0..6), (7) "Óptimo"
     platform::ControlArray<platform::Label> skillValues;  // skill values (0..6)
     platform::Image Image9;                 // the power bar's frame
@@ -63,7 +61,6 @@ public:
     platform::Image Image2, Image3, Image22;  // goal, miss, the keeper takes the ball
     // The scene beside the texts: the wall, the bicycle kick, the wing.
     platform::Image scene;
-    enum class Scene { None, Wall, BicycleKick, Wing };
     // The twelve goal zones, above the pictures so that a press on the
     // keeper still reaches the zone beneath him.
     platform::ControlArray<platform::Image> Image16;
@@ -80,15 +77,13 @@ public:
     // The answers' panel, drawn only while the chance offers a choice, and
     // the texts' panel, while the chance tells something.
     platform::Image choicePanel, textsPanel;
-    // The power bar's hold; the released power is kept until the next shot.
-    ShotPowerBar bar;
 
-    // --- the two entries
+    // --- the two entries, handed to the engine
     // From the match engine's chance evaluation, after it has counted the
     // chance and hidden the match screen: the situation of draw r (0..22).
-    void EnterSituation(int r);
+    void EnterSituation(int r) { engine_.EnterSituation(r); }
     // From the match engine's dive penalty; the match screen stays visible.
-    void EnterDivePenalty();
+    void EnterDivePenalty() { engine_.EnterDivePenalty(); }
 
     // --- handlers
     void Command1_Click();
@@ -114,25 +109,21 @@ public:
     void quickFreeKickPair_MouseMove(int index);
     void keeperPair_MouseMove(int index);
 
-    // --- shared by the resolutions
-    // The keeper catching the ball at the zone's group; other values show
-    // no picture.
-    void ShowZonePicture(int zone);
-    // A goal of the player: match score, counters, score points, outcome
-    // line, picture and sound.
-    void BookPlayerGoal();
-    // The skill rises by amount while it is below the ceiling.
-    void RaiseSkill(quindaro::Skill s, int amount, int ceiling);
-    // The skill falls by amount when it passes the test.
-    using Floor = SkillFloor;
-    void LowerSkill(quindaro::Skill s, Floor test, int amount = 1);
-    // The skill and the total move by `amount`; the screen's column shows them.
-    void MoveSkill(quindaro::Skill s, int amount);
-    // A team-mate scores after the player's pass: ratings, the outcome line,
-    // picture, score and sound, none of the player's counters.
-    void BookTeammateGoal(const std::string& outcome);
-    // A pass gives the chance back.
-    void ReturnChance();
+    // --- what the engine asks to show
+    void ShowText(ChanceText t) override;
+    void ShowChance() override;
+    void ShowPower() override;
+    void ShowChanceCount() override;
+    // Back in the match: the skills' marks of the last chance go grey.
+    void MuteSkillMarks();
+    void ShowSkillValue(quindaro::Skill s) override;
+    void MarkSkill(quindaro::Skill s, SkillMark mark) override;
+    void ChooseChip() override;
+    void OpenChance(bool divePenalty) override;
+    void TellSubstitution(const std::string& text) override;
+    void CloseChance() override;
+    void ShowChanceOutcome(const std::string& outcome) override;
+    void ShowSheet() override;
 
 protected:
     void design() override;
@@ -141,39 +132,7 @@ protected:
     void Form_KeyPress(int keyAscii) override;
 
 private:
-    // Steps of the entries and of "Continuar".
-    void HighlightSkill(quindaro::Skill s);
-    void ShowShotKinds(bool show);
-    void ChooseDefaultShotKind();
-    void EnableZones(bool on);
-    void HideChoicePairs();
-    void HideOutcomePictures();
-    bool SubstitutionDue();
-    void Substitute();
-    // A choice that becomes a shot: zones open, the new code, title and text.
-    void TurnIntoShot(int code, const char* title, const char* text);
-    void RunChoice(const RunTable& run, platform::ControlArray<platform::CommandButton>& pair, int index);
-    // Pass to a team-mate, or run on alone to the keeper.
-    void PassChoice(const PassTable& pass);
-    void StartDash(const DashTable& dash);
-    void FinishDash(const DashTable& dash, long long score);
-    // The shots: the row of the situation of the release, run step by step.
-    void ResolveShot(int zone);
-    void Resolve(const shot::Row& row, int zone);
-    bool TryTheTrick();
-    void JudgeDive();
-    int RowScore(const shot::Score& s);
-    void Lose(const shot::Loss& loss, int zone);
-    platform::Label& ResultLine(shot::Line line);
-    void Write(shot::Line line, bool appends, const char* text);
-    // A fresh draw after a reseed; a skill's whole value; the released
-    // power's deviation; a skill times round(draw + add), truncated.
-    double Draw();
-    int SkillValue(quindaro::Skill s) const;
-    int Deviation() const;
-    int Scored(quindaro::Skill skill, double add);
     void SetSkillColour(quindaro::Skill s, platform::Color c);
-    void ShowScene(Scene s);
 
     Game& g_;
     // The activation steps are due: set by the entries, so a box closing

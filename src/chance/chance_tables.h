@@ -1,7 +1,8 @@
 #pragma once
-// The chance screen's sentence tables: the skills' captions, the answer
+// The chance's sentence tables: the skills' captions, the answer
 // pairs, the situations a chance opens with, and the texts of the choices
-// (the runs, the passes and the dashes). The screen's files read them here.
+// (the runs, the passes and the dashes). The chance engine and its screen
+// read them here.
 
 #include "state/player.h"
 #include "training/skills.h"

@@ -1,144 +1,141 @@
-// The choices: two buttons that either decide the chance at once or turn
+// The choices: two answers that either decide the chance at once or turn
 // it into a shot. Running alone and the quick counter differ only in the
 // constants of their table; a good run leads to the keeper.
 
 #include <string>
 
 #include "chance/chance_bookings.h"
-#include "chance/chance_screen.h"
+#include "chance/chance_engine.h"
 #include "chance/chance_tables.h"
-#include "chance/goal_zones.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "platform/text.h"
 #include "state/player.h"
 
 namespace quindaro {
 
 using platform::fix;
-using platform::numText;
 using platform::roundHalfEven;
 using namespace chance_tables;
 
-namespace {
-}  // namespace
-
-void ChanceScreen::TurnIntoShot(int code, const char* title, const char* text)
+void ChanceEngine::Answer(Answers pair, int index)
 {
-    EnableZones(true);
-    situationCode = static_cast<std::int16_t>(code);
-    situationTitle.setCaption(title);
-    situationText.setCaption(text);
+    switch (pair) {
+    case Answers::Solo: RunChoice(kRunningAlone, pair, index); break;
+    case Answers::Counter: RunChoice(kQuickCounter, pair, index); break;
+    case Answers::HighBall: HighBallChoice(index); break;
+    case Answers::Wing: WingChoice(index); break;
+    case Answers::Offside: OffsideChoice(index); break;
+    case Answers::QuickFreeKick: QuickFreeKickChoice(index); break;
+    case Answers::Keeper: KeeperChoice(index); break;
+    }
+    view_.ShowChance();
 }
 
-void ChanceScreen::RunChoice(const RunTable& run, platform::ControlArray<platform::CommandButton>& pair, int index)
+void ChanceEngine::TurnIntoShot(int code, const char* title, const char* text)
+{
+    s_.zonesOpen = true;
+    s_.code = static_cast<std::int16_t>(code);
+    Set(ChanceText::Title, title);
+    Set(ChanceText::Text, text);
+}
+
+void ChanceEngine::RunChoice(const RunTable& run, Answers pair, int index)
 {
     if (index == 1) {
         TurnIntoShot(situation::kForcedLongShot, run.longShotTitle, "Intentas un disparo potente.");
-        pair[0].hide();
-        pair[1].hide();
+        HideAnswers(pair);
         return;
     }
     if (index != 0) return;
     const double r = Draw();
     const long long factor = roundHalfEven(run.drawTimes * r + 1.0);
     const long long v = fix(static_cast<double>(SkillValue(Skill::Speed)) * static_cast<double>(factor));
-    pair[0].hide();
-    pair[1].hide();
+    HideAnswers(pair);
     if (v > run.needs) {
-        secondResult.setCaption(run.success);
-        verdict.setCaption("Solo te queda batir al portero.");
+        Set(ChanceText::SecondResult, run.success);
+        Set(ChanceText::Verdict, "Solo te queda batir al portero.");
         if (run.lightsTheStand) {
             RateChance(g_.career, {.fans = 1, .coach = 1});
         }
         RaiseSkill(Skill::Speed, run.gain, 90);
-        keeperPair[0].show();
-        keeperPair[1].show();
+        ShowAnswers(Answers::Keeper);
     } else {
-        secondResult.setCaption(run.failure);
-        LowerSkill(Skill::Speed, Floor::Above10);
-        EnableZones(false);
+        Set(ChanceText::SecondResult, run.failure);
+        LowerSkill(Skill::Speed, SkillFloor::Above10);
+        s_.zonesOpen = false;
     }
 }
 
-void ChanceScreen::soloPair_Click(int index) { RunChoice(kRunningAlone, soloPair, index); }
-void ChanceScreen::counterPair_Click(int index) { RunChoice(kQuickCounter, counterPair, index); }
-
 // Alone before the keeper: round him on speed, if the breath lasts, or
 // shoot on instinct.
-void ChanceScreen::keeperPair_Click(int index)
+void ChanceEngine::KeeperChoice(int index)
 {
     if (index == 1) {
         TurnIntoShot(situation::kShotOnGoal, "Mano a mano con el portero tras tu escapada individual",
                      "¡Esta tiene que entrar!");
-        firstResult.setCaption("Confía en tu instinto goleador.");
-        secondResult.setCaption("");
-        verdict.setCaption("");
-        keeperPair[0].hide();
-        keeperPair[1].hide();
+        Set(ChanceText::FirstResult, "Confía en tu instinto goleador.");
+        Set(ChanceText::SecondResult, "");
+        Set(ChanceText::Verdict, "");
+        HideAnswers(Answers::Keeper);
         return;
     }
     if (index != 0) return;
     if (SkillValue(Skill::Fitness) < 40) {
-        verdict.setCaption("Te quedas sin aliento: ¡dispara!");
-        keeperPair[0].hide();
+        Set(ChanceText::Verdict, "Te quedas sin aliento: ¡dispara!");
+        s_.answers[static_cast<int>(Answers::Keeper)][0] = false;
         return;
     }
     const double r = Draw();
     const long long score = fix(static_cast<double>(SkillValue(Skill::Speed)) * static_cast<double>(roundHalfEven(r + 0.3)));
-    situationTitle.setCaption("Magnífica escapada");
+    Set(ChanceText::Title, "Magnífica escapada");
     if (score > 40) {
-        situationText.setCaption("Haces sudar al portero.");
-        firstResult.setCaption("Empujas el balón hacia la portería.");
-        secondResult.setCaption("El estadio tiembla y el entrenador te abraza.");
-        verdict.setCaption("¡Excelente gol!");
+        Set(ChanceText::Text, "Haces sudar al portero.");
+        Set(ChanceText::FirstResult, "Empujas el balón hacia la portería.");
+        Set(ChanceText::SecondResult, "El estadio tiembla y el entrenador te abraza.");
+        Set(ChanceText::Verdict, "¡Excelente gol!");
         RateChance(g_.career, {.fans = 1, .coach = 2});
         BookPlayerGoal();
         RaiseSkill(Skill::Speed, 2, 90);
     } else {
-        situationText.setCaption("El portero atrapa el balón.");
-        firstResult.setCaption("Quieres que te trague la tierra.");
-        secondResult.setCaption("");
-        verdict.setCaption("");
-        LowerSkill(Skill::Speed, Floor::Above10);
+        Set(ChanceText::Text, "El portero atrapa el balón.");
+        Set(ChanceText::FirstResult, "Quieres que te trague la tierra.");
+        Set(ChanceText::SecondResult, "");
+        Set(ChanceText::Verdict, "");
+        LowerSkill(Skill::Speed, SkillFloor::Above10);
     }
-    keeperPair[0].hide();
-    keeperPair[1].hide();
+    HideAnswers(Answers::Keeper);
 }
 
 // A free kick without a wall: shot at once on cleverness, or prepared as
 // a free kick with a wall.
-void ChanceScreen::quickFreeKickPair_Click(int index)
+void ChanceEngine::QuickFreeKickChoice(int index)
 {
-    quickFreeKickPair[0].hide();
-    quickFreeKickPair[1].hide();
+    HideAnswers(Answers::QuickFreeKick);
     if (index == 1) {
         TurnIntoShot(situation::kFreeKick, "Tiro libre", "Con tranquilidad colocas el balón para preparar tu tiro.");
-        firstResult.setCaption("");
-        secondResult.setCaption("");
-        verdict.setCaption("");
-        Check1.hide();
-        ShowScene(Scene::Wall);
+        ClearResults();
+        s_.foolShown = false;
+        s_.scene = ChanceScene::Wall;
         return;
     }
     if (index != 0) return;
-    firstResult.setCaption("Sacas rápido y disparas a puerta.");
+    Set(ChanceText::FirstResult, "Sacas rápido y disparas a puerta.");
     const double r1 = Draw();
     const double r2 = g_.random().next();  // the same sequence, no reseed
     const long long v = SkillValue(Skill::Cleverness) * roundHalfEven(r1 + 1.0) * roundHalfEven(r2 + 0.3);
     if (v < 60) {
-        verdict.setCaption("Tu tiro se va fuera y la afición se enfada.");
-        Image3.show();
+        Set(ChanceText::Verdict, "Tu tiro se va fuera y la afición se enfada.");
+        Show(ChancePicture::Miss, true);
         RateChance(g_.career, {.fans = -1});
         return;
     }
     if (Draw() <= 0.6) {
-        secondResult.setCaption("El portero para el balón sin problemas.");
+        Set(ChanceText::SecondResult, "El portero para el balón sin problemas.");
         ShowZonePicture(0);
         return;
     }
-    secondResult.setCaption("El portero se queda mirando, sorprendido.");
-    verdict.setCaption("¡Qué goleador tan astuto! ¡Goool!");
+    Set(ChanceText::SecondResult, "El portero se queda mirando, sorprendido.");
+    Set(ChanceText::Verdict, "¡Qué goleador tan astuto! ¡Goool!");
     BookPlayerGoal();
     RaiseSkill(Skill::Cleverness, 2, 90);
 }

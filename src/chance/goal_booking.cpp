@@ -4,17 +4,15 @@
 #include <string>
 
 #include "chance/chance_bookings.h"
-#include "chance/chance_screen.h"
+#include "chance/chance_engine.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "match/match_view.h"
 #include "platform/text.h"
 #include "state/player.h"
 #include "training/skills.h"
 
 namespace quindaro {
 
-using platform::fix;
 using platform::numText;
 
 namespace {
@@ -27,45 +25,45 @@ void CheckSkill(Skill s)
 }
 }  // namespace
 
-void ChanceScreen::BookPlayerGoal()
+void ChanceEngine::BookPlayerGoal()
 {
     const int goals = CountPlayerGoal(g_);
-    auto& match = MatchViewOf(g_);
-    match.ShowChanceOutcome("Tu gol número " + numText(goals));
-    Image13.hide();
-    Image2.show();
-    match.ShowSheet();
+    view_.ShowChanceOutcome("Tu gol número " + numText(goals));
+    Show(ChancePicture::KeeperAtRest, false);
+    Show(ChancePicture::Goal, true);
+    view_.ShowChance();
+    view_.ShowSheet();
     RequestSound(g_, kGoalSound);
 }
 
-void ChanceScreen::RaiseSkill(quindaro::Skill i, int amount, int ceiling)
+void ChanceEngine::RaiseSkill(Skill i, int amount, int ceiling)
 {
     CheckSkill(i);
     if (SkillValue(i) >= ceiling) return;
     MoveSkill(i, amount);
 }
 
-void ChanceScreen::LowerSkill(quindaro::Skill i, Floor test, int amount)
+void ChanceEngine::LowerSkill(Skill i, SkillFloor test, int amount)
 {
     CheckSkill(i);
     const int v = SkillValue(i);
     bool passes = false;
     switch (test) {
-    case Floor::Above10: passes = v > 10; break;
-    case Floor::AtLeast10: passes = v >= 10; break;
-    case Floor::Above5: passes = v > 5; break;
-    case Floor::AtLeast15: passes = v >= 15; break;
+    case SkillFloor::Above10: passes = v > 10; break;
+    case SkillFloor::AtLeast10: passes = v >= 10; break;
+    case SkillFloor::Above5: passes = v > 5; break;
+    case SkillFloor::AtLeast15: passes = v >= 15; break;
     }
     if (!passes) return;
     MoveSkill(i, -amount);
 }
 
-void ChanceScreen::MoveSkill(quindaro::Skill s, int amount)
+void ChanceEngine::MoveSkill(Skill s, int amount)
 {
     AddToSkill(g_, s, amount);
     AddToSkill(g_, Skill::Total, amount);
-    skillValues[SkillIndex(s)].setCaption(numText(SkillValue(s)));
-    skillValues[SkillIndex(Skill::Total)].setCaption(numText(SkillValue(Skill::Total)));
+    view_.ShowSkillValue(s);
+    view_.ShowSkillValue(Skill::Total);
 }
 
 }  // namespace quindaro

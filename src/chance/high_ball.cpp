@@ -3,9 +3,8 @@
 // the dive on offer.
 
 #include "chance/chance_bookings.h"
-#include "chance/chance_screen.h"
+#include "chance/chance_engine.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "platform/text.h"
 #include "state/player.h"
 #include "training/skills.h"
@@ -13,7 +12,6 @@
 namespace quindaro {
 
 using platform::fix;
-using platform::numText;
 using platform::roundHalfEven;
 
 namespace {
@@ -26,20 +24,17 @@ constexpr Skill kKickSkills[] = {Skill::Speed, Skill::Instinct, Skill::Clevernes
 
 }  // namespace
 
-void ChanceScreen::highBallPair_Click(int index)
+void ChanceEngine::HighBallChoice(int index)
 {
-    highBallPair[1].hide();
-    highBallPair[0].hide();
+    HideAnswers(Answers::HighBall);
     if (index == 1) {
-        EnableZones(true);
-        situationCode = situation::kCornerHeader;
-        situationTitle.setCaption("Ocasión para cabecear");
-        situationText.setCaption("Saltas para cabecear, ¡y un defensa te agarra de la camiseta!");
-        firstResult.setCaption("");
-        secondResult.setCaption("");
-        verdict.setCaption("");
-        Check2.show();
-        ShowScene(Scene::None);
+        s_.zonesOpen = true;
+        s_.code = situation::kCornerHeader;
+        Set(ChanceText::Title, "Ocasión para cabecear");
+        Set(ChanceText::Text, "Saltas para cabecear, ¡y un defensa te agarra de la camiseta!");
+        ClearResults();
+        s_.diveShown = true;
+        s_.scene = ChanceScene::None;
         return;
     }
     if (index != 0) return;
@@ -47,19 +42,19 @@ void ChanceScreen::highBallPair_Click(int index)
     const long long factor = roundHalfEven(2.0 * Draw() + 1.0);
     const long long score = fix(static_cast<double>(SkillValue(Skill::Total)) * static_cast<double>(factor));
     if (score <= kNeeds) {
-        secondResult.setCaption("¡Pierdes el balón!");
-        verdict.setCaption("Ese tipo de gol todavía está muy por encima de tu nivel.");
+        Set(ChanceText::SecondResult, "¡Pierdes el balón!");
+        Set(ChanceText::Verdict, "Ese tipo de gol todavía está muy por encima de tu nivel.");
         return;
     }
-    firstResult.setCaption("¡Qué chilena!");
+    Set(ChanceText::FirstResult, "¡Qué chilena!");
     if (roundHalfEven(Draw() + kKeeperAdd) < 1) {
-        secondResult.setCaption("El portero lo evita con una gran parada.");
-        verdict.setCaption("Lástima: no hay gol.");
+        Set(ChanceText::SecondResult, "El portero lo evita con una gran parada.");
+        Set(ChanceText::Verdict, "Lástima: no hay gol.");
         ShowZonePicture(0);
         return;
     }
-    secondResult.setCaption("El portero no tiene nada que hacer.");
-    verdict.setCaption("La grada y el entrenador se vuelven locos. ¡Goool!");
+    Set(ChanceText::SecondResult, "El portero no tiene nada que hacer.");
+    Set(ChanceText::Verdict, "La grada y el entrenador se vuelven locos. ¡Goool!");
     RateChance(g_.career, {.fans = kRatingGain, .coach = kRatingGain, .nationalCoach = kRatingGain});
     BookPlayerGoal();
 
@@ -69,10 +64,10 @@ void ChanceScreen::highBallPair_Click(int index)
     }
     for (Skill s : kKickSkills) {
         AddToSkill(g_, s, 1);
-        skillValues[SkillIndex(s)].setCaption(numText(SkillValue(s)));
+        view_.ShowSkillValue(s);
     }
     AddToSkill(g_, Skill::Total, 4);
-    skillValues[SkillIndex(Skill::Total)].setCaption(numText(SkillValue(Skill::Total)));
+    view_.ShowSkillValue(Skill::Total);
 }
 
 }  // namespace quindaro

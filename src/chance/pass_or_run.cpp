@@ -3,19 +3,16 @@
 // differ only in the constants of their tables.
 
 #include "chance/chance_bookings.h"
-#include "chance/chance_screen.h"
+#include "chance/chance_engine.h"
 #include "chance/chance_tables.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "match/match_view.h"
 #include "platform/text.h"
-#include "state/match.h"
 #include "state/player.h"
 
 namespace quindaro {
 
 using platform::fix;
-using platform::numText;
 using platform::roundHalfEven;
 using namespace chance_tables;
 
@@ -23,14 +20,9 @@ namespace {
 constexpr int kTeammateGoalSound = 2;
 }  // namespace
 
-
-namespace {
-}  // namespace
-
-void ChanceScreen::wingPair_Click(int index)
+void ChanceEngine::WingChoice(int index)
 {
-    wingPair[0].hide();
-    wingPair[1].hide();
+    HideAnswers(Answers::Wing);
     if (index == 0) {
         StartDash(kBreakaway);
         auto& random = g_.random();
@@ -45,10 +37,9 @@ void ChanceScreen::wingPair_Click(int index)
     }
 }
 
-void ChanceScreen::offsidePair_Click(int index)
+void ChanceEngine::OffsideChoice(int index)
 {
-    offsidePair[0].hide();
-    offsidePair[1].hide();
+    HideAnswers(Answers::Offside);
     if (index == 0) {
         PassChoice(kChipPass);
     } else if (index == 1) {
@@ -67,81 +58,78 @@ void ChanceScreen::offsidePair_Click(int index)
     }
 }
 
-void ChanceScreen::PassChoice(const PassTable& pass)
+void ChanceEngine::PassChoice(const PassTable& pass)
 {
     const long long m = roundHalfEven(2.0 * Draw() + 1.0);
     const long long score = fix(static_cast<double>(SkillValue(SkillAt(pass.skill))) * static_cast<double>(m));
     if (score <= pass.needs) {
-        secondResult.setCaption(pass.tooFar);
+        Set(ChanceText::SecondResult, pass.tooFar);
         if (pass.fansAngry) {
-            Image13.hide();
-            Image22.show();
+            Show(ChancePicture::KeeperAtRest, false);
+            Show(ChancePicture::KeeperHolds, true);
         }
-        verdict.setCaption(pass.tooFarVerdict);
+        Set(ChanceText::Verdict, pass.tooFarVerdict);
         if (pass.fansAngry) RateChance(g_.career, {.fans = -1});
         else AngerCoach(g_.career);
         return;
     }
-    secondResult.setCaption(pass.good);
+    Set(ChanceText::SecondResult, pass.good);
     if (roundHalfEven(1.4 * Draw()) >= 1) {
-        verdict.setCaption(pass.teammateScores);
+        Set(ChanceText::Verdict, pass.teammateScores);
         BookTeammateGoal(pass.outcome);
     } else {
-        verdict.setCaption(pass.teammateMisses);
+        Set(ChanceText::Verdict, pass.teammateMisses);
     }
     ReturnChance();
 }
 
-void ChanceScreen::StartDash(const DashTable& dash)
+void ChanceEngine::StartDash(const DashTable& dash)
 {
-    situationTitle.setCaption(dash.title);
-    situationText.setCaption(dash.text);
-    firstResult.setCaption("");
-    secondResult.setCaption("");
-    verdict.setCaption("");
+    Set(ChanceText::Title, dash.title);
+    Set(ChanceText::Text, dash.text);
+    ClearResults();
 }
 
-void ChanceScreen::FinishDash(const DashTable& dash, long long score)
+void ChanceEngine::FinishDash(const DashTable& dash, long long score)
 {
     if (score < dash.needs) {
-        secondResult.setCaption(dash.caught);
-        verdict.setCaption(dash.caughtVerdict);
-        if (dash.losesSpeed) LowerSkill(Skill::Speed, Floor::AtLeast15, 2);
+        Set(ChanceText::SecondResult, dash.caught);
+        Set(ChanceText::Verdict, dash.caughtVerdict);
+        if (dash.losesSpeed) LowerSkill(Skill::Speed, SkillFloor::AtLeast15, 2);
         else AngerCoach(g_.career);
         return;
     }
-    secondResult.setCaption(dash.past);
+    Set(ChanceText::SecondResult, dash.past);
     // The keeper's draw is judged in single precision.
     if (static_cast<float>(Draw()) <= 0.6F) {
-        verdict.setCaption(dash.keeperSaves);
+        Set(ChanceText::Verdict, dash.keeperSaves);
         if (dash.keeperAtZone0) {
             ShowZonePicture(0);
         } else {
-            Image13.hide();
-            Image22.show();
+            Show(ChancePicture::KeeperAtRest, false);
+            Show(ChancePicture::KeeperHolds, true);
         }
         return;
     }
-    verdict.setCaption(dash.goal);
+    Set(ChanceText::Verdict, dash.goal);
     BookPlayerGoal();
     RaiseSkill(Skill::Speed, 2, 90);
 }
 
-void ChanceScreen::BookTeammateGoal(const std::string& outcome)
+void ChanceEngine::BookTeammateGoal(const std::string& outcome)
 {
     CountTeammateGoal(g_.career);
-    auto& match = MatchViewOf(g_);
-    match.ShowChanceOutcome(outcome);
-    Image13.hide();
-    Image2.show();
-    match.ShowSheet();
+    view_.ShowChanceOutcome(outcome);
+    Show(ChancePicture::KeeperAtRest, false);
+    Show(ChancePicture::Goal, true);
+    view_.ShowSheet();
     RequestSound(g_, kTeammateGoalSound);
 }
 
-void ChanceScreen::ReturnChance()
+void ChanceEngine::ReturnChance()
 {
     GiveChanceAway(g_.career);
-    Label1[1].setCaption(numText(g_.career.match->chances));
+    view_.ShowChanceCount();
 }
 
 }  // namespace quindaro

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "chance/chance_bookings.h"
-#include "chance/chance_screen.h"
+#include "chance/chance_engine.h"
 #include "chance/chance_tables.h"
 #include "chance/goal_zones.h"
 #include "chance/shot_table.h"
+#include "frame/shot_power.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "platform/text.h"
 #include "state/player.h"
 #include "training/skills.h"
@@ -20,88 +20,83 @@
 namespace quindaro {
 
 using platform::fix;
-using platform::numText;
 using platform::roundHalfEven;
 
-namespace {
-}  // namespace
-
-double ChanceScreen::Draw()
+double ChanceEngine::Draw()
 {
     auto& random = g_.random();
     random.randomize();
     return random.next();
 }
 
-int ChanceScreen::SkillValue(quindaro::Skill s) const { return SkillOf(g_, s); }
+int ChanceEngine::SkillValue(Skill s) const { return SkillOf(g_, s); }
 
-int ChanceScreen::Deviation() const { return PowerDeviation(powerGauge.value()); }
+int ChanceEngine::Deviation() const { return PowerDeviation(s_.power); }
 
 // A skill times a rounded draw plus c, truncated.
-int ChanceScreen::Scored(quindaro::Skill skill, double add)
+int ChanceEngine::Scored(Skill skill, double add)
 {
     const double r = Draw();
     return static_cast<int>(fix(SkillValue(skill) * static_cast<double>(roundHalfEven(r + add))));
 }
 
-void ChanceScreen::ResolveShot(int zone)
+void ChanceEngine::ResolveShot(int zone)
 {
     if (zone < 0 || zone >= goal::kZones) throw platform::GameError("Zona de gol no válida: " + std::to_string(zone));
     for (const shot::Row& row : shot::kRows) {
-        if (row.code == situationCode && (row.code != situation::kGoalKick || row.chip == chipShot)) {
+        if (row.code == s_.code && (row.code != situation::kGoalKick || row.chip == s_.chipShot)) {
             Resolve(row, zone);
             return;
         }
     }
 }
 
-platform::Label& ChanceScreen::ResultLine(shot::Line line)
+ChanceText ChanceEngine::ResultLine(shot::Line line)
 {
     switch (line) {
-    case shot::Line::A: return firstResult;
-    case shot::Line::B: return secondResult;
+    case shot::Line::A: return ChanceText::FirstResult;
+    case shot::Line::B: return ChanceText::SecondResult;
     case shot::Line::C: break;
     }
-    return verdict;
+    return ChanceText::Verdict;
 }
 
-void ChanceScreen::Write(shot::Line line, bool appends, const char* text)
+void ChanceEngine::Write(shot::Line line, bool appends, const char* text)
 {
     if (text == nullptr) return;
-    auto& label = ResultLine(line);
-    label.setCaption(appends ? label.caption() + text : std::string(text));
+    const ChanceText t = ResultLine(line);
+    Set(t, appends ? s_.text(t) + text : std::string(text));
 }
 
-int ChanceScreen::RowScore(const shot::Score& s)
+int ChanceEngine::RowScore(const shot::Score& s)
 {
     int score = Scored(s.skill, s.add);
     if (s.alsoSkill != shot::kNoSkill) score += Scored(*s.alsoSkill, s.alsoAdd);
     return score - s.weight * Deviation();
 }
 
-void ChanceScreen::Resolve(const shot::Row& row, int zone)
+void ChanceEngine::Resolve(const shot::Row& row, int zone)
 {
-    if (row.highlight != shot::kNoSkill) HighlightSkill(*row.highlight);
+    if (row.highlight != shot::kNoSkill) view_.MarkSkill(*row.highlight, SkillMark::Counts);
     bool fooled = false;
     switch (row.opening) {
     case shot::Opening::Plain: break;
-    case shot::Opening::GoalKick: ShowShotKinds(false); break;
+    case shot::Opening::GoalKick: s_.shotKindsShown = false; break;
     case shot::Opening::Penalty:
-        Command1.setEnabled(true);
+        s_.continueEnabled = true;
         fooled = TryTheTrick();
         break;
     case shot::Opening::Corner:
-        if (trickChosen == 1) {
+        if (s_.trickChosen == 1) {
             JudgeDive();
             return;
         }
         break;
     case shot::Opening::ForcedShot:
-        keeperPair[0].hide();
-        keeperPair[1].hide();
+        HideAnswers(Answers::Keeper);
         break;
     }
-    if (row.firstLine != nullptr) firstResult.setCaption(row.firstLine);
+    if (row.firstLine != nullptr) Set(ChanceText::FirstResult, row.firstLine);
 
     int score = row.scoreDrawnFirst ? RowScore(row.score) : 0;
     for (const shot::Step& step : row.steps) {
@@ -135,26 +130,26 @@ void ChanceScreen::Resolve(const shot::Row& row, int zone)
 }
 
 // The penalty's trick, when chosen: true when it fooled the keeper.
-bool ChanceScreen::TryTheTrick()
+bool ChanceEngine::TryTheTrick()
 {
-    if (trickChosen != 1) return false;
+    if (s_.trickChosen != 1) return false;
     const bool fooled = roundHalfEven(Draw() + 0.2) >= 1;
-    firstResult.setCaption(fooled ? "Engañas al portero." : "No consigues engañar al portero.");
-    trickChosen = 0;
-    Check1.setValue(0);
+    Set(ChanceText::FirstResult, fooled ? "Engañas al portero." : "No consigues engañar al portero.");
+    s_.trickChosen = 0;
+    s_.foolTicked = false;
     return fooled;
 }
 
-void ChanceScreen::Lose(const shot::Loss& loss, int zone)
+void ChanceEngine::Lose(const shot::Loss& loss, int zone)
 {
     if (loss.misKick) RequestSound(g_, shot::kMisKickSound);
     switch (loss.picture) {
     case shot::Picture::None: break;
     case shot::Picture::Zone: break;  // after the skill, as the keeper's catch
-    case shot::Picture::Miss: Image3.show(); break;
+    case shot::Picture::Miss: Show(ChancePicture::Miss, true); break;
     case shot::Picture::Taken:
-        Image13.hide();
-        Image22.show();
+        Show(ChancePicture::KeeperAtRest, false);
+        Show(ChancePicture::KeeperHolds, true);
         break;
     }
     if (loss.alsoSkill == shot::kNoSkill) {
@@ -168,29 +163,29 @@ void ChanceScreen::Lose(const shot::Loss& loss, int zone)
     if (loss.misKick && roundHalfEven(Draw() + 0.35) < 1) RateChance(g_.career, {.fans = -1});
 }
 
-void ChanceScreen::JudgeDive()
+void ChanceEngine::JudgeDive()
 {
     if (roundHalfEven(Draw()) >= 1) {
-        firstResult.setCaption("El árbitro te manda levantarte. La afición se enfada.");
+        Set(ChanceText::FirstResult, "El árbitro te manda levantarte. La afición se enfada.");
         RateChance(g_.career, {.fans = -1});
-        trickChosen = 0;
-        Check2.setValue(0);
+        s_.trickChosen = 0;
+        s_.diveTicked = false;
         return;
     }
-    firstResult.setCaption("El árbitro pita penalti.");
-    situationCode = situation::kPenalty;
-    HighlightSkill(Skill::SetPieces);
-    SetSkillColour(Skill::Instinct, colors::kMuted);
-    situationTitle.setCaption(chance_tables::kDivePenaltyTitle);
-    situationText.setCaption(chance_tables::kPenaltyText);
-    Check1.show();
-    Check2.hide();
-    powerGauge.setValue(0);
-    Image8.setWidthTwips(PowerBar::kRestTwips);
-    trickChosen = 0;
-    Check2.setValue(0);
-    Command1.setEnabled(false);
-    EnableZones(true);
+    Set(ChanceText::FirstResult, "El árbitro pita penalti.");
+    s_.code = situation::kPenalty;
+    view_.MarkSkill(Skill::SetPieces, SkillMark::Counts);
+    view_.MarkSkill(Skill::Instinct, SkillMark::Muted);
+    Set(ChanceText::Title, chance_tables::kDivePenaltyTitle);
+    Set(ChanceText::Text, chance_tables::kPenaltyText);
+    s_.foolShown = true;
+    s_.diveShown = false;
+    s_.power = 0;
+    view_.ShowPower();
+    s_.trickChosen = 0;
+    s_.diveTicked = false;
+    s_.continueEnabled = false;
+    s_.zonesOpen = true;
 }
 
 }  // namespace quindaro

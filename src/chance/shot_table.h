@@ -1,8 +1,8 @@
 #pragma once
 // The shots as data: for each shot situation, the tests a released shot
 // must pass on its way to goal, in the order they are drawn, what each
-// failure costs, and what the goal brings. The chance screen runs a row
-// (ChanceScreen::ResolveShot); the rows are the whole difference between
+// failure costs, and what the goal brings. The chance engine runs a row
+// (ChanceEngine::Resolve); the rows are the whole difference between
 // the shots.
 
 #include <array>

@@ -4,7 +4,7 @@
 
 namespace quindaro {
 
-// The situation codes of a chance (ChanceScreen::situationCode).
+// The situation codes of a chance (ChanceState::code).
 namespace situation {
 inline constexpr int kGoalKick = 0;        // saved goal kick: chip or normal shot
 inline constexpr int kPenalty = 1;

@@ -5,84 +5,86 @@
 #include <string>
 
 #include "chance/chance_bookings.h"
-#include "chance/chance_screen.h"
+#include "chance/chance_engine.h"
 #include "chance/chance_tables.h"
-#include "chance/goal_zones.h"
 #include "game/game.h"
 #include "platform/text.h"
-#include "state/match.h"
 #include "state/player.h"
 
 namespace quindaro {
 
-using platform::numText;
 using namespace chance_tables;
 
 namespace {
-
+Answers PairOf(Offer offer)
+{
+    switch (offer) {
+    case Offer::Solo: return Answers::Solo;
+    case Offer::Counter: return Answers::Counter;
+    case Offer::HighBall: return Answers::HighBall;
+    case Offer::Wing: return Answers::Wing;
+    case Offer::Offside: return Answers::Offside;
+    default: break;
+    }
+    return Answers::QuickFreeKick;
+}
 }  // namespace
 
-void ChanceScreen::EnterSituation(int r)
+void ChanceEngine::EnterSituation(int r)
 {
     if (r < 0 || r > 22) throw platform::GameError("Situación de gol no válida: " + std::to_string(r));
-    EnableZones(true);
-    const Situation& s = kSituations[r];
-    situationTitle.setCaption(s.title);
-    situationCode = static_cast<std::int16_t>(s.code);
-    situationText.setCaption(s.text);
-    if (s.redSkill >= 0) HighlightSkill(SkillAt(s.redSkill));
+    s_.zonesOpen = true;
+    const Situation& sit = kSituations[r];
+    Set(ChanceText::Title, sit.title);
+    s_.code = static_cast<std::int16_t>(sit.code);
+    Set(ChanceText::Text, sit.text);
+    if (sit.redSkill >= 0) view_.MarkSkill(SkillAt(sit.redSkill), SkillMark::Counts);
 
-    auto offerPair = [this](platform::ControlArray<platform::CommandButton>& pair) {
-        pair[0].show();
-        pair[1].show();
-        EnableZones(false);
-    };
-    switch (s.offer) {
+    switch (sit.offer) {
     case Offer::ShotKinds:
-        chipShot = true;
-        ShowShotKinds(true);
-        ChooseDefaultShotKind();
+        s_.chipShot = true;
+        s_.shotKindsShown = true;
+        view_.ShowChance();
+        view_.ChooseChip();
+        ChooseShotKind(true);
         break;
-    case Offer::FoolTheKeeper: Check1.show(); break;
-    case Offer::NoTick: Check1.hide(); break;
-    case Offer::Dive: Check2.show(); break;
-    case Offer::Solo: offerPair(soloPair); break;
-    case Offer::Counter: offerPair(counterPair); break;
-    case Offer::HighBall: offerPair(highBallPair); break;
-    case Offer::Wing: offerPair(wingPair); break;
-    case Offer::Offside: offerPair(offsidePair); break;
-    case Offer::QuickFreeKick: offerPair(quickFreeKickPair); break;
+    case Offer::FoolTheKeeper: s_.foolShown = true; break;
+    case Offer::NoTick: s_.foolShown = false; break;
+    case Offer::Dive: s_.diveShown = true; break;
+    case Offer::Solo:
+    case Offer::Counter:
+    case Offer::HighBall:
+    case Offer::Wing:
+    case Offer::Offside:
+    case Offer::QuickFreeKick: OfferAnswers(PairOf(sit.offer)); break;
     case Offer::None: break;
     }
-    if (s.code == situation::kThrowInHeader) EnableZones(true);
-    ShowScene(s.code == situation::kFreeKick    ? Scene::Wall
-              : s.code == situation::kHighBall ? Scene::BicycleKick
-              : s.code == situation::kWing     ? Scene::Wing
-                                               : Scene::None);
-    for (int i : {2, 3, 1, 0, 4, 5}) skillValues[i].setForeColor(Label21[i].foreColor());
+    if (sit.code == situation::kThrowInHeader) s_.zonesOpen = true;
+    s_.scene = sit.code == situation::kFreeKick    ? ChanceScene::Wall
+               : sit.code == situation::kHighBall ? ChanceScene::BicycleKick
+               : sit.code == situation::kWing     ? ChanceScene::Wing
+                                                   : ChanceScene::None;
+    view_.ShowChance();
     OpenPlayerChance(g_.career);
-    entryPending_ = true;
-    show();
+    view_.OpenChance(false);
 }
 
-// The penalty won by diving. The skill colours of the last chance stay
-// (the match engine has not greyed them), and the match screen stays
-// visible beneath.
-void ChanceScreen::EnterDivePenalty()
+// The penalty won by diving. The skill marks of the last chance stay (the
+// match engine has not greyed them).
+void ChanceEngine::EnterDivePenalty()
 {
-    situationTitle.setCaption(kDivePenaltyTitle);
-    situationCode = situation::kPenalty;
-    situationText.setCaption(kPenaltyText);
-    Check1.show();
+    Set(ChanceText::Title, kDivePenaltyTitle);
+    s_.code = situation::kPenalty;
+    Set(ChanceText::Text, kPenaltyText);
+    s_.foolShown = true;
     CountDivePenalty(g_.career);
-    Label1[1].setCaption(numText(g_.career.match->chances));
-    HighlightSkill(Skill::SetPieces);
-    EnableZones(true);
-    ShowScene(Scene::None);
-    for (int i : {3, 1, 0, 4, 5}) skillValues[i].setForeColor(Label21[i].foreColor());
+    view_.ShowChanceCount();
+    view_.MarkSkill(Skill::SetPieces, SkillMark::Counts);
+    s_.zonesOpen = true;
+    s_.scene = ChanceScene::None;
+    view_.ShowChance();
     OpenPlayerChance(g_.career);
-    entryPending_ = true;
-    show();
+    view_.OpenChance(true);
 }
 
 }  // namespace quindaro

@@ -39,7 +39,7 @@ MessageBox::MessageBox(Game& g)
 platform::Image& MessageBox::icon(int k)
 {
     platform::Image* icons[] = {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7, &Image8, &Image9};
-    if (k < 1 || k > 9) throw platform::GameError("Form17: no hay imagen " + std::to_string(k));
+    if (k < 1 || k > 9) throw platform::GameError("El mensaje no tiene la imagen " + std::to_string(k));
     return *icons[k - 1];
 }
 

@@ -20,4 +20,11 @@ int PowerAtRelease(double seconds);
 // Twice the distance of the released power from the optimum, 0..50.
 int PowerDeviation(int power);
 
+// The shots taken at the targets of the studio wall or the shot practice,
+// and those that hit.
+struct ShotCount {
+    int hits = 0;
+    int attempts = 0;
+};
+
 }  // namespace quindaro

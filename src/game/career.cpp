@@ -25,6 +25,7 @@
 #include "state/tournaments.h"
 #include "state/training.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 
 namespace quindaro {
 

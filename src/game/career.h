@@ -35,6 +35,7 @@ struct InternationalPoolsState;
 struct LeagueTableState;
 struct BestOfState;
 struct SeasonBreakState;
+struct WorldState;
 
 struct Career {
     // state/player.h
@@ -101,6 +102,9 @@ struct Career {
     // state/news.h
     Part<NewsState> news;                      // the week's news page
     Part<PressState> press;                    // the press screen's statements and report
+
+    // state/world.h
+    Part<WorldState> world;                    // the ten countries' leagues, the league's size, the nation's continent
 
     // Each part at its start value.
     Career();

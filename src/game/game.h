@@ -1,5 +1,5 @@
 #pragma once
-// One run of the program: every screen, the module variables and the
+// One run of the program: every screen, the career, the settings and the
 // services. A test makes a fresh Game on the test host. Every folder
 // includes this; the screens are made at the top (top/game.cpp).
 
@@ -49,7 +49,7 @@ class TournamentScreen;
 // program, through new and loaded games.
 struct Settings {
     bool soundsOff = false;      // the numbered sounds are off
-    double waitAfterChance = 1;  // seconds the game waits after a chance; 1 again whenever the main window loads
+    double waitAfterChance = 1;  // seconds the game waits after a chance; 1 again at «Nueva partida»
 };
 
 class Game {

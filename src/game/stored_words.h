@@ -59,7 +59,7 @@ inline constexpr const char* kNotYetJudged = "Aún sin valorar";
 inline constexpr const char* kNoNationalTeam = "Sin selección";
 
 // The player's part in the match just played (Form2.aufg).
-inline constexpr const char* kLinedUp = "alineado";
+inline constexpr const char* kLinedUp = "titular";
 inline constexpr const char* kOnTheBench = "en el banquillo";
 inline constexpr const char* kInTheStand = "en la tribuna";
 inline constexpr const char* kSubstituted = "sustituido";

@@ -9,17 +9,10 @@
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "state/money.h"
-#include "state/private_life.h"
 
 namespace quindaro {
 
 using platform::Color;
-
-namespace {
-// The smallest and the largest stake the table takes.
-constexpr long long kLeastStake = 1;
-constexpr long long kTableLimit = 100000;
-}  // namespace
 
 CasinoScreen::CasinoScreen(Game& g)
     : Form(g.stage(), "frmcasino"), Text1(*this, "Text1"), Image1(*this, "Image1", 2), Command1(*this, "Command1", 2),
@@ -92,39 +85,40 @@ void CasinoScreen::HideResult()
 
 void CasinoScreen::Image1_Click(int index)
 {
+    const std::string typed = Text1.text();
+    const auto stake = platform::parseDecimal(typed);
+    const BetOutcome bet = PlaceBet(g_, index, stake);
+    using Refusal = BetOutcome::Refusal;
     // One spin a week: the private life's casino door stays shut until the next.
-    if (!g_.career.life->casinoOpen) {
+    if (bet.refusal == Refusal::CasinoShut) {
         ShowMessage(g_, std::string(kOneSpinAWeek), std::string(kOneSpinAWeekTitle), 7);
         return;
     }
     Command2.setCaption("");
-    const std::string typed = Text1.text();
-    const auto stake = platform::parseDecimal(typed);
-    const std::string range =
-        "de " + MoneyText(static_cast<double>(kLeastStake)) + " a " + MoneyText(static_cast<double>(kTableLimit)) + ".";
-    if (!stake) {
-        ShowMessage(g_, "Escribe cuánto quieres apostar: en esta mesa se apuesta " + range, "Sin cantidad", 7);
+    const std::string least = MoneyText(static_cast<double>(kLeastStake));
+    const std::string most = MoneyText(static_cast<double>(kTableLimit));
+    switch (bet.refusal) {
+    case Refusal::NoStake:
+        ShowMessage(g_, "Escribe cuánto quieres apostar: en esta mesa se apuesta de " + least + " a " + most + ".",
+                    "Sin cantidad", 7);
         Text1.setText("");
         return;
-    }
-    if (*stake < static_cast<double>(kLeastStake)) {
-        ShowMessage(g_, "La apuesta mínima es de " + MoneyText(static_cast<double>(kLeastStake)) + ".", "Apuesta demasiado baja",
-                    7);
+    case Refusal::TooLow:
+        ShowMessage(g_, "La apuesta mínima es de " + least + ".", "Apuesta demasiado baja", 7);
         return;
-    }
-    if (*stake > static_cast<double>(kTableLimit)) {
-        ShowMessage(g_, "La apuesta máxima en esta mesa es de " + MoneyText(static_cast<double>(kTableLimit)) + ".",
-                    "Apuesta demasiado alta", 7);
+    case Refusal::TooHigh:
+        ShowMessage(g_, "La apuesta máxima en esta mesa es de " + most + ".", "Apuesta demasiado alta", 7);
         Text1.setText(platform::numText(kTableLimit));
         return;
-    }
-    // The whole balance may be staked.
-    if (const double bank = g_.career.money->bank; bank < *stake) {
-        ShowMessage(g_, TooLittleMoney("Quieres apostar", *stake, bank), std::string(kTooLittleMoneyTitle), 7);
+    case Refusal::TooLittleMoney:
+        ShowMessage(g_, TooLittleMoney("Quieres apostar", *stake, g_.career.money->bank),
+                    std::string(kTooLittleMoneyTitle), 7);
         return;
+    case Refusal::CasinoShut:
+    case Refusal::None: break;
     }
 
-    const Spin spin = SpinRoulette(g_, index, *stake);
+    const Spin& spin = bet.spin;
     Label1[1].show();
     Command2.show();
     hint.hide();

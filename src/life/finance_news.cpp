@@ -108,7 +108,7 @@ constexpr FinanceRow kFinanceNewsTable[] = {
      "Llevas a tu esposa a cenar a un restaurante de lujo. Está encantada. La cuenta ronda los 1.000 €.", false, "",
      Amount::None, 0, 1, 27, false},
     {10, When::SingleBankFrom7000,
-     "Tu ritmo de vida pasa factura a tu cuenta: te cuesta 7.000 €. ¡Deberías buscarte una esposa!",
+     "Tanta vida de soltero te pasa factura: te cuesta 7.000 €. ¡Deberías buscarte una esposa!",
      false, "", Amount::Fixed, -7000, 0, 0, false},
     {11, When::BankFrom20000UpTo22, "Un amigo te hace la declaración de la renta. Te cuesta 10.000 €.", false, "",
      Amount::FixedWhole, -10000, 0, 0, false},

@@ -39,7 +39,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
     case 3:
         return {name + ", " + club + " no es uno de los grandes de Europa. ¿Te gustaría jugar en el "
                 "extranjero?",
-                "No necesito jugar en el extranjero. Para mí es importante jugar en un ambiente favorable, y eso lo "
+                "No necesito jugar en el extranjero. Para mí lo importante es jugar a gusto, y eso lo "
                 "tengo en " + club + ".",
                 "Por supuesto que estoy contento con mi equipo actual. Pero jugar en un grande de Europa es el sueño "
                 "de todo jugador."};
@@ -55,7 +55,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
     case 6:
         return {"Esta temporada los árbitros no están haciendo un buen trabajo. ¿Qué opinas de la actuación del "
                 "árbitro de hoy?",
-                "Los árbitros solo hacen su trabajo; hacen lo mejor que pueden.",
+                "Los árbitros hacen su trabajo lo mejor que pueden.",
                 "Estoy harto de los grandes errores de los árbitros."};
     case 7:
         return {f.fans >= 5 ? "Eres uno de los jugadores favoritos de los aficionados " + ofClub +
@@ -129,13 +129,22 @@ void AnswerInterview(Game& g, int answer)
     }
 }
 
-void JudgeWallShots(Game& g, long long hits)
+WallVerdict JudgeWallShots(Game& g, const ShotCount& shots)
 {
+    WallVerdict verdict;
+    verdict.next = shots.attempts < kShotsPerWallTarget ? WallTarget::Lower
+                   : shots.attempts < kWallShots        ? WallTarget::Upper
+                                                        : WallTarget::None;
+    if (shots.attempts != kWallShots) return verdict;
+    const int hits = shots.hits;
     auto& record = *g.career.record;
     const int change = hits <= 1 ? -1 : hits == 2 ? 0 : hits == 6 ? 2 : 1;
     record.nationalCoach += change;
     record.fans += change;
     if (hits != 1) record.coach += change;
+    verdict.judged = true;
+    verdict.praised = hits > 2;
+    return verdict;
 }
 
 }  // namespace quindaro

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "frame/shot_power.h"
+
 namespace quindaro {
 
 class Game;
@@ -35,8 +37,19 @@ PutQuestion PutInterviewQuestion(Game& g, int round);
 // the second.
 void AnswerInterview(Game& g, int answer);
 
-// The wall's six shots, `hits` of them on target: the ratings move by how
-// many.
-void JudgeWallShots(Game& g, long long hits);
+// The wall takes three shots at its lower target, then three at its upper.
+inline constexpr int kShotsPerWallTarget = 3;
+inline constexpr int kWallShots = 2 * kShotsPerWallTarget;
+enum class WallTarget { Lower, Upper, None };
+
+// What the wall says after a shot.
+struct WallVerdict {
+    WallTarget next = WallTarget::Lower;  // the target open for the next shot
+    bool judged = false;   // the sixth shot is in: the ratings have moved
+    bool praised = false;  // judged with more than two hits
+};
+// After a shot at the wall, counted in `shots`: the target open next, and
+// at the sixth the verdict, the ratings moving by how many hit.
+WallVerdict JudgeWallShots(Game& g, const ShotCount& shots);
 
 }  // namespace quindaro

@@ -29,11 +29,7 @@ void WriteSigningNews(Game& g)
     ShowNews(g);
 }
 
-NewsState& News(Game& g)
-{
-    g.newsPage.object().ensureLoaded();
-    return *g.career.news;
-}
+NewsState& News(Game& g) { return *g.career.news; }
 
 NewsState NewsBeforeTheSetUp()
 {

@@ -8,8 +8,8 @@ namespace quindaro {
 
 class Game;
 
-// The news as they stand, the news page loaded. The set-up starts a
-// career's news with the signing of its player.
+// The news as they stand. The set-up starts a career's news with the
+// signing of its player.
 NewsState& News(Game& g);
 // The news before a career is set up: the page's own titles.
 NewsState NewsBeforeTheSetUp();

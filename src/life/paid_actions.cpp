@@ -64,7 +64,7 @@ const CelebrityAdviser CelebrityAdviserTable[5] = {
      "Sus historias de chilenas fantásticas te motivan. (Bonificación de entrenamiento +2)",
      "Ya sabías también que el balón es redondo y que los partidos duran 90 minutos."},
     {"Bruno «Capitán Roca» Ferrocal", 15000, 0.4, 2,
-     "La gran experiencia del Capitán Roca es de mucha ayuda para ti (y lo básico ya está cubierto). "
+     "La gran experiencia del Capitán Roca te ayuda mucho, ahora que ya dominas lo básico. "
      "(Bonificación de entrenamiento +2)",
      "Vaya. ¡Ya sabías que el líbero, de ser posible, no debe meter goles en su propia portería!"},
     {"Anselmo Tarrazuela", 20000, 0.4, 3,

@@ -1,11 +1,13 @@
 #include "life/private_life.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "game/game.h"
 #include "platform/text.h"
 #include "state/money.h"
 #include "state/private_life.h"
+#include "state/profile.h"
 #include "state/score.h"
 #include "training/career_score.h"
 
@@ -35,10 +37,22 @@ std::string_view MoodWord(std::int16_t mood)
     return mood >= 0 && mood <= 7 ? kMoodWords[static_cast<std::size_t>(mood) + 1] : kMoodWords[0];
 }
 
+void SetPlayerAge(Game& g, int age)
+{
+    g.career.profile->age = age;
+    g.career.lifeCopy->age = age;
+}
+
 void SetPartnerMood(PrivateLifeState& life)
 {
     if (!life.married || life.satisfaction < 0) return;
     life.mood = life.satisfaction > 7 ? std::int16_t{7} : life.satisfaction;
+}
+
+void SettleSatisfaction(PrivateLifeState& life)
+{
+    life.satisfaction = std::clamp<std::int16_t>(life.satisfaction, 0, kMostSatisfaction);
+    SetPartnerMood(life);
 }
 
 void TickPrivateCoach(PrivateLifeState& life, bool ticked)

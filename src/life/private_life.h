@@ -46,6 +46,16 @@ std::string_view MoodWord(std::int16_t mood);
 // a single player's mood stays as it is).
 void SetPartnerMood(PrivateLifeState& life);
 
+// The player's age, in years: his own and the private card's copy of it
+// (at the career's start and at each birthday).
+void SetPlayerAge(Game& g, int age);
+
+// The partner's satisfaction goes no higher than 8.
+inline constexpr std::int16_t kMostSatisfaction = 8;
+// Opening the private life: the satisfaction back into 0..8, and the
+// partner's mood after it.
+void SettleSatisfaction(PrivateLifeState& life);
+
 // Ticking or unticking the private coach's box.
 void TickPrivateCoach(PrivateLifeState& life, bool ticked);
 // The player hires the private coach or lets him go: a change of the

@@ -189,8 +189,6 @@ void PrivateLifeScreen::designPictures()
 
 void PrivateLifeScreen::Form_Load()
 {
-    // A fresh screen takes the player's age.
-    g_.career.lifeCopy->age = g_.career.profile->age;
     ShowAge();
 }
 

@@ -25,6 +25,22 @@ constexpr Step kSteps[ShareDepotState::kShares] = {{300, 1, 1000}, {400, 3, 1000
 
 std::size_t At(int share) { return static_cast<std::size_t>(share); }
 
+// An order within the limits, in whole shares; else why it is refused.
+OrderOutcome SizeOrder(std::optional<double> typed)
+{
+    OrderOutcome o;
+    if (!typed) {
+        o.order = Order::NoCount;
+    } else if (*typed < static_cast<double>(kLeastOrder)) {
+        o.order = Order::TooSmall;
+    } else if (*typed > static_cast<double>(kLargestOrder)) {
+        o.order = Order::TooLarge;
+    } else {
+        o.count = std::floor(*typed);
+    }
+    return o;
+}
+
 }  // namespace
 
 double SharesCost(const ShareDepotState& d, int share, double count) { return d.price[At(share)] * count; }
@@ -59,9 +75,23 @@ Order SellShares(ShareDepotState& d, int share, double count)
     return Order::Done;
 }
 
-Order BuyShares(Game& g, int share, double count) { return BuyShares(*g.career.depot, share, count); }
+OrderOutcome BuyShares(Game& g, int share, std::optional<double> typed)
+{
+    ShareDepotState& d = *g.career.depot;
+    OrderOutcome o = SizeOrder(typed);
+    if (o.order == Order::TooLarge) {
+        o.moneyStopsFirst = !(std::floor(SharesCost(d, share, static_cast<double>(kLargestOrder))) < d.cash);
+    }
+    if (o.order == Order::Done) o.order = BuyShares(d, share, o.count);
+    return o;
+}
 
-Order SellShares(Game& g, int share, double count) { return SellShares(*g.career.depot, share, count); }
+OrderOutcome SellShares(Game& g, int share, std::optional<double> typed)
+{
+    OrderOutcome o = SizeOrder(typed);
+    if (o.order == Order::Done) o.order = SellShares(*g.career.depot, share, o.count);
+    return o;
+}
 
 void OpenDepot(Game& g)
 {

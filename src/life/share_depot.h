@@ -3,13 +3,36 @@
 // move money between the depot's cash and the shares' value while it is
 // open (Career::depot); closing it books both into the money.
 
+#include <optional>
+
 namespace quindaro {
 
 class Game;
 struct ShareDepotState;
 
+// The fewest and the most shares one order may move.
+inline constexpr long long kLeastOrder = 1;
+inline constexpr long long kLargestOrder = 1000000;
+
 // What became of an order.
-enum class Order { Done, TooManyHeld, TooLittleMoney, TooFewHeld };
+enum class Order {
+    Done,
+    NoCount,        // no number of shares was given
+    TooSmall,       // fewer than kLeastOrder shares
+    TooLarge,       // more than kLargestOrder shares
+    TooManyHeld,    // the holding would pass kMostSharesHeld
+    TooLittleMoney, // the cost would not stay below the cash
+    TooFewHeld,     // more sold than held
+};
+
+// An order the player gave, and what became of it.
+struct OrderOutcome {
+    Order order = Order::Done;
+    double count = 0;  // the whole shares ordered, once within the limits
+    // A purchase over the largest order whose cash would not pay for the
+    // largest order either: the money stops him before the limit does.
+    bool moneyStopsFirst = false;
+};
 
 // What `count` shares of `share` cost at this week's price.
 double SharesCost(const ShareDepotState& d, int share, double count);
@@ -21,9 +44,12 @@ double MostSharesBought(const ShareDepotState& d, int share);
 // A refused order changes nothing.
 Order BuyShares(ShareDepotState& d, int share, double count);
 Order SellShares(ShareDepotState& d, int share, double count);
-// The same on the career's open depot.
-Order BuyShares(Game& g, int share, double count);
-Order SellShares(Game& g, int share, double count);
+// The player orders `typed` shares of `share` (none when he gave no number)
+// on the career's open depot: an order moves kLeastOrder..kLargestOrder
+// shares, the whole ones of what was typed; then it is bought or sold as
+// above.
+OrderOutcome BuyShares(Game& g, int share, std::optional<double> typed);
+OrderOutcome SellShares(Game& g, int share, std::optional<double> typed);
 
 // The depot opens: its cash and the shares' value are the money's.
 void OpenDepot(Game& g);

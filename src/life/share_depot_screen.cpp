@@ -1,7 +1,5 @@
 #include "life/share_depot_screen.h"
 
-#include <cmath>
-
 #include "frame/field_layout.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
@@ -32,9 +30,6 @@ constexpr Share kShares[ShareDepotState::kShares] = {
     {12, "DDM", 11, "Finanzas"},
     {14, "MMW", 13, "Automoción"},
 };
-// The fewest and the most shares one order may move.
-constexpr long long kMinOrder = 1;
-constexpr double kMaxOrder = 1000000;
 
 // The columns of the four shares, left to right.
 constexpr int kColumnX = 260;
@@ -134,44 +129,45 @@ std::string ShareDepotScreen::MoneyBuys(int index)
            platform::countedAmount(static_cast<long long>(most), platform::nouns::kShare) + ".";
 }
 
-bool ShareDepotScreen::ReadAmount(int index, double& shares, bool buying)
+bool ShareDepotScreen::SizeRefused(int index, const OrderOutcome& order)
 {
     // Each refusal names its limit; the box shows what may be typed.
-    const auto typed = platform::parseDecimal(Text1[index].text());
-    if (typed && *typed >= static_cast<double>(kMinOrder) && *typed <= kMaxOrder) {
-        shares = std::floor(*typed);
-        return true;
-    }
-    const std::string most = platform::countedAmount(static_cast<long long>(kMaxOrder), platform::nouns::kShare);
-    if (!typed) {
+    switch (order.order) {
+    case Order::NoCount:
         ShowMessage(g_,
-                    "Escribe cuántas acciones quieres comprar o vender: de " + platform::amountText(kMinOrder) +
-                        " a " + platform::amountText(static_cast<long long>(kMaxOrder)) + " de una vez.",
+                    "Escribe cuántas acciones quieres comprar o vender: de " + platform::amountText(kLeastOrder) +
+                        " a " + platform::amountText(kLargestOrder) + " de una vez.",
                     "Sin cantidad", 7);
-    } else if (*typed < static_cast<double>(kMinOrder)) {
+        break;
+    case Order::TooSmall:
         ShowMessage(g_,
-                    "Tienes que comprar o vender al menos " + platform::counted(kMinOrder, platform::nouns::kShare) +
+                    "Tienes que comprar o vender al menos " + platform::counted(kLeastOrder, platform::nouns::kShare) +
                         ".",
                     "Cantidad no válida", 7);
-    } else {
-        // Said only where the money, not the order's limit, is what stops him.
-        const ShareDepotState& d = *g_.career.depot;
-        const bool moneyStops = !(std::floor(SharesCost(d, index, kMaxOrder)) < d.cash);
-        const std::string buys = buying && moneyStops ? MoneyBuys(index) : "";
+        break;
+    case Order::TooLarge: {
+        const std::string most = platform::countedAmount(kLargestOrder, platform::nouns::kShare);
+        const std::string buys = order.moneyStopsFirst ? MoneyBuys(index) : "";
         ShowMessage(g_, "Puedes comprar o vender como máximo " + most + " de una vez." + buys, "Orden demasiado grande",
                     7);
+        break;
     }
-    Text1[index].setText(typed && *typed > kMaxOrder ? numText(kMaxOrder) : "0");
-    return false;
+    case Order::Done:
+    case Order::TooManyHeld:
+    case Order::TooLittleMoney:
+    case Order::TooFewHeld: return false;
+    }
+    Text1[index].setText(order.order == Order::TooLarge ? numText(kLargestOrder) : "0");
+    return true;
 }
 
 void ShareDepotScreen::Command1_Click(int index)
 {
-    double n = 0;
-    if (!ReadAmount(index, n, true)) return;
     const ShareDepotState& d = *g_.career.depot;
     const double held = d.held[static_cast<std::size_t>(index)];
-    switch (BuyShares(g_, index, n)) {
+    const OrderOutcome order = BuyShares(g_, index, platform::parseDecimal(Text1[index].text()));
+    if (SizeRefused(index, order)) return;
+    switch (order.order) {
     case Order::TooManyHeld:
         ShowMessage(g_,
                     "Puedes tener como máximo " +
@@ -181,11 +177,14 @@ void ShareDepotScreen::Command1_Click(int index)
                     "Demasiadas acciones", 7);
         return;
     case Order::TooLittleMoney: {
-        ShowMessage(g_, TooLittleMoney("Esta compra cuesta", SharesCost(d, index, n), d.cash) + MoneyBuys(index),
+        ShowMessage(g_, TooLittleMoney("Esta compra cuesta", SharesCost(d, index, order.count), d.cash) + MoneyBuys(index),
                     std::string(kTooLittleMoneyTitle), 7);
         return;
     }
     case Order::Done:
+    case Order::NoCount:
+    case Order::TooSmall:
+    case Order::TooLarge:
     case Order::TooFewHeld: break;
     }
     ShowDepot();
@@ -193,10 +192,10 @@ void ShareDepotScreen::Command1_Click(int index)
 
 void ShareDepotScreen::Command2_Click(int index)
 {
-    double n = 0;
-    if (!ReadAmount(index, n, false)) return;
     const int held = g_.career.depot->held[static_cast<std::size_t>(index)];
-    if (SellShares(g_, index, n) == Order::TooFewHeld) {
+    const OrderOutcome order = SellShares(g_, index, platform::parseDecimal(Text1[index].text()));
+    if (SizeRefused(index, order)) return;
+    if (order.order == Order::TooFewHeld) {
         const std::string company = std::string(kShares[index].name);
         if (held <= 0) {
             ShowMessage(g_, "No tienes acciones de " + company + ".", "Sin acciones", 7);

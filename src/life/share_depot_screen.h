@@ -10,6 +10,7 @@
 namespace quindaro {
 
 class Game;
+struct OrderOutcome;
 
 class ShareDepotScreen : public platform::Form {
 public:
@@ -40,10 +41,9 @@ protected:
     void Form_KeyPress(int keyAscii) override;
 
 private:
-    // The whole shares typed into box i, or nothing after a message that
-    // names the limit the amount crossed; a buyer over one order's limit
-    // reads what his money buys too.
-    bool ReadAmount(int index, double& shares, bool buying);
+    // True after a message that names the limit an order's size crossed;
+    // a buyer stopped by his money before the limit reads what it buys too.
+    bool SizeRefused(int index, const OrderOutcome& order);
     // What the cash buys of share i, as a sentence after a refusal.
     std::string MoneyBuys(int index);
     Game& g_;

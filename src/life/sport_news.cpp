@@ -23,6 +23,7 @@
 #include "state/record.h"
 #include "state/training.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "training/skills.h"
 #include "training/training.h"
 
@@ -104,7 +105,7 @@ constexpr SportRow kSportNewsTable[] = {
      "entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {4, When::AgeFrom23,
-     "Apareces entre los máximos goleadores de Primera División. Tu motivación aumenta. (Bonificación de "
+     "Apareces entre los máximos goleadores de la liga. Tu motivación aumenta. (Bonificación de "
      "entrenamiento +1)",
      Insert::None, "", Effect::TrainingBonus},
     {5, When::AvailablePlayed, kInjured, Insert::Weeks, ")", Effect::ShortInjury},
@@ -150,8 +151,8 @@ public:
         switch (when) {
         case When::Always: return true;
         case When::MidSeasonPlayed:
-            return available() && played() && g_.career.week->matchday > calendar::RoundStart(g_.session.lastTeamIndex, 0) &&
-                   g_.career.week->matchday != calendar::RoundStart(g_.session.lastTeamIndex, 1);
+            return available() && played() && g_.career.week->matchday > calendar::RoundStart(g_.career.world->lastClubRow, 0) &&
+                   g_.career.week->matchday != calendar::RoundStart(g_.career.world->lastClubRow, 1);
         case When::SecondDrawOne: return roundHalfEven(second()) == 1;
         case When::AgeUpTo22: return age() <= 22;
         case When::AgeFrom23: return age() >= 23;
@@ -186,7 +187,7 @@ public:
     // strength order, never his own.
     std::string otherClub()
     {
-        const int last = g_.session.lastTeamIndex;
+        const int last = g_.career.world->lastClubRow;
         int k = last > 0 ? static_cast<int>(roundHalfEven(static_cast<double>(g_.career.week->matchday) / last)) : 0;
         if (entry(k) == g_.career.profile->club) k = k < last ? k + 1 : k - 1;
         return entry(k);

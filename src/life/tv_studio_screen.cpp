@@ -3,9 +3,7 @@
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
-#include "frame/sound_service.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "life/press_screen.h"
 
 namespace quindaro {
@@ -15,7 +13,8 @@ TvStudioScreen::TvStudioScreen(Game& g)
       guestFrame(*this, "guestFrame"), Image1(*this, "Image1", {0, 1, 5}), Frame1(*this, "Frame1"), hits(*this, "treffer"),
       attempts(*this, "Versuche"), shotResult(*this, "ere"), Label21(*this, "Label21", {1, 2, 3, 4}), Image9(*this, "Image9"),
       Image8(*this, "Image8"), shotPower(*this, "schu"), Timer1(*this, "Timer1"),
-      card(*this, "card"), bar(g, shotPower, Image8, 1), g_(g)
+      card(*this, "card"), bar(g, shotPower, Image8, 1),
+      wall(g, bar, {hits, attempts, Label21, Image9, Image8, shotResult}), g_(g)
 {
     Command1.onClick = [this](int i) { Command1_Click(i); };
     Image1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { Image1_MouseDown(i); };
@@ -58,25 +57,28 @@ void TvStudioScreen::design()
     // right of the studio screen (right edge x 590), clear of the stage's
     // edge, level with the screen's top and above the microphone (top y
     // 484), the power bar 3 pixels inside it.
-    constexpr int wall = 594, top = 130, wallWidth = 424, wallHeight = 346;
-    constexpr int bar = wall + 3;
-    Frame1.move(wall, top, wallWidth, wallHeight);
+    constexpr int left = 594, top = 130, wallWidth = 424, wallHeight = 346;
+    constexpr int bar = left + 3;
+    Frame1.move(left, top, wallWidth, wallHeight);
     Frame1.setBackColor(colors::kFrame);  // a dark ground for its white texts
-    // Hits before attempts, as on the shot practice.
-    layout::label(Label21[4], wall + 16, top + 10, 120, "Aciertos", 12, true, colors::kWhite);
-    layout::label(hits, wall + 136, top + 10, 50, "0", 12, true, colors::kWhite);
-    layout::label(Label21[3], wall + 216, top + 10, 120, "Intentos", 12, true, colors::kWhite);
-    layout::label(attempts, wall + 336, top + 10, 50, "0", 12, true, colors::kWhite);
-    Image1[0].move(wall + 164, top + 38, 96, 96);
-    Image1[1].move(wall + 164, top + 142, 96, 96);
+    // Hits before attempts in a row, as the shot practice has them.
+    wall.layOut({.hitsLeft = left + 16,
+                 .hitsTop = top + 10,
+                 .attemptsLeft = left + 216,
+                 .attemptsTop = top + 10,
+                 .counterWidth = 120,
+                 .numberOffset = 120,
+                 .numberWidth = 50,
+                 .shotLeft = left + 16,
+                 .shotTop = top + 244,
+                 .barLeft = bar,
+                 .barTop = top + 268,
+                 .optimumTop = top + 288,
+                 .captionColour = colors::kWhite});
+    Image1[0].move(left + 164, top + 38, 96, 96);
+    Image1[1].move(left + 164, top + 142, 96, 96);
     for (int i = 0; i < 2; ++i) Image1[i].setPicture(std::string(pic::kShotTarget.file));
-    layout::label(Label21[1], wall + 16, top + 244, 100, "Tiro", 12, true, colors::kWhite);
-    Image9.move(bar, top + 268, pic::kBarFrame.width, pic::kBarFrame.height);
-    Image9.setPicture(std::string(pic::kBarFrame.file));
-    Image8.move(bar, top + 268, 1, pic::kBar.height);
-    Image8.setPicture(std::string(pic::kBar.file));
-    layout::label(Label21[2], bar + 3125 / 15 - 30, top + 288, 80, "Óptimo", 11, true, colors::kWhite);
-    layout::label(shotResult, wall + 16, top + 314, 400, "", 13, true, colors::kWhite, 26);
+    layout::label(shotResult, left + 16, top + 314, 400, "", 13, true, colors::kWhite, 26);
     shotPower.setMin(1);
     shotPower.setMax(50);
     shotPower.hide();
@@ -102,8 +104,7 @@ void TvStudioScreen::Open()
 {
     // However the studio was left, the interview starts afresh.
     questionCounter = 0;
-    hits.setCaption("0");
-    attempts.setCaption("0");
+    wall.reset();
     ShowWall(false);
     Command1[2].hide();
 }
@@ -142,8 +143,7 @@ void TvStudioScreen::Command1_Click(int index)
     } else if (index == 2) {
         Command1[2].hide();
         questionCounter = 0;
-        hits.setCaption("0");
-        attempts.setCaption("0");
+        wall.reset();
         ShowWall(false);
         g_.pressScreen->show();
     }
@@ -168,26 +168,13 @@ void TvStudioScreen::Image1_MouseDown(int index)
 void TvStudioScreen::Image1_MouseUp(int index)
 {
     if ((index != 0 && index != 1) || !bar.charging()) return;
-    attempts.setCaption(std::to_string(floorOf(attempts) + 1));
-    if (bar.release()) {
-        shotResult.setCaption("¡Acierto!");
-        RequestSound(g_, 29);
-        hits.setCaption(std::to_string(floorOf(hits) + 1));
-    } else {
-        shotResult.setCaption("¡Fuera!");
-    }
-    const long long shots = floorOf(attempts);
-    if (shots == 3) {
-        Image1[1].setEnabled(false);
-        Image1[0].setEnabled(true);
-    }
-    if (shots == 6) {
-        Image1[0].setEnabled(false);
-        Image1[1].setEnabled(false);
-        const long long h = floorOf(hits);
-        JudgeWallShots(g_, h);
-        shotResult.setCaption(h <= 2 ? "Muchas gracias, y más suerte la próxima vez."
-                              : "Muchas gracias por tu excelente actuación.");
+    wall.shoot();
+    const WallVerdict verdict = JudgeWallShots(g_, wall.count());
+    Image1[1].setEnabled(verdict.next == WallTarget::Lower);
+    Image1[0].setEnabled(verdict.next == WallTarget::Upper);
+    if (verdict.judged) {
+        shotResult.setCaption(verdict.praised ? "Muchas gracias por tu excelente actuación."
+                                              : "Muchas gracias, y más suerte la próxima vez.");
         Command1[2].setEnabled(true);
     }
 }

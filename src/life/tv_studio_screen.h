@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "frame/shot_panel.h"
 #include "frame/shot_power_bar.h"
 #include "life/interview.h"
 #include "platform/form.h"
@@ -37,6 +38,8 @@ public:
     // screen: drawn only while one of them has a text.
     platform::Shape card;
     ShotPowerBar bar;
+    // The wall's counters and bar, counting its shots.
+    ShotPanel wall;
 
     int questionCounter = 0;  // answers given in this interview
     int lastQuestion = -1;    // the question last put

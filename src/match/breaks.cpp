@@ -29,7 +29,7 @@ void MatchEngine::ResumeAfterHalfTime()
 {
     view_.HideShootOutVerdict();
     Whistle();
-    g_.career.match->periodEnd = 70;
+    g_.career.match->periodEnd = period::kToMinute70;
     view_.ShowMatch(true);
     PlayMinutes();
 }
@@ -44,7 +44,7 @@ void MatchEngine::ResumeFinalPhase()
 void MatchEngine::PlayExtraTime()
 {
     Whistle();
-    g_.career.match->periodEnd = 30;
+    g_.career.match->periodEnd = period::kExtraTime;
     g_.career.sheet->extraTime = true;
     view_.ShowSheet();
     g_.career.match->nextMinute = 1;

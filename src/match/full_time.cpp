@@ -46,7 +46,7 @@ void MatchEngine::StartExtraTime(bool hideMatch, int twips)
 {
     if (hideMatch) view_.ShowMatch(false);
     ShowBreak(MatchSheetState::Break::ExtraTime);
-    g_.career.match->periodEnd = 30;
+    g_.career.match->periodEnd = period::kExtraTime;
     SetMinuteTwips(twips);
     g_.career.match->nextMinute = 1;
 }
@@ -117,7 +117,7 @@ void MatchEngine::BreakForSecondLeg()
 {
     g_.career.match->secondLegsDue = g_.career.match->secondLegsDue.value_or(0) - 1;
     ShowBreak(MatchSheetState::Break::SecondLeg);
-    g_.career.match->periodEnd = 45;
+    g_.career.match->periodEnd = period::kFirstHalf;
     SetMinuteTwips(bar::kFreshMatch);
     g_.career.match->nextMinute = 1;
 }

@@ -72,7 +72,7 @@ void MatchEngine::HalfTimeStep()
 
 void MatchEngine::Minute70Step()
 {
-    g_.career.match->periodEnd = 90;
+    g_.career.match->periodEnd = period::kFullTime;
     const LineUpStatus status = g_.career.sheet->lineUp;
     for (auto other : kNotOnTheBench) {
         if (status == other) {

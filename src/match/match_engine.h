@@ -28,6 +28,16 @@ inline constexpr int kFullTime = 90 * kTwipsPerMinute;   // 11070
 inline constexpr int kExtraTime = 30 * kTwipsPerMinute;  // 3690
 }  // namespace bar
 
+// The last minute of each stretch the minute loop plays: the first half,
+// the second half to minute 70 (where a benched player may come on), the
+// last twenty minutes, and extra time counted from its own start.
+namespace period {
+inline constexpr int kFirstHalf = 45;
+inline constexpr int kToMinute70 = 70;
+inline constexpr int kFullTime = 90;
+inline constexpr int kExtraTime = 30;
+}  // namespace period
+
 // "Jugar", and every resumption: plays minutes until something needs the
 // player or the clock.
 void PlayMinutes(Game& g, MatchView& view);
@@ -66,6 +76,9 @@ public:
 private:
     // Steps of PlayMinutes.
     void KickOffStep(int& homeBonus);
+    // The week's kick-off, once a match whether the sounds are on or off:
+    // the club takes the field. True when this was the kick-off.
+    bool KickOff();
     // The incident roll of a minute; true when it ended the call (the dive
     // penalty has opened the chance screen).
     bool RollIncident();

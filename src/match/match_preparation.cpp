@@ -38,9 +38,10 @@ void ChooseSeasonStart(Career& c)
     if (c.week->matchday != 0) return;
     c.cycle->fixtureShift = 1;
     auto& next = c.cups->seasonStart;
-    const bool cupOver = next == CupsState::Start::AfterClubCup;
-    next = CupsState::Start::NextWeek;
-    if (!cupOver) {
+    // Once the club cup is over it is not offered again before the season's
+    // next start.
+    if (next != CupsState::Start::AfterClubCup) {
+        next = CupsState::Start::NextWeek;
         if (c.runs->european != EuropeanRun::NotQualified) return;
         const auto& table = c.leagueTable->tableClubs;
         const std::string& club = c.nextMatch->ownSide;

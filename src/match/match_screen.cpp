@@ -82,7 +82,7 @@ constexpr MoodPlace kMoodPlaces[7] = {
 };
 
 constexpr const char* kNextWeek = "Empezar la próxima semana";
-constexpr const char* kSpectatorShown = "en la grada";
+constexpr const char* kSpectatorShown = words::kInTheStand;
 constexpr const char* kFinalWhistle = "Final del partido";
 // After a shoot-out the score on the board has the penalties in it.
 constexpr const char* kFinalAfterPenalties = "Final del partido (tras la tanda de penaltis)";
@@ -175,7 +175,7 @@ void MatchScreen::ShowWhatIsKnown()
 platform::Image& MatchScreen::MoodImage(int k)
 {
     platform::Image* pictures[7] = {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7};
-    if (k < 1 || k > 7) throw platform::GameError("Índice fuera de rango: Form2.Image" + std::to_string(k));
+    if (k < 1 || k > 7) throw platform::GameError("La pantalla del partido no tiene la imagen de ánimo " + std::to_string(k));
     return *pictures[k - 1];
 }
 
@@ -350,19 +350,12 @@ void MatchScreen::TellIncident(const std::string& text, const std::string& title
     ShowMessage(g_, text, title, picture);
 }
 
-void MatchScreen::RestChanceMarks()
-{
-    auto& chanceScreen = *g_.chanceScreen;
-    for (int i = 0; i <= 6; ++i) {
-        chanceScreen.skillValues[i].setForeColor(colors::kMuted);
-        chanceScreen.Label21[i].setForeColor(colors::kMuted);
-    }
-}
+void MatchScreen::RestChanceMarks() { g_.chanceScreen->MuteSkillMarks(); }
 
 void MatchScreen::HandOverChance(int situation)
 {
     auto& chanceScreen = *g_.chanceScreen;
-    chanceScreen.Label1[1].setCaption(platform::numText(g_.career.match->chances));
+    chanceScreen.ShowChanceCount();
     chanceScreen.EnterSituation(situation);
 }
 

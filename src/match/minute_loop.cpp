@@ -16,11 +16,22 @@ namespace quindaro {
 
 using platform::floorInt;
 
+namespace {
+// A strong side is held back in the league: a point of handicap from a
+// strength of 58, and one more for every 4 points above it.
+constexpr long long kHandicapFrom = 58;
+constexpr double kHandicapStep = 4.0;
+// The home side's bonus to its strength when a chance's side is drawn.
+constexpr int kHomeBonus = 5;
+// A chance comes in one minute out of ten.
+constexpr double kChanceAMinute = 0.1;
+}  // namespace
+
 int LeagueHandicap(MatchKind kind, double ownStrength)
 {
     const long long s = floorInt(ownStrength);
-    if (kind != MatchKind::League || s < 58) return 0;
-    return static_cast<int>(floorInt((s - 58) / 4.0) + 1);
+    if (kind != MatchKind::League || s < kHandicapFrom) return 0;
+    return static_cast<int>(floorInt(static_cast<double>(s - kHandicapFrom) / kHandicapStep) + 1);
 }
 
 bool OwnSideChance(double ownStrength, double opponentStrength, int homeBonus, int handicap, double r1, double r2)
@@ -63,19 +74,22 @@ void MatchEngine::PlayMinutes()
     DispatchAfterLoop();
 }
 
+bool MatchEngine::KickOff()
+{
+    MatchState& match = *g_.career.match;
+    if (match.kickoffDone >= 1) return false;
+    g_.career.nextMatch->ownSide = g_.career.profile->club;
+    match.kickoffDone = static_cast<std::int16_t>(match.kickoffDone + 1);
+    return true;
+}
+
 void MatchEngine::KickOffStep(int& homeBonus)
 {
-    if (g_.career.match->kickoffDone < 1) {
-        g_.career.nextMatch->ownSide = g_.career.profile->club;
-        if (g_.soundOn()) {
-            RequestSound(g_, 1);
-            g_.career.match->kickoffDone = static_cast<std::int16_t>(g_.career.match->kickoffDone + 1);
-        }
-    }
+    if (KickOff()) RequestSound(g_, 1);  // the kick-off whistle
     view_.ShowNextWeek(false);
     view_.HideChanceButtons();
-    homeBonus = g_.career.sheet->venue == SheetVenue::Home ? 5 : 0;
-    if (g_.career.match->minuteTwips == bar::kFreshMatch) g_.career.match->periodEnd = 45;
+    homeBonus = g_.career.sheet->venue == SheetVenue::Home ? kHomeBonus : 0;
+    if (g_.career.match->minuteTwips == bar::kFreshMatch) g_.career.match->periodEnd = period::kFirstHalf;
     view_.ShowKickOff(false);
 }
 
@@ -83,7 +97,7 @@ bool MatchEngine::RollChance()
 {
     auto& random = g_.random();
     random.randomize();
-    return floorInt(random.next() + 0.1) == 1;
+    return floorInt(random.next() + kChanceAMinute) == 1;
 }
 
 void MatchEngine::MarkChance(int homeBonus)
@@ -104,11 +118,11 @@ void MatchEngine::MarkChance(int homeBonus)
 
 void MatchEngine::DispatchAfterLoop()
 {
-    const bool extraTimeOver = g_.career.match->periodEnd == 30 && g_.career.sheet->extraTime;
+    const bool extraTimeOver = g_.career.match->periodEnd == period::kExtraTime && g_.career.sheet->extraTime;
     const int twips = g_.career.match->minuteTwips;
     if (twips == bar::kHalfTime) {
         HalfTimeStep();
-    } else if (g_.career.match->periodEnd == 70) {
+    } else if (g_.career.match->periodEnd == period::kToMinute70) {
         Minute70Step();
     } else if (extraTimeOver) {
         // A level score goes to the shoot-out from there.

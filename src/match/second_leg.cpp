@@ -21,7 +21,7 @@ using platform::roundHalfEven;
 void MatchEngine::PlaySecondLeg()
 {
     Whistle();
-    g_.career.match->periodEnd = 45;
+    g_.career.match->periodEnd = period::kFirstHalf;
     auto& venue = g_.career.sheet->venue;
     venue = venue == SheetVenue::Home ? SheetVenue::Away : SheetVenue::Home;
     view_.ShowSheet();

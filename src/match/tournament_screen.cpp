@@ -224,8 +224,8 @@ void TournamentScreen::ShowSkills()
     // The skills start with the career's first training week (with its
     // draws): until then the figures stay as the draw showed them.
     if (!g_.career.training->started) return;
-    if (fitness_) fitness_->setCaption(platform::numText(SkillOf(g_, Skill::Fitness)));
-    if (total_) total_->setCaption(platform::numText(SkillOf(g_, Skill::Total)));
+    if (fitness_) fitness_->setCaption(platform::numText(g_.career.player->skill(Skill::Fitness)));
+    if (total_) total_->setCaption(platform::numText(g_.career.player->skill(Skill::Total)));
 }
 
 void TournamentScreen::ShowNextOpponent(int i)

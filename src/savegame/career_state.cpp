@@ -52,6 +52,7 @@
 #include "state/season_runs.h"
 #include "state/training.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "training/career_score_screen.h"
 #include "training/skills.h"
 #include "training/training.h"
@@ -268,13 +269,13 @@ template <class B>
 void Walk(Game& g, SavedGame& s, B& b)
 {
     auto& nationalTeam = *g.career.nationalTeam;
-    auto& news = News(g);  // a fresh page starts a career's news
+    auto& news = News(g);
     auto& score = *g.career.score;
     auto& record = *g.career.record;
-    auto& training = Training(g);  // a fresh screen starts a new career's training
+    auto& training = Training(g);  // a career read before its start holds the set-up's week
 
     for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
-        auto& league = g.session.worldLeagues[k];
+        auto& league = g.career.world->leagues[k];
         auto& saved = s.worldLeagues[k];
         b.text(saved.name, league.name);
         b.whole(saved.spare, league.spare);
@@ -284,13 +285,13 @@ void Walk(Game& g, SavedGame& s, B& b)
             b.whole(saved.strengths[j], league.strengths[j]);
         }
     }
-    b.whole(s.lastTeamIndex, g.session.lastTeamIndex);
+    b.whole(s.lastTeamIndex, g.career.world->lastClubRow);
     const int n = std::clamp(s.lastTeamIndex + 1, 0, 30);
     s.List3.resize(static_cast<std::size_t>(n));
     s.List4.resize(static_cast<std::size_t>(n));
     s.table.resize(static_cast<std::size_t>(n));
     b.number(s.nast, nationalTeam.strength);
-    b.whole(s.americanNation, g.session.americanNation);
+    b.whole(s.americanNation, g.career.world->americanNation);
     auto& table = *g.career.leagueTable;
     for (int i = 0; i < n; ++i) {
         b.entry(s.List3[static_cast<std::size_t>(i)], table.seasonOrder.names, i);
@@ -468,7 +469,6 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.amount(s.money[3], money.fortune);
     auto& life = *c.life;
     b.married(s.marital, life.married);
-    g.privateLifeScreen.object().ensureLoaded();  // a fresh screen takes the player's age
     b.number(s.age, g.career.lifeCopy->age);
     b.rebuild(Rebuild::LifeAge);
     b.number(s.children, life.children);

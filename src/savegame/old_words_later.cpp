@@ -429,6 +429,21 @@ std::vector<OldWords> LaterWordings()
      "Tras tus críticas, la afición promete apoyar más al equipo, y la prensa toma nota. Tu popularidad con la "
      "afición y la prensa sube.",
      std::string(PressStatementReports().at(7))},
+    // A player in the starting line-up is «titular»; the lowest verdict is
+    // a football one; the scorers' line is true of every league; a single
+    // player's spending is his life as a single man.
+    {LineUp, "alineado", words::kLinedUp},
+    {Anywhere, "Friegaplatos", std::string(kCareerClasses[0].verdict)},
+    {News,
+     "Apareces entre los máximos goleadores de Primera División. Tu motivación aumenta. (Bonificación de "
+     "entrenamiento +1) {}",
+     Cat(First(SportNewsTexts(), 6), " ", kHole)},
+    {News,
+     "Apareces entre los máximos goleadores de Primera División. Tu motivación aumenta. (Bonificación de "
+     "entrenamiento +1)",
+     First(SportNewsTexts(), 6)},
+    {News, "Tu ritmo de vida pasa factura a tu cuenta: te cuesta 7.000 €. ¡Deberías buscarte una esposa!",
+     First(FinanceNewsTexts(), 13)},
     };
 }
 

@@ -7,25 +7,18 @@
 #include <iterator>
 #include <system_error>
 
-#include "career/career_record.h"
 #include "career/league.h"
 #include "career/league_files.h"
-#include "career/season_screen.h"
 #include "frame/message_box.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
-#include "life/news_page.h"
-#include "life/press_screen.h"
-#include "life/private_life_screen.h"
-#include "match/between_periods_screen.h"
 #include "platform/text.h"
 #include "savegame/career_state.h"
-#include "season/season_break.h"
 #include "state/league.h"
 #include "state/profile.h"
 #include "state/season.h"
 #include "state/week_cycle.h"
-#include "training/career_score_screen.h"
+#include "state/world.h"
 #include "training/training.h"
 
 namespace quindaro {
@@ -41,17 +34,6 @@ constexpr const char* kRefusedTitle = "Archivo no válido";
 constexpr const char* kFilter = "Partidas (*.kvq)";
 constexpr int kThreePlayers = 8;  // message box pictures
 constexpr int kPlainPicture = 9;
-
-// Each screen the load writes into runs its own initialisation now, so
-// that nothing it does later overwrites a loaded value.
-void InitialiseScreens(Game& g)
-{
-    StartTraining(g);  // the set-up's first week, which the file's lines then overwrite
-    platform::Form* screens[] = {&g.matchFormObject(), &g.seasonScreen.object(), &g.careerRecordScreen.object(),
-                                 &g.privateLifeScreen.object(), &g.careerScoreScreen.object(), &g.pressScreen.object(), &g.newsPage.object(),
-                                 &g.seasonBreakScreen.object(), &g.betweenPeriodsScreen.object()};
-    for (platform::Form* form : screens) form->ensureLoaded();
-}
 
 void NothingChosen(Game& g) { ShowMessage(g, "No se ha cargado ninguna partida.", kLoadTitle, kPlainPicture); }
 
@@ -156,9 +138,9 @@ void LoadCareer(Game& g)
     const LeagueFileData pools = ReadLeagueFile(g, kLeagueCountries[0].leagueFile);
 
     // Nothing of the running career stays: the file's lines go into a
-    // fresh one.
+    // fresh one, begun as a career begins, with its first training week.
     g.startFreshCareer();
-    InitialiseScreens(g);
+    StartTraining(g);
     FillInternationalPools(g, pools);
     StoreCareer(g, saved);
     g.career.cycle->prepared = false;
@@ -166,7 +148,7 @@ void LoadCareer(Game& g)
     ShowMessage(g, "Partida cargada: " + shown, kLoadTitle, kPlainPicture);
 
     const auto& strengths = g.career.leagueTable->seasonOrder.strengths;
-    const int own = g.session.lastTeamIndex - g.career.league->clubRow;
+    const int own = g.career.world->lastClubRow - g.career.league->clubRow;
     if (own >= 0 && own < static_cast<int>(strengths.size())) g.career.seasonBreak->ownStrength = platform::numText(strengths[static_cast<std::size_t>(own)]);
     // The own strength the file holds stays: between the season's end and
     // its new start it is still last season's, and a word in its place

@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/session.h"
+#include "state/world.h"
 
 namespace quindaro {
 

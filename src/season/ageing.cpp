@@ -4,11 +4,11 @@
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/label_numbers.h"
+#include "life/private_life.h"
 #include "platform/text.h"
 #include "season/career_end.h"
 #include "season/season_turnover.h"
 #include "state/player.h"
-#include "state/private_life.h"
 #include "state/profile.h"
 #include "training/skills.h"
 #include "training/training.h"
@@ -33,8 +33,7 @@ constexpr int kRivalsPicture = 4;
 bool AgePlayer(Game& g)
 {
     const int age = g.career.profile->age.value_or(0) + 1;
-    g.career.profile->age = age;
-    g.career.lifeCopy->age = age;
+    SetPlayerAge(g, age);
     ClearSeasonGoalsAndGames(g);
     if (age <= kOldestWithoutRetirement) return false;
 

@@ -13,6 +13,7 @@
 #include "season/season_turnover.h"
 #include "state/league.h"
 #include "state/season.h"
+#include "state/world.h"
 
 namespace quindaro {
 
@@ -59,7 +60,7 @@ void ExchangeRelegatedClubs(Game& g)
     if (!offset) return;
     auto& clubs = g.career.leagueTable->byStrength.names;
     auto& table = g.career.leagueTable->tableClubs;
-    const int last = g.session.lastTeamIndex;
+    const int last = g.career.world->lastClubRow;
     std::vector<int> drawn;
     for (int i = last - *offset; i <= last; ++i) {
         const int m = i - (last - *offset);

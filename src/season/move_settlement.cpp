@@ -20,6 +20,7 @@
 #include "state/score.h"
 #include "state/season.h"
 #include "state/season_runs.h"
+#include "state/world.h"
 
 namespace quindaro {
 
@@ -31,7 +32,7 @@ int seasonEntry(Game& g, const std::string& club)
 {
     const auto& clubs = g.career.leagueTable->seasonOrder.names;
     int found = -1;
-    for (int k = 0; k <= g.session.lastTeamIndex; ++k) {
+    for (int k = 0; k <= g.career.world->lastClubRow; ++k) {
         if (RowAt(clubs, k, "orden de la temporada") == club) found = k;
     }
     return found;
@@ -41,14 +42,14 @@ int seasonEntry(Game& g, const std::string& club)
 void takeClubStrength(Game& g)
 {
     const int own = RowAt(g.career.leagueTable->seasonOrder.strengths,
-                          g.session.lastTeamIndex - g.career.league->clubRow, "fuerzas de la temporada");
+                          g.career.world->lastClubRow - g.career.league->clubRow, "fuerzas de la temporada");
     g.career.seasonBreak->ownStrength = platform::numText(own);
     g.career.nextMatch->ownStrength = RecordStrength::Of(own);
 }
 
 void placeAt(Game& g, int entry)
 {
-    g.career.league->clubRow = static_cast<std::int16_t>(g.session.lastTeamIndex - entry);
+    g.career.league->clubRow = static_cast<std::int16_t>(g.career.world->lastClubRow - entry);
     takeClubStrength(g);
 }
 
@@ -93,7 +94,7 @@ void joinClub(Game& g, const std::string& club)
 {
     g.career.profile->club = club;
     const int entry = seasonEntry(g, club);
-    if (entry >= 0) g.career.league->clubRow = static_cast<std::int16_t>(g.session.lastTeamIndex - entry);
+    if (entry >= 0) g.career.league->clubRow = static_cast<std::int16_t>(g.career.world->lastClubRow - entry);
     takeClubStrength(g);
     g.career.nextMatch->ownSide = club;
     g.career.score->clubs += club + " * ";
@@ -152,7 +153,7 @@ void ApplyAcceptedMove(Game& g)
     move.accepted = false;
     MoveToOfferCountry(g);
     const int entry = seasonEntry(g, move.newClub);
-    if (entry >= 0) g.career.league->clubRow = static_cast<std::int16_t>(g.session.lastTeamIndex - entry);
+    if (entry >= 0) g.career.league->clubRow = static_cast<std::int16_t>(g.career.world->lastClubRow - entry);
 }
 
 void ShowPlayerLeagueOutcome(Game& g)

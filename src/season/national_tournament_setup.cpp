@@ -17,6 +17,7 @@
 #include "state/profile.h"
 #include "state/record.h"
 #include "state/tournaments.h"
+#include "state/world.h"
 
 namespace quindaro {
 
@@ -63,7 +64,7 @@ void SetupNationalTournament(Game& g)
     const auto ended = NationalStageOf(g.career.record->season - 1);
     if (g.career.nationalTeam->qualification == Qualification::Qualified) {
         if (ended == NationalStage::Championship) {
-            if (g.session.americanNation != 0) {
+            if (g.career.world->americanNation != 0) {
                 DrawCopaAmerica(g);
             } else {
                 DrawEuropeanChampionship(g);

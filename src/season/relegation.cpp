@@ -10,6 +10,7 @@
 #include "state/league.h"
 #include "state/profile.h"
 #include "state/season.h"
+#include "state/world.h"
 
 namespace quindaro {
 
@@ -25,7 +26,7 @@ bool CheckRelegationEnd(Game& g)
 {
     const std::optional<int> offset = RelegationSlots(g.career.league->country);
     if (!offset || g.career.seasonBreak->accepted) return false;
-    const int last = g.session.lastTeamIndex;
+    const int last = g.career.world->lastClubRow;
     const std::string& club = g.career.profile->club;
     const auto& table = g.career.leagueTable->tableClubs;
     for (int i = last - *offset; i <= last; ++i) {

@@ -19,6 +19,7 @@
 #include "state/record.h"
 #include "state/season.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 
 namespace quindaro {
 
@@ -37,6 +38,13 @@ void list(platform::ListBox& l, int x, int y, int w, int h)
 void heading(platform::Label& l, int x, int y, const char* text)
 {
     layout::text(l, x, y, 300, 26, text, 14.25, colors::kWhite);
+    l.hide();
+}
+
+// A column's heading on its panel, over the figures.
+void columnHeading(platform::Label& l, int x, int y, const char* text)
+{
+    layout::text(l, x, y, 62, 16, text, 9, colors::kCaption);
     l.hide();
 }
 
@@ -65,6 +73,7 @@ void note(platform::Label& l, int x, int y, int w, int h, const std::string& tex
 SeasonBreakScreen::SeasonBreakScreen(Game& g)
     : Form(g.stage(), "saison"), Shape3(*this, "Shape3"), finalTableClubs(*this, "tabver"), finalTablePoints(*this, "punkteso"), List1(*this, "List1", {2, 3}),
       Label1(*this, "Label1", {1}), topScorersHeading(*this, "Torl", {0}), Shape1(*this, "Shape1", 2), Command1(*this, "Command1"),
+      goalsHeading(*this, "goalsHeading"), pointsHeading(*this, "pointsHeading"),
       Label2(*this, "Label2", 5), headline(*this, "ueber"), newsText(*this, "spa"), coachOffer(*this, "frau", 2), Frame1(*this, "Frame1"),
       Option1(*this, "Option1", 2), boardVerdict(*this, "fin"), breakSalaryHeading(*this, "gehaltab"), breakSalary(*this, "gehalt"),
       transferNews(*this, "we", 4), acceptOfferButton(*this, "wechsel"), Image1(*this, "Image1", 10),
@@ -85,12 +94,14 @@ void SeasonBreakScreen::design()
     // the final table on light panels, their headings on the sky above
     heading(topScorersHeading[0], 632, 16, "Máximos goleadores");
     panel(Shape1[1], 624, 46, 390, 120);
-    list(List1[3], 640, 54, 290, 104);
-    list(List1[2], 934, 54, 64, 104);
+    columnHeading(goalsHeading, 936, 50, "Goles");
+    list(List1[3], 640, 68, 290, 90);
+    list(List1[2], 934, 68, 64, 90);
     heading(Label1[1], 632, 176, "Clasificación");
     panel(Shape1[0], 624, 206, 390, 546);
-    list(finalTableClubs, 640, 214, 290, 530);
-    list(finalTablePoints, 934, 214, 64, 530);
+    columnHeading(pointsHeading, 936, 210, "Pts");
+    list(finalTableClubs, 640, 228, 290, 516);
+    list(finalTablePoints, 934, 228, 64, 516);
 
     // left: the break's title under the crest
     layout::text(Label2[4], 130, 34, 460, 56, "Parón de invierno", 24, colors::kWhite);
@@ -170,6 +181,8 @@ void SeasonBreakScreen::CloseBreak()
     finalTablePoints.hide();
     Label1[1].hide();
     topScorersHeading[0].hide();
+    goalsHeading.hide();
+    pointsHeading.hide();
     Shape1[0].hide();
     Shape1[1].hide();
     for (int k = 0; k < 10; ++k) Image1[k].hide();
@@ -193,7 +206,10 @@ void SeasonBreakScreen::acceptOfferButton_Click()
     transferNews[2].hide();
     transferNews[3].hide();
     acceptOfferButton.hide();
-    if (const auto salary = AcceptTransferOffer(g_)) breakSalary.setCaption(MoneyText(static_cast<double>(10 * *salary)));
+    // A raise shows the break's pay at the new salary.
+    if (const auto salary = AcceptTransferOffer(g_)) {
+        breakSalary.setCaption(MoneyText(static_cast<double>(kBreakPayWeeks * *salary)));
+    }
 }
 
 void SeasonBreakScreen::ShowBoardVerdict()
@@ -276,21 +292,6 @@ void SeasonBreakScreen::ShowCountryFlags()
     }
 }
 
-bool CloseSeason(Game& g)
-{
-    ResetSeasonCounters(g);
-    DecideSeasonTitles(g);
-    if (CheckRelegationEnd(g)) return true;
-    if (ApplyBoardVerdict(g)) return true;
-    ExchangeRelegatedClubs(g);
-    DriftClubStrengths(g);
-    ResetCompetitions(g);
-    if (AgePlayer(g)) return true;
-    AssignEuropeanPlaces(g);
-    AdvanceSeasonNumber(g);
-    return false;
-}
-
 void ShowSeasonEndTables(Game& g)
 {
     auto& target = *g.seasonBreakScreen;
@@ -300,7 +301,7 @@ void ShowSeasonEndTables(Game& g)
     target.finalTablePoints.clear();
     target.List1[3].clear();
     target.List1[2].clear();
-    for (int i = 0; i <= g.session.lastTeamIndex; ++i) {
+    for (int i = 0; i <= g.career.world->lastClubRow; ++i) {
         target.finalTableClubs.addItem(RowAt(table.tableClubs, i, "clasificación"));
         target.finalTablePoints.addItem(platform::numText(RowAt(table.tablePoints, i, "puntos de la clasificación")));
     }
@@ -314,6 +315,8 @@ void ShowSeasonEndTables(Game& g)
     target.finalTablePoints.show();
     target.Label1[1].show();
     target.topScorersHeading[0].show();
+    target.goalsHeading.show();
+    target.pointsHeading.show();
     target.Shape1[0].show();
     target.Shape1[1].show();
 }

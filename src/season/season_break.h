@@ -28,6 +28,9 @@ inline constexpr BreakWords kWinterBreakWords{
 inline constexpr BreakWords kSummerBreakWords{
     "¿Quieres aprovechar las vacaciones para trabajar con un entrenador personal?", "Sueldo durante las vacaciones"};
 
+// A break pays this many weeks' salary at once.
+inline constexpr long long kBreakPayWeeks = 10;
+
 // What a week brings to the break screen: at the winter break and at the
 // season's end its newspaper and the break salary, every week how other
 // clubs see the player, and at the season's end their offer.
@@ -41,7 +44,7 @@ struct BreakNews {
     };
     Break kind = Break::None;
     bool fansVote = false;    // the fans voted the player the season's best
-    long long breakPay = 0;   // ten weeks' salary, paid at once
+    long long breakPay = 0;   // kBreakPayWeeks weeks' salary, paid at once
     Transfer transfer = Transfer::NoInterest;
     std::string transferLine;
 };
@@ -61,6 +64,8 @@ public:
     platform::ControlArray<platform::Label> topScorersHeading;  // 0: "Máximos goleadores"
     platform::ControlArray<platform::Shape> Shape1;  // 0 around the table, 1 around the scorers
     platform::CommandButton Command1;                // the season turnover
+    // Over the scorers' goals and the table's points.
+    platform::Label goalsHeading, pointsHeading;
 
     // The break training chosen with Option1.
     std::int16_t breakTrainingChoice = 1;  // 0 private coach, 1 none

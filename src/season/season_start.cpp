@@ -24,6 +24,7 @@
 #include "state/record.h"
 #include "state/season.h"
 #include "state/season_runs.h"
+#include "state/world.h"
 
 namespace quindaro {
 
@@ -50,7 +51,7 @@ std::optional<NationalCompetition> NationalCompetitionCycle(int season, bool ame
 
 void ApplySeasonCompetition(Game& g)
 {
-    const auto competition = NationalCompetitionCycle(g.career.record->season, g.session.americanNation != 0);
+    const auto competition = NationalCompetitionCycle(g.career.record->season, g.career.world->americanNation != 0);
     if (!competition) return;
     auto& national = *g.career.nationalTeam;
     national.competition = *competition;
@@ -66,11 +67,12 @@ void ResetSeasonStart(Game& g)
     life.health = Health::Fit;
     life.weeksOut = 0;
     const int own = RowAt(g.career.leagueTable->seasonOrder.strengths,
-                          g.session.lastTeamIndex - g.career.league->clubRow, "fuerzas de la temporada");
+                          g.career.world->lastClubRow - g.career.league->clubRow, "fuerzas de la temporada");
     offer.ownStrength = platform::numText(own);
     g.career.nextMatch->ownStrength = RecordStrength::Of(own);
     g.career.week->matchday = 0;
     g.career.cups->nextEuropeanMatchday = 0;
+    g.career.cups->seasonStart = CupsState::Start::NextWeek;
     g.career.runs->championsPoints = 0;
     offer.hasOffer = false;
     offer.offerClub.clear();

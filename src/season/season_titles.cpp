@@ -18,6 +18,7 @@
 #include "state/record.h"
 #include "state/season.h"
 #include "state/season_runs.h"
+#include "state/world.h"
 #include "training/skills.h"
 
 namespace quindaro {
@@ -87,8 +88,8 @@ void ResetSeasonCounters(Game& g)
     for (auto* goals : {&g.career.record->scorerGoals, &g.career.record->rankedGoals}) {
         std::fill(goals->begin(), goals->end(), 0);
     }
-    zeroEntries(g.career.leagueTable->points, g.session.lastTeamIndex, "puntos");
-    zeroEntries(g.career.leagueTable->tablePoints, g.session.lastTeamIndex, "puntos de la clasificación");
+    zeroEntries(g.career.leagueTable->points, g.career.world->lastClubRow, "puntos");
+    zeroEntries(g.career.leagueTable->tablePoints, g.career.world->lastClubRow, "puntos de la clasificación");
 }
 
 void DecideSeasonTitles(Game& g)

@@ -7,6 +7,7 @@
 #include "season/season_turnover.h"
 #include "state/league.h"
 #include "state/profile.h"
+#include "state/world.h"
 
 namespace quindaro {
 
@@ -20,7 +21,7 @@ void DriftClubStrengths(Game& g)
 {
     ClubRows& byStrength = g.career.leagueTable->byStrength;
     ClubRows& season = g.career.leagueTable->seasonOrder;
-    const int last = g.session.lastTeamIndex;
+    const int last = g.career.world->lastClubRow;
     for (int i = 0; i <= last; ++i) {
         g.random().randomize();
         const auto v = platform::roundHalfEven(kDriftSteps * g.random().next());

@@ -14,6 +14,8 @@
 #include "season/season_turnover.h"
 #include "state/league.h"
 #include "state/season.h"
+#include "state/world.h"
+#include "training/best_of_entry.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {
@@ -206,6 +208,7 @@ void TitleScreen::ShowSeasonAwards(const SeasonStart& start)
         awards.show();
         return;
     }
+    ReadBestOfForThePage(g_);
     g_.careerScoreScreen->show();
 }
 
@@ -240,7 +243,7 @@ void TitleScreen::Image1_Click(int index)
     if (index < 0 || index >= kLeagueCountryCount) return;  // a mark, not a flag
     const std::string_view land = kLeagueCountries[static_cast<std::size_t>(index)].text;
     const SeasonTitlesState& titles = *g_.career.titles;
-    const auto& leagues = g_.session.worldLeagues;
+    const auto& leagues = g_.career.world->leagues;
     for (std::size_t i = 0; i < leagues.size(); ++i) {
         const LeagueRecord& league = leagues[i];
         if (league.name != land) continue;

@@ -19,6 +19,7 @@
 #include "state/record.h"
 #include "state/season.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 
 namespace quindaro {
 
@@ -73,7 +74,7 @@ bool ChooseOfferCountry(Game& g, int country)
     const int row = offerRow - offer.offerTierOffset;
     if (g.career.league->country == offer.offerCountry) {
         const ClubRows& clubs = g.career.leagueTable->byStrength;
-        const int home = HomeOfferRow(clubs.names, row, g.session.lastTeamIndex, g.career.profile->club);
+        const int home = HomeOfferRow(clubs.names, row, g.career.world->lastClubRow, g.career.profile->club);
         if (home < 0) {
             // Nobody else at home: no offer to show or to accept.
             offer.hasOffer = false;
@@ -84,7 +85,7 @@ bool ChooseOfferCountry(Game& g, int country)
         offer.offerClub = RowAt(clubs.names, home, "clubes por fuerza");
         offer.offerStrength = platform::numText(RowAt(clubs.strengths, home, "fuerzas de los clubes"));
     } else {
-        const LeagueRecord& league = g.session.worldLeagues[k];
+        const LeagueRecord& league = g.career.world->leagues[k];
         if (row < 0 || row >= static_cast<int>(league.teams.size())) {
             throw platform::GameError("Oferta fuera de la lista de " + offer.offerCountry + ": fila " +
                                       std::to_string(row));
@@ -122,7 +123,7 @@ void MoveToOfferCountry(Game& g)
     // A club that has just gone down abroad loads no league: the season
     // start calls the move off.
     if (c >= 0 && offer.offerCountry != g.career.league->country &&
-        inFirstDivision(g.session.worldLeagues[static_cast<std::size_t>(c)], offer.newClub)) {
+        inFirstDivision(g.career.world->leagues[static_cast<std::size_t>(c)], offer.newClub)) {
         ReloadLeague(g, offer.offerCountry);
         g.career.league->country = offer.offerCountry;
     }

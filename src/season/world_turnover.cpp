@@ -10,6 +10,7 @@
 #include "season/season_turnover.h"
 #include "state/league.h"
 #include "state/season.h"
+#include "state/world.h"
 
 namespace quindaro {
 
@@ -68,12 +69,12 @@ PromotedClubs TurnOverOtherLeagues(Game& g)
 {
     const auto& titles = *g.career.titles;
     const std::string& land = g.career.league->country;
-    for (std::size_t c = 0; c < g.session.worldLeagues.size(); ++c) {
-        LeagueRecord& league = g.session.worldLeagues[c];
+    for (std::size_t c = 0; c < g.career.world->leagues.size(); ++c) {
+        LeagueRecord& league = g.career.world->leagues[c];
         if (league.name != land) {
             turnOverOther(league, titles, c);
         } else {
-            turnOverOwn(league, titles, g.session.lastTeamIndex);
+            turnOverOwn(league, titles, g.career.world->lastClubRow);
         }
     }
     // The move at this season start still needs to know who took whose place.

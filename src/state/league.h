@@ -40,7 +40,7 @@ struct ClubRows {
 };
 
 // The league's clubs and its table as the season screen lists them, rows
-// 0 to the league's last (g.session.lastTeamIndex). A fresh season screen (a
+// 0 to the league's last (g.career.world->lastClubRow). A fresh season screen (a
 // new career, a loaded game) starts from them as they stand here.
 struct LeagueTableState {
     static constexpr int kFreshRows = 18;  // the points rows of a fresh season screen, each 0

@@ -44,9 +44,9 @@ struct PrivateLifeState {
     bool operator==(const PrivateLifeState&) const = default;
 };
 
-// The private life screen's own copy of the player's age, in years: taken
-// from his age when the screen first loads and at each birthday; a saved
-// game keeps it on a line of its own. None before the set-up gives an age.
+// The private life screen's own copy of the player's age, in years: set
+// with his age at the career's start and at each birthday; a saved game
+// keeps it on a line of its own. None before the set-up gives an age.
 struct PrivateLifeCopyState {
     std::optional<int> age;
     bool operator==(const PrivateLifeCopyState&) const = default;

@@ -30,7 +30,7 @@ struct CareerScoreState {
     // comes up; the best-of entry takes its whole part.
     double total = 0;
     // The verdict on the score as last judged; saved games keep its word.
-    std::string verdict = "Friegaplatos";
+    std::string verdict = "Tuercebotas";
     bool bestOfOpen = true;   // the career may enter the best-of table now
     double weekScore = 0;     // the score as the week's close sums it
     double enteredScore = 0;  // the score at the last best-of entry
@@ -42,7 +42,7 @@ struct CareerScoreState {
 
 // The best-of table as the score page shows it: ten rows of a name and a
 // score as the user's file writes them (a row the file cannot give reads
-// "" and "0"), read again each time the page loads. Saved games do not
+// "" and "0"), read again each time the page comes up. Saved games do not
 // hold it.
 struct BestOfState {
     static constexpr int kRows = 10;

@@ -56,7 +56,7 @@ enum class BoardVerdictKind {
 
 // The season break: the board's verdict, the transfer offer on the break
 // screen and the move it leads to. A new career or a loaded one starts
-// without them (state/fresh_career.h), as the break screen starts afresh.
+// without them (game/fresh_career.h), as the break screen starts afresh.
 struct SeasonBreakState {
     BoardVerdictKind verdict = BoardVerdictKind::None;
     // 1 = the board's second chance is used, 0 before;

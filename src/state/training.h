@@ -42,7 +42,7 @@ struct TrainingState {
     int freePoints = 0;
     bool open = true;  // the week's training has still to run
     std::array<bool, kTrainableSkills> allotmentOpen{true, true, true, true, true};  // each allotment may change
-    // «¿Tirarse en el partido?»: not answered yet, yes (he dives in
+    // «¿Te tiras en el área?»: not answered yet, yes (he dives in
     // matches, penalties may come of it), no.
     enum class Dive : std::uint8_t { Unanswered, Yes, No };
     Dive dive = Dive::Unanswered;

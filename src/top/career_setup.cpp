@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "career/league.h"
 #include "career/league_files.h"
 #include "frame/field_layout.h"
 #include "frame/message_box.h"
@@ -156,14 +155,10 @@ void CareerSetupScreen::design()
 
 void CareerSetupScreen::Form_Load()
 {
-    LoadWorldLeagues(g_);
-    g_.session.americanNation = 0;
-    g_.session.lastTeamIndex = 17;
     PlaySoundAlways(g_, 2);
     show();
     showTotals();
     for (int i = 0; i < 6; ++i) accepted_[skillSlot(i)] = Slider1[i].value();
-    ChooseDefaultLeague(g_);
 }
 
 void CareerSetupScreen::Form_Activate()

@@ -1,6 +1,7 @@
 #pragma once
 // The career set-up screen: a new player, his nation, league and club, and
-// six skills from a budget of 150 points. Loading it starts a new game.
+// six skills from a budget of 150 points. Loading it only shows it: the
+// set-up's rules below fill in what it offers.
 
 #include <array>
 #include <cstdint>
@@ -95,6 +96,10 @@ private:
     bool applying_ = false;
 };
 
+// The set-up as it comes up (the program's start, «Nueva partida»): the
+// world's leagues read from their files, a European nation and the default
+// league chosen, its clubs in the club list.
+void LoadSetUpLeagues(Game& g);
 // The set-up's choices: the default league (Germany's, its nation too)
 // as the screen opens, a league or a nation by its flag 0.. on the screen.
 void ChooseDefaultLeague(Game& g);

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/news.h"
+#include "life/private_life.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "state/league.h"
@@ -20,6 +21,7 @@
 #include "state/record.h"
 #include "state/score.h"
 #include "state/season_runs.h"
+#include "state/world.h"
 #include "top/career_setup.h"
 #include "training/training.h"
 
@@ -45,6 +47,14 @@ EuropeanCup EuropeanCupEntry(const std::string& country, int clubRow)
     return EuropeanCup::None;
 }
 
+void LoadSetUpLeagues(Game& g)
+{
+    LoadWorldLeagues(g);
+    g.career.world->americanNation = 0;
+    g.career.world->lastClubRow = 17;
+    ChooseDefaultLeague(g);
+}
+
 void ChooseDefaultLeague(Game& g)
 {
     LoadDefaultLeague(g);
@@ -62,12 +72,13 @@ void ChooseNation(Game& g, int flag)
 {
     const Nation& n = kNations[static_cast<std::size_t>(flag)];
     g.career.league->nation = n.number;
-    g.session.americanNation = n.american;
+    g.career.world->americanNation = n.american;
 }
 
 void BeginNewGame(Game& g)
 {
     g.startFreshCareer();
+    g.settings.waitAfterChance = 1;  // the sound switch stays as it is
     *g.career.news = NewsBeforeTheSetUp();
 }
 
@@ -86,11 +97,11 @@ void StartCareer(Game& g)
         if (!AskQuestion(g, question, "Puntos sin repartir", 9, "Repartir", "Comenzar")) return;
     }
     ProfileState& player = *g.career.profile;
-    const int last = g.session.lastTeamIndex;
+    const int last = g.career.world->lastClubRow;
 
     g.career.week->matchday = 0;
     s.setupAge = s.Combo2.text().empty() ? 17 : static_cast<std::int16_t>(platform::val(s.Combo2.text()));
-    player.age = s.setupAge;
+    SetPlayerAge(g, s.setupAge);
     s.setupPlayerName = s.Text1.text();
     player.name = s.setupPlayerName;
 
@@ -100,7 +111,7 @@ void StartCareer(Game& g)
     }
     g.career.nationalTeam->nation = player.nation;
     g.career.nationalTeam->competition =
-        g.session.americanNation == 1 ? NationalCompetition::CopaAmericaQualifying : NationalCompetition::EuroQualifying;
+        g.career.world->americanNation == 1 ? NationalCompetition::CopaAmericaQualifying : NationalCompetition::EuroQualifying;
 
     if (!s.Combo1.text().empty()) {
         s.setupTeamName = s.Combo1.text();

@@ -90,8 +90,6 @@ void MainWindow::design()
     }
 }
 
-void MainWindow::Form_Load() { g_.settings.waitAfterChance = 1; }
-
 void MainWindow::Form_Activate()
 {
     Label4.setCaption(waitText());
@@ -120,17 +118,18 @@ void MainWindow::Image1_Click(int index)
 
 void MainWindow::Label1_Click() { OpenExitDialog(g_); }
 
-void MainWindow::Label6_Click() { ShowMessage(g_, "Quindaro versión 1.9.3", "Quindaro", 8); }
+void MainWindow::Label6_Click() { ShowMessage(g_, "Quindaro versión " QUINDARO_VERSION, "Quindaro", 8); }
 
 void MainWindow::Image2000_Click(int index) { Navigate(g_, index); }
 
 void MainWindow::Label9_Click()
 {
     // The new career starts from nothing, and so do its set-up and this
-    // window (its wait time is 1 again; the sound switch stays).
+    // window.
     BeginNewGame(g_);
     g_.careerSetup.object().unload();
     unload();
+    LoadSetUpLeagues(g_);
     g_.careerSetup->show();
 }
 

@@ -57,7 +57,6 @@ public:
 
 protected:
     void design() override;
-    void Form_Load() override;
     void Form_Activate() override;
 
 private:

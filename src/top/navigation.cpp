@@ -1,10 +1,7 @@
-// The navigation of every screen's bar: each icon prepares its screen and
-// shows it.
+// The navigation of every screen's bar: each icon runs its rules on the
+// career, then shows its screen.
 
 #include "frame/navigation.h"
-
-#include <algorithm>
-#include <cstdint>
 
 #include "career/career_record.h"
 #include "career/league_fixtures.h"
@@ -14,41 +11,56 @@
 #include "career/season_screen.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
-#include "game/stored_words.h"
 #include "life/money.h"
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life.h"
 #include "life/private_life_screen.h"
-#include "platform/text.h"
-#include "state/national_team.h"
-#include "state/player.h"
-#include "state/private_life.h"
 #include "state/record.h"
 #include "state/score.h"
-#include "state/training.h"
-#include "state/week_cycle.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
+#include "training/best_of_entry.h"
 #include "training/career_score.h"
 #include "training/career_score_screen.h"
-#include "training/skills.h"
+#include "training/skill_limits.h"
+#include "training/training.h"
 #include "training/training_screen.h"
+#include "training/unfit_training.h"
+#include "week/week_preparation.h"
 
 namespace quindaro {
 
-using platform::numText;
-using platform::roundHalfEven;
-using platform::val;
+namespace {
 
-void TakeWeeksOutIntoTheWeek(Career& c) { c.cycle->weeksOut = c.life->weeksOut; }
+void ShowNewsPage(Game& g)
+{
+    RequestSound(g, 23);
+    g.newsPage->ShowHeader();
+    g.newsPage->show();
+}
 
-void Navigate(Game& g, int index)
+void ShowPressScreen(Game& g)
+{
+    RequestSound(g, 19);
+    g.pressScreen->ShowHeader();
+    g.pressScreen->show();
+}
+
+void ShowSeasonScreen(Game& g)
+{
+    RequestSound(g, 27);
+    g.seasonScreen->ShowHeader();
+    g.seasonScreen->show();
+}
+
+}  // namespace
+
+void Navigate(Game& g, int icon)
 {
     TakeWeeksOutIntoTheWeek(g.career);
     g.careerSetup->hide();
-    switch (index) {
+    switch (icon) {
     case 0:
         g.mainWindow->show();
         break;
@@ -62,15 +74,11 @@ void Navigate(Game& g, int index)
         PreparePrivateScreen(g);
         break;
     case 4:
-        RequestSound(g, 23);
         CompleteLeagueMatchRecord(g);
-        g.newsPage->ShowHeader();
-        g.newsPage->show();
+        ShowNewsPage(g);
         break;
     case 5:
-        RequestSound(g, 19);
-        g.pressScreen->ShowHeader();
-        g.pressScreen->show();
+        ShowPressScreen(g);
         break;
     case 6:
         PrepareNationalScreen(g);
@@ -82,9 +90,7 @@ void Navigate(Game& g, int index)
         PrepareMatchWeek(g);
         break;
     case 9:
-        RequestSound(g, 27);
-        g.seasonScreen->ShowHeader();
-        g.seasonScreen->show();
+        ShowSeasonScreen(g);
         break;
     default:
         break;
@@ -93,8 +99,9 @@ void Navigate(Game& g, int index)
 
 void PrepareStatisticsScreen(Game& g)
 {
-    RequestSound(g, 24);
     ClampRatings(*g.career.record);
+
+    RequestSound(g, 24);
     auto& record = *g.careerRecordScreen;
     record.ShowRecord();
     record.ShowHeader();
@@ -103,8 +110,10 @@ void PrepareStatisticsScreen(Game& g)
 
 void PrepareCareerScoreScreen(Game& g)
 {
-    RequestSound(g, 20);
     RecomputeCareerScore(*g.career.score);
+    ReadBestOfForThePage(g);
+
+    RequestSound(g, 20);
     auto& page = *g.careerScoreScreen;
     page.ShowScore();
     page.ShowHeader();
@@ -113,67 +122,40 @@ void PrepareCareerScoreScreen(Game& g)
 
 void PreparePrivateScreen(Game& g)
 {
-    auto& life = *g.privateLifeScreen;
     RecomputeFortune(g);
+    SettleSatisfaction(*g.career.life);
+
+    auto& life = *g.privateLifeScreen;
     g.trainingScreen->hide();
     g.matchForm().hide();
     g.seasonScreen->hide();
     g.careerRecordScreen->hide();
-    auto& state = *g.career.life;
-    state.satisfaction = std::clamp<std::int16_t>(state.satisfaction, 0, 8);
-    SetPartnerMood(state);
     life.ShowHeader();
     life.show();
 }
 
 void PrepareNationalScreen(Game& g)
 {
+    NationalCoachOpinion(*g.career.nationalTeam, g.career.record->nationalCoach);
+
     RequestSound(g, 17);
     auto& national = *g.nationalTeamScreen;
-    NationalCoachOpinion(*g.career.nationalTeam, g.career.record->nationalCoach);
     national.ShowHeader();
     national.show();
 }
 
 void PrepareTrainingScreen(Game& g)
 {
-    auto& training = *g.trainingScreen;
-    if (SkillOf(g, Skill::Fitness) <= 10) {
-        TrainingState& t = Training(g);
-        t.conditionPoints = 1;
-        t.weekPoints = t.conditionPoints + t.bonusPoints;
-        t.freePoints = t.weekPoints;
-        ShowTraining(g);
-        if (t.open) {
-            FitAllotment(t);
-            ShowTraining(g, SpinRange::Counted);
-        }
-    }
+    const bool refitted = LimitExhaustedTraining(g);
+    CapSkills(g);
+    DeclineTopSkills(g);
+    CloseTrainingToTheInjured(g);
+
     RequestSound(g, 18);
-    for (int i = 0; i <= 5; ++i) {
-        const int skill = SkillOf(g, SkillAt(i));
-        if (skill > 100) {
-            SetSkill(g, SkillAt(i), 100);
-            AddToSkill(g, Skill::Total, -(skill - 100));
-        }
-    }
-    g.random().randomize();
-    if (roundHalfEven(g.random().next() + 0.2) == 1) {
-        int declined = 0;
-        for (int k = 0; k < kTrainableSkills; ++k) {
-            if (SkillOf(g, SkillAt(k)) > 80) {
-                AddToSkill(g, SkillAt(k), -2);
-                ++declined;
-            }
-        }
-        if (declined > 0) AddToSkill(g, Skill::Total, -2 * declined);
-    }
+    auto& training = *g.trainingScreen;
+    ShowTraining(g, refitted ? SpinRange::Counted : SpinRange::Kept);
     training.ShowHeader();
     training.show();
-    if (g.career.life->health == Health::Injured) {
-        Training(g).open = false;
-        ShowTraining(g);
-    }
 }
 
 }  // namespace quindaro

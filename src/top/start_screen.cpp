@@ -105,11 +105,13 @@ void StartScreen::Command1_Click()
     enumResult = g_.services().display.changeMode(displayModeRecord);
     switched = enumResult == platform::Display::kChangeSuccessful;
     unload();
+    LoadSetUpLeagues(g_);
     g_.careerSetup->show();
 }
 
 void StartScreen::Command3_Click()
 {
+    LoadSetUpLeagues(g_);
     g_.careerSetup->show();
     unload();
 }

@@ -34,7 +34,7 @@ std::filesystem::path BestOfFile(Game& g) { return g.services().userDir / "score
 
 void EnableBestOfEntry(Game& g)
 {
-    g.careerScoreScreen.object().ensureLoaded();  // its load reads the user's table
+    ReadBestOfForThePage(g);
     if (g.career.bestOf->readable) g.career.score->bestOfOpen = true;
 }
 
@@ -93,6 +93,11 @@ bool ReadBestOf(Game& g)
     table.lines = BestOfRows(lines.value_or(std::vector<std::string>{}));
     if (!table.readable) g.career.score->bestOfOpen = false;
     return table.readable;
+}
+
+void ReadBestOfForThePage(Game& g)
+{
+    if (!ReadBestOf(g)) g.careerScoreScreen->TellBestOfUnreadable();
 }
 
 BestOfEntry EnterTheCareerInBestOf(Game& g)

@@ -22,6 +22,10 @@ inline constexpr const char* kBestOfTitle = "Los mejores de todos los tiempos";
 // leaves the table empty and closes the entry. Whether it could be read.
 bool ReadBestOf(Game& g);
 
+// The score page comes up: the user's file read into the table for it; the
+// player is told, once, when it cannot be read.
+void ReadBestOfForThePage(Game& g);
+
 // «Entrar en la lista»: the career's score, cut to a whole number, entered
 // into the table and the file written again; the entry closes.
 enum class BestOfEntry {
@@ -34,8 +38,8 @@ BestOfEntry EnterTheCareerInBestOf(Game& g);
 // Where the user's best-of file lies, as messages name it.
 std::string BestOfFileName(Game& g);
 
-// The week's score is high enough for a new best-of entry: the page's
-// button becomes available.
+// The week's score is high enough for a new best-of entry: the table is
+// read, and if it could be the page's button becomes available.
 void EnableBestOfEntry(Game& g);
 
 // An entry of `score` under `name`: it takes the row of the first score

@@ -112,7 +112,7 @@ void CareerScoreScreen::design()
         y += 22;
     }
     layout::label(Label1[19], 60, y + 8, 120, "Veredicto:", 12, true);
-    layout::label(Label1[20], 180, y + 8, 420, "Friegaplatos", 12, true, colors::kValueRed);
+    layout::label(Label1[20], 180, y + 8, 420, "Tuercebotas", 12, true, colors::kValueRed);
     layout::label(Label1[21], 560, 170, 400, kBestOfTitle, 14, true);
     for (int r = 0; r < 11; ++r) {
         layout::label(Label2[2 * r], 560, 204 + 28 * r, 320, "", 12);
@@ -169,16 +169,15 @@ void CareerScoreScreen::ShowScore()
 
 void CareerScoreScreen::Label10_Click() { g_.newGame(); }
 
-void CareerScoreScreen::Form_Load()
+void CareerScoreScreen::Form_Load() { ShowScore(); }
+
+void CareerScoreScreen::TellBestOfUnreadable()
 {
-    const bool readable = ReadBestOf(g_);
-    ShowScore();
-    if (!readable && !bestOfUnreadableTold_) {
-        bestOfUnreadableTold_ = true;
-        ShowMessage(g_, "No se ha podido leer la lista de los mejores en " + BestOfFileName(g_) +
-                            ". La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.",
-                    kBestOfTitle, 9);
-    }
+    if (bestOfUnreadableTold_) return;
+    bestOfUnreadableTold_ = true;
+    ShowMessage(g_, "No se ha podido leer la lista de los mejores en " + BestOfFileName(g_) +
+                        ". La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.",
+                kBestOfTitle, 9);
 }
 
 void CareerScoreScreen::Command1_Click()

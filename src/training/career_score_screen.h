@@ -35,6 +35,8 @@ public:
     void ShowScore();
     void Label10_Click();  // new game
     void Command1_Click();  // enter the career into the best-of table
+    // The best-of file could not be read: the player is told the first time.
+    void TellBestOfUnreadable();
 
 protected:
     void design() override;

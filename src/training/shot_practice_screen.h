@@ -2,6 +2,7 @@
 // Shot practice: shooting at two targets with the power bar; nothing of the
 // career changes.
 
+#include "frame/shot_panel.h"
 #include "frame/shot_power_bar.h"
 #include "platform/form.h"
 
@@ -25,6 +26,7 @@ public:
     platform::ProgressBar powerGauge;        // the power as a number
     platform::Timer Timer1;            // the bar's tick
     ShotPowerBar bar;
+    ShotPanel panel;  // the counters and the bar, counting the shots
 
     void Command1_Click();  // back to the main menu
     void Image1_MouseDown(int index);

@@ -69,7 +69,7 @@ void ShowTraining(Game& g, SpinRange spins = SpinRange::Kept);
 void CloseTraining(Game& g);
 
 // What the player does on the training screen: points allotted to a
-// trainable skill 0..4, the answer to «¿Tirarse en el partido?».
+// trainable skill 0..4, the answer to «¿Te tiras en el área?».
 void AllotPoints(TrainingState& t, int skill, int points);
 void AnswerDive(TrainingState& t, bool dives);
 // The allotment counted: what the run trains by, the points still free;

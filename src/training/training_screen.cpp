@@ -120,7 +120,7 @@ void TrainingScreen::design()
     Label4.setWordWrap(true);
 
     Frame1.move(660, 556, 320, 64);
-    Frame1.setCaption("¿Tirarse en el partido?");
+    Frame1.setCaption("¿Te tiras en el área?");
     Frame1.setFont(platform::Font{"Arial", 10, true});
     Frame1.setForeColor(colors::kInk);
     Frame1.setTransparent(true);

@@ -34,7 +34,7 @@ public:
     // Label5; switched off with the training button when the week's training
     // is closed.
     platform::ControlArray<platform::UpDown> UpDown1;
-    // "¿Tirarse en el partido?": (0) "Sí", the player dives in matches; (1) "No".
+    // "¿Te tiras en el área?": (0) "Sí", the player dives in matches; (1) "No".
     platform::Frame Frame1;
     platform::ControlArray<platform::OptionButton> diveOptions;
     // Fixed captions.

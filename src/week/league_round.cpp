@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "state/match_sheet.h"
 #include "state/match_week.h"
 #include "state/season_runs.h"
+#include "state/world.h"
 #include "week/league_pairs.h"
 #include "week/weekly_cycle.h"
 
@@ -41,7 +43,15 @@ constexpr double kStepsPerStrength = 0.9;
 // The other side's points of a match whose one side took `points`.
 int OtherSide(int points) { return points == 1 ? 1 : 3 - points; }
 
-int RowNamed(const std::array<TableEntry, 20>& scratch, int last, const std::string& name, int besides)
+// One club while its matchday's table is built: its name and points.
+struct TableEntry {
+    std::string name;
+    std::int16_t points = 0;
+};
+// The work table holds 20 clubs, the largest league.
+using WorkTable = std::array<TableEntry, 20>;
+
+int RowNamed(const WorkTable& scratch, int last, const std::string& name, int besides)
 {
     for (int k = 0; k <= last; ++k) {
         if (k != besides && scratch[static_cast<std::size_t>(k)].name == name) return k;
@@ -73,10 +83,9 @@ void MeetInRound(std::vector<LeaguePair>& pairs, int own, int opponent)
 // Draws: one per match that the game decides, in the order of the round's
 // pairs, each after a reseed: clubs / 2 - 1 when the player's club is in
 // the league (4, 8 or 9 for 10, 18 or 20 clubs), clubs / 2 when it is not.
-void PlayLeagueRound(Game& g, int last, int ownResult)
+void PlayLeagueRound(Game& g, WorkTable& scratch, int last, int ownResult)
 {
     auto& table = *g.career.leagueTable;
-    auto& scratch = g.session.tableScratch;
 
     const int own = RowNamed(scratch, last, g.career.sheet->ownSide, -1);
     const int opponent = own < 0 ? -1 : RowNamed(scratch, last, g.career.sheet->opponent, own);
@@ -110,7 +119,7 @@ void PlayLeagueRound(Game& g, int last, int ownResult)
             static_cast<std::int16_t>(std::clamp<long long>(points, INT16_MIN, INT16_MAX));
     }
     // Most points first; clubs level on points keep their season order.
-    std::array<int, std::tuple_size_v<decltype(g.session.tableScratch)>> order{};
+    std::array<int, std::tuple_size_v<WorkTable>> order{};
     for (int k = 0; k <= last; ++k) order[static_cast<std::size_t>(k)] = k;
     std::stable_sort(order.begin(), order.begin() + last + 1, [&](int x, int y) {
         return scratch[static_cast<std::size_t>(x)].points > scratch[static_cast<std::size_t>(y)].points;
@@ -134,9 +143,8 @@ int PairedLeagueResult(double homeStrength, double awayStrength, double r)
 
 void SimulateLeagueRound(Game& g)
 {
-    auto& scratch = g.session.tableScratch;
-    // The work table holds 20 clubs, the largest league.
-    const int last = std::min<int>(g.session.lastTeamIndex, static_cast<int>(scratch.size()) - 1);
+    WorkTable scratch;
+    const int last = std::min<int>(g.career.world->lastClubRow, static_cast<int>(scratch.size()) - 1);
 
     // A week with a rival: his strength is known.
     if (g.career.sheet->opponentStrength.known != RecordStrength::Known::NotYet) {
@@ -156,7 +164,7 @@ void SimulateLeagueRound(Game& g)
 
         if (g.career.week->matchday != 0) {
             if (g.career.week->kind == MatchKind::Cup && other <= own) g.career.cups->inCup = other < own ? 1 : 0;
-            if (g.career.week->kind == MatchKind::League) PlayLeagueRound(g, last, other > own ? 0 : (other == own ? 1 : 3));
+            if (g.career.week->kind == MatchKind::League) PlayLeagueRound(g, scratch, last, other > own ? 0 : (other == own ? 1 : 3));
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "state/match_week.h"
 #include "state/next_match.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {
@@ -92,7 +93,7 @@ bool ScheduleLeagueMatch(Game& g)
     g.career.sheet->clearScore();
     match.ShowSheet();
 
-    const int n = g.session.lastTeamIndex;
+    const int n = g.career.world->lastClubRow;
     if (calendar::IsSmallLeague(n)) {
         PickSmallLeague(g, m, n);
     } else {

@@ -25,6 +25,7 @@
 #include "state/next_match.h"
 #include "state/record.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {
@@ -92,7 +93,7 @@ const ClubRows& PoolOf(Game& g, Pool pool)
 {
     const auto& pools = *g.career.pools;
     if (pool == Pool::World) return pools.worldNations;
-    if (g.session.americanNation == 1) return pools.americanNations;
+    if (g.career.world->americanNation == 1) return pools.americanNations;
     return pools.europeanNations;
 }
 

@@ -28,6 +28,7 @@
 #include "state/record.h"
 #include "state/season.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {
@@ -169,12 +170,12 @@ void BoardVerdict(Game& g, const BoardVerdictTexts& texts)
     // Beyond every band the board says nothing.
 }
 
-// Ten weeks' salary at once; the new weekly salary from now on.
+// The break's weeks of salary at once; the new weekly salary from now on.
 long long PayBreakSalary(Game& g)
 {
     const long long salary = SalaryAt(g.career.cycle->salaryLevel);
-    SetSalary(g, salary, 10 * salary);
-    return 10 * salary;
+    SetSalary(g, salary, kBreakPayWeeks * salary);
+    return kBreakPayWeeks * salary;
 }
 
 // How much other clubs care, by the last break's rating.
@@ -204,7 +205,7 @@ bool FansVoteForPlayer(Game& g) { return g.career.record->fans >= 8; }
 int OfferedRow(Game& g, int drawn)
 {
     const auto& clubs = g.career.leagueTable->byStrength.names;
-    const int last = g.session.lastTeamIndex;
+    const int last = g.career.world->lastClubRow;
     if (drawn <= last) return drawn;
     std::vector<int> others;
     for (int k = 0; k <= last && k < static_cast<int>(clubs.size()); ++k) {
@@ -281,7 +282,7 @@ bool IsWinterBreakMatchday(int lastTeamIndex, int matchday)
 BreakNews StartWinterBreak(Game& g)
 {
     BreakNews news;
-    if (IsWinterBreakMatchday(g.session.lastTeamIndex, g.career.week->matchday)) {
+    if (IsWinterBreakMatchday(g.career.world->lastClubRow, g.career.week->matchday)) {
         news.kind = BreakNews::Break::Winter;
         g.career.league->winterBreak = true;
         news.fansVote = FansVoteForPlayer(g);

@@ -28,6 +28,7 @@
 #include "state/record.h"
 #include "state/score.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "training/best_of_entry.h"
 #include "training/career_score.h"
 #include "training/training.h"
@@ -51,7 +52,7 @@ void PlayWeek(Game& g)
     // scheduling phases: the number and kind of the match just played.
     // Play ends the season in the press that reaches its last matchday; a
     // career loaded there has played no match and ends it in this one.
-    const int last = g.session.lastTeamIndex;
+    const int last = g.career.world->lastClubRow;
     const bool seasonOver = g.career.week->matchday >= calendar::LastMatchday(last);
     if (!seasonOver) {
         if (g.career.week->kind == MatchKind::League && g.career.week->matchday != 0) UpdateLeagueScorers(g);

@@ -13,6 +13,7 @@
 #include "state/league.h"
 #include "state/profile.h"
 #include "state/record.h"
+#include "state/world.h"
 
 using career_testing::LeagueRig;
 
@@ -48,7 +49,7 @@ TEST(CareerRecord, StartValues)
     EXPECT_TRUE(f.List1[2].visible());
     EXPECT_TRUE(f.List1[3].visible());
     EXPECT_EQ(f.seasonCaptions[0].caption(), "Máximos goleadores");
-    EXPECT_EQ(f.seasonCaptions[9].caption(), "Popularidad (de -20 a 20)");
+    EXPECT_EQ(f.seasonCaptions[9].caption(), "Estima en que te tienen (de -20 a 20)");
     EXPECT_EQ(f.seasonCaptions[1].caption(), "Partidos de liga");
     EXPECT_EQ(f.seasonCaptions[8].caption(), "Goles con la selección");
     EXPECT_EQ(f.seasonCaptions[16].caption(), "Temporada");
@@ -125,7 +126,7 @@ TEST(CareerRecord, ActivationCopiesHeader)
 }
 
 // The season is no rating: it stands in a panel of its own, outside the
-// one headed «Popularidad».
+// one headed «Estima en que te tienen».
 TEST(CareerRecord, SeasonStandsOutsideThePopularityPanel)
 {
     LeagueRig r;
@@ -158,7 +159,7 @@ TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
         LeagueRig r;
         auto& g = r.g();
         quindaro::LoadLeague(g, land);
-        const int n = g.session.lastTeamIndex;
+        const int n = g.career.world->lastClubRow;
         auto& league = *g.career.leagueTable;
         // a final table with two clubs level, as the weekly rebuild left it
         for (int i = 0; i <= n; ++i) league.tablePoints.at(std::size_t(i)) = i == 0 ? 60 : 62 - 2 * i;

@@ -9,6 +9,7 @@
 #include "state/fixture.h"
 #include "state/league.h"
 #include "state/profile.h"
+#include "state/world.h"
 
 using career_testing::LeagueRig;
 using quindaro::FixtureListScreen;
@@ -20,7 +21,7 @@ std::string club(int k) { return "Club " + std::to_string(k); }
 // A league of n + 1 clubs in season order, the player's club at index p.
 void arrange(quindaro::Game& g, int n, int p)
 {
-    g.session.lastTeamIndex = static_cast<std::int16_t>(n);
+    g.career.world->lastClubRow = static_cast<std::int16_t>(n);
     g.career.leagueTable->seasonOrder.names.clear();
     for (int k = 0; k <= n; ++k) g.career.leagueTable->seasonOrder.names.push_back(club(k));
     g.career.profile->club = p >= 0 ? club(p) : "Sin Club";

@@ -6,6 +6,7 @@
 #include "career/league_rig.h"
 #include "career/season_screen.h"
 #include "state/league.h"
+#include "state/world.h"
 
 using career_testing::LeagueRig;
 
@@ -58,7 +59,7 @@ TEST(Layout, ContentStaysInItsBoxes)
     g.seasonScreen->cupRivals[6].show();
     expectTidyContent(*g.seasonScreen, {0, 154, 1024, 740}, true);
     expectTidyContent(*g.careerRecordScreen, {0, 154, 1024, 740}, true);
-    g.session.lastTeamIndex = 19;
+    g.career.world->lastClubRow = 19;
     for (int k = 0; k < 20; ++k) g.career.leagueTable->seasonOrder.names.push_back("Club");
     g.fixtureListScreen->Form_Activate();
     // the two white boxes of the background, and the title bar for the button

@@ -8,6 +8,7 @@
 #include "state/league.h"
 #include "state/profile.h"
 #include "state/record.h"
+#include "state/world.h"
 #include "top/career_setup.h"
 
 using career_testing::errorOf;
@@ -53,7 +54,7 @@ TEST(LeagueData, ShippedLeaguesLoad)
     for (std::size_t c = 0; c < kLeagueCountries.size(); ++c) {
         const auto& country = kLeagueCountries[c];
         const std::string land(country.text);
-        const auto& record = g.session.worldLeagues[c];
+        const auto& record = g.career.world->leagues[c];
         EXPECT_EQ(record.name, land);
         EXPECT_EQ(record.spare, country.spare) << land;
         EXPECT_EQ(record.lastTeamIndex, country.lastTeamIndex) << land;
@@ -72,7 +73,7 @@ TEST(LeagueData, ShippedLeaguesLoad)
 
         quindaro::LoadLeague(g, land);
         const int n = country.lastTeamIndex;
-        EXPECT_EQ(g.session.lastTeamIndex, n);
+        EXPECT_EQ(g.career.world->lastClubRow, n);
         expectConsistentStore(g, n, land);
         for (int i = 0; i <= n; ++i) {
             EXPECT_EQ(g.career.leagueTable->byStrength.names.at(i), record.teams[std::size_t(i)]) << land;
@@ -112,9 +113,9 @@ TEST(LeagueData, SixtyLineFileAsPlayerLeague)
     r.put("fussball.verein", "league-60-lines");
     auto& g = r.g();
     quindaro::LoadWorldLeagues(g);
-    EXPECT_EQ(g.session.worldLeagues[0].teams[29], "Club 29");
-    EXPECT_EQ(g.session.worldLeagues[0].strengths[29], 51);
-    EXPECT_EQ(g.session.worldLeagues[0].teams[1], "Unión Peñas");  // Windows-1252
+    EXPECT_EQ(g.career.world->leagues[0].teams[29], "Club 29");
+    EXPECT_EQ(g.career.world->leagues[0].strengths[29], 51);
+    EXPECT_EQ(g.career.world->leagues[0].teams[1], "Unión Peñas");  // Windows-1252
 
     quindaro::LoadLeague(g, "Alemania");
     expectConsistentStore(g, 17, "60 lines");
@@ -151,9 +152,9 @@ TEST(LeagueData, LineEdgeCases)
         quindaro::LoadLeague(g, "Austria");
         for (int i = 0; i < 30; ++i) {
             const auto k = std::size_t(i);
-            EXPECT_EQ(g.session.worldLeagues[6].teams[k], plain.g().session.worldLeagues[6].teams[k]) << c.fixture;
-            const auto expected = i == c.pair ? c.worldStrength : plain.g().session.worldLeagues[6].strengths[k];
-            EXPECT_EQ(g.session.worldLeagues[6].strengths[k], expected) << c.fixture << " " << i;
+            EXPECT_EQ(g.career.world->leagues[6].teams[k], plain.g().career.world->leagues[6].teams[k]) << c.fixture;
+            const auto expected = i == c.pair ? c.worldStrength : plain.g().career.world->leagues[6].strengths[k];
+            EXPECT_EQ(g.career.world->leagues[6].strengths[k], expected) << c.fixture << " " << i;
         }
         for (int i = 0; i < 45; ++i) {
             const auto expected = i == c.pair ? c.storeStrength : plain.g().career.league->cupStrengths.at(i);
@@ -248,12 +249,12 @@ TEST(LeagueData, WorldLeaguesFilledUpToTheFailingCountry)
     LeagueRig r;
     r.put("fussball.usa", "league-58-lines");
     auto& g = r.g();
-    g.session.worldLeagues = {};  // as before the first load
+    g.career.world->leagues = {};  // as before the first load
     EXPECT_NE(errorOf([&] { quindaro::LoadWorldLeagues(g); }), "");
-    EXPECT_EQ(g.session.worldLeagues[7].name, "Suiza");
-    EXPECT_FALSE(g.session.worldLeagues[7].teams[29].empty());
-    EXPECT_EQ(g.session.worldLeagues[8].name, "USA");
-    EXPECT_EQ(g.session.worldLeagues[9].name, "");
+    EXPECT_EQ(g.career.world->leagues[7].name, "Suiza");
+    EXPECT_FALSE(g.career.world->leagues[7].teams[29].empty());
+    EXPECT_EQ(g.career.world->leagues[8].name, "USA");
+    EXPECT_EQ(g.career.world->leagues[9].name, "");
 }
 
 TEST(LeagueData, UnknownCountryIsAnError)
@@ -326,7 +327,7 @@ TEST(LeagueData, DefaultLeagueAndPools)
 {
     LeagueRig r;
     auto& g = r.g();
-    g.session.lastTeamIndex = 17;
+    g.career.world->lastClubRow = 17;
     quindaro::LoadDefaultLeague(g);
     const auto file = quindaro::ReadLeagueFile(g, "fussball.verein");
     expectConsistentStore(g, 17, "default league");

@@ -26,8 +26,8 @@ public:
         }
         rig.platform.programDir = folder.path();
         rig.rebuild();
-        // The set-up screen is loaded for the whole career; whatever its load
-        // does happens before a test arranges the store.
+        // The set-up came up with the rig and its screen stays loaded for the
+        // whole career: what both wrote happens before a test arranges the store.
         *rig.g().careerSetup;
     }
 

@@ -13,6 +13,7 @@
 #include "state/next_match.h"
 #include "state/profile.h"
 #include "state/record.h"
+#include "state/world.h"
 #include "top/career_setup.h"
 
 using career_testing::LeagueRig;
@@ -43,7 +44,7 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
         auto& g = r.g();
         secondSeasonIn(g, c.from);
         // the season start promoted a club and changed strengths in the record
-        auto& record = g.session.worldLeagues[std::size_t(c.country)];
+        auto& record = g.career.world->leagues[std::size_t(c.country)];
         record.teams[3] = "Ascendido FC";
         record.strengths[3] = 7;
         record.strengths[c.n + 1] = -4;
@@ -52,7 +53,7 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
 
         quindaro::ReloadLeague(g, c.to);
         auto& s = *g.seasonScreen;
-        EXPECT_EQ(g.session.lastTeamIndex, c.n) << c.to;
+        EXPECT_EQ(g.career.world->lastClubRow, c.n) << c.to;
         const auto& table = *g.career.leagueTable;
         for (const auto size : {table.byStrength.names.size(), table.byStrength.strengths.size(),
                                 table.seasonOrder.names.size(), table.seasonOrder.strengths.size()}) {

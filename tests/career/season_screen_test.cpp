@@ -14,6 +14,7 @@
 #include "state/next_match.h"
 #include "state/profile.h"
 #include "state/season_runs.h"
+#include "state/world.h"
 
 using career_testing::LeagueRig;
 
@@ -48,7 +49,7 @@ TEST(SeasonScreen, SortsTheClubsByStrengthKeepingEveryEntry)
     for (const auto& c : cases) {
         LeagueRig r;
         auto& g = r.g();
-        g.session.lastTeamIndex = static_cast<std::int16_t>(c.lastTeamIndex);
+        g.career.world->lastClubRow = static_cast<std::int16_t>(c.lastTeamIndex);
         fillStrengthOrder(g, c.strengths);
         for (int pass = 0; pass < 2; ++pass) {  // a second sort changes nothing
             quindaro::SortClubsByStrength(g);

@@ -58,7 +58,7 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
         const std::string label = std::to_string(c.chanceNumber) + "/" + std::to_string(c.goals) + "/" + c.fans;
         if (c.reaction == nullptr) {
             EXPECT_TRUE(t.rig.messages.empty()) << label;
-            EXPECT_EQ(t.m.lineUpStatus.caption(), "alineado") << label;
+            EXPECT_EQ(t.m.lineUpStatus.caption(), "titular") << label;
             EXPECT_EQ(std::to_string(record.fans), c.fans) << label;
             EXPECT_EQ(std::to_string(record.nationalCoach), "-20") << label;
         } else {

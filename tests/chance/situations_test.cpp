@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
 #include "state/match_kind.h"
 #include "state/match_week.h"
+#include "state/player.h"
+#include "state/training.h"
 
 using namespace chance_testing;
 
@@ -148,20 +152,30 @@ TEST(ChanceSituations, TheSceneFollowsTheChance)
 
 // The chance screen's first load and its activation write nothing of the
 // career: entering a chance leaves exactly what opening it books, and the
-// goals of the match stand as they were.
+// goals of the match stand as they were. The skills it shows are read as
+// they stand, even in a career whose first week has not started.
 TEST(Situations, TheChanceScreenComingUpWritesOnlyTheChancesOpening)
 {
-    for (quindaro::MatchKind kind : {quindaro::MatchKind::League, quindaro::MatchKind::ClubCup}) {
+    const struct {
+        quindaro::MatchKind kind;
+        bool weekStarted;
+    } cases[] = {{quindaro::MatchKind::League, true}, {quindaro::MatchKind::ClubCup, true}, {quindaro::MatchKind::League, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + (c.weekStarted ? " week started" : " week not started"));
         match_testing::Match t;
-        t.g.career.week->kind = kind;
+        t.g.career.week->kind = c.kind;
         t.g.career.week->playerGoals = 2;
+        testing_support::PlantSkill(t.g, 0, 41);
+        t.g.career.training->started = c.weekStarted;
         quindaro::Career expected = t.g.career;
         quindaro::OpenPlayerChance(expected);
         t.g.chanceScreen.object().unload();  // the entry loads it afresh
         t.g.chanceScreen->EnterSituation(7);
+        t.g.stage().settle();
         ASSERT_TRUE(t.g.chanceScreen.object().isVisible());
-        EXPECT_TRUE(t.g.career == expected) << static_cast<int>(kind);
+        EXPECT_TRUE(t.g.career == expected);
         EXPECT_EQ(t.g.career.week->playerGoals, 2);
+        EXPECT_EQ(t.g.chanceScreen->skillValues[0].caption(), "41");
     }
 }
 

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/navigation.h"
+#include "life/casino.h"
 #include "life/casino_screen.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
+#include "state/money.h"
 #include "state/match_week.h"
 #include "state/private_life.h"
 #include "support/game_rig.h"
@@ -154,6 +157,49 @@ TEST(Casino, RefusedStakesLeaveTheSpinOpen)
     EXPECT_EQ(c.rig.platform.random.randomizeCalls, 0);
     c.spin("300", 0, kRed, kNoZero);
     EXPECT_EQ(c.life.Label1[7].caption(), "600");
+}
+
+// The bet's rule alone: the week's door, the table's limits and the bank
+// decide whether the ball is spun; a refused bet draws nothing.
+TEST(Casino, PlaceBetRefusesOrSpins)
+{
+    using Refusal = quindaro::BetOutcome::Refusal;
+    const struct {
+        const char* what;
+        bool open;
+        double bank;
+        std::optional<double> stake;
+        Refusal refusal;
+        double bankAfter;  // red staked, red comes out
+    } rows[] = {
+        {"shut", false, 1000, 100, Refusal::CasinoShut, 1000},
+        {"shut, nothing typed", false, 1000, std::nullopt, Refusal::CasinoShut, 1000},
+        {"nothing typed", true, 1000, std::nullopt, Refusal::NoStake, 1000},
+        {"zero", true, 1000, 0, Refusal::TooLow, 1000},
+        {"just below the least", true, 1000, 0.99, Refusal::TooLow, 1000},
+        {"the least", true, 1000, 1, Refusal::None, 1001},
+        {"the table's limit", true, 100000, 100000, Refusal::None, 200000},
+        {"just above the limit", true, 200000, 100000.5, Refusal::TooHigh, 200000},
+        {"above the limit and the bank", true, 1000, 200000, Refusal::TooHigh, 1000},
+        {"the whole bank", true, 300, 300, Refusal::None, 600},
+        {"just above the bank", true, 300, 300.5, Refusal::TooLittleMoney, 300},
+        {"overdrawn", true, -50, 1, Refusal::TooLittleMoney, -50},
+    };
+    for (const auto& r : rows) {
+        GameRig rig;
+        auto& g = rig.g();
+        g.career.life->casinoOpen = r.open;
+        g.career.money->bank = r.bank;
+        rig.platform.random.push({kRed, kNoZero});
+        const auto bet = quindaro::PlaceBet(g, 0, r.stake);
+        EXPECT_EQ(bet.refusal, r.refusal) << r.what;
+        EXPECT_EQ(g.career.money->bank, r.bankAfter) << r.what;
+        const bool spun = r.refusal == Refusal::None;
+        EXPECT_EQ(bet.spin.won, spun) << r.what;
+        EXPECT_EQ(g.career.life->casinoOpen, r.open && !spun) << r.what;
+        EXPECT_EQ(rig.platform.random.randomizeCalls, spun ? 2 : 0) << r.what;
+        EXPECT_EQ(rig.platform.random.remaining(), spun ? 0u : 2u) << r.what;
+    }
 }
 
 TEST(Casino, DesignAndLoad)

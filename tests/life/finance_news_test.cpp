@@ -149,7 +149,7 @@ TEST(FinanceNews, TheWifeAndTheSingleLife)
          .bankAfter = "5000", .satisfaction = 1, .sound = "27.wav"},
         {.name = "row 9, bank 4999", .x = 9, .bank = "4999", .married = true, .line = kNone, .bankAfter = "4999"},
         {.name = "lifestyle", .x = 10, .bank = "7000",
-         .line = "Tu ritmo de vida pasa factura a tu cuenta: te cuesta 7.000 €. ¡Deberías buscarte una esposa!",
+         .line = "Tanta vida de soltero te pasa factura: te cuesta 7.000 €. ¡Deberías buscarte una esposa!",
          .bankAfter = "0"},
         {.name = "lifestyle, married", .x = 10, .bank = "90000", .married = true, .line = kNone,
          .bankAfter = "90000"},

@@ -214,7 +214,7 @@ TEST(PaidActions, AdviceAddsTrainingPoints)
         {2, 0.6, 2, "Sus historias de chilenas fantásticas te motivan. (Bonificación de entrenamiento +2)"},
         {2, 0.59, 0, "Ya sabías también que el balón es redondo y que los partidos duran 90 minutos."},
         {3, 0.4, 2,
-         "La gran experiencia del Capitán Roca es de mucha ayuda para ti (y lo básico ya está cubierto). "
+         "La gran experiencia del Capitán Roca te ayuda mucho, ahora que ya dominas lo básico. "
          "(Bonificación de entrenamiento +2)"},
         {3, 0.39, 0, "Vaya. ¡Ya sabías que el líbero, de ser posible, no debe meter goles en su propia portería!"},
         {4, 0.4, 3, "Recibes importantes consejos sobre tácticas y visión del juego. (Bonificación de entrenamiento +3)"},

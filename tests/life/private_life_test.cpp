@@ -21,12 +21,15 @@ using testing_support::GameRig;
 
 namespace {
 
-TEST(PrivateLife, LoadStartsTheMoneyAndCopiesTheAge)
+// The screen's load shows the career and writes nothing of it.
+TEST(PrivateLife, LoadShowsTheMoneyAndTheAge)
 {
     GameRig rig;
     auto& g = rig.g();
-    g.career.profile->age = 21;
+    quindaro::SetPlayerAge(g, 21);
+    const quindaro::Career before = g.career;
     auto& life = *g.privateLifeScreen;
+    EXPECT_TRUE(g.career == before) << "the screen's load wrote into the career";
     const auto& state = *g.career.life;
     EXPECT_EQ(state.savedBank, 750);
     EXPECT_EQ(state.coachCharge, 0);
@@ -103,6 +106,28 @@ TEST(PrivateLife, FixedCaptions)
     EXPECT_EQ(life.Command3.caption(), "Imagen y consejos");
 }
 
+// Opening the private life brings the satisfaction back into 0..8; a
+// married player's partner takes the mood of it, a single player keeps none.
+TEST(PrivateLife, SettlingTheSatisfaction)
+{
+    const struct {
+        std::int16_t satisfaction;
+        bool married;
+        std::int16_t settled, mood;
+    } cases[] = {
+        {-2, true, 0, 0}, {0, true, 0, 0}, {3, true, 3, 3}, {7, true, 7, 7}, {8, true, 8, 7}, {9, true, 8, 7},
+        {-2, false, 0, quindaro::kNoMood}, {12, false, 8, quindaro::kNoMood},
+    };
+    for (const auto& c : cases) {
+        quindaro::PrivateLifeState life;
+        life.married = c.married;
+        life.satisfaction = c.satisfaction;
+        quindaro::SettleSatisfaction(life);
+        EXPECT_EQ(life.satisfaction, c.settled) << c.satisfaction << " " << c.married;
+        EXPECT_EQ(life.mood, c.mood) << c.satisfaction << " " << c.married;
+    }
+}
+
 TEST(PrivateLife, PartnerMood)
 {
     const struct {
@@ -161,7 +186,7 @@ TEST(PrivateLife, EveryCaptionChangeFeedsTheFortuneScore)
         g.career.score->verdict = "";
         g.privateLifeScreen->Label1[c.written].setCaption("1");
         EXPECT_EQ(g.career.score->fortune, c.points) << c.fortune;
-        EXPECT_EQ(g.career.score->verdict, "Friegaplatos") << c.fortune;
+        EXPECT_EQ(g.career.score->verdict, "Tuercebotas") << c.fortune;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "life/private_life_screen.h"
@@ -14,6 +15,7 @@
 #include "savegame/career_state.h"
 #include "savegame/saved_game.h"
 #include "state/money.h"
+#include "state/world.h"
 #include "support/game_rig.h"
 
 using testing_support::GameRig;
@@ -212,7 +214,7 @@ TEST(ShareDepot, AHoldingStopsAtWhatASaveKeeps)
     int guarded = -1;
     const auto lines = quindaro::SavedGameLines(quindaro::CaptureCareer(g), &guarded);
     EXPECT_EQ(guarded, 0);
-    EXPECT_EQ(lines.at(static_cast<std::size_t>(quindaro::SavedQ(g.session.lastTeamIndex + 1) + 206 - 1)), "2500000");
+    EXPECT_EQ(lines.at(static_cast<std::size_t>(quindaro::SavedQ(g.career.world->lastClubRow + 1) + 206 - 1)), "2500000");
 }
 
 struct Depot {
@@ -304,6 +306,56 @@ TEST(ShareDepot, Trades)
         EXPECT_EQ(d.g.privateLifeScreen->sharesValue.caption(), r.valueAfter) << what;
         EXPECT_FALSE(d.g.shareDepotScreen.object().isVisible());
         EXPECT_TRUE(d.g.privateLifeScreen.object().isVisible());
+    }
+}
+
+// An order's size alone, through the rule: no number, fewer than one or more
+// than a million shares are refused before the holding or the money count;
+// within them the whole shares typed are traded. Share 1 costs 40.
+TEST(ShareDepot, OrderSizesThroughTheRule)
+{
+    using quindaro::Order;
+    const struct {
+        const char* what;
+        bool buy;
+        double cash;
+        int held;
+        std::optional<double> typed;
+        Order order;
+        double count;
+        bool moneyStopsFirst;
+        int heldAfter;
+    } rows[] = {
+        {"buy nothing typed", true, 400, 0, std::nullopt, Order::NoCount, 0, false, 0},
+        {"buy none", true, 400, 0, 0, Order::TooSmall, 0, false, 0},
+        {"buy below one", true, 400, 0, 0.99, Order::TooSmall, 0, false, 0},
+        {"buy one", true, 400, 0, 1, Order::Done, 1, false, 1},
+        {"buy a fraction", true, 400, 0, 2.7, Order::Done, 2, false, 2},
+        {"buy the largest", true, 50000000, 0, 1000000, Order::Done, 1000000, false, 1000000},
+        {"buy beyond, money short", true, 400, 0, 1000000.5, Order::TooLarge, 0, true, 0},
+        {"buy beyond, cash at the largest's cost", true, 40000000, 0, 1000001, Order::TooLarge, 0, true, 0},
+        {"buy beyond, cash above it", true, 40000001, 0, 1000001, Order::TooLarge, 0, false, 0},
+        {"buy what the cash does not pay", true, 400, 0, 10.5, Order::TooLittleMoney, 10, false, 0},
+        {"buy over the holding's limit", true, 50000000, 2000000, 600000, Order::TooManyHeld, 600000, false, 2000000},
+        {"sell nothing typed", false, 400, 5, std::nullopt, Order::NoCount, 0, false, 5},
+        {"sell below one", false, 400, 5, 0.5, Order::TooSmall, 0, false, 5},
+        {"sell beyond, money short", false, 400, 5, 1000000.5, Order::TooLarge, 0, false, 5},
+        {"sell all of a fraction", false, 400, 5, 5.9, Order::Done, 5, false, 0},
+        {"sell more than held", false, 400, 5, 6, Order::TooFewHeld, 6, false, 5},
+    };
+    for (const auto& r : rows) {
+        GameRig rig;
+        auto& g = rig.g();
+        auto& d = *g.career.depot;
+        d.cash = r.cash;
+        d.held[1] = r.held;
+        const auto o = r.buy ? quindaro::BuyShares(g, 1, r.typed) : quindaro::SellShares(g, 1, r.typed);
+        EXPECT_EQ(o.order, r.order) << r.what;
+        EXPECT_EQ(o.count, r.count) << r.what;
+        EXPECT_EQ(o.moneyStopsFirst, r.moneyStopsFirst) << r.what;
+        EXPECT_EQ(d.held[1], r.heldAfter) << r.what;
+        const double moved = 40.0 * (r.heldAfter - r.held);
+        EXPECT_EQ(d.cash, r.cash - moved) << r.what;
     }
 }
 

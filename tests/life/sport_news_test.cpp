@@ -20,6 +20,7 @@
 #include "support/match_parts.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
+#include "state/world.h"
 #include "support/match_sheet.h"
 using quindaro::Health;
 using quindaro::HealthWord;
@@ -42,8 +43,8 @@ const std::string kCards = "Te pierdes el próximo partido por acumulación de t
 struct SportWeek : WeekEnd {
     SportWeek()
     {
-        g.session.lastTeamIndex = 17;
-        testing_support::SetLineUp(g, "alineado");
+        g.career.world->lastClubRow = 17;
+        testing_support::SetLineUp(g, "titular");
         g.career.cycle->weeksOut = 0;
         g.career.week->matchday = 10;
         g.career.week->kind = quindaro::MatchKind::League;
@@ -93,29 +94,29 @@ TEST(SportNews, WeeksOut)
         const char* status;
         bool locked;
     } cases[] = {
-        {"row 0, total 150", 0, "alineado", 0, 10, "150", kInjured + "1 semana)", 1, "lesionado", true},
-        {"row 0, total 151", 0, "alineado", 0, 10, "151", kInjured + "2 semanas)", 2, "lesionado", true},
-        {"row 0, total 449", 0, "alineado", 0, 10, "449", kInjured + "2 semanas)", 2, "lesionado", true},
-        {"row 0, total 450", 0, "alineado", 0, 10, "450", kInjured + "3 semanas)", 3, "lesionado", true},
-        {"row 0, matchday 1", 0, "alineado", 0, 1, "300", "No hay noticias", 0, "sano", false},
-        {"row 0, matchday 18", 0, "alineado", 0, 18, "300", "No hay noticias", 0, "sano", false},
-        {"row 0, matchday 2", 0, "alineado", 0, 2, "300", kInjured + "2 semanas)", 2, "lesionado", true},
+        {"row 0, total 150", 0, "titular", 0, 10, "150", kInjured + "1 semana)", 1, "lesionado", true},
+        {"row 0, total 151", 0, "titular", 0, 10, "151", kInjured + "2 semanas)", 2, "lesionado", true},
+        {"row 0, total 449", 0, "titular", 0, 10, "449", kInjured + "2 semanas)", 2, "lesionado", true},
+        {"row 0, total 450", 0, "titular", 0, 10, "450", kInjured + "3 semanas)", 3, "lesionado", true},
+        {"row 0, matchday 1", 0, "titular", 0, 1, "300", "No hay noticias", 0, "sano", false},
+        {"row 0, matchday 18", 0, "titular", 0, 18, "300", "No hay noticias", 0, "sano", false},
+        {"row 0, matchday 2", 0, "titular", 0, 2, "300", kInjured + "2 semanas)", 2, "lesionado", true},
         {"row 0, on the bench", 0, "en el banquillo", 0, 10, "300", "No hay noticias", 0, "sano", false},
-        {"row 0, already out", 0, "alineado", 1, 10, "300", "No hay noticias", 0, "sano", false},
-        {"row 1", 1, "alineado", 0, 10, "300", kFoul + "2 partidos.", 2, "sancionado", false},
-        {"row 1, matchday 1", 1, "alineado", 0, 1, "300", "No hay noticias", 0, "sano", false},
-        {"row 1, matchday 18", 1, "alineado", 0, 18, "300", "No hay noticias", 0, "sano", false},
+        {"row 0, already out", 0, "titular", 1, 10, "300", "No hay noticias", 0, "sano", false},
+        {"row 1", 1, "titular", 0, 10, "300", kFoul + "2 partidos.", 2, "sancionado", false},
+        {"row 1, matchday 1", 1, "titular", 0, 1, "300", "No hay noticias", 0, "sano", false},
+        {"row 1, matchday 18", 1, "titular", 0, 18, "300", "No hay noticias", 0, "sano", false},
         {"row 1, sent off", 1, "recién sancionado", 0, 10, "300", "No hay noticias", 0, "sano", false},
-        {"row 5, total 100", 5, "alineado", 0, 10, "100", kInjured + "1 semana)", 1, "lesionado", true},
-        {"row 5, total 299", 5, "alineado", 0, 10, "299", kInjured + "1 semana)", 1, "lesionado", true},
-        {"row 5, total 300", 5, "alineado", 0, 10, "300", kInjured + "2 semanas)", 2, "lesionado", true},
-        {"row 5, total 500", 5, "alineado", 0, 10, "500", kInjured + "2 semanas)", 2, "lesionado", true},
-        {"row 5, total 501", 5, "alineado", 0, 10, "501", kInjured + "3 semanas)", 3, "lesionado", true},
-        {"row 5, matchday 1", 5, "alineado", 0, 1, "300", kInjured + "2 semanas)", 2, "lesionado", true},
-        {"row 5, matchday 18", 5, "alineado", 0, 18, "300", kInjured + "2 semanas)", 2, "lesionado", true},
+        {"row 5, total 100", 5, "titular", 0, 10, "100", kInjured + "1 semana)", 1, "lesionado", true},
+        {"row 5, total 299", 5, "titular", 0, 10, "299", kInjured + "1 semana)", 1, "lesionado", true},
+        {"row 5, total 300", 5, "titular", 0, 10, "300", kInjured + "2 semanas)", 2, "lesionado", true},
+        {"row 5, total 500", 5, "titular", 0, 10, "500", kInjured + "2 semanas)", 2, "lesionado", true},
+        {"row 5, total 501", 5, "titular", 0, 10, "501", kInjured + "3 semanas)", 3, "lesionado", true},
+        {"row 5, matchday 1", 5, "titular", 0, 1, "300", kInjured + "2 semanas)", 2, "lesionado", true},
+        {"row 5, matchday 18", 5, "titular", 0, 18, "300", kInjured + "2 semanas)", 2, "lesionado", true},
         {"row 5, substituted", 5, "sustituido", 0, 10, "300", "No hay noticias", 0, "sano", false},
         {"row 34", 34, "en el banquillo", 0, 10, "300", kCold + "1 semana)", 1, "lesionado", true},
-        {"row 34, already out", 34, "alineado", 2, 10, "300", "No hay noticias", 0, "sano", false},
+        {"row 34, already out", 34, "titular", 2, 10, "300", "No hay noticias", 0, "sano", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,7 +162,7 @@ TEST(SportNews, TrainingBonus)
          "Un periódico te señala como la gran esperanza para el Mundial. Tu motivación aumenta. (Bonificación de entrenamiento +1)",
          true},
         {4, -1, 23,
-         "Apareces entre los máximos goleadores de Primera División. Tu motivación aumenta. (Bonificación de entrenamiento +1)",
+         "Apareces entre los máximos goleadores de la liga. Tu motivación aumenta. (Bonificación de entrenamiento +1)",
          true},
         {9, -1, 22, "El capitán de tu equipo te acoge bajo su ala. (Bonificación de entrenamiento +1)", true},
         {9, -1, 23, "El vestuario te reconoce como un jugador importante. (Bonificación de entrenamiento +1)", true},
@@ -199,18 +200,18 @@ TEST(SportNews, SkillRows)
         const char* after;
         const char* line;
     } cases[] = {
-        {6, 0.9, "alineado", {0, 0, 0}, 2, "94", "99",
+        {6, 0.9, "titular", {0, 0, 0}, 2, "94", "99",
          "El cerebro de tu equipo lee tus desmarques a la perfección: eso aumenta tus ocasiones de gol."},
         {6, 0.2, "en el banquillo", {0, 0, 0}, 2, "95", "95",
          "Te entiendes muy bien con los extremos. Eso aumenta tus ocasiones de gol."},
-        {7, -1, "alineado", {20, 5, 4}, 5, "16", "11",
+        {7, -1, "titular", {20, 5, 4}, 5, "16", "11",
          "Te sientes muy cansado. Ojalá llegue pronto el parón."},
-        {7, -1, "alineado", {20, 5, 3}, 5, "15", "15",
+        {7, -1, "titular", {20, 5, 3}, 5, "15", "15",
          "Hoy has salido pasado de revoluciones. Después del partido necesitas un gotero. Tu estado físico se resiente."},
         {7, -1, "sustituido", {20, 5, 4}, 5, "50", "50", "No hay noticias"},
-        {8, -1, "alineado", {0, 0, 0}, 5, "16", "11",
+        {8, -1, "titular", {0, 0, 0}, 5, "16", "11",
          "Lo has dado todo. Notarás este partido en las piernas durante los próximos días."},
-        {8, -1, "alineado", {0, 0, 0}, 5, "15", "15",
+        {8, -1, "titular", {0, 0, 0}, 5, "15", "15",
          "Lo has dado todo. Notarás este partido en las piernas durante los próximos días."},
         {8, -1, "-", {0, 0, 0}, 5, "50", "50", "No hay noticias"},
     };
@@ -245,29 +246,29 @@ TEST(SportNews, ClubsCoachAndPress)
         const char* coach;
         bool boycott;
     } cases[] = {
-        {"row 3", 3, -1, 26, "alineado", "Club Propio",
+        {"row 3", 3, -1, 26, "titular", "Club Propio",
          "En una entrevista muestras simpatía por el Club 2. Tus aficionados se preguntan por qué.", "2", "3", false},
-        {"row 3, own club", 3, -1, 26, "alineado", "Club 2",
+        {"row 3, own club", 3, -1, 26, "titular", "Club 2",
          "En una entrevista muestras simpatía por el Club 3. Tus aficionados se preguntan por qué.", "2", "3", false},
-        {"row 3, first matchday", 3, -1, 0, "alineado", "Club Propio",
+        {"row 3, first matchday", 3, -1, 0, "titular", "Club Propio",
          "En una entrevista muestras simpatía por el Club 0. Tus aficionados se preguntan por qué.", "2", "3", false},
-        {"row 3, own club last", 3, -1, 68, "alineado", "Club 4",
+        {"row 3, own club last", 3, -1, 68, "titular", "Club 4",
          "En una entrevista muestras simpatía por el Club 5. Tus aficionados se preguntan por qué.", "2", "3", false},
-        {"row 10", 10, -1, 10, "alineado", "Club Propio",
+        {"row 10", 10, -1, 10, "titular", "Club Propio",
          "En una entrevista dices que ya te sientes parte del Club Propio. Es justo lo que tu entrenador y tu afición querían oír.",
          "4", "4", false},
         {"row 10, on the bench", 10, -1, 10, "en el banquillo", "Club Propio", "No hay noticias", "3", "3", false},
-        {"row 35, matchday 25", 35, -1, 25, "alineado", "Club Propio",
+        {"row 35, matchday 25", 35, -1, 25, "titular", "Club Propio",
          "Tu equipo tiene un entrenador nuevo. Primero tenéis que conoceros.", "3", "1", false},
-        {"row 35, matchday 32", 35, -1, 32, "alineado", "Club Propio",
+        {"row 35, matchday 32", 35, -1, 32, "titular", "Club Propio",
          "Tu equipo tiene un entrenador nuevo. Primero tenéis que conoceros.", "3", "1", false},
-        {"row 35, matchday 24, boycott", 35, 0.3, 24, "alineado", "Club Propio",
+        {"row 35, matchday 24, boycott", 35, 0.3, 24, "titular", "Club Propio",
          "Las críticas de la prensa sensacionalista te sacan de quicio. No darás más entrevistas hasta el próximo parón de la temporada.",
          "3", "3", true},
-        {"row 35, matchday 33, boycott", 35, 0.0, 33, "alineado", "Club Propio",
+        {"row 35, matchday 33, boycott", 35, 0.0, 33, "titular", "Club Propio",
          "Las críticas de la prensa sensacionalista te sacan de quicio. No darás más entrevistas hasta el próximo parón de la temporada.",
          "3", "3", true},
-        {"row 35, matchday 24, quiet", 35, 0.31, 24, "alineado", "Club Propio", "No hay noticias", "3", "3", false},
+        {"row 35, matchday 24, quiet", 35, 0.31, 24, "titular", "Club Propio", "No hay noticias", "3", "3", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -315,16 +316,16 @@ TEST(YellowCards, FiveCardsSuspend)
         const char* cardsAfter;
         bool suspended;
     } cases[] = {
-        {"league", "5", 0, "alineado", 0, "No hay noticias", kCards, "0", true},
-        {"cup", "5", 1, "alineado", 0, "No hay noticias", kCards, "0", true},
+        {"league", "5", 0, "titular", 0, "No hay noticias", kCards, "0", true},
+        {"cup", "5", 1, "titular", 0, "No hay noticias", kCards, "0", true},
         {"after a story", "5", 0, "en el banquillo", 0, "Algo pasó.", "Algo pasó. " + kCards, "0", true},
-        {"European cup", "5", 2, "alineado", 0, "No hay noticias", "No hay noticias", "5", false},
-        {"national team", "5", 3, "alineado", 0, "No hay noticias", "No hay noticias", "5", false},
-        {"club cup", "5", 4, "alineado", 0, "No hay noticias", "No hay noticias", "5", false},
+        {"European cup", "5", 2, "titular", 0, "No hay noticias", "No hay noticias", "5", false},
+        {"national team", "5", 3, "titular", 0, "No hay noticias", "No hay noticias", "5", false},
+        {"club cup", "5", 4, "titular", 0, "No hay noticias", "No hay noticias", "5", false},
         {"sent off", "5", 0, "recién sancionado", 0, "No hay noticias", "No hay noticias", "5", false},
-        {"four cards", "4", 0, "alineado", 0, "No hay noticias", "No hay noticias", "4", false},
-        {"already out", "5", 0, "alineado", 2, "Algo pasó.", "Algo pasó. " + kCards, "0", false},
-        {"a negative count out", "5", 0, "alineado", -1, "Algo pasó.", "Algo pasó. " + kCards, "0", false},
+        {"four cards", "4", 0, "titular", 0, "No hay noticias", "No hay noticias", "4", false},
+        {"already out", "5", 0, "titular", 2, "Algo pasó.", "Algo pasó. " + kCards, "0", false},
+        {"a negative count out", "5", 0, "titular", -1, "Algo pasó.", "Algo pasó. " + kCards, "0", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 
 #include "platform/text.h"
+#include "life/interview.h"
 #include "life/press_screen.h"
 #include "life/tv_studio_screen.h"
 #include "state/profile.h"
@@ -105,6 +107,48 @@ TEST(TvStudio, InterviewAndWallByHits)
         EXPECT_EQ(t.rig.g().stage().activeForm(), &t.rig.g().pressScreen.object());
         EXPECT_EQ(s.questionCounter, 0);
         EXPECT_EQ(s.hits.caption(), "0");
+    }
+}
+
+// The wall's rule alone: three shots low, three high, then the verdict once,
+// praise from three hits on and the ratings moved by the hits.
+TEST(TvStudio, WallVerdictThroughTheRule)
+{
+    using quindaro::WallTarget;
+    const struct {
+        int attempts, hits;
+        WallTarget next;
+        bool judged, praised;
+        int nationalCoach, fans, coach;  // the change to each
+    } rows[] = {
+        {0, 0, WallTarget::Lower, false, false, 0, 0, 0},
+        {1, 1, WallTarget::Lower, false, false, 0, 0, 0},
+        {2, 2, WallTarget::Lower, false, false, 0, 0, 0},
+        {3, 3, WallTarget::Upper, false, false, 0, 0, 0},
+        {4, 0, WallTarget::Upper, false, false, 0, 0, 0},
+        {5, 5, WallTarget::Upper, false, false, 0, 0, 0},
+        {6, 0, WallTarget::None, true, false, -1, -1, -1},
+        {6, 1, WallTarget::None, true, false, -1, -1, 0},
+        {6, 2, WallTarget::None, true, false, 0, 0, 0},
+        {6, 3, WallTarget::None, true, true, 1, 1, 1},
+        {6, 5, WallTarget::None, true, true, 1, 1, 1},
+        {6, 6, WallTarget::None, true, true, 2, 2, 2},
+        {7, 6, WallTarget::None, false, false, 0, 0, 0},  // past the sixth: judged once only
+    };
+    for (const auto& r : rows) {
+        GameRig rig;
+        auto& rec = *rig.g().career.record;
+        rec.nationalCoach = 10;
+        rec.fans = 20;
+        rec.coach = 5;
+        const auto v = quindaro::JudgeWallShots(rig.g(), {.hits = r.hits, .attempts = r.attempts});
+        const std::string what = std::to_string(r.hits) + " of " + std::to_string(r.attempts);
+        EXPECT_EQ(v.next, r.next) << what;
+        EXPECT_EQ(v.judged, r.judged) << what;
+        EXPECT_EQ(v.praised, r.praised) << what;
+        EXPECT_EQ(rec.nationalCoach, 10 + r.nationalCoach) << what;
+        EXPECT_EQ(rec.fans, 20 + r.fans) << what;
+        EXPECT_EQ(rec.coach, 5 + r.coach) << what;
     }
 }
 
@@ -238,7 +282,7 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
     EXPECT_EQ(quindaro::AskInterviewQuestion(0, masculine).second,
               "El Real Almadrén es un buen equipo. Pero, para crecer como jugador, ¡un cambio siempre es interesante!");
     EXPECT_EQ(quindaro::AskInterviewQuestion(3, facts).first,
-              "No necesito jugar en el extranjero. Para mí es importante jugar en un ambiente favorable, y eso lo "
+              "No necesito jugar en el extranjero. Para mí lo importante es jugar a gusto, y eso lo "
               "tengo en la UD Marisal.");
 
     Studio t;

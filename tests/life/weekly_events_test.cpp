@@ -19,6 +19,7 @@
 #include "state/week_cycle.h"
 #include "support/match_parts.h"
 #include "platform/text.h"
+#include "state/world.h"
 #include "training/training.h"
 #include "week/week_rig.h"
 #include "support/match_sheet.h"
@@ -81,9 +82,9 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
 TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
 {
     WeekEnd w("-");
-    w.g.session.lastTeamIndex = 17;
+    w.g.career.world->lastClubRow = 17;
     w.g.career.week->matchday = 10;
-    testing_support::SetLineUp(w.g, "alineado");
+    testing_support::SetLineUp(w.g, "titular");
     w.g.career.cycle->weeksOut = 0;
     w.g.career.week->kind = quindaro::MatchKind::League;
     testing_support::PlantSkill(w.g, 4, 50);

@@ -201,7 +201,7 @@ TEST(BetweenPeriods, TheBarMarksTheResumedPeriodUntilItsFirstMinute)
 {
     for (const char* phase : {"Descanso", "Recta final", "Prórroga"}) {
         Break t(phase, phase[0] == 'F' ? 70 : 45, phase[0] == 'F' ? 90 : 45);
-        testing_support::SetLineUp(t.g, "alineado");
+        testing_support::SetLineUp(t.g, "titular");
         int bar = 0;
         std::string message = "-";
         t.rig.platform.host.pushResponder([&](platform::Form& box) {

@@ -20,7 +20,7 @@ using match_testing::Match;
 namespace {
 
 constexpr const char* kBench = "en el banquillo";
-constexpr const char* kOn = "alineado";
+constexpr const char* kOn = "titular";
 constexpr const char* kDemand = "La afición pide que salgas al campo.";
 constexpr double kNoDraw = -1;  // the step draws nothing
 

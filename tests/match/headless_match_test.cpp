@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "state/match_kind.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
+#include "state/next_match.h"
 #include "state/profile.h"
 #include "support/game_rig.h"
 #include "support/match_parts.h"
@@ -239,6 +241,58 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     EXPECT_FALSE(t.loaded(g.betweenPeriodsScreen.object()));
     EXPECT_FALSE(g.chanceScreen.object().isVisible());  // built with the game, like the match screen
     EXPECT_FALSE(t.loaded(g.messageBox.object()));
+}
+
+// The sounds' switch changes what is heard, never the match: the same
+// match played with the sounds on and off leaves the same career and shows
+// the same.
+TEST(HeadlessMatch, TheSoundsSwitchLeavesTheCareerAsItIs)
+{
+    struct Played {
+        quindaro::Career career;
+        std::vector<int> bars;
+        std::vector<std::string> sides, outcomes;
+        std::vector<Break> breaks;
+        std::size_t sounds;
+    };
+    const auto play = [](bool soundsOff) {
+        HeadlessMatch t;
+        auto& g = t.g;
+        g.settings.soundsOff = soundsOff;
+        // The next match names the nation until the kick-off names the club.
+        g.career.nextMatch->ownSide = "Alemania";
+        t.quiet(10);
+        t.ownChance();
+        quindaro::PlayMinutes(g, t.view);
+        t.draws({0.1, 0.8});  // a goal at once: play goes on by itself
+        t.decide();
+        t.quiet(5);
+        t.opponentChance();
+        t.tick(g.waitingTime());
+        t.draws({0.9});  // a goal
+        t.decide();
+        t.quiet(31);     // on to half-time
+        t.tick(g.waitingTime());  // level at half-time: the coach says nothing
+        t.quiet(26 + 21);  // the second half: to minute 70, then to full time
+        quindaro::ContinueAfterBreak(g, t.view);
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << (soundsOff ? "off" : "on");
+        std::vector<Break> breaks;
+        for (const auto& shown : t.view.breaks) breaks.push_back(shown.phase);
+        return Played{g.career, t.view.bars, t.view.sides, t.view.outcomes, breaks, t.rig.platform.sound.played.size()};
+    };
+    const Played on = play(false);
+    const Played off = play(true);
+    EXPECT_GT(on.sounds, 0u);
+    EXPECT_EQ(off.sounds, 0u);
+    EXPECT_EQ(on.career.match->kickoffDone, off.career.match->kickoffDone);
+    EXPECT_EQ(on.career.nextMatch->ownSide, off.career.nextMatch->ownSide);
+    EXPECT_TRUE(on.career == off.career);
+    EXPECT_EQ(on.bars, off.bars);
+    EXPECT_EQ(on.sides, off.sides);
+    EXPECT_EQ(on.outcomes, off.outcomes);
+    EXPECT_EQ(on.breaks, off.breaks);
+    EXPECT_EQ(on.outcomes, (std::vector<std::string>{"¡Gol!", "¡Gol!"}));
+    EXPECT_EQ(on.breaks, (std::vector<Break>{Break::HalfTime, Break::ExtraTime}));
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ struct Row {
     bool trainingOpen;
 };
 
-const char* const kOn = "alineado";
+const char* const kOn = "titular";
 
 const Row kRows[] = {
     // Injury: the skill total 350 gives 4 weeks out, in any kind of match.

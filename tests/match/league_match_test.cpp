@@ -115,19 +115,24 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_EQ(t.g.career.match->nextMinute, 90);
 }
 
-TEST(LeagueMatch, WithSoundsOffNothingIsPlayedAndTheKickOffStepRepeats)
+// The kick-off comes once a match, as with the sounds on: a resumption
+// leaves the next match's side alone.
+TEST(LeagueMatch, WithSoundsOffNothingIsPlayedAndTheKickOffComesOnce)
 {
     Match t;
     t.g.settings.soundsOff = true;
+    t.g.career.nextMatch->ownSide = "Alemania";
     t.ownChance();
     t.m.start.click();
-    EXPECT_EQ(t.g.career.match->kickoffDone, 0);
+    EXPECT_EQ(t.g.career.match->kickoffDone, 1);
+    EXPECT_EQ(t.g.career.nextMatch->ownSide, "Club A");
     t.g.career.nextMatch->ownSide = "otro";
     t.draws({0.1, 0.8});
     t.advance(1.1);
     t.opponentChance();
-    t.advance(0.6);  // the resumed call copies the club's name again
-    EXPECT_EQ(t.g.career.nextMatch->ownSide, "Club A");
+    t.advance(0.6);  // the resumed call is no kick-off
+    EXPECT_EQ(t.g.career.match->kickoffDone, 1);
+    EXPECT_EQ(t.g.career.nextMatch->ownSide, "otro");
     EXPECT_EQ(t.m.ownScore.caption(), "1");
     EXPECT_TRUE(t.sounds().empty());
 }

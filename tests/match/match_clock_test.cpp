@@ -65,7 +65,7 @@ TEST(MatchClock, AChanceWaitsTheUsersWaitingTimeThenIsDecidedAndPlayResumes)
 
 TEST(MatchClock, TheOpponentsChanceIsAlwaysDecidedAtOnceWithoutASound)
 {
-    for (const char* status : {"alineado", "en el banquillo"}) {
+    for (const char* status : {"titular", "en el banquillo"}) {
         Match t;
         testing_support::SetLineUp(t.g, status);
         t.opponentChance();

@@ -41,7 +41,7 @@ struct Match {
         testing_support::SetVenue(g, "Partido en casa");
         testing_support::SetOwnStrength(g, "50");
         testing_support::SetOpponentStrength(g, "50");
-        testing_support::SetLineUp(g, "alineado");
+        testing_support::SetLineUp(g, "titular");
         g.career.week->matchday = 3;
         g.career.week->kind = quindaro::MatchKind::League;
         g.career.match->periodEnd = 45;

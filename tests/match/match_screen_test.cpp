@@ -12,6 +12,7 @@
 #include "match/match_engine.h"
 #include "match/match_preparation.h"
 #include "match/match_screen.h"
+#include "season/season_turnover.h"
 #include "game/stored_words.h"
 #include "match_fixture.h"
 #include "state/cups.h"
@@ -210,7 +211,7 @@ TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
 }
 
 // The player's situation shows as the screen says it; a player outside the
-// tournament's squad watches «en la grada», kept as «Espectadores».
+// tournament's squad watches «en la tribuna», kept as «Espectadores».
 TEST(MatchScreen, TheSituationShowsInItsOwnWords)
 {
     GameRig rig;
@@ -219,7 +220,7 @@ TEST(MatchScreen, TheSituationShowsInItsOwnWords)
     testing_support::SetOpponent(rig.g(), "Italia");
     const struct {
         const char *kept, *shown;
-    } cases[] = {{"alineado", "alineado"}, {"Espectadores", "en la grada"}, {"en la tribuna", "en la tribuna"}};
+    } cases[] = {{"titular", "titular"}, {"Espectadores", "en la tribuna"}, {"en la tribuna", "en la tribuna"}};
     for (const auto& c : cases) {
         testing_support::SetLineUp(rig.g(), c.kept);
         EXPECT_EQ(m.lineUpStatus.caption(), c.kept);
@@ -252,7 +253,7 @@ TEST(MatchScreen, TheWeeksLineStandsOnItsBandInTheBoard)
     testing_support::SetOwnStrength(rig.g(), "64");
     testing_support::SetOpponentStrength(rig.g(), "58");
     testing_support::SetVenue(rig.g(), "Partido en casa");
-    testing_support::SetLineUp(rig.g(), "alineado");
+    testing_support::SetLineUp(rig.g(), "titular");
     const struct {
         const char* rival;
         Box band;
@@ -432,8 +433,14 @@ TEST(MatchActivation, AfterTheClubCupThePlacesAreNotTestedAgain)
     quindaro::ChooseSeasonStart(p.g.career);
     p.m.show();
     EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
-    // The next choice tests them again, and the screen shows it as it
-    // comes up again.
+    // Nor at any later choice before the first matchday: the cup is played
+    // once a season.
+    quindaro::ChooseSeasonStart(p.g.career);
+    p.g.betweenPeriodsScreen->show();
+    p.g.betweenPeriodsScreen->hide();
+    EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
+    // The next season's start tests them again.
+    quindaro::ResetSeasonStart(p.g);
     quindaro::ChooseSeasonStart(p.g.career);
     p.g.betweenPeriodsScreen->show();
     p.g.betweenPeriodsScreen->hide();

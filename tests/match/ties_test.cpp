@@ -233,8 +233,8 @@ TEST(SecondLeg, LineUpAndGamesCounted)
         bool counted;
     };
     const LineUp cases[] = {
-        {"sustituido", 0.5, "en el banquillo", false},   {"sustituido", 0.51, "alineado", true},
-        {"alineado", -1, "alineado", true},          {"en la tribuna", -1, "en la tribuna", false},
+        {"sustituido", 0.5, "en el banquillo", false},   {"sustituido", 0.51, "titular", true},
+        {"titular", -1, "titular", true},          {"en la tribuna", -1, "en la tribuna", false},
         {"lesionado", -1, "lesionado", false},
     };
     for (const auto& c : cases) {

@@ -280,9 +280,9 @@ TEST(TournamentBooking, PlayerLineAndGoals)
         const char* playerLine;
     };
     const Line cases[] = {
-        {"alineado", 0, "Juan Pérez jugó todo el partido."},
-        {"alineado", 1, "Juan Pérez jugó todo el partido y marcó un gol."},
-        {"alineado", 2, "Juan Pérez jugó todo el partido y brilló con varios goles."},
+        {"titular", 0, "Juan Pérez jugó todo el partido."},
+        {"titular", 1, "Juan Pérez jugó todo el partido y marcó un gol."},
+        {"titular", 2, "Juan Pérez jugó todo el partido y brilló con varios goles."},
         {"sustituido", 0, "Juan Pérez jugó y fue sustituido."},
         {"sustituido", 1, "Juan Pérez marcó un gol y fue sustituido."},
         {"en el banquillo", 0, "Juan Pérez no salió del banquillo."},
@@ -370,3 +370,27 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
 }
 
 }  // namespace
+
+// Either board coming up shows the fitness and the skill total as they
+// stand, and writes nothing of the career.
+TEST(TournamentBoard, ComingUpShowsTheSkillsAndWritesNothing)
+{
+    for (const Screen s : {Screen::National, Screen::Cup}) {
+        SCOPED_TRACE(s == Screen::National ? "national tournament" : "club cup");
+        testing_support::GameRig rig;
+        rig.startCareer();
+        auto& g = rig.g();
+        testing_support::PlantSkill(g, 5, 77);   // fitness
+        testing_support::PlantSkill(g, 6, 310);  // total
+        const quindaro::Career before = g.career;
+        TournamentScreen& board = s == Screen::National ? static_cast<TournamentScreen&>(*g.nationalTournamentScreen)
+                                                        : *g.interCupScreen;
+        board.show();
+        g.stage().settle();
+        EXPECT_TRUE(g.career == before) << "the board's activation wrote into the career";
+        const auto& fitness = s == Screen::National ? g.nationalTournamentScreen->fitness : g.interCupScreen->fitness;
+        const auto& total = s == Screen::National ? g.nationalTournamentScreen->skillTotal : g.interCupScreen->skillTotal;
+        EXPECT_EQ(fitness.caption(), "77");
+        EXPECT_EQ(total.caption(), "310");
+    }
+}

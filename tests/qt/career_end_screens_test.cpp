@@ -14,6 +14,7 @@
 #include "shots.h"
 #include "state/league.h"
 #include "state/profile.h"
+#include "state/world.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "training/career_score_screen.h"
@@ -26,7 +27,7 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
         // The player's club finishes last.
         auto& table = g.career.leagueTable->tableClubs;
         const std::string club = g.career.profile->club;
-        const int last = g.session.lastTeamIndex;
+        const int last = g.career.world->lastClubRow;
         for (int i = 0; i <= last; ++i) {
             if (table.at(i) != club) continue;
             table.at(i) = table.at(last);

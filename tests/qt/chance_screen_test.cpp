@@ -31,7 +31,7 @@ quindaro::ChanceScreen& OpenShotOnGoal(QtGame& t)
     t.host.dispatch([&] {
         testing_support::MatchParts m{t.g};
         testing_support::SetOwnSide(t.g, "FC Hollerau 1905");
-        testing_support::SetLineUp(t.g, "alineado");
+        testing_support::SetLineUp(t.g, "titular");
         m.show();
         m.hide();
         cs.Label1[1].setCaption("1");
@@ -145,7 +145,7 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
         host.dispatch([&] {
             testing_support::MatchParts m{g};
             testing_support::SetOwnSide(g, "FC Hollerau 1905");
-            testing_support::SetLineUp(g, "alineado");
+            testing_support::SetLineUp(g, "titular");
             m.show();
             m.hide();
             cs.Label1[1].setCaption("1");

@@ -39,6 +39,7 @@
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
 #include "season/title_screen.h"
+#include "state/world.h"
 #include "support/data_names.h"
 #include "support/game_rig.h"
 #include "support/shown_texts.h"
@@ -314,7 +315,7 @@ void SeasonTurn(Walk& walk, const League& league)
 {
     reliability::SoakPlayer player(league.seed, league.country, -1);
     auto& g = player.g();
-    ASSERT_EQ(g.session.lastTeamIndex + 1, league.clubs);
+    ASSERT_EQ(g.career.world->lastClubRow + 1, league.clubs);
     auto drawn = walk.draw(g.stage());
     player.onAction = [&](const std::string& action) {
         walk.look(*drawn, std::to_string(league.clubs) + " clubs, season " + std::to_string(player.season()) +

@@ -22,6 +22,7 @@
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "shots.h"
+#include "state/world.h"
 #include "week/weekly_cycle.h"
 #include "support/match_sheet.h"
 
@@ -33,7 +34,7 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
 
     // The widest club name of the ten leagues, as the headline draws it.
     std::string widest;
-    for (const auto& league : g.session.worldLeagues) {
+    for (const auto& league : g.career.world->leagues) {
         for (const auto& team : league.teams) {
             if (metrics.horizontalAdvance(QString::fromStdString(team)) >
                 metrics.horizontalAdvance(QString::fromStdString(widest))) {

@@ -24,6 +24,7 @@
 #include "qt/host_probe.h"
 #include "state/counter_column.h"
 #include "state/record.h"
+#include "state/world.h"
 #include "support/source_paths.h"
 #include "support/test_host.h"
 #include "top/career_setup.h"
@@ -55,7 +56,10 @@ struct QtGame : ::testing::Test {
         host.showWindow();
         host.window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(host.window()));
-        host.dispatch([&] { g.careerSetup->show(); });
+        host.dispatch([&] {
+            quindaro::LoadSetUpLeagues(g);
+            g.careerSetup->show();
+        });
     }
 
     QWidget* widget(const platform::Control& c)
@@ -137,8 +141,8 @@ struct QtGame : ::testing::Test {
         auto& season = g.seasonScreen.object();
         EXPECT_TRUE(season.isVisible());
         EXPECT_EQ(g.stage().activeForm(), &season);
-        EXPECT_EQ(season.List1.listCount(), g.session.lastTeamIndex + 1);
-        EXPECT_EQ(season.List5.listCount(), g.session.lastTeamIndex + 1);
+        EXPECT_EQ(season.List1.listCount(), g.career.world->lastClubRow + 1);
+        EXPECT_EQ(season.List5.listCount(), g.career.world->lastClubRow + 1);
     }
 
     // Boxes the test answers itself, from a timer, as they come up.

@@ -22,6 +22,7 @@
 #include "state/match_week.h"
 #include "state/record.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "week/weekly_cycle.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
         setGoals(g);
         g.career.record->fans = 12;
         g.career.cycle->salaryLevel = 3;
-        g.career.week->matchday = static_cast<std::int16_t>(g.session.lastTeamIndex + 1);
+        g.career.week->matchday = static_cast<std::int16_t>(g.career.world->lastClubRow + 1);
         g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g));
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);

@@ -27,6 +27,7 @@
 #include "state/profile.h"
 #include "state/season.h"
 #include "state/tournaments.h"
+#include "state/world.h"
 
 TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 {
@@ -38,7 +39,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
         EXPECT_GT(distinctColours(image), 40) << name << " looks like a flat box";
         SaveShot(image, name + ".png");
     };
-    const auto& own = g.session.worldLeagues[static_cast<std::size_t>(quindaro::LeagueCountryIndex(g.career.league->country))];
+    const auto& own = g.career.world->leagues[static_cast<std::size_t>(quindaro::LeagueCountryIndex(g.career.league->country))];
     const std::string player = g.career.profile->name;
 
     // The title screen at a season's end, then one country behind its flag.
@@ -46,8 +47,8 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
         auto& t = *g.career.titles;
         t.champion = own.teams[2];
         t.cupWinner = own.teams[5];
-        t.championsLeague = g.session.worldLeagues[3].teams[0];
-        t.uefaCup = g.session.worldLeagues[4].teams[1];
+        t.championsLeague = g.career.world->leagues[3].teams[0];
+        t.uefaCup = g.career.world->leagues[4].teams[1];
         t.playerOfTheYear = player;
         t.topScorer = player;
         for (std::size_t k = 0; k < 3; ++k) {
@@ -63,7 +64,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
     EXPECT_EQ(italy->toolTip(), QString("Italia"));
     click(titel.Image1[4]);
     EXPECT_EQ(titel.Label1[0].caption(),
-              g.session.worldLeagues[4].teams[static_cast<std::size_t>(g.career.titles->championRow[4])]);
+              g.career.world->leagues[4].teams[static_cast<std::size_t>(g.career.titles->championRow[4])]);
     shoot("titel_italia");
 
     // The awards, as the season start fills them.

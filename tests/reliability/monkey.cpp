@@ -19,12 +19,14 @@
 #include "life/private_life_screen.h"
 #include "state/league.h"
 #include "state/match_week.h"
+#include "state/money.h"
 #include "state/player.h"
 #include "state/profile.h"
 #include "state/record.h"
 #include "state/training.h"
 #include "support/match_parts.h"
 #include "platform/text.h"
+#include "state/world.h"
 #include "support/league_balance.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
@@ -190,7 +192,7 @@ std::filesystem::path NearSeasonEndSave(const std::filesystem::path& dir)
 {
     SoakPlayer player(12, 6, -1);
     auto& g = player.g();
-    const int end = SeasonEndMatchday(g.session.lastTeamIndex);
+    const int end = SeasonEndMatchday(g.career.world->lastClubRow);
     if (!player.playUntil([&] { return g.career.week->matchday >= end - 3; }, 20000)) return {};
     const auto file = dir / "cerca-del-final.kvq";
     const auto again = dir / "cerca-del-final-otra.kvq";
@@ -235,7 +237,7 @@ void Monkey::loadNearSeasonEnd()
     dialog_->next = file;
     note("load " + file.filename().string());
     g.careerSetup->Label10.click();
-    if (topScreen() != &g.mainWindow.object() || g.career.week->matchday < SeasonEndMatchday(g.session.lastTeamIndex) - 3) {
+    if (topScreen() != &g.mainWindow.object() || g.career.week->matchday < SeasonEndMatchday(g.career.world->lastClubRow) - 3) {
         fail("the career saved near its season's end did not load: " + topScreen()->name() + " on top, matchday " +
              std::to_string(g.career.week->matchday));
     }
@@ -457,12 +459,19 @@ Monkey::Seen Monkey::observe()
     s.game = games_;
     s.opens = dialog_ ? dialog_->goodOpens : 0;
     auto& g = *game_;
-    s.career = g.career.training->started && g.matchFormObject().isLoaded() && g.seasonScreen.object().isLoaded() &&
-               g.careerRecordScreen.object().isLoaded() && g.privateLifeScreen.object().isLoaded();
+    // A career is in play from its first week on, whichever screens the
+    // player has opened.
+    s.career = g.career.training->started;
     if (!s.career) return s;
+    const auto& money = *g.career.money;
+    for (const double amount : {money.bank, money.possessions, money.fortune, money.shares}) {
+        s.money.push_back(platform::numText(amount));
+    }
     const auto& life = g.privateLifeScreen.object();
-    for (const platform::Label* l : {&life.Label1[7], &life.Label1[8], &life.Label1[9], &life.sharesValue}) {
-        s.money.push_back(l->caption());
+    if (life.isLoaded()) {
+        for (const platform::Label* l : {&life.Label1[7], &life.Label1[8], &life.Label1[9], &life.sharesValue}) {
+            s.money.push_back(l->caption());
+        }
     }
     for (int i = 0; i <= 6; ++i) {
         s.skills.push_back(platform::numText(g.career.player->skills[static_cast<std::size_t>(i)]));
@@ -470,9 +479,9 @@ Monkey::Seen Monkey::observe()
     }
     s.matchday = g.career.week->matchday;
     s.season = g.career.record->season;
-    s.lastEntry = g.session.lastTeamIndex;
+    s.lastEntry = g.career.world->lastClubRow;
     const auto& table = *g.career.leagueTable;
-    const auto rows = std::min({static_cast<std::size_t>(std::max(g.session.lastTeamIndex + 1, 0)),
+    const auto rows = std::min({static_cast<std::size_t>(std::max(g.career.world->lastClubRow + 1, 0)),
                                 table.seasonOrder.names.size(), table.points.size()});
     for (std::size_t k = 0; k < rows; ++k) {
         s.points[table.seasonOrder.names[k]] = table.points[k];
@@ -555,7 +564,7 @@ void Monkey::check()
         }
     }
     const auto& table = *g.career.leagueTable;
-    const int clubs = g.session.lastTeamIndex + 1;
+    const int clubs = g.career.world->lastClubRow + 1;
     if (clubs > 1 && !table.seasonOrder.names.empty()) {
         // the points rows keep the entries of earlier loads behind the league's
         const struct {
@@ -581,9 +590,7 @@ void Monkey::check()
             if (readsAsBadNumber(text) || !std::isfinite(platform::val(text))) fail("money reads \"" + text + "\"");
         }
     }
-    if (g.careerRecordScreen.object().isLoaded()) {
-        maxSeason_ = std::max(maxSeason_, g.career.record->season);
-    }
+    if (g.career.training->started) maxSeason_ = std::max(maxSeason_, g.career.record->season);
     checkCareer();
 }
 

@@ -66,7 +66,7 @@ private:
     // What the player would notice change: a snapshot after each action.
     struct Seen {
         int game = 0, opens = 0;
-        bool career = false;  // the season store, match, record, training and life screens are loaded
+        bool career = false;  // a career in play: its first week has started
         int matchday = 0, season = 0, lastEntry = 0;
         std::vector<std::string> money, skills;
         std::map<std::string, long long> points;  // by club, in season order

@@ -11,6 +11,7 @@
 #include "career/league_files.h"
 #include "reliability/mutations.h"
 #include "state/league.h"
+#include "state/world.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
 #include "training/best_of_entry.h"
@@ -51,7 +52,7 @@ TEST(DamagedFiles, LeagueAndScorerFilesLoadWholeOrRefuse)
                 const std::string land(country.text);
                 for (int reader = 0; reader < 3; ++reader) {
                     try {
-                        // the set-up screen reads every league as it loads
+                        // the set-up reads every league as it comes up
                         if (reader == 0) rig.rebuild();
                         auto& g = rig.g();
                         if (reader == 1) quindaro::LoadLeague(g, land);
@@ -65,7 +66,7 @@ TEST(DamagedFiles, LeagueAndScorerFilesLoadWholeOrRefuse)
                     if (reader == 0) continue;
                     auto& g = rig.g();
                     // a whole league: every club with a name and a strength
-                    const int clubs = g.session.lastTeamIndex + 1;
+                    const int clubs = g.career.world->lastClubRow + 1;
                     ASSERT_EQ(clubs, country.lastTeamIndex + 1) << file;
                     ASSERT_EQ(static_cast<int>(g.career.leagueTable->seasonOrder.names.size()), clubs)
                         << file << " round " << round;

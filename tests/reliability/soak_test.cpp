@@ -18,6 +18,7 @@
 #include "state/league.h"
 #include "state/match_week.h"
 #include "state/score.h"
+#include "state/world.h"
 #include "support/league_balance.h"
 #include "support/soak_player.h"
 #include "training/career_score_screen.h"
@@ -46,7 +47,7 @@ TEST_P(Soak, ThreeSeasons)
     const League league = GetParam();
     reliability::SoakPlayer player(league.seed, league.country, -1);
     auto& g = player.g();
-    ASSERT_EQ(g.session.lastTeamIndex + 1, league.clubs);
+    ASSERT_EQ(g.career.world->lastClubRow + 1, league.clubs);
     int weeks = 0;
     player.onWeekEnd = [&] {
         ++weeks;
@@ -83,7 +84,7 @@ TEST_P(Soak, ThreeSeasons)
         if (order != lastOrder || matchday <= 1) games.assign(now.size(), 0);  // a new season or another league
         if (matchday == lastMatchday + 1 && matchday >= 2 && order == lastOrder && now.size() == lastWeek.size()) {
             const int round = matchday - 1;
-            const int own = g.session.lastTeamIndex - g.career.league->clubRow;
+            const int own = g.career.world->lastClubRow - g.career.league->clubRow;
             const auto pairs = quindaro::LeagueRoundPairs(static_cast<int>(now.size()), own, round);
             EXPECT_EQ(testing_support::UnpairedRound(testing_support::Gains(lastWeek, now), pairs), "")
                 << "matchday " << round << ", season " << player.season();
@@ -106,8 +107,8 @@ TEST_P(Soak, ThreeSeasons)
         const auto points = clubPoints();
         const auto& names = g.seasonBreakScreen->finalTableClubs;
         const auto& table = g.seasonBreakScreen->finalTablePoints;
-        ASSERT_EQ(table.listCount(), g.session.lastTeamIndex + 1);
-        ASSERT_EQ(names.listCount(), g.session.lastTeamIndex + 1);
+        ASSERT_EQ(table.listCount(), g.career.world->lastClubRow + 1);
+        ASSERT_EQ(names.listCount(), g.career.world->lastClubRow + 1);
         for (int k = 0; k < table.listCount(); ++k) {
             EXPECT_EQ(platform::floorInt(platform::val(table.list(k))), points.at(names.list(k)))
                 << names.list(k) << ", season end " << seasonEnds;
@@ -164,7 +165,7 @@ TEST(SoakPlayer, StartsANewCareerWhenOneEnds)
     EXPECT_TRUE(played) << player.lastActions();
     EXPECT_FALSE(player.careerEnded());
     EXPECT_EQ(player.season(), 1);
-    EXPECT_EQ(g.session.lastTeamIndex, 9);  // the ten-club league again
+    EXPECT_EQ(g.career.world->lastClubRow, 9);  // the ten-club league again
 }
 
 }  // namespace

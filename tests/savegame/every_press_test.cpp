@@ -23,6 +23,7 @@
 #include "savegame/presses.h"
 #include "savegame/saved_game.h"
 #include "state/match_week.h"
+#include "state/world.h"
 #include "support/soak_player.h"
 
 namespace {
@@ -146,7 +147,7 @@ TEST_P(CareerToItsEnd, AndTheNextOne)
                           40000L);
     ExpectNothingChanged(w);
     EXPECT_EQ(player.careersStartedOver(), 1);
-    EXPECT_EQ(g.session.lastTeamIndex + 1, c.clubs);
+    EXPECT_EQ(g.career.world->lastClubRow + 1, c.clubs);
     EXPECT_GE(g.career.week->matchday, 3);
     EXPECT_GT(w.loads, 10);
     std::printf("%d season ends, %ld states saved and read, %ld loaded into a second game\n", w.seasonEnds, w.states,

@@ -32,6 +32,7 @@
 #include "match/tournament_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
+#include "state/world.h"
 #include "support/source_paths.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
@@ -239,11 +240,11 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"a marital status the game never writes", {{q + 173, "divorciado"}}, q + 173,
          "«divorciado» no es «soltero» ni «Casado con»"},
         {"a mood the game never writes", {{q + 180, "eufórica"}}, q + 180, "«eufórica» no es «-» ni «enfadada» ni"},
-        {"a line-up status in another case", {{q + 150, "Alineado"}}, q + 150,
-         "«Alineado» no es «-», «alineado», «en el banquillo», «en la tribuna», «Espectadores», «sustituido», "
+        {"a line-up status in another case", {{q + 150, "Titular"}}, q + 150,
+         "«Titular» no es «-», «titular», «en el banquillo», «en la tribuna», «Espectadores», «sustituido», "
          "«recién lesionado», «recién sancionado», «lesionado» ni «sancionado»"},
-        {"the health of a fit player for the line-up", {{q + 150, "sano"}}, q + 150, "«sano» no es «-», «alineado»"},
-        {"an empty line-up status", {{q + 150, ""}}, q + 150, "«» no es «-», «alineado»"},
+        {"the health of a fit player for the line-up", {{q + 150, "sano"}}, q + 150, "«sano» no es «-», «titular»"},
+        {"an empty line-up status", {{q + 150, ""}}, q + 150, "«» no es «-», «titular»"},
         {"a venue the game never writes", {{q + 145, "Estadio Municipal"}}, q + 145,
          "«Estadio Municipal» no es «-», «Partido en casa», «Partido fuera de casa», «Estadio de la Eurocopa», "
          "«Estadio del Mundial» ni «Estadio»"},
@@ -548,7 +549,7 @@ TEST(LoadChecks, ANewGamesSetUpSavesAsItStandsAndLoadsTheSame)
     first.platform.fileDialog.answers.push_back(file);
     first.g().mainWindow->Label17_Click();
     const auto lines = platform::splitLines(ReadBytes(file));
-    const int clubs = first.g().session.lastTeamIndex + 1;
+    const int clubs = first.g().career.world->lastClubRow + 1;
     const int p = quindaro::SavedP(clubs);
     const int q = quindaro::SavedQ(clubs);
     for (const int line : {p + 4, p + 7, q + 174}) EXPECT_EQ(lines.at(static_cast<std::size_t>(line - 1)), "") << line;

@@ -35,6 +35,7 @@
 #include "training/training.h"
 #include "life/health_countdown.h"
 #include "life/private_life.h"
+#include "state/world.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ const Place kNextKind{"next match's competition", 146, Place::P,
                       [](quindaro::Game& g) { return std::string(quindaro::NextMatchKindWord(g.career.nextMatch->kind)); }};
 // The name of the fourth country of the world's leagues.
 const Place kSpain{"fourth country", 2 + 63 * 3, Place::File,
-                   [](quindaro::Game& g) { return g.session.worldLeagues[3].name; }};
+                   [](quindaro::Game& g) { return g.career.world->leagues[3].name; }};
 const Place kLand{"country of the league", 1, Place::P, [](quindaro::Game& g) { return g.career.league->country; }};
 const Place kHeaderStrength{"match header's own strength", 146, Place::Q,
                             [](quindaro::Game& g) { return testing_support::MatchParts(g).Label2[5].caption(); }};
@@ -167,8 +168,22 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs10.kvq", 10, kSports,
          "Apareces entre los máximos goleadores de la primera división. Tu motivación aumenta. (Bonificación de "
          "entrenamiento +1)",
-         "Apareces entre los máximos goleadores de Primera División. Tu motivación aumenta. (Bonificación de "
+         "Apareces entre los máximos goleadores de la liga. Tu motivación aumenta. (Bonificación de "
          "entrenamiento +1)"},
+        {"clubs10.kvq", 10, kSports,
+         "Apareces entre los máximos goleadores de Primera División. Tu motivación aumenta. (Bonificación de "
+         "entrenamiento +1)",
+         "Apareces entre los máximos goleadores de la liga. Tu motivación aumenta. (Bonificación de "
+         "entrenamiento +1)"},
+        {"clubs18.kvq", 18, kSports,
+         "Apareces entre los máximos goleadores de Primera División. Tu motivación aumenta. (Bonificación de "
+         "entrenamiento +1) Te pierdes el próximo partido por acumulación de tarjetas amarillas.",
+         "Apareces entre los máximos goleadores de la liga. Tu motivación aumenta. (Bonificación de "
+         "entrenamiento +1) Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
+        {"clubs18.kvq", 18, kFinance,
+         "Tu ritmo de vida pasa factura a tu cuenta: te cuesta 7.000 €. ¡Deberías buscarte una esposa!",
+         "Tanta vida de soltero te pasa factura: te cuesta 7.000 €. ¡Deberías buscarte una esposa!"},
+        {"clubs18.kvq", 18, kLineUp, "alineado", "titular"},
         {"clubs18.kvq", 18, kTeam, "Ningún equipo nacional", "Sin selección"},
         {"clubs20.kvq", 20, kTeam, "Sin selección nacional", "Sin selección"},
         {"clubs10.kvq", 10, kTeam, "Selección nacional sub-21", "Selección sub-21"},

@@ -20,6 +20,7 @@
 #include "state/money.h"
 #include "state/private_life.h"
 #include "state/profile.h"
+#include "state/world.h"
 #include "support/league_balance.h"
 #include "support/soak_player.h"
 
@@ -41,7 +42,7 @@ struct PlayOnResult {
 // What the player would see go wrong on his screens, or nothing.
 inline std::string CareerFault(quindaro::Game& g)
 {
-    const int clubs = g.session.lastTeamIndex + 1;
+    const int clubs = g.career.world->lastClubRow + 1;
     const auto& table = *g.career.leagueTable;
     const std::pair<const char*, std::size_t> rows[] = {
         {"the season order", table.seasonOrder.names.size()},
@@ -57,7 +58,7 @@ inline std::string CareerFault(quindaro::Game& g)
     if (static_cast<int>(table.points.size()) < clubs) {
         return "the points list has " + std::to_string(table.points.size()) + " rows";
     }
-    const int end = SeasonEndMatchday(g.session.lastTeamIndex);
+    const int end = SeasonEndMatchday(g.career.world->lastClubRow);
     if (g.career.week->matchday < 0 || g.career.week->matchday > end) {
         return "matchday " + std::to_string(g.career.week->matchday) + " lies outside the season of " + std::to_string(end);
     }

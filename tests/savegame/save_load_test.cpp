@@ -18,6 +18,7 @@
 #include "platform/text.h"
 #include "savegame/career_rig.h"
 #include "savegame/career_state.h"
+#include "savegame/free_rig.h"
 #include "savegame/save_load.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break.h"
@@ -33,6 +34,7 @@
 #include "state/tournaments.h"
 #include "state/training.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "training/training_screen.h"
@@ -285,6 +287,20 @@ TEST(SavingAGame, ASaveUnderALinkWritesTheFileItPointsToAndTheLinkStays)
     EXPECT_EQ(left, std::vector<std::string>{});
 }
 
+// A save writes the file from the career alone: with every screen unloaded
+// it writes the same file, and loads none of them.
+TEST(SavingAGame, TheFileComesFromTheCareerAlone)
+{
+    savegame_test::FreeRig rig;
+    auto& g = rig.g();
+    rig.load(savegame_test::kSavedFixtures / "clubs20-near-end.kvq");
+    ASSERT_EQ(savegame_test::FreeRig::lastTitle(), "Cargar partida");
+    const std::string shown = quindaro::EncodeSavedGame(quindaro::CaptureCareer(g));
+    for (platform::Form* form : g.stage().forms()) form->unload();
+    EXPECT_EQ(quindaro::EncodeSavedGame(quindaro::CaptureCareer(g)), shown);
+    for (const platform::Form* form : g.stage().forms()) EXPECT_FALSE(form->isLoaded()) << form->name();
+}
+
 TEST(SavingAGame, TheProposedNameIsThePlayersName)
 {
     struct Row {
@@ -376,7 +392,7 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
 
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Cargar partida");
-    EXPECT_EQ(g.session.lastTeamIndex, 9);
+    EXPECT_EQ(g.career.world->lastClubRow, 9);
     EXPECT_EQ(g.career.profile->name, "Otto");
     EXPECT_FALSE(g.career.seasonBreak->accepted);
     EXPECT_EQ(g.career.seasonBreak->newClub, "");
@@ -393,6 +409,31 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
 
     rig.save(rig.dir() / "again.kvq");
     EXPECT_EQ(ReadBytes(rig.dir() / "again.kvq"), ReadBytes(saved));
+}
+
+// A load is a rule of the state: each saved fixture's career stands whole
+// after the load without the screens, and any screen loaded afterwards
+// shows it and writes nothing of it.
+TEST(LoadingAGame, ScreensLoadedAfterwardsWriteNothing)
+{
+    int fixtures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(savegame_test::kSavedFixtures)) {
+        if (entry.path().extension() != ".kvq") continue;
+        ++fixtures;
+        SCOPED_TRACE(entry.path().filename().string());
+        savegame_test::FreeRig rig;
+        auto& g = rig.g();
+        rig.load(entry.path());
+        ASSERT_EQ(savegame_test::FreeRig::lastTitle(), "Cargar partida");
+        quindaro::Career loaded = g.career;
+        for (platform::Form* form : g.stage().forms()) {
+            form->ensureLoaded();
+            if (g.career == loaded) continue;
+            ADD_FAILURE() << "loading " << form->name() << " wrote into the loaded career";
+            loaded = g.career;
+        }
+    }
+    EXPECT_GE(fixtures, 8);
 }
 
 TEST(LoadingAGame, ARefusedFileChangesNothing)
@@ -532,7 +573,7 @@ TEST(LoadingAGame, TheCoachsPictureFollowsTheLastGain)
     }
 }
 
-// The two options of «¿Tirarse en el partido?» load as the screen takes
+// The two options of «¿Te tiras en el área?» load as the screen takes
 // them, the later one winning, and save back as it shows them.
 TEST(LoadingAGame, TheDiveAnswerLoadsAsTheOptionsTakeIt)
 {

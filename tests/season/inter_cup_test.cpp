@@ -190,12 +190,12 @@ TEST(InterCupMatch, LineUpByTheSelectionScore)
         int trainingGain;
         const char* status;
     } cases[] = {
-        {"-3", "500", 2, "alineado"},      // -2 + 5 + 2 = 5
+        {"-3", "500", 2, "titular"},      // -2 + 5 + 2 = 5
         {"-3", "400", 2, "en el banquillo"},   // 4
         {"0", "100", 0, "en el banquillo"},    // 1
         {"1", "99", 0, "en la tribuna"},   // 0
         {"-20", "900", 0, "en la tribuna"},  // -10 + 9
-        {"20", "0", -3, "alineado"},       // 10 - 3
+        {"20", "0", -3, "titular"},       // 10 - 3
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.coachRating) + " " + c.total + " " + std::to_string(c.trainingGain));
@@ -205,7 +205,7 @@ TEST(InterCupMatch, LineUpByTheSelectionScore)
         quindaro::Training(t.g).gain = static_cast<std::int16_t>(c.trainingGain);
         t.next();
         EXPECT_EQ(t.m.lineUpStatus.caption(), c.status);
-        const bool played = std::string(c.status) == "alineado";
+        const bool played = std::string(c.status) == "titular";
         EXPECT_EQ(std::to_string(t.g.career.record->games[2]), played ? "1" : "0");
         EXPECT_EQ(std::to_string(t.g.career.record->careerGames[2]), played ? "5" : "4");
         EXPECT_EQ(std::to_string(t.g.career.record->games[0]), "0");

@@ -18,6 +18,7 @@
 #include "state/profile.h"
 #include "state/season.h"
 #include "state/season_runs.h"
+#include "state/world.h"
 
 using season_testing::inOnePress;
 
@@ -38,7 +39,7 @@ struct SmallLeague {
     {
         rig.startCareer();
         g.career.league->country = land;
-        g.session.lastTeamIndex = static_cast<std::int16_t>(last);
+        g.career.world->lastClubRow = static_cast<std::int16_t>(last);
         auto& table = *g.career.leagueTable;
         table.byStrength = {};
         table.seasonOrder = {};

@@ -21,6 +21,7 @@
 #include "state/season.h"
 #include "state/season_runs.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "support/game_rig.h"
 
 namespace {
@@ -55,7 +56,7 @@ struct Move : ::testing::Test {
         g.career.league->cupClubs.at(40) = "sin recargar";
     }
 
-    int last() { return g.session.lastTeamIndex; }
+    int last() { return g.career.world->lastClubRow; }
     std::string playersClubInStore()
     {
         return g.career.leagueTable->seasonOrder.names.at(last() - g.career.league->clubRow);
@@ -158,7 +159,7 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
 
         SCOPED_TRACE("place " + std::to_string(c.place + 1) + " " + title);
         EXPECT_EQ(game.career.profile->club, club);
-        const int last = game.session.lastTeamIndex;
+        const int last = game.career.world->lastClubRow;
         const auto& season = game.career.leagueTable->seasonOrder;
         EXPECT_EQ(season.names.at(std::size_t(last - game.career.league->clubRow)), club);
         EXPECT_EQ(game.career.seasonBreak->ownStrength, platform::numText(season.strengths.at(std::size_t(last - game.career.league->clubRow))));
@@ -179,7 +180,7 @@ TEST_F(Move, AbroadTheNewLeagueIsLoadedAndItsLoadOrderGivesThePlace)
     auto& s = open(3);
     s.Image1[1].click();  // Inglaterra, row 2: third in the order the league is loaded
     const std::string club = s.transferNews[1].caption();
-    ASSERT_EQ(club, g.session.worldLeagues[1].teams[2]);
+    ASSERT_EQ(club, g.career.world->leagues[1].teams[2]);
     accept();
 
     startSeason();
@@ -262,12 +263,12 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     open(16);
     const std::string club = g.seasonBreakScreen->transferNews[1].caption();
     accept();
-    relegate(0, club, g.session.worldLeagues[0].teams[18]);
+    relegate(0, club, g.career.world->leagues[0].teams[18]);
     // The old club won the cup: staying, it plays the UEFA cup.
     g.career.titles->cupWinner = own;
     g.career.titles->topScorer = g.career.profile->name;
     g.career.titles->championRow[5] = 3;
-    const std::string dutchChampion = g.session.worldLeagues[5].teams[3];
+    const std::string dutchChampion = g.career.world->leagues[5].teams[3];
     const std::string before = g.career.score->clubs;
 
     startSeason();
@@ -286,7 +287,7 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     // Titles booked and tables turned once.
     EXPECT_EQ(g.career.score->trophyCount[static_cast<std::size_t>(quindaro::Trophy::TopScorer)], 1);
     EXPECT_EQ(g.career.score->trophyCount[static_cast<std::size_t>(quindaro::Trophy::Cup)], 1);
-    EXPECT_EQ(g.session.worldLeagues[5].teams[0], dutchChampion);
+    EXPECT_EQ(g.career.world->leagues[5].teams[0], dutchChampion);
 }
 
 TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
@@ -294,8 +295,8 @@ TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
     open(15);
     const std::string club = g.seasonBreakScreen->transferNews[1].caption();
     accept();
-    const std::string up = g.session.worldLeagues[0].teams[18];
-    relegate(0, own, g.session.worldLeagues[0].teams[19]);
+    const std::string up = g.career.world->leagues[0].teams[18];
+    relegate(0, own, g.career.world->leagues[0].teams[19]);
     relegate(1, club, up);
     const std::string before = g.career.score->clubs;
 
@@ -324,7 +325,7 @@ TEST_F(Move, ClubGoneDownAbroadLoadsNoLeague)
 
     startSeason();
 
-    EXPECT_EQ(g.session.worldLeagues[1].teams[22], club);
+    EXPECT_EQ(g.career.world->leagues[1].teams[22], club);
     EXPECT_EQ(g.career.league->country, "Alemania");
     EXPECT_EQ(last(), 17);
     EXPECT_EQ(g.career.league->cupClubs.at(40), "sin recargar");
@@ -341,7 +342,7 @@ TEST_F(Move, ClubGoneDownAbroadWhileTheOldClubWentDownToo)
     accept();
     g.career.titles->relegatedRow1[1] = 2;
     g.career.titles->promotedRow1[1] = 22;
-    const std::string up = g.session.worldLeagues[0].teams[20];
+    const std::string up = g.career.world->leagues[0].teams[20];
     relegate(2, own, up);
 
     startSeason();

@@ -38,6 +38,7 @@
 #include "top/career_setup.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
+#include "state/world.h"
 using quindaro::HealthWord;
 using quindaro::HealthOfWord;
 
@@ -96,7 +97,7 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
     for (const auto& c : cases) {
         SeasonEnd t;
         auto& g = t.g;
-        g.session.americanNation = static_cast<std::int16_t>(c.american);
+        g.career.world->americanNation = static_cast<std::int16_t>(c.american);
         g.career.nationalTeam->qualification = testing_support::QualificationNamed(c.qualification);
         g.career.record->season = static_cast<int>(platform::val(c.season));
         const bool plays = *c.tournament != '\0';
@@ -268,7 +269,7 @@ TEST(TournamentSelection, ScoreAndNationalBands)
         int kader;
         const char* status;
     } bands[] = {
-        {8, 2, "alineado"},       {7.5, 2, "en el banquillo"}, {3, 4, "en el banquillo"},
+        {8, 2, "titular"},       {7.5, 2, "en el banquillo"}, {3, 4, "en el banquillo"},
         {2, 2, "en la tribuna"},  {-4, 3, "en la tribuna"}, {8, 1, "Espectadores"},
         {3, 1, "Espectadores"},   {2, 0, "Espectadores"},
     };
@@ -306,7 +307,7 @@ TEST(TournamentMatch, LineupAndWeeksOut)
         int ausfAfter;
         const char* games;  // national-team games this season and career
     } cases[] = {
-        {"fit", "sano", "0", 0, "alineado", "sano", "0", 0, "1"},
+        {"fit", "sano", "0", 0, "titular", "sano", "0", 0, "1"},
         {"injured for three", "lesionado", "3", 3, "lesionado", "lesionado", "2", 2, "0"},
         {"last week of an injury", "lesionado", "1", 1, "lesionado", "sano", "0", 0, "0"},
         {"suspended for one", "sancionado", "1", 1, "sancionado", "sano", "0", 0, "0"},
@@ -596,7 +597,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
         EXPECT_EQ(wm.Command1.caption(), "Ir al siguiente partido");
         wm.Command1.click();
         ASSERT_TRUE(t.inFront(m.form)) << "match " << n + 1;
-        EXPECT_EQ(m.lineUpStatus.caption(), "alineado");
+        EXPECT_EQ(m.lineUpStatus.caption(), "titular");
         t.playLastMinute(results[n][0], results[n][1]);
         EXPECT_EQ(wm.scores[n].caption(), std::string(results[n][0]) + "-" + results[n][1]) << n;
     }

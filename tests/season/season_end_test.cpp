@@ -29,6 +29,7 @@
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "season_rig.h"
+#include "state/world.h"
 #include "support/game_rig.h"
 #include "support/match_sheet.h"
 #include "support/national_words.h"
@@ -184,7 +185,7 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
     SeasonEndRig t;
     auto& g = t.g;
     testing_support::MatchParts m{g};
-    const int n = g.session.lastTeamIndex;
+    const int n = g.career.world->lastClubRow;
     for (int k = 0; k <= n; ++k) {
         g.career.leagueTable->points.at(k) = 10 + k;
         g.career.leagueTable->tablePoints.at(k) = 50 - k;
@@ -279,7 +280,7 @@ TEST(SeasonEnd, ARelegationEndsTheCareerAndTheSeasonStartLeadsOnlyToANewGame)
     SeasonEndRig t;
     auto& g = t.g;
     auto& table = g.career.leagueTable->tableClubs;
-    const int last = g.session.lastTeamIndex;
+    const int last = g.career.world->lastClubRow;
     for (int k = 0; k < last; ++k) {
         if (table.at(k) != t.club) continue;
         table.at(k) = table.at(last);

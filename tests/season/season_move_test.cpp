@@ -19,6 +19,7 @@
 #include "state/season.h"
 #include "state/season_runs.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "support/game_rig.h"
 #include "training/career_score_screen.h"
 
@@ -67,13 +68,13 @@ struct SeasonMove : ::testing::Test {
             rows->fill(kNone);
         }
         g.career.titles->championRow[5] = 3;
-        dutchChampion = g.session.worldLeagues[5].teams[3];
+        dutchChampion = g.career.world->leagues[5].teams[3];
         rig.messages.clear();
         titles.Command1.click();
     }
     std::string playersClubInStore()
     {
-        return g.career.leagueTable->seasonOrder.names.at(g.session.lastTeamIndex - g.career.league->clubRow);
+        return g.career.leagueTable->seasonOrder.names.at(g.career.world->lastClubRow - g.career.league->clubRow);
     }
     std::string dutchChampion;
 };
@@ -83,26 +84,50 @@ TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
     auto& s = *g.seasonBreakScreen;
     s.Image1[1].click();  // Inglaterra
     const std::string club = s.transferNews[1].caption();
-    ASSERT_EQ(club, g.session.worldLeagues[1].teams[4]);
+    ASSERT_EQ(club, g.career.world->leagues[1].teams[4]);
     s.acceptOfferButton.click();
 
     closeAndStartSeason();
 
     EXPECT_EQ(g.career.league->country, "Inglaterra");
-    EXPECT_EQ(g.session.lastTeamIndex, 19);
+    EXPECT_EQ(g.career.world->lastClubRow, 19);
     EXPECT_EQ(g.career.profile->club, club);
     EXPECT_EQ(playersClubInStore(), club);
     EXPECT_EQ(g.career.nextMatch->ownSide, club);
     EXPECT_EQ(g.career.nextMatch->ownStrength,
-              quindaro::RecordStrength::Of(g.career.leagueTable->seasonOrder.strengths.at(g.session.lastTeamIndex - g.career.league->clubRow)));
+              quindaro::RecordStrength::Of(g.career.leagueTable->seasonOrder.strengths.at(g.career.world->lastClubRow - g.career.league->clubRow)));
     EXPECT_EQ(g.career.score->clubs, "* " + own + " * " + club + " * ");
     EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::UefaCup);  // fifth where the league is loaded
-    EXPECT_EQ(g.session.worldLeagues[5].teams[0], dutchChampion);
+    EXPECT_EQ(g.career.world->leagues[5].teams[0], dutchChampion);
     EXPECT_TRUE(g.career.seasonBreak->newClub.empty());
     EXPECT_FALSE(g.career.seasonBreak->accepted);
     EXPECT_TRUE(rig.messages.empty());
     EXPECT_EQ(g.titleScreen->Command1.caption(), "Empezar la temporada");
     EXPECT_EQ(g.stage().zOrder().back(), &g.careerScoreScreen.object());
+}
+
+// Taking an offer with a raise shows the break's pay at the new salary;
+// one without leaves the pay shown as it was.
+TEST_F(SeasonMove, AcceptedRaiseShowsTheBreakPayAtTheNewSalary)
+{
+    auto& s = *g.seasonBreakScreen;
+    const struct {
+        bool raise;
+        int levelAfter;
+        const char* shown;
+    } rows[] = {
+        {true, 4, "20.000 €"},  // ten weeks at 2.000 €
+        {false, 3, "123"},
+    };
+    for (const auto& r : rows) {
+        g.career.cycle->salaryLevel = 3;
+        g.career.seasonBreak->salaryStep = r.raise;
+        s.breakSalary.setCaption("123");
+        s.acceptOfferButton.show();
+        s.acceptOfferButton.click();
+        EXPECT_EQ(g.career.cycle->salaryLevel, r.levelAfter) << r.raise;
+        EXPECT_EQ(s.breakSalary.caption(), r.shown) << r.raise;
+    }
 }
 
 TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
@@ -118,7 +143,7 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
     s.ShowTransferOffer();
     s.acceptOfferButton.click();
     g.career.titles->relegated[1] = club;
-    g.career.titles->promoted[1] = g.session.worldLeagues[0].teams[18];
+    g.career.titles->promoted[1] = g.career.world->leagues[0].teams[18];
 
     closeAndStartSeason();
 
@@ -132,7 +157,7 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
     constexpr auto kLeague = static_cast<std::size_t>(quindaro::Trophy::League);
     EXPECT_EQ(g.career.score->trophyCount[kLeague], 1);
     EXPECT_EQ(g.career.score->trophyPoints[kLeague], 30);
-    EXPECT_EQ(g.session.worldLeagues[5].teams[0], dutchChampion);
+    EXPECT_EQ(g.career.world->leagues[5].teams[0], dutchChampion);
     // The rest of the season start ran in the same press.
     EXPECT_TRUE(g.career.seasonBreak->newClub.empty());
     EXPECT_EQ(g.titleScreen->Command1.caption(), "Empezar la temporada");

@@ -16,6 +16,7 @@
 #include "state/record.h"
 #include "state/season.h"
 #include "state/season_runs.h"
+#include "state/world.h"
 #include "support/game_rig.h"
 #include "training/skills.h"
 #include "training/training.h"
@@ -45,7 +46,7 @@ inline void PushLeagueTurnoverDraws(testing_support::GameRig& rig)
     if (const auto offset = quindaro::RelegationSlots(g.career.league->country)) {
         for (int m = 0; m <= *offset; ++m) rig.platform.random.push({0.0});
     }
-    for (int i = 0; i <= g.session.lastTeamIndex; ++i) rig.platform.random.push({0.5});
+    for (int i = 0; i <= g.career.world->lastClubRow; ++i) rig.platform.random.push({0.5});
     if (g.career.profile->age.value_or(0) + 1 > 32) rig.platform.random.push({0.0});
 }
 

@@ -27,6 +27,7 @@
 #include "support/game_rig.h"
 #include "support/national_words.h"
 #include "state/score.h"
+#include "state/world.h"
 #include "training/career_score.h"
 #include "training/career_score_screen.h"
 
@@ -106,7 +107,7 @@ TEST(SeasonStart, TheCompetitionOfTheNewSeason)
         SCOPED_TRACE(std::string(c.season) + (c.american ? " America" : " Europa"));
         StartRig t;
         auto& g = t.g;
-        g.session.americanNation = static_cast<std::int16_t>(c.american);
+        g.career.world->americanNation = static_cast<std::int16_t>(c.american);
         g.career.record->season = static_cast<int>(platform::val(c.season));
         g.career.nationalTeam->competition = testing_support::CompetitionNamed("Mundial");
         g.career.nationalTeam->qualification = testing_support::QualificationNamed("conseguida");
@@ -121,7 +122,7 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     StartRig t;
     auto& g = t.g;
     auto& breakScreen = *g.seasonBreakScreen;
-    const int n = g.session.lastTeamIndex;
+    const int n = g.career.world->lastClubRow;
     const int own = n - g.career.league->clubRow;
     g.career.leagueTable->seasonOrder.strengths.at(own) = 77;
     g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(55);  // the national team's strength
@@ -264,7 +265,7 @@ TEST(SeasonStart, AfterACareerEndOnlyTheScorePageWithTheRestartLink)
     g.career.titles->careerEnded = true;
     g.career.titles->playerOfTheYear = "Nico";
     g.career.record->season = 5;  // not advanced by the ending season
-    g.session.americanNation = 0;
+    g.career.world->americanNation = 0;
     t.press();
     EXPECT_EQ(g.stage().zOrder().back(), &g.careerScoreScreen.object());
     EXPECT_FALSE(g.awardsScreen.object().isVisible());

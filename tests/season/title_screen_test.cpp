@@ -15,6 +15,7 @@
 #include "season/title_screen.h"
 #include "state/league.h"
 #include "state/season.h"
+#include "state/world.h"
 #include "support/game_rig.h"
 
 namespace {
@@ -56,7 +57,7 @@ struct Titles {
         rig.titleRollsOnScript();
         g.career.league->country = land;
         for (std::size_t i = 0; i < 10; ++i) {
-            auto& league = g.session.worldLeagues[i];
+            auto& league = g.career.world->leagues[i];
             league.name = std::string(quindaro::kLeagueCountries[i].text);
             for (std::size_t row = 0; row < league.teams.size(); ++row) {
                 league.teams[row] = league.name + " " + std::to_string(row);

@@ -13,6 +13,7 @@
 #include "state/profile.h"
 #include "state/season.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "support/game_rig.h"
 
 namespace {
@@ -41,7 +42,7 @@ struct Offer : ::testing::Test {
         s.show();
         return s;
     }
-    const quindaro::LeagueRecord& world(int c) { return g.session.worldLeagues[static_cast<std::size_t>(c)]; }
+    const quindaro::LeagueRecord& world(int c) { return g.career.world->leagues[static_cast<std::size_t>(c)]; }
 };
 
 TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
@@ -84,7 +85,7 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
         s.Image1[c.flag].click();
 
         SCOPED_TRACE(std::string("flag ") + std::to_string(c.flag) + " at row " + std::to_string(c.swe));
-        const auto& league = game.session.worldLeagues[static_cast<std::size_t>(c.flag)];
+        const auto& league = game.career.world->leagues[static_cast<std::size_t>(c.flag)];
         EXPECT_EQ(s.transferNews[1].caption(), league.teams[static_cast<std::size_t>(c.row)]);
         EXPECT_EQ(s.transferNews[2].caption(), "(fuerza " + std::to_string(league.strengths[static_cast<std::size_t>(c.row)]) + ")");
         EXPECT_EQ(s.transferNews[3].caption(), "Club interesado:");
@@ -160,7 +161,7 @@ TEST_F(Offer, OwnCountryFlagWithNobodyElseAtHomeShowsNoOffer)
     g.career.leagueTable->byStrength.strengths.clear();
     g.career.leagueTable->byStrength.names.push_back(own);
     g.career.leagueTable->byStrength.strengths.push_back(70);
-    g.session.lastTeamIndex = 0;
+    g.career.world->lastClubRow = 0;
     auto& s = open(0);
 
     s.Image1[0].click();

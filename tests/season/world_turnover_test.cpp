@@ -11,6 +11,7 @@
 
 #include "season/season_turnover.h"
 #include "state/season.h"
+#include "state/world.h"
 #include "support/game_rig.h"
 
 namespace {
@@ -27,7 +28,7 @@ struct WorldTurnover : ::testing::Test {
     {
         rig.startCareer();
         for (std::size_t c = 0; c < 10; ++c) {
-            auto& league = g.session.worldLeagues[c];
+            auto& league = g.career.world->leagues[c];
             for (std::size_t j = 0; j < 30; ++j) {
                 league.teams[j] = name(static_cast<int>(c), static_cast<int>(j));
                 league.strengths[j] = static_cast<std::int16_t>(100 - j);
@@ -43,8 +44,8 @@ struct WorldTurnover : ::testing::Test {
         g.career.titles->promoted.fill("ningún equipo ascendido");
     }
     static std::string name(int c, int j) { return std::to_string(c) + "-" + std::to_string(j); }
-    std::string team(int c, int j) { return g.session.worldLeagues[static_cast<std::size_t>(c)].teams[static_cast<std::size_t>(j)]; }
-    int strength(int c, int j) { return g.session.worldLeagues[static_cast<std::size_t>(c)].strengths[static_cast<std::size_t>(j)]; }
+    std::string team(int c, int j) { return g.career.world->leagues[static_cast<std::size_t>(c)].teams[static_cast<std::size_t>(j)]; }
+    int strength(int c, int j) { return g.career.world->leagues[static_cast<std::size_t>(c)].strengths[static_cast<std::size_t>(j)]; }
 };
 
 TEST_F(WorldTurnover, OtherLeaguesSwapTheirRelegatedClubsAndPutTheChampionFirst)
@@ -89,8 +90,8 @@ TEST_F(WorldTurnover, OtherLeaguesSwapTheirRelegatedClubsAndPutTheChampionFirst)
     for (int j = 8; j < 30; ++j) EXPECT_EQ(team(7, j), name(7, j));
     // Every league still lists each of its clubs exactly once.
     for (int c = 1; c < 10; ++c) {
-        std::vector<std::string> names(g.session.worldLeagues[static_cast<std::size_t>(c)].teams.begin(),
-                                       g.session.worldLeagues[static_cast<std::size_t>(c)].teams.end());
+        std::vector<std::string> names(g.career.world->leagues[static_cast<std::size_t>(c)].teams.begin(),
+                                       g.career.world->leagues[static_cast<std::size_t>(c)].teams.end());
         std::vector<std::string> expected;
         for (int j = 0; j < 30; ++j) expected.push_back(name(c, j));
         std::sort(names.begin(), names.end());
@@ -131,7 +132,7 @@ TEST_F(WorldTurnover, PlayersLeagueTakesItsSeasonEndByName)
 // league once.
 TEST_F(WorldTurnover, PlayersLeagueExchangesAcrossTheDivisionLine)
 {
-    const int last = g.session.lastTeamIndex;
+    const int last = g.career.world->lastClubRow;
     ASSERT_EQ(last, 17);
     g.career.titles->relegated[0] = name(0, last);
     g.career.titles->promoted[0] = name(0, last + 1);
@@ -140,7 +141,7 @@ TEST_F(WorldTurnover, PlayersLeagueExchangesAcrossTheDivisionLine)
 
     EXPECT_EQ(team(0, last), name(0, last + 1));
     EXPECT_EQ(team(0, last + 1), name(0, last));
-    std::vector<std::string> teams(g.session.worldLeagues[0].teams.begin(), g.session.worldLeagues[0].teams.end());
+    std::vector<std::string> teams(g.career.world->leagues[0].teams.begin(), g.career.world->leagues[0].teams.end());
     std::sort(teams.begin(), teams.end());
     EXPECT_EQ(std::adjacent_find(teams.begin(), teams.end()), teams.end()) << "a club twice in the league";
 }

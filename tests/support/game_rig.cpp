@@ -30,8 +30,9 @@ GameRig::GameRig()
 void GameRig::rebuild()
 {
     game_ = std::make_unique<quindaro::Game>(platform.services());
-    // As in the running game, the set-up screen is loaded before any other
-    // screen is shown (it shows itself as it loads): later screens lie above it.
+    // As in the running game, the set-up comes up before any other screen is
+    // shown (its screen shows itself as it loads): later screens lie above it.
+    quindaro::LoadSetUpLeagues(*game_);
     game_->careerSetup.object().ensureLoaded();
     platform.sound.played.clear();
 }

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "platform/text.h"
 #include "state/league.h"
+#include "state/world.h"
 
 namespace testing_support {
 
@@ -13,7 +14,7 @@ std::vector<long long> ClubPoints(quindaro::Game& g)
 {
     const auto& rows = g.career.leagueTable->points;
     std::vector<long long> points;
-    for (int k = 0; k <= g.session.lastTeamIndex && k < static_cast<int>(rows.size()); ++k) {
+    for (int k = 0; k <= g.career.world->lastClubRow && k < static_cast<int>(rows.size()); ++k) {
         points.push_back(rows[static_cast<std::size_t>(k)]);
     }
     return points;

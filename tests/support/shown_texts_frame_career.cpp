@@ -1,7 +1,7 @@
 #include <string>
 
 #include "career/league_files.h"
-#include "frame/navigation.h"
+#include "week/week_preparation.h"
 #include "game/match_words.h"
 #include "platform/field_count.h"
 #include "support/shown_texts.h"
@@ -45,7 +45,7 @@ void AddFrameAndCareerTexts(List& out)
 
     // The line-up status the match screen shows, by rating.
     for (int rating : {0, 3, 8}) {
-        out.push_back({"navigation.cpp LineupStatus(" + std::to_string(rating) + ")", quindaro::KeptWordOf(quindaro::LineupStatus(rating))});
+        out.push_back({"week_preparation.cpp LineupStatus(" + std::to_string(rating) + ")", quindaro::KeptWordOf(quindaro::LineupStatus(rating))});
     }
 }
 

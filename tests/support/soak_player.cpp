@@ -44,7 +44,7 @@ SoakPlayer::SoakPlayer(std::uint64_t seed, int country, int club, const std::str
                          platform_->host, platform_->programDir, platform_->userDir.path()};
     ownGame_ = std::make_unique<quindaro::Game>(s);
     game_ = ownGame_.get();
-    game_->careerSetup.object().ensureLoaded();
+    quindaro::LoadSetUpLeagues(*game_);
     game_->careerSetup->show();
     setUpCareer();
 }

@@ -32,6 +32,7 @@
 #include "state/tournaments.h"
 #include "state/training.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "support/game_rig.h"
 #include "support/soak_player.h"
 #include "support/source_paths.h"
@@ -81,6 +82,7 @@ constexpr Topic kTopics[] = {
     {"leagueTable", &Same<&Career::leagueTable>},
     {"bestOf", &Same<&Career::bestOf>},
     {"seasonBreak", &Same<&Career::seasonBreak>},
+    {"world", &Same<&Career::world>},
 };
 
 void ExpectSameCareer(const Career& after, const Career& fresh)

@@ -87,7 +87,7 @@ TEST(MainWindow, VersionMessage)
     rig.g().mainWindow->Label6.click();
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Quindaro");
-    EXPECT_EQ(rig.messages[0].text, "Quindaro versión 1.9.3");
+    EXPECT_EQ(rig.messages[0].text, "Quindaro versión " QUINDARO_VERSION);
     EXPECT_EQ(rig.messages[0].picture, 8);
 }
 
@@ -293,7 +293,7 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         EXPECT_EQ(score.wife, 0);
         EXPECT_EQ(score.trophyCount[0], 0);
         EXPECT_EQ(score.total, 0);
-        EXPECT_EQ(score.verdict, "Friegaplatos");
+        EXPECT_EQ(score.verdict, "Tuercebotas");
         EXPECT_TRUE(score.bestOfOpen);
         EXPECT_EQ(score.endMessage, "");
         // The best-of figures start again too, as after a restart.

@@ -24,6 +24,7 @@
 #include "support/game_rig.h"
 #include "training/training_screen.h"
 #include "life/health_countdown.h"
+#include "state/world.h"
 
 using quindaro::Health;
 using quindaro::HealthWord;
@@ -86,33 +87,6 @@ struct Week {
 
 }  // namespace
 
-TEST(WeekPreparation, LineupRating)
-{
-    const struct {
-        double total;
-        int dif, kind;
-        double trbo, nabo;
-        int rating;
-    } cases[] = {
-        {479, 0, 0, 0, 0, 7},   {480, 0, 0, 0, 0, 8},   {480, 0, 0, 3, 0, 8},   {480, 0, 0, 4, 0, 9},
-        {480, 0, 0, 9, 0, 10},  {480, 0, 0, 15, 0, 10}, {480, 0, 0, 16, 0, 11}, {480, 0, 0, -3, 0, 8},
-        {480, 0, 0, -9, 0, 6},  {480, 0, 0, -15, 0, 6}, {300, 3, 0, 0, 0, 8},
-        // a national match: the national coach decides
-        {480, 0, 3, 20, 2, 8},  {480, 0, 3, 0, 3, 9},   {480, 0, 3, 0, 12, 10}, {480, 0, 3, 0, 13, 11},
-        {480, 0, 3, 0, 17, 11}, {480, 0, 3, 0, 18, 12}, {480, 0, 3, 0, -18, 4},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(quindaro::LineupRating(c.total, c.dif, static_cast<quindaro::MatchKind>(c.kind), c.trbo, c.nabo), c.rating)
-            << c.total << " " << c.kind << " " << c.trbo << " " << c.nabo;
-    }
-    const struct {
-        int rating;
-        const char* status;
-    } statuses[] = {{8, "alineado"}, {12, "alineado"}, {7, "en el banquillo"}, {3, "en el banquillo"},
-                    {2, "en la tribuna"}, {-4, "en la tribuna"}};
-    for (const auto& s : statuses) EXPECT_EQ(quindaro::KeptWordOf(quindaro::LineupStatus(s.rating)), std::string(s.status)) << s.rating;
-}
-
 TEST(WeekPreparation, PreparesTheMatchScreen)
 {
     Week w;
@@ -132,7 +106,7 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     EXPECT_EQ(match.Label2[4].caption(), "Partido en casa");
     EXPECT_EQ(match.Label2[5].caption(), "70");
     EXPECT_EQ(match.Label2[6].caption(), "65");
-    EXPECT_EQ(match.lineUpStatus.caption(), "alineado");
+    EXPECT_EQ(match.lineUpStatus.caption(), "titular");
     EXPECT_EQ(g.career.match->periodEnd, 45);
     EXPECT_EQ(w.games(0), 1);
     EXPECT_EQ(w.careerGames(0), 1);
@@ -289,8 +263,8 @@ TEST(WeekPreparation, SuspensionCountsDownOnlyInLeagueAndCupWeeks)
         const char* weeks;
     } cases[] = {{0, "sancionado", "sano", "0"},
                  {1, "sancionado", "sano", "0"},
-                 {2, "alineado", "sancionado", "1"},
-                 {3, "alineado", "sancionado", "1"}};
+                 {2, "titular", "sancionado", "1"},
+                 {3, "titular", "sancionado", "1"}};
     for (const auto& c : cases) {
         Week w;
         auto& g = w.g;
@@ -302,7 +276,7 @@ TEST(WeekPreparation, SuspensionCountsDownOnlyInLeagueAndCupWeeks)
         EXPECT_EQ(testing_support::MatchParts(g).lineUpStatus.caption(), c.status) << c.kind;
         EXPECT_EQ(HealthWord(g.career.life->health), c.health) << c.kind;
         EXPECT_EQ(std::to_string(g.career.life->weeksOut), c.weeks) << c.kind;
-        EXPECT_EQ(w.games(c.kind), c.status == std::string("alineado") ? 1 : 0) << c.kind;
+        EXPECT_EQ(w.games(c.kind), c.status == std::string("titular") ? 1 : 0) << c.kind;
     }
 }
 
@@ -348,7 +322,7 @@ TEST(WeekPreparation, NoMatchOnceTheSeasonsLastMatchdayIsReached)
         SCOPED_TRACE(std::to_string(c.lastTeamIndex + 1) + " clubs, matchday " + std::to_string(c.matchday));
         Week w;
         auto& g = w.g;
-        g.session.lastTeamIndex = static_cast<std::int16_t>(c.lastTeamIndex);
+        g.career.world->lastClubRow = static_cast<std::int16_t>(c.lastTeamIndex);
         g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
         w.rate(8);
         w.play();

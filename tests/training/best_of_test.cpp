@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "frame/navigation.h"
 #include "platform/text.h"
+#include "season/title_screen.h"
 #include "state/profile.h"
 #include "state/score.h"
+#include "state/season.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
 #include "training/best_of_entry.h"
@@ -45,11 +48,13 @@ std::string TenRows()
 }
 
 // A game whose program folder holds `shipped` (none when empty) and whose
-// user folder holds `user` (none when empty); the page loaded.
+// user folder holds `user` (none when empty); the page brought up from the
+// navigation bar, unless `bringUp` is false.
 struct BestOf {
     // `userFolder`: the user's file is there but cannot be read (a folder
     // by its name, which even the superuser cannot read as a file).
-    explicit BestOf(const std::string& shipped, const std::string& user = "", bool userFolder = false)
+    explicit BestOf(const std::string& shipped, const std::string& user = "", bool userFolder = false,
+                    bool bringUp = true)
     {
         rig.platform.programDir = program.path();
         for (const auto& f : std::filesystem::directory_iterator(testing_support::AssetsDir())) {
@@ -63,8 +68,9 @@ struct BestOf {
         if (userFolder) std::filesystem::create_directory(userFile());
         rig.rebuild();
         rig.g().career.profile->name = "Ñico Peláez";
-        page().show();
+        if (bringUp) bringPageUp();
     }
+    void bringPageUp() { quindaro::PrepareCareerScoreScreen(rig.g()); }
     std::filesystem::path userFile() const { return rig.platform.userDir.path() / "score.high"; }
     quindaro::CareerScoreScreen& page() { return *rig.g().careerScoreScreen; }
     std::vector<std::string> table()
@@ -194,9 +200,8 @@ TEST(BestOfTable, AnUnreadableUserTableIsLeftAloneAndTheGameSaysSoOnce)
     t.enter(5000);
     EXPECT_EQ(t.table(), empty);
     EXPECT_TRUE(std::filesystem::is_directory(t.userFile()));
-    // the page loaded again says nothing more
-    t.page().unload();
-    t.page().show();
+    // the page brought up again reads the file again and says nothing more
+    t.bringPageUp();
     EXPECT_EQ(t.rig.messages.size(), 1u);
     EXPECT_FALSE(quindaro::ReadUserBestOfFile(t.userFile(), t.program.path() / "score.high",
                                                t.rig.platform.files)
@@ -215,7 +220,7 @@ TEST(BestOfTable, TheNextCareerStartsAsAfterARestart)
         auto& rig = t.rig;
         rig.platform.random.cycleAfterScript = true;  // the week's life events, not followed here
         rig.startCareer("Ana");
-        t.page().show();
+        t.bringPageUp();
         t.enter(950);
         ASSERT_FALSE(rig.g().career.score->bestOfOpen);
         ASSERT_EQ(rig.g().career.score->enteredScore, 950);
@@ -235,10 +240,8 @@ TEST(BestOfTable, TheNextCareerStartsAsAfterARestart)
         // The page finds the table unreadable: no entry for now.
         std::filesystem::rename(t.userFile(), t.program.path() / "aside");
         std::filesystem::create_directory(t.userFile());
-        t.page().unload();
-        t.page().show();
+        t.bringPageUp();
         ASSERT_FALSE(score.bestOfOpen);
-        t.page().unload();
         std::filesystem::remove(t.userFile());
         std::filesystem::rename(t.program.path() / "aside", t.userFile());
 
@@ -246,10 +249,56 @@ TEST(BestOfTable, TheNextCareerStartsAsAfterARestart)
         quindaro::CloseWeek(rig.g());
         EXPECT_EQ(score.weekScore, 60);
         EXPECT_TRUE(score.bestOfOpen);
-        t.page().show();
+        t.bringPageUp();
         t.enter(300);
         EXPECT_EQ(t.table()[18], "Beto");
         EXPECT_EQ(t.table()[19], "300");
+    }
+}
+
+// The user's table is read where the page comes up, whichever way it does,
+// and where the week opens the entry; the page's own load reads nothing
+// and writes nothing of the career.
+TEST(BestOfTable, ReadWhereThePageComesUp)
+{
+    const struct {
+        const char* name;
+        void (*bringUp)(BestOf&);
+        bool pageShown;
+    } ways[] = {
+        {"from the navigation bar", [](BestOf& t) { t.bringPageUp(); }, true},
+        {"at the season start",
+         [](BestOf& t) {
+             auto& g = t.rig.g();
+             g.career.titles->careerEnded = false;
+             g.career.titles->startOpen = true;
+             g.career.titles->playerOfTheYear = "Otro Goleador";
+             g.titleScreen->show();
+             g.titleScreen->Command1.click();
+         },
+         true},
+        {"where the week opens the entry", [](BestOf& t) { quindaro::EnableBestOfEntry(t.rig.g()); }, false},
+    };
+    std::vector<std::string> tenRows;
+    for (int r = 0; r < 10; ++r) tenRows.insert(tenRows.end(), {"P" + std::to_string(r), std::to_string(1000 - 100 * r)});
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        BestOf t(TenRows(), "", false, false);
+        auto& g = t.rig.g();
+        t.rig.platform.random.cycleAfterScript = true;  // the week's and the title screen's draws
+        t.rig.startCareer("Ana");
+        t.rig.startTraining();
+        const quindaro::Career before = g.career;
+        g.careerScoreScreen.object().ensureLoaded();
+        EXPECT_TRUE(g.career == before) << "the page's load wrote into the career";
+        EXPECT_EQ(t.table()[0], "");
+
+        way.bringUp(t);
+        EXPECT_EQ(g.career.bestOf->lines, tenRows);
+        if (way.pageShown) {
+            EXPECT_EQ(g.stage().zOrder().back(), &g.careerScoreScreen.object());
+            EXPECT_EQ(t.table(), tenRows);
+        }
     }
 }
 

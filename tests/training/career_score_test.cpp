@@ -48,8 +48,8 @@ TEST(CareerScore, VerdictBands)
         long long score;
         const char* verdict;
     } cases[] = {
-        {-5, "Friegaplatos"},
-        {99, "Friegaplatos"},
+        {-5, "Tuercebotas"},
+        {99, "Tuercebotas"},
         {100, "Paquete"},
         {219, "Paquete"},
         {220, "Novato"},

@@ -135,3 +135,18 @@ TEST(ShotPractice, AHoldIsTimedByItsInputStamps)
     EXPECT_EQ(tor.powerGauge.value(), 25);
     EXPECT_EQ(tor.ere.caption(), "¡Acierto!");
 }
+
+// A fresh career unloads the practice: its next shots count from zero.
+TEST(ShotPractice, AFreshCareerCountsFromZero)
+{
+    Practice t;
+    t.shoot(0, 0.25);
+    t.shoot(1, 0.4);
+    t.rig.g().startFreshCareer();
+    auto& tor = t.screen();
+    tor.show();
+    EXPECT_EQ(tor.attempts.caption(), "0");
+    t.shoot(1, 0.25);
+    EXPECT_EQ(tor.attempts.caption(), "1");
+    EXPECT_EQ(tor.hits.caption(), "1");
+}

@@ -355,7 +355,7 @@ TEST(Training, PointsAddedAfterEverythingWasSpentWaitForALoweredAllotment)
     EXPECT_EQ(week.t->Label5[5].caption(), "0");
 }
 
-// «¿Tirarse en el partido?»: unanswered at first; the option the player
+// «¿Te tiras en el área?»: unanswered at first; the option the player
 // takes (the host sets it) goes to the career, where the match reads it.
 TEST(Training, TheDiveAnswerGoesToTheCareer)
 {

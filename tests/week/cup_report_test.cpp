@@ -35,7 +35,7 @@ void SetTie(Career& t, const char* own, const char* other)
     testing_support::SetOwnSide(t.g, "UD Marisal");
     testing_support::SetOpponent(t.g, "Real Almadrén");
     testing_support::SetScore(g, std::stoi(own), std::stoi(other));
-    testing_support::SetLineUp(g, "alineado");
+    testing_support::SetLineUp(g, "titular");
     g.career.match->chances = 3;
     g.career.week->playerGoals = 0;
     g.career.cycle->drawnOpponentIndex = 4;

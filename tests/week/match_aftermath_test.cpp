@@ -92,17 +92,17 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         const char* after;
         const char* total;  // from a total of 300
     } cases[] = {
-        {"alineado", "10", 0, "8", "298"},
-        {"alineado", "9", 0, "9", "300"},
+        {"titular", "10", 0, "8", "298"},
+        {"titular", "9", 0, "9", "300"},
         {"lesionado", "50", 0, "48", "298"},
         {"sancionado", "50", 0, "48", "298"},
         {"en el banquillo", "50", 0, "48", "298"},
         {"en la tribuna", "80", 0, "81", "301"},
         {"en la tribuna", "81", 0, "81", "300"},
         {"en la tribuna", "79", 1, "81", "302"},
-        {"alineado", "82", 1, "81", "299"},
-        {"alineado", "85", 1, "83", "298"},
-        {"alineado", "50.7", 0, "48", "298"},
+        {"titular", "82", 1, "81", "299"},
+        {"titular", "85", 1, "83", "298"},
+        {"titular", "50.7", 0, "48", "298"},
     };
     for (const Case& c : cases) {
         Career t(6, 2);

@@ -32,7 +32,7 @@ namespace {
 struct Match {
     const char* own;
     const char* other;
-    const char* status = "alineado";
+    const char* status = "titular";
     int goals = 0;
     int chances = 0;
     const char* weeks = "3";
@@ -134,19 +134,19 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         const char* nationalSpa;
         const char* nationalSpaz;
     } cases[] = {
-        {{"1", "0", "alineado", 0, 0}, "Nico tuvo pocas ocasiones y no marcó. ",
+        {{"1", "0", "titular", 0, 0}, "Nico tuvo pocas ocasiones y no marcó. ",
          "En la clasificación de goleadores, su cuenta se queda en 7 goles.", "Nico tuvo pocas ocasiones y no marcó.", ""},
-        {{"1", "0", "alineado", 0, 1}, "Nico tuvo pocas ocasiones y no marcó. ",
+        {{"1", "0", "titular", 0, 1}, "Nico tuvo pocas ocasiones y no marcó. ",
          "En la clasificación de goleadores, su cuenta se queda en 7 goles.", "Nico tuvo pocas ocasiones y no marcó.", ""},
-        {{"1", "0", "alineado", 0, 2}, "Nico tuvo algunas ocasiones, pero no marcó. ",
+        {{"1", "0", "titular", 0, 2}, "Nico tuvo algunas ocasiones, pero no marcó. ",
          "En la clasificación de goleadores, su cuenta se queda en 7 goles.", "Nico tuvo algunas ocasiones, pero no marcó.",
          ""},
-        {{"1", "0", "alineado", 1, 1}, "Nico marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a 7 goles.",
+        {{"1", "0", "titular", 1, 1}, "Nico marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a 7 goles.",
          "Nico marcó un gol.", ""},
         {{"1", "0", "sustituido", 2, 3}, "Nico hizo un gran partido y marcó dos goles. ",
          "Con eso suma 7 goles en la clasificación de goleadores. Nico fue sustituido. ",
          "Nico hizo un gran partido y marcó dos goles.", "Nico fue sustituido."},
-        {{"5", "0", "alineado", 5, 6}, "Nico firmó una actuación espectacular. ",
+        {{"5", "0", "titular", 5, 6}, "Nico firmó una actuación espectacular. ",
          "En la lucha por ser el máximo goleador, ahora suma 7 goles.",
          "Nico firmó una actuación espectacular.", ""},
         {{"1", "0", "recién lesionado", 0, 0, "3"}, "Nico tuvo pocas ocasiones y no marcó. ",
@@ -217,7 +217,7 @@ TEST(MatchReports, AScorersCountStillAtNoughtReadsACero)
     };
     for (const auto& c : cases) {
         Career t(6, 2);
-        SetMatch(t, {"1", "0", "alineado", 0, 2});
+        SetMatch(t, {"1", "0", "titular", 0, 2});
         t.g.career.record->scorerGoals.at(12) = c.seasonGoals;
         quindaro::ReportLeagueMatch(t.g);
         EXPECT_EQ(t.g.career.news->lead2, c.said);

@@ -20,6 +20,7 @@
 #include "state/week_cycle.h"
 #include "support/national_words.h"
 #include "career/season_calendar.h"
+#include "state/world.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
@@ -98,7 +99,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         auto m = t.match();
         auto& national = *g.career.nationalTeam;
         SetClubRecord(t);
-        g.session.americanNation = static_cast<std::int16_t>(c.american);
+        g.career.world->americanNation = static_cast<std::int16_t>(c.american);
         national.competition = testing_support::CompetitionNamed(c.competition);
         national.nation = "Nación";
         national.strength = 120;
@@ -160,7 +161,7 @@ TEST(NationalScheduling, OwnNationDrawn)
         Career t(6, 2);
         auto& g = t.g;
         SetClubRecord(t);
-        g.session.americanNation = 0;
+        g.career.world->americanNation = 0;
         g.career.nationalTeam->competition = testing_support::CompetitionNamed(c.competition);
         const bool world = c.matchday != 11;
         const auto& names = world ? g.career.pools->worldNations.names : g.career.pools->europeanNations.names;

@@ -69,7 +69,7 @@ TEST(TrainingWeek, TheWeekOpensAfterTheMatchLoad)
         t.playWeek();
         t.finishWeek();
         t.playWeek();
-        testing_support::SetLineUp(t.g, "alineado");
+        testing_support::SetLineUp(t.g, "titular");
         t.g.career.cycle->weeksOut = static_cast<std::int16_t>(c.out);
         testing_support::PlantSkill(g, 5, 22);  // 20 after the match: 2 points
         quindaro::Training(g).bonusPoints = 3;

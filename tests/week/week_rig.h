@@ -14,6 +14,7 @@
 #include "state/cups.h"
 #include "state/league.h"
 #include "state/match_week.h"
+#include "state/world.h"
 #include "support/framed_screens.h"
 #include "support/game_rig.h"
 #include "support/match_parts.h"
@@ -53,7 +54,7 @@ struct Career {
         g.career.cups->inEurope = 0;
     }
 
-    int last() { return g.session.lastTeamIndex; }
+    int last() { return g.career.world->lastClubRow; }
     testing_support::MatchParts match();
 
     // "JUEGO" after the week's training: the shares move (four draws) and

@@ -1,0 +1,217 @@
+#pragma once
+// The chance engine: the rules of the player's own chance. It draws the
+// situation in, decides what the answers lead to, loads the power bar from
+// the clock, resolves the shot and books goals, ratings and skills in the
+// career. What the chance shows it keeps in its state (ChanceState) and
+// reports to a ChanceView; the chance screen is one, a test's recording
+// view another.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "chance/situation_codes.h"
+#include "platform/hold.h"
+
+namespace quindaro {
+
+enum class Skill;
+
+class Game;
+struct RunTable;
+struct PassTable;
+struct DashTable;
+
+namespace shot {
+struct Row;
+struct Score;
+struct Loss;
+enum class Line;
+}  // namespace shot
+
+// The pairs of answers a chance may offer, in the order of the screen's
+// tables: running alone, the quick counter, the high ball, the wing, the
+// offside trap, the quick free kick and alone before the keeper.
+enum class Answers { Solo, Counter, HighBall, Wing, Offside, QuickFreeKick, Keeper };
+inline constexpr int kAnswerPairs = 7;
+
+// The pictures around the goal: the keeper at rest, the keeper catching the
+// ball at each group of zones, the goal, the miss and the keeper holding
+// the ball.
+enum class ChancePicture {
+    KeeperAtRest,
+    KeeperTopLeft,
+    KeeperLowLeft,
+    KeeperUpLeft,
+    KeeperFeetLeft,
+    KeeperUpRight,
+    KeeperFeetRight,
+    KeeperTopRight,
+    KeeperMidRight,
+    KeeperLowRight,
+    Goal,
+    Miss,
+    KeeperHolds,
+};
+inline constexpr int kChancePictures = 13;
+
+// The scene beside the texts.
+enum class ChanceScene { None, Wall, BicycleKick, Wing };
+
+// The chance's texts: the situation's title and text, the two result lines
+// and the verdict.
+enum class ChanceText { Title, Text, FirstResult, SecondResult, Verdict };
+inline constexpr int kChanceTexts = 5;
+
+// How a skill stands in the skills' column: the one that counts, plain, or
+// greyed.
+enum class SkillMark { Counts, Plain, Muted };
+
+// The chance as it runs: what is decided and what the screen shows of it.
+struct ChanceState {
+    std::int16_t code = 0;         // the situation code (chance/situation_codes.h)
+    bool chipShot = false;         // code 0: true chip, false normal shot
+    std::int16_t trickChosen = 0;  // 1: the tick box of this penalty or corner is ticked
+
+    std::array<std::string, kChanceTexts> texts;  // by ChanceText
+    const std::string& text(ChanceText t) const { return texts[static_cast<std::size_t>(t)]; }
+
+    std::array<std::array<bool, 2>, kAnswerPairs> answers{};  // the answer buttons shown
+    bool foolShown = false, foolTicked = false;  // penalty: fool the keeper
+    bool diveShown = false, diveTicked = false;  // corner: dive for a penalty
+    bool shotKindsShown = false;                 // code 0's chip or normal shot
+    bool zonesOpen = true;                       // a press on the goal may shoot
+    bool continueEnabled = true;                 // "Continuar"
+    ChanceScene scene = ChanceScene::None;
+    std::array<bool, kChancePictures> pictures{true};  // the keeper at rest alone
+
+    // The power bar: the power loaded, 0 at rest, 1..50 once pressed; the
+    // released power is kept until the next shot.
+    int power = 0;
+    bool charging = false;
+};
+
+// What the chance engine asks its screen to show.
+class ChanceView {
+public:
+    // One of the texts, as the engine has just written it.
+    virtual void ShowText(ChanceText t) = 0;
+    // The answers, the tick boxes, the shot kinds, the zones, "Continuar",
+    // the scene and the pictures, from the engine's state.
+    virtual void ShowChance() = 0;
+    // The power bar, from the engine's power.
+    virtual void ShowPower() = 0;
+    // The count of the player's chances (MatchState).
+    virtual void ShowChanceCount() = 0;
+    // A skill's value in the column, as it stands; how the skill stands in
+    // the chance.
+    virtual void ShowSkillValue(Skill s) = 0;
+    virtual void MarkSkill(Skill s, SkillMark mark) = 0;
+    // Code 0 opens with the chip chosen.
+    virtual void ChooseChip() = 0;
+    // The chance comes up: a drawn situation, or the penalty after a dive
+    // (whose skill marks stay from the last chance).
+    virtual void OpenChance(bool divePenalty) = 0;
+    // The player is taken off: the stand's farewell.
+    virtual void TellSubstitution(const std::string& text) = 0;
+    // "Continuar": the chance is over and play goes on.
+    virtual void CloseChance() = 0;
+    // The match screen's line under the chance and its sheet.
+    virtual void ShowChanceOutcome(const std::string& outcome) = 0;
+    virtual void ShowSheet() = 0;
+
+protected:
+    ~ChanceView() = default;
+};
+
+class ChanceEngine {
+public:
+    ChanceEngine(Game& g, ChanceView& view) : g_(g), view_(view) {}
+
+    const ChanceState& state() const { return s_; }
+
+    // --- the two entries
+    // The situation of draw r (0..22), after the match engine has counted
+    // the chance.
+    void EnterSituation(int r);
+    // The penalty won by diving: one more chance.
+    void EnterDivePenalty();
+
+    // --- what the player does
+    void Answer(Answers pair, int index);
+    void ChooseShotKind(bool chip);
+    void TickFoolTheKeeper(bool ticked);
+    void TickDive(bool ticked);
+    // The power bar: the press on a zone, the clock's tick, the release on
+    // the zone pressed, a hold taken away by a box.
+    void Press();
+    void Tick();
+    void Release(int zone);
+    void CancelPress();
+    // "Continuar".
+    void Continue();
+    // The screen was drawn afresh: nothing of a chance shows, no tick.
+    void ScreenReloaded();
+
+    // --- bookings shared by every way a chance ends
+    // A goal of the player: match score, counters, score points, outcome
+    // line, picture and sound.
+    void BookPlayerGoal();
+    // The skill rises by amount while it is below the ceiling.
+    void RaiseSkill(Skill s, int amount, int ceiling);
+    // The skill falls by amount when it passes the test.
+    void LowerSkill(Skill s, SkillFloor test, int amount = 1);
+
+private:
+    void MoveSkill(Skill s, int amount);
+    void BookTeammateGoal(const std::string& outcome);
+    void ReturnChance();
+    void ShowZonePicture(int zone);
+    void HideOutcomePictures();
+    void Show(ChancePicture p, bool shown);
+    void HideAnswers(Answers pair);
+    void ShowAnswers(Answers pair);
+    void HideAllAnswers();
+    void OfferAnswers(Answers pair);
+    void ClearResults();
+    void Set(ChanceText t, std::string text);
+
+    // The answers.
+    void TurnIntoShot(int code, const char* title, const char* text);
+    void RunChoice(const RunTable& run, Answers pair, int index);
+    void KeeperChoice(int index);
+    void QuickFreeKickChoice(int index);
+    void HighBallChoice(int index);
+    void WingChoice(int index);
+    void OffsideChoice(int index);
+    void PassChoice(const PassTable& pass);
+    void StartDash(const DashTable& dash);
+    void FinishDash(const DashTable& dash, long long score);
+
+    // The shots: the row of the situation of the release, run step by step.
+    void ResolveShot(int zone);
+    void Resolve(const shot::Row& row, int zone);
+    bool TryTheTrick();
+    void JudgeDive();
+    int RowScore(const shot::Score& s);
+    void Lose(const shot::Loss& loss, int zone);
+    static ChanceText ResultLine(shot::Line line);
+    void Write(shot::Line line, bool appends, const char* text);
+
+    bool SubstitutionDue();
+    void Substitute();
+
+    // A fresh draw after a reseed; a skill's whole value; the released
+    // power's deviation; a skill times round(draw + add), truncated.
+    double Draw();
+    int SkillValue(Skill s) const;
+    int Deviation() const;
+    int Scored(Skill skill, double add);
+
+    Game& g_;
+    ChanceView& view_;
+    ChanceState s_;
+    platform::Hold hold_;
+};
+
+}  // namespace quindaro

@@ -1,0 +1,56 @@
+// The line over a chance says which of the player's chances in the match it
+// is, in one label that reads as a sentence; its count is kept beside it
+// and shows nothing of its own.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chance/chance_screen.h"
+#include "chance_fixture.h"
+#include "state/match.h"
+
+using namespace chance_testing;
+
+namespace {
+
+TEST(ChanceCountLine, SaysTheChanceAsASentence)
+{
+    const struct {
+        int count;
+        const char* line;
+    } cases[] = {
+        {1, "Primera ocasión de gol para ti"},  {2, "Segunda ocasión de gol para ti"},
+        {3, "Tercera ocasión de gol para ti"},  {7, "Séptima ocasión de gol para ti"},
+        {10, "Décima ocasión de gol para ti"},  {11, "11.ª ocasión de gol para ti"},
+        {23, "23.ª ocasión de gol para ti"},
+    };
+    Chance t;
+    auto& cs = t.cs;
+    for (const auto& c : cases) {
+        EXPECT_EQ(quindaro::ChanceCountLine(c.count), c.line) << c.count;
+        t.g.career.match->chances = c.count;
+        cs.ShowChanceCount();
+        EXPECT_EQ(cs.Label1[0].caption(), c.line) << c.count;
+        EXPECT_TRUE(cs.Label1[0].visible()) << c.count;
+        // The count stays readable to the game, but the sentence says it.
+        EXPECT_EQ(cs.Label1[1].caption(), std::to_string(c.count));
+        EXPECT_EQ(cs.Label1[1].shownText(), "") << c.count;
+    }
+    // A chance given back leaves none counted: no line at all.
+    t.g.career.match->chances = 0;
+    cs.ShowChanceCount();
+    EXPECT_FALSE(cs.Label1[0].visible());
+    EXPECT_FALSE(cs.Label1[1].visible());
+}
+
+TEST(ChanceCountLine, StandsAtTheLeftEdgeOfTheLinesBelow)
+{
+    Chance t;
+    t.open(0);
+    EXPECT_TRUE(t.cs.Label1[0].visible());
+    EXPECT_EQ(t.cs.Label1[0].caption(), "Primera ocasión de gol para ti");
+    EXPECT_EQ(t.cs.Label1[0].left(), t.cs.situationTitle.left());
+}
+
+}  // namespace

@@ -1,0 +1,484 @@
+// The player's chances played by the chance engine alone, from the
+// situation to the booking: the chance screen is built with the game but
+// never shown or drawn on. A recording view stands for it; the draws are scripted and
+// the power bar is loaded by the host's manual clock.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chance/chance_engine.h"
+#include "chance/chance_screen.h"
+#include "frame/shot_power.h"
+#include "game/game.h"
+#include "match/match_engine.h"
+#include "match/match_view.h"
+#include "state/counter_column.h"
+#include "state/match.h"
+#include "state/match_kind.h"
+#include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/next_match.h"
+#include "state/profile.h"
+#include "state/player.h"
+#include "state/record.h"
+#include "state/score.h"
+#include "state/training.h"
+#include "support/game_rig.h"
+#include "support/match_parts.h"
+#include "training/skills.h"
+
+namespace {
+
+using quindaro::Answers;
+using quindaro::ChancePicture;
+using quindaro::ChanceText;
+using quindaro::Skill;
+
+// What the chance screen would show, as the engine asks for it.
+class RecordingView final : public quindaro::ChanceView {
+public:
+    const quindaro::ChanceEngine* engine = nullptr;
+    std::vector<std::string> outcomes;  // the match screen's lines under the chance
+    std::vector<int> powers;            // the power bar as drawn
+    std::string substitution;
+    int sheets = 0, opened = 0, closed = 0;
+
+    void ShowText(ChanceText) override {}
+    void ShowChance() override {}
+    void ShowPower() override { powers.push_back(engine->state().power); }
+    void ShowChanceCount() override {}
+    void ShowSkillValue(Skill) override {}
+    void MarkSkill(Skill, quindaro::SkillMark) override {}
+    void ChooseChip() override {}
+    void OpenChance(bool) override { ++opened; }
+    void TellSubstitution(const std::string& text) override { substitution = text; }
+    void CloseChance() override { ++closed; }
+    void ShowChanceOutcome(const std::string& outcome) override { outcomes.push_back(outcome); }
+    void ShowSheet() override { ++sheets; }
+};
+
+// The skills at the start of every chance, by row: shot power, speed,
+// instinct, cleverness, set pieces, fitness and the total.
+constexpr std::array<int, quindaro::kSkillCount> kSkills = {40, 50, 60, 30, 45, 55, 280};
+constexpr double kOptimum = 0.25;  // a hold of 25 hundredths: the optimal power
+
+struct HeadlessChance {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    RecordingView view;
+    quindaro::ChanceEngine engine{g, view};
+
+    // A league match; the match engine has counted the player's first chance.
+    HeadlessChance()
+    {
+        view.engine = &engine;
+        g.career.week->kind = quindaro::MatchKind::League;
+        g.career.sheet->lineUp = quindaro::LineUpStatus::LinedUp;
+        g.career.match->chances = 1;
+        auto& record = *g.career.record;
+        record.fans = record.coach = record.nationalCoach = 0;
+        g.career.training->started = true;  // the skills as planted, no first week
+        for (int i = 0; i < quindaro::kSkillCount; ++i) {
+            testing_support::PlantSkill(g, i, kSkills[static_cast<std::size_t>(i)]);
+        }
+    }
+    void draws(const std::vector<double>& values)
+    {
+        for (double d : values) rig.platform.random.push({d});
+    }
+    // The button held on a goal zone while the clock runs, then released.
+    void shoot(int zone, double seconds, const std::vector<double>& outcome)
+    {
+        engine.Press();
+        rig.platform.clock.advance(seconds);
+        engine.Tick();
+        draws(outcome);
+        engine.Release(zone);
+    }
+    int skill(int i) { return quindaro::SkillOf(g, quindaro::SkillAt(i)); }
+    const std::string& text(ChanceText t) { return engine.state().text(t); }
+};
+
+// One thing the player does in a chance, with the draws it takes.
+struct Step {
+    enum Kind { Choose, FoolTheKeeper, Dive, Shoot } kind;
+    Answers pair = Answers::Solo;
+    int index = 0;  // the answer chosen
+    std::vector<double> draws;
+};
+Step Choose(Answers pair, int index, std::vector<double> draws) { return {Step::Choose, pair, index, std::move(draws)}; }
+Step Shoot(std::vector<double> draws) { return {Step::Shoot, Answers::Solo, 0, std::move(draws)}; }
+Step Tick(Step::Kind box) { return {box, Answers::Solo, 0, {}}; }
+
+constexpr int kDivePenalty = -1;  // the entry after a dive, not a drawn row
+
+struct Booked {
+    int goals = 0;  // the player's
+    int ownGoals = 0;
+    int fans = 0, coach = 0, nationalCoach = 0;
+    int chances = 0;  // moved by the chance itself
+    std::array<int, quindaro::kSkillCount> skills{};  // moved, by row
+};
+
+struct Case {
+    const char* name;
+    int row;
+    std::vector<Step> steps;
+    ChanceText line;  // the line that tells the end
+    const char* says;
+    Booked booked;
+};
+
+TEST(HeadlessChance, EveryKindOfChancePlaysToItsBookingWithoutAScreen)
+{
+    const std::string goal1 = "Tu gol número 1";
+    const Case cases[] = {
+        // Shots: a free shot, the two headers, the penalty, the free kick.
+        {"a long shot scores", 7, {Shoot({0.5, 0.1, 0.1})}, ChanceText::Verdict,
+         "El balón entra en la portería y el entrenador se emociona. ¡Goool!",
+         {.goals = 1, .ownGoals = 1, .coach = 1, .skills = {1, 0, 0, 0, 0, 0, 1}}},
+        {"a long shot blocked by the defence", 7, {Shoot({0.1})}, ChanceText::SecondResult,
+         "La defensa detiene tu tiro.", {.skills = {-1, 0, 0, 0, 0, 0, -1}}},
+        {"a cross headed at the keeper", 6, {Shoot({0.7})}, ChanceText::SecondResult,
+         "El portero salta y detiene el balón.", {.skills = {0, 0, -1, 0, 0, 0, -1}}},
+        {"a header from a throw-in scores", 20, {Shoot({0.2, 0.6, 0.5})}, ChanceText::Verdict,
+         "El balón vuela hacia la portería. Precioso cabezazo. ¡Gooool!",
+         {.goals = 1, .ownGoals = 1, .skills = {0, 0, 1, 0, 0, 0, 1}}},
+        {"a penalty past a fooled keeper", 1, {Tick(Step::FoolTheKeeper), Shoot({0.5, 0.1})}, ChanceText::Verdict,
+         "El balón entra en la portería. ¡Gooool!", {.goals = 1, .ownGoals = 1, .skills = {0, 0, 0, 0, 2, 0, 2}}},
+        {"a penalty the keeper holds", 1, {Shoot({0.8})}, ChanceText::SecondResult, "El portero tiene el balón.",
+         {.skills = {0, 0, 0, 0, -1, 0, -1}}},
+        {"a free kick over the wall into the net", 2, {Shoot({0.3, 0.1, 0.2})}, ChanceText::Verdict,
+         "El balón entra en la portería. ¡Gooool!", {.goals = 1, .ownGoals = 1, .skills = {0, 0, 0, 0, 2, 0, 2}}},
+        {"a free kick into the wall", 2, {Shoot({0.05})}, ChanceText::FirstResult, "El balón da en la barrera.",
+         {.skills = {0, 0, 0, 0, -1, 0, -1}}},
+        {"a dive judged a penalty, then scored", 3,
+         {Tick(Step::Dive), Shoot({0.2}), Shoot({0.5, 0.1})}, ChanceText::Verdict,
+         "El balón entra en la portería. ¡Gooool!", {.goals = 1, .ownGoals = 1, .skills = {0, 0, 0, 0, 2, 0, 2}}},
+        {"a dive the referee sees through", 3, {Tick(Step::Dive), Shoot({0.6})}, ChanceText::FirstResult,
+         "El árbitro te manda levantarte. La afición se enfada.", {.fans = -1}},
+        {"the penalty after a dive", kDivePenalty, {Shoot({0.5, 0.1})}, ChanceText::Verdict,
+         "El balón entra en la portería. ¡Gooool!",
+         {.goals = 1, .ownGoals = 1, .chances = 1, .skills = {0, 0, 0, 0, 2, 0, 2}}},
+        // Pass or run.
+        {"a cross a team-mate heads in", 18, {Choose(Answers::Wing, 1, {0.5, 0.5})}, ChanceText::Verdict,
+         "Tu compañero la mete de cabeza. ¡Gooool!", {.ownGoals = 1, .fans = 1, .coach = 1, .chances = -1}},
+        {"a cross a team-mate misses", 18, {Choose(Answers::Wing, 1, {0.5, 0.1})}, ChanceText::Verdict,
+         "Tu compañero no consigue rematar tu centro.", {.chances = -1}},
+        {"a run down the wing past the keeper", 18, {Choose(Answers::Wing, 0, {0.6, 0.5, 0.9})}, ChanceText::Verdict,
+         "El portero no tiene nada que hacer. ¡Qué gol!",
+         {.goals = 1, .ownGoals = 1, .skills = {0, 2, 0, 0, 0, 0, 2}}},
+        {"a chipped pass too long", 21, {Choose(Answers::Offside, 0, {0.1})}, ChanceText::Verdict,
+         "La afición se enfada.", {.fans = -1}},
+        // The other choices.
+        {"a run alone, then round the keeper", 9,
+         {Choose(Answers::Solo, 0, {0.6}), Choose(Answers::Keeper, 0, {0.5})}, ChanceText::Verdict,
+         "¡Excelente gol!", {.goals = 1, .ownGoals = 1, .fans = 2, .coach = 3, .skills = {0, 4, 0, 0, 0, 0, 4}}},
+        {"a counter, then the shot alone before the keeper", 10,
+         {Choose(Answers::Counter, 0, {0.1}), Choose(Answers::Keeper, 1, {}), Shoot({0.1, 0.1})}, ChanceText::Verdict,
+         "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!",
+         {.goals = 1, .ownGoals = 1, .skills = {0, 1, 2, 0, 0, 0, 3}}},
+        {"a bicycle kick", 15, {Choose(Answers::HighBall, 0, {0.9, 0.5})}, ChanceText::Verdict,
+         "La grada y el entrenador se vuelven locos. ¡Goool!",
+         {.goals = 1, .ownGoals = 1, .fans = 2, .coach = 2, .nationalCoach = 2, .skills = {0, 1, 1, 1, 1, 0, 4}}},
+        {"a quick free kick", 22, {Choose(Answers::QuickFreeKick, 0, {0.6, 0.5, 0.7})}, ChanceText::Verdict,
+         "¡Qué goleador tan astuto! ¡Goool!", {.goals = 1, .ownGoals = 1, .skills = {0, 0, 0, 2, 0, 0, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessChance t;
+        auto& g = t.g;
+        if (c.row == kDivePenalty) {
+            t.engine.EnterDivePenalty();
+        } else {
+            t.engine.EnterSituation(c.row);
+        }
+        EXPECT_EQ(t.view.opened, 1);
+        for (const Step& step : c.steps) {
+            switch (step.kind) {
+            case Step::Choose:
+                t.draws(step.draws);
+                t.engine.Answer(step.pair, step.index);
+                break;
+            case Step::FoolTheKeeper: t.engine.TickFoolTheKeeper(true); break;
+            case Step::Dive: t.engine.TickDive(true); break;
+            case Step::Shoot: t.shoot(4, kOptimum, step.draws); break;
+            }
+        }
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(t.text(c.line), c.says);
+
+        const auto& record = *g.career.record;
+        const Booked& b = c.booked;
+        EXPECT_EQ(g.career.week->playerGoals, b.goals);
+        EXPECT_EQ(record.goals[quindaro::kLeagueColumn], b.goals);
+        EXPECT_EQ(g.career.score->goals[quindaro::kLeagueColumn], b.goals);
+        EXPECT_EQ(g.career.sheet->ownGoals, b.ownGoals);
+        EXPECT_EQ(record.fans, b.fans);
+        EXPECT_EQ(record.coach, b.coach);
+        EXPECT_EQ(record.nationalCoach, b.nationalCoach);
+        EXPECT_EQ(g.career.match->chances, 1 + b.chances);
+        for (int i = 0; i < quindaro::kSkillCount; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            EXPECT_EQ(t.skill(i), kSkills[k] + b.skills[k]) << "skill " << i;
+        }
+        // A goal is the match screen's line and its sheet; a team-mate's
+        // goal has a line of its own.
+        if (b.goals == 1) {
+            EXPECT_EQ(t.view.outcomes, std::vector<std::string>{goal1});
+            EXPECT_TRUE(t.engine.state().pictures[static_cast<std::size_t>(ChancePicture::Goal)]);
+        } else if (b.ownGoals == 1) {
+            EXPECT_EQ(t.view.outcomes, std::vector<std::string>{"¡Gol después de tu centro!"});
+        } else {
+            EXPECT_TRUE(t.view.outcomes.empty());
+        }
+        EXPECT_EQ(t.view.sheets, b.ownGoals);
+        // The screen, built with the game, stayed away and blank.
+        auto& screen = g.chanceScreen.object();
+        EXPECT_FALSE(screen.isVisible());
+        EXPECT_EQ(screen.situationTitle.caption(), "");
+    }
+}
+
+// A shot the keeper reaches shows him at the zone's group, on either side;
+// the chip that the power leaves short is held without a draw.
+TEST(HeadlessChance, TheKeeperCatchesTheMissedShotAtItsZone)
+{
+    struct Case {
+        int row;
+        int zone;
+        double seconds;
+        std::vector<double> draws;
+        ChancePicture keeper;
+    };
+    const Case cases[] = {
+        {6, 0, kOptimum, {0.7}, ChancePicture::KeeperTopLeft},
+        {6, 11, kOptimum, {0.7}, ChancePicture::KeeperLowRight},
+        {0, 4, 0.30, {}, ChancePicture::KeeperUpLeft},  // the chip: 5 power units off
+        {0, 8, 0.20, {}, ChancePicture::KeeperFeetRight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " zone " << c.zone);
+        HeadlessChance t;
+        t.engine.EnterSituation(c.row);
+        t.shoot(c.zone, c.seconds, c.draws);
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        const auto& pictures = t.engine.state().pictures;
+        for (int p = 0; p < quindaro::kChancePictures; ++p) {
+            EXPECT_EQ(pictures[static_cast<std::size_t>(p)], p == static_cast<int>(c.keeper)) << "picture " << p;
+        }
+        EXPECT_FALSE(t.engine.state().zonesOpen);
+        EXPECT_EQ(t.g.career.week->playerGoals, 0);
+    }
+}
+
+// The power comes from the clock alone: it grows while the button is
+// held, the release keeps it, and a hold taken away leaves the bar at rest
+// with no shot.
+TEST(HeadlessChance, ThePowerBarFollowsTheClock)
+{
+    HeadlessChance t;
+    t.engine.EnterSituation(7);
+    t.engine.Tick();  // no hold: nothing drawn
+    EXPECT_TRUE(t.view.powers.empty());
+    t.engine.Press();
+    t.rig.platform.clock.advance(0.1);
+    t.engine.Tick();
+    t.rig.platform.clock.advance(0.2);
+    t.engine.Tick();
+    EXPECT_EQ(t.view.powers, (std::vector<int>{10, 30}));
+    t.engine.CancelPress();
+    EXPECT_EQ(t.engine.state().power, 0);
+    EXPECT_FALSE(t.engine.state().charging);
+    t.engine.Release(4);  // after the box: no shot
+    EXPECT_TRUE(t.engine.state().zonesOpen);
+    EXPECT_EQ(t.text(ChanceText::FirstResult), "");
+
+    // 0.37 s off the optimum by 12: twice that is past the long shot's
+    // limit of 6, a mis-kick, and the fans may boo.
+    t.view.powers.clear();
+    t.shoot(4, 0.37, {0.1});
+    EXPECT_EQ(t.view.powers, (std::vector<int>{37, 37}));
+    EXPECT_EQ(t.engine.state().power, 37);
+    EXPECT_EQ(t.text(ChanceText::FirstResult), "Le das al césped. La afición se burla de ti.");
+    EXPECT_EQ(t.g.career.record->fans, -1);
+    EXPECT_EQ(t.skill(0), kSkills[0] - 1);
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+}
+
+// "Continuar": the chance is cleared and play goes on; the tired or
+// finished player may be taken off, and the stand says goodbye by his
+// goals and its mood.
+TEST(HeadlessChance, ContinuingMaySubstituteThePlayer)
+{
+    struct Case {
+        const char* name;
+        int chances, goals, fans;
+        double draw;
+        const char* farewell;  // none: he stays on
+    };
+    const Case cases[] = {
+        {"third chance without a goal", 3, 0, 0, 0.9, "Te sustituyen. La afición te pita."},
+        {"third chance, lucky draw", 3, 0, 0, 0.1, nullptr},
+        {"second chance without a goal", 2, 0, 0, 0.9, nullptr},
+        {"a goal in three chances", 3, 1, 0, 0.9, nullptr},
+        {"sixth chance with a goal", 6, 1, 1, 0.9, "Te sustituyen. La afición te aplaude con cariño."},
+        {"five goals, loved", 5, 5, 3, 0.9, "Te sustituyen. ¡La afición te despide con una gran ovación!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessChance t;
+        auto& g = t.g;
+        t.engine.EnterSituation(18);
+        g.career.match->chances = static_cast<std::int16_t>(c.chances);
+        g.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
+        g.career.record->fans = c.fans;
+        g.career.record->coach = 4;
+        t.draws({c.draw});
+        t.engine.Continue();
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(t.view.closed, 1);
+        const auto& s = t.engine.state();
+        EXPECT_EQ(s.answers, (std::array<std::array<bool, 2>, quindaro::kAnswerPairs>{}));
+        EXPECT_EQ(s.scene, quindaro::ChanceScene::None);
+        EXPECT_EQ(s.power, 0);
+        const bool off = c.farewell != nullptr;
+        EXPECT_EQ(t.view.substitution, off ? c.farewell : "");
+        EXPECT_EQ(g.career.sheet->lineUp,
+                  off ? quindaro::LineUpStatus::Substituted : quindaro::LineUpStatus::LinedUp);
+        EXPECT_EQ(g.career.record->fans, c.fans - (off ? 1 : 0));
+        EXPECT_EQ(g.career.record->coach, off ? 3 : 4);
+        EXPECT_EQ(t.view.sheets, off ? 1 : 0);
+    }
+}
+
+// The match engine's screens in one: the chance it hands over goes to the
+// chance engine, and the chance engine's "Continuar" gives play back.
+class MatchAndChanceView final : public quindaro::MatchView, public quindaro::ChanceView {
+    quindaro::Game& g_;
+
+public:
+    explicit MatchAndChanceView(quindaro::Game& g) : g_(g) {}
+    quindaro::ChanceEngine chance{g_, *this};
+
+    std::vector<int> situations;
+    std::vector<std::string> outcomes;  // blanks left out
+    std::vector<quindaro::MatchSheetState::Break> breaks;
+    bool matchShown = true;
+
+    // The match screen.
+    void ShowSheet() override {}
+    void ShowSeasonStart() override {}
+    void ShowKickOff(bool) override {}
+    void ShowNextWeek(bool) override {}
+    void ShowChanceOutcome(const std::string& outcome) override
+    {
+        if (!outcome.empty()) outcomes.push_back(outcome);
+    }
+    void HideChanceButtons() override {}
+    void ShowLevelMood() override {}
+    void ReturnFromChance() override { quindaro::CloseChance(g_, *this); }
+    void ShowMinuteBar() override {}
+    void ShowChanceSide(const std::string&) override {}
+    void ShowEndOfMatch() override {}
+    void ShowMatch(bool shown) override { matchShown = shown; }
+    void TellIncident(const std::string&, const std::string&, int) override {}
+    void RestChanceMarks() override {}
+    void HandOverChance(int situation) override
+    {
+        situations.push_back(situation);
+        chance.EnterSituation(situation);
+    }
+    void HandOverDivePenalty() override { chance.EnterDivePenalty(); }
+    void ShowBreak() override { breaks.push_back(g_.career.sheet->breakPhase); }
+    void ShowBreakPhase() override {}
+    void ShowBreakScore() override {}
+    void ShowBreakMessage(const std::string&) override {}
+    void ShowShootOut(const std::string&) override {}
+    void HideShootOutVerdict() override {}
+
+    // The chance screen.
+    void ShowText(ChanceText) override {}
+    void ShowChance() override {}
+    void ShowPower() override {}
+    void ShowChanceCount() override {}
+    void ShowSkillValue(Skill) override {}
+    void MarkSkill(Skill, quindaro::SkillMark) override {}
+    void ChooseChip() override {}
+    void OpenChance(bool) override {}
+    void TellSubstitution(const std::string&) override {}
+    void CloseChance() override { ReturnFromChance(); }
+};
+
+// A league match's first half: the player's chance comes in minute 10 and
+// he scores it on the chance engine; play goes on to half-time with the
+// goal on the sheet, and no screen is needed.
+TEST(HeadlessChance, TheMatchHandsItsChanceOverAndPlaysOnAfterIt)
+{
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    MatchAndChanceView view{g};
+    testing_support::MatchParts screen = testing_support::MatchParts::AsItIs(g);
+    screen.Timer1.setTimerEnabled(false);  // only the test ticks the match clock
+    auto& sheet = *g.career.sheet;
+    sheet.competition = quindaro::NextMatchKind::League;
+    sheet.ownSide = "Club A";
+    sheet.opponent = "Club B";
+    sheet.venue = quindaro::SheetVenue::Home;
+    sheet.ownStrength = quindaro::RecordStrength::Of(50);
+    sheet.opponentStrength = quindaro::RecordStrength::Of(50);
+    sheet.lineUp = quindaro::LineUpStatus::LinedUp;
+    g.career.profile->club = "Club A";
+    g.career.week->kind = quindaro::MatchKind::League;
+    g.career.training->started = true;
+    for (int i = 0; i < quindaro::kSkillCount; ++i) {
+        testing_support::PlantSkill(g, i, kSkills[static_cast<std::size_t>(i)]);
+    }
+    auto push = [&](std::initializer_list<double> values) { rig.platform.random.push(values); };
+    auto tick = [&](double seconds) {
+        rig.platform.clock.advance(seconds);
+        quindaro::TickMatchClock(g, view);
+    };
+    auto quiet = [&](int minutes) {
+        for (int i = 0; i < minutes; ++i) push({0.5, 0.0});  // no incident, no chance
+    };
+
+    quiet(10);
+    push({0.5, 0.95, 0.0, 0.99});  // the player's chance
+    quindaro::PlayMinutes(g, view);
+    push({0.9, 7 / 22.0});  // to the chance screen: room for a shot
+    tick(0);
+    tick(g.waitingTime() + 0.1);
+    ASSERT_EQ(view.situations, std::vector<int>{7});
+    EXPECT_EQ(g.career.match->chances, 1);
+    EXPECT_FALSE(view.matchShown);
+
+    view.chance.Press();
+    rig.platform.clock.advance(kOptimum);
+    push({0.5, 0.1, 0.1});  // past the defence and the keeper, on target
+    view.chance.Release(4);
+    EXPECT_EQ(sheet.ownGoals, 1);
+    EXPECT_EQ(g.career.week->playerGoals, 1);
+    push({0.1});  // he stays on
+    view.chance.Continue();
+    EXPECT_TRUE(view.matchShown);
+    tick(0);
+    EXPECT_EQ(g.career.match->clock, quindaro::MatchState::Clock::WaitingToResume);
+
+    quiet(36);   // minutes 10 to 45
+    push({0.5}); // leading at half-time: the coach keeps his side
+    tick(1.1);
+    EXPECT_EQ(view.breaks, std::vector<quindaro::MatchSheetState::Break>{quindaro::MatchSheetState::Break::HalfTime});
+    EXPECT_EQ(sheet.ownGoals, 1);
+    EXPECT_EQ(sheet.opponentGoals, 0);
+    EXPECT_EQ(view.outcomes, std::vector<std::string>{"Tu gol número 1"});
+    EXPECT_EQ(rig.platform.random.remaining(), 0u);
+    EXPECT_FALSE(g.chanceScreen.object().isVisible());
+    EXPECT_FALSE(g.messageBox.object().isLoaded());
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// The skills' ceiling and the decline of the top skills, as the training
+// icon runs them: the cap first, then one draw for the decline.
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "game/game.h"
+#include "state/player.h"
+#include "support/game_rig.h"
+#include "training/skill_limits.h"
+
+using testing_support::GameRig;
+
+namespace {
+
+using Skills = std::array<int, quindaro::kSkillCount>;
+
+TEST(SkillLimits, TheCapThenOneDrawForTheDecline)
+{
+    const struct {
+        const char* name;
+        double draw;
+        Skills before, after;
+    } cases[] = {
+        {"a draw of 0.3 rounds to 0: only the cap, the total falls by the excess", 0.3,
+         {104, 81, 80, 50, 50, 100, 465}, {100, 81, 80, 50, 50, 100, 461}},
+        {"above 0.3 the skills above 80 decline, 80 stays, fitness never", 0.31,
+         {104, 81, 80, 50, 50, 100, 465}, {98, 79, 80, 50, 50, 100, 457}},
+        {"fitness is capped too", 0.0, {20, 20, 20, 20, 20, 103, 203}, {20, 20, 20, 20, 20, 100, 200}},
+        {"every trainable skill above 80 declines", 0.99, {90, 85, 81, 95, 100, 60, 511}, {88, 83, 79, 93, 98, 60, 501}},
+        {"nothing above 80: the draw changes nothing", 0.9, {20, 20, 20, 20, 20, 50, 150}, {20, 20, 20, 20, 20, 50, 150}},
+    };
+    for (const auto& c : cases) {
+        GameRig rig;
+        rig.startTraining();
+        auto& g = rig.g();
+        g.career.player->skills = c.before;
+        rig.platform.random.push({c.draw, 0.5});
+        quindaro::CapSkills(g);
+        EXPECT_EQ(rig.platform.random.remaining(), 2u) << c.name;  // the cap draws nothing
+        quindaro::DeclineTopSkills(g);
+        EXPECT_EQ(rig.platform.random.remaining(), 1u) << c.name;  // the decline draws once
+        EXPECT_EQ(g.career.player->skills, c.after) << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The week's training of an exhausted or an injured player.
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "game/game.h"
+#include "life/health_countdown.h"
+#include "state/player.h"
+#include "state/private_life.h"
+#include "state/training.h"
+#include "support/game_rig.h"
+#include "training/training.h"
+#include "training/unfit_training.h"
+
+using quindaro::Health;
+using testing_support::GameRig;
+
+namespace {
+
+using Allotment = std::array<int, quindaro::kTrainableSkills>;
+
+// Fitness of 10 or less: one condition point, the week's and the free points
+// follow it and the bonus of 2; an open week's allotment of 5 is fitted to
+// the 3 points from the last skill up.
+TEST(UnfitTraining, AnExhaustedPlayersWeek)
+{
+    const struct {
+        int fitness;
+        bool open;
+        bool fitted;
+        int conditionPoints, weekPoints, freePoints;
+        Allotment allotted;
+    } cases[] = {
+        {11, true, false, 6, 8, 3, {2, 2, 1, 0, 0}},
+        {10, false, false, 1, 3, 3, {2, 2, 1, 0, 0}},
+        {10, true, true, 1, 3, 0, {2, 1, 0, 0, 0}},
+        {3, true, true, 1, 3, 0, {2, 1, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        GameRig rig;
+        rig.startTraining();
+        auto& g = rig.g();
+        g.career.player->skills[static_cast<std::size_t>(quindaro::Skill::Fitness)] = c.fitness;
+        auto& t = quindaro::Training(g);
+        t.conditionPoints = 6;
+        t.bonusPoints = 2;
+        t.weekPoints = 8;
+        t.freePoints = 3;
+        t.allotted = {2, 2, 1, 0, 0};
+        t.open = c.open;
+        EXPECT_EQ(quindaro::LimitExhaustedTraining(g), c.fitted) << c.fitness << " " << c.open;
+        EXPECT_EQ(t.conditionPoints, c.conditionPoints) << c.fitness << " " << c.open;
+        EXPECT_EQ(t.weekPoints, c.weekPoints) << c.fitness << " " << c.open;
+        EXPECT_EQ(t.freePoints, c.freePoints) << c.fitness << " " << c.open;
+        EXPECT_EQ(t.allotted, c.allotted) << c.fitness << " " << c.open;
+        EXPECT_EQ(t.open, c.open) << c.fitness << " " << c.open;
+    }
+}
+
+TEST(UnfitTraining, OnlyAnInjuredPlayerIsKeptFromTraining)
+{
+    const struct {
+        Health health;
+        bool closed;
+    } cases[] = {{Health::Injured, true}, {Health::Fit, false}, {Health::Suspended, false}};
+    for (const auto& c : cases) {
+        GameRig rig;
+        rig.startTraining();
+        auto& g = rig.g();
+        quindaro::Training(g).open = true;
+        g.career.life->health = c.health;
+        EXPECT_EQ(quindaro::CloseTrainingToTheInjured(g), c.closed) << quindaro::HealthWord(c.health);
+        EXPECT_EQ(quindaro::Training(g).open, !c.closed) << quindaro::HealthWord(c.health);
+    }
+}
+
+}  // namespace
