@@ -112,7 +112,7 @@ void PrivateLifeScreen::designButtons()
 {
     layout::button(Command1[0], kButtonX, 206, kButtonW, 28, "Ir al casino");
     Check1.move(kButtonX + 4, 240, kButtonW - 4, 24);
-    Check1.setCaption("Contratar entrenador");
+    Check1.setCaption("Entrenador personal");
     Check1.setFont(platform::Font{"Arial", 10, true});
     Check1.setForeColor(colors::kInk);
     Check1.setTransparent(true);

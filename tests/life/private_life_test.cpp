@@ -99,7 +99,7 @@ TEST(PrivateLife, FixedCaptions)
                 {19, "Tarjetas amarillas"}, {20, "Estado"}, {23, "Valor de las acciones"}};
     for (const auto& r : rows) EXPECT_EQ(life.Label1[r.index].caption(), r.text) << r.index;
     EXPECT_EQ(life.moodCaption[1].caption(), "Ánimo:");
-    EXPECT_EQ(life.Check1.caption(), "Contratar entrenador");
+    EXPECT_EQ(life.Check1.caption(), "Entrenador personal");
     EXPECT_EQ(life.Check2.caption(), "Inversión arriesgada");
     EXPECT_EQ(life.Command1[0].caption(), "Ir al casino");
     EXPECT_EQ(life.Command2.caption(), "Bolsa");

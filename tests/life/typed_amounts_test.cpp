@@ -17,7 +17,7 @@ using testing_support::GameRig;
 namespace {
 
 // Every refusal says the limit the amount crossed, with its number.
-constexpr const char* kNoAmount = "Sin cantidad";
+constexpr const char* kNoAmount = "Falta la cantidad";
 constexpr const char* kDepotNoAmount =
     "Escribe cuántas acciones quieres comprar o vender: de 1 a 1.000.000 de una vez.";
 constexpr const char* kDepotBelowText = "Tienes que comprar o vender al menos 1 acción.";

@@ -164,7 +164,7 @@ TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
         g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g));
         EXPECT_TRUE(g.seasonBreakScreen.object().isVisible());
         EXPECT_EQ(g.seasonBreakScreen->Label2[4].caption(), "Fin de la temporada");
-        EXPECT_EQ(g.seasonBreakScreen->Command1.caption(), "Empezar la nueva temporada");
+        EXPECT_EQ(g.seasonBreakScreen->Command1.caption(), "Continuar");
         CheckVerdictAndSalary(t, c);
     }
 }
@@ -263,8 +263,8 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
         const char* line;
     } bands[] = {
         {11, 5, 5, 10, 5, 10,
-         "Tienes una oferta de otro club. Tu sueldo no cambia."},
-        {16, 5, 8, 5, 6, 5, "Tienes una oferta de otro club. Tu sueldo no cambia."},
+         "Tienes una oferta de otro club, con el mismo sueldo."},
+        {16, 5, 8, 5, 6, 5, "Tienes una oferta de otro club, con el mismo sueldo."},
         {23, 5, 4, 3, 4, 3, "Tienes una oferta de otro club. Si la aceptas, tu sueldo sube."},
         {28, 5, 4, 1, 4, 0, "Tienes una oferta de otro club. Si la aceptas, tu sueldo sube."},
     };
@@ -337,7 +337,7 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
 TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
 {
     constexpr const char* kNone = "Ningún club se interesa por ti.";
-    constexpr const char* kSame = "Tienes una oferta de otro club. Tu sueldo no cambia.";
+    constexpr const char* kSame = "Tienes una oferta de otro club, con el mismo sueldo.";
     constexpr const char* kRaise = "Tienes una oferta de otro club. Si la aceptas, tu sueldo sube.";
     struct Case {
         int rating;
