@@ -12,6 +12,7 @@
 #include "platform/names.h"
 #include "platform/text.h"
 #include "season/break_texts.h"
+#include "season/national_tournament_screen.h"
 #include "season/season_turnover.h"
 #include "season/transfer_offers.h"
 #include "state/league.h"

@@ -185,8 +185,8 @@ TEST(TypedAmounts, Casino)
             EXPECT_EQ(rig.messages[0].picture, 7) << what;
         }
         EXPECT_EQ(casino.Text1.text(), r.casino.box) << what;
-        EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), r.casino.bank) << what;
-        EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), r.casino.bank) << what;
+        EXPECT_EQ(testing_support::MoneyNow(g).bank, r.casino.bank) << what;
+        EXPECT_EQ(testing_support::MoneyNow(g).fortune, r.casino.bank) << what;
         EXPECT_EQ(g.career.life->casinoOpen, !spins) << what;
         EXPECT_EQ(casino.Command2.visible(), spins) << what;
     }

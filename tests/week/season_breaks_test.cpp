@@ -12,6 +12,7 @@
 #include "state/match_week.h"
 #include "state/money.h"
 #include "state/profile.h"
+#include "support/game_rig.h"
 #include "state/record.h"
 #include "state/season.h"
 #include "state/week_cycle.h"
@@ -86,10 +87,10 @@ void CheckVerdictAndSalary(Career& t, const VerdictCase& c)
     EXPECT_EQ(g.career.cycle->seasonGoalsRating, c.rating);
     // Ten weeks of the new salary at once, into bank and fortune.
     const long long salary = kSalaries[static_cast<std::size_t>(c.levelAfter)];
-    EXPECT_EQ(g.privateLifeScreen->Label1[6].caption(), std::to_string(salary));
+    EXPECT_EQ(testing_support::MoneyNow(g).salary, std::to_string(salary));
     EXPECT_EQ(screen.breakSalary.caption(), platform::amountText(10 * salary) + " €");
-    EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), std::to_string(10 * salary - 500));
-    EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), std::to_string(10 * salary + 10000));
+    EXPECT_EQ(testing_support::MoneyNow(g).bank, std::to_string(10 * salary - 500));
+    EXPECT_EQ(testing_support::MoneyNow(g).fortune, std::to_string(10 * salary + 10000));
 }
 
 TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
