@@ -42,16 +42,21 @@ std::string QualificationShown(NationalCompetition competition, Qualification qu
     case Qualification::NotQualified: return "No clasificada";
     case Qualification::Qualified: break;
     }
+    return std::string("Clasificada para ") + QualifiedFor(competition);
+}
+
+const char* QualifiedFor(NationalCompetition competition)
+{
     // A qualification and the tournament it leads to name the same one.
     switch (competition) {
     case NationalCompetition::EuroQualifying:
-    case NationalCompetition::EuroCup: return "Clasificada para la Eurocopa";
+    case NationalCompetition::EuroCup: return "la Eurocopa";
     case NationalCompetition::CopaAmericaQualifying:
-    case NationalCompetition::CopaAmerica: return "Clasificada para la Copa América";
+    case NationalCompetition::CopaAmerica: return "la Copa América";
     case NationalCompetition::WorldCupQualifying:
     case NationalCompetition::WorldCup: break;
     }
-    return "Clasificada para el Mundial";
+    return "el Mundial";
 }
 
 std::span<const CoachContact> NationalCoachContacts() { return kContacts; }

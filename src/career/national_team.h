@@ -20,13 +20,16 @@ class Game;
 // new career's saved game holds as the next opponent).
 inline constexpr const char* kFirstNationalCoachOpinion =
     "El seleccionador te considera un jugador del montón en la liga.";
-inline constexpr const char* kNextNationalMatch = "Próximo partido:";
+inline constexpr const char* kNextNationalMatch = "Próximo partido";
 inline constexpr const char* kNoNationalMatch = "No hay partido esta semana";
 
 // The qualification's verdict as the screen says it, of the nation («la
 // selección»): the tournament it reaches, or that it did not; nothing
 // before the verdict. Saved games keep the verdict's own words.
 std::string QualificationShown(NationalCompetition competition, Qualification qualification);
+// The tournament a qualification (or the tournament itself) leads to, with
+// its article: «la Eurocopa», «la Copa América», «el Mundial».
+const char* QualifiedFor(NationalCompetition competition);
 
 // The coach's opinions by rating, from the top; image 1..5 of the screen's
 // pictures, 5 the best.

@@ -62,7 +62,7 @@ std::string ChanceCountLine(long long count)
                                                 "Sexta",   "Séptima", "Octava",  "Novena", "Décima"};
     const std::string ending = " ocasión de gol para ti";
     if (count >= 1 && count <= 10) return kOrdinals[count - 1] + ending;
-    return numText(count) + ".ª" + ending;
+    return "Ocasión de gol n.º " + numText(count) + " para ti";
 }
 
 bool situation::IsShot(int code) { return (code >= 0 && code <= 7) || code == kThrowInHeader; }

@@ -136,7 +136,7 @@ inline constexpr std::array<Row, 10> kRows{{
     {situation::kGoalKick, false, Opening::GoalKick, kNoSkill, "¡Disparas a puerta!", false,
      {Skill::ShotPower, 0.5, kNoSkill, 0, 3, 30},
      {{detail::Keeper(0, detail::kKeeperHasIt, detail::kKeeperBeaten, Skill::Cleverness),
-       detail::Aim(nullptr, "El balón se va fuera; tenías que haberla picado.", Skill::ShotPower)}},
+       detail::Aim(nullptr, "El balón se va fuera; tenías que haberlo picado.", Skill::ShotPower)}},
      "El balón entra en la portería (aunque con un tiro picado habría quedado más bonito). ¡Goool!", Rating::None,
      {{{Skill::ShotPower, 1, 80}}}},
     {situation::kPenalty, false, Opening::Penalty, Skill::SetPieces, nullptr, false, {Skill::SetPieces, 0.6, kNoSkill, 0, 3, 30},

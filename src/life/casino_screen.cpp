@@ -100,7 +100,7 @@ void CasinoScreen::Image1_Click(int index)
     switch (bet.refusal) {
     case Refusal::NoStake:
         ShowMessage(g_, "Escribe cuánto quieres apostar: en esta mesa se apuesta de " + least + " a " + most + ".",
-                    "Sin cantidad", 7);
+                    "Falta la cantidad", 7);
         Text1.setText("");
         return;
     case Refusal::TooLow:

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "platform/counts.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "state/league.h"
 #include "state/profile.h"
 #include "state/record.h"
 
@@ -37,8 +39,8 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "Es una ciudad preciosa; ya la siento como mi segundo hogar.",
                 "Todavía no la conozco mucho: entre entrenamientos y partidos, apenas tengo tiempo de verla."};
     case 3:
-        return {name + ", " + club + " no es uno de los grandes de Europa. ¿Te gustaría jugar en el "
-                "extranjero?",
+        return {name + ", " + club + " no es uno de los grandes " + (f.americas ? "del mundo" : "de Europa") +
+                    ". ¿Te gustaría jugar en el extranjero?",
                 "No necesito jugar en el extranjero. Para mí lo importante es jugar a gusto, y eso lo "
                 "tengo en " + club + ".",
                 "Por supuesto que estoy contento con mi equipo actual. Pero jugar en un grande de Europa es el sueño "
@@ -91,7 +93,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "Tenemos un entrenador muy bueno y también nos llevamos muy bien en lo personal."};
     case 13:
         return {"¿Cómo ves el futuro de la selección en los próximos años?",
-                "Seremos campeones de Europa y del mundo. ¿Quién, si no?",
+                "Seremos campeones del mundo. ¿Quién, si no?",
                 "¡Conmigo de delantero, cualquier país sería campeón!"};
     case 14:
         return {"Se dice que no tienes mucho interés en la selección. ¿Es cierto?",
@@ -110,7 +112,8 @@ PutQuestion PutInterviewQuestion(Game& g, int round)
     const int q = static_cast<int>(platform::roundHalfEven(r * 5)) + 5 * round;
     auto& record = *g.career.record;
     const InterviewFacts facts{g.career.profile->name, g.career.profile->club, platform::numText(g.career.profile->age),
-                               record.fans, record.nationalCoach, record.coach};
+                               record.fans, record.nationalCoach, record.coach,
+                               words::PlaysAmericasInterCup(g.career.league->country)};
     PutQuestion put{q, AskInterviewQuestion(q, facts)};
     if (q == 11 || q == 14) record.nationalCoach += 1;
     return put;

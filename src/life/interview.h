@@ -15,6 +15,7 @@ class Game;
 struct InterviewFacts {
     std::string name, club, age;
     long long fans = 0, nationalCoach = 0, coach = 0;
+    bool americas = false;  // the club plays in a league of the Americas
 };
 struct InterviewQuestion {
     std::string question, first, second;  // the question and its two answers

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/game.h"
-#include "life/private_life_screen.h"
+#include "life/private_life.h"
 #include "platform/text.h"
 #include "state/money.h"
 
@@ -23,17 +23,12 @@ std::string TooLittleMoney(std::string_view what, double price, double bank)
 
 double KeptAmount(double amount) { return val(numText(amount)); }
 
-namespace {
-// After each move the private-life screen shows the figures.
-void ShowMoney(Game& g) { g.privateLifeScreen->ShowMoney(); }
-}  // namespace
-
 void BookCash(Game& g, double amount)
 {
     auto& m = *g.career.money;
     m.bank = KeptAmount(m.bank + amount);
     m.fortune = KeptAmount(m.fortune + amount);
-    ShowMoney(g);
+    ScoreTheFortune(g);
 }
 
 void BookCashOnWholeEuros(Game& g, double amount)
@@ -41,7 +36,7 @@ void BookCashOnWholeEuros(Game& g, double amount)
     auto& m = *g.career.money;
     m.bank = KeptAmount(std::floor(m.bank) + amount);
     m.fortune = KeptAmount(std::floor(m.fortune) + amount);
-    ShowMoney(g);
+    ScoreTheFortune(g);
 }
 
 void SetSalary(Game& g, long long weekly, long long paidNow)
@@ -54,7 +49,7 @@ void RecomputeFortune(Game& g)
 {
     auto& m = *g.career.money;
     m.fortune = KeptAmount(std::floor(m.shares) + std::floor(m.possessions) + std::floor(m.bank));
-    ShowMoney(g);
+    ScoreTheFortune(g);
 }
 
 void BuyPossession(Game& g, long long price)
@@ -63,7 +58,7 @@ void BuyPossession(Game& g, long long price)
     const double p = static_cast<double>(price);
     m.possessions = KeptAmount(m.possessions + p);
     m.bank = KeptAmount(std::floor(m.bank) - p);
-    ShowMoney(g);
+    ScoreTheFortune(g);
 }
 
 void PayForAction(Game& g, long long cost)
@@ -76,7 +71,7 @@ void PayForAction(Game& g, long long cost)
 void ValueShares(Game& g, double value)
 {
     g.career.money->shares = KeptAmount(value);
-    ShowMoney(g);
+    ScoreTheFortune(g);
 }
 
 void TakeBackFromDepot(Game& g)
@@ -85,7 +80,7 @@ void TakeBackFromDepot(Game& g)
     const auto& d = *g.career.depot;
     m.shares = KeptAmount(d.value);
     m.bank = KeptAmount(d.cash);
-    ShowMoney(g);
+    ScoreTheFortune(g);
 }
 
 }  // namespace quindaro

@@ -6,7 +6,9 @@
 // - moves between holdings (shop, depot) leave the fortune alone;
 // - the fortune is recomputed from the holdings only when the private-life
 //   screen is opened from the main menu and when a paid action is bought.
-// After each move the private-life screen shows the new figures.
+// Each move scores the fortune's points anew (ScoreTheFortune), whether or
+// not the private-life screen was ever opened; the screen shows the figures
+// when it comes up.
 
 #include <string>
 #include <string_view>

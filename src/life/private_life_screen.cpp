@@ -35,7 +35,6 @@ PrivateLifeScreen::PrivateLifeScreen(Game& g)
       ImageList1(*this, "ImageList1"), Command1(*this, "Command1", 11), Command2(*this, "Command2"),
       Command3(*this, "Command3"), Check1(*this, "Check1"), Check2(*this, "Check2"), rowPanel(*this, "rowPanel", 5)
 {
-    Label1.onChange = [this](int i) { Label1_Change(i); };
     Check1.onClick = [this] { Check1_Click(); };
     Check2.onClick = [this] { Check2_Click(); };
     Command1.onClick = [this](int i) { Command1_Click(i); };
@@ -112,7 +111,7 @@ void PrivateLifeScreen::designButtons()
 {
     layout::button(Command1[0], kButtonX, 206, kButtonW, 28, "Ir al casino");
     Check1.move(kButtonX + 4, 240, kButtonW - 4, 24);
-    Check1.setCaption("Contratar entrenador");
+    Check1.setCaption("Entrenador personal");
     Check1.setFont(platform::Font{"Arial", 10, true});
     Check1.setForeColor(colors::kInk);
     Check1.setTransparent(true);
@@ -267,6 +266,7 @@ void PrivateLifeScreen::ShowPossessions()
 void PrivateLifeScreen::Form_Activate()
 {
     ShowHeader();
+    ShowMoney();
     ShowCondition();
     ShowPrivate();
     const bool married = g_.career.life->married;
@@ -277,13 +277,6 @@ void PrivateLifeScreen::Form_Activate()
     moodCaption[1].setVisible(married);
     partnerMood.setVisible(married);
     placeFamilyRows(married);
-}
-
-void PrivateLifeScreen::Label1_Change(int index)
-{
-    // The rules score the changes of the rows the career's private life fills.
-    if (index == 11 || index == 15 || index == 16 || index == 18) return;
-    ScoreTheFortune(g_);
 }
 
 void PrivateLifeScreen::Check1_Click()
@@ -309,6 +302,7 @@ void PrivateLifeScreen::Command1_Click(int index)
             const auto price = static_cast<double>(ShopItemTable(index).price);
             ShowMessage(g_, TooLittleMoney("Esta compra cuesta", price, bank), std::string(kTooLittleMoneyTitle), 7);
         }
+        ShowMoney();
         ShowPrivate();
         return;
     }

@@ -21,7 +21,7 @@ public:
     // Its copy of the player's age (Career::lifeCopy).
     void ShowAge();
     // The salary, the bank, the possessions, the shares and the fortune
-    // (Career::money); each move of the money shows them (life/money.h).
+    // (Career::money), as the screen shows them each time it comes up.
     void ShowMoney();
 
     // (6) weekly salary, (7) bank, (8) possessions, (9) fortune, shown from
@@ -52,9 +52,6 @@ public:
     // its row holds something.
     platform::ControlArray<platform::Image> rowPanel;
 
-    // Every change of a Label1 caption but those shown from the career's
-    // private life: the fortune's score points.
-    void Label1_Change(int index);
     // Ticking or unticking the private coach or the risky investments by
     // hand; the screen showing the career's choice changes nothing.
     void Check1_Click();

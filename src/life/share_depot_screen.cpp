@@ -137,7 +137,7 @@ bool ShareDepotScreen::SizeRefused(int index, const OrderOutcome& order)
         ShowMessage(g_,
                     "Escribe cuántas acciones quieres comprar o vender: de " + platform::amountText(kLeastOrder) +
                         " a " + platform::amountText(kLargestOrder) + " de una vez.",
-                    "Sin cantidad", 7);
+                    "Falta la cantidad", 7);
         break;
     case Order::TooSmall:
         ShowMessage(g_,

@@ -27,7 +27,7 @@ struct PopularityRow {
 };
 
 inline constexpr PopularityRow kPopularityRows[] = {
-    {2993, 2, "Defensa", "Haces una entrada limpia al rival en tu propia área. La afición te aplaude.", kTackle, 0, 1,
+    {2993, 2, "Entrada limpia", "Haces una entrada limpia al rival en tu propia área. La afición te aplaude.", kTackle, 0, 1,
      false},
     {2992, 2, "Luchador",
      "Pierdes el balón, pero no te rindes: te levantas y vas de nuevo a por él. La afición lo celebra "

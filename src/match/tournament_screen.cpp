@@ -100,7 +100,7 @@ void TournamentScreen::design()
     layout::label(nextMatchNumber, 130, 70, 60, "", 12, true, kInk);
     layout::text(nation, 30, 104, 340, 34, "", 18, kCaption);
     layout::label(sideStrength, 30, 142, 120, "", 12, false, kText);
-    layout::label(Label3, 30, 190, 340, "Próximo partido:", 12, true, kText);
+    layout::label(Label3, 30, 190, 340, "Próximo partido", 12, true, kText);
     layout::label(nextOpponent, 30, 216, 340, "", 12, true, kInk);
     layout::label(nextOpponentStrength, 30, 240, 120, "", 12, false, kInk);
     for (platform::Label* strength : {&sideStrength, &nextOpponentStrength}) {

@@ -73,7 +73,7 @@ public:
     // Knock-out rows only: round caption and "-" between the sides.
     platform::ControlArray<platform::Label> roundCaptions, sideDashes;
     // Headings: 10 "Puntos:", 16 "Tus goles:", 30 "Partido",
-    // 32 "Fase de grupos"; Label3 "Próximo partido:".
+    // 32 "Fase de grupos"; Label3 "Próximo partido".
     platform::ControlArray<platform::Label> Label2;
     platform::Label Label3;
     platform::CommandButton Command1;  // kNextMatchCaption, or kTournamentOverCaption once over

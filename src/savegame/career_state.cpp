@@ -232,10 +232,19 @@ void Store::rebuild(Rebuild step)
         ShowTraining(g, SpinRange::Counted);
         break;
     case Rebuild::FortunePoints: {
-        // A fresh screen's family rows and coach charge changed as they
-        // were loaded, and each change scored the fortune.
+        // The fortune's points are scored anew when the file's age, family,
+        // coach or money leave a fresh career's: a load that changes none
+        // of them keeps the file's points and verdict.
         const auto& life = *g.career.life;
-        if (life.married || life.partner != words::kNoValue || life.children != 0 || life.coachTicked) {
+        const auto& money = *g.career.money;
+        const MoneyState fresh;
+        const auto differs = [](double loaded, double freshAmount) {
+            return platform::numText(loaded) != platform::numText(freshAmount);
+        };
+        if (life.married || life.partner != words::kNoValue || life.children != 0 || life.coachTicked ||
+            g.career.lifeCopy->age != PrivateLifeCopyState{}.age || differs(money.salary, fresh.salary) ||
+            differs(money.bank, fresh.bank) || differs(money.possessions, fresh.possessions) ||
+            differs(money.fortune, fresh.fortune)) {
             ScoreTheFortune(g);
         }
         break;

@@ -199,6 +199,10 @@ std::vector<OldWords> LaterWordings()
      "considerablemente.",
      std::string(PressStatementReports().at(6))},
     {PressReport,
+     "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo "
+     "enemigo. Caes mucho en la estima de la afición y de la prensa.",
+     std::string(PressStatementReports().at(6))},
+    {PressReport,
      " Los aficionados prometen apoyar más al equipo después de que los criticaste. Los representantes de "
      "la prensa toman nota. Tu popularidad con los aficionados y la prensa aumenta.",
      std::string(PressStatementReports().at(7))},

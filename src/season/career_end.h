@@ -35,8 +35,4 @@ inline constexpr const char* kCareerEndCaption = "Terminar";
 // The season's goals and games of the four competitions back to "0".
 void ClearSeasonGoalsAndGames(Game& g);
 
-// After a career end the score page's navigation is locked: only its
-// restart link leads on.
-void ShowOnlyRestartLink(Game& g);
-
 }  // namespace quindaro

@@ -68,6 +68,14 @@ void InterCupScreen::design()
     Image2.setPicture(std::string(pic::kInterCupPicture.file));
 }
 
+void SetupInterCup(Game& g)
+{
+    DrawInterCup(g);
+    auto& cup = *g.interCupScreen;
+    cup.ShowDraw();
+    cup.show();
+}
+
 void InterCupScreen::Command1_Click()
 {
     if (kept().over) {

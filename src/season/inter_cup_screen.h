@@ -34,4 +34,8 @@ protected:
     void design() override;
 };
 
+// The cup drawn and on its screen with the own club, its opponents and the
+// first match; the next-week button's press at matchday 0 calls it.
+void SetupInterCup(Game& g);
+
 }  // namespace quindaro

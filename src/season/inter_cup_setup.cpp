@@ -12,7 +12,6 @@
 #include "match/tournament_screen.h"
 #include "platform/names.h"
 #include "platform/text.h"
-#include "season/inter_cup_screen.h"
 #include "state/league.h"
 #include "state/next_match.h"
 #include "state/profile.h"
@@ -45,9 +44,8 @@ const std::array<InterCupDraw, 6>& InterCupDrawTable(bool americas)
     return americas ? kInterAmericanCupDraws : kInterCupDraws;
 }
 
-void SetupInterCup(Game& g)
+void DrawInterCup(Game& g)
 {
-    auto& cup = *g.interCupScreen;
     TournamentState& kept = *g.career.interCup;
     kept.sideStrength = g.career.nextMatch->ownStrength;
     kept.side = g.career.nextMatch->ownSide;
@@ -89,8 +87,6 @@ void SetupInterCup(Game& g)
     kept.headline = platform::filledNames(kTournamentAhead, own, platform::NameKind::Club);
     // The player's name from the career, whichever screen was shown last.
     kept.playerLine = g.career.profile->name + " está listo para el estreno.";
-    cup.ShowDraw();
-    cup.show();
 }
 
 }  // namespace quindaro

@@ -22,9 +22,9 @@ struct InterCupDraw {
 // final; americas for the cup of the clubs of USA and Argentina.
 const std::array<InterCupDraw, 6>& InterCupDrawTable(bool americas);
 
-// The cup on its screen with the own club, its opponents and the first
-// match; the next-week button's press at matchday 0 calls it.
-void SetupInterCup(Game& g);
+// The cup drawn into Career::interCup: the own club, its opponents and the
+// first match.
+void DrawInterCup(Game& g);
 
 // The cup's next match onto the match screen: the player's place from the
 // club coach's opinion, his weeks out, the training before the match (full

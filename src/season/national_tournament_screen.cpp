@@ -66,6 +66,18 @@ void NationalTournamentScreen::design()
     playerLine.move(30, 630, 900, 40);
 }
 
+void SetupNationalTournament(Game& g)
+{
+    if (!DrawNationalTournament(g)) {
+        OpenTitleScreen(g);
+        return;
+    }
+    auto& wm = *g.nationalTournamentScreen;
+    wm.Picture1.setPicture(g.nationFlag());
+    wm.ShowDraw();
+    wm.show();
+}
+
 void NationalTournamentScreen::Command1_Click()
 {
     if (kept().over) {

@@ -37,4 +37,9 @@ protected:
     void design() override;
 };
 
+// The season turnover's last step: after a qualified season the nation's
+// tournament, drawn, opens over the title screen with the nation's flag and
+// the first match; otherwise the title screen alone.
+void SetupNationalTournament(Game& g);
+
 }  // namespace quindaro

@@ -1,5 +1,5 @@
-// The season turnover's last step: after a qualified season the nation
-// plays its summer tournament, which opens in front of the title screen.
+// After a qualified season the nation plays its summer tournament: the
+// draw of its opponents.
 
 #include "game/national_words.h"
 #include "game/game.h"
@@ -9,7 +9,6 @@
 #include "platform/names.h"
 #include "platform/text.h"
 #include "season/national_cycle.h"
-#include "season/national_tournament_screen.h"
 #include "season/season_turnover.h"
 #include "season/tournament_draw.h"
 #include "state/league.h"
@@ -22,11 +21,9 @@
 namespace quindaro {
 
 namespace {
-// The screen for the first match of the tournament, its opponents drawn.
+// The tournament before its first match, its opponents drawn.
 void SetUpTournament(Game& g, const char* name, const ClubRows& pool, const TournamentDrawPots& pots)
 {
-    auto& wm = *g.nationalTournamentScreen;
-    wm.Picture1.setPicture(g.nationFlag());
     TournamentState& kept = *g.career.nationalTournament;
     kept.sideStrength = RecordStrength::Of(g.career.nationalTeam->strength);
     kept.side = g.career.nationalTeam->nation;
@@ -38,8 +35,6 @@ void SetUpTournament(Game& g, const char* name, const ClubRows& pool, const Tour
     kept.headline = platform::filledNames(kTournamentAhead, own, platform::NameKind::Country);
     const std::string& player = g.career.profile->name;
     kept.playerLine = player + (g.career.nationalTeam->squadLevel >= 2 ? " está en la convocatoria." : " no está en la convocatoria.");
-    wm.ShowDraw();
-    wm.show();
 }
 
 void DrawEuropeanChampionship(Game& g)
@@ -58,7 +53,7 @@ void DrawWorldCup(Game& g)
 }
 }  // namespace
 
-void SetupNationalTournament(Game& g)
+bool DrawNationalTournament(Game& g)
 {
     // The tournament closes the season just ended, one before the new season's number.
     const auto ended = NationalStageOf(g.career.record->season - 1);
@@ -69,14 +64,14 @@ void SetupNationalTournament(Game& g)
             } else {
                 DrawEuropeanChampionship(g);
             }
-            return;
+            return true;
         }
         if (ended == NationalStage::WorldCup) {
             DrawWorldCup(g);
-            return;
+            return true;
         }
     }
-    OpenTitleScreen(g);
+    return false;
 }
 
 }  // namespace quindaro

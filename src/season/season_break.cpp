@@ -12,6 +12,7 @@
 #include "platform/names.h"
 #include "platform/text.h"
 #include "season/break_texts.h"
+#include "season/national_tournament_screen.h"
 #include "season/season_turnover.h"
 #include "season/transfer_offers.h"
 #include "state/league.h"
@@ -257,7 +258,7 @@ void SeasonBreakScreen::ShowBreakNews(const BreakNews& news)
         Label2[4].setCaption(seasonEnd ? "Fin de la temporada" : "Parón de invierno");
         coachOffer[0].setCaption(words.coachOffer);
         breakSalaryHeading.setCaption(words.salary);
-        Command1.setCaption(seasonEnd ? "Empezar la nueva temporada" : kStartSecondHalf);
+        Command1.setCaption(seasonEnd ? "Continuar" : kStartSecondHalf);
         const std::string leader = platform::clubNamed(RowOrEmpty(g_.career.leagueTable->tableClubs, 0));
         headline.setCaption((seasonEnd ? "El campeón es " : "El campeón de invierno es ") + leader);
         const std::string scorer = RowOrEmpty(g_.career.record->rankedNames, 0);

@@ -59,8 +59,10 @@ bool AgePlayer(Game& g);
 void AssignEuropeanPlaces(Game& g);
 // Advances the season number and shows the title screen.
 void AdvanceSeasonNumber(Game& g);
-// The nation's tournament after a qualified season, over the title screen.
-void SetupNationalTournament(Game& g);
+// The nation's tournament after a qualified season: its name, sides and
+// opponents drawn into Career::nationalTournament. False when the season
+// brings the nation none.
+bool DrawNationalTournament(Game& g);
 
 // The one way a career ends, and what still runs after a relegation or a
 // board end.

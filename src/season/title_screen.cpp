@@ -192,7 +192,7 @@ void TitleScreen::Command1_Click()
 {
     const SeasonStart start = StartNewSeason(g_);
     g_.seasonBreakScreen->ShowSeasonStart();
-    if (start.careerEnded) ShowOnlyRestartLink(g_);
+    if (start.careerEnded) g_.careerScoreScreen->ShowOnlyRestartLink();
     ShowSeasonAwards(start);
     ShowTitles();
 }

@@ -64,7 +64,7 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Ocasión de gol",
      "Un pase a un compañero no te da goles, pero alegra a la afición y al entrenador. El éxito depende "
      "de las habilidades que la ocasión marca en rojo en tu lista, del tipo de disparo, de la suerte y "
-     "de la fuerza del disparo, que marcas manteniendo pulsado el botón del ratón: lo mejor es la mitad "
+     "de la fuerza del disparo, que ajustas manteniendo pulsado el botón del ratón: lo mejor es la mitad "
      "de la barra. En «Opciones» lo practicas con «Tirar contra la pared».",
      8},
     {"Fin de la temporada",

@@ -131,6 +131,7 @@ void PreparePrivateScreen(Game& g)
     g.seasonScreen->hide();
     g.careerRecordScreen->hide();
     life.ShowHeader();
+    life.ShowMoney();  // also when the screen is on top already
     life.show();
 }
 

@@ -7,6 +7,7 @@
 #include "frame/field_layout.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
+#include "frame/screen_frame.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
@@ -165,6 +166,12 @@ void CareerScoreScreen::ShowScore()
     careerEndMessage.setCaption(s.endMessage);
     careerEndMessage.setVisible(!s.endMessage.empty());
     Label10.setVisible(!s.endMessage.empty());
+    if (!s.endMessage.empty()) ShowOnlyRestartLink();
+}
+
+void CareerScoreScreen::ShowOnlyRestartLink()
+{
+    for (int i = 0; i <= 9; ++i) screenFrame().Image2000[i].setEnabled(false);
 }
 
 void CareerScoreScreen::Label10_Click() { g_.newGame(); }

@@ -32,7 +32,11 @@ public:
 
     // The score, its parts, the titles, the verdict, the best-of entry and
     // the clubs from the state.
+    // After a career end (its message on the page) the navigation is also
+    // locked: only the restart link leads on.
     void ShowScore();
+    // Locks the navigation; a page loaded anew has it open again.
+    void ShowOnlyRestartLink();
     void Label10_Click();  // new game
     void Command1_Click();  // enter the career into the best-of table
     // The best-of file could not be read: the player is told the first time.

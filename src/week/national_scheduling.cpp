@@ -7,6 +7,7 @@
 #include <array>
 
 #include "career/list_rows.h"
+#include "career/national_team.h"
 #include "career/season_calendar.h"
 #include "career/season_words.h"
 #include "frame/message_box.h"
@@ -184,14 +185,15 @@ void JudgeNationalQualification(Game& g)
                                                   {"no suma ningún punto", "", "suma #"});
     if (national.qualifierPoints >= 9) {
         ShowMessage(g,
-                    "La selección " + points + " en la fase de clasificación y sella su pase.",
-                    "Clasificación", 6);
+                    "La selección " + points + " en la fase de clasificación y sella su pase para " +
+                        QualifiedFor(national.competition) + ".",
+                    "Fase de clasificación", 6);
         national.qualification = Qualification::Qualified;
     } else {
         ShowMessage(g,
                     "La selección " + points +
                         " en la fase de clasificación y queda eliminada. El seleccionador ha sido destituido.",
-                    "Clasificación", 6);
+                    "Fase de clasificación", 6);
         national.qualification = Qualification::NotQualified;
         g.career.record->nationalCoach = 1;
     }

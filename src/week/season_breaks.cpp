@@ -84,7 +84,7 @@ struct OfferBand {
     int largeScale, largeOffset;
 };
 
-constexpr const char* kOfferSameSalary = "Tienes una oferta de otro club. Tu sueldo no cambia.";
+constexpr const char* kOfferSameSalary = "Tienes una oferta de otro club, con el mismo sueldo.";
 constexpr const char* kOffer = "Tienes una oferta de otro club.";
 constexpr const char* kSalaryStep = " Si la aceptas, tu sueldo sube.";
 

@@ -15,7 +15,7 @@
 #include "match/match_engine.h"
 #include "match/match_view.h"
 #include "platform/text.h"
-#include "season/inter_cup_setup.h"
+#include "season/inter_cup_screen.h"
 #include "season/season_break.h"
 #include "state/cups.h"
 #include "state/fixture.h"

@@ -22,8 +22,8 @@ TEST(ChanceCountLine, SaysTheChanceAsASentence)
     } cases[] = {
         {1, "Primera ocasión de gol para ti"},  {2, "Segunda ocasión de gol para ti"},
         {3, "Tercera ocasión de gol para ti"},  {7, "Séptima ocasión de gol para ti"},
-        {10, "Décima ocasión de gol para ti"},  {11, "11.ª ocasión de gol para ti"},
-        {23, "23.ª ocasión de gol para ti"},
+        {10, "Décima ocasión de gol para ti"},  {11, "Ocasión de gol n.º 11 para ti"},
+        {23, "Ocasión de gol n.º 23 para ti"},
     };
     Chance t;
     auto& cs = t.cs;

@@ -135,7 +135,7 @@ TEST(ShotResolution, RoundTheKeeperAndGoalKick)
     constexpr const char* kOver = "El balón vuela sobre el portero.";
     constexpr const char* kShotGoal =
         "El balón entra en la portería (aunque con un tiro picado habría quedado más bonito). ¡Goool!";
-    constexpr const char* kShotWide = "El balón se va fuera; tenías que haberla picado.";
+    constexpr const char* kShotWide = "El balón se va fuera; tenías que haberlo picado.";
     const Case cases[] = {
         {"4: cleverness 45 scores with factor 1", 4, Kind::Plain, With(CL, 45), 0.25, {0.1, 0.9}, "", "", kGoal4, Pic::Goal, D(CL, 2), 0, 0},
         {"4: cleverness 23 scores with factor 2", 4, Kind::Plain, With(CL, 23), 0.25, {0.5, 0.31}, "", "", kGoal4, Pic::Goal, D(CL, 2), 0, 0},

@@ -91,8 +91,8 @@ TEST(Casino, Spins)
         EXPECT_EQ(casino.Label1[5].caption(), r.stake) << what;
         EXPECT_EQ(casino.Label1[6].caption(), r.gain) << what;
         EXPECT_EQ(casino.Label1[7].caption(), r.total) << what;
-        EXPECT_EQ(c.life.Label1[7].caption(), r.bank) << what;
-        EXPECT_EQ(c.life.Label1[9].caption(), r.bank) << what;
+        EXPECT_EQ(testing_support::MoneyNow(c.g).bank, r.bank) << what;
+        EXPECT_EQ(testing_support::MoneyNow(c.g).fortune, r.bank) << what;
         EXPECT_EQ(c.rig.platform.random.randomizeCalls, 2) << what;
         EXPECT_EQ(c.rig.platform.sound.played, std::vector<std::string>{"cas.wav"}) << what;  // the door's only
     }
@@ -102,7 +102,7 @@ TEST(Casino, OneSpinAWeek)
 {
     Casino c;
     c.spin("100", 0, kRed, kNoZero);
-    EXPECT_EQ(c.life.Label1[7].caption(), "1100");
+    EXPECT_EQ(testing_support::MoneyNow(c.g).bank, "1100");
     EXPECT_FALSE(c.g.career.life->casinoOpen);
     EXPECT_TRUE(c.rig.messages.empty());
 
@@ -114,13 +114,17 @@ TEST(Casino, OneSpinAWeek)
         ASSERT_EQ(c.rig.messages.size(), 1u);
         EXPECT_EQ(c.rig.messages[0].title, "Una jugada por semana");
         EXPECT_EQ(c.rig.messages[0].text, "Ya has jugado en el casino esta semana. Vuelve la semana que viene.");
-        EXPECT_EQ(c.life.Label1[7].caption(), "1100");
+        EXPECT_EQ(testing_support::MoneyNow(c.g).bank, "1100");
         EXPECT_EQ(c.casino.Label1[5].caption(), "100");  // the spin's result stays
         EXPECT_EQ(c.rig.platform.random.randomizeCalls, 2);
     }
 
-    // leaving hides the result; the button stays shut
+    // leaving hides the result; the button stays shut; the private life
+    // comes back up with the bank the spin left
     c.casino.end.click();
+    EXPECT_EQ(c.g.stage().activeForm(), &c.g.privateLifeScreen.object());
+    EXPECT_EQ(c.life.Label1[7].caption(), "1100");
+    EXPECT_EQ(c.life.Label1[9].caption(), "1100");
     EXPECT_FALSE(c.g.casinoScreen.object().isVisible());
     EXPECT_TRUE(c.life.isVisible());
     for (int k = 1; k <= 7; ++k) EXPECT_FALSE(c.casino.Label1[k].visible()) << k;
@@ -156,7 +160,7 @@ TEST(Casino, RefusedStakesLeaveTheSpinOpen)
     EXPECT_FALSE(c.casino.Command2.visible());
     EXPECT_EQ(c.rig.platform.random.randomizeCalls, 0);
     c.spin("300", 0, kRed, kNoZero);
-    EXPECT_EQ(c.life.Label1[7].caption(), "600");
+    EXPECT_EQ(testing_support::MoneyNow(c.g).bank, "600");
 }
 
 // The bet's rule alone: the week's door, the table's limits and the bank

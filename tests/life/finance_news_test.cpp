@@ -46,7 +46,6 @@ void Check(const Case& c)
 {
     SCOPED_TRACE(c.name);
     WeekEnd w(c.married ? "Casado con" : "-");
-    auto& life = *w.g.privateLifeScreen;
     testing_support::PlantMoney(w.g, {.salary = 750, .bank = platform::val(c.bank), .fortune = 100000});
     w.g.career.life->riskyInvestments = c.risky;
     w.g.career.life->satisfaction = 4;
@@ -60,11 +59,12 @@ void Check(const Case& c)
     EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(w.rig.platform.random.randomizeCalls - reseeds, 1 + static_cast<int>(c.more.size()));
     EXPECT_EQ(w.g.newsPage->financeNews.caption(), c.line);
-    EXPECT_EQ(life.Label1[7].caption(), c.bankAfter);
+    const auto money = testing_support::MoneyNow(w.g);
+    EXPECT_EQ(money.bank, c.bankAfter);
     const double moved = std::stod(c.bankAfter) - std::floor(std::stod(c.bank));
     const bool whole = (c.x == 1 || c.x == 11) && c.line != kNone;
     const double fortune = 100000 + (whole ? moved : std::stod(c.bankAfter) - std::stod(c.bank));
-    EXPECT_DOUBLE_EQ(std::stod(life.Label1[9].caption()), fortune);
+    EXPECT_DOUBLE_EQ(std::stod(money.fortune), fortune);
     EXPECT_EQ(w.g.career.life->satisfaction, 4 + c.satisfaction);
     EXPECT_EQ(w.sounds(), c.sound[0] ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
 }

@@ -17,6 +17,7 @@
 #include "life/share_depot.h"
 #include "life/share_depot_screen.h"
 #include "state/money.h"
+#include "state/score.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
 
@@ -96,11 +97,11 @@ TEST(MoneyModel, EachOperationMovesItsFields)
         rig.startTraining();
         Start(rig);
         row.run(rig);
-        auto& life = *rig.g().privateLifeScreen;
-        EXPECT_EQ(life.Label1[7].caption(), row.bank) << row.operation;
-        EXPECT_EQ(life.Label1[8].caption(), row.possessions) << row.operation;
-        EXPECT_EQ(life.sharesValue.caption(), row.shares) << row.operation;
-        EXPECT_EQ(life.Label1[9].caption(), row.fortune) << row.operation;
+        const auto money = testing_support::MoneyNow(rig.g());
+        EXPECT_EQ(money.bank, row.bank) << row.operation;
+        EXPECT_EQ(money.possessions, row.possessions) << row.operation;
+        EXPECT_EQ(money.shares, row.shares) << row.operation;
+        EXPECT_EQ(money.fortune, row.fortune) << row.operation;
         EXPECT_TRUE(rig.messages.empty()) << row.operation;
     }
 }
@@ -116,8 +117,8 @@ TEST(MoneyModel, LargeSumsDoNotWrap)
     quindaro::PreparePrivateScreen(g);
     EXPECT_EQ(life.Label1[9].caption(), "6442449000");
     quindaro::BookCash(g, 40000);
-    EXPECT_EQ(life.Label1[7].caption(), "2147523000");
-    EXPECT_EQ(life.Label1[9].caption(), "6442489000");
+    EXPECT_EQ(testing_support::MoneyNow(g).bank, "2147523000");
+    EXPECT_EQ(testing_support::MoneyNow(g).fortune, "6442489000");
 
     // Shares worth more than a 32-bit number holds.
     auto& depot = *g.career.depot;
@@ -127,7 +128,7 @@ TEST(MoneyModel, LargeSumsDoNotWrap)
     depot.price[2] = 900;
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::UpdateSharePrices(g);
-    EXPECT_EQ(life.sharesValue.caption(), "3600000000");  // 1e6 * 900 + 3e5 * 9000
+    EXPECT_EQ(testing_support::MoneyNow(g).shares, "3600000000");  // 1e6 * 900 + 3e5 * 9000
 
     // A caption far beyond any whole number (a damaged saved game) is read
     // without harm.
@@ -139,9 +140,57 @@ TEST(MoneyModel, LargeSumsDoNotWrap)
     EXPECT_EQ(life.Label1[9].caption().substr(0, 5), "1e+30");
 }
 
-// Only life/money.cpp writes the money, and only it sets the private-life
-// screen's figures: elsewhere a field written, or a caption set, shows here
-// with its file.
+// Each move of the money scores the fortune as it leaves it (a ten-thousandth,
+// rounded half to even) and judges the career anew, with the private-life
+// screen never loaded: the points read 99 before, which no fortune here gives.
+TEST(MoneyModel, EachMoveScoresTheFortuneWithoutTheScreen)
+{
+    using quindaro::Game;
+    const struct {
+        const char* move;
+        std::function<void(Game&)> run;
+        double fortune;
+        int points;
+    } rows[] = {
+        {"cash in", [](Game& g) { quindaro::BookCash(g, 14250); }, 15000, 2},
+        {"cash out", [](Game& g) { quindaro::BookCash(g, -15750); }, -15000, -2},
+        {"cash on whole euros", [](Game& g) { quindaro::BookCashOnWholeEuros(g, 24250.5); }, 25000.5, 3},
+        {"a salary step paid at once", [](Game& g) { quindaro::SetSalary(g, 3000, 34250); }, 35000, 4},
+        {"recomputed from the holdings",
+         [](Game& g) {
+             g.career.money->possessions = 10000;
+             g.career.money->shares = 4999.9;
+             quindaro::RecomputeFortune(g);
+         },
+         15749, 2},
+        {"a paid action bought",
+         [](Game& g) {
+             g.career.money->bank = 45000;
+             quindaro::PayForAction(g, 20000);
+         },
+         25000, 2},
+        {"a purchase in the shop", [](Game& g) { quindaro::BuyPossession(g, 700); }, 750, 0},
+        {"the shares valued", [](Game& g) { quindaro::ValueShares(g, 60000); }, 750, 0},
+        {"the depot closed", [](Game& g) { quindaro::TakeBackFromDepot(g); }, 750, 0},
+    };
+    for (const auto& row : rows) {
+        GameRig rig;
+        auto& g = rig.g();
+        auto& score = *g.career.score;
+        score.fortune = 99;
+        score.total = 250;
+        score.verdict = "";
+        row.run(g);
+        EXPECT_EQ(g.career.money->fortune, row.fortune) << row.move;
+        EXPECT_EQ(score.fortune, row.points) << row.move;
+        EXPECT_EQ(score.verdict, "Novato") << row.move;
+        EXPECT_FALSE(g.privateLifeScreen.object().isLoaded()) << row.move;
+    }
+}
+
+// Only life/money.cpp writes the money, and no file but the private-life
+// screen's own sets its figures: elsewhere a field written, or a caption
+// set, shows here with its file.
 TEST(MoneyModel, OnlyTheMoneyFunctionsWriteIt)
 {
     const std::regex alias(R"(auto&\s+(\w+)\s*=\s*\*?[\w.>-]*career\.money;)");

@@ -37,8 +37,8 @@ struct PaidHelp {
         life.Command3.click();
         p = &*g.paidActionsScreen;
     }
-    std::string bank() { return g.privateLifeScreen->Label1[7].caption(); }
-    std::string fortune() { return g.privateLifeScreen->Label1[9].caption(); }
+    std::string bank() { return testing_support::MoneyNow(g).bank; }
+    std::string fortune() { return testing_support::MoneyNow(g).fortune; }
     void openTraining(int points, int allotted)
     {
         auto& t = *g.trainingScreen;

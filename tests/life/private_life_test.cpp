@@ -1,11 +1,15 @@
 // The private-life screen as a store and a screen: creation, the partner's
-// mood, the fortune feed, the coach box and the three doors.
+// mood, the money it shows, the coach box and the three doors.
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "frame/navigation.h"
 #include "frame/screen_frame.h"
 #include "life/casino_screen.h"
+#include "life/money.h"
 #include "life/paid_actions_screen.h"
 #include "life/private_life.h"
 #include "life/private_life_screen.h"
@@ -99,7 +103,7 @@ TEST(PrivateLife, FixedCaptions)
                 {19, "Tarjetas amarillas"}, {20, "Estado"}, {23, "Valor de las acciones"}};
     for (const auto& r : rows) EXPECT_EQ(life.Label1[r.index].caption(), r.text) << r.index;
     EXPECT_EQ(life.moodCaption[1].caption(), "Ánimo:");
-    EXPECT_EQ(life.Check1.caption(), "Contratar entrenador");
+    EXPECT_EQ(life.Check1.caption(), "Entrenador personal");
     EXPECT_EQ(life.Check2.caption(), "Inversión arriesgada");
     EXPECT_EQ(life.Command1[0].caption(), "Ir al casino");
     EXPECT_EQ(life.Command2.caption(), "Bolsa");
@@ -169,25 +173,29 @@ TEST(PrivateLife, PartnerMood)
     EXPECT_EQ(life.Picture1[2].picture(), "");
 }
 
-// The rows the career's private life fills are left to its rules.
-TEST(PrivateLife, EveryCaptionChangeFeedsTheFortuneScore)
+// The figures are the career's as the screen comes up, whatever moved them
+// while it was away; opened from the menu while it is on top already, it
+// shows the fortune recomputed.
+TEST(PrivateLife, ShowsTheMoneyAsItComesUp)
 {
-    const struct {
-        const char* fortune;
-        int written;  // the element written after the fortune
-        int points;
-    } cases[] = {{"750", 8, 0}, {"15000", 6, 2}, {"25000", 12, 2}, {"-15000", 8, -2},
-                 {"35000", 7, 4}, {"kaputt", 8, 0}};
-    for (const auto& c : cases) {
-        GameRig rig;
-        auto& g = rig.g();
-        testing_support::PlantMoney(g, {.fortune = platform::val(c.fortune)});
-        g.career.score->fortune = 99;  // none the fortune gives
-        g.career.score->verdict = "";
-        g.privateLifeScreen->Label1[c.written].setCaption("1");
-        EXPECT_EQ(g.career.score->fortune, c.points) << c.fortune;
-        EXPECT_EQ(g.career.score->verdict, "Tuercebotas") << c.fortune;
-    }
+    GameRig rig;
+    auto& g = rig.g();
+    quindaro::SetSalary(g, 2000, 0);
+    quindaro::BookCash(g, 1250.5);
+    quindaro::BuyPossession(g, 1000);
+    quindaro::ValueShares(g, 300);
+    ASSERT_FALSE(g.privateLifeScreen.object().isLoaded());
+    auto& life = *g.privateLifeScreen;
+    life.show();
+    const auto shown = [&life] {
+        return std::vector<std::string>{life.Label1[6].caption(), life.Label1[7].caption(), life.Label1[8].caption(),
+                                        life.sharesValue.caption(), life.Label1[9].caption()};
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"2000", "1000", "1000", "300", "2000.5"}));
+
+    quindaro::PreparePrivateScreen(g);
+    EXPECT_EQ(g.stage().activeForm(), &g.privateLifeScreen.object());
+    EXPECT_EQ(shown(), (std::vector<std::string>{"2000", "1000", "1000", "300", "2300"}));
 }
 
 // The coach box runs its handler whenever its value changes: by the user
@@ -333,14 +341,14 @@ TEST(PrivateLife, ADoubleClickOpensTheActionsAndBuysNothing)
     EXPECT_TRUE(g.paidActionsScreen.object().isVisible());
     ASSERT_NE(pointer.hit(x, y), nullptr);
     EXPECT_EQ(&pointer.hit(x, y)->form(), &g.paidActionsScreen.object());  // a purchase under the pointer
-    EXPECT_EQ(life.Label1[7].caption(), "50000");
+    EXPECT_EQ(g.paidActionsScreen->bankBalance.caption(), "50000");
     EXPECT_TRUE(rig.messages.empty());
 
     // On the purchase itself a double-click buys, once: the purchase then
     // closes for the week, as after two clicks.
     rig.platform.random.push({0.5});
     pointer.doubleClick(x, y);
-    EXPECT_EQ(life.Label1[7].caption(), "40000");
+    EXPECT_EQ(g.paidActionsScreen->bankBalance.caption(), "40000");
     EXPECT_EQ(rig.platform.random.remaining(), 0u);
 }
 

@@ -113,13 +113,12 @@ TEST(ShareDepot, StepSetsTheSharesValueAlone)
     GameRig rig;
     auto& g = rig.g();
     auto& depot = *g.career.depot;
-    auto& life = *g.privateLifeScreen;
     testing_support::PlantMoney(g, {.bank = 500.5, .fortune = 999});
     depot.cash = 123;
     depot.value = 456;
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::UpdateSharePrices(g);
-    EXPECT_EQ(life.sharesValue.caption(), "0");  // nothing held: prices move, value 0
+    EXPECT_EQ(testing_support::MoneyNow(g).shares, "0");  // nothing held: prices move, value 0
 
     depot.held[1] = 10;
     depot.held[3] = 2;
@@ -127,9 +126,10 @@ TEST(ShareDepot, StepSetsTheSharesValueAlone)
     depot.price[0] = 10000;  // above its ceiling: crashes to 1
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::UpdateSharePrices(g);
-    EXPECT_EQ(life.sharesValue.caption(), "1000640");  // 1e6 * 1 + 10 * 40 + 2 * 120
-    EXPECT_EQ(life.Label1[7].caption(), "500.5");
-    EXPECT_EQ(life.Label1[9].caption(), "999");
+    const auto money = testing_support::MoneyNow(g);
+    EXPECT_EQ(money.shares, "1000640");  // 1e6 * 1 + 10 * 40 + 2 * 120
+    EXPECT_EQ(money.bank, "500.5");
+    EXPECT_EQ(money.fortune, "999");
     EXPECT_EQ(depot.cash, 123);
     EXPECT_EQ(depot.value, 456);
 }
@@ -164,10 +164,10 @@ TEST(ShareDepot, MillionSharesAtTenThousand)
     g.career.depot->price[3] = 9999;
     rig.platform.random.push({0.5, 0.5, 0.5, 0.999});
     quindaro::UpdateSharePrices(g);
-    EXPECT_EQ(life.sharesValue.caption(), "10832000000");
+    EXPECT_EQ(testing_support::MoneyNow(g).shares, "10832000000");
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::UpdateSharePrices(g);  // above the ceiling: down to 10
-    EXPECT_EQ(life.sharesValue.caption(), "10000000");
+    EXPECT_EQ(testing_support::MoneyNow(g).shares, "10000000");
 }
 
 // A rich player buys Varelt at 4 in orders of a million: the holding stops

@@ -253,6 +253,7 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
 {
     const quindaro::InterviewFacts facts{"Nico Paz", "UD Marisal", "24", 5, 5, 5};
     const quindaro::InterviewFacts masculine{"Nico Paz", "Real Almadrén", "24", 5, 5, 5};
+    const quindaro::InterviewFacts americas{"Nico Paz", "UD Marisal", "24", 5, 5, 5, true};
     const struct {
         const quindaro::InterviewFacts& facts;
         int question;
@@ -265,6 +266,8 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
         {facts, 2, "Nico Paz, juegas en la UD Marisal. ¿Qué te parece la ciudad?"},
         {facts, 3,
          "Nico Paz, la UD Marisal no es uno de los grandes de Europa. ¿Te gustaría jugar en el extranjero?"},
+        {americas, 3,
+         "Nico Paz, la UD Marisal no es uno de los grandes del mundo. ¿Te gustaría jugar en el extranjero?"},
         {facts, 4, "Nico Paz, ahora tienes 24 años. ¿Cómo ves tu futuro en el fútbol profesional?"},
         {facts, 7,
          "Eres uno de los jugadores favoritos de los aficionados de la UD Marisal. ¿De dónde viene esta "

@@ -17,7 +17,7 @@ using testing_support::GameRig;
 namespace {
 
 // Every refusal says the limit the amount crossed, with its number.
-constexpr const char* kNoAmount = "Sin cantidad";
+constexpr const char* kNoAmount = "Falta la cantidad";
 constexpr const char* kDepotNoAmount =
     "Escribe cuántas acciones quieres comprar o vender: de 1 a 1.000.000 de una vez.";
 constexpr const char* kDepotBelowText = "Tienes que comprar o vender al menos 1 acción.";
@@ -185,8 +185,8 @@ TEST(TypedAmounts, Casino)
             EXPECT_EQ(rig.messages[0].picture, 7) << what;
         }
         EXPECT_EQ(casino.Text1.text(), r.casino.box) << what;
-        EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), r.casino.bank) << what;
-        EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), r.casino.bank) << what;
+        EXPECT_EQ(testing_support::MoneyNow(g).bank, r.casino.bank) << what;
+        EXPECT_EQ(testing_support::MoneyNow(g).fortune, r.casino.bank) << what;
         EXPECT_EQ(g.career.life->casinoOpen, !spins) << what;
         EXPECT_EQ(casino.Command2.visible(), spins) << what;
     }

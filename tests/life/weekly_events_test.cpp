@@ -16,6 +16,7 @@
 #include "state/next_match.h"
 #include "state/private_life.h"
 #include "state/profile.h"
+#include "support/game_rig.h"
 #include "state/week_cycle.h"
 #include "support/match_parts.h"
 #include "platform/text.h"
@@ -127,7 +128,7 @@ TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
     EXPECT_EQ(news.sportNews.caption(), "No hay noticias");
     EXPECT_EQ(news.financeNews.caption(),
               "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000 €.");
-    EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), "-1000");
+    EXPECT_EQ(testing_support::MoneyNow(g).fortune, "-1000");
     EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 0);
     EXPECT_EQ(platform::numText(g.career.profile->strength), testing_support::SkillText(g, 6));
 }

@@ -236,7 +236,7 @@ TEST(BetweenPeriods, TheSubstituteComesOnAtHalfTimeAndPlaysTheSecondHalf)
     t.quiet(15 + 21);  // to minute 70, then on to 90
     hz.Command1.click();
     ASSERT_EQ(t.rig.messages.size(), 1u);
-    EXPECT_EQ(t.rig.messages[0].title, "Defensa");
+    EXPECT_EQ(t.rig.messages[0].title, "Entrada limpia");
     EXPECT_EQ(t.g.career.match->nextMinute, 90);
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);

@@ -138,7 +138,7 @@ const Row kRows[] = {
     {2594, kOn, 0, false, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
     {2494, kOn, 0, false, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},
     // Popularity events, in any kind of match.
-    {2993, kOn, 1, false, 0, "Defensa",
+    {2993, kOn, 1, false, 0, "Entrada limpia",
      "Haces una entrada limpia al rival en tu propia área. La afición te aplaude.", 5, "sound2.wav", kOn, 0, "sano", "0",
      "2", "3", "0", "0", 0, true},
     {2992, kOn, 0, false, 0, "Luchador",
@@ -406,7 +406,7 @@ TEST(Incidents, TheMatchWaitsForTheIncidentBox)
     t.rig.platform.host.pushResponder([&](platform::Form& form) {
         auto& box = dynamic_cast<quindaro::MessageBox&>(form);
         asked = true;
-        EXPECT_EQ(box.Label1.caption(), "Defensa");
+        EXPECT_EQ(box.Label1.caption(), "Entrada limpia");
         EXPECT_EQ(t.g.career.match->nextMinute, 4);
         const std::size_t left = t.rig.platform.random.remaining();
         t.advance(5);  // thousands of ticks

@@ -30,7 +30,7 @@ TEST_F(QtGame, SeasonEndBreakScreenLeadsToTheTitleScreen)
         auto& screen = *g.seasonBreakScreen;
         screen.Label2[4].setCaption("Fin de la temporada");
         g.career.league->winterBreak = false;
-        screen.Command1.setCaption("Empezar la nueva temporada");
+        screen.Command1.setCaption("Continuar");
         quindaro::ShowSeasonEndTables(g);
         screen.show();
     });

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "career/season_words.h"
@@ -29,6 +31,7 @@
 #include "savegame/career_rig.h"
 #include "savegame/career_state.h"
 #include "savegame/free_rig.h"
+#include "savegame/saved_game.h"
 #include "match/tournament_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
@@ -623,6 +626,55 @@ TEST(LoadChecks, AFractionWherePlayKeepsAWholeNumberLoadsAsPlayReckonsWithIt)
         EXPECT_EQ(match.secondLegsDue, c.secondLegsDue);
         rig.save(rig.dir() / "again.kvq");
         EXPECT_EQ(platform::splitLines(ReadBytes(rig.dir() / "again.kvq")).at(static_cast<std::size_t>(c.line - 1)), c.saved);
+    }
+}
+
+// The fortune's points and the verdict a file holds are scored anew when
+// its age, family, coach or money leave a fresh career's, and kept when the
+// file changes none of them: a file whose points do not match its fortune
+// (7 for 750, «Paquete» for 0) shows which.
+TEST(LoadChecks, TheFortuneIsScoredAnewWhenTheFileLeavesAFreshCareer)
+{
+    const struct {
+        const char* what;
+        std::function<void(quindaro::SavedGame&)> change;
+        double points;
+        const char* verdict;
+    } cases[] = {
+        {"nothing", [](quindaro::SavedGame&) {}, 7, "Paquete"},
+        {"the salary", [](quindaro::SavedGame& s) { s.money[0] = "900"; }, 0, "Tuercebotas"},
+        {"the bank", [](quindaro::SavedGame& s) { s.money[1] = "751"; }, 0, "Tuercebotas"},
+        {"the possessions", [](quindaro::SavedGame& s) { s.money[2] = "10"; }, 0, "Tuercebotas"},
+        {"the fortune", [](quindaro::SavedGame& s) { s.money[3] = "25000"; }, 2, "Tuercebotas"},
+        {"the age", [](quindaro::SavedGame& s) { s.age = "20"; }, 0, "Tuercebotas"},
+        {"a child", [](quindaro::SavedGame& s) { s.children = "1"; }, 0, "Tuercebotas"},
+        {"the coach", [](quindaro::SavedGame& s) { s.Check1 = 1; }, 0, "Tuercebotas"},
+    };
+    const auto decoded = quindaro::DecodeSavedGame(ReadBytes(kSaves / "clubs18.kvq"));
+    ASSERT_TRUE(std::holds_alternative<quindaro::SavedGame>(decoded));
+    // A fresh career's private life and money, its age not yet set.
+    quindaro::SavedGame fresh = std::get<quindaro::SavedGame>(decoded);
+    fresh.money = {"750", "750", "0", "750"};
+    fresh.vakt = "0";
+    fresh.marital = std::string(quindaro::kSingle);
+    fresh.partner = "-";
+    fresh.children = "0";
+    fresh.age = "";
+    fresh.Check1 = 0;
+    fresh.score = "0";
+    fresh.scve = "7";
+    fresh.verdict = "Paquete";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        quindaro::SavedGame saved = fresh;
+        c.change(saved);
+        CareerRig rig;
+        const auto file = rig.dir() / "fortune.kvq";
+        WriteBytes(file, quindaro::EncodeSavedGame(saved));
+        rig.loadAtSetup(file);
+        ASSERT_EQ(rig.messages.at(0).title, "Cargar partida") << rig.messages.at(0).text;
+        EXPECT_EQ(rig.g().career.score->fortune, c.points);
+        EXPECT_EQ(rig.g().career.score->verdict, c.verdict);
     }
 }
 

@@ -224,7 +224,13 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
          " Tus seguidores están enojados contigo. Más te vale mostrar un buen desempeño en la cancha. La prensa ha "
          "encontrado un nuevo enemigo. Tu popularidad con tus seguidores y la prensa disminuye considerablemente.",
          "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo enemigo. "
-         "Caes mucho en la estima de la afición y de la prensa."},
+         "Bajas mucho en la estima de la afición y de la prensa."},
+        // the press report as it said the player fell «Caes mucho»
+        {"clubs10.kvq", 10, kPress,
+         "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo enemigo. "
+         "Caes mucho en la estima de la afición y de la prensa.",
+         "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo enemigo. "
+         "Bajas mucho en la estima de la afición y de la prensa."},
         // the press report as it said the player's popularity «con» each side
         {"clubs18.kvq", 18, kPress,
          "Al entrenador le gusta que reconozcas su buen trabajo. Tu popularidad con él sube, pero con la prensa baja.",

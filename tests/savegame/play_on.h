@@ -21,6 +21,7 @@
 #include "state/private_life.h"
 #include "state/profile.h"
 #include "state/world.h"
+#include "support/game_rig.h"
 #include "support/league_balance.h"
 #include "support/soak_player.h"
 
@@ -75,10 +76,10 @@ inline std::string CareerFault(quindaro::Game& g)
         const double years = platform::val(age);
         if (!(years >= 17 && years <= 39)) return "the age reads «" + age + "»";
     }
-    auto& life = *g.privateLifeScreen;
-    for (const platform::Label* money : {&life.Label1[6], &life.Label1[7], &life.Label1[8], &life.Label1[9], &life.sharesValue}) {
-        const auto amount = platform::parseDecimal(money->caption());
-        if (!amount || std::fabs(*amount) > 1e12) return "money reads «" + money->caption() + "»";
+    const auto money = testing_support::MoneyNow(g);
+    for (const std::string& figure : {money.salary, money.bank, money.possessions, money.fortune, money.shares}) {
+        const auto amount = platform::parseDecimal(figure);
+        if (!amount || std::fabs(*amount) > 1e12) return "money reads «" + figure + "»";
     }
     return {};
 }
@@ -92,7 +93,7 @@ inline std::string DepotFault(quindaro::Game& g)
         const auto k = static_cast<std::size_t>(i);
         shares += std::nearbyint(static_cast<double>(g.career.depot->held[k]) * g.career.depot->price[k]);
     }
-    const std::string& value = g.privateLifeScreen->sharesValue.caption();
+    const std::string value = testing_support::MoneyNow(g).shares;
     if (platform::val(value) != shares) return "the shares are worth «" + value + "», not " + platform::numText(shares);
     return {};
 }

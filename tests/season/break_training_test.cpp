@@ -79,7 +79,7 @@ TEST(BreakTraining, PrivateCoachTrainsEverySkillBelowNinetyAndIsPaidWhateverTheF
         const std::string shown = g.seasonBreakScreen->coachOffer[1].caption();
         t.press();
         // the offer shows what is charged
-        EXPECT_EQ(shown, "Coste: " + platform::amountText(3000 - std::stoll(g.privateLifeScreen->Label1[7].caption())) + " €");
+        EXPECT_EQ(shown, "Coste: " + platform::amountText(3000 - std::stoll(testing_support::MoneyNow(g).bank)) + " €");
         int total = 0;
         for (int k = 0; k < 6; ++k) {
             EXPECT_EQ(t.skill(k), std::to_string(c.after[k])) << k;
@@ -89,8 +89,8 @@ TEST(BreakTraining, PrivateCoachTrainsEverySkillBelowNinetyAndIsPaidWhateverTheF
         }
         EXPECT_EQ(t.skill(6), std::to_string(total));
         EXPECT_EQ(t.trained(6), std::to_string(total));
-        EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "-4000");
-        EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), "5500");
+        EXPECT_EQ(testing_support::MoneyNow(g).bank, "-4000");
+        EXPECT_EQ(testing_support::MoneyNow(g).fortune, "5500");
     }
 }
 
@@ -113,7 +113,7 @@ TEST(BreakTraining, WithoutTrainingTheFitnessRestsUpToNinety)
         EXPECT_EQ(t.trained(5), std::to_string(c.fitnessAfter));
         EXPECT_EQ(t.skill(6), std::to_string(300 + c.fitness + c.totalGain));
         EXPECT_EQ(t.trained(6), std::to_string(300 + c.fitness + c.totalGain));
-        EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "3000");
+        EXPECT_EQ(testing_support::MoneyNow(g).bank, "3000");
     }
 }
 

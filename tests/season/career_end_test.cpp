@@ -277,4 +277,29 @@ TEST(CareerEnd, TheScorePageLeadsOnlyToANewGame)
     ExpectCareerGoesOn(g);
 }
 
+// The lock follows the career's end, not the page that was up when it came:
+// a page loaded anew, or one that was never loaded, locks its icons as it
+// comes up; a career that goes on leaves them open.
+TEST(CareerEnd, TheScorePageLocksItsIconsWhenItComesUp)
+{
+    for (const bool loadedBefore : {false, true}) {
+        SCOPED_TRACE(loadedBefore ? "loaded before the end" : "loaded anew after it");
+        Career t(0, 0);
+        auto& g = t.g;
+        auto& score = g.careerScoreScreen.object();
+        score.ensureLoaded();
+        inOnePress(g, [&] { quindaro::MarkCareerEnd(g, quindaro::kRelegationEndMessage); });
+        if (!loadedBefore) score.unload();
+        inOnePress(g, [&] { score.show(); });
+        EXPECT_EQ(g.stage().zOrder().back(), &score);
+        for (int i = 0; i <= 9; ++i) EXPECT_FALSE(testing_support::NavIcon(score, i).enabled()) << "icon " << i;
+        EXPECT_TRUE(score.Label10.visible());
+    }
+    Career t(0, 0);
+    auto& g = t.g;
+    auto& score = g.careerScoreScreen.object();
+    inOnePress(g, [&] { score.show(); });
+    for (int i = 0; i <= 9; ++i) EXPECT_TRUE(testing_support::NavIcon(score, i).enabled()) << "icon " << i;
+}
+
 }  // namespace

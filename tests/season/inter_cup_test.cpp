@@ -82,6 +82,27 @@ struct Cup {
 // A uniform draw that lands on entry x of a row drawn as round(u * m) + c.
 double At(int x, int m, int c) { return static_cast<double>(x - c) / m; }
 
+// The draw is the career's alone: the cup's screen comes up only with the
+// next-week press's step that shows it.
+TEST(InterCupSetup, TheDrawFillsTheCareerAndShowsNothing)
+{
+    Cup t;
+    auto& g = t.g;
+    const platform::Form* before = g.stage().activeForm();
+    for (int row = 0; row <= 5; ++row) t.rig.platform.random.push({0});
+    quindaro::DrawInterCup(g);
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    EXPECT_FALSE(t.cup.isVisible());
+    EXPECT_EQ(g.stage().activeForm(), before);
+    const auto& kept = *g.career.interCup;
+    EXPECT_EQ(kept.name, "Copa Inter");
+    EXPECT_EQ(kept.side, "Club A");
+    EXPECT_EQ(kept.nextMatch, 1);
+    const char* opponents[] = {"U29", "U10", "U0", "U4", "U5", "U1"};
+    for (int row = 0; row <= 5; ++row) EXPECT_EQ(kept.rows[static_cast<std::size_t>(row)].opponent, opponents[row]) << row;
+    EXPECT_EQ(kept.playerLine, "Nico está listo para el estreno.");
+}
+
 TEST(InterCupSetup, DrawsSixOpponents)
 {
     struct Case {

@@ -66,7 +66,7 @@ TEST(NationalTeamScreen, NextMatchBoxShowsAMatchOrThatThereIsNone)
         kept.match = testing_support::NationalMatchNamed(c.kind);
         national.show();
         g.stage().settle();
-        EXPECT_EQ(national.Label1[3].caption(), c.match ? "Próximo partido:" : "No hay partido esta semana");
+        EXPECT_EQ(national.Label1[3].caption(), c.match ? "Próximo partido" : "No hay partido esta semana");
         EXPECT_EQ(national.nextMatchHeading.visible(), c.match);
         EXPECT_EQ(national.nextOpponent[0].visible(), c.match);
         EXPECT_EQ(national.nextOpponent[1].visible(), c.match);

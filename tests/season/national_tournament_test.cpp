@@ -123,6 +123,36 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
     }
 }
 
+// The draw is the career's alone: the tournament's screen stays hidden
+// and the title screen in front until the turnover's last step shows it.
+TEST(NationalTournamentSetup, TheDrawFillsTheCareerAndShowsNothing)
+{
+    const struct {
+        const char* season;
+        const char* tournament;  // "" for none
+    } cases[] = {{"3", "Eurocopa"}, {"9", "Mundial"}, {"4", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("before season ") + c.season);
+        SeasonEnd t;
+        auto& g = t.g;
+        g.career.record->season = static_cast<int>(platform::val(c.season));
+        const bool plays = *c.tournament != '\0';
+        if (plays) t.lowestDraws();
+        EXPECT_EQ(quindaro::DrawNationalTournament(g), plays);
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_FALSE(t.wm.isVisible());
+        EXPECT_TRUE(t.inFront(g.titleScreen.object()));
+        if (!plays) continue;
+        const auto& kept = *g.career.nationalTournament;
+        EXPECT_EQ(kept.name, c.tournament);
+        EXPECT_EQ(kept.side, "Patria");
+        EXPECT_EQ(kept.sideStrength, quindaro::RecordStrength::Of(71));
+        EXPECT_EQ(kept.nextMatch, 1);
+        EXPECT_EQ(kept.headline, "Patria se prepara para el primer encuentro");
+        EXPECT_EQ(kept.playerLine, "Nico está en la convocatoria.");
+    }
+}
+
 TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
 {
     for (int kader : {2, 1}) {

@@ -24,7 +24,7 @@
 namespace season_testing {
 
 inline constexpr const char* kWinterCaption = "Empezar la segunda vuelta";
-inline constexpr const char* kSeasonEndCaption = "Empezar la nueva temporada";
+inline constexpr const char* kSeasonEndCaption = "Continuar";
 
 // The break screen over the news page, as the weekly cycle shows it.
 inline void OpenBreak(quindaro::Game& g, bool winter)

@@ -214,7 +214,6 @@ TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
         testing_support::GameRig fresh;
         fresh.startCareer();
         auto& game = fresh.g();
-        auto& money = game.privateLifeScreen->Label1;
         testing_support::PlantMoney(game, {.salary = 3000, .bank = 1500.9, .fortune = 90000});
         game.career.cycle->salaryLevel = static_cast<std::int16_t>(c.level);
         auto& s = *game.seasonBreakScreen;
@@ -230,10 +229,11 @@ TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
 
         SCOPED_TRACE(std::string("level ") + std::to_string(c.level) + " step " + c.step);
         EXPECT_EQ(game.career.cycle->salaryLevel, c.levelAfter);
-        EXPECT_EQ(money[6].caption(), c.salary);
+        const auto money = testing_support::MoneyNow(game);
+        EXPECT_EQ(money.salary, c.salary);
         EXPECT_EQ(s.breakSalary.caption(), c.shown);
-        EXPECT_EQ(money[7].caption(), c.bank);
-        EXPECT_EQ(money[9].caption(), c.fortune);
+        EXPECT_EQ(money.bank, c.bank);
+        EXPECT_EQ(money.fortune, c.fortune);
         EXPECT_FALSE(game.career.seasonBreak->salaryStep);
         EXPECT_EQ(game.career.seasonBreak->newClub, "FC Nuevo");
     }

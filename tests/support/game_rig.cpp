@@ -2,6 +2,7 @@
 
 #include "frame/message_box.h"
 #include "frame/screen_frame.h"
+#include "life/private_life.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "state/money.h"
@@ -181,7 +182,15 @@ void PlantMoney(quindaro::Game& g, const PlantedMoney& m)
     if (m.possessions) money.possessions = *m.possessions;
     if (m.shares) money.shares = *m.shares;
     if (m.fortune) money.fortune = *m.fortune;
+    quindaro::ScoreTheFortune(g);
     g.privateLifeScreen->ShowMoney();
+}
+
+MoneyFigures MoneyNow(const quindaro::Game& g)
+{
+    const auto& m = *g.career.money;
+    using platform::numText;
+    return {numText(m.salary), numText(m.bank), numText(m.possessions), numText(m.shares), numText(m.fortune)};
 }
 
 }  // namespace testing_support

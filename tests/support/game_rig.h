@@ -88,12 +88,20 @@ void ShowEveryScreen(quindaro::Game& g, const std::function<void(const std::func
                      const std::function<void(platform::Form&)>& each);
 
 // The career's money a case starts from: the figures given go into the
-// career, and the private-life screen shows them as the game would.
+// career, the fortune is scored as each move of the money scores it, and
+// the private-life screen shows them as the game would.
 struct PlantedMoney {
     std::optional<double> salary = std::nullopt, bank = std::nullopt, possessions = std::nullopt,
                           shares = std::nullopt, fortune = std::nullopt;
 };
 void PlantMoney(quindaro::Game& g, const PlantedMoney& m);
+
+// The career's money, each figure written as the private-life screen
+// shows it: what a rule left, read without the screen.
+struct MoneyFigures {
+    std::string salary, bank, possessions, shares, fortune;
+};
+MoneyFigures MoneyNow(const quindaro::Game& g);
 
 // A skill a case starts from (index as the training screen lists them),
 // rounded down as a saved game reads it, and shown.

@@ -114,8 +114,8 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     EXPECT_EQ(testing_support::SkillText(g, 0), "62");
     EXPECT_EQ(platform::numText(g.career.profile->strength), g.trainingScreen->trainedLabels[6].caption());
     // salary paid, news page cleared
-    EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "1750");
-    EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), "1750");
+    EXPECT_EQ(testing_support::MoneyNow(g).bank, "1750");
+    EXPECT_EQ(testing_support::MoneyNow(g).fortune, "1750");
     EXPECT_EQ(g.career.news->privateOpening, "Semana tranquila en lo personal.");
     EXPECT_FALSE(g.career.news->finance);
     EXPECT_FALSE(g.career.news->proposal);
@@ -131,8 +131,8 @@ TEST(WeekPreparation, PayDayWithThePrivateCoach)
     g.career.life->casinoOpen = false;
     g.career.life->paidActionsOpen = false;
     w.play();
-    EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "100");
-    EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), "5300");
+    EXPECT_EQ(testing_support::MoneyNow(g).bank, "100");
+    EXPECT_EQ(testing_support::MoneyNow(g).fortune, "5300");
     EXPECT_EQ(g.career.score->fortune, 1);  // the fortune's score follows
     EXPECT_TRUE(g.career.life->casinoOpen);
     EXPECT_TRUE(g.career.life->paidActionsOpen);
@@ -155,7 +155,7 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     EXPECT_EQ(testing_support::SkillText(g, 5), "50");
     EXPECT_EQ(testing_support::SkillText(g, 6), "250");
     EXPECT_EQ(testing_support::SkillText(g, 0), "60");  // nothing committed
-    EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "750");  // nothing paid
+    EXPECT_EQ(testing_support::MoneyNow(g).bank, "750");  // nothing paid
     EXPECT_EQ(w.games(0), 0);
 
     w.press();  // 50: no more gain
@@ -341,14 +341,14 @@ TEST(WeekPreparation, ASecondPressOnlyShowsTheMatchAgain)
     w.rate(8);
     w.play();
     EXPECT_EQ(w.games(0), 1);
-    EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "1500");
+    EXPECT_EQ(testing_support::MoneyNow(g).bank, "1500");
     g.newsPage->show();
     w.press();  // no draws scripted: the shares must not move again
     EXPECT_EQ(g.stage().activeForm(), &g.matchFormObject());
     EXPECT_EQ(w.games(0), 1);
     EXPECT_EQ(w.careerGames(0), 1);
-    EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "1500");
-    EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), "1500");
+    EXPECT_EQ(testing_support::MoneyNow(g).bank, "1500");
+    EXPECT_EQ(testing_support::MoneyNow(g).fortune, "1500");
 
     // the weekly cycle opens the next week: training first, then the match;
     // the league's other clubs and scorers draw their week
@@ -358,7 +358,7 @@ TEST(WeekPreparation, ASecondPressOnlyShowsTheMatchAgain)
     testing_support::PlantTrainingOpen(g, false);
     w.play();
     EXPECT_EQ(w.games(0), 2);
-    EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), "2250");
+    EXPECT_EQ(testing_support::MoneyNow(g).bank, "2250");
 }
 
 TEST(WeekPreparation, ASecondPressDoesNotShortenAnInjuryAgain)

@@ -271,11 +271,14 @@ TEST(QualificationVerdict, NinePointsQualify)
         const char* text;
         const char* state;
         const char* coach;
+        quindaro::NationalCompetition competition = quindaro::NationalCompetition::EuroQualifying;
     } cases[] = {
-        {"9", "La selección suma 9 puntos en la fase de clasificación y sella su pase.",
+        {"9", "La selección suma 9 puntos en la fase de clasificación y sella su pase para la Eurocopa.",
          "conseguida", "-4"},
-        {"12", "La selección suma 12 puntos en la fase de clasificación y sella su pase.",
-         "conseguida", "-4"},
+        {"12", "La selección suma 12 puntos en la fase de clasificación y sella su pase para el Mundial.",
+         "conseguida", "-4", quindaro::NationalCompetition::WorldCupQualifying},
+        {"10", "La selección suma 10 puntos en la fase de clasificación y sella su pase para la Copa América.",
+         "conseguida", "-4", quindaro::NationalCompetition::CopaAmericaQualifying},
         {"8",
          "La selección suma 8 puntos en la fase de clasificación y queda eliminada. El seleccionador ha sido "
          "destituido.",
@@ -295,10 +298,11 @@ TEST(QualificationVerdict, NinePointsQualify)
         auto& g = t.g;
         g.career.nationalTeam->qualifierPoints = std::stoi(c.points);
         g.career.nationalTeam->qualification = testing_support::QualificationNamed("*");
+        g.career.nationalTeam->competition = c.competition;
         g.career.record->nationalCoach = -4;
         quindaro::JudgeNationalQualification(g);
         ASSERT_EQ(t.rig.messages.size(), 1u);
-        EXPECT_EQ(t.rig.messages[0].title, "Clasificación");
+        EXPECT_EQ(t.rig.messages[0].title, "Fase de clasificación");
         EXPECT_EQ(t.rig.messages[0].text, c.text);
         EXPECT_EQ(t.rig.messages[0].picture, 6);
         EXPECT_EQ(testing_support::Said(g.career.nationalTeam->qualification), c.state);

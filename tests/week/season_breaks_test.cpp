@@ -12,6 +12,7 @@
 #include "state/match_week.h"
 #include "state/money.h"
 #include "state/profile.h"
+#include "support/game_rig.h"
 #include "state/record.h"
 #include "state/season.h"
 #include "state/week_cycle.h"
@@ -86,10 +87,10 @@ void CheckVerdictAndSalary(Career& t, const VerdictCase& c)
     EXPECT_EQ(g.career.cycle->seasonGoalsRating, c.rating);
     // Ten weeks of the new salary at once, into bank and fortune.
     const long long salary = kSalaries[static_cast<std::size_t>(c.levelAfter)];
-    EXPECT_EQ(g.privateLifeScreen->Label1[6].caption(), std::to_string(salary));
+    EXPECT_EQ(testing_support::MoneyNow(g).salary, std::to_string(salary));
     EXPECT_EQ(screen.breakSalary.caption(), platform::amountText(10 * salary) + " €");
-    EXPECT_EQ(g.privateLifeScreen->Label1[7].caption(), std::to_string(10 * salary - 500));
-    EXPECT_EQ(g.privateLifeScreen->Label1[9].caption(), std::to_string(10 * salary + 10000));
+    EXPECT_EQ(testing_support::MoneyNow(g).bank, std::to_string(10 * salary - 500));
+    EXPECT_EQ(testing_support::MoneyNow(g).fortune, std::to_string(10 * salary + 10000));
 }
 
 TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
@@ -164,7 +165,7 @@ TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
         g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g));
         EXPECT_TRUE(g.seasonBreakScreen.object().isVisible());
         EXPECT_EQ(g.seasonBreakScreen->Label2[4].caption(), "Fin de la temporada");
-        EXPECT_EQ(g.seasonBreakScreen->Command1.caption(), "Empezar la nueva temporada");
+        EXPECT_EQ(g.seasonBreakScreen->Command1.caption(), "Continuar");
         CheckVerdictAndSalary(t, c);
     }
 }
@@ -263,8 +264,8 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
         const char* line;
     } bands[] = {
         {11, 5, 5, 10, 5, 10,
-         "Tienes una oferta de otro club. Tu sueldo no cambia."},
-        {16, 5, 8, 5, 6, 5, "Tienes una oferta de otro club. Tu sueldo no cambia."},
+         "Tienes una oferta de otro club, con el mismo sueldo."},
+        {16, 5, 8, 5, 6, 5, "Tienes una oferta de otro club, con el mismo sueldo."},
         {23, 5, 4, 3, 4, 3, "Tienes una oferta de otro club. Si la aceptas, tu sueldo sube."},
         {28, 5, 4, 1, 4, 0, "Tienes una oferta de otro club. Si la aceptas, tu sueldo sube."},
     };
@@ -337,7 +338,7 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
 TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
 {
     constexpr const char* kNone = "Ningún club se interesa por ti.";
-    constexpr const char* kSame = "Tienes una oferta de otro club. Tu sueldo no cambia.";
+    constexpr const char* kSame = "Tienes una oferta de otro club, con el mismo sueldo.";
     constexpr const char* kRaise = "Tienes una oferta de otro club. Si la aceptas, tu sueldo sube.";
     struct Case {
         int rating;

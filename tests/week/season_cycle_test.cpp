@@ -131,7 +131,7 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
     auto& breakScreen = g.seasonBreakScreen.object();
     ASSERT_TRUE(breakScreen.isVisible());
     EXPECT_EQ(g.stage().zOrder().back(), &breakScreen);
-    EXPECT_EQ(breakScreen.Command1.caption(), "Empezar la nueva temporada");
+    EXPECT_EQ(breakScreen.Command1.caption(), "Continuar");
     EXPECT_EQ(breakScreen.Label2[4].caption(), "Fin de la temporada");
     // The summer is no «parón»: the players go on holiday.
     EXPECT_EQ(breakScreen.coachOffer[0].caption(), "¿Quieres aprovechar las vacaciones para trabajar con un entrenador personal?");
@@ -268,7 +268,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     EXPECT_EQ(g.career.runs->europeanRivals[static_cast<std::size_t>(6)], g.career.pools->europeanClubs.names.at(21));
     // Two points from the qualifiers without the player: not qualified.
     ASSERT_EQ(t.rig.messages.size(), 1u);
-    EXPECT_EQ(t.rig.messages[0].title, "Clasificación");
+    EXPECT_EQ(t.rig.messages[0].title, "Fase de clasificación");
     EXPECT_EQ(testing_support::Said(g.career.nationalTeam->qualification), "no conseguida");
     EXPECT_EQ(std::to_string(g.career.nationalTeam->qualifierPoints), "2");
 

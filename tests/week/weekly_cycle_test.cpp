@@ -319,7 +319,7 @@ TEST(WeeklyCycle, TheVerdictFollowsTheLeagueMatchOfItsMatchday)
         t.finishWeek();
         ASSERT_EQ(t.rig.messages.size(), c.verdict ? 1u : 0u);
         if (c.verdict) {
-            EXPECT_EQ(t.rig.messages[0].title, "Clasificación");
+            EXPECT_EQ(t.rig.messages[0].title, "Fase de clasificación");
         }
     }
 }
