@@ -45,8 +45,9 @@ void CloseNationalTournament(Game& g)
     g.career.nextMatch->ownSide = g.career.profile->club;
 
     if (g.career.nationalTeam->squadLevel >= 2 && tournament.winner == tournament.side) {
-        if (tournament.name == words::kEuroCup) {
-            BookTrophy(*g.career.score, Trophy::EuroCup, 40);
+        // The Eurocopa and the Copa América are the continent's title.
+        if (tournament.name == words::kEuroCup || tournament.name == words::kCopaAmerica) {
+            BookTrophy(*g.career.score, Trophy::ContinentalCup, 40);
         } else {
             BookTrophy(*g.career.score, Trophy::WorldCup, 60);
         }

@@ -9,7 +9,7 @@
 namespace quindaro {
 
 // The titles the score page counts, in its saved order.
-enum class Trophy : std::uint8_t { WorldCup, EuroCup, ChampionsLeague, UefaCup, League, Cup, TopScorer, PlayerOfTheYear };
+enum class Trophy : std::uint8_t { WorldCup, ContinentalCup, ChampionsLeague, UefaCup, League, Cup, TopScorer, PlayerOfTheYear };
 
 inline constexpr int kTrophyCount = 8;
 

@@ -41,7 +41,7 @@ double WeeklyScore(const CareerScoreState& s)
     auto add = [&sum](double part) { sum += static_cast<double>(platform::roundHalfEven(part)); };
     for (const double part : {static_cast<double>(s.children), s.fortune}) add(part);
     for (const int part : s.goals) add(part);
-    for (const Trophy t : {Trophy::WorldCup, Trophy::EuroCup, Trophy::ChampionsLeague, Trophy::UefaCup, Trophy::League,
+    for (const Trophy t : {Trophy::WorldCup, Trophy::ContinentalCup, Trophy::ChampionsLeague, Trophy::UefaCup, Trophy::League,
                            Trophy::Cup}) {
         add(s.trophyPoints[At(t)]);
     }

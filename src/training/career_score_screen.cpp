@@ -14,6 +14,7 @@
 #include "platform/names.h"
 #include "platform/text.h"
 #include "state/score.h"
+#include "state/world.h"
 #include "training/best_of_entry.h"
 #include "training/career_score.h"
 
@@ -22,7 +23,7 @@ namespace quindaro {
 namespace {
 // The titles' rows by Trophy: element 0 the points, element 1 the count.
 using TitleRow = platform::ControlArray<platform::Label> CareerScoreScreen::*;
-constexpr TitleRow kTrophyRows[kTrophyCount] = {&CareerScoreScreen::worldCupTitles,   &CareerScoreScreen::euroCupTitles,
+constexpr TitleRow kTrophyRows[kTrophyCount] = {&CareerScoreScreen::worldCupTitles,   &CareerScoreScreen::continentalTitles,
                                                 &CareerScoreScreen::championsLeagueTitles, &CareerScoreScreen::uefaCupTitles,
                                                 &CareerScoreScreen::leagueTitles,  &CareerScoreScreen::cupTitles,
                                                 &CareerScoreScreen::topScorerTitles, &CareerScoreScreen::playerOfTheYearTitles};
@@ -49,7 +50,7 @@ std::string ClubsSaid(std::string_view kept)
 
 CareerScoreScreen::CareerScoreScreen(Game& g)
     : FramedScreen(g, "Form6"), wifeScore(*this, "scfr"), childrenScore(*this, "scki"), fortuneScore(*this, "scve"),
-      goalScores(*this, "scbu", 4), worldCupTitles(*this, "wm", 2), euroCupTitles(*this, "euro", 2), championsLeagueTitles(*this, "champ", 2),
+      goalScores(*this, "scbu", 4), worldCupTitles(*this, "wm", 2), continentalTitles(*this, "euro", 2), championsLeagueTitles(*this, "champ", 2),
       uefaCupTitles(*this, "uefa", 2), leagueTitles(*this, "meis", 2), cupTitles(*this, "pok", 2), topScorerTitles(*this, "konig", 2),
       playerOfTheYearTitles(*this, "fuja", 2), titleCount(*this, "titleCount"),
       titlePoints(*this, "titlePoints"), score(*this, "score"), clubs(*this, "clubs"), Label10(*this, "Label10"),
@@ -97,7 +98,7 @@ void CareerScoreScreen::design()
         platform::ControlArray<platform::Label>* title;
     } titles[] = {
         {12, "Campeón del mundo", &worldCupTitles},
-        {13, "Campeón de la Eurocopa", &euroCupTitles},
+        {13, "Campeón de la Eurocopa", &continentalTitles},
         {16, "Campeón de la Liga de Campeones", &championsLeagueTitles},
         {15, "Campeón de la Copa UEFA", &uefaCupTitles},
         {11, "Campeón de liga", &leagueTitles},
@@ -146,6 +147,8 @@ void CareerScoreScreen::ShowScore()
     CareerScoreState s = *g_.career.score;
     RecomputeCareerScore(s);
     using platform::numText;
+    // A nation of the Americas plays the Copa América for the continent.
+    Label1[13].setCaption(g_.career.world->americanNation == 1 ? "Campeón de la Copa América" : "Campeón de la Eurocopa");
     wifeScore.setCaption(numText(s.wife));
     childrenScore.setCaption(numText(s.children));
     fortuneScore.setCaption(numText(s.fortune));

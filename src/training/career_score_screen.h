@@ -17,7 +17,7 @@ public:
     platform::Label wifeScore, childrenScore, fortuneScore;
     platform::ControlArray<platform::Label> goalScores;
     // Titles: element 0 the points, element 1 the number of titles.
-    platform::ControlArray<platform::Label> worldCupTitles, euroCupTitles, championsLeagueTitles, uefaCupTitles, leagueTitles, cupTitles, topScorerTitles, playerOfTheYearTitles;
+    platform::ControlArray<platform::Label> worldCupTitles, continentalTitles, championsLeagueTitles, uefaCupTitles, leagueTitles, cupTitles, topScorerTitles, playerOfTheYearTitles;
     platform::Label titleCount, titlePoints;  // the headings of those two columns
     platform::Label score;   // the career score
     platform::Label clubs;   // the clubs of the career as the player reads them: "A, B y C"

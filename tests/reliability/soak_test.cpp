@@ -56,7 +56,7 @@ TEST_P(Soak, ThreeSeasons)
         if (g.stage().zOrder().back() != &g.careerScoreScreen.object()) return;
         auto& score = *g.careerScoreScreen;
         const platform::Label* parts[] = {&score.wifeScore,    &score.childrenScore,    &score.fortuneScore,     &score.goalScores[0], &score.goalScores[1],
-                                          &score.goalScores[2], &score.goalScores[3], &score.worldCupTitles[0],    &score.euroCupTitles[0], &score.championsLeagueTitles[0],
+                                          &score.goalScores[2], &score.goalScores[3], &score.worldCupTitles[0],    &score.continentalTitles[0], &score.championsLeagueTitles[0],
                                           &score.uefaCupTitles[0], &score.leagueTitles[0], &score.cupTitles[0],   &score.topScorerTitles[0], &score.playerOfTheYearTitles[0]};
         long long sum = 0;
         for (const auto* part : parts) sum += platform::roundHalfEven(platform::val(part->caption()));

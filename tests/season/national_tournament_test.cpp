@@ -504,7 +504,7 @@ TEST(TournamentEnd, TitleOnlyForAWinInTheSquad)
     } cases[] = {
         {"Eurocopa", "Patria", 2, "1", "40", "0", "0"},
         {"Mundial", "Patria", 4, "0", "0", "1", "60"},
-        {"Copa América", "Patria", 2, "0", "0", "1", "60"},
+        {"Copa América", "Patria", 2, "1", "40", "0", "0"},
         {"Mundial", "Patria", 1, "0", "0", "0", "0"},
         {"Eurocopa", "Rival6", 3, "0", "0", "0", "0"},
     };
@@ -514,7 +514,7 @@ TEST(TournamentEnd, TitleOnlyForAWinInTheSquad)
         t.finish(c.tournament, c.winner);
         t.wm.Command1.click();
         const auto& score = *t.g.career.score;
-        constexpr auto kEuro = static_cast<std::size_t>(quindaro::Trophy::EuroCup);
+        constexpr auto kEuro = static_cast<std::size_t>(quindaro::Trophy::ContinentalCup);
         constexpr auto kWorld = static_cast<std::size_t>(quindaro::Trophy::WorldCup);
         const std::string at = std::string(c.tournament) + " won by " + c.winner;
         EXPECT_EQ(platform::numText(score.trophyCount[kEuro]), c.euro) << at;
@@ -641,8 +641,8 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     EXPECT_TRUE(t.inFront(g.titleScreen.object()));
     EXPECT_EQ(g.titleScreen->tournamentWinner.caption(), "Patria");
     EXPECT_EQ(g.titleScreen->tournamentName.caption(), "Eurocopa");
-    EXPECT_EQ(g.career.score->trophyCount[static_cast<std::size_t>(quindaro::Trophy::EuroCup)], 1);
-    EXPECT_EQ(g.career.score->trophyPoints[static_cast<std::size_t>(quindaro::Trophy::EuroCup)], 40);
+    EXPECT_EQ(g.career.score->trophyCount[static_cast<std::size_t>(quindaro::Trophy::ContinentalCup)], 1);
+    EXPECT_EQ(g.career.score->trophyPoints[static_cast<std::size_t>(quindaro::Trophy::ContinentalCup)], 40);
     EXPECT_EQ(std::to_string(g.career.record->games[3]), "0");
     EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 58);
     EXPECT_EQ(testing_support::Said(g.career.nationalTeam->qualification), "*");

@@ -9,6 +9,7 @@
 #include "state/profile.h"
 #include "state/record.h"
 #include "state/score.h"
+#include "state/world.h"
 #include "support/game_rig.h"
 #include "support/national_words.h"
 #include "top/career_setup.h"
@@ -229,5 +230,22 @@ TEST(CareerScore, TitleColumnsHaveHeadings)
             if (l.top() < first.top() && l.top() + l.height() > first.top() - 30) heading = c;
         }
         EXPECT_NE(heading, nullptr) << "no heading over the column of " << first.fullName();
+    }
+}
+
+// The continent's title of nations is the one the player's nation plays:
+// a Copa América won counts there, and the page names it so.
+TEST(CareerScore, TheContinentsTitleIsTheNationsOwn)
+{
+    for (const int american : {0, 1}) {
+        GameRig rig;
+        auto& g = rig.g();
+        g.career.world->americanNation = static_cast<std::int16_t>(american);
+        quindaro::BookTrophy(*g.career.score, quindaro::Trophy::ContinentalCup, 40);
+        auto& page = *g.careerScoreScreen;
+        page.ShowScore();
+        EXPECT_EQ(page.Label1[13].caption(), american ? "Campeón de la Copa América" : "Campeón de la Eurocopa");
+        EXPECT_EQ(page.continentalTitles[1].caption(), "1");
+        EXPECT_EQ(page.worldCupTitles[1].caption(), "0");
     }
 }

@@ -251,7 +251,7 @@ TEST(WeeklyCycle, WeeklyScoreLeavesOutTheTrophyPoints)
     score.children = 4;
     score.fortune = 2.5;  // rounds half to even: 2
     score.goals.fill(1);
-    for (Trophy t : {Trophy::WorldCup, Trophy::EuroCup, Trophy::ChampionsLeague, Trophy::UefaCup, Trophy::League,
+    for (Trophy t : {Trophy::WorldCup, Trophy::ContinentalCup, Trophy::ChampionsLeague, Trophy::UefaCup, Trophy::League,
                      Trophy::Cup}) {
         score.trophyPoints[static_cast<std::size_t>(t)] = 5;
     }
