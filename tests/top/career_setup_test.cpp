@@ -688,6 +688,22 @@ TEST(AllotStartPoint, TheBudgetAndEachSkillsRange)
     }
 }
 
+// The set-up's sliders end where the budget's rule does: a skill slider
+// that reached further would spring back from its own end.
+TEST_F(Setup, TheSlidersEndWhereTheRuleDoes)
+{
+    for (int i = 0; i < 6; ++i) {
+        const quindaro::Skill skill = quindaro::kSliderSkills[std::size_t(i)];
+        SCOPED_TRACE(s.Label3[i].caption());
+        EXPECT_EQ(s.Slider1[i].min(), 0);
+        EXPECT_EQ(s.Slider1[i].max(), quindaro::StartSkillMost(skill));
+        EXPECT_EQ(s.Label5[i].caption(), std::to_string(quindaro::StartSkillMost(skill)));
+        EXPECT_EQ(s.Slider1[i].value(), quindaro::SetupChoice{}.skill(skill));
+    }
+    EXPECT_EQ(s.Slider1[7].max(), quindaro::SetupChoice::kBudget + 1);
+    EXPECT_EQ(s.Label5[7].caption(), std::to_string(quindaro::SetupChoice::kBudget));
+}
+
 // «Comenzar carrera» reads the choice alone: the set-up's screen never
 // loaded, the career starts as the choice says.
 TEST(CareerStart, FromTheChoiceAlone)
