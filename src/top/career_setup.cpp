@@ -74,7 +74,7 @@ CareerSetupScreen::CareerSetupScreen(Game& g)
     Combo2.onChange = [this] { Combo2_Change(); };
     Combo2.onClick = [this] { Combo2_Click(); };
     Combo1.onClick = [this] { Combo1_Click(); };
-    Slider1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { RememberSliderValue(i); };
+    Slider1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { HoldSlider(i); };
     Slider1.onMouseUp = [this](int i, platform::MouseButton, int, int, int) { ApplySliderChange(i); };
     Slider1.onChange = [this](int i) { Slider1_Change(i); };
     Label1.onClick = [this] { Label1_Click(); };
@@ -259,7 +259,7 @@ void CareerSetupScreen::Combo1_Click()
 }
 
 // A skill slider is dragged: its value counts when the handle is let go.
-void CareerSetupScreen::RememberSliderValue(int index)
+void CareerSetupScreen::HoldSlider(int index)
 {
     if (index < 0 || index >= 6) return;
     pressed_[skillSlot(index)] = true;

@@ -69,8 +69,8 @@ public:
     void Combo2_Change();           // age rule
     void Combo2_Click();            // age from the list
     void Combo1_Click();            // club
-    void RememberSliderValue(int index);
-    void ApplySliderChange(int index);
+    void HoldSlider(int index);         // a skill slider's handle taken
+    void ApplySliderChange(int index);  // and let go: the move to the budget
     void Label1_Click();            // start the career
     void Label10_Click();           // load a saved game
 
