@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "career/career_choice.h"
 #include "career/league.h"
 #include "career/league_files.h"
 #include "game/game.h"
@@ -45,8 +44,6 @@ void fillScorers(Game& g, const std::array<std::string, kScorerCount>& scorers)
 // order, the season order reversed, every club at 0 points.
 void fillStore(Game& g, const LeagueFileData& data)
 {
-    auto& clubs = g.careerChoice().clubList();
-    clubs.clear();
     auto& table = *g.career.leagueTable;
     table.byStrength = {};
     table.seasonOrder = {};
@@ -57,7 +54,6 @@ void fillStore(Game& g, const LeagueFileData& data)
     league.cupStrengths.clear();
     const std::size_t n = static_cast<std::size_t>(g.career.world->lastClubRow);
     for (std::size_t i = 0; i <= n; ++i) {
-        clubs.addItem(data.names[i]);
         table.byStrength.names.push_back(data.names[i]);
         table.tableClubs.push_back(data.names[i]);
         table.byStrength.strengths.push_back(data.strengths[i]);
@@ -102,15 +98,12 @@ void LoadDefaultLeague(Game& g)
     const LeagueFileData data = ReadLeagueFile(g, country.leagueFile);
     fillScorers(g, scorers);  // a new game: the record is fresh, in its first season
 
-    auto& clubs = g.careerChoice().clubList();
-    clubs.clear();
     auto& table = *g.career.leagueTable;
     table.byStrength = {};
     table.seasonOrder = {};
     table.tableClubs.clear();  // the points rows stay as they stand
     const std::size_t n = static_cast<std::size_t>(country.lastTeamIndex);
     for (std::size_t k = 0; k <= n; ++k) {
-        clubs.addItem(data.names[k]);
         table.byStrength.names.push_back(data.names[k]);
         table.tableClubs.push_back(data.names[k]);
         table.byStrength.strengths.push_back(data.strengths[k]);

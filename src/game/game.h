@@ -44,6 +44,8 @@ class CasinoScreen;
 class FramedScreen;
 class CareerChoice;
 class TournamentScreen;
+// The set-up's choice and the start skills (state/setup_choice.h).
+struct SetupState;
 
 // The main window's two settings: they hold for the whole run of the
 // program, through new and loaded games.
@@ -57,6 +59,7 @@ public:
     explicit Game(const platform::Services& services);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
+    ~Game();
 
     platform::Stage& stage() { return stage_; }
     const platform::Services& services() const { return services_; }
@@ -111,6 +114,9 @@ public:
     Career career;
     Session session;
     Settings settings;
+    // The set-up: what the player chooses there, and what the last career
+    // began with. It lasts for the run; «Nueva partida» chooses afresh.
+    Part<SetupState> setup;
 
     // start-up, set-up, main window and message box
     platform::Screen<StartScreen> startScreen;

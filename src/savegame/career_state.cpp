@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "career/career_choice.h"
 #include "career/list_rows.h"
 #include "career/national_team.h"
 #include "career/season_words.h"
@@ -50,6 +49,7 @@
 #include "state/score.h"
 #include "state/season.h"
 #include "state/season_runs.h"
+#include "state/setup_choice.h"
 #include "state/training.h"
 #include "state/week_cycle.h"
 #include "state/world.h"
@@ -553,7 +553,7 @@ SavedGame CaptureCareer(Game& g)
 void StoreCareer(Game& g, const SavedGame& saved)
 {
     // The rows the file fills from empty (each club's points keep theirs,
-    // the file writes over them); the set-up's club box stays empty.
+    // the file writes over them); the set-up's choice holds no club.
     auto& table = *g.career.leagueTable;
     table.byStrength = {};
     table.seasonOrder = {};
@@ -561,7 +561,7 @@ void StoreCareer(Game& g, const SavedGame& saved)
     table.tablePoints.clear();
     g.career.league->cupClubs.clear();
     g.career.league->cupStrengths.clear();
-    g.careerChoice().clubList().clear();
+    g.setup->choice.clubRow.reset();
     // The record starts as a new career's; the file fills it.
     *g.career.record = CareerRecordState{};
     *g.career.life = PrivateLifeState{};

@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "platform/counts.h"
 #include "platform/text.h"
+#include "state/league.h"
 #include "top/main_window.h"
 
 namespace quindaro {
@@ -40,6 +41,19 @@ constexpr int kFree = 7;
 
 std::span<const SliderSpec> SliderSpecs() { return kSliders; }
 
+int StartSkillMost(Skill s) { return s == Skill::Fitness ? 90 : 100; }
+
+bool AllotStartPoint(SetupChoice& choice, Skill s, int points)
+{
+    const auto at = static_cast<std::size_t>(s);
+    if (at >= choice.skills.size()) return false;
+    const long long value = static_cast<long long>(choice.skills[at]) + points;
+    if (value < 0 || value > StartSkillMost(s) || points > choice.pointsLeft) return false;
+    choice.skills[at] = static_cast<std::int16_t>(value);
+    choice.pointsLeft = static_cast<std::int16_t>(choice.pointsLeft - points);
+    return true;
+}
+
 const Nation* NationByNumber(int number)
 {
     for (const auto& n : kNations) {
@@ -56,8 +70,11 @@ CareerSetupScreen::CareerSetupScreen(Game& g)
 {
     Image1.onClick = [this](int i) { Image1_Click(i); };
     Image10.onClick = [this](int i) { Image10_Click(i); };
+    Text1.onChange = [this] { Text1_Change(); };
     Combo2.onChange = [this] { Combo2_Change(); };
-    Slider1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { RememberSliderValue(i); };
+    Combo2.onClick = [this] { Combo2_Click(); };
+    Combo1.onClick = [this] { Combo1_Click(); };
+    Slider1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { HoldSlider(i); };
     Slider1.onMouseUp = [this](int i, platform::MouseButton, int, int, int) { ApplySliderChange(i); };
     Slider1.onChange = [this](int i) { Slider1_Change(i); };
     Label1.onClick = [this] { Label1_Click(); };
@@ -157,8 +174,7 @@ void CareerSetupScreen::Form_Load()
 {
     PlaySoundAlways(g_, 2);
     show();
-    showTotals();
-    for (int i = 0; i < 6; ++i) accepted_[skillSlot(i)] = Slider1[i].value();
+    showChoice();
 }
 
 void CareerSetupScreen::Form_Activate()
@@ -169,12 +185,34 @@ void CareerSetupScreen::Form_Activate()
 
 void CareerSetupScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
+// The choice as it stands: the name, the age, the skills and the league's
+// clubs, the chosen one marked.
+void CareerSetupScreen::showChoice()
+{
+    const SetupChoice choice = g_.setup->choice;
+    applying_ = true;
+    Text1.setText(choice.name);
+    Combo2.setText(std::to_string(choice.age));
+    for (int i = 0; i < 6; ++i) Slider1[i].setValue(choice.skill(kSliderSkills[static_cast<std::size_t>(i)]));
+    applying_ = false;
+    showTotals();
+    showClubs();
+}
+
 void CareerSetupScreen::showTotals()
 {
-    int sum = 0;
-    for (int i = 0; i < 6; ++i) sum += Slider1[i].value();
-    Slider1[kTotal].setValue(sum);
-    Slider1[kFree].setValue(151 - sum);
+    const SetupChoice& choice = g_.setup->choice;
+    Slider1[kTotal].setValue(SetupChoice::kBudget - choice.pointsLeft);
+    // "Por repartir" runs one above the points left: the last is never spent.
+    Slider1[kFree].setValue(choice.pointsLeft + 1);
+}
+
+void CareerSetupScreen::showClubs()
+{
+    Combo1.clear();
+    for (const auto& club : g_.career.leagueTable->byStrength.names) Combo1.addItem(club);
+    const auto& row = g_.setup->choice.clubRow;
+    if (row && *row < Combo1.listCount()) Combo1.setListIndex(*row);
 }
 
 void CareerSetupScreen::Image1_Click(int index)
@@ -182,6 +220,7 @@ void CareerSetupScreen::Image1_Click(int index)
     ChooseLeague(g_, index);
     Image1.forEach([](int, platform::Image& flag) { flag.setBorderStyle(0); });
     Image1[index].setBorderStyle(1);
+    showClubs();
 }
 
 void CareerSetupScreen::Image10_Click(int index)
@@ -191,18 +230,38 @@ void CareerSetupScreen::Image10_Click(int index)
     Image10[index].setBorderStyle(1);
 }
 
+void CareerSetupScreen::Text1_Change() { g_.setup->choice.name = Text1.text(); }
+
 void CareerSetupScreen::Combo2_Change()
 {
     for (const char* age : kAges) {
-        if (Combo2.text() == age) return;
+        if (Combo2.text() == age) return reportAge();
     }
     Combo2.setText("17");
 }
 
-void CareerSetupScreen::RememberSliderValue(int index)
+void CareerSetupScreen::Combo2_Click() { reportAge(); }
+
+void CareerSetupScreen::reportAge()
+{
+    const std::string& age = Combo2.text();
+    g_.setup->choice.age = age.empty() ? std::int16_t{17} : static_cast<std::int16_t>(platform::val(age));
+}
+
+void CareerSetupScreen::Combo1_Click()
+{
+    auto& row = g_.setup->choice.clubRow;
+    if (Combo1.listIndex() >= 0 && !Combo1.text().empty()) {
+        row = static_cast<std::int16_t>(Combo1.listIndex());
+    } else {
+        row.reset();
+    }
+}
+
+// A skill slider is dragged: its value counts when the handle is let go.
+void CareerSetupScreen::HoldSlider(int index)
 {
     if (index < 0 || index >= 6) return;
-    sliderValueAtPress = Slider1[index].value();
     pressed_[skillSlot(index)] = true;
 }
 
@@ -210,32 +269,30 @@ void CareerSetupScreen::ApplySliderChange(int index)
 {
     if (index < 0 || index >= 6) return;
     pressed_[skillSlot(index)] = false;
-    applying_ = true;
-    const int atPress = sliderValueAtPress.value_or(0);
-    int delta = Slider1[index].value() - atPress;
-    const int rest = Slider1[kFree].value() - delta;
-    if (rest > 0) {
-        Slider1[kFree].setValue(rest);
-    } else {
-        delta = 0;
-        Slider1[index].setValue(atPress);
+    allot(index);
+}
+
+void CareerSetupScreen::allot(int index)
+{
+    SetupChoice& choice = g_.setup->choice;
+    const Skill skill = kSliderSkills[skillSlot(index)];
+    if (!AllotStartPoint(choice, skill, Slider1[index].value() - choice.skill(skill))) {
+        applying_ = true;
+        Slider1[index].setValue(choice.skill(skill));
+        applying_ = false;
     }
-    Slider1[kTotal].setValue(Slider1[kTotal].value() + delta);
-    accepted_[skillSlot(index)] = Slider1[index].value();
-    applying_ = false;
+    showTotals();
 }
 
 // Any slider's value is shown beside it. A skill changed without the mouse
-// (keys, a click on the groove): the same budget test, measured from the
-// last accepted value.
+// (keys, a click on the groove) goes to the budget at once.
 void CareerSetupScreen::Slider1_Change(int index)
 {
     if (index < 0 || index >= 8) return;
     // "Por repartir" runs one above the points left: the last is never spent.
     Label6[index].setCaption(std::to_string(Slider1[index].value() - (index == kFree ? 1 : 0)));
     if (index >= 6 || applying_ || pressed_[skillSlot(index)]) return;
-    sliderValueAtPress = accepted_[skillSlot(index)];
-    ApplySliderChange(index);
+    allot(index);
 }
 
 std::size_t CareerSetupScreen::skillSlot(int index) const
@@ -246,7 +303,7 @@ std::size_t CareerSetupScreen::skillSlot(int index) const
     return static_cast<std::size_t>(index);
 }
 
-void CareerSetupScreen::Label1_Click() { StartCareer(g_); }
+void CareerSetupScreen::Label1_Click() { StartCareer(g_, g_.setup->choice); }
 
 void CareerSetupScreen::Label10_Click() { g_.mainWindow->Label10_Click(); }
 

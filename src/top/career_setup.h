@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +12,8 @@
 #include "career/career_choice.h"
 #include "game/stored_words.h"
 #include "platform/form.h"
+#include "state/player.h"
+#include "state/setup_choice.h"
 
 namespace quindaro {
 
@@ -62,20 +63,17 @@ public:
     platform::ControlArray<platform::Label> Label6;   // its value, beside its caption
     platform::ImageList ImageList1;                   // flags, by nation number
 
-    std::string setupPlayerName;
-    std::int16_t setupAge = 0;
-    std::string setupTeamName;
-    std::optional<int> sliderValueAtPress;
-
     void Image1_Click(int index);   // league
     void Image10_Click(int index);  // nation
+    void Text1_Change();            // name
     void Combo2_Change();           // age rule
-    void RememberSliderValue(int index);
-    void ApplySliderChange(int index);
+    void Combo2_Click();            // age from the list
+    void Combo1_Click();            // club
+    void HoldSlider(int index);         // a skill slider's handle taken
+    void ApplySliderChange(int index);  // and let go: the move to the budget
     void Label1_Click();            // start the career
     void Label10_Click();           // load a saved game
 
-    platform::ComboBox& clubList() override { return Combo1; }
     std::string flag(int number) override;
 
 protected:
@@ -86,19 +84,35 @@ protected:
 
 private:
     void Slider1_Change(int index);
+    // Skill slider `index`'s value to the budget: kept, or back to the
+    // choice's.
+    void allot(int index);
+    void reportAge();
+    void showChoice();
     void showTotals();
-    // Where skill slider `index` is kept in pressed_ and accepted_; the
-    // total and the points left have no place there (a GameError).
+    void showClubs();
+    // Where skill slider `index` is kept in pressed_; the total and the
+    // points left have no place there (a GameError).
     std::size_t skillSlot(int index) const;
     Game& g_;
     std::array<bool, 6> pressed_{};   // a skill slider's handle is held
-    std::array<int, 6> accepted_{};   // each skill's value after the last budget test
-    bool applying_ = false;
+    bool applying_ = false;           // the screen itself sets the sliders
 };
+
+// The skill each of the six skill sliders stands for.
+inline constexpr std::array<Skill, 6> kSliderSkills = {Skill::Speed,      Skill::ShotPower, Skill::Instinct,
+                                                       Skill::Cleverness, Skill::SetPieces, Skill::Fitness};
+// The most a start skill takes: 100, fitness 90.
+int StartSkillMost(Skill s);
+// Moves start skill `s` by `points` (up when positive, down when negative)
+// if it stays within 0..its most and the points left cover it; otherwise
+// nothing changes. Whether it moved.
+bool AllotStartPoint(SetupChoice& choice, Skill s, int points);
 
 // The set-up as it comes up (the program's start, «Nueva partida»): the
 // world's leagues read from their files, a European nation and the default
-// league chosen, its clubs in the club list.
+// league chosen, its clubs in the league table (the set-up screen lists
+// them from there).
 void LoadSetUpLeagues(Game& g);
 // The set-up's choices: the default league (Germany's, its nation too)
 // as the screen opens, a league or a nation by its flag 0.. on the screen.
@@ -107,8 +121,9 @@ void ChooseLeague(Game& g, int flag);
 void ChooseNation(Game& g, int flag);
 // «Nueva partida»: a fresh career, its news page waiting for the set-up.
 void BeginNewGame(Game& g);
-// "Comenzar carrera": the choices become a new career.
-void StartCareer(Game& g);
+// "Comenzar carrera": the choice becomes a new career (a name missing, or
+// points left and the player wants to share them out: nothing yet).
+void StartCareer(Game& g, const SetupChoice& choice);
 
 // The club's European competition in the first season, by league country
 // and the club's index in the league file.

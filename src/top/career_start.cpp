@@ -21,6 +21,7 @@
 #include "state/record.h"
 #include "state/score.h"
 #include "state/season_runs.h"
+#include "state/setup_choice.h"
 #include "state/world.h"
 #include "top/career_setup.h"
 #include "training/training.h"
@@ -57,6 +58,7 @@ void LoadSetUpLeagues(Game& g)
 
 void ChooseDefaultLeague(Game& g)
 {
+    g.setup->choice.clubRow.reset();
     LoadDefaultLeague(g);
     g.career.league->nation = 1;
     g.career.league->country = "Alemania";
@@ -65,6 +67,7 @@ void ChooseDefaultLeague(Game& g)
 void ChooseLeague(Game& g, int flag)
 {
     g.career.league->country = std::string(kLeagueCountries[static_cast<std::size_t>(flag)].text);
+    g.setup->choice.clubRow.reset();
     LoadLeague(g, g.career.league->country);
 }
 
@@ -78,19 +81,18 @@ void ChooseNation(Game& g, int flag)
 void BeginNewGame(Game& g)
 {
     g.startFreshCareer();
+    g.setup->choice = SetupChoice{};
     g.settings.waitAfterChance = 1;  // the sound switch stays as it is
     *g.career.news = NewsBeforeTheSetUp();
 }
 
-void StartCareer(Game& g)
+void StartCareer(Game& g, const SetupChoice& choice)
 {
-    auto& s = *g.careerSetup;
-    if (s.Text1.text().empty()) {
+    if (choice.name.empty()) {
         ShowMessage(g, "Escoge un nombre para tu jugador.", "Falta el nombre", 9);
         return;
     }
-    // "Por repartir" runs one above the points left.
-    if (const int left = s.Slider1[7].value() - 1; left > 0) {
+    if (const int left = choice.pointsLeft; left > 0) {
         const std::string question =
             platform::sayCount(std::to_string(left), platform::nouns::kPoint, {"", "Aún te queda #", "Aún te quedan #"}) +
             " por repartir. ¿Quieres comenzar la carrera de todos modos?";
@@ -100,10 +102,8 @@ void StartCareer(Game& g)
     const int last = g.career.world->lastClubRow;
 
     g.career.week->matchday = 0;
-    s.setupAge = s.Combo2.text().empty() ? 17 : static_cast<std::int16_t>(platform::val(s.Combo2.text()));
-    SetPlayerAge(g, s.setupAge);
-    s.setupPlayerName = s.Text1.text();
-    player.name = s.setupPlayerName;
+    SetPlayerAge(g, choice.age);
+    player.name = choice.name;
 
     if (const Nation* n = NationByNumber(g.career.league->nation)) {
         player.nation = n->text;
@@ -113,31 +113,27 @@ void StartCareer(Game& g)
     g.career.nationalTeam->competition =
         g.career.world->americanNation == 1 ? NationalCompetition::CopaAmericaQualifying : NationalCompetition::EuroQualifying;
 
-    if (!s.Combo1.text().empty()) {
-        s.setupTeamName = s.Combo1.text();
-        g.career.league->clubRow = static_cast<std::int16_t>(s.Combo1.listIndex());
-    } else {
-        s.setupTeamName = RowAt(g.career.leagueTable->byStrength.names, 9, "clubes por fuerza");
-        g.career.league->clubRow = 9;
-    }
-    g.career.nextMatch->ownSide = s.setupTeamName;
+    // No club picked: the tenth of the league's list.
+    g.career.league->clubRow = choice.clubRow.value_or(9);
+    const std::string club = RowAt(g.career.leagueTable->byStrength.names, g.career.league->clubRow, "clubes por fuerza");
+    g.career.nextMatch->ownSide = club;
     g.career.nextMatch->ownStrength = RecordStrength::Of(
         RowAt(g.career.leagueTable->seasonOrder.strengths, last - g.career.league->clubRow, "fuerzas de la temporada"));
 
-    g.career.record->scorerNames.push_back(s.setupPlayerName);
-    g.career.record->rankedNames.push_back(s.setupPlayerName);
-    player.club = s.setupTeamName;
-    g.career.score->clubs = "* " + s.setupTeamName + " * ";
+    g.career.record->scorerNames.push_back(choice.name);
+    g.career.record->rankedNames.push_back(choice.name);
+    player.club = club;
+    g.career.score->clubs = "* " + club + " * ";
     WriteSigningNews(g);
 
-    s.startShotPower = static_cast<std::int16_t>(s.Slider1[1].value());
-    s.startSpeed = static_cast<std::int16_t>(s.Slider1[0].value());
-    s.startInstinct = static_cast<std::int16_t>(s.Slider1[2].value());
-    s.startCleverness = static_cast<std::int16_t>(s.Slider1[3].value());
-    s.startSetPieces = static_cast<std::int16_t>(s.Slider1[4].value());
-    s.startFitness = static_cast<std::int16_t>(s.Slider1[5].value());
-    s.startTotal = static_cast<std::int16_t>(s.startShotPower + s.startSpeed + s.startInstinct + s.startCleverness + s.startSetPieces + s.startFitness);
-    player.strength = s.startTotal;
+    auto& start = g.setup->startSkills;
+    int total = 0;
+    for (int k = 0; k < SetupChoice::kStartSkills; ++k) {
+        start[static_cast<std::size_t>(k)] = choice.skills[static_cast<std::size_t>(k)];
+        total += choice.skills[static_cast<std::size_t>(k)];
+    }
+    start[static_cast<std::size_t>(Skill::Total)] = static_cast<std::int16_t>(total);
+    player.strength = total;
 
     g.mainFrame().ShowHeader();
     auto& season = *g.seasonScreen;

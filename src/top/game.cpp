@@ -27,6 +27,7 @@
 #include "season/title_screen.h"
 #include "game/fresh_career.h"
 #include "state/league.h"
+#include "state/setup_choice.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "top/start_screen.h"
@@ -51,6 +52,8 @@ Game::Game(const platform::Services& services)
     // The window's close button asks the quit question, as Esc does.
     stage_.onCloseRequest = [this] { AskToQuit(*this); };
 }
+
+Game::~Game() = default;
 
 void Game::begin() { startScreen->show(); }
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <array>
 
-#include "career/career_choice.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "state/player.h"
 #include "state/record.h"
+#include "state/setup_choice.h"
 #include "state/training.h"
 #include "training/skills.h"
 #include "training/training.h"
@@ -46,9 +46,8 @@ void StartTraining(Game& g)
     if (t.started) return;
     t.started = true;
     // The start skills of the set-up become the skills.
-    const CareerChoice& s = g.careerChoice();
-    const std::int16_t start[kSkillCount] = {s.startShotPower, s.startSpeed, s.startInstinct, s.startCleverness, s.startSetPieces, s.startFitness, s.startTotal};
-    for (int k = 0; k < kSkillCount; ++k) SetSkill(g, SkillAt(k), start[k]);
+    const auto& start = g.setup->startSkills;
+    for (int k = 0; k < kSkillCount; ++k) SetSkill(g, SkillAt(k), start[static_cast<std::size_t>(k)]);
     // The week starts afresh; the counted allotment and the last gain stay.
     t.trained = {};
     t.trainedShown = false;
@@ -59,7 +58,7 @@ void StartTraining(Game& g)
     t.dive = TrainingState::Dive::Unanswered;
     t.coachComment = std::string(kAwaitingTraining);
     t.coachShown = false;
-    t.startFitness = s.startFitness;
+    t.startFitness = start[static_cast<std::size_t>(Skill::Fitness)];
     t.conditionPoints = ConditionPoints(t.startFitness);
     t.firstWeekBonus = 2;
     t.bonusPoints = t.firstWeekBonus;

@@ -28,7 +28,6 @@ void expectConsistentStore(quindaro::Game& g, int n, const std::string& where)
     }
     EXPECT_EQ(table.tableClubs.size(), count) << where;
     EXPECT_EQ(table.tablePoints.size(), count) << where;
-    EXPECT_EQ(g.careerSetup->Combo1.items().size(), count) << where;
     EXPECT_EQ(static_cast<int>(g.career.league->cupClubs.size()), 45) << where;
     EXPECT_EQ(static_cast<int>(g.career.league->cupStrengths.size()), 45) << where;
     for (int k = 0; k <= n; ++k) {
@@ -38,7 +37,6 @@ void expectConsistentStore(quindaro::Game& g, int n, const std::string& where)
         EXPECT_EQ(table.tableClubs.at(k), table.byStrength.names.at(k)) << where;
         EXPECT_EQ(g.career.league->cupClubs.at(k), table.byStrength.names.at(k)) << where;
         EXPECT_EQ(g.career.league->cupStrengths.at(k), table.byStrength.strengths.at(k)) << where;
-        EXPECT_EQ(g.careerSetup->Combo1.list(k), table.byStrength.names.at(k)) << where;
         EXPECT_EQ(table.tablePoints.at(k), 0) << where;
         EXPECT_EQ(table.points.at(k), 0) << where;
     }
@@ -99,9 +97,8 @@ TEST(LeagueData, PlayerLeagueFileOrderAndSeasonOrder)
     const auto file = quindaro::ReadLeagueFile(g, "fussball.verein");
     EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(0), file.names[17]);
     EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(17), file.names[0]);
-    EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(14), g.careerSetup->Combo1.list(3));  // nr = 3
+    EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(14), file.names[3]);  // nr = 3
     EXPECT_EQ(g.career.league->cupClubs.at(44), file.names[44]);
-    EXPECT_EQ(g.careerSetup->Combo1.listIndex(), -1);
     // the pools and the next-match record are not the loader's
     EXPECT_EQ(g.career.pools->europeanClubs.names, pools);
     EXPECT_EQ(s.Label1[4].caption(), "-");

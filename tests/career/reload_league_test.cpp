@@ -61,7 +61,6 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
         }
         EXPECT_EQ(static_cast<int>(table.tableClubs.size()), c.n + 1) << c.to;
         EXPECT_EQ(static_cast<int>(table.tablePoints.size()), c.n + 1) << c.to;
-        EXPECT_EQ(g.careerSetup->Combo1.listCount(), c.n + 1) << c.to;
         EXPECT_EQ(table.byStrength.names.at(3), "Ascendido FC") << c.to;
         EXPECT_EQ(table.byStrength.strengths.at(3), 7) << c.to;
         EXPECT_EQ(table.seasonOrder.names.at(c.n - 3), "Ascendido FC") << c.to;

@@ -31,6 +31,7 @@
 #include "state/record.h"
 #include "state/season.h"
 #include "state/season_runs.h"
+#include "state/setup_choice.h"
 #include "state/tournaments.h"
 #include "state/training.h"
 #include "state/week_cycle.h"
@@ -356,7 +357,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     EXPECT_EQ(g.career.seasonBreak->ownStrength, own);
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->ownStrength), own);
     EXPECT_EQ(g.mainWindow->screenFrame().Picture3.picture(), g.careerSetup->flag(g.career.league->nation));
-    EXPECT_EQ(g.careerSetup->Combo1.listCount(), 0);
+    EXPECT_FALSE(g.setup->choice.clubRow.has_value());  // the set-up's club pick is gone
     // numbers held as they were
     EXPECT_EQ(g.career.cycle->nationalStanding.value(), 412);
     EXPECT_EQ(g.career.life->coachCharge, -700);

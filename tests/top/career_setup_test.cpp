@@ -4,6 +4,9 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <functional>
 #include <string>
 #include <utility>
@@ -24,7 +27,11 @@
 #include "state/profile.h"
 #include "state/record.h"
 #include "state/score.h"
+#include "state/training.h"
 #include "state/season_runs.h"
+#include "state/next_match.h"
+#include "state/player.h"
+#include "state/setup_choice.h"
 #include "state/world.h"
 #include "support/game_rig.h"
 #include "support/national_words.h"
@@ -32,6 +39,7 @@
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "top/start_screen.h"
+#include "training/skills.h"
 
 using testing_support::GameRig;
 
@@ -267,8 +275,9 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_EQ(g.stage().activeForm(), &g.seasonScreen.object());
     EXPECT_TRUE(s.isVisible());  // stays beneath until the first navigation
     EXPECT_EQ(g.career.league->clubRow, 9);
-    EXPECT_EQ(s.setupTeamName, g.career.leagueTable->byStrength.names.at(9));
-    EXPECT_EQ(g.career.profile->club, s.setupTeamName);
+    const std::string club = g.career.leagueTable->byStrength.names.at(9);
+    EXPECT_EQ(g.career.profile->club, club);
+    EXPECT_EQ(g.career.nextMatch->ownSide, club);
     EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::NotQualified);
     EXPECT_FALSE(g.career.runs->championsPointsShown);
     EXPECT_EQ(g.career.profile->age, 19);
@@ -277,13 +286,13 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_EQ(g.career.profile->strength, 30);
     EXPECT_EQ(std::to_string(g.career.nationalTeam->strength), "68");
     EXPECT_EQ(testing_support::Said(g.career.nationalTeam->competition), "Clasificación para la Eurocopa");
-    EXPECT_EQ(s.startTotal, 30);
+    EXPECT_EQ(g.setup->startSkills[static_cast<std::size_t>(quindaro::Skill::Total)], 30);
     ASSERT_EQ(season.List5.listCount(), 18);
     EXPECT_EQ(season.List5.list(0), "1");
     EXPECT_EQ(season.List5.list(17), "18");
     EXPECT_EQ(static_cast<int>(g.career.record->scorerNames.size()), 13);
     EXPECT_EQ(g.career.record->rankedNames.at(12), "Rubén Alcázar");
-    EXPECT_EQ(g.career.score->clubs, "* " + s.setupTeamName + " * ");
+    EXPECT_EQ(g.career.score->clubs, "* " + club + " * ");
     EXPECT_EQ(season.screenFrame().Label41.caption(), "Rubén Alcázar");
 }
 
@@ -411,13 +420,16 @@ TEST_F(Setup, SkillsBecomeStartValues)
     const int values[6] = {45, 35, 30, 20, 12, 8};
     for (int i = 0; i < 6; ++i) drag(i, values[i]);
     rig.pressStart();
-    EXPECT_EQ(s.startSpeed, 45);
-    EXPECT_EQ(s.startShotPower, 35);
-    EXPECT_EQ(s.startInstinct, 30);
-    EXPECT_EQ(s.startCleverness, 20);
-    EXPECT_EQ(s.startSetPieces, 12);
-    EXPECT_EQ(s.startFitness, 8);
-    EXPECT_EQ(s.startTotal, 150);
+    using quindaro::Skill;
+    const auto& start = g.setup->startSkills;
+    auto at = [&](Skill k) { return start[static_cast<std::size_t>(k)]; };
+    EXPECT_EQ(at(Skill::Speed), 45);
+    EXPECT_EQ(at(Skill::ShotPower), 35);
+    EXPECT_EQ(at(Skill::Instinct), 30);
+    EXPECT_EQ(at(Skill::Cleverness), 20);
+    EXPECT_EQ(at(Skill::SetPieces), 12);
+    EXPECT_EQ(at(Skill::Fitness), 8);
+    EXPECT_EQ(at(Skill::Total), 150);
     EXPECT_EQ(g.career.profile->strength, 150);
 }
 
@@ -608,4 +620,257 @@ TEST(LoadSetUpLeagues, TheScreenAloneWritesNothing)
     EXPECT_TRUE(g.careerSetup.object().isLoaded());
     EXPECT_TRUE(g.career == before);
     EXPECT_EQ(g.career.world->lastClubRow, 19);
+}
+
+namespace {
+
+std::string Described(const quindaro::SetupChoice& c)
+{
+    std::string out = "«" + c.name + "» " + std::to_string(c.age) + " años, club " +
+                      (c.clubRow ? std::to_string(*c.clubRow) : std::string("-")) + ", habilidades";
+    for (const auto skill : c.skills) out += " " + std::to_string(skill);
+    return out + ", quedan " + std::to_string(c.pointsLeft);
+}
+
+}  // namespace
+
+// The start points' budget: a skill moves within 0..its most while the
+// points left cover the move; otherwise the choice stays as it was.
+TEST(AllotStartPoint, TheBudgetAndEachSkillsRange)
+{
+    using quindaro::Skill;
+    using Skills = std::array<std::int16_t, 6>;  // by Skill
+    constexpr Skills kFresh = {5, 5, 5, 5, 5, 5};
+    constexpr Skills kTwoLeft = {28, 100, 5, 5, 5, 5};
+    constexpr Skills kAllSpent = {30, 100, 5, 5, 5, 5};
+    const struct {
+        const char* what;
+        Skills skills;
+        int left;
+        Skill skill;
+        int points;
+        bool moves;
+        int skillAfter, leftAfter;  // when it moves
+    } cases[] = {
+        {"one up", kFresh, 120, Skill::Speed, 1, true, 6, 119},
+        {"one down", kFresh, 120, Skill::Speed, -1, true, 4, 121},
+        {"nothing", kFresh, 120, Skill::Speed, 0, true, 5, 120},
+        {"down to the floor", kFresh, 120, Skill::Instinct, -5, true, 0, 125},
+        {"below the floor", kFresh, 120, Skill::Instinct, -6, false, 0, 0},
+        {"up to the ceiling", kFresh, 120, Skill::SetPieces, 95, true, 100, 25},
+        {"past the ceiling", kFresh, 120, Skill::SetPieces, 96, false, 0, 0},
+        {"at the ceiling, one up", kTwoLeft, 2, Skill::Speed, 1, false, 0, 0},
+        {"fitness to its own ceiling", kFresh, 120, Skill::Fitness, 85, true, 90, 35},
+        {"fitness past 90", kFresh, 120, Skill::Fitness, 86, false, 0, 0},
+        {"the last points spent", kTwoLeft, 2, Skill::ShotPower, 2, true, 30, 0},
+        {"one more than left", kTwoLeft, 2, Skill::ShotPower, 3, false, 0, 0},
+        {"none left, one up", kAllSpent, 0, Skill::Cleverness, 1, false, 0, 0},
+        {"none left, one down", kAllSpent, 0, Skill::Cleverness, -1, true, 4, 1},
+        {"the total is no start skill", kFresh, 120, Skill::Total, 1, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        quindaro::SetupChoice choice;
+        choice.skills = c.skills;
+        choice.pointsLeft = static_cast<std::int16_t>(c.left);
+        const quindaro::SetupChoice before = choice;
+        EXPECT_EQ(quindaro::AllotStartPoint(choice, c.skill, c.points), c.moves);
+        if (!c.moves) {
+            EXPECT_EQ(Described(choice), Described(before));
+            continue;
+        }
+        EXPECT_EQ(choice.skill(c.skill), c.skillAfter);
+        EXPECT_EQ(choice.pointsLeft, c.leftAfter);
+        for (int k = 0; k < quindaro::SetupChoice::kStartSkills; ++k) {
+            if (quindaro::SkillAt(k) == c.skill) continue;
+            EXPECT_EQ(choice.skills[std::size_t(k)], before.skills[std::size_t(k)]) << k;
+        }
+    }
+}
+
+// The set-up's sliders end where the budget's rule does: a skill slider
+// that reached further would spring back from its own end.
+TEST_F(Setup, TheSlidersEndWhereTheRuleDoes)
+{
+    for (int i = 0; i < 6; ++i) {
+        const quindaro::Skill skill = quindaro::kSliderSkills[std::size_t(i)];
+        SCOPED_TRACE(s.Label3[i].caption());
+        EXPECT_EQ(s.Slider1[i].min(), 0);
+        EXPECT_EQ(s.Slider1[i].max(), quindaro::StartSkillMost(skill));
+        EXPECT_EQ(s.Label5[i].caption(), std::to_string(quindaro::StartSkillMost(skill)));
+        EXPECT_EQ(s.Slider1[i].value(), quindaro::SetupChoice{}.skill(skill));
+    }
+    EXPECT_EQ(s.Slider1[7].max(), quindaro::SetupChoice::kBudget + 1);
+    EXPECT_EQ(s.Label5[7].caption(), std::to_string(quindaro::SetupChoice::kBudget));
+}
+
+// «Comenzar carrera» reads the choice alone: the set-up's screen never
+// loaded, the career starts as the choice says.
+TEST(CareerStart, FromTheChoiceAlone)
+{
+    using quindaro::Skill;
+    const struct {
+        const char* what;
+        const char* name;
+        std::optional<std::int16_t> clubRow;
+        std::int16_t age;
+        std::array<std::int16_t, 6> skills;  // by Skill
+        int row;                              // the club the career takes; -1: none starts
+        const char* message;                  // shown first, "" for none
+    } cases[] = {
+        {"a club picked, every point shared", "Ana", 4, 21, {40, 30, 30, 20, 20, 10}, 4, ""},
+        {"the strongest club", "Eva", 0, 17, {25, 25, 25, 25, 25, 25}, 0, ""},
+        {"no club: the tenth strongest", "Leo", std::nullopt, 22, {5, 5, 5, 5, 5, 5}, 9, "Aún te quedan 120 puntos"},
+        {"no name", "", 3, 19, {40, 30, 30, 20, 20, 10}, -1, "Escoge un nombre para tu jugador."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRig rig;
+        quindaro::Game g(rig.platform.services());
+        quindaro::LoadSetUpLeagues(g);
+        ASSERT_FALSE(g.careerSetup.object().isLoaded());
+        quindaro::SetupChoice choice;
+        choice.name = c.name;
+        choice.age = c.age;
+        choice.clubRow = c.clubRow;
+        choice.skills = c.skills;
+        int sum = 0;
+        for (const auto skill : c.skills) sum += skill;
+        choice.pointsLeft = static_cast<std::int16_t>(quindaro::SetupChoice::kBudget - sum);
+        const auto clubs = g.career.leagueTable->byStrength.names;
+
+        rig.platform.random.push({0, 0, 0, 0, 0, 0});
+        quindaro::StartCareer(g, choice);
+
+        if (*c.message) {
+            ASSERT_EQ(rig.messages.size(), 1u);
+            EXPECT_EQ(rig.messages[0].text.rfind(c.message, 0), 0u) << rig.messages[0].text;
+        } else {
+            EXPECT_TRUE(rig.messages.empty());
+        }
+        if (c.row < 0) {
+            EXPECT_EQ(g.career.profile->name, "");
+            EXPECT_FALSE(g.career.training->started);
+            EXPECT_EQ(g.setup->startSkills, (std::array<std::int16_t, quindaro::kSkillCount>{}));
+            continue;
+        }
+        EXPECT_EQ(g.career.profile->name, c.name);
+        EXPECT_EQ(g.career.profile->age, c.age);
+        EXPECT_EQ(g.career.league->clubRow, c.row);
+        EXPECT_EQ(g.career.profile->club, clubs.at(std::size_t(c.row)));
+        EXPECT_EQ(g.career.nextMatch->ownSide, clubs.at(std::size_t(c.row)));
+        EXPECT_EQ(g.career.record->scorerNames.back(), c.name);
+        EXPECT_EQ(g.career.profile->strength, sum);
+        for (int k = 0; k < quindaro::SetupChoice::kStartSkills; ++k) {
+            EXPECT_EQ(g.setup->startSkills[std::size_t(k)], c.skills[std::size_t(k)]) << k;
+            // the first training week starts from them; its zero draws change none
+            EXPECT_EQ(g.career.player->skills[std::size_t(k)], c.skills[std::size_t(k)]) << k;
+        }
+        EXPECT_EQ(g.setup->startSkills[std::size_t(Skill::Total)], sum);
+        EXPECT_EQ(g.career.training->startFitness, c.skills[std::size_t(Skill::Fitness)]);
+    }
+}
+
+// Every edit on the set-up screen reaches the choice, from the untouched
+// screen (name empty, 19 years, no club, each skill 5, 120 points left).
+TEST(SetupChoice, TheScreensEditsReachTheChoice)
+{
+    using quindaro::CareerSetupScreen;
+    using quindaro::SetupChoice;
+    using quindaro::Skill;
+    auto drag = [](CareerSetupScreen& s, int index, int to) {
+        auto& slider = s.Slider1[index];
+        slider.mouseDown(platform::MouseButton::Left, 0, 0, 0);
+        slider.setValue(to);
+        slider.mouseUp(platform::MouseButton::Left, 0, 0, 0);
+    };
+    auto with = [](std::function<void(SetupChoice&)> change) {
+        SetupChoice c;
+        change(c);
+        return c;
+    };
+    const struct {
+        const char* what;
+        std::function<void(CareerSetupScreen&)> edit;
+        SetupChoice expected;
+    } cases[] = {
+        {"a name typed", [](auto& s) { s.Text1.setText("Ana"); }, with([](auto& c) { c.name = "Ana"; })},
+        {"a name cut to what saves hold", [](auto& s) { s.Text1.setText("Li 李 Wei"); },
+         with([](auto& c) { c.name = "Li  Wei"; })},
+        {"an age from the list", [](auto& s) { s.Combo2.setListIndex(3); }, with([](auto& c) { c.age = 20; })},
+        {"an age typed", [](auto& s) { s.Combo2.setText("21"); }, with([](auto& c) { c.age = 21; })},
+        {"an age out of range", [](auto& s) { s.Combo2.setText("30"); }, with([](auto& c) { c.age = 17; })},
+        {"a club picked", [](auto& s) { s.Combo1.setListIndex(4); }, with([](auto& c) { c.clubRow = 4; })},
+        {"a club, then another league",
+         [](auto& s) {
+             s.Combo1.setListIndex(4);
+             s.Image1[6].click();
+         },
+         SetupChoice{}},
+        {"a skill dragged", [&](auto& s) { drag(s, 0, 45); },
+         with([](auto& c) {
+             c.skills[std::size_t(Skill::Speed)] = 45;
+             c.pointsLeft = 80;
+         })},
+        {"a skill dragged past the budget",
+         [&](auto& s) {
+             drag(s, 1, 100);
+             drag(s, 2, 31);
+         },
+         with([](auto& c) {
+             c.skills[std::size_t(Skill::ShotPower)] = 100;
+             c.pointsLeft = 25;
+         })},
+        {"a key press", [](auto& s) { s.Slider1[5].setValue(90); },
+         with([](auto& c) {
+             c.skills[std::size_t(Skill::Fitness)] = 90;
+             c.pointsLeft = 35;
+         })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRig rig;
+        auto& s = *rig.g().careerSetup;
+        c.edit(s);
+        EXPECT_EQ(Described(rig.g().setup->choice), Described(c.expected));
+    }
+}
+
+// The screen shows the choice as it loads, the club list from the league's
+// table; «Nueva partida» chooses afresh.
+TEST(SetupChoice, TheScreenShowsTheChoice)
+{
+    GameRig rig;
+    quindaro::Game g(rig.platform.services());
+    quindaro::LoadSetUpLeagues(g);
+    auto& choice = g.setup->choice;
+    choice.name = "Ana";
+    choice.age = 22;
+    choice.clubRow = 2;
+    choice.skills = {40, 30, 0, 20, 20, 10};
+    choice.pointsLeft = 30;
+    auto& s = *g.careerSetup;
+    EXPECT_EQ(s.Text1.text(), "Ana");
+    EXPECT_EQ(s.Combo2.text(), "22");
+    EXPECT_EQ(s.Combo1.items(), g.career.leagueTable->byStrength.names);
+    EXPECT_EQ(s.Combo1.listIndex(), 2);
+    std::vector<int> values;
+    std::vector<std::string> shown;
+    for (int i = 0; i < 8; ++i) {
+        values.push_back(s.Slider1[i].value());
+        shown.push_back(s.Label6[i].caption());
+    }
+    EXPECT_EQ(values, (std::vector<int>{30, 40, 0, 20, 20, 10, 120, 31}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"30", "40", "0", "20", "20", "10", "120", "30"}));
+    EXPECT_EQ(choice.name, "Ana");  // showing it changed nothing
+    EXPECT_EQ(choice.pointsLeft, 30);
+
+    // a league chosen: its clubs, none picked
+    s.Image1[6].click();
+    EXPECT_EQ(s.Combo1.items(), g.career.leagueTable->byStrength.names);
+    EXPECT_EQ(s.Combo1.listCount(), 10);
+    EXPECT_EQ(s.Combo1.listIndex(), -1);
+
+    quindaro::BeginNewGame(g);
+    EXPECT_EQ(Described(g.setup->choice), Described(quindaro::SetupChoice{}));
 }

@@ -12,6 +12,7 @@
 #include "frame/framed_screen.h"
 #include "state/player.h"
 #include "state/record.h"
+#include "state/setup_choice.h"
 #include "state/training.h"
 #include "state/week_cycle.h"
 #include "support/game_rig.h"
@@ -34,14 +35,8 @@ struct Training {
 
     explicit Training(int startFitness = 50, double firstFitnessDraw = 0)
     {
-        auto& setup = *g.careerSetup;
-        setup.startShotPower = 50;
-        setup.startSpeed = 40;
-        setup.startInstinct = 30;
-        setup.startCleverness = 20;
-        setup.startSetPieces = 10;
-        setup.startFitness = static_cast<std::int16_t>(startFitness);
-        setup.startTotal = static_cast<std::int16_t>(150 + startFitness);
+        g.setup->startSkills = {50, 40, 30, 20, 10, static_cast<std::int16_t>(startFitness),
+                                static_cast<std::int16_t>(150 + startFitness)};
         g.career.record->coach = 3;
         rig.platform.random.push({0, 0, 0, 0, 0, firstFitnessDraw});
         quindaro::StartTraining(g);
