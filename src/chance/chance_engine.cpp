@@ -143,7 +143,10 @@ void ChanceEngine::Substitute()
                            : g_.career.week->playerGoals >= 1 ? "La afición te aplaude con cariño."
                                                               : "La afición te pita.";
     if (fans >= 10) {
-        const std::string name = g_.career.profile->name;
+        // The crowd sings his surname.
+        const std::string& full = g_.career.profile->name;
+        const auto space = full.find_last_of(' ');
+        const std::string name = space == std::string::npos ? full : full.substr(space + 1);
         reaction = "La afición corea tu nombre: «¡" + name + "! ¡" + name + "! ¡" + name + "! ¡" + name +
                    "!». Te despide como a un dios del fútbol.";
     }

@@ -68,7 +68,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
     case 8:
         return {"Como futbolista profesional, ganas mucho dinero. ¿Crees que los sueldos son justos?",
                 "Claro que gano dinero más fácilmente que otros, pero, por otro lado, cada uno se lleva lo que puede.",
-                "Los sueldos son extremadamente altos. Yo cedería una parte de mi sueldo inmediatamente, para así "
+                "Los sueldos son extremadamente altos. Yo cedería ahora mismo una parte de mi sueldo para "
                 "bajar el precio de las entradas. Pero solo si la directiva quiere."};
     case 9:
         return {"Hoy en día muchos partidos se retransmiten por televisión. ¿Crees que esto es bueno para la liga?",
@@ -101,7 +101,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
     default:
         return {"Ahora tienes " + platform::counted(age, platform::nouns::kYear) +
                     ". ¿Qué harás cuando tengas 42 años?",
-                "Jugaré al fútbol como profesional. ¿Qué otra cosa podría hacer?", "Me veo como entrenador."};
+                "Seguiré jugando al fútbol. ¿Qué otra cosa podría hacer?", "Me veo como entrenador."};
     }
 }
 

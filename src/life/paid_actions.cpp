@@ -61,14 +61,14 @@ const CelebrityAdviser CelebrityAdviserTable[5] = {
      "El sabio consejo de Teodoro Almansilla da resultado. (Bonificación de entrenamiento +1)",
      "Ya sabías qué es el fuera de juego."},
     {"Elías Montecarmelo", 8000, 0.6, 2,
-     "Sus historias de chilenas fantásticas te motivan. (Bonificación de entrenamiento +2)",
+     "Las historias de chilenas fantásticas de Elías Montecarmelo te motivan. (Bonificación de entrenamiento +2)",
      "Ya sabías también que el balón es redondo y que los partidos duran 90 minutos."},
     {"Bruno «Capitán Roca» Ferrocal", 15000, 0.4, 2,
      "La gran experiencia del Capitán Roca te ayuda mucho, ahora que ya dominas lo básico. "
      "(Bonificación de entrenamiento +2)",
      "Vaya. ¡Ya sabías que el líbero, de ser posible, no debe meter goles en su propia portería!"},
     {"Anselmo Tarrazuela", 20000, 0.4, 3,
-     "Recibes importantes consejos sobre tácticas y visión del juego. (Bonificación de entrenamiento +3)",
+     "Recibes valiosos consejos sobre táctica y visión de juego. (Bonificación de entrenamiento +3)",
      "Anselmo Tarrazuela te cuenta la historia de su propia carrera, de principio a fin. Es entretenida, pero a ti "
      "no te ayuda mucho."},
 };

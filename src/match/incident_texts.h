@@ -49,7 +49,7 @@ struct Notice {
 inline constexpr Notice kHardFoul{"Una falta dura, pero te levantas. ¡Has tenido suerte!", "Falta dura"};
 inline constexpr Notice kInjured{"Te has lesionado.", "Lesión"};
 inline constexpr Notice kFouledButSentOff{
-    "Te cometen falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", "Simulación"};
+    "Te hacen falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", "Simulación"};
 inline constexpr Notice kDiveSentOff{"Te dejas caer en el área y el árbitro te saca la tarjeta roja por tirarte.",
                                      "Simulación"};
 inline constexpr Notice kDivePenalty{"Te dejas caer en el área y el árbitro pita penalti.", "Simulación"};

@@ -81,7 +81,7 @@ constexpr MoodPlace kMoodPlaces[7] = {
     {10290, 6585}, {10290, 6705}, {10410, 6705}, {9570, 6705}, {10170, 6705}, {10050, 6945}, {9450, 6720},
 };
 
-constexpr const char* kNextWeek = "Empezar la próxima semana";
+constexpr const char* kNextWeek = "Pasar a la semana siguiente";
 constexpr const char* kSpectatorShown = words::kInTheStand;
 constexpr const char* kFinalWhistle = "Final del partido";
 // After a shoot-out the score on the board has the penalties in it.

@@ -42,7 +42,7 @@ public:
     // Mood pictures of the score.
     platform::Image Image1, Image2, Image3, Image4, Image5, Image6, Image7;
     platform::CommandButton start;     // "Jugar": kick-off and resume
-    platform::CommandButton Command1;  // "Empezar la próxima semana", or the summer club cup's start
+    platform::CommandButton Command1;  // "Pasar a la semana siguiente", or the summer club cup's start
     platform::CommandButton decideButton;  // never shown: the clock evaluates a chance through it
     platform::CommandButton resumeButton;  // never shown: the clock resumes through it
     platform::Timer Timer1;            // the match clock

@@ -264,7 +264,7 @@ void SeasonBreakScreen::ShowBreakNews(const BreakNews& news)
         const std::string scorer = RowOrEmpty(g_.career.record->rankedNames, 0);
         std::string paper = seasonEnd ? "El máximo goleador es " + scorer + ". "
                                       : scorer + " lidera la clasificación de goleadores. ";
-        if (news.fansVote) paper += g_.career.profile->name + " fue elegido mejor jugador por los aficionados.";
+        if (news.fansVote) paper += g_.career.profile->name + " ha sido elegido mejor jugador por los aficionados.";
         newsText.setCaption(paper);
         breakSalary.setCaption(MoneyText(static_cast<double>(news.breakPay)));
     }

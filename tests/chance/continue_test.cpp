@@ -18,7 +18,7 @@ using namespace chance_testing;
 namespace {
 
 constexpr const char* kChant =
-    "La afición corea tu nombre: «¡Nico! ¡Nico! ¡Nico! ¡Nico!». Te despide como a un dios del fútbol.";
+    "La afición corea tu nombre: «¡Alcázar! ¡Alcázar! ¡Alcázar! ¡Alcázar!». Te despide como a un dios del fútbol.";
 
 TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
 {
@@ -44,7 +44,7 @@ TEST(Continue, TheSubstitutionByChanceNumberGoalsDrawAndFans)
     };
     for (const auto& c : cases) {
         Chance t;
-        t.g.career.profile->name = "Nico";
+        t.g.career.profile->name = "Nico Alcázar";  // the crowd sings the surname
         auto& record = *t.g.career.record;
         record.fans = static_cast<int>(platform::val(c.fans));
         record.coach = 5;

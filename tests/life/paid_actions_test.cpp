@@ -211,13 +211,13 @@ TEST(PaidActions, AdviceAddsTrainingPoints)
          "Ya sabías que el cuerpo a cuerpo es una de las claves del fútbol."},
         {1, 0.4, 1, "El sabio consejo de Teodoro Almansilla da resultado. (Bonificación de entrenamiento +1)"},
         {1, 0.39, 0, "Ya sabías qué es el fuera de juego."},
-        {2, 0.6, 2, "Sus historias de chilenas fantásticas te motivan. (Bonificación de entrenamiento +2)"},
+        {2, 0.6, 2, "Las historias de chilenas fantásticas de Elías Montecarmelo te motivan. (Bonificación de entrenamiento +2)"},
         {2, 0.59, 0, "Ya sabías también que el balón es redondo y que los partidos duran 90 minutos."},
         {3, 0.4, 2,
          "La gran experiencia del Capitán Roca te ayuda mucho, ahora que ya dominas lo básico. "
          "(Bonificación de entrenamiento +2)"},
         {3, 0.39, 0, "Vaya. ¡Ya sabías que el líbero, de ser posible, no debe meter goles en su propia portería!"},
-        {4, 0.4, 3, "Recibes importantes consejos sobre tácticas y visión del juego. (Bonificación de entrenamiento +3)"},
+        {4, 0.4, 3, "Recibes valiosos consejos sobre táctica y visión de juego. (Bonificación de entrenamiento +3)"},
         {4, 0.39, 0,
          "Anselmo Tarrazuela te cuenta la historia de su propia carrera, de principio a fin. Es entretenida, pero a "
          "ti no te ayuda mucho."},

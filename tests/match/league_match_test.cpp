@@ -104,7 +104,7 @@ TEST(LeagueMatch, FromKickOffToFullTime)
     EXPECT_EQ(m.chanceSide.caption(), "");
     EXPECT_EQ(m.ownScore.caption(), "2");
     EXPECT_EQ(m.opponentScore.caption(), "0");
-    EXPECT_EQ(m.Command1.caption(), "Empezar la próxima semana");
+    EXPECT_EQ(m.Command1.caption(), "Pasar a la semana siguiente");
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     const std::vector<std::string> expected = {"whistleshort.wav", "sound2.wav", "whistleshort.wav", "9.wav",
                                                "10.wav"};

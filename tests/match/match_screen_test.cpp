@@ -66,7 +66,7 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
     EXPECT_EQ(m.Label2[0].caption(), "Jornada");
     EXPECT_EQ(m.Label2[7].caption(), "Tu situación:");
     EXPECT_EQ(m.start.caption(), "Jugar");
-    EXPECT_EQ(m.Command1.caption(), "Empezar la próxima semana");
+    EXPECT_EQ(m.Command1.caption(), "Pasar a la semana siguiente");
     // Nothing is drawn at random while loading.
     EXPECT_EQ(rig.platform.random.randomizeCalls, 0);
 }
@@ -403,7 +403,7 @@ TEST(MatchActivation, ThePlacesOfTheClubCupByCountry)
         const char* european;
         const char* button;  // the Americas' leagues play the cup under its own name
     };
-    constexpr const char* kNext = "Empezar la próxima semana";
+    constexpr const char* kNext = "Pasar a la semana siguiente";
     constexpr const char* kCup = "Empezar la Copa Inter";
     constexpr const char* kAmericasCup = "Empezar la Copa Interamericana";
     const Case cases[] = {
@@ -432,13 +432,13 @@ TEST(MatchActivation, AfterTheClubCupThePlacesAreNotTestedAgain)
     p.g.career.cups->seasonStart = quindaro::CupsState::Start::AfterClubCup;
     quindaro::ChooseSeasonStart(p.g.career);
     p.m.show();
-    EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
+    EXPECT_EQ(p.m.Command1.caption(), "Pasar a la semana siguiente");
     // Nor at any later choice before the first matchday: the cup is played
     // once a season.
     quindaro::ChooseSeasonStart(p.g.career);
     p.g.betweenPeriodsScreen->show();
     p.g.betweenPeriodsScreen->hide();
-    EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
+    EXPECT_EQ(p.m.Command1.caption(), "Pasar a la semana siguiente");
     // The next season's start tests them again.
     quindaro::ResetSeasonStart(p.g);
     quindaro::ChooseSeasonStart(p.g.career);
@@ -482,7 +482,7 @@ TEST(MatchActivation, FromTheFirstMatchdayOnNothingChanges)
     quindaro::ChooseSeasonStart(p.g.career);
     p.m.show();
     EXPECT_EQ(p.g.career.cups->seasonStart, quindaro::CupsState::Start::AfterClubCup);
-    EXPECT_EQ(p.m.Command1.caption(), "Empezar la próxima semana");
+    EXPECT_EQ(p.m.Command1.caption(), "Pasar a la semana siguiente");
     EXPECT_EQ(p.g.career.cycle->fixtureShift, 0);
     EXPECT_EQ(p.g.career.week->kind, quindaro::MatchKind::League);
 }

@@ -364,7 +364,7 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
     EXPECT_EQ(t.g.career.nationalTeam->goesOn, 1);
     // back at matchday 0, where the cup's end offers the season's first week
     EXPECT_EQ(t.g.career.week->matchday, 0);
-    EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
+    EXPECT_EQ(t.m.Command1.caption(), "Pasar a la semana siguiente");
     EXPECT_FALSE(cup.isLoaded());
     EXPECT_TRUE(t.m.isVisible());
 }

@@ -82,7 +82,7 @@ TEST(InterCupRun, FromTheDrawToTheFirstWeek)
     cup.Command1.click();
     EXPECT_EQ(t.g.career.runs->european, quindaro::EuropeanRun::UefaCup);
     EXPECT_TRUE(t.inFront(t.m.form));
-    EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
+    EXPECT_EQ(t.m.Command1.caption(), "Pasar a la semana siguiente");
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.g.career.week->matchday, 0);
     EXPECT_FALSE(cup.isLoaded());
@@ -99,7 +99,7 @@ TEST(InterCupRun, OutInTheFirstRound)
     EXPECT_EQ(t.cup.Command1.caption(), quindaro::kTournamentOverCaption);
     t.cup.Command1.click();
     EXPECT_EQ(t.g.career.runs->european, quindaro::EuropeanRun::NotQualified);
-    EXPECT_EQ(t.m.Command1.caption(), "Empezar la próxima semana");
+    EXPECT_EQ(t.m.Command1.caption(), "Pasar a la semana siguiente");
 }
 
 }  // namespace

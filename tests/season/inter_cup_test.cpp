@@ -421,7 +421,7 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_TRUE(m.Command1.visible());
     // the match screen's activation turns "2" into the next week
     EXPECT_EQ(g.stage().activeForm(), &m.form);
-    EXPECT_EQ(m.Command1.caption(), "Empezar la próxima semana");
+    EXPECT_EQ(m.Command1.caption(), "Pasar a la semana siguiente");
 
     // the cup screen is gone; its next use starts from the design state
     auto& cup = t.cup;

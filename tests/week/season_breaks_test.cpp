@@ -181,9 +181,9 @@ TEST(SeasonBreaks, BreakNewspaper)
     } cases[] = {
         {"7", false, "Goleador lidera la clasificación de goleadores. "},
         {"8", false,
-         "Goleador lidera la clasificación de goleadores. Nico fue elegido mejor jugador por los aficionados."},
+         "Goleador lidera la clasificación de goleadores. Nico ha sido elegido mejor jugador por los aficionados."},
         {"7", true, "El máximo goleador es Goleador. "},
-        {"8", true, "El máximo goleador es Goleador. Nico fue elegido mejor jugador por los aficionados."},
+        {"8", true, "El máximo goleador es Goleador. Nico ha sido elegido mejor jugador por los aficionados."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fans) + (c.seasonEnd ? " season end" : " winter"));

@@ -1,6 +1,6 @@
 #pragma once
 // A career in one of the real leagues, lived week by week: "JUEGO", the
-// match's final score, "Empezar la próxima semana", with the draws of the
+// match's final score, "Pasar a la semana siguiente", with the draws of the
 // league's week scripted.
 
 #include <gtest/gtest.h>
