@@ -75,6 +75,11 @@ void Adjust(LeagueShape shape, int& first, int& second, int& third)
 void DrawOtherLeaguesSeason(Game& g)
 {
     SeasonTitlesState& titles = *g.career.titles;
+    struct Drawing {
+        bool& flag;
+        explicit Drawing(bool& f) : flag(f) { flag = true; }
+        ~Drawing() { flag = false; }
+    } drawing(g.session.drawingOtherLeagues);
     // A uniform draw in [0, 1), after a reseed from the clock.
     const auto draw = [&g] {
         g.random().randomize();

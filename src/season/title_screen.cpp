@@ -220,6 +220,18 @@ void OpenTitleScreen(Game& g)
     g.titleScreen->show();
 }
 
+void BringUpTitlePage(Game& g)
+{
+    OpenTitleScreen(g);
+    DrawOtherLeaguesSeason(g);
+}
+
+void AskToQuitOverTitlePage(Game& g)
+{
+    AskToQuit(g);
+    DrawOtherLeaguesSeason(g);
+}
+
 void TitleScreen::ShowOwnLeague()
 {
     const SeasonTitlesState& titles = *g_.career.titles;
@@ -230,13 +242,7 @@ void TitleScreen::ShowOwnLeague()
     ShowOwnTitles(true);
 }
 
-// Each time the screen comes up, even after a message box over it, the
-// other leagues' season is drawn anew.
-void TitleScreen::Form_Activate()
-{
-    ShowTitles();
-    DrawOtherLeaguesSeason(g_);
-}
+void TitleScreen::Form_Activate() { ShowTitles(); }
 
 void TitleScreen::Image1_Click(int index)
 {
@@ -260,6 +266,9 @@ void TitleScreen::Image1_Click(int index)
     FollowHeadings();
 }
 
-void TitleScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
+void TitleScreen::Form_KeyPress(int keyAscii)
+{
+    if (keyAscii == 27) AskToQuitOverTitlePage(g_);
+}
 
 }  // namespace quindaro
