@@ -362,15 +362,23 @@ TEST(TitleScreen, ATitleNobodyHoldsSaysItIsUndecided)
 
 // The quit question over the page, by Esc or by the window's close button:
 // when the game goes on the page is back with the other leagues' season
-// drawn anew and the player's league in the panel.
+// drawn anew and the player's league in the panel. Asked over another
+// screen, it leaves the page beneath as it was.
 TEST(TitleScreen, TheQuitQuestionClosedRollsAgainAndShowsThePlayersLeague)
 {
     const struct {
         const char* way;
         void (*ask)(quindaro::Game&);
+        bool overThePage;
     } ways[] = {
-        {"Esc", [](quindaro::Game& g) { g.titleScreen->keyPress(27); }},
-        {"the window's close button", [](quindaro::Game& g) { g.stage().requestClose(); }},
+        {"Esc", [](quindaro::Game& g) { g.titleScreen->keyPress(27); }, true},
+        {"the window's close button", [](quindaro::Game& g) { g.stage().requestClose(); }, true},
+        {"the close button over the awards",
+         [](quindaro::Game& g) {
+             g.awardsScreen->show();
+             g.stage().requestClose();
+         },
+         false},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
@@ -382,11 +390,17 @@ TEST(TitleScreen, TheQuitQuestionClosedRollsAgainAndShowsThePlayersLeague)
         std::array<CountryDraws, 10> again{};
         again[4].a = 0.2;
         again[4].champion = 0.45;  // row 2
-        w.push(again);
+        if (way.overThePage) w.push(again);
         way.ask(w.g);
         ASSERT_EQ(w.rig.messages.size(), 1u);
         EXPECT_TRUE(w.rig.messages[0].quitButtons);
         EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
+        if (!way.overThePage) {
+            EXPECT_EQ(w.g.stage().activeForm(), &w.g.awardsScreen.object());
+            EXPECT_EQ(w.g.career.titles->championRow[4], 0);
+            EXPECT_EQ(w.t.Label1[0].caption(), "Italia 0");
+            continue;
+        }
         EXPECT_EQ(w.g.stage().activeForm(), &w.t);
         EXPECT_EQ(w.panel(), w.ownLeague());
         EXPECT_EQ(w.g.career.titles->championRow[4], 2);
