@@ -1,10 +1,12 @@
 // The other leagues' season: every country gets a champion, a cup winner
-// and its relegated and promoted clubs, drawn by ladders of rows.
+// and its relegated and promoted clubs, drawn by ladders of rows each time
+// the title page comes up.
 
 #include <array>
 #include <span>
 
 #include "career/league_files.h"
+#include "frame/framed_screen.h"
 #include "game/game.h"
 #include "platform/services.h"
 #include "season/season_turnover.h"
@@ -118,6 +120,18 @@ void DrawOtherLeaguesSeason(Game& g)
     for (std::size_t i = 0; i < kCountries; ++i) {
         Adjust(ShapeOf(static_cast<int>(i)), titles.promotedRow1[i], titles.promotedRow2[i], titles.promotedRow3[i]);
     }
+}
+
+void BringUpTitlePage(Game& g)
+{
+    OpenTitleScreen(g);
+    DrawOtherLeaguesSeason(g);
+}
+
+void AskToQuitOverTitlePage(Game& g)
+{
+    AskToQuit(g);
+    DrawOtherLeaguesSeason(g);
 }
 
 }  // namespace quindaro

@@ -220,18 +220,6 @@ void OpenTitleScreen(Game& g)
     g.titleScreen->show();
 }
 
-void BringUpTitlePage(Game& g)
-{
-    OpenTitleScreen(g);
-    DrawOtherLeaguesSeason(g);
-}
-
-void AskToQuitOverTitlePage(Game& g)
-{
-    AskToQuit(g);
-    DrawOtherLeaguesSeason(g);
-}
-
 void TitleScreen::ShowOwnLeague()
 {
     const SeasonTitlesState& titles = *g_.career.titles;
