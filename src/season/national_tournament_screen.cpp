@@ -69,7 +69,7 @@ void NationalTournamentScreen::design()
 void SetupNationalTournament(Game& g)
 {
     if (!DrawNationalTournament(g)) {
-        OpenTitleScreen(g);
+        BringUpTitlePage(g);
         return;
     }
     auto& wm = *g.nationalTournamentScreen;
@@ -83,7 +83,7 @@ void NationalTournamentScreen::Command1_Click()
     if (kept().over) {
         CloseNationalTournament(g_);
         ShowStanding();
-        OpenTitleScreen(g_);
+        BringUpTitlePage(g_);
     } else {
         PrepareNationalTournamentMatch(g_, fullTraining[0].value());
         ShowStanding();

@@ -169,7 +169,10 @@ void SeasonBreakScreen::Command1_Click()
     CloseBreak();
     ApplyBreakTraining(g_, breakTrainingChoice == 0 ? BreakTraining::PrivateCoach : BreakTraining::Rest);
     if (ResumeAfterWinterBreak(g_)) return;
-    if (CloseSeason(g_)) return;
+    if (CloseSeason(g_)) {
+        BringUpTitlePage(g_);  // reading "Terminar"
+        return;
+    }
     SetupNationalTournament(g_);
 }
 

@@ -27,8 +27,15 @@ void OpenTitleScreen(Game& g);
 // The other leagues' season end, drawn into the career's titles: each
 // country's champion and cup winner rows, and three relegated and three
 // promoted rows (SeasonTitlesState::kNoClub where its league has none).
-// The title screen draws it each time it comes up.
 void DrawOtherLeaguesSeason(Game& g);
+// The title page comes to the front for the player: its titles shown and
+// the other leagues' season drawn anew. Each way the page comes up in play
+// ends with it: the season end without a tournament, a career's end, the
+// tournament board's button once the tournament is over.
+void BringUpTitlePage(Game& g);
+// The quit question over the title page; when the game goes on, the page
+// is back in front and the other leagues' season is drawn anew.
+void AskToQuitOverTitlePage(Game& g);
 
 // --- the break screen's button ---------------------------------------------
 

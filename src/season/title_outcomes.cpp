@@ -1,10 +1,12 @@
 // The other leagues' season: every country gets a champion, a cup winner
-// and its relegated and promoted clubs, drawn by ladders of rows.
+// and its relegated and promoted clubs, drawn by ladders of rows each time
+// the title page comes up.
 
 #include <array>
 #include <span>
 
 #include "career/league_files.h"
+#include "frame/framed_screen.h"
 #include "game/game.h"
 #include "platform/services.h"
 #include "season/season_turnover.h"
@@ -75,6 +77,11 @@ void Adjust(LeagueShape shape, int& first, int& second, int& third)
 void DrawOtherLeaguesSeason(Game& g)
 {
     SeasonTitlesState& titles = *g.career.titles;
+    struct Drawing {
+        bool& flag;
+        explicit Drawing(bool& f) : flag(f) { flag = true; }
+        ~Drawing() { flag = false; }
+    } drawing(g.session.drawingOtherLeagues);
     // A uniform draw in [0, 1), after a reseed from the clock.
     const auto draw = [&g] {
         g.random().randomize();
@@ -113,6 +120,18 @@ void DrawOtherLeaguesSeason(Game& g)
     for (std::size_t i = 0; i < kCountries; ++i) {
         Adjust(ShapeOf(static_cast<int>(i)), titles.promotedRow1[i], titles.promotedRow2[i], titles.promotedRow3[i]);
     }
+}
+
+void BringUpTitlePage(Game& g)
+{
+    OpenTitleScreen(g);
+    DrawOtherLeaguesSeason(g);
+}
+
+void AskToQuitOverTitlePage(Game& g)
+{
+    AskToQuit(g);
+    DrawOtherLeaguesSeason(g);
 }
 
 }  // namespace quindaro

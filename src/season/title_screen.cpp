@@ -230,13 +230,7 @@ void TitleScreen::ShowOwnLeague()
     ShowOwnTitles(true);
 }
 
-// Each time the screen comes up, even after a message box over it, the
-// other leagues' season is drawn anew.
-void TitleScreen::Form_Activate()
-{
-    ShowTitles();
-    DrawOtherLeaguesSeason(g_);
-}
+void TitleScreen::Form_Activate() { ShowTitles(); }
 
 void TitleScreen::Image1_Click(int index)
 {
@@ -260,6 +254,9 @@ void TitleScreen::Image1_Click(int index)
     FollowHeadings();
 }
 
-void TitleScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
+void TitleScreen::Form_KeyPress(int keyAscii)
+{
+    if (keyAscii == 27) AskToQuitOverTitlePage(g_);
+}
 
 }  // namespace quindaro

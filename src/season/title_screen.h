@@ -32,8 +32,8 @@ public:
     platform::ControlArray<platform::Label> Label2;  // captions
     platform::ControlArray<platform::Label> Label1;  // one country's outcome (0..7)
 
-    // The other leagues' outcome is drawn at each activation into the
-    // career's titles (SeasonTitlesState::championRow ...).
+    // The other leagues' outcome is drawn into the career's titles
+    // (SeasonTitlesState::championRow ...) each time the page comes up.
     static constexpr int kNoClub = SeasonTitlesState::kNoClub;
     // The heading of the player of the year, also the awards screen's.
     static constexpr const char* kPlayerOfTheYearHeading = "Jugador del año";
@@ -51,7 +51,7 @@ public:
 
 protected:
     void design() override;
-    // Shows the titles; the other leagues' outcome is drawn anew.
+    // Shows the titles, and writes nothing.
     void Form_Activate() override;
     void Form_KeyPress(int keyAscii) override;
 

@@ -24,6 +24,7 @@
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
+#include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "game/fresh_career.h"
 #include "state/league.h"
@@ -50,7 +51,13 @@ Game::Game(const platform::Services& services)
       privateLifeScreen(*this), shareDepotScreen(*this), casinoScreen(*this)
 {
     // The window's close button asks the quit question, as Esc does.
-    stage_.onCloseRequest = [this] { AskToQuit(*this); };
+    stage_.onCloseRequest = [this] {
+        if (stage_.activeForm() == &titleScreen.object()) {
+            AskToQuitOverTitlePage(*this);
+        } else {
+            AskToQuit(*this);
+        }
+    };
 }
 
 Game::~Game() = default;

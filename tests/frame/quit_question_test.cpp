@@ -20,7 +20,7 @@ TEST(QuitQuestion, OnExactlyTheScreensThatCarryIt)
     std::set<std::string> asked;
     for (platform::Form* f : g.stage().forms()) {
         if (f->name() == "Form17") continue;
-        if (f->name() == "titel") rig.rollTitles(2);  // shown, and again after the question
+        if (f->name() == "titel") rig.rollTitles();  // drawn again after the question
         f->show();
         const auto before = rig.messages.size();
         f->keyPress(27);

@@ -533,9 +533,14 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
 {
     FinishedTournament t;
     t.finish("Mundial", "Rival6");
+    const std::size_t before = t.rig.platform.random.remaining();
+    t.rig.rollTitles();  // the title page brought up draws the other leagues' season
+    t.g.career.titles->championRow.fill(-1);
     t.wm.Command1.click();
     auto& g = t.g;
     auto& wm = t.wm;
+    EXPECT_EQ(t.rig.platform.random.remaining(), before);
+    for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(g.career.titles->championRow[i], 0) << i;
     for (int r = 0; r < 7; ++r) {
         EXPECT_EQ(wm.scores[r].caption(), "") << r;
         EXPECT_EQ(wm.ownSides[r].visible(), r < 3) << r;

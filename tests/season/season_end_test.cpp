@@ -22,6 +22,7 @@
 #include "state/record.h"
 #include "state/season.h"
 #include "state/season_runs.h"
+#include "state/week_cycle.h"
 #include "support/match_parts.h"
 #include "season/career_end.h"
 #include "season/national_tournament_screen.h"
@@ -337,6 +338,78 @@ TEST(SeasonEnd, AQualifiedNationsTournamentOpensOverTheTitleScreen)
     EXPECT_EQ(wm.tournamentName.caption(), "Eurocopa");
     EXPECT_EQ(wm.Command1.caption(), "Ir al siguiente partido");
     EXPECT_TRUE(g.titleScreen.object().isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// Every way the break screen's press ends: the title page in front draws
+// the other leagues' season once, after every other draw of the press; a
+// tournament opened over it draws nothing yet.
+TEST(SeasonEnd, TheTitlePageBroughtUpDrawsTheOtherLeaguesOnceAtTheEnd)
+{
+    const struct {
+        const char* way;
+        void (*arrange)(SeasonEndRig&);
+        bool titlePageInFront;
+        const char* buttonCaption;
+    } ways[] = {
+        {"a season without a tournament", [](SeasonEndRig&) {}, true, "Empezar la temporada"},
+        {"a relegation",
+         [](SeasonEndRig& t) {
+             auto& table = t.g.career.leagueTable->tableClubs;
+             const int last = t.g.career.world->lastClubRow;
+             for (int k = 0; k < last; ++k) {
+                 if (table.at(k) != t.club) continue;
+                 table.at(k) = table.at(last);
+                 table.at(last) = t.club;
+             }
+         },
+         true, "Terminar"},
+        {"the board's end",
+         [](SeasonEndRig& t) {
+             t.g.career.seasonBreak->verdict = quindaro::BoardVerdictKind::Cut;
+             t.g.career.cycle->salaryLevel = 0;
+             t.g.career.seasonBreak->lastChance = 1;
+         },
+         true, "Terminar"},
+        {"a retirement", [](SeasonEndRig& t) { t.g.career.profile->age = 40; }, true, "Terminar"},
+        {"a qualified nation's tournament",
+         [](SeasonEndRig& t) {
+             t.g.career.record->season = 2;
+             t.g.career.nationalTeam->qualification = testing_support::QualificationNamed("conseguida");
+         },
+         false, nullptr},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        SeasonEndRig t;
+        auto& g = t.g;
+        way.arrange(t);
+        season_testing::OpenBreak(g, false);
+        quindaro::ShowSeasonEndTables(g);
+        season_testing::PushSeasonEndDraws(t.rig);
+        if (!way.titlePageInFront) t.rig.platform.random.cycleAfterScript = true;  // the opponents' draw
+        t.rig.rollTitles();  // last in the script: every champion row 0
+        g.career.titles->championRow.fill(-1);
+
+        g.seasonBreakScreen->Command1.click();
+
+        auto& titles = g.titleScreen.object();
+        EXPECT_TRUE(titles.isVisible());
+        if (!way.titlePageInFront) {
+            EXPECT_EQ(g.stage().zOrder().back(), &g.nationalTournamentScreen.object());
+            EXPECT_EQ(g.career.titles->championRow[0], -1) << "drawn under the tournament";
+            continue;
+        }
+        EXPECT_EQ(g.stage().activeForm(), &titles);
+        EXPECT_EQ(titles.Command1.caption(), way.buttonCaption);
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(g.career.titles->championRow[i], 0) << i;
+        EXPECT_EQ(g.career.titles->relegatedRow1[0], 17);
+        EXPECT_EQ(g.career.titles->promotedRow3[0], 20);
+    }
 }
 
 }  // namespace

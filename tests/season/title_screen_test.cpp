@@ -1,5 +1,5 @@
-// The title screen: the other leagues' outcome rolled at each activation,
-// a country's panel behind its flag, and the awards screen.
+// The title screen: the other leagues' outcome rolled each time the page
+// comes up, a country's panel behind its flag, and the awards screen.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ namespace {
 using quindaro::TitleScreen;
 constexpr int kNone = TitleScreen::kNoClub;
 
-// The draws of one country, in the order the activation asks for them:
+// The draws of one country, in the order the page asks for them:
 // a and b first for every country, then the champion's and the cup
 // winner's fresh draws (only below 50 and 90), then the relegation and
 // the promotion draws, redraws included.
@@ -75,11 +75,11 @@ struct Titles {
     {
         for (double d : Script(c)) rig.platform.random.push({d});
     }
-    // The title screen comes up with the draws of `c`.
+    // The title page comes up with the draws of `c`.
     void show(const std::array<CountryDraws, 10>& c = {})
     {
         push(c);
-        t.show();
+        quindaro::BringUpTitlePage(g);
     }
     std::vector<std::string> panel()
     {
@@ -93,7 +93,7 @@ struct Titles {
     }
 };
 
-TEST(TitleScreen, ActivationRollsEveryLeaguesOutcome)
+TEST(TitleScreen, BringingThePageUpRollsEveryLeaguesOutcome)
 {
     Titles w;
     std::array<CountryDraws, 10> c{};
@@ -360,24 +360,91 @@ TEST(TitleScreen, ATitleNobodyHoldsSaysItIsUndecided)
     EXPECT_TRUE(w.t.Label2[3].visible());
 }
 
-TEST(TitleScreen, AClosedMessageBoxRollsAgainAndShowsThePlayersLeague)
+// The quit question over the page, by Esc or by the window's close button:
+// when the game goes on the page is back with the other leagues' season
+// drawn anew and the player's league in the panel. Asked over another
+// screen, it leaves the page beneath as it was.
+TEST(TitleScreen, TheQuitQuestionClosedRollsAgainAndShowsThePlayersLeague)
 {
-    Titles w("USA");
+    const struct {
+        const char* way;
+        void (*ask)(quindaro::Game&);
+        bool overThePage;
+    } ways[] = {
+        {"Esc", [](quindaro::Game& g) { g.titleScreen->keyPress(27); }, true},
+        {"the window's close button", [](quindaro::Game& g) { g.stage().requestClose(); }, true},
+        {"the close button over the awards",
+         [](quindaro::Game& g) {
+             g.awardsScreen->show();
+             g.stage().requestClose();
+         },
+         false},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        Titles w("USA");
+        w.show();
+        w.t.Image1[4].click();
+        EXPECT_EQ(w.t.Label1[0].caption(), "Italia 0");
+
+        std::array<CountryDraws, 10> again{};
+        again[4].a = 0.2;
+        again[4].champion = 0.45;  // row 2
+        if (way.overThePage) w.push(again);
+        way.ask(w.g);
+        ASSERT_EQ(w.rig.messages.size(), 1u);
+        EXPECT_TRUE(w.rig.messages[0].quitButtons);
+        EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
+        if (!way.overThePage) {
+            EXPECT_EQ(w.g.stage().activeForm(), &w.g.awardsScreen.object());
+            EXPECT_EQ(w.g.career.titles->championRow[4], 0);
+            EXPECT_EQ(w.t.Label1[0].caption(), "Italia 0");
+            continue;
+        }
+        EXPECT_EQ(w.g.stage().activeForm(), &w.t);
+        EXPECT_EQ(w.panel(), w.ownLeague());
+        EXPECT_EQ(w.g.career.titles->championRow[4], 2);
+        w.t.Image1[4].click();
+        EXPECT_EQ(w.t.Label1[0].caption(), "Italia 2");
+    }
+}
+
+// Only the ways up to the page draw: shown again, or back from a box that
+// is not the quit question, it shows the career's titles and writes
+// nothing into the career.
+TEST(TitleScreen, ItsActivationWritesNothing)
+{
+    Titles w;
     w.show();
     w.t.Image1[4].click();
-    EXPECT_EQ(w.t.Label1[0].caption(), "Italia 0");
-
-    std::array<CountryDraws, 10> again{};
-    again[4].a = 0.2;
-    again[4].champion = 0.45;  // row 2
-    w.push(again);
-    quindaro::ShowMessage(w.g, "Texto", "Título", 8);
-    EXPECT_EQ(w.rig.messages.size(), 1u);
-    EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
-    EXPECT_EQ(w.panel(), w.ownLeague());
-    EXPECT_EQ(w.g.career.titles->championRow[4], 2);
-    w.t.Image1[4].click();
-    EXPECT_EQ(w.t.Label1[0].caption(), "Italia 2");
+    w.g.career.titles->champion = "Otro campeón";
+    const quindaro::Career before = w.g.career;
+    const struct {
+        const char* way;
+        void (*run)(quindaro::Game&);
+    } ways[] = {
+        {"shown again over another screen",
+         [](quindaro::Game& g) {
+             g.awardsScreen->show();
+             g.titleScreen->show();
+         }},
+        {"a message box closed over it", [](quindaro::Game& g) { quindaro::ShowMessage(g, "Texto", "Título", 8); }},
+        {"a screen over it gone in one press", [](quindaro::Game& g) {
+             g.awardsScreen->show();
+             g.stage().dispatch([&] { g.awardsScreen->hide(); });
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        w.t.Image1[4].click();
+        const int reseeds = w.rig.platform.random.randomizeCalls;
+        way.run(w.g);  // no draw pushed: one would run the script out
+        EXPECT_EQ(w.g.stage().activeForm(), &w.t);
+        EXPECT_TRUE(w.g.career == before);
+        EXPECT_EQ(w.rig.platform.random.randomizeCalls, reseeds);
+        EXPECT_EQ(w.t.leagueChampion.caption(), "Otro campeón");
+        EXPECT_EQ(w.panel()[0], "Otro campeón");  // the player's league in the panel again
+    }
 }
 
 TEST(AwardsScreen, ContinueShowsTheNewsPageAndStays)

@@ -21,10 +21,7 @@ GameRig::GameRig()
         auto* box = dynamic_cast<quindaro::MessageBox*>(&form);
         if (box) GoOn(*box);
     };
-    platform.random.offScript = [this] {
-        const platform::Form* f = game_->stage().activating();
-        return f && f->name() == "titel";
-    };
+    platform.random.offScript = [this] { return game_->session.drawingOtherLeagues; };
     rebuild();
 }
 

@@ -52,13 +52,13 @@ public:
     // training without points, whose six draws change no skill and leave
     // the fitness as it is.
     void startTraining();
-    // The title screen rolls the other leagues' outcome each time it comes
+    // The other leagues' season is drawn each time the title page comes
     // up. Unless a test follows those draws, they run off the script.
-    // Scripts the draws of `times` activations and puts the title screen
-    // on the script: every champion and cup winner row 0, relegated rows
-    // from the top of the ladder and promoted rows from its start.
+    // Scripts the draws of `times` such draws and puts them on the script:
+    // every champion and cup winner row 0, relegated rows from the top of
+    // the ladder and promoted rows from its start.
     void rollTitles(int times = 1);
-    // Puts the title screen's draws on the script, for a test that pushes
+    // Puts the other leagues' draws on the script, for a test that pushes
     // them itself.
     void titleRollsOnScript() { platform.random.offScript = nullptr; }
     // Builds the game (done by the constructor; again after changing the
