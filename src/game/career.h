@@ -1,11 +1,11 @@
 #pragma once
-// The whole career: what the rules read and write, part by part. A
+// The whole career: what the rules read and write, topic by topic. A
 // screen shows these fields and sends what the player did; no rule reads
 // a caption. The saved game binds each line of its file to a field.
-// Each part's fields are in its topic's header under state/, included
-// by the files that use it; here the parts are only named.
+// Each topic's fields are in its topic's header under state/, included
+// by the files that use it; here the topics are only named.
 
-#include "game/part.h"
+#include "game/topic.h"
 
 namespace quindaro {
 
@@ -39,72 +39,72 @@ struct WorldState;
 
 struct Career {
     // state/player.h
-    Part<PlayerState> player;                  // the skills
+    Topic<PlayerState> player;                  // the skills
 
     // state/money.h
-    Part<MoneyState> money;                    // salary, bank, possessions, shares and fortune
-    Part<ShareDepotState> depot;               // the share depot
+    Topic<MoneyState> money;                    // salary, bank, possessions, shares and fortune
+    Topic<ShareDepotState> depot;               // the share depot
 
     // state/match_week.h
-    Part<MatchWeekState> week;                 // this week's match: matchday, kind, goals
+    Topic<MatchWeekState> week;                 // this week's match: matchday, kind, goals
 
     // state/cups.h
-    Part<CupsState> cups;                      // the national cup's and the European cups' rounds
+    Topic<CupsState> cups;                      // the national cup's and the European cups' rounds
 
     // state/national_team.h
-    Part<NationalTeamState> nationalTeam;      // the nation, its competition, the coach's opinion
+    Topic<NationalTeamState> nationalTeam;      // the nation, its competition, the coach's opinion
 
     // state/record.h
-    Part<CareerRecordState> record;            // popularity, the season, games and goals, the scorers
+    Topic<CareerRecordState> record;            // popularity, the season, games and goals, the scorers
 
     // state/profile.h
-    Part<ProfileState> profile;                // name, nation, club, age and strength as the header shows them
+    Topic<ProfileState> profile;                // name, nation, club, age and strength as the header shows them
 
     // state/match.h
-    Part<MatchState> match;                    // the running match's minutes, clock and chances
+    Topic<MatchState> match;                    // the running match's minutes, clock and chances
 
     // state/week_cycle.h
-    Part<WeekCycleState> cycle;                // the weekly cycle's marks, availability and salary level
+    Topic<WeekCycleState> cycle;                // the weekly cycle's marks, availability and salary level
 
     // state/training.h
-    Part<TrainingState> training;              // the week's training points, allotment and coach
+    Topic<TrainingState> training;              // the week's training points, allotment and coach
 
     // state/season_runs.h
-    Part<SeasonRunsState> runs;                // the season's cup and European runs
+    Topic<SeasonRunsState> runs;                // the season's cup and European runs
 
     // state/next_match.h
-    Part<NextMatchState> nextMatch;            // the next match as the season screen lists it
+    Topic<NextMatchState> nextMatch;            // the next match as the season screen lists it
 
     // state/private_life.h
-    Part<PrivateLifeState> life;               // health, family, the private coach and possessions
-    Part<PrivateLifeCopyState> lifeCopy;       // the private life screen's copy of the age
+    Topic<PrivateLifeState> life;               // health, family, the private coach and possessions
+    Topic<PrivateLifeCopyState> lifeCopy;       // the private life screen's copy of the age
 
     // state/tournaments.h
-    Part<TournamentState> nationalTournament;  // the summer's national tournament
-    Part<TournamentState> interCup;            // the international club cup
+    Topic<TournamentState> nationalTournament;  // the summer's national tournament
+    Topic<TournamentState> interCup;            // the international club cup
 
     // state/score.h
-    Part<CareerScoreState> score;              // the career score page
-    Part<BestOfState> bestOf;                  // the best-of table
+    Topic<CareerScoreState> score;              // the career score page
+    Topic<BestOfState> bestOf;                  // the best-of table
 
     // state/match_sheet.h
-    Part<MatchSheetState> sheet;               // the week's match sheet on the match screen
+    Topic<MatchSheetState> sheet;               // the week's match sheet on the match screen
 
     // state/league.h
-    Part<LeagueState> league;                  // the set-up's league, nation and club, the cup's field
-    Part<InternationalPoolsState> pools;       // the pools the international matches draw from
-    Part<LeagueTableState> leagueTable;        // the league's clubs and table
+    Topic<LeagueState> league;                  // the set-up's league, nation and club, the cup's field
+    Topic<InternationalPoolsState> pools;       // the pools the international matches draw from
+    Topic<LeagueTableState> leagueTable;        // the league's clubs and table
 
     // state/season.h
-    Part<SeasonTitlesState> titles;            // the season's titles on the title screen
-    Part<SeasonBreakState> seasonBreak;        // the season break's verdict and offer
+    Topic<SeasonTitlesState> titles;            // the season's titles on the title screen
+    Topic<SeasonBreakState> seasonBreak;        // the season break's verdict and offer
 
     // state/news.h
-    Part<NewsState> news;                      // the week's news page
-    Part<PressState> press;                    // the press screen's statements and report
+    Topic<NewsState> news;                      // the week's news page
+    Topic<PressState> press;                    // the press screen's statements and report
 
     // state/world.h
-    Part<WorldState> world;                    // the ten countries' leagues, the league's size, the nation's continent
+    Topic<WorldState> world;                    // the ten countries' leagues, the league's size, the nation's continent
 
     // Each part at its start value.
     Career();

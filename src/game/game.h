@@ -116,7 +116,7 @@ public:
     Settings settings;
     // The set-up: what the player chooses there, and what the last career
     // began with. It lasts for the run; «Nueva partida» chooses afresh.
-    Part<SetupState> setup;
+    Topic<SetupState> setup;
 
     // start-up, set-up, main window and message box
     platform::Screen<StartScreen> startScreen;
