@@ -204,16 +204,14 @@ void Store::scoreFortune()
     }
 }
 
-// The walk: every line of the file paired with its field, in file order.
+// The rows of the league table the file holds.
+int RowsOf(const SavedGame& s) { return std::clamp(s.lastTeamIndex + 1, 0, 30); }
+
+// The league, the clubs of the world and the player in it.
 template <class B>
-void Walk(Game& g, SavedGame& s, B& b)
+void WalkLeague(Game& g, SavedGame& s, B& b)
 {
     auto& nationalTeam = *g.career.nationalTeam;
-    auto& news = News(g);
-    auto& score = *g.career.score;
-    auto& record = *g.career.record;
-    auto& training = Training(g);  // a career read before its start holds the set-up's week
-
     for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
         auto& league = g.career.world->leagues[k];
         auto& saved = s.worldLeagues[k];
@@ -226,7 +224,7 @@ void Walk(Game& g, SavedGame& s, B& b)
         }
     }
     b.whole(s.lastTeamIndex, g.career.world->lastClubRow);
-    const int n = std::clamp(s.lastTeamIndex + 1, 0, 30);
+    const int n = RowsOf(s);
     s.List3.resize(static_cast<std::size_t>(n));
     s.List4.resize(static_cast<std::size_t>(n));
     s.table.resize(static_cast<std::size_t>(n));
@@ -247,6 +245,13 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.number(s.Label61, player.strength);
     b.whole(s.landnr, g.career.league->nation);
     b.whole(s.nr, g.career.league->clubRow);
+}
+
+// The national team.
+template <class B>
+void WalkNationalTeam(Game& g, SavedGame& s, B& b)
+{
+    auto& nationalTeam = *g.career.nationalTeam;
     b.text(s.nation, nationalTeam.nation, Stored::Nation);
     b.text(s.team, nationalTeam.standing, words::kNotYetJudged, Stored::NationalTeam);
     b.word(s.qual, kQualificationWords, nationalTeam.qualification, Stored::Qualification);
@@ -258,7 +263,13 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.number(s.punktena, nationalTeam.qualifierPoints);
     b.text(s.butrainer, nationalTeam.coachOpinion, kFirstNationalCoachOpinion, Stored::NationalCoach);
     for (std::size_t i = 0; i < 3; ++i) b.flag(s.nationalCommand1Enabled[i], nationalTeam.contactsOpen[i]);
+}
 
+// The paper and the press.
+template <class B>
+void WalkNews(Game& g, SavedGame& s, B& b)
+{
+    auto& news = News(g);
     b.text(s.ergTitle, news.paper, Stored::News);
     // (the paper is read first: an older headline names clubs or countries by it)
     b.text(s.ueber, news.headline, news.paper == kNationalPaperName ? Stored::News : Stored::ClubHeadline);
@@ -272,7 +283,13 @@ void Walk(Game& g, SavedGame& s, B& b)
     auto& press = *g.career.press;
     for (std::size_t i = 0; i < press.open.size(); ++i) b.flag(s.pressEnabled[i], press.open[i]);
     b.text(s.pressResult, press.report, Stored::PressReport);
+}
 
+// The career's score.
+template <class B>
+void WalkScore(Game& g, SavedGame& s, B& b)
+{
+    auto& score = *g.career.score;
     b.amount(s.score, score.total);
     b.amount(s.scfr, score.wife);
     b.number(s.scki, score.children);
@@ -285,7 +302,13 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.flag(s.bestOfEnabled, score.bestOfOpen);
     b.decimal(s.ascore, score.enteredScore);
     b.decimal(s.nscore, score.weekScore);
+}
 
+// The record: games, goals, bonuses and the scorers.
+template <class B>
+void WalkRecord(Game& g, SavedGame& s, B& b)
+{
+    auto& record = *g.career.record;
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
         b.number(s.spi[k], record.games[k]);
@@ -305,7 +328,14 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.entry(row[2], record.scorerGoals, i);
         b.entry(row[3], record.scorerNames, i);
     }
+}
 
+// The season: the next match, the cup runs, the table and the cup draw.
+template <class B>
+void WalkSeason(Game& g, SavedGame& s, B& b)
+{
+    auto& table = *g.career.leagueTable;
+    const int n = RowsOf(s);
     auto& next = *g.career.nextMatch;
     auto& line = s.nextMatch;
     b.fixed(line[0], words::kNextRivalHeading);
@@ -341,7 +371,13 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.entry(s.pokal[static_cast<std::size_t>(i)], g.career.league->cupClubs, i);
         b.entry(s.pokalst[static_cast<std::size_t>(i)], g.career.league->cupStrengths, i);
     }
+}
 
+// The training week.
+template <class B>
+void WalkTraining(Game& g, SavedGame& s, B& b)
+{
+    auto& training = *g.career.training;
     b.whole(s.efit, training.startFitness);
     b.whole(s.tottrain, training.pointsCounted);
     b.whole(s.bonusp, training.firstWeekBonus);
@@ -366,7 +402,12 @@ void Walk(Game& g, SavedGame& s, B& b)
     for (int i = 0; i < kSkillCount; ++i) b.skill(s.skills[static_cast<std::size_t>(i)], g, SkillAt(i));
     for (std::size_t i = 0; i < kTrainableSkills; ++i) b.number(s.Label5[i], training.allotted[i]);
     b.number(s.Label5[5], training.freePoints);
+}
 
+// The match sheet, the week and the cups.
+template <class B>
+void WalkSheet(Game& g, SavedGame& s, B& b)
+{
     Career& c = g.career;
     auto& header = s.matchHeader;
     b.word(header[0], kNextMatchKindWords, c.sheet->competition, Stored::MatchKind);
@@ -395,7 +436,14 @@ void Walk(Game& g, SavedGame& s, B& b)
     }
     b.mixed(s.nat, g.career.cycle->nationalStanding);
     b.whole(s.gewna, c.nationalTeam->goesOn);
+}
 
+// Money and private life, then the fortune scored.
+template <class B>
+void WalkLife(Game& g, SavedGame& s, B& b)
+{
+    auto& score = *g.career.score;
+    Career& c = g.career;
     auto& money = *g.career.money;
     b.amount(s.money[0], money.salary);
     b.amount(s.money[1], money.bank);
@@ -423,8 +471,15 @@ void Walk(Game& g, SavedGame& s, B& b)
     for (std::size_t i = 1; i < 9; ++i) b.flag(s.shopEnabled[i], life.shopOpen[i - 1]);
     b.text(s.staver, score.clubs);
     b.scoreFortune();
+}
 
-    // The second generation's block.
+// The second generation's block: the late shop, jewels, watch and shares.
+template <class B>
+void WalkDepot(Game& g, SavedGame& s, B& b)
+{
+    auto& money = *g.career.money;
+    auto& life = *g.career.life;
+    Career& c = g.career;
     b.flag(s.shopEnabledLate[0], life.shopOpen[8]);
     b.flag(s.shopEnabledLate[1], life.shopOpen[9]);
     b.whole(s.schmuck, life.jewels);
@@ -440,6 +495,23 @@ void Walk(Game& g, SavedGame& s, B& b)
     }
     b.legsDue(s.uefavar, g.career.match->secondLegsDue);
     b.flag(s.paidActionsEnabled, life.paidActionsOpen);
+}
+
+// The walk: every line of the file paired with its field, in file order.
+template <class B>
+void Walk(Game& g, SavedGame& s, B& b)
+{
+    Training(g);  // a career read before its start holds the set-up's week, begun first
+    WalkLeague(g, s, b);
+    WalkNationalTeam(g, s, b);
+    WalkNews(g, s, b);
+    WalkScore(g, s, b);
+    WalkRecord(g, s, b);
+    WalkSeason(g, s, b);
+    WalkTraining(g, s, b);
+    WalkSheet(g, s, b);
+    WalkLife(g, s, b);
+    WalkDepot(g, s, b);
 }
 
 // The fields a first-generation file lacks, as a file of that time leaves
