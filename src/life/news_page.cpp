@@ -103,6 +103,9 @@ std::optional<std::string> PrivateSentence(const std::string& opening, const std
     return joined + " " + rest;
 }
 
+// A screen loaded shows the career as it stands.
+void NewsPage::Form_Load() { ShowNews(); }
+
 void NewsPage::Form_Activate()
 {
     ShowHeader();

@@ -38,6 +38,7 @@ public:
     // The marriage button: the player marries the woman who proposed.
     void Command1_Click();
     // Each time the page becomes active: the header and the week's news.
+    void Form_Load() override;
     void Form_Activate() override;
 
 protected:

@@ -58,6 +58,9 @@ void PressScreen::design()
     Label2.setWordWrap(true);
 }
 
+// A screen loaded shows the career as it stands.
+void PressScreen::Form_Load() { ShowPress(); }
+
 void PressScreen::Form_Activate()
 {
     ShowHeader();

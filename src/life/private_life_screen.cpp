@@ -57,6 +57,7 @@ constexpr int kButtonW = 160;
 // partner and the children at full size at the bottom right. The background
 // frames the same places.
 constexpr int kPossessionSize = 92;
+constexpr int kBlankPicture = 17;  // one pixel: a place with nothing in it
 struct Slot {
     bool second;  // Picture2 instead of Picture1
     int index;
@@ -189,6 +190,8 @@ void PrivateLifeScreen::designPictures()
 void PrivateLifeScreen::Form_Load()
 {
     ShowAge();
+    ShowMoney();
+    ShowPossessions();
 }
 
 void PrivateLifeScreen::ShowMoney()
@@ -249,13 +252,15 @@ void PrivateLifeScreen::ShowPrivate()
 
 void PrivateLifeScreen::ShowPossessions()
 {
-    // A picture for what is there; an empty place keeps its blank.
+    // A picture for what is there; an empty place shows the blank.
     const auto& life = *g_.career.life;
+    const auto place = [this](const ShopItem& item) -> platform::Image& {
+        return item.secondRow ? Picture2[item.box] : Picture1[item.box];
+    };
+    for (int i = 1; i <= 10; ++i) place(ShopItemTable(i)).setPicture(ImageList1.picture(kBlankPicture));
     for (int i = 1; i <= 10; ++i) {
         const ShopItem& item = ShopItemTable(i);
-        if (life.*item.level != item.value) continue;
-        auto& box = item.secondRow ? Picture2[item.box] : Picture1[item.box];
-        box.setPicture(ImageList1.picture(item.image));
+        if (life.*item.level == item.value) place(item).setPicture(ImageList1.picture(item.image));
     }
     if (life.children >= 1) Picture1[3].setPicture(ImageList1.picture(9));
     if (life.married && life.mood >= 0 && life.mood <= 7) {

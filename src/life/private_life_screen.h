@@ -23,6 +23,9 @@ public:
     // The salary, the bank, the possessions, the shares and the fortune
     // (Career::money), as the screen shows them each time it comes up.
     void ShowMoney();
+    // What the player owns: each place its possession's picture from the
+    // shop, or the blank; the baby and the partner's mood when there.
+    void ShowPossessions();
 
     // (6) weekly salary, (7) bank, (8) possessions, (9) fortune, shown from
     // the career's money (life/money.h); (11) marital status, (15) children,
@@ -76,7 +79,6 @@ private:
     void ShowCondition();
     // The family, the partner, the coach and what the player owns.
     void ShowPrivate();
-    void ShowPossessions();
     // The age and children rows follow the partner's rows, or for a single
     // player take their places.
     void placeFamilyRows(bool married);

@@ -284,6 +284,9 @@ void MatchScreen::Form_Activate()
     if (g_.career.week->matchday == 0) ShowSeasonStart();
 }
 
+// A screen loaded shows the career as it stands.
+void MatchScreen::Form_Load() { ShowSheet(); }
+
 void MatchScreen::ShowSheet()
 {
     const MatchSheetState& sheet = *g_.career.sheet;

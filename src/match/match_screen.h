@@ -90,6 +90,7 @@ public:
 
 protected:
     void design() override;
+    void Form_Load() override;
     void Form_Activate() override;
 
 private:

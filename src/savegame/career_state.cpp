@@ -1,6 +1,7 @@
 // The career's fields paired with the saved record, in file order. One walk
 // serves both ways: capturing copies field to record, storing record to
-// field (and runs the change handlers a store runs).
+// field (and runs the rules a load runs, such as scoring the fortune).
+// No screen is touched: the load shows them afterwards.
 
 #include "savegame/career_state.h"
 
@@ -16,7 +17,6 @@
 #include "career/list_rows.h"
 #include "career/national_team.h"
 #include "career/season_words.h"
-#include "frame/framed_screen.h"
 #include "game/game.h"
 #include "game/match_words.h"
 #include "game/stored_words.h"
@@ -24,10 +24,8 @@
 #include "game/national_words.h"
 #include "game/news_lines.h"
 #include "life/money.h"
-#include "life/private_life.h"
 #include "life/news.h"
-#include "life/press_screen.h"
-#include "life/private_life_screen.h"
+#include "life/private_life.h"
 #include "platform/text.h"
 #include "platform/variant.h"
 #include "savegame/old_words.h"
@@ -53,16 +51,12 @@
 #include "state/training.h"
 #include "state/week_cycle.h"
 #include "state/world.h"
-#include "training/career_score_screen.h"
 #include "training/skills.h"
 #include "training/training.h"
 
 namespace quindaro {
 
 namespace {
-
-// What the load rebuilds at its points of the walk.
-enum class Rebuild { Flags, News, Press, Score, Training, LifeAge, FortunePoints, Possessions, Jewels, Money, MatchSheet };
 
 struct Capture {
     void text(std::string& r, const std::string& v, Stored = Stored::Anywhere) { r = v; }
@@ -76,16 +70,11 @@ struct Capture {
     {
         r = {v == TrainingState::Dive::Yes, v == TrainingState::Dive::No};
     }
-    void mixed(SavedMixed& r, const platform::Variant& v) { r = v.empty() ? SavedMixed() : SavedMixed(v.value()); }
     void mixed(SavedMixed& r, double v) { r = v; }
     void mixed(SavedMixed& r, const std::optional<double>& v) { r = v; }
     void wholeOrEmpty(SavedMixed& r, const std::optional<int>& v) { r = v ? SavedMixed(*v) : SavedMixed(); }
     void legsDue(SavedMixed& r, const std::optional<int>& v) { wholeOrEmpty(r, v); }
-    void enabled(bool& r, const platform::Control& c) { r = c.enabled(); }
-    void visible(bool& r, const platform::Control& c) { r = c.visible(); }
-    void selected(bool& r, const platform::OptionButton& o) { r = o.value(); }
     void checked(std::int16_t& r, bool v) { r = v ? 1 : 0; }
-    void entry(std::string& r, const platform::ListControl& l, int i) { r = i < l.listCount() ? l.list(i) : ""; }
     void number(std::string& r, int v) { r = platform::numText(v); }
     void number(std::string& r, const std::optional<int>& v) { r = platform::numText(v); }
     void health(std::string& r, Health v) { r = HealthWord(v); }
@@ -112,12 +101,11 @@ struct Capture {
     {
         r = v.value_or(unset);
     }
-    void rebuild(Rebuild) {}
+    void scoreFortune() {}
 };
 
 struct Store {
     Game& g;
-    bool firstGeneration = false;
     // A caption an older version of the game wrote comes back in the words
     // it uses now, and so does the next save.
     void text(const std::string& r, std::string& v, Stored at = Stored::Anywhere) { v = NowSaid(r, at); }
@@ -132,7 +120,6 @@ struct Store {
     {
         v = r[1] ? TrainingState::Dive::No : r[0] ? TrainingState::Dive::Yes : TrainingState::Dive::Unanswered;
     }
-    void mixed(const SavedMixed& r, platform::Variant& v) { v = r ? platform::Variant(*r) : platform::Variant(); }
     void mixed(const SavedMixed& r, double& v) { v = r.value_or(0); }
     void mixed(const SavedMixed& r, std::optional<double>& v) { v = r; }
     // The game writes a whole number here; an edited file's fraction reads
@@ -146,20 +133,7 @@ struct Store {
         constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
         return static_cast<int>(std::clamp(rounded, lo, hi));
     }
-    void enabled(bool r, platform::Control& c) { c.setEnabled(r); }
-    void visible(bool r, platform::Control& c) { c.setVisible(r); }
-    void selected(bool r, platform::OptionButton& o) { o.setValue(r); }
     void checked(std::int16_t r, bool& v) { v = r == 1; }
-    // Entry i replaces the list's entry i, or is appended when the list
-    // holds exactly i entries.
-    void entry(const std::string& r, platform::ListControl& l, int i)
-    {
-        if (i < l.listCount()) {
-            l.setList(i, NowSaid(r));
-        } else if (i == l.listCount()) {
-            l.addItem(NowSaid(r));
-        }
-    }
     // A number the reader has taken as whole and in its range.
     void number(const std::string& r, int& v) { v = static_cast<int>(platform::val(r)); }
     // An empty line: not yet set (a game saved at the set-up).
@@ -208,81 +182,36 @@ struct Store {
             v = std::move(now);
         }
     }
-    void rebuild(Rebuild step);
+    void scoreFortune();
 };
 
-// Image k of a list, or nothing when the list has no such image.
-void setImage(platform::Image& box, const platform::ImageList& list, int k)
+void Store::scoreFortune()
 {
-    if (k >= 1 && k <= list.count()) box.setPicture(list.picture(k));
-}
-
-void Store::rebuild(Rebuild step)
-{
-    switch (step) {
-    case Rebuild::Flags: {
-        g.mainFrame().ShowHeader();
-        break;
-    }
-    case Rebuild::News: ShowNews(g); break;
-    case Rebuild::Press: g.pressScreen->ShowPress(); break;
-    case Rebuild::Score: g.careerScoreScreen->ShowScore(); break;
-    case Rebuild::Training:
-        // The spin buttons stand as the same clicks in play leave them.
-        ShowTraining(g, SpinRange::Counted);
-        break;
-    case Rebuild::FortunePoints: {
-        // The fortune's points are scored anew when the file's age, family,
-        // coach or money leave a fresh career's: a load that changes none
-        // of them keeps the file's points and verdict.
-        const auto& life = *g.career.life;
-        const auto& money = *g.career.money;
-        const MoneyState fresh;
-        const auto differs = [](double loaded, double freshAmount) {
-            return platform::numText(loaded) != platform::numText(freshAmount);
-        };
-        if (life.married || life.partner != words::kNoValue || life.children != 0 || life.coachTicked ||
-            g.career.lifeCopy->age != PrivateLifeCopyState{}.age || differs(money.salary, fresh.salary) ||
-            differs(money.bank, fresh.bank) || differs(money.possessions, fresh.possessions) ||
-            differs(money.fortune, fresh.fortune)) {
-            ScoreTheFortune(g);
-        }
-        break;
-    }
-    case Rebuild::Possessions: {
-        auto& screen = *g.privateLifeScreen;
-        const auto& life = *g.career.life;
-        setImage(screen.Picture1[4], screen.ImageList1, life.plane > 0 ? 8 : 17);
-        static constexpr int kCar[] = {17, 5, 6, 7};
-        static constexpr int kHome[] = {17, 2, 1, 3, 4};
-        if (life.car >= 0 && life.car <= 3) setImage(screen.Picture1[0], screen.ImageList1, kCar[life.car]);
-        if (life.home >= 0 && life.home <= 4) setImage(screen.Picture1[1], screen.ImageList1, kHome[life.home]);
-        if (life.children >= 1) setImage(screen.Picture1[3], screen.ImageList1, 9);
-        break;
-    }
-    case Rebuild::Money: g.privateLifeScreen->ShowMoney(); break;
-    case Rebuild::MatchSheet: g.showMatchSheet(); break;
-    case Rebuild::LifeAge: g.privateLifeScreen->ShowAge(); break;
-    case Rebuild::Jewels: {
-        auto& screen = *g.privateLifeScreen;
-        const auto& life = *g.career.life;
-        setImage(screen.Picture2[0], screen.ImageList1, life.jewels > 0 && !firstGeneration ? 19 : 17);
-        setImage(screen.Picture2[1], screen.ImageList1, life.watch > 0 && !firstGeneration ? 18 : 17);
-        break;
-    }
+    // The fortune's points are scored anew when the file's age, family,
+    // coach or money leave a fresh career's: a load that changes none
+    // of them keeps the file's points and verdict.
+    const auto& life = *g.career.life;
+    const auto& money = *g.career.money;
+    const MoneyState fresh;
+    const auto differs = [](double loaded, double freshAmount) {
+        return platform::numText(loaded) != platform::numText(freshAmount);
+    };
+    if (life.married || life.partner != words::kNoValue || life.children != 0 || life.coachTicked ||
+        g.career.lifeCopy->age != PrivateLifeCopyState{}.age || differs(money.salary, fresh.salary) ||
+        differs(money.bank, fresh.bank) || differs(money.possessions, fresh.possessions) ||
+        differs(money.fortune, fresh.fortune)) {
+        ScoreTheFortune(g);
     }
 }
 
-// The walk: every line of the file paired with its field, in file order.
+// The rows of the league table the file holds.
+int RowsOf(const SavedGame& s) { return std::clamp(s.lastTeamIndex + 1, 0, 30); }
+
+// The league, the clubs of the world and the player in it.
 template <class B>
-void Walk(Game& g, SavedGame& s, B& b)
+void WalkLeague(Game& g, SavedGame& s, B& b)
 {
     auto& nationalTeam = *g.career.nationalTeam;
-    auto& news = News(g);
-    auto& score = *g.career.score;
-    auto& record = *g.career.record;
-    auto& training = Training(g);  // a career read before its start holds the set-up's week
-
     for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
         auto& league = g.career.world->leagues[k];
         auto& saved = s.worldLeagues[k];
@@ -295,7 +224,7 @@ void Walk(Game& g, SavedGame& s, B& b)
         }
     }
     b.whole(s.lastTeamIndex, g.career.world->lastClubRow);
-    const int n = std::clamp(s.lastTeamIndex + 1, 0, 30);
+    const int n = RowsOf(s);
     s.List3.resize(static_cast<std::size_t>(n));
     s.List4.resize(static_cast<std::size_t>(n));
     s.table.resize(static_cast<std::size_t>(n));
@@ -315,8 +244,14 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.Label101, player.club);
     b.number(s.Label61, player.strength);
     b.whole(s.landnr, g.career.league->nation);
-    b.rebuild(Rebuild::Flags);
     b.whole(s.nr, g.career.league->clubRow);
+}
+
+// The national team.
+template <class B>
+void WalkNationalTeam(Game& g, SavedGame& s, B& b)
+{
+    auto& nationalTeam = *g.career.nationalTeam;
     b.text(s.nation, nationalTeam.nation, Stored::Nation);
     b.text(s.team, nationalTeam.standing, words::kNotYetJudged, Stored::NationalTeam);
     b.word(s.qual, kQualificationWords, nationalTeam.qualification, Stored::Qualification);
@@ -328,7 +263,13 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.number(s.punktena, nationalTeam.qualifierPoints);
     b.text(s.butrainer, nationalTeam.coachOpinion, kFirstNationalCoachOpinion, Stored::NationalCoach);
     for (std::size_t i = 0; i < 3; ++i) b.flag(s.nationalCommand1Enabled[i], nationalTeam.contactsOpen[i]);
+}
 
+// The paper and the press.
+template <class B>
+void WalkNews(Game& g, SavedGame& s, B& b)
+{
+    auto& news = News(g);
     b.text(s.ergTitle, news.paper, Stored::News);
     // (the paper is read first: an older headline names clubs or countries by it)
     b.text(s.ueber, news.headline, news.paper == kNationalPaperName ? Stored::News : Stored::ClubHeadline);
@@ -339,12 +280,16 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.priv, news.privateNews, Stored::News);
     b.text(s.fin, news.finance, kNoNews, Stored::News);
     b.text(s.sportl, news.sport, kNoNews, Stored::News);
-    b.rebuild(Rebuild::News);
     auto& press = *g.career.press;
     for (std::size_t i = 0; i < press.open.size(); ++i) b.flag(s.pressEnabled[i], press.open[i]);
     b.text(s.pressResult, press.report, Stored::PressReport);
-    b.rebuild(Rebuild::Press);
+}
 
+// The career's score.
+template <class B>
+void WalkScore(Game& g, SavedGame& s, B& b)
+{
+    auto& score = *g.career.score;
     b.amount(s.score, score.total);
     b.amount(s.scfr, score.wife);
     b.number(s.scki, score.children);
@@ -357,8 +302,13 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.flag(s.bestOfEnabled, score.bestOfOpen);
     b.decimal(s.ascore, score.enteredScore);
     b.decimal(s.nscore, score.weekScore);
-    b.rebuild(Rebuild::Score);
+}
 
+// The record: games, goals, bonuses and the scorers.
+template <class B>
+void WalkRecord(Game& g, SavedGame& s, B& b)
+{
+    auto& record = *g.career.record;
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
         b.number(s.spi[k], record.games[k]);
@@ -378,7 +328,14 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.entry(row[2], record.scorerGoals, i);
         b.entry(row[3], record.scorerNames, i);
     }
+}
 
+// The season: the next match, the cup runs, the table and the cup draw.
+template <class B>
+void WalkSeason(Game& g, SavedGame& s, B& b)
+{
+    auto& table = *g.career.leagueTable;
+    const int n = RowsOf(s);
     auto& next = *g.career.nextMatch;
     auto& line = s.nextMatch;
     b.fixed(line[0], words::kNextRivalHeading);
@@ -414,7 +371,13 @@ void Walk(Game& g, SavedGame& s, B& b)
         b.entry(s.pokal[static_cast<std::size_t>(i)], g.career.league->cupClubs, i);
         b.entry(s.pokalst[static_cast<std::size_t>(i)], g.career.league->cupStrengths, i);
     }
+}
 
+// The training week.
+template <class B>
+void WalkTraining(Game& g, SavedGame& s, B& b)
+{
+    auto& training = *g.career.training;
     b.whole(s.efit, training.startFitness);
     b.whole(s.tottrain, training.pointsCounted);
     b.whole(s.bonusp, training.firstWeekBonus);
@@ -439,8 +402,12 @@ void Walk(Game& g, SavedGame& s, B& b)
     for (int i = 0; i < kSkillCount; ++i) b.skill(s.skills[static_cast<std::size_t>(i)], g, SkillAt(i));
     for (std::size_t i = 0; i < kTrainableSkills; ++i) b.number(s.Label5[i], training.allotted[i]);
     b.number(s.Label5[5], training.freePoints);
-    b.rebuild(Rebuild::Training);
+}
 
+// The match sheet, the week and the cups.
+template <class B>
+void WalkSheet(Game& g, SavedGame& s, B& b)
+{
     Career& c = g.career;
     auto& header = s.matchHeader;
     b.word(header[0], kNextMatchKindWords, c.sheet->competition, Stored::MatchKind);
@@ -454,7 +421,6 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.text(s.maritalMarker, g.career.cycle->maritalStatus);
     b.word(s.aufg, kLineUpWords, c.sheet->lineUp, Stored::LineUp);
     b.number(s.tb, c.sheet->ownGoals);
-    b.rebuild(Rebuild::MatchSheet);
     b.flag(s.vera, g.career.cycle->kept);
     b.whole(s.Spieltag, c.week->matchday);
     b.whole(s.a, g.career.cycle->fixtureShift);
@@ -470,7 +436,14 @@ void Walk(Game& g, SavedGame& s, B& b)
     }
     b.mixed(s.nat, g.career.cycle->nationalStanding);
     b.whole(s.gewna, c.nationalTeam->goesOn);
+}
 
+// Money and private life, then the fortune scored.
+template <class B>
+void WalkLife(Game& g, SavedGame& s, B& b)
+{
+    auto& score = *g.career.score;
+    Career& c = g.career;
     auto& money = *g.career.money;
     b.amount(s.money[0], money.salary);
     b.amount(s.money[1], money.bank);
@@ -479,7 +452,6 @@ void Walk(Game& g, SavedGame& s, B& b)
     auto& life = *c.life;
     b.married(s.marital, life.married);
     b.number(s.age, g.career.lifeCopy->age);
-    b.rebuild(Rebuild::LifeAge);
     b.number(s.children, life.children);
     b.text(s.partner, life.partner);
     b.number(s.karten, life.yellowCards);
@@ -498,17 +470,21 @@ void Walk(Game& g, SavedGame& s, B& b)
     b.flag(s.shopEnabled[0], life.casinoOpen);
     for (std::size_t i = 1; i < 9; ++i) b.flag(s.shopEnabled[i], life.shopOpen[i - 1]);
     b.text(s.staver, score.clubs);
-    b.rebuild(Rebuild::FortunePoints);
-    b.rebuild(Rebuild::Possessions);
+    b.scoreFortune();
+}
 
-    // The second generation's block.
+// The second generation's block: the late shop, jewels, watch and shares.
+template <class B>
+void WalkDepot(Game& g, SavedGame& s, B& b)
+{
+    auto& money = *g.career.money;
+    auto& life = *g.career.life;
+    Career& c = g.career;
     b.flag(s.shopEnabledLate[0], life.shopOpen[8]);
     b.flag(s.shopEnabledLate[1], life.shopOpen[9]);
     b.whole(s.schmuck, life.jewels);
     b.whole(s.uhr, life.watch);
-    b.rebuild(Rebuild::Jewels);
     b.amount(s.vakt, money.shares);
-    b.rebuild(Rebuild::Money);
     auto& depot = *c.depot;
     for (std::size_t i = 0; i < depot.held.size(); ++i) {
         auto& share = s.depot[i];
@@ -519,6 +495,23 @@ void Walk(Game& g, SavedGame& s, B& b)
     }
     b.legsDue(s.uefavar, g.career.match->secondLegsDue);
     b.flag(s.paidActionsEnabled, life.paidActionsOpen);
+}
+
+// The walk: every line of the file paired with its field, in file order.
+template <class B>
+void Walk(Game& g, SavedGame& s, B& b)
+{
+    Training(g);  // a career read before its start holds the set-up's week, begun first
+    WalkLeague(g, s, b);
+    WalkNationalTeam(g, s, b);
+    WalkNews(g, s, b);
+    WalkScore(g, s, b);
+    WalkRecord(g, s, b);
+    WalkSeason(g, s, b);
+    WalkTraining(g, s, b);
+    WalkSheet(g, s, b);
+    WalkLife(g, s, b);
+    WalkDepot(g, s, b);
 }
 
 // The fields a first-generation file lacks, as a file of that time leaves
@@ -568,7 +561,7 @@ void StoreCareer(Game& g, const SavedGame& saved)
     *g.career.score = CareerScoreState{};
     *g.career.depot = ShareDepotState{};
     SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;
-    Store storing{g, saved.generation == 1};
+    Store storing{g};
     Walk(g, s, storing);
 }
 

@@ -10,11 +10,10 @@ class Game;
 // Every field the file holds, read from the game's screens and variables.
 SavedGame CaptureCareer(Game& g);
 
-// Puts a checked record into the game in file order, as loading does after
-// the screens have been discarded and initialised: lists refilled, the
-// fields an older generation lacks given their fixed values, and the
-// fields rebuilt that follow from the file (table positions, flags,
-// Champions-league points, coach's and possessions' pictures).
+// Puts a checked record into the career in file order, as loading does
+// into a fresh one: lists refilled, the fields an older generation lacks
+// given their fixed values, and the rules run that follow from the file
+// (the fortune's points). No screen is touched.
 void StoreCareer(Game& g, const SavedGame& saved);
 
 }  // namespace quindaro

@@ -12,6 +12,9 @@
 #include "frame/message_box.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
+#include "life/news_page.h"
+#include "life/press_screen.h"
+#include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "savegame/career_state.h"
 #include "state/league.h"
@@ -19,7 +22,9 @@
 #include "state/season.h"
 #include "state/week_cycle.h"
 #include "state/world.h"
+#include "training/career_score_screen.h"
 #include "training/training.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -110,6 +115,23 @@ void SaveCareer(Game& g)
                 kPlainPicture);
 }
 
+void ShowLoadedCareer(Game& g)
+{
+    g.mainFrame().ShowHeader();
+    if (g.newsPage.object().isLoaded()) g.newsPage->ShowNews();
+    if (g.pressScreen.object().isLoaded()) g.pressScreen->ShowPress();
+    if (g.careerScoreScreen.object().isLoaded()) g.careerScoreScreen->ShowScore();
+    // The spin buttons stand as the same clicks in play leave them.
+    if (g.trainingScreen.object().isLoaded()) g.trainingScreen->ShowState(SpinRange::Counted);
+    if (g.matchFormObject().isLoaded()) g.showMatchSheet();
+    if (g.privateLifeScreen.object().isLoaded()) {
+        auto& life = *g.privateLifeScreen;
+        life.ShowAge();
+        life.ShowMoney();
+        life.ShowPossessions();
+    }
+}
+
 void LoadCareer(Game& g)
 {
     const auto path = g.services().fileDialog.open(Request(g, kLoadTitle, ""));
@@ -144,6 +166,7 @@ void LoadCareer(Game& g)
     FillInternationalPools(g, pools);
     StoreCareer(g, saved);
     g.career.cycle->prepared = false;
+    ShowLoadedCareer(g);
 
     ShowMessage(g, "Partida cargada: " + shown, kLoadTitle, kPlainPicture);
 

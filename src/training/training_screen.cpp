@@ -135,7 +135,8 @@ void TrainingScreen::design()
     }
 }
 
-void TrainingScreen::Form_Load() { ShowState(SpinRange::Kept); }
+// The spin buttons as the counted allotment leaves them, as after a click.
+void TrainingScreen::Form_Load() { ShowState(SpinRange::Counted); }
 
 void TrainingScreen::Form_Activate()
 {

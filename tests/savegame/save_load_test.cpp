@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "career/league.h"
+#include "career/league_files.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "frame/screen_frame.h"
@@ -38,6 +42,7 @@
 #include "state/world.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
+#include "training/training.h"
 #include "training/training_screen.h"
 
 #include <sys/stat.h>
@@ -435,6 +440,99 @@ TEST(LoadingAGame, ScreensLoadedAfterwardsWriteNothing)
         }
     }
     EXPECT_GE(fixtures, 8);
+}
+
+// Storing a file writes the career alone: whether the screens are up or
+// not, the career that comes out is the same, and no screen is loaded by it.
+TEST(LoadingAGame, TheStoredCareerIsTheSameWithOrWithoutTheScreens)
+{
+    int fixtures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(savegame_test::kSavedFixtures)) {
+        if (entry.path().extension() != ".kvq") continue;
+        ++fixtures;
+        SCOPED_TRACE(entry.path().filename().string());
+        const auto decoded = quindaro::DecodeSavedGame(ReadBytes(entry.path()));
+        ASSERT_TRUE(std::holds_alternative<quindaro::SavedGame>(decoded));
+        const auto& saved = std::get<quindaro::SavedGame>(decoded);
+        // As a load begins: a fresh career with its first week and the pools.
+        auto store = [&](quindaro::Game& g, bool screensUp) {
+            g.startFreshCareer();
+            if (screensUp) {
+                for (platform::Form* form : g.stage().forms()) form->ensureLoaded();
+            }
+            quindaro::StartTraining(g);
+            quindaro::FillInternationalPools(g, quindaro::ReadLeagueFile(g, quindaro::kLeagueCountries[0].leagueFile));
+            std::vector<const platform::Form*> before;
+            for (const platform::Form* form : g.stage().forms()) {
+                if (form->isLoaded()) before.push_back(form);
+            }
+            quindaro::StoreCareer(g, saved);
+            for (const platform::Form* form : g.stage().forms()) {
+                const bool wasLoaded = std::find(before.begin(), before.end(), form) != before.end();
+                EXPECT_EQ(form->isLoaded(), wasLoaded) << form->name() << (screensUp ? " (screens up)" : "");
+            }
+        };
+        savegame_test::FreeRig bare;
+        savegame_test::FreeRig up;
+        store(bare.g(), false);
+        store(up.g(), true);
+        EXPECT_TRUE(bare.g().career == up.g().career);
+        EXPECT_EQ(SaveLines(bare.g()), SaveLines(up.g()));
+    }
+    EXPECT_GE(fixtures, 8);
+}
+
+// What the player owns, shown from the career after a load: on the screen
+// that is up, over whatever it showed before, and on the one loaded later.
+TEST(LoadingAGame, ThePossessionsShowFromTheLoadedCareer)
+{
+    constexpr int kBlank = 17;
+    const struct Row {
+        std::int16_t car, home, plane, jewels, watch;
+        int pictures[5];  // car, home, plane, jewels, watch
+    } rows[] = {
+        {0, 0, 0, 0, 0, {kBlank, kBlank, kBlank, kBlank, kBlank}},
+        {1, 1, 1, 0, 1, {5, 2, 8, kBlank, 18}},
+        {2, 2, 0, 1, 0, {6, 1, kBlank, 19, kBlank}},
+        {3, 3, 1, 1, 1, {7, 3, 8, 19, 18}},
+        {0, 4, 0, 0, 0, {kBlank, 4, kBlank, kBlank, kBlank}},
+    };
+    savegame_test::FreeRig rig;
+    auto& g = rig.g();
+    rig.load(savegame_test::kSavedFixtures / "clubs20-near-end.kvq");
+    ASSERT_EQ(savegame_test::FreeRig::lastTitle(), "Cargar partida");
+    auto& life = *g.career.life;
+    auto own = [&](const Row& r) {
+        life.car = r.car;
+        life.home = r.home;
+        life.plane = r.plane;
+        life.jewels = r.jewels;
+        life.watch = r.watch;
+    };
+    auto check = [&](const Row& r) {
+        auto& screen = g.privateLifeScreen.object();
+        const platform::Image* places[] = {&screen.Picture1[0], &screen.Picture1[1], &screen.Picture1[4],
+                                           &screen.Picture2[0], &screen.Picture2[1]};
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(places[i]->picture(), screen.ImageList1.picture(r.pictures[i])) << "place " << i;
+        }
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.car << r.home << r.plane << r.jewels << r.watch);
+        // up, showing every possession of the career before
+        g.privateLifeScreen.object().ensureLoaded();
+        own(rows[3]);
+        quindaro::ShowLoadedCareer(g);
+        own(r);
+        quindaro::ShowLoadedCareer(g);
+        check(r);
+        // not up: it stays so, and draws them as it loads
+        g.privateLifeScreen.object().unload();
+        quindaro::ShowLoadedCareer(g);
+        EXPECT_FALSE(g.privateLifeScreen.object().isLoaded());
+        g.privateLifeScreen.object().ensureLoaded();
+        check(r);
+    }
 }
 
 TEST(LoadingAGame, ARefusedFileChangesNothing)
