@@ -27,7 +27,6 @@
 #include "life/news.h"
 #include "life/private_life.h"
 #include "platform/text.h"
-#include "platform/variant.h"
 #include "savegame/old_words.h"
 #include "state/cups.h"
 #include "state/fixture.h"
