@@ -28,6 +28,7 @@
 #include "state/score.h"
 #include "state/training.h"
 #include "support/game_rig.h"
+#include "support/match_sheet.h"
 #include "support/match_parts.h"
 #include "training/skills.h"
 
@@ -424,16 +425,8 @@ TEST(HeadlessChance, TheMatchHandsItsChanceOverAndPlaysOnAfterIt)
     MatchAndChanceView view{g};
     testing_support::MatchParts screen = testing_support::MatchParts::AsItIs(g);
     screen.Timer1.setTimerEnabled(false);  // only the test ticks the match clock
-    auto& sheet = *g.career.sheet;
-    sheet.competition = quindaro::NextMatchKind::League;
-    sheet.ownSide = "Club A";
-    sheet.opponent = "Club B";
-    sheet.venue = quindaro::SheetVenue::Home;
-    sheet.ownStrength = quindaro::RecordStrength::Of(50);
-    sheet.opponentStrength = quindaro::RecordStrength::Of(50);
-    sheet.lineUp = quindaro::LineUpStatus::LinedUp;
-    g.career.profile->club = "Club A";
-    g.career.week->kind = quindaro::MatchKind::League;
+    testing_support::PlanEvenHomeMatch(g, quindaro::NextMatchKind::League, quindaro::MatchKind::League);
+    const auto& sheet = *g.career.sheet;
     g.career.training->started = true;
     for (int i = 0; i < quindaro::kSkillCount; ++i) {
         testing_support::PlantSkill(g, i, kSkills[static_cast<std::size_t>(i)]);

@@ -23,6 +23,7 @@
 #include "state/next_match.h"
 #include "state/profile.h"
 #include "support/game_rig.h"
+#include "support/match_sheet.h"
 #include "support/match_parts.h"
 
 namespace {
@@ -103,17 +104,8 @@ struct HeadlessMatch {
     // A national-cup tie at home, the player lined up, both sides of 50.
     HeadlessMatch()
     {
-        auto& sheet = *g.career.sheet;
-        sheet.competition = quindaro::NextMatchKind::Cup;
-        sheet.round = 2;
-        sheet.ownSide = "Club A";
-        sheet.opponent = "Club B";
-        sheet.venue = quindaro::SheetVenue::Home;
-        sheet.ownStrength = quindaro::RecordStrength::Of(50);
-        sheet.opponentStrength = quindaro::RecordStrength::Of(50);
-        sheet.lineUp = quindaro::LineUpStatus::LinedUp;
-        g.career.profile->club = "Club A";
-        g.career.week->kind = quindaro::MatchKind::Cup;
+        testing_support::PlanEvenHomeMatch(g, quindaro::NextMatchKind::Cup, quindaro::MatchKind::Cup);
+        g.career.sheet->round = 2;
         // Only the test ticks the clock.
         screen.Timer1.setTimerEnabled(false);
     }
