@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "state/fixture.h"
 #include "state/season_runs.h"
+#include "state/record_strength.h"
 
 namespace quindaro {
 

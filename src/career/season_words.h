@@ -11,6 +11,8 @@
 
 namespace quindaro {
 
+struct RecordStrength;  // state/record_strength.h
+
 enum class CupRun : std::uint8_t;
 enum class EuropeanRun : std::uint8_t;
 

@@ -5,7 +5,6 @@
 #include "game/kept_words.h"
 #include "game/stored_words.h"
 #include "state/fixture.h"
-#include "state/match_sheet.h"
 
 namespace quindaro {
 

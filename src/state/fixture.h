@@ -1,5 +1,6 @@
 #pragma once
-// A match's competition, venue and strengths, as the records name them.
+// A match's competition, venue and the player's part in it, as the
+// records name them.
 
 #include <cstdint>
 
@@ -23,16 +24,35 @@ enum class NextMatchKind : std::uint8_t {
 // are played at its own stadium.
 enum class Venue : std::uint8_t { Home, Away, EuroCupStadium, WorldCupStadium };
 
-// A strength in the next match's record: a whole number once known; saved
-// games keep "-" before it is, and an empty line where a match left none.
-struct RecordStrength {
-    enum class Known : std::uint8_t { Number, NotYet, Blank };
-    Known known = Known::NotYet;
-    int value = 0;  // the strength, 0..200 in play, when known is Number
-    // What the rules reckon with: a strength not known counts 0.
-    int reckoned() const { return known == Known::Number ? value : 0; }
-    static RecordStrength Of(int v) { return {Known::Number, v}; }
-    bool operator==(const RecordStrength&) const = default;
+// The player's part in the week's match, as «Tu situación» on the match
+// screen shows it; saved games keep its word.
+enum class LineUpStatus : std::uint8_t {
+    NotYet,          // before the career's first match week
+    LinedUp,
+    OnTheBench,
+    InTheStand,
+    Spectator,       // not in the squad of the national tournament
+    Substituted,
+    NewlyInjured,    // injured in this match
+    NewlySuspended,  // sent off in this match
+    Injured,         // out this week, as his health says
+    Suspended,
 };
+
+// Where the week's match is played, as the match screen heads it; saved
+// games keep its word. The next match's Venue, and a
+// state before the first match week and the club cup's own stadium.
+enum class SheetVenue : std::uint8_t { NotYet, Home, Away, EuroCupStadium, WorldCupStadium, ClubCupStadium };
+
+inline SheetVenue SheetVenueOf(Venue v)
+{
+    switch (v) {
+    case Venue::Home: return SheetVenue::Home;
+    case Venue::Away: return SheetVenue::Away;
+    case Venue::EuroCupStadium: return SheetVenue::EuroCupStadium;
+    case Venue::WorldCupStadium: return SheetVenue::WorldCupStadium;
+    }
+    return SheetVenue::NotYet;
+}
 
 }  // namespace quindaro

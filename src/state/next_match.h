@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/fixture.h"
+#include "state/record_strength.h"
 
 namespace quindaro {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "state/fixture.h"
+#include "state/record_strength.h"
 
 namespace quindaro {
 

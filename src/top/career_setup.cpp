@@ -1,4 +1,5 @@
 #include "top/career_setup.h"
+#include "top/start_points.h"
 
 #include <string_view>
 

@@ -12,12 +12,11 @@
 #include "career/career_choice.h"
 #include "game/stored_words.h"
 #include "platform/form.h"
-#include "state/player.h"
-#include "state/setup_choice.h"
 
 namespace quindaro {
 
 class Game;
+struct SetupChoice;
 
 // The twelve nations by their flag on the set-up screen.
 struct Nation {
@@ -98,16 +97,6 @@ private:
     std::array<bool, 6> pressed_{};   // a skill slider's handle is held
     bool applying_ = false;           // the screen itself sets the sliders
 };
-
-// The skill each of the six skill sliders stands for.
-inline constexpr std::array<Skill, 6> kSliderSkills = {Skill::Speed,      Skill::ShotPower, Skill::Instinct,
-                                                       Skill::Cleverness, Skill::SetPieces, Skill::Fitness};
-// The most a start skill takes: 100, fitness 90.
-int StartSkillMost(Skill s);
-// Moves start skill `s` by `points` (up when positive, down when negative)
-// if it stays within 0..its most and the points left cover it; otherwise
-// nothing changes. Whether it moved.
-bool AllotStartPoint(SetupChoice& choice, Skill s, int points);
 
 // The set-up as it comes up (the program's start, «Nueva partida»): the
 // world's leagues read from their files, a European nation and the default

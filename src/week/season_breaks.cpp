@@ -30,6 +30,7 @@
 #include "state/week_cycle.h"
 #include "state/world.h"
 #include "week/weekly_cycle.h"
+#include "state/record_strength.h"
 
 namespace quindaro {
 

@@ -27,8 +27,8 @@
 #include "state/record.h"
 #include "state/score.h"
 #include "state/training.h"
+#include "support/even_match.h"
 #include "support/game_rig.h"
-#include "support/match_sheet.h"
 #include "support/match_parts.h"
 #include "training/skills.h"
 

@@ -22,8 +22,8 @@
 #include "state/match_week.h"
 #include "state/next_match.h"
 #include "state/profile.h"
+#include "support/even_match.h"
 #include "support/game_rig.h"
-#include "support/match_sheet.h"
 #include "support/match_parts.h"
 
 namespace {

@@ -10,29 +10,10 @@
 #include "career/season_words.h"
 #include "game/game.h"
 #include "game/match_words.h"
-#include "state/match_kind.h"
 #include "state/match_sheet.h"
-#include "state/match_week.h"
-#include "state/profile.h"
 #include "support/national_words.h"
 
 namespace testing_support {
-
-// A match at home between Club A, the player's club with him lined up,
-// and Club B, both of strength 50, of the given kind; nothing is shown.
-inline void PlanEvenHomeMatch(quindaro::Game& g, quindaro::NextMatchKind competition, quindaro::MatchKind kind)
-{
-    auto& sheet = *g.career.sheet;
-    sheet.competition = competition;
-    sheet.ownSide = "Club A";
-    sheet.opponent = "Club B";
-    sheet.venue = quindaro::SheetVenue::Home;
-    sheet.ownStrength = quindaro::RecordStrength::Of(50);
-    sheet.opponentStrength = quindaro::RecordStrength::Of(50);
-    sheet.lineUp = quindaro::LineUpStatus::LinedUp;
-    g.career.profile->club = "Club A";
-    g.career.week->kind = kind;
-}
 
 inline quindaro::LineUpStatus LineUpNamed(std::string_view w) { return KeptValue(quindaro::kLineUpWords, w); }
 

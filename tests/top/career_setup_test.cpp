@@ -37,6 +37,7 @@
 #include "support/national_words.h"
 #include "support/soak_player.h"
 #include "top/career_setup.h"
+#include "top/start_points.h"
 #include "top/main_window.h"
 #include "top/start_screen.h"
 #include "training/skills.h"
