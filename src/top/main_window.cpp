@@ -141,14 +141,14 @@ void MainWindow::Label24_Click() { g_.shotPracticeScreen->show(); }
 
 void MainWindow::Label13_Click()
 {
-    PlaySoundAlways(g_, 7);
+    PlaySoundAlways(g_, SoundCue::MusicOff);
     g_.settings.soundsOff = true;
 }
 
 void MainWindow::Label15_Click()
 {
     g_.settings.soundsOff = false;
-    PlaySoundAlways(g_, 6);
+    PlaySoundAlways(g_, SoundCue::MusicOn);
 }
 
 }  // namespace quindaro
