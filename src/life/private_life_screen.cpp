@@ -305,7 +305,7 @@ void PrivateLifeScreen::Command1_Click(int index)
             if (item.sound) RequestSound(g_, *item.sound);
         } else {
             const auto price = static_cast<double>(ShopItemTable(index).price);
-            ShowMessage(g_, TooLittleMoney("Esta compra cuesta", price, bank), std::string(kTooLittleMoneyTitle), 7);
+            ShowMessage(g_, TooLittleMoney("Esta compra cuesta", price, bank), std::string(kTooLittleMoneyTitle), MessagePicture::EmptyWallet);
         }
         ShowMoney();
         ShowPrivate();

@@ -4,17 +4,18 @@
 
 #include <optional>
 
+#include "frame/message_picture.h"
 #include "frame/sound_service.h"
 
 namespace quindaro::incident {
 
 // Message-box pictures.
-inline constexpr int kRedCardLooksDown = 1;
-inline constexpr int kRedCardProtests = 2;
-inline constexpr int kYellowCard = 3;
-inline constexpr int kSetback = 4;
-inline constexpr int kTackle = 5;
-inline constexpr int kInformation = 8;
+inline constexpr MessagePicture kRedCardLooksDown = MessagePicture::RedCardLooksDown;
+inline constexpr MessagePicture kRedCardProtests = MessagePicture::RedCardProtest;
+inline constexpr MessagePicture kYellowCard = MessagePicture::YellowCard;
+inline constexpr MessagePicture kSetback = MessagePicture::TwoPlayers;
+inline constexpr MessagePicture kTackle = MessagePicture::Tackle;
+inline constexpr MessagePicture kInformation = MessagePicture::ThreePlayers;
 
 inline constexpr const char* kLostBall =
     "Regateas a tres rivales en tu propio campo y luego pierdes el balón. El rival marca; el entrenador y la "
@@ -25,7 +26,7 @@ struct PopularityRow {
     std::optional<SoundCue> sound;
     const char* title;
     const char* text;
-    int picture;
+    MessagePicture picture;
     int coach, fans;  // rating steps
     bool opponentScores;
 };

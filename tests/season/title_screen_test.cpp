@@ -428,7 +428,8 @@ TEST(TitleScreen, ItsActivationWritesNothing)
              g.awardsScreen->show();
              g.titleScreen->show();
          }},
-        {"a message box closed over it", [](quindaro::Game& g) { quindaro::ShowMessage(g, "Texto", "Título", 8); }},
+        {"a message box closed over it",
+         [](quindaro::Game& g) { quindaro::ShowMessage(g, "Texto", "Título", quindaro::MessagePicture::ThreePlayers); }},
         {"a screen over it gone in one press", [](quindaro::Game& g) {
              g.awardsScreen->show();
              g.stage().dispatch([&] { g.awardsScreen->hide(); });
