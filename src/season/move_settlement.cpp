@@ -158,11 +158,11 @@ void ApplyAcceptedMove(Game& g)
 
 void ShowPlayerLeagueOutcome(Game& g)
 {
-    const std::string& land = g.career.league->country;
-    const EuropeanPlace* place = EuropeanPlaces(land);
+    const std::string& country = g.career.league->country;
+    const EuropeanPlace* place = EuropeanPlaces(country);
     if (!place) return;
     ShowSeasonTitles(g);
-    if (OutsideEurope(land)) leaveEurope(*g.career.runs);
+    if (OutsideEurope(country)) leaveEurope(*g.career.runs);
 }
 
 void SettlePendingMove(Game& g, const PromotedClubs& promoted)
