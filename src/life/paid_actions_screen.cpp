@@ -82,7 +82,8 @@ bool PaidActionsScreen::canPay(int cost)
 {
     const double bank = std::floor(g_.career.money->bank);
     if (bank < static_cast<double>(cost)) {
-        ShowMessage(g_, TooLittleMoney("Cuesta", static_cast<double>(cost), bank), std::string(kTooLittleMoneyTitle), MessagePicture::EmptyWallet);
+        ShowMessage(g_, TooLittleMoney("Cuesta", static_cast<double>(cost), bank), std::string(kTooLittleMoneyTitle),
+                    MessagePicture::EmptyWallet);
         return false;
     }
     return true;

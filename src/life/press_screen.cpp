@@ -110,7 +110,8 @@ void PressScreen::TvAppearance()
                     "No hay invitación", MessagePicture::OnePlayer);
         return;
     case TvInvitation::TooFewGoals:
-        ShowMessage(g_, "El público ni se entera de que existes. Tienes que marcar más goles.", "No hay invitación", MessagePicture::OnePlayer);
+        ShowMessage(g_, "El público ni se entera de que existes. Tienes que marcar más goles.", "No hay invitación",
+                    MessagePicture::OnePlayer);
         return;
     case TvInvitation::Invited: break;
     }

@@ -38,11 +38,15 @@ constexpr const char* kUnreadTitle = "Error";
 constexpr const char* kRefusedTitle = "Archivo no válido";
 constexpr const char* kFilter = "Partidas (*.kvq)";
 
-void NothingChosen(Game& g) { ShowMessage(g, "No se ha cargado ninguna partida.", kLoadTitle, MessagePicture::OnePlayer); }
+void NothingChosen(Game& g)
+{
+    ShowMessage(g, "No se ha cargado ninguna partida.", kLoadTitle, MessagePicture::OnePlayer);
+}
 
 void Unread(Game& g, const std::string& path)
 {
-    ShowMessage(g, "No se ha podido leer el archivo " + path + ". No se ha cargado nada.", kUnreadTitle, MessagePicture::OnePlayer);
+    ShowMessage(g, "No se ha podido leer el archivo " + path + ". No se ha cargado nada.", kUnreadTitle,
+                MessagePicture::OnePlayer);
 }
 
 void NoSavedGame(Game& g, const std::string& path)
