@@ -13,9 +13,9 @@ class Game;
 // shorter, a strength is not a whole number or a club has no name.
 void LoadWorldLeagues(Game& g);
 
-// Loads the league of country text `land` (one of the ten) into the season
+// Loads the league of `country`, by its text (one of the ten), into the season
 // store, the set-up screen's club choice and the scorer names.
-void LoadLeague(Game& g, const std::string& land);
+void LoadLeague(Game& g, const std::string& country);
 
 // The new game's default league (Alemania) and the six international pools,
 // as the set-up screen loads them: like LoadLeague("Alemania") in the first
@@ -34,6 +34,6 @@ void SortClubsByStrength(Game& g);
 
 // The same for a move abroad: the first 30 clubs come from the country's
 // record in g.career.world->leagues, the further cup clubs from its file.
-void ReloadLeague(Game& g, const std::string& land);
+void ReloadLeague(Game& g, const std::string& country);
 
 }  // namespace quindaro

@@ -36,10 +36,10 @@ std::string lineRef(Game& g, std::string_view file, std::size_t index)
 
 }  // namespace
 
-int LeagueCountryIndex(std::string_view land)
+int LeagueCountryIndex(std::string_view country)
 {
     for (int c = 0; c < kLeagueCountryCount; ++c) {
-        if (kLeagueCountries[static_cast<std::size_t>(c)].text == land) return c;
+        if (kLeagueCountries[static_cast<std::size_t>(c)].text == country) return c;
     }
     return -1;
 }

@@ -48,8 +48,8 @@ inline std::string ShownCountryName(std::string_view name)
     return name == "USA" ? std::string(words::kUnitedStates) : std::string(name);
 }
 
-// Index of the country whose text is exactly `land`; -1 for any other text.
-int LeagueCountryIndex(std::string_view land);
+// Index of the country whose text is exactly `country`; -1 for any other text.
+int LeagueCountryIndex(std::string_view country);
 
 // Most pairs a league file may hold; the first file carries the pools.
 inline constexpr int kMaxLeaguePairs = 278;

@@ -19,10 +19,10 @@ namespace quindaro {
 
 namespace {
 
-int countryOf(const std::string& land)
+int countryOf(const std::string& country)
 {
-    const int c = LeagueCountryIndex(land);
-    if (c < 0) throw platform::GameError("País de liga desconocido: «" + land + "».");
+    const int c = LeagueCountryIndex(country);
+    if (c < 0) throw platform::GameError("País de liga desconocido: «" + country + "».");
     return c;
 }
 
@@ -70,9 +70,9 @@ void fillStore(Game& g, const LeagueFileData& data)
     }
 }
 
-void loadLeague(Game& g, const std::string& land, bool fromWorldRecord)
+void loadLeague(Game& g, const std::string& countryName, bool fromWorldRecord)
 {
-    const int c = countryOf(land);
+    const int c = countryOf(countryName);
     const LeagueCountry& country = kLeagueCountries[static_cast<std::size_t>(c)];
     // Both files are read before anything changes.
     const auto scorers = ReadScorerFile(g, country.scorerFile);
@@ -157,8 +157,8 @@ void SortClubsByStrength(Game& g)
     clubs = std::move(sorted);
 }
 
-void LoadLeague(Game& g, const std::string& land) { loadLeague(g, land, false); }
+void LoadLeague(Game& g, const std::string& country) { loadLeague(g, country, false); }
 
-void ReloadLeague(Game& g, const std::string& land) { loadLeague(g, land, true); }
+void ReloadLeague(Game& g, const std::string& country) { loadLeague(g, country, true); }
 
 }  // namespace quindaro

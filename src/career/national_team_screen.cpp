@@ -17,7 +17,7 @@ using platform::numText;
 NationalTeamScreen::NationalTeamScreen(Game& g)
     : FramedScreen(g, "national"), Picture1(*this, "Picture1"), nation(*this, "nation"), teamStrength(*this, "nast"),
       team(*this, "team"), seasonCompetition(*this, "wmem"), qualificationVerdict(*this, "qual"), coachOpinion(*this, "butrainer"),
-      Picture2(*this, "Picture2"), ImageList1(*this, "ImageList1"), Command1(*this, "Command1", 3), tel(*this, "tel"),
+      Picture2(*this, "Picture2"), ImageList1(*this, "ImageList1"), Command1(*this, "Command1", 3), coachAnswer(*this, "tel"),
       nextMatchHeading(*this, "freund"), qualificationPoints(*this, "punktena"), nextOpponent(*this, "nagegner", 2), Label1(*this, "Label1", 5),
       Label3(*this, "Label3", 1)
 {
@@ -60,8 +60,8 @@ void NationalTeamScreen::design()
     heading(Label1[2], 208, 332, 548, "El seleccionador");
     layout::label(coachOpinion, 208, 358, 548, "", 11, false, kInk, 34);
     coachOpinion.setWordWrap(true);
-    layout::label(tel, 208, 404, 770, "", 11, true, kCaption, 50);
-    tel.setWordWrap(true);
+    layout::label(coachAnswer, 208, 404, 770, "", 11, true, kCaption, 50);
+    coachAnswer.setWordWrap(true);
 
     // The contacts, each once a season.
     heading(Label3[0], 56, 486, 548, "Cada acción, solo una vez por temporada");
@@ -111,7 +111,7 @@ void NationalTeamScreen::ShowNationalTeam()
         if (opinion == band.text) image = band.image;
     }
     Picture2.setPicture(ImageList1.picture(image));
-    tel.setCaption(n.coachAnswer);
+    coachAnswer.setCaption(n.coachAnswer);
     for (int i = 0; i < 3; ++i) Command1[i].setEnabled(n.contactsOpen[static_cast<std::size_t>(i)]);
     nextMatchHeading.setCaption(KeptWordOf(n.match));
     nextOpponent[0].setCaption(n.opponent.value_or(kNoNationalMatch));

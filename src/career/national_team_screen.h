@@ -25,7 +25,7 @@ public:
     // The three contacts: (0) a call, (1) demands in the open, (2) the club
     // coach speaks for the player; enabled while still open this season.
     platform::ControlArray<platform::CommandButton> Command1;
-    platform::Label tel;           // the national coach's answer to the last contact
+    platform::Label coachAnswer;   // the national coach's answer to the last contact
     // This week's national match, the qualification points, the next
     // opponent's name (0) and strength (1).
     platform::Label nextMatchHeading, qualificationPoints;

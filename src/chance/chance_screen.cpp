@@ -364,7 +364,10 @@ void ChanceScreen::OpenChance(bool divePenalty)
     show();
 }
 
-void ChanceScreen::TellSubstitution(const std::string& text) { ShowMessage(g_, text, "Sustitución", 4); }
+void ChanceScreen::TellSubstitution(const std::string& text)
+{
+    ShowMessage(g_, text, "Sustitución", MessagePicture::TwoPlayers);
+}
 
 void ChanceScreen::CloseChance()
 {

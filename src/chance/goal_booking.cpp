@@ -16,8 +16,6 @@ namespace quindaro {
 using platform::numText;
 
 namespace {
-constexpr int kGoalSound = 9;
-
 // Only the six skills change; the total moves with them.
 void CheckSkill(Skill s)
 {
@@ -33,7 +31,7 @@ void ChanceEngine::BookPlayerGoal()
     Show(ChancePicture::Goal, true);
     view_.ShowChance();
     view_.ShowSheet();
-    RequestSound(g_, kGoalSound);
+    RequestSound(g_, SoundCue::GoalShout);
 }
 
 void ChanceEngine::RaiseSkill(Skill i, int amount, int ceiling)

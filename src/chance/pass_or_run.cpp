@@ -16,10 +16,6 @@ using platform::fix;
 using platform::roundHalfEven;
 using namespace chance_tables;
 
-namespace {
-constexpr int kTeammateGoalSound = 2;
-}  // namespace
-
 void ChanceEngine::WingChoice(int index)
 {
     HideAnswers(Answers::Wing);
@@ -123,7 +119,7 @@ void ChanceEngine::BookTeammateGoal(const std::string& outcome)
     Show(ChancePicture::KeeperAtRest, false);
     Show(ChancePicture::Goal, true);
     view_.ShowSheet();
-    RequestSound(g_, kTeammateGoalSound);
+    RequestSound(g_, SoundCue::CrowdCheer);
 }
 
 void ChanceEngine::ReturnChance()

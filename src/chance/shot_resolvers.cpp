@@ -142,7 +142,7 @@ bool ChanceEngine::TryTheTrick()
 
 void ChanceEngine::Lose(const shot::Loss& loss, int zone)
 {
-    if (loss.misKick) RequestSound(g_, shot::kMisKickSound);
+    if (loss.misKick) RequestSound(g_, SoundCue::MisKick);
     switch (loss.picture) {
     case shot::Picture::None: break;
     case shot::Picture::Zone: break;  // after the skill, as the keeper's catch

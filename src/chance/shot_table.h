@@ -17,7 +17,6 @@ namespace shot {
 
 // A row's place for a skill that it leaves empty.
 inline constexpr std::nullopt_t kNoSkill = std::nullopt;
-inline constexpr int kMisKickSound = 16;
 
 // The result lines of the screen, top to bottom.
 enum class Line { A, B, C };  // the first and second result lines, the verdict

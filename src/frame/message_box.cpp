@@ -78,7 +78,7 @@ void MessageBox::Label5_Click() { unload(); }
 
 void MessageBox::Label4_Click() { g_.endProgram(); }
 
-void ShowMessage(Game& g, const std::string& text, const std::string& title, int picture)
+void ShowMessage(Game& g, const std::string& text, const std::string& title, MessagePicture picture)
 {
     auto& box = *g.messageBox;
     box.Label2.setCaption(text);
@@ -87,8 +87,8 @@ void ShowMessage(Game& g, const std::string& text, const std::string& title, int
     box.showModal();
 }
 
-bool AskQuestion(Game& g, const std::string& text, const std::string& title, int picture, const std::string& back,
-                 const std::string& on)
+bool AskQuestion(Game& g, const std::string& text, const std::string& title, MessagePicture picture,
+                 const std::string& back, const std::string& on)
 {
     auto& box = *g.messageBox;
     box.Label2.setCaption(text);

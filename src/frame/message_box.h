@@ -2,6 +2,7 @@
 // The one dialog of the game: a picture, a title, a text, "Continuar" and the
 // quit question's two buttons.
 
+#include "frame/message_picture.h"
 #include "platform/form.h"
 
 namespace quindaro {
@@ -21,6 +22,7 @@ public:
 
     // The picture field of MessageIcon k (1..9).
     platform::Image& icon(int k);
+    platform::Image& icon(MessagePicture p) { return icon(static_cast<int>(p)); }
 
     void Label3_Click();
     void Label4_Click();
@@ -34,6 +36,6 @@ private:
 };
 
 // Fills the box (text, title, picture k) and shows it modally.
-void ShowMessage(Game& g, const std::string& text, const std::string& title, int picture);
+void ShowMessage(Game& g, const std::string& text, const std::string& title, MessagePicture picture);
 
 }  // namespace quindaro

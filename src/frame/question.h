@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "frame/message_picture.h"
+
 namespace quindaro {
 
 class Game;
@@ -11,7 +13,7 @@ class Game;
 // Shows the question modally; true when the player chose `on`, false for
 // `back`. The box's buttons end the program again afterwards, as the quit
 // question has them.
-bool AskQuestion(Game& g, const std::string& text, const std::string& title, int picture, const std::string& back,
-                 const std::string& on);
+bool AskQuestion(Game& g, const std::string& text, const std::string& title, MessagePicture picture,
+                 const std::string& back, const std::string& on);
 
 }  // namespace quindaro

@@ -12,8 +12,6 @@ namespace {
 // "Óptimo" starts this many pixels before the optimum's place on the bar.
 constexpr int kOptimumCaptionLead = 30;
 constexpr int kOptimumLeft = kOptimalPower * kTwipsPerPower / layout::kTwipsPerPixel - kOptimumCaptionLead;
-// The sound of a hit.
-constexpr int kHitSound = 29;
 }  // namespace
 
 void ShotPanel::layOut(const ShotPanelPlaces& at)
@@ -40,7 +38,7 @@ bool ShotPanel::shoot()
     const bool hit = power_.release();
     if (hit) {
         c_.result.setCaption("¡Acierto!");
-        RequestSound(g_, kHitSound);
+        RequestSound(g_, SoundCue::TargetHit);
         ++count_.hits;
         c_.hits.setCaption(std::to_string(count_.hits));
     } else {

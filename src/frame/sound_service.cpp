@@ -1,44 +1,38 @@
 #include "frame/sound_service.h"
 
+#include <string>
+
 #include "game/game.h"
+#include "platform/error.h"
 
 namespace quindaro {
 
-SoundService::SoundService(Game& g) : Form(g.stage(), "sound"), Command2(*this, "Command2"), g_(g)
+namespace {
+// Each cue is its own row of the table.
+constexpr bool InEnumOrder()
 {
-    Command2.onClick = [this] { Command2_Click(); };
+    for (std::size_t i = 0; i < kSoundFiles.size(); ++i)
+        if (static_cast<std::size_t>(kSoundFiles[i].cue) != i) return false;
+    return true;
+}
+static_assert(InEnumOrder());  // the table follows the enum
+}  // namespace
+
+std::string_view SoundFileOf(SoundCue cue)
+{
+    const auto i = static_cast<std::size_t>(cue);
+    if (i >= kSoundFiles.size()) throw platform::GameError("Sonido inexistente: " + std::to_string(i));
+    return kSoundFiles[i].file;
 }
 
-void SoundService::design()
+void PlaySoundAlways(Game& g, SoundCue cue)
 {
-    move(0, 0, 120, 60);
-    Command2.setCaption("Command1");
+    g.services().sound.play(g.services().programDir / SoundFileOf(cue));
 }
 
-void SoundService::Form_Load()
+void RequestSound(Game& g, SoundCue cue)
 {
-    File1.path = g_.services().programDir;
-}
-
-void SoundService::Command2_Click()
-{
-    // A number outside the table plays the file of the previous request.
-    if (song >= 0 && static_cast<std::size_t>(song) < kSoundFiles.size()) {
-        File1.fileName = std::string(kSoundFiles[static_cast<std::size_t>(song)]);
-    }
-    if (File1.fileName.empty()) return;
-    g_.services().sound.play(File1.path / File1.fileName);
-}
-
-void PlaySoundAlways(Game& g, int number)
-{
-    g.sound->song = number;
-    g.sound->Command2_Click();
-}
-
-void RequestSound(Game& g, int number)
-{
-    if (g.soundOn()) PlaySoundAlways(g, number);
+    if (g.soundOn()) PlaySoundAlways(g, cue);
 }
 
 }  // namespace quindaro

@@ -1,53 +1,91 @@
 #pragma once
-// The hidden screen that plays the game's numbered sounds.
+// The game's sounds, each named by what it is, and the files that hold them.
 
 #include <array>
-#include <filesystem>
 #include <string_view>
-
-#include "platform/form.h"
 
 namespace quindaro {
 
 class Game;
 
-// Sound number -> file in the program folder.
-inline constexpr std::array<std::string_view, 31> kSoundFiles = {
-    "sound2.wav", "whistleshort.wav", "sound2.wav", "klick.wav", "schuss.wav", "verletzt.wav",
-    "musik_ein.wav", "musik_aus.wav", "cas.wav", "9.wav", "10.wav", "11.wav", "12.wav", "13.wav",
-    "14.wav", "15.wav", "16.wav", "national.wav", "18.wav", "19.wav", "20.wav", "21.wav", "22.wav",
-    "23.wav", "24.wav", "25.wav", "26.wav", "27.wav", "28.wav", "29.wav", "30.wav",
+enum class SoundCue {
+    ShortWhistle,     // kick-off and the periods' starts
+    CrowdCheer,       // kick and crowd cheer: a goal of the side, the set-up screen
+    Click,            // interface click
+    Shot,             // a kick of the ball
+    Injury,           // blow, cry, crowd and whistle
+    MusicOn,          // rising arpeggio
+    MusicOff,         // falling arpeggio
+    Roulette,         // roulette ball and bell: the casino's door
+    GoalShout,        // the player's own goal: a shout over the cheer
+    DoubleWhistle,    // the end of a match
+    DoorBell,         // a new home
+    JetPassing,       // an aeroplane
+    CarHorn,          // a new car
+    LongWhistle,      // the referee's decision: cards, dives
+    CrowdBoos,        // the stands boo a blunder
+    MisKick,          // a botched shot and the crowd's groan
+    Fanfare,          // brass and timpani: the national team
+    TrainingDrill,    // whistle and kicks: the training screen
+    CameraShutters,   // the press
+    ChimeRun,         // the career score
+    WeddingBells,     // a marriage
+    HardFoul,         // thud, groan and crowd
+    NewspaperRustle,  // the news page
+    Typewriter,       // the career record
+    HarpSweep,        // the wife is happy
+    SadTrombone,      // the wife is unhappy
+    AnnouncerChime,   // the season table, a pleasant evening
+    Lullaby,          // a music box
+    TargetHit,        // a practice shot on target
+    Stands,           // the crowd in the stands
 };
 
-class SoundService : public platform::Form {
-public:
-    explicit SoundService(Game& g);
-
-    // The number of the sound to play next.
-    int song = 0;
-
-    // Folder and current file of the file list.
-    struct FileList {
-        std::filesystem::path path;
-        std::string fileName;
-    } File1;
-
-    platform::CommandButton Command2;
-
-    // Plays sound `song`.
-    void Command2_Click();
-
-protected:
-    void design() override;
-    void Form_Load() override;
-
-private:
-    Game& g_;
+struct SoundFile {
+    SoundCue cue;
+    std::string_view file;  // in the program folder
 };
 
-// A sound request of the game: only while the sounds are on.
-void RequestSound(Game& g, int number);
-// The few requests that play in every case.
-void PlaySoundAlways(Game& g, int number);
+// Every cue with its file, in the order of the enum.
+inline constexpr std::array<SoundFile, 30> kSoundFiles = {{
+    {SoundCue::ShortWhistle, "whistleshort.wav"},
+    {SoundCue::CrowdCheer, "sound2.wav"},
+    {SoundCue::Click, "klick.wav"},
+    {SoundCue::Shot, "schuss.wav"},
+    {SoundCue::Injury, "verletzt.wav"},
+    {SoundCue::MusicOn, "musik_ein.wav"},
+    {SoundCue::MusicOff, "musik_aus.wav"},
+    {SoundCue::Roulette, "cas.wav"},
+    {SoundCue::GoalShout, "9.wav"},
+    {SoundCue::DoubleWhistle, "10.wav"},
+    {SoundCue::DoorBell, "11.wav"},
+    {SoundCue::JetPassing, "12.wav"},
+    {SoundCue::CarHorn, "13.wav"},
+    {SoundCue::LongWhistle, "14.wav"},
+    {SoundCue::CrowdBoos, "15.wav"},
+    {SoundCue::MisKick, "16.wav"},
+    {SoundCue::Fanfare, "national.wav"},
+    {SoundCue::TrainingDrill, "18.wav"},
+    {SoundCue::CameraShutters, "19.wav"},
+    {SoundCue::ChimeRun, "20.wav"},
+    {SoundCue::WeddingBells, "21.wav"},
+    {SoundCue::HardFoul, "22.wav"},
+    {SoundCue::NewspaperRustle, "23.wav"},
+    {SoundCue::Typewriter, "24.wav"},
+    {SoundCue::HarpSweep, "25.wav"},
+    {SoundCue::SadTrombone, "26.wav"},
+    {SoundCue::AnnouncerChime, "27.wav"},
+    {SoundCue::Lullaby, "28.wav"},
+    {SoundCue::TargetHit, "29.wav"},
+    {SoundCue::Stands, "30.wav"},
+}};
+
+// The file of `cue`.
+std::string_view SoundFileOf(SoundCue cue);
+
+// A sound of the game: only while the sounds are on.
+void RequestSound(Game& g, SoundCue cue);
+// The few sounds that play in every case.
+void PlaySoundAlways(Game& g, SoundCue cue);
 
 }  // namespace quindaro

@@ -15,7 +15,6 @@ namespace quindaro {
 // The screens, each complete only in the files that use it.
 class StartScreen;
 class MessageBox;
-class SoundService;
 class CareerSetupScreen;
 class MainWindow;
 class SeasonScreen;
@@ -50,7 +49,7 @@ struct SetupState;
 // The main window's two settings: they hold for the whole run of the
 // program, through new and loaded games.
 struct Settings {
-    bool soundsOff = false;      // the numbered sounds are off
+    bool soundsOff = false;      // the game's sounds are off
     double waitAfterChance = 1;  // seconds the game waits after a chance; 1 again at «Nueva partida»
 };
 
@@ -121,7 +120,6 @@ public:
     // start-up, set-up, main window and message box
     platform::Screen<StartScreen> startScreen;
     platform::Screen<MessageBox> messageBox;
-    platform::Screen<SoundService> sound;
     platform::Screen<CareerSetupScreen> careerSetup;
     platform::Screen<MainWindow> mainWindow;
     // league data, season store and career record

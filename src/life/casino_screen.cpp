@@ -91,7 +91,7 @@ void CasinoScreen::Image1_Click(int index)
     using Refusal = BetOutcome::Refusal;
     // One spin a week: the private life's casino door stays shut until the next.
     if (bet.refusal == Refusal::CasinoShut) {
-        ShowMessage(g_, std::string(kOneSpinAWeek), std::string(kOneSpinAWeekTitle), 7);
+        ShowMessage(g_, std::string(kOneSpinAWeek), std::string(kOneSpinAWeekTitle), MessagePicture::EmptyWallet);
         return;
     }
     Command2.setCaption("");
@@ -100,19 +100,19 @@ void CasinoScreen::Image1_Click(int index)
     switch (bet.refusal) {
     case Refusal::NoStake:
         ShowMessage(g_, "Escribe cuánto quieres apostar: en esta mesa se apuesta de " + least + " a " + most + ".",
-                    "Falta la cantidad", 7);
+                    "Falta la cantidad", MessagePicture::EmptyWallet);
         Text1.setText("");
         return;
     case Refusal::TooLow:
-        ShowMessage(g_, "La apuesta mínima es de " + least + ".", "Apuesta demasiado baja", 7);
+        ShowMessage(g_, "La apuesta mínima es de " + least + ".", "Apuesta demasiado baja", MessagePicture::EmptyWallet);
         return;
     case Refusal::TooHigh:
-        ShowMessage(g_, "La apuesta máxima en esta mesa es de " + most + ".", "Apuesta demasiado alta", 7);
+        ShowMessage(g_, "La apuesta máxima en esta mesa es de " + most + ".", "Apuesta demasiado alta", MessagePicture::EmptyWallet);
         Text1.setText(platform::numText(kTableLimit));
         return;
     case Refusal::TooLittleMoney:
         ShowMessage(g_, TooLittleMoney("Quieres apostar", *stake, g_.career.money->bank),
-                    std::string(kTooLittleMoneyTitle), 7);
+                    std::string(kTooLittleMoneyTitle), MessagePicture::EmptyWallet);
         return;
     case Refusal::CasinoShut:
     case Refusal::None: break;

@@ -1,6 +1,7 @@
 // The finance line of the week: sponsors, speculation and the wife's spending.
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "frame/sound_service.h"
@@ -65,56 +66,56 @@ struct FinanceRow {
     Amount amount;
     double d;
     int satisfaction;     // the wife's, with its sound
-    int sound;
+    std::optional<SoundCue> sound;
     bool partnerFirst;    // her mood changes before the money
 };
 
 // For each x the first row whose condition holds applies; none, no news.
 constexpr FinanceRow kFinanceNewsTable[] = {
-    {1, When::StrongSide, "El patrocinador te paga una prima especial de ", true, " €.", Amount::Sponsor, 0, 0, 0,
+    {1, When::StrongSide, "El patrocinador te paga una prima especial de ", true, " €.", Amount::Sponsor, 0, 0, std::nullopt,
      false},
     {1, When::WeakSide, "Firmas un contrato publicitario y cobras ", true, " € de una vez.", Amount::Sponsor, 0,
-     0, 0, false},
+     0, std::nullopt, false},
     {2, When::UpTo45,
      "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000 €.", false, "",
-     Amount::Fixed, -2000, 0, 0, false},
+     Amount::Fixed, -2000, 0, std::nullopt, false},
     {2, When::Above45, "La plantilla acuerda donar 2.000 € por jugador a una causa benéfica.", false,
-     "", Amount::Fixed, -2000, 0, 0, false},
+     "", Amount::Fixed, -2000, 0, std::nullopt, false},
     {3, When::RiskyBankAbove5000,
      "Especulas con inmuebles y pierdes la cuarta parte de tu dinero. ¡Mala suerte!", false, "",
-     Amount::QuarterLoss, 0, 0, 0, false},
+     Amount::QuarterLoss, 0, 0, std::nullopt, false},
     {4, When::Risky, "Especulas con inmuebles y, ¿quién lo iba a decir?, te embolsas ", true, " €.",
-     Amount::SmallGain, 0, 0, 0, false},
+     Amount::SmallGain, 0, 0, std::nullopt, false},
     {5, When::Risky,
      "Especulas en bolsa con futuros de panceta y, para tu sorpresa, te embolsas ", true, " €.",
-     Amount::LargeGain, 0, 0, 0, false},
+     Amount::LargeGain, 0, 0, std::nullopt, false},
     {6, When::RiskyBankFrom3000,
      "Especulas en bolsa con futuros de zumo de naranja y pierdes 3.000 €. ¡Mala suerte!", false, "",
-     Amount::Fixed, -3000, 0, 0, false},
+     Amount::Fixed, -3000, 0, std::nullopt, false},
     {7, When::MarriedBankFrom1000Coin,
-     "Tu esposa se va de compras. Ella está feliz; tú, no tanto. Te cuesta 5.000 €.", false, "", Amount::Fixed, -5000, 1, 25, false},
+     "Tu esposa se va de compras. Ella está feliz; tú, no tanto. Te cuesta 5.000 €.", false, "", Amount::Fixed, -5000, 1, SoundCue::HarpSweep, false},
     {8, When::MarriedEarlySeason,
      "Tu esposa ha recibido una pequeña herencia. Te llegan 10.000 €, pero ella está triste por la muerte de un "
      "familiar.",
-     false, "", Amount::Fixed, 10000, -1, 26, false},
+     false, "", Amount::Fixed, 10000, -1, SoundCue::SadTrombone, false},
     {8, When::MarriedLateSeason,
      "Tu esposa está celosa de tu fama. Se consuela yéndose de compras. Te cuesta 3.000 €.", false, "",
-     Amount::Fixed, -3000, -1, 26, true},
+     Amount::Fixed, -3000, -1, SoundCue::SadTrombone, true},
     {9, When::SingleBankFrom5000,
      "Te vas de juerga a lo grande. A la mañana siguiente, tu reloj, tu dinero y tu ropa han desaparecido. "
      "Te cuesta 5.000 €.",
-     false, "", Amount::Fixed, -5000, 0, 0, false},
+     false, "", Amount::Fixed, -5000, 0, std::nullopt, false},
     {9, When::MarriedBankFrom5000,
      "Llevas a tu esposa a cenar a un restaurante de lujo. Está encantada. La cuenta ronda los 1.000 €.", false, "",
-     Amount::None, 0, 1, 27, false},
+     Amount::None, 0, 1, SoundCue::AnnouncerChime, false},
     {10, When::SingleBankFrom7000,
      "Tanta vida de soltero te pasa factura: te cuesta 7.000 €. ¡Deberías buscarte una esposa!",
-     false, "", Amount::Fixed, -7000, 0, 0, false},
+     false, "", Amount::Fixed, -7000, 0, std::nullopt, false},
     {11, When::BankFrom20000UpTo22, "Un amigo te hace la declaración de la renta. Te cuesta 10.000 €.", false, "",
-     Amount::FixedWhole, -10000, 0, 0, false},
+     Amount::FixedWhole, -10000, 0, std::nullopt, false},
     {11, When::BankFrom20000From23,
      "Piensas en tu futuro después del fútbol. Un pésimo seguro de vida te cuesta 10.000 €.",
-     false, "", Amount::FixedWhole, -10000, 0, 0, false},
+     false, "", Amount::FixedWhole, -10000, 0, std::nullopt, false},
 };
 
 class FinanceWeek {
@@ -157,12 +158,12 @@ private:
     Game& g_;
 };
 
-void PartnerEffect(Game& g, int s, int sound, bool changeSatisfaction, bool restAfter)
+void PartnerEffect(Game& g, int s, std::optional<SoundCue> sound, bool changeSatisfaction, bool restAfter)
 {
     auto& life = *g.career.life;
     if (changeSatisfaction) life.satisfaction = static_cast<std::int16_t>(life.satisfaction + s);
     if (!restAfter) return;
-    RequestSound(g, sound);
+    if (sound) RequestSound(g, *sound);
     SetPartnerMood(life);
 }
 

@@ -114,7 +114,7 @@ void NewsPage::Form_Activate()
 
 void NewsPage::Command1_Click()
 {
-    RequestSound(g_, 21);
+    RequestSound(g_, SoundCue::WeddingBells);
     MarryTheProposer(g_);
     ShowNews();
 }

@@ -82,7 +82,8 @@ bool PaidActionsScreen::canPay(int cost)
 {
     const double bank = std::floor(g_.career.money->bank);
     if (bank < static_cast<double>(cost)) {
-        ShowMessage(g_, TooLittleMoney("Cuesta", static_cast<double>(cost), bank), std::string(kTooLittleMoneyTitle), 7);
+        ShowMessage(g_, TooLittleMoney("Cuesta", static_cast<double>(cost), bank), std::string(kTooLittleMoneyTitle),
+                    MessagePicture::EmptyWallet);
         return false;
     }
     return true;
@@ -105,7 +106,7 @@ void PaidActionsScreen::Command3_Click(int index)
         const AdviceRefusal& refusal = health == Health::Injured     ? kAdviceWhileInjured
                                        : health == Health::Suspended ? kAdviceWhileSuspended
                                                                      : kAdviceAfterTraining;
-        ShowMessage(g_, std::string(refusal.text), std::string(refusal.title), 8);
+        ShowMessage(g_, std::string(refusal.text), std::string(refusal.title), MessagePicture::ThreePlayers);
         return;
     }
     if (index < 0 || index > 4) return;

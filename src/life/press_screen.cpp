@@ -107,10 +107,11 @@ void PressScreen::TvAppearance()
     switch (AcceptTvInvitation(g_)) {
     case TvInvitation::PressDislikesHim:
         ShowMessage(g_, "No caes muy bien a la prensa. Ninguna cadena de televisión quiere invitarte.",
-                    "No hay invitación", 9);
+                    "No hay invitación", MessagePicture::OnePlayer);
         return;
     case TvInvitation::TooFewGoals:
-        ShowMessage(g_, "El público ni se entera de que existes. Tienes que marcar más goles.", "No hay invitación", 9);
+        ShowMessage(g_, "El público ni se entera de que existes. Tienes que marcar más goles.", "No hay invitación",
+                    MessagePicture::OnePlayer);
         return;
     case TvInvitation::Invited: break;
     }

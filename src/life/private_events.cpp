@@ -2,6 +2,7 @@
 // with its proposals.
 
 #include <cmath>
+#include <optional>
 
 #include "frame/sound_service.h"
 #include "game/game.h"
@@ -46,11 +47,11 @@ void ApplySkillStep(Game& g, const SkillStep& s)
     AddToSkill(g, Skill::Total, s.step);
 }
 
-void ChangeSatisfaction(Game& g, int s, int sound)
+void ChangeSatisfaction(Game& g, int s, std::optional<SoundCue> sound)
 {
     auto& life = *g.career.life;
     life.satisfaction = static_cast<std::int16_t>(life.satisfaction + s);
-    if (sound != 0) RequestSound(g, sound);
+    if (sound) RequestSound(g, *sound);
     SetPartnerMood(life);
 }
 
@@ -68,7 +69,7 @@ struct MarriedRow {
     const char* opening;
     const char* rest;
     int satisfaction;  // with its sound first
-    int sound;
+    std::optional<SoundCue> sound;
     SkillStep skill;
     // A row about the children says `opening` of several and this of one.
     const char* openingOneChild = nullptr;
@@ -76,18 +77,18 @@ struct MarriedRow {
 
 // Row 15 is the birth, handled on its own.
 constexpr MarriedRow kMarriedEventTable[] = {
-    {13, false, "Ves demasiada televisión con tu esposa ", "y tu astucia disminuye.", 0, 0, {Skill::Cleverness, -5, Test::Above, 10}},
-    {14, false, "Tienes problemas en la cama ", "y tu esposa está cada vez más insatisfecha.", -1, 26, {}},
-    {16, false, "Haces muy feliz a tu esposa,", "¡pero tu estado físico se resiente!", 1, 25,
+    {13, false, "Ves demasiada televisión con tu esposa ", "y tu astucia disminuye.", 0, std::nullopt, {Skill::Cleverness, -5, Test::Above, 10}},
+    {14, false, "Tienes problemas en la cama ", "y tu esposa está cada vez más insatisfecha.", -1, SoundCue::SadTrombone, {}},
+    {16, false, "Haces muy feliz a tu esposa,", "¡pero tu estado físico se resiente!", 1, SoundCue::HarpSweep,
      {Skill::Fitness, -5, Test::Above, 6}},
-    {17, true, "Juegas al fútbol con tus hijos ", "y tienes una idea fantástica para lanzar un tiro libre.", 0, 0,
+    {17, true, "Juegas al fútbol con tus hijos ", "y tienes una idea fantástica para lanzar un tiro libre.", 0, std::nullopt,
      {Skill::SetPieces, 5, Test::Below, 90}, "Juegas al fútbol con tu hijo "},
-    {18, true, "Ayudar siempre a tus hijos con los deberes ", "te sienta bien: te vuelves más astuto.", 0, 0,
+    {18, true, "Ayudar siempre a tus hijos con los deberes ", "te sienta bien: te vuelves más astuto.", 0, std::nullopt,
      {Skill::Cleverness, 5, Test::Below, 90}, "Ayudar siempre a tu hijo con los deberes "},
-    {19, false, "Tu esposa cocina demasiado bien: ", "engordas y te vuelves lento.", 0, 0, {Skill::Speed, -5, Test::Above, 10}},
-    {20, false, "Estás contento con tu matrimonio ", "y eso te ayuda a mantenerte en forma.", 0, 0,
+    {19, false, "Tu esposa cocina demasiado bien: ", "engordas y te vuelves lento.", 0, std::nullopt, {Skill::Speed, -5, Test::Above, 10}},
+    {20, false, "Estás contento con tu matrimonio ", "y eso te ayuda a mantenerte en forma.", 0, std::nullopt,
      {Skill::Fitness, 5, Test::Below, 95}},
-    {21, true, "Uno de tus hijos tiene problemas ", "y los resuelves a costa de tu salud física y mental.", 0, 0,
+    {21, true, "Uno de tus hijos tiene problemas ", "y los resuelves a costa de tu salud física y mental.", 0, std::nullopt,
      {Skill::Fitness, -5, Test::Above, 10}, "Tu hijo tiene problemas "},
 };
 
@@ -105,7 +106,7 @@ void TryBirth(Game& g)
     const double birth = std::floor(FreshDraw(g) * 10 * k * k);
     if (birth > 6) return;
     WriteLines(g, life.children < 1 ? kBirthNews.opening : kBirthNews.openingAgain, kBirthNews.rest);
-    ChangeSatisfaction(g, 2, 28);
+    ChangeSatisfaction(g, 2, SoundCue::Lullaby);
     ++life.children;
     ScoreTheFortune(g);
     auto& score = *g.career.score;

@@ -302,16 +302,16 @@ void PrivateLifeScreen::Command1_Click(int index)
         const double bank = g_.career.money->bank;
         if (BuyShopItem(g_, index)) {
             const ShopItem& item = ShopItemTable(index);
-            if (item.sound != 0) RequestSound(g_, item.sound);
+            if (item.sound) RequestSound(g_, *item.sound);
         } else {
             const auto price = static_cast<double>(ShopItemTable(index).price);
-            ShowMessage(g_, TooLittleMoney("Esta compra cuesta", price, bank), std::string(kTooLittleMoneyTitle), 7);
+            ShowMessage(g_, TooLittleMoney("Esta compra cuesta", price, bank), std::string(kTooLittleMoneyTitle), MessagePicture::EmptyWallet);
         }
         ShowMoney();
         ShowPrivate();
         return;
     }
-    RequestSound(g_, 8);
+    RequestSound(g_, SoundCue::Roulette);
     g_.casinoScreen->show();
 }
 

@@ -137,19 +137,19 @@ bool ShareDepotScreen::SizeRefused(int index, const OrderOutcome& order)
         ShowMessage(g_,
                     "Escribe cuántas acciones quieres comprar o vender: de " + platform::amountText(kLeastOrder) +
                         " a " + platform::amountText(kLargestOrder) + " de una vez.",
-                    "Falta la cantidad", 7);
+                    "Falta la cantidad", MessagePicture::EmptyWallet);
         break;
     case Order::TooSmall:
         ShowMessage(g_,
                     "Tienes que comprar o vender al menos " + platform::counted(kLeastOrder, platform::nouns::kShare) +
                         ".",
-                    "Cantidad no válida", 7);
+                    "Cantidad no válida", MessagePicture::EmptyWallet);
         break;
     case Order::TooLarge: {
         const std::string most = platform::countedAmount(kLargestOrder, platform::nouns::kShare);
         const std::string buys = order.moneyStopsFirst ? MoneyBuys(index) : "";
         ShowMessage(g_, "Puedes comprar o vender como máximo " + most + " de una vez." + buys, "Orden demasiado grande",
-                    7);
+                    MessagePicture::EmptyWallet);
         break;
     }
     case Order::Done:
@@ -174,11 +174,11 @@ void ShareDepotScreen::Command1_Click(int index)
                         platform::countedAmount(static_cast<long long>(kMostSharesHeld), platform::nouns::kShare) +
                         " de cada empresa, y ya tienes " +
                         platform::countedAmount(static_cast<long long>(held), platform::nouns::kShare) + ".",
-                    "Demasiadas acciones", 7);
+                    "Demasiadas acciones", MessagePicture::EmptyWallet);
         return;
     case Order::TooLittleMoney: {
         ShowMessage(g_, TooLittleMoney("Esta compra cuesta", SharesCost(d, index, order.count), d.cash) + MoneyBuys(index),
-                    std::string(kTooLittleMoneyTitle), 7);
+                    std::string(kTooLittleMoneyTitle), MessagePicture::EmptyWallet);
         return;
     }
     case Order::Done:
@@ -198,11 +198,11 @@ void ShareDepotScreen::Command2_Click(int index)
     if (order.order == Order::TooFewHeld) {
         const std::string company = std::string(kShares[index].name);
         if (held <= 0) {
-            ShowMessage(g_, "No tienes acciones de " + company + ".", "Sin acciones", 7);
+            ShowMessage(g_, "No tienes acciones de " + company + ".", "Sin acciones", MessagePicture::EmptyWallet);
         } else {
             ShowMessage(g_,
                         "Solo tienes " + platform::countedAmount(held, platform::nouns::kShare) + " de " + company + ".",
-                        "No tienes tantas acciones", 7);
+                        "No tienes tantas acciones", MessagePicture::EmptyWallet);
         }
         return;
     }

@@ -20,16 +20,16 @@ using L = PrivateLifeState;
 // The blank after "Coche" in the small car is a non-breaking space, so its
 // price keeps to one line.
 const ShopItem kItems[10] = {
-    {"Coche\u00A0pequeño", 10000, &L::car, 1, true, 1, 13, false, 0, 5},
-    {"Coche familiar", 20000, &L::car, 2, true, 1, 13, false, 0, 6},
-    {"Deportivo", 200000, &L::car, 3, false, 3, 13, false, 0, 7},
-    {"Piso", 300000, &L::home, 1, true, 1, 11, false, 1, 2},
-    {"Casa", 400000, &L::home, 2, true, 2, 11, false, 1, 1},
-    {"Mansión", 1000000, &L::home, 3, true, 2, 11, false, 1, 3},
-    {"Avión", 5000000, &L::plane, 1, false, 3, 12, false, 4, 8},
-    {"Castillo", 10000000, &L::home, 4, false, 4, 11, false, 1, 4},
-    {"Joyas", 100000, &L::jewels, 1, false, 2, 0, true, 0, 19},
-    {"Reloj Relvano", 50000, &L::watch, 1, false, 1, 0, true, 1, 18},
+    {"Coche\u00A0pequeño", 10000, &L::car, 1, true, 1, SoundCue::CarHorn, false, 0, 5},
+    {"Coche familiar", 20000, &L::car, 2, true, 1, SoundCue::CarHorn, false, 0, 6},
+    {"Deportivo", 200000, &L::car, 3, false, 3, SoundCue::CarHorn, false, 0, 7},
+    {"Piso", 300000, &L::home, 1, true, 1, SoundCue::DoorBell, false, 1, 2},
+    {"Casa", 400000, &L::home, 2, true, 2, SoundCue::DoorBell, false, 1, 1},
+    {"Mansión", 1000000, &L::home, 3, true, 2, SoundCue::DoorBell, false, 1, 3},
+    {"Avión", 5000000, &L::plane, 1, false, 3, SoundCue::JetPassing, false, 4, 8},
+    {"Castillo", 10000000, &L::home, 4, false, 4, SoundCue::DoorBell, false, 1, 4},
+    {"Joyas", 100000, &L::jewels, 1, false, 2, std::nullopt, true, 0, 19},
+    {"Reloj Relvano", 50000, &L::watch, 1, false, 1, std::nullopt, true, 1, 18},
 };
 }  // namespace
 

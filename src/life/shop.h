@@ -2,8 +2,10 @@
 // The shop of possessions behind the private-life screen's buttons 1..10.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "frame/sound_service.h"
 #include "state/private_life.h"
 
 namespace quindaro {
@@ -19,7 +21,7 @@ struct ShopItem {
     std::int16_t value;                      // to this level
     bool onlyIfLower;  // a cheaper car or home never replaces a better one
     std::int16_t satisfaction;  // added to the partner's satisfaction
-    int sound;                  // 0: none
+    std::optional<SoundCue> sound;
     bool secondRow;             // Picture2 instead of Picture1
     int box;                    // index of the picture box
     int image;                  // picture of the screen's image list

@@ -23,7 +23,7 @@ void MatchEngine::ContinueAfterBreak()
     }
 }
 
-void MatchEngine::Whistle() { RequestSound(g_, 1); }
+void MatchEngine::Whistle() { RequestSound(g_, SoundCue::ShortWhistle); }
 
 void MatchEngine::ResumeAfterHalfTime()
 {

@@ -28,7 +28,7 @@ using platform::val;
 void MatchEngine::FullTimeStep()
 {
     if (g_.career.match->minuteTwips != bar::kFullTime) return;
-    RequestSound(g_, 10);
+    RequestSound(g_, SoundCue::DoubleWhistle);
     switch (g_.career.week->kind) {
     case MatchKind::League:
         // The final score stays on the screen; the next-week button

@@ -2,15 +2,20 @@
 // The incidents' messages, titles and pictures: what the message box tells
 // of each incident of a minute (match/incidents.cpp).
 
+#include <optional>
+
+#include "frame/message_picture.h"
+#include "frame/sound_service.h"
+
 namespace quindaro::incident {
 
 // Message-box pictures.
-inline constexpr int kRedCardLooksDown = 1;
-inline constexpr int kRedCardProtests = 2;
-inline constexpr int kYellowCard = 3;
-inline constexpr int kSetback = 4;
-inline constexpr int kTackle = 5;
-inline constexpr int kInformation = 8;
+inline constexpr MessagePicture kRedCardLooksDown = MessagePicture::RedCardLooksDown;
+inline constexpr MessagePicture kRedCardProtests = MessagePicture::RedCardProtest;
+inline constexpr MessagePicture kYellowCard = MessagePicture::YellowCard;
+inline constexpr MessagePicture kSetback = MessagePicture::TwoPlayers;
+inline constexpr MessagePicture kTackle = MessagePicture::Tackle;
+inline constexpr MessagePicture kInformation = MessagePicture::ThreePlayers;
 
 inline constexpr const char* kLostBall =
     "Regateas a tres rivales en tu propio campo y luego pierdes el balón. El rival marca; el entrenador y la "
@@ -18,25 +23,25 @@ inline constexpr const char* kLostBall =
 
 struct PopularityRow {
     int x;
-    int sound;  // 0: none
+    std::optional<SoundCue> sound;
     const char* title;
     const char* text;
-    int picture;
+    MessagePicture picture;
     int coach, fans;  // rating steps
     bool opponentScores;
 };
 
 inline constexpr PopularityRow kPopularityRows[] = {
-    {2993, 2, "Entrada limpia", "Haces una entrada limpia al rival en tu propia área. La afición te aplaude.", kTackle, 0, 1,
+    {2993, SoundCue::CrowdCheer, "Entrada limpia", "Haces una entrada limpia al rival en tu propia área. La afición te aplaude.", kTackle, 0, 1,
      false},
-    {2992, 2, "Luchador",
+    {2992, SoundCue::CrowdCheer, "Luchador",
      "Pierdes el balón, pero no te rindes: te levantas y vas de nuevo a por él. La afición lo celebra "
      "contigo.",
      kTackle, 0, 1, false},
-    {2991, 0, "Jugador de equipo", "Eres un gran jugador de equipo. El entrenador se da cuenta.", kTackle, 1, 0, false},
-    {2990, 15, "Pérdida de balón", kLostBall, kInformation, -1, -1, true},
-    {2989, 15, "Pérdida de balón", kLostBall, kSetback, -1, -1, true},
-    {2988, 15, "Táctica",
+    {2991, std::nullopt, "Jugador de equipo", "Eres un gran jugador de equipo. El entrenador se da cuenta.", kTackle, 1, 0, false},
+    {2990, SoundCue::CrowdBoos, "Pérdida de balón", kLostBall, kInformation, -1, -1, true},
+    {2989, SoundCue::CrowdBoos, "Pérdida de balón", kLostBall, kSetback, -1, -1, true},
+    {2988, SoundCue::CrowdBoos, "Táctica",
      "Juegas bien de delantero, aunque te tocaba jugar de centrocampista de banda. El entrenador se enfada.", kInformation, -1, 0,
      false},
 };

@@ -84,7 +84,7 @@ bool MatchEngine::RunIncident(int x)
     switch (row->incident) {
     case Incident::Injury: Injury(); break;
     case Incident::HardFoul:
-        RequestSound(g_, 22);
+        RequestSound(g_, SoundCue::HardFoul);
         view_.TellIncident(kHardFoul.text, kHardFoul.title, kSetback);
         break;
     case Incident::RedCardForDiving: RedCardForDiving(x); break;
@@ -99,7 +99,7 @@ bool MatchEngine::RunIncident(int x)
 // the longer; no training this week.
 void MatchEngine::Injury()
 {
-    RequestSound(g_, 5);
+    RequestSound(g_, SoundCue::Injury);
     view_.TellIncident(kInjured.text, kInjured.title, kSetback);
     g_.career.sheet->lineUp = LineUpStatus::NewlyInjured;
     view_.ShowSheet();
@@ -113,7 +113,7 @@ void MatchEngine::Injury()
 // Sent off for diving; in a league match suspended for the next one too.
 void MatchEngine::RedCardForDiving(int x)
 {
-    RequestSound(g_, 14);
+    RequestSound(g_, SoundCue::LongWhistle);
     if (x == 2994) {
         view_.TellIncident(kFouledButSentOff.text, kFouledButSentOff.title, kRedCardProtests);
     } else {
@@ -132,7 +132,7 @@ void MatchEngine::RedCardForDiving(int x)
 // match waits for it.
 void MatchEngine::DivePenalty()
 {
-    RequestSound(g_, 14);
+    RequestSound(g_, SoundCue::LongWhistle);
     view_.TellIncident(kDivePenalty.text, kDivePenalty.title, kInformation);
     view_.ShowChanceSide(g_.career.sheet->ownSide);
     view_.HandOverDivePenalty();
@@ -143,7 +143,7 @@ void MatchEngine::PopularityEvent(int x)
 {
     for (const auto& row : kPopularityRows) {
         if (row.x != x) continue;
-        if (row.sound != 0) RequestSound(g_, row.sound);
+        if (row.sound) RequestSound(g_, *row.sound);
         view_.TellIncident(row.text, row.title, row.picture);
         auto& record = *g_.career.record;
         record.coach += row.coach;
@@ -162,7 +162,7 @@ void MatchEngine::Card(int x)
     const bool protest = x <= 9;
     const char* title = protest ? kProtestTitle : kFoulTitle;
     auto& life = *g_.career.life;
-    RequestSound(g_, 14);
+    RequestSound(g_, SoundCue::LongWhistle);
     if (g_.career.match->yellowCards == 1) {
         g_.random().randomize();
         view_.TellIncident(kSecondYellow, title, x == 2941 ? kRedCardLooksDown : kRedCardProtests);

@@ -105,7 +105,7 @@ void MatchEngine::QuickResolution()
         } else {
             ++g_.career.sheet->ownGoals;
             view_.ShowSheet();
-            RequestSound(g_, 2);
+            RequestSound(g_, SoundCue::CrowdCheer);
         }
     } else {
         view_.ShowChanceOutcome(kNoGoal);

@@ -24,7 +24,7 @@ namespace {
 // The countries that send clubs to the international club cup, and the
 // places in the last table that go.
 struct CupPlaces {
-    std::string_view land;
+    std::string_view country;
     int first, last;
 };
 constexpr CupPlaces kClubCupPlaces[] = {
@@ -46,7 +46,7 @@ void ChooseSeasonStart(Career& c)
         const auto& table = c.leagueTable->tableClubs;
         const std::string& club = c.nextMatch->ownSide;
         for (const auto& places : kClubCupPlaces) {
-            if (places.land != c.league->country) continue;
+            if (places.country != c.league->country) continue;
             for (int i = places.first; i <= places.last; ++i) {
                 const auto row = static_cast<std::size_t>(i);
                 if (row < table.size() && club == table[row]) next = CupsState::Start::ClubCup;

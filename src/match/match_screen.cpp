@@ -348,7 +348,7 @@ void MatchScreen::ShowMatch(bool shown)
     }
 }
 
-void MatchScreen::TellIncident(const std::string& text, const std::string& title, int picture)
+void MatchScreen::TellIncident(const std::string& text, const std::string& title, MessagePicture picture)
 {
     ShowMessage(g_, text, title, picture);
 }

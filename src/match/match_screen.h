@@ -72,7 +72,7 @@ public:
     void ShowChanceSide(const std::string& side) override;
     void ShowEndOfMatch() override;
     void ShowMatch(bool shown) override;
-    void TellIncident(const std::string& text, const std::string& title, int picture) override;
+    void TellIncident(const std::string& text, const std::string& title, MessagePicture picture) override;
     void RestChanceMarks() override;
     void HandOverChance(int situation) override;
     void HandOverDivePenalty() override;

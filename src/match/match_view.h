@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/message_picture.h"
 #include "state/tournaments.h"
 
 namespace quindaro {
@@ -46,7 +47,7 @@ public:
     // The match screen itself, in front or hidden behind another.
     virtual void ShowMatch(bool shown) = 0;
     // An incident of a minute, told in the message box with its picture.
-    virtual void TellIncident(const std::string& text, const std::string& title, int picture) = 0;
+    virtual void TellIncident(const std::string& text, const std::string& title, MessagePicture picture) = 0;
     // The chance screen: its skill marks back to rest as a chance is
     // decided; a drawn situation (0..22) or the dive's penalty handed over
     // to the player, the match screen behind it.

@@ -85,7 +85,7 @@ bool MatchEngine::KickOff()
 
 void MatchEngine::KickOffStep(int& homeBonus)
 {
-    if (KickOff()) RequestSound(g_, 1);  // the kick-off whistle
+    if (KickOff()) RequestSound(g_, SoundCue::ShortWhistle);  // the kick-off whistle
     view_.ShowNextWeek(false);
     view_.HideChanceButtons();
     homeBonus = g_.career.sheet->venue == SheetVenue::Home ? kHomeBonus : 0;

@@ -106,7 +106,7 @@ void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rule
         ShowMessage(g,
                     "Sumáis " + platform::counted(points, platform::nouns::kPoint) +
                         " en la fase de grupos y pasáis a " + rules.firstKnockOut + ".",
-                    title, 6);
+                    title, MessagePicture::FlagsBall);
         g.career.nationalTeam->goesOn = 1;
     } else {
         // No points at all are said as such: «solo» goes with a few.
@@ -114,7 +114,7 @@ void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rule
                     platform::sayCount(numText(points), platform::nouns::kPoint,
                                        {"No sumáis ningún punto", "", "Solo sumáis #"}) +
                         " en la fase de grupos y quedáis eliminados.",
-                    title, 6);
+                    title, MessagePicture::FlagsBall);
         g.career.nationalTeam->goesOn = 0;
     }
 }

@@ -37,27 +37,29 @@ constexpr const char* kLoadTitle = "Cargar partida";
 constexpr const char* kUnreadTitle = "Error";
 constexpr const char* kRefusedTitle = "Archivo no válido";
 constexpr const char* kFilter = "Partidas (*.kvq)";
-constexpr int kThreePlayers = 8;  // message box pictures
-constexpr int kPlainPicture = 9;
 
-void NothingChosen(Game& g) { ShowMessage(g, "No se ha cargado ninguna partida.", kLoadTitle, kPlainPicture); }
+void NothingChosen(Game& g)
+{
+    ShowMessage(g, "No se ha cargado ninguna partida.", kLoadTitle, MessagePicture::OnePlayer);
+}
 
 void Unread(Game& g, const std::string& path)
 {
-    ShowMessage(g, "No se ha podido leer el archivo " + path + ". No se ha cargado nada.", kUnreadTitle, kPlainPicture);
+    ShowMessage(g, "No se ha podido leer el archivo " + path + ". No se ha cargado nada.", kUnreadTitle,
+                MessagePicture::OnePlayer);
 }
 
 void NoSavedGame(Game& g, const std::string& path)
 {
     ShowMessage(g, "El archivo " + path + " no es una partida guardada. No se ha cargado nada.", kRefusedTitle,
-                kPlainPicture);
+                MessagePicture::OnePlayer);
 }
 
 void Refuse(Game& g, const std::string& path, const SaveRefusal& refusal)
 {
     std::string where = refusal.line > 0 ? ", línea " + std::to_string(refusal.line) : "";
     ShowMessage(g, "El archivo " + path + where + ": " + refusal.reason + ". No se ha cargado nada.", kRefusedTitle,
-                kPlainPicture);
+                MessagePicture::OnePlayer);
 }
 
 // Why a save did not get onto the disk; whatever stood there stays.
@@ -109,10 +111,10 @@ void SaveCareer(Game& g)
     // Told only once the file stands complete on the disk.
     const auto outcome = platform::writeTextLines(*path, SavedGameLines(CaptureCareer(g)), g.services().files);
     if (outcome == platform::WriteOutcome::Written) {
-        return ShowMessage(g, "Partida guardada: " + shown, kSaveTitle, kThreePlayers);
+        return ShowMessage(g, "Partida guardada: " + shown, kSaveTitle, MessagePicture::ThreePlayers);
     }
     ShowMessage(g, "No se ha podido guardar la partida en " + shown + ". " + WhyNotSaved(outcome), kSaveTitle,
-                kPlainPicture);
+                MessagePicture::OnePlayer);
 }
 
 void ShowLoadedCareer(Game& g)
@@ -168,7 +170,7 @@ void LoadCareer(Game& g)
     g.career.cycle->prepared = false;
     ShowLoadedCareer(g);
 
-    ShowMessage(g, "Partida cargada: " + shown, kLoadTitle, kPlainPicture);
+    ShowMessage(g, "Partida cargada: " + shown, kLoadTitle, MessagePicture::OnePlayer);
 
     const auto& strengths = g.career.leagueTable->seasonOrder.strengths;
     const int own = g.career.world->lastClubRow - g.career.league->clubRow;

@@ -25,7 +25,6 @@ constexpr long long kRetirementMark = 10;
 // Trained skills above 30 lose 3 points a season.
 constexpr long long kAgeingFloor = 30;
 constexpr long long kAgeingLoss = 3;
-constexpr int kRivalsPicture = 4;
 
 
 }  // namespace
@@ -54,7 +53,8 @@ bool AgePlayer(Game& g)
         loss += kAgeingLoss;
     }
     if (loss > 0) {
-        ShowMessage(g, "Los años no perdonan: tus habilidades bajan.", "El paso de los años", kRivalsPicture);
+        ShowMessage(g, "Los años no perdonan: tus habilidades bajan.", "El paso de los años",
+                    MessagePicture::TwoPlayers);
         AddToSkill(g, Skill::Total, -loss);
         AddToTrained(g, Skill::Total, -loss);
     }

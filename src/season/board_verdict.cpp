@@ -23,9 +23,8 @@ bool UnhappyBoard(BoardVerdictKind verdict)
 }
 // More games than this in one season, and the player is not good enough.
 constexpr long long kMostGamesForAChance = 30;
-constexpr int kRivalsPicture = 4;
 
-void tell(Game& g, const BoardMessage& m) { ShowMessage(g, m.text, m.title, kRivalsPicture); }
+void tell(Game& g, const BoardMessage& m) { ShowMessage(g, m.text, m.title, MessagePicture::TwoPlayers); }
 
 long long seasonGames(Game& g)
 {

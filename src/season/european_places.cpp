@@ -33,15 +33,15 @@ constexpr std::array<EuropeanPlace, 10> kPlaces{{
 
 }  // namespace
 
-const EuropeanPlace* EuropeanPlaces(std::string_view land)
+const EuropeanPlace* EuropeanPlaces(std::string_view country)
 {
     for (const auto& p : kPlaces) {
-        if (p.land == land) return &p;
+        if (p.countryName == country) return &p;
     }
     return nullptr;
 }
 
-bool OutsideEurope(std::string_view land) { return land == "USA" || land == "Argentina"; }
+bool OutsideEurope(std::string_view country) { return country == "USA" || country == "Argentina"; }
 
 void GrantTitlePlaces(Game& g, const std::string& club)
 {
@@ -61,7 +61,7 @@ void AssignEuropeanPlaces(Game& g)
     const EuropeanPlace* place = EuropeanPlaces(g.career.league->country);
     if (!place) return;
     auto& runs = *g.career.runs;
-    if (OutsideEurope(place->land)) {
+    if (OutsideEurope(place->countryName)) {
         runs.european = EuropeanRun::NotQualified;
         runs.championsPoints = 0;
         runs.championsPointsShown = false;

@@ -12,17 +12,17 @@ class Game;
 // The last table place (0 = champion) that reaches the Liga de Campeones and
 // the last that reaches the UEFA cup; -1 where the league has none.
 struct EuropeanPlace {
-    std::string_view land;
+    std::string_view countryName;
     int country;  // league-country index, also the title screen's flag
     int championsLast;
     int uefaLast;
 };
 
-// The row of league country `land`; nullptr for any other text.
-const EuropeanPlace* EuropeanPlaces(std::string_view land);
+// The row of the league country `country`; nullptr for any other text.
+const EuropeanPlace* EuropeanPlaces(std::string_view country);
 
 // The leagues without European places: the club is never in Europe.
-bool OutsideEurope(std::string_view land);
+bool OutsideEurope(std::string_view country);
 
 // A cup, UEFA-cup or Champions-league title of `club` gives it a European
 // competition when it has none or a lower one; a place is never lowered.

@@ -34,7 +34,7 @@ namespace {
 
 // The club's European place after a won final, by its league's country.
 struct CupWinnerPlace {
-    std::string_view land;
+    std::string_view country;
     EuropeanRun run;
 };
 constexpr CupWinnerPlace kCupWinnerPlaces[] = {
@@ -91,7 +91,7 @@ void CloseInterCup(Game& g)
     const TournamentState::Score finalScore = board.row(last).score.value_or(TournamentState::Score{});
     if (cup.rowsShown > last && finalScore.own >= finalScore.opponent) {
         for (const auto& place : kCupWinnerPlaces) {
-            if (g.career.league->country == place.land) g.career.runs->european = place.run;
+            if (g.career.league->country == place.country) g.career.runs->european = place.run;
         }
     }
 

@@ -49,11 +49,11 @@ void DrawInterCup(Game& g)
     TournamentState& kept = *g.career.interCup;
     kept.sideStrength = g.career.nextMatch->ownStrength;
     kept.side = g.career.nextMatch->ownSide;
-    const std::string& land = g.career.league->country;
-    kept.name = words::InterCupName(land);
+    const std::string& country = g.career.league->country;
+    kept.name = words::InterCupName(country);
     for (auto& row : kept.rows) row.side = kept.side;
 
-    const bool americas = words::PlaysAmericasInterCup(land);
+    const bool americas = words::PlaysAmericasInterCup(country);
     const ClubRows& pool = americas ? g.career.pools->americanCupClubs : g.career.pools->interCupClubs;
     const auto& table = InterCupDrawTable(americas);
 

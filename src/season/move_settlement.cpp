@@ -128,14 +128,14 @@ void callOffMove(Game& g, const PromotedClubs& promoted, const std::string& club
             ShowMessage(g,
                         "Tanto tu nuevo equipo como el antiguo han descendido a Segunda División. Ahora juegas "
                         "en " + platform::clubNamed(successor) + ", que ha ascendido a Primera División.",
-                        "Segunda División", 4);
+                        "Segunda División", MessagePicture::TwoPlayers);
             return;
         }
     }
     g.career.nextMatch->ownSide = old;
     if (oldEntry >= 0) placeAt(g, oldEntry);
     ShowMessage(g, "Tu nuevo equipo ha descendido a Segunda División: el traspaso se anula y sigues en tu equipo.",
-                "Segunda División", 4);
+                "Segunda División", MessagePicture::TwoPlayers);
     // He stays: his club's cup titles now count for Europe.
     GrantTitlePlaces(g, old);
     g.career.runs->championsPointsShown = false;
@@ -158,11 +158,11 @@ void ApplyAcceptedMove(Game& g)
 
 void ShowPlayerLeagueOutcome(Game& g)
 {
-    const std::string& land = g.career.league->country;
-    const EuropeanPlace* place = EuropeanPlaces(land);
+    const std::string& country = g.career.league->country;
+    const EuropeanPlace* place = EuropeanPlaces(country);
     if (!place) return;
     ShowSeasonTitles(g);
-    if (OutsideEurope(land)) leaveEurope(*g.career.runs);
+    if (OutsideEurope(country)) leaveEurope(*g.career.runs);
 }
 
 void SettlePendingMove(Game& g, const PromotedClubs& promoted)

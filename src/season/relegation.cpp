@@ -14,10 +14,10 @@
 
 namespace quindaro {
 
-std::optional<int> RelegationSlots(std::string_view land)
+std::optional<int> RelegationSlots(std::string_view country)
 {
     for (const auto& row : kRelegationSlots) {
-        if (row.land == land) return row.offset;
+        if (row.country == country) return row.offset;
     }
     return std::nullopt;
 }

@@ -9,7 +9,7 @@ namespace quindaro {
 // The relegated places of a league by its country: the final table's
 // positions lastTeamIndex - offset .. lastTeamIndex go down.
 struct RelegationRow {
-    std::string_view land;
+    std::string_view country;
     std::optional<int> offset;  // none: the league has no relegation
 };
 inline constexpr RelegationRow kRelegationSlots[] = {
@@ -17,8 +17,8 @@ inline constexpr RelegationRow kRelegationSlots[] = {
     {"Holanda", 2},  {"Austria", 0},    {"Suiza", 0},   {"USA", std::nullopt}, {"Argentina", 2},
 };
 
-// The offset of the league of country `land` (its exact name); none for a
+// The offset of the league of `country` (its exact name); none for a
 // league without relegation and for any other text.
-std::optional<int> RelegationSlots(std::string_view land);
+std::optional<int> RelegationSlots(std::string_view country);
 
 }  // namespace quindaro

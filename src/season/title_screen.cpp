@@ -235,12 +235,12 @@ void TitleScreen::Form_Activate() { ShowTitles(); }
 void TitleScreen::Image1_Click(int index)
 {
     if (index < 0 || index >= kLeagueCountryCount) return;  // a mark, not a flag
-    const std::string_view land = kLeagueCountries[static_cast<std::size_t>(index)].text;
+    const std::string_view country = kLeagueCountries[static_cast<std::size_t>(index)].text;
     const SeasonTitlesState& titles = *g_.career.titles;
     const auto& leagues = g_.career.world->leagues;
     for (std::size_t i = 0; i < leagues.size(); ++i) {
         const LeagueRecord& league = leagues[i];
-        if (league.name != land) continue;
+        if (league.name != country) continue;
         Label1[5].setCaption(TeamOrNone(league, titles.relegatedRow1[i], kNoneRelegated));
         Label1[6].setCaption(TeamOrNone(league, titles.relegatedRow2[i], kNoneRelegated));
         Label1[7].setCaption(TeamOrNone(league, titles.relegatedRow3[i], kNoneRelegated));
@@ -250,7 +250,7 @@ void TitleScreen::Image1_Click(int index)
         Label1[3].setCaption(TeamOrNone(league, titles.promotedRow2[i], kNonePromoted));
         Label1[4].setCaption(TeamOrNone(league, titles.promotedRow3[i], kNonePromoted));
     }
-    if (land == g_.career.league->country) ShowOwnLeague();
+    if (country == g_.career.league->country) ShowOwnLeague();
     FollowHeadings();
 }
 

@@ -68,10 +68,10 @@ void turnOverOwn(LeagueRecord& league, const SeasonTitlesState& titles, int last
 PromotedClubs TurnOverOtherLeagues(Game& g)
 {
     const auto& titles = *g.career.titles;
-    const std::string& land = g.career.league->country;
+    const std::string& country = g.career.league->country;
     for (std::size_t c = 0; c < g.career.world->leagues.size(); ++c) {
         LeagueRecord& league = g.career.world->leagues[c];
-        if (league.name != land) {
+        if (league.name != country) {
             turnOverOther(league, titles, c);
         } else {
             turnOverOwn(league, titles, g.career.world->lastClubRow);

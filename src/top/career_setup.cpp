@@ -173,7 +173,7 @@ void CareerSetupScreen::design()
 
 void CareerSetupScreen::Form_Load()
 {
-    PlaySoundAlways(g_, 2);
+    PlaySoundAlways(g_, SoundCue::CrowdCheer);
     show();
     showChoice();
 }

@@ -89,14 +89,14 @@ void BeginNewGame(Game& g)
 void StartCareer(Game& g, const SetupChoice& choice)
 {
     if (choice.name.empty()) {
-        ShowMessage(g, "Escoge un nombre para tu jugador.", "Falta el nombre", 9);
+        ShowMessage(g, "Escoge un nombre para tu jugador.", "Falta el nombre", MessagePicture::OnePlayer);
         return;
     }
     if (const int left = choice.pointsLeft; left > 0) {
         const std::string question =
             platform::sayCount(std::to_string(left), platform::nouns::kPoint, {"", "Aún te queda #", "Aún te quedan #"}) +
             " por repartir. ¿Quieres comenzar la carrera de todos modos?";
-        if (!AskQuestion(g, question, "Puntos sin repartir", 9, "Repartir", "Comenzar")) return;
+        if (!AskQuestion(g, question, "Puntos sin repartir", MessagePicture::OnePlayer, "Repartir", "Comenzar")) return;
     }
     ProfileState& player = *g.career.profile;
     const int last = g.career.world->lastClubRow;

@@ -10,7 +10,6 @@
 #include "chance/chance_screen.h"
 #include "frame/message_box.h"
 #include "frame/framed_screen.h"
-#include "frame/sound_service.h"
 #include "life/casino_screen.h"
 #include "life/news_page.h"
 #include "life/paid_actions_screen.h"
@@ -42,7 +41,7 @@ namespace quindaro {
 // Every screen object exists from the start; each is loaded at its first use.
 Game::Game(const platform::Services& services)
     : services_(services), stage_(services.host),
-      startScreen(*this), messageBox(*this), sound(*this), careerSetup(*this), mainWindow(*this)
+      startScreen(*this), messageBox(*this), careerSetup(*this), mainWindow(*this)
       // league data, season store and career record
       , seasonScreen(*this), careerRecordScreen(*this), fixtureListScreen(*this), seasonBreakScreen(*this)
       // match, chance, weekly cycle, training, seasons, private life

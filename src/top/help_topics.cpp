@@ -14,66 +14,66 @@ constexpr HelpTopic kHelpTopics[] = {
      "seleccionador y la prensa: de ello depende si juegas, si te sustituyen y si te invitan a "
      "entrevistas. Esa estima crece con buenos partidos y con una buena relación con la prensa. Abajo están los "
      "números de la temporada y de toda la carrera.",
-     9},
+     MessagePicture::OnePlayer},
     {"Puntuación",
      "A la izquierda ves tu puntuación actual y, debajo, el resumen de tu carrera. A la derecha está la "
      "lista de los mejores de todos los tiempos. Con el botón «Entrar en la lista de los mejores» "
      "entras en la lista; después de usarlo, vuelve a estar disponible cuando tu puntuación suba otros "
      "50 puntos.",
-     8},
+     MessagePicture::ThreePlayers},
     {"Vida privada",
      "Aquí están tu sueldo, tu patrimonio, tu estado civil y tu edad. Con «Ir al casino» apuestas a "
      "rojo o negro. En la «Bolsa» compras y vendes acciones de cuatro empresas de sectores distintos, cuyos "
      "precios cambian cada semana. Con «Imagen y consejos» pagas recepciones, regalos y eventos que "
      "mejoran tu imagen, o los consejos de leyendas del fútbol. Un entrenador personal mejora tu estado físico. Los coches, las "
      "casas, el avión, las joyas y el reloj alegran a tu esposa y conservan todo su valor en tu patrimonio.",
-     9},
+     MessagePicture::OnePlayer},
     {"Periódico",
      "El periódico trae los resultados de la semana y lo que te ha pasado en los últimos días. De vez "
      "en cuando tienes la oportunidad de casarte con el botón «Contraer matrimonio»: el matrimonio te "
      "da puntos y trae buenas noticias.",
-     9},
+     MessagePicture::OnePlayer},
     {"Prensa",
      "Tus declaraciones a la prensa cambian la estima en que te tienen la prensa, el entrenador, la "
      "afición y el seleccionador. Aquí puedes renunciar a la selección y también retirar la renuncia. Si la "
      "prensa te aprecia y marcas goles en la liga, te invitan a la televisión.",
-     9},
+     MessagePicture::OnePlayer},
     {"Selección nacional",
      "Aquí ves el próximo partido de la selección. El recuadro «Situación en la selección» te dice a qué distancia "
      "estás de la convocatoria. Tienes que ganarte el favor del seleccionador y jugar bien. Con "
      "los botones de abajo, como «Llamar al seleccionador», te pones en contacto con él, cada "
      "uno una vez por temporada. Los grandes torneos solo aparecen si la selección se clasifica.",
-     6},
+     MessagePicture::FlagsBall},
     {"Clasificación",
      "Esta pantalla muestra la marcha de la temporada: tu próximo partido, la clasificación, la fuerza "
      "de cada equipo, la copa y las competiciones internacionales. Con «Calendario de la temporada» ves "
      "los partidos de las dos vueltas.",
-     9},
+     MessagePicture::OnePlayer},
     {"Entrenamiento",
      "Tus habilidades crecen con el entrenamiento, los partidos y lo que te pasa fuera del campo. Los "
      "puntos de entrenamiento salen de tu estado físico y de alguna bonificación ocasional; tú los repartes "
      "entre las habilidades y entrenas con el botón «Empezar el entrenamiento semanal». El entrenador "
      "ve tu esfuerzo, y eso te ayuda a entrar en la alineación. Las habilidades deciden tus ocasiones "
      "de gol. Si te tiras en el área, puedes conseguir un penalti o ver la tarjeta roja.",
-     8},
+     MessagePicture::ThreePlayers},
     {"Partido",
      "Antes del partido ves la jornada, la competición, los equipos y su fuerza, tu situación y dónde "
      "se juega. El botón «Jugar» pone en marcha el partido, que se sigue en la parte inferior de "
      "la pantalla. En «Opciones» ajustas los «Segundos de espera tras cada ocasión».",
-     8},
+     MessagePicture::ThreePlayers},
     {"Ocasión de gol",
      "Un pase a un compañero no te da goles, pero alegra a la afición y al entrenador. El éxito depende "
      "de las habilidades que la ocasión marca en rojo en tu lista, del tipo de disparo, de la suerte y "
      "de la fuerza del disparo, que ajustas manteniendo pulsado el botón del ratón: lo mejor es la mitad "
      "de la barra. En «Opciones» lo practicas con «Tirar contra la pared».",
-     8},
+     MessagePicture::ThreePlayers},
     {"Fin de la temporada",
      "En el parón de invierno y al final de la temporada, la directiva revisa tu sueldo y ves qué clubes se "
      "interesan por ti. Eliges entre "
      "«Entrenador personal», que mejora tus habilidades, y «Sin entrenamiento», un descanso que mejora tu "
      "estado físico. Al final de la temporada llegan las ofertas de fichaje: para cambiar de club, pulsa "
      "«Fichar»; si antes haces clic en una bandera, la oferta pasa a un club de ese país.",
-     9},
+     MessagePicture::OnePlayer},
 };
 }  // namespace
 

@@ -118,7 +118,10 @@ void MainWindow::Image1_Click(int index)
 
 void MainWindow::Label1_Click() { OpenExitDialog(g_); }
 
-void MainWindow::Label6_Click() { ShowMessage(g_, "Quindaro versión " QUINDARO_VERSION, "Quindaro", 8); }
+void MainWindow::Label6_Click()
+{
+    ShowMessage(g_, "Quindaro versión " QUINDARO_VERSION, "Quindaro", MessagePicture::ThreePlayers);
+}
 
 void MainWindow::Image2000_Click(int index) { Navigate(g_, index); }
 
@@ -141,14 +144,14 @@ void MainWindow::Label24_Click() { g_.shotPracticeScreen->show(); }
 
 void MainWindow::Label13_Click()
 {
-    PlaySoundAlways(g_, 7);
+    PlaySoundAlways(g_, SoundCue::MusicOff);
     g_.settings.soundsOff = true;
 }
 
 void MainWindow::Label15_Click()
 {
     g_.settings.soundsOff = false;
-    PlaySoundAlways(g_, 6);
+    PlaySoundAlways(g_, SoundCue::MusicOn);
 }
 
 }  // namespace quindaro

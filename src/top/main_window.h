@@ -7,6 +7,7 @@
 #include <span>
 
 #include "frame/framed_screen.h"
+#include "frame/message_picture.h"
 
 namespace quindaro {
 
@@ -15,7 +16,7 @@ namespace quindaro {
 struct HelpTopic {
     const char* entry;
     const char* text;
-    int picture;
+    MessagePicture picture;
 };
 // The topics in menu order, Label5 first.
 std::span<const HelpTopic> HelpTopics();

@@ -35,21 +35,21 @@ namespace {
 
 void ShowNewsPage(Game& g)
 {
-    RequestSound(g, 23);
+    RequestSound(g, SoundCue::NewspaperRustle);
     g.newsPage->ShowHeader();
     g.newsPage->show();
 }
 
 void ShowPressScreen(Game& g)
 {
-    RequestSound(g, 19);
+    RequestSound(g, SoundCue::CameraShutters);
     g.pressScreen->ShowHeader();
     g.pressScreen->show();
 }
 
 void ShowSeasonScreen(Game& g)
 {
-    RequestSound(g, 27);
+    RequestSound(g, SoundCue::AnnouncerChime);
     g.seasonScreen->ShowHeader();
     g.seasonScreen->show();
 }
@@ -101,7 +101,7 @@ void PrepareStatisticsScreen(Game& g)
 {
     ClampRatings(*g.career.record);
 
-    RequestSound(g, 24);
+    RequestSound(g, SoundCue::Typewriter);
     auto& record = *g.careerRecordScreen;
     record.ShowRecord();
     record.ShowHeader();
@@ -113,7 +113,7 @@ void PrepareCareerScoreScreen(Game& g)
     RecomputeCareerScore(*g.career.score);
     ReadBestOfForThePage(g);
 
-    RequestSound(g, 20);
+    RequestSound(g, SoundCue::ChimeRun);
     auto& page = *g.careerScoreScreen;
     page.ShowScore();
     page.ShowHeader();
@@ -139,7 +139,7 @@ void PrepareNationalScreen(Game& g)
 {
     NationalCoachOpinion(*g.career.nationalTeam, g.career.record->nationalCoach);
 
-    RequestSound(g, 17);
+    RequestSound(g, SoundCue::Fanfare);
     auto& national = *g.nationalTeamScreen;
     national.ShowHeader();
     national.show();
@@ -152,7 +152,7 @@ void PrepareTrainingScreen(Game& g)
     DeclineTopSkills(g);
     CloseTrainingToTheInjured(g);
 
-    RequestSound(g, 18);
+    RequestSound(g, SoundCue::TrainingDrill);
     auto& training = *g.trainingScreen;
     ShowTraining(g, refitted ? SpinRange::Counted : SpinRange::Kept);
     training.ShowHeader();

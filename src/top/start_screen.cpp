@@ -62,7 +62,8 @@ void StartScreen::Form_Click()
     g_.session.startupDone = 2;
     MeasureScreen();
     if (!DesktopFits(g_.session.startScreenWidth, g_.session.startScreenHeight)) {
-        ShowMessage(g_, "La resolución óptima para jugar es de 1024 × 768 píxeles.", "Resolución óptima", 8);
+        ShowMessage(g_, "La resolución óptima para jugar es de 1024 × 768 píxeles.", "Resolución óptima",
+                    MessagePicture::ThreePlayers);
         Command1_Click();
     } else {
         Command3_Click();

@@ -19,7 +19,8 @@ void PrepareMatchWeek(Game& g)
         match.ShowNextWeek(!week.matchToPlay);
     }
     if (week.outcome == WeekPrepared::Outcome::TrainingPending) {
-        ShowMessage(g, "Primero tienes que hacer el entrenamiento de la semana.", "Entrenamiento pendiente", 8);
+        ShowMessage(g, "Primero tienes que hacer el entrenamiento de la semana.", "Entrenamiento pendiente",
+                    MessagePicture::ThreePlayers);
         auto& screen = *g.trainingScreen;
         screen.ShowHeader();
         screen.show();

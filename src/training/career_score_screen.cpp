@@ -187,7 +187,7 @@ void CareerScoreScreen::TellBestOfUnreadable()
     bestOfUnreadableTold_ = true;
     ShowMessage(g_, "No se ha podido leer la lista de los mejores en " + BestOfFileName(g_) +
                         ". La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.",
-                kBestOfTitle, 9);
+                kBestOfTitle, MessagePicture::OnePlayer);
 }
 
 void CareerScoreScreen::Command1_Click()
@@ -197,7 +197,7 @@ void CareerScoreScreen::Command1_Click()
     if (entry == BestOfEntry::EnteredUnsaved) {
         ShowMessage(g_, "No se ha podido guardar la lista de los mejores en " + BestOfFileName(g_) +
                             ". Tu entrada aparece en la lista de esta pantalla, pero no queda guardada.",
-                    kBestOfTitle, 9);
+                    kBestOfTitle, MessagePicture::OnePlayer);
     }
     ShowScore();
 }

@@ -9,10 +9,10 @@ namespace quindaro {
 
 ShotPracticeScreen::ShotPracticeScreen(Game& g)
     : Form(g.stage(), "Tor"), Label1(*this, "Label1"), hits(*this, "treffer"), attempts(*this, "Versuche"),
-      Label21(*this, "Label21", {1, 2, 3, 4}), ere(*this, "ere"), Command1(*this, "Command1"),
+      Label21(*this, "Label21", {1, 2, 3, 4}), shotResult(*this, "ere"), Command1(*this, "Command1"),
       Image1(*this, "Image1", 2), Image9(*this, "Image9"), Image8(*this, "Image8"), powerGauge(*this, "schu"),
       Timer1(*this, "Timer1"), bar(g, powerGauge, Image8, 0),
-      panel(g, bar, {hits, attempts, Label21, Image9, Image8, ere}), g_(g)
+      panel(g, bar, {hits, attempts, Label21, Image9, Image8, shotResult}), g_(g)
 {
     Command1.onClick = [this] { Command1_Click(); };
     Image1.onMouseDown = [this](int i, platform::MouseButton, int, int, int) { Image1_MouseDown(i); };
@@ -44,7 +44,7 @@ void ShotPracticeScreen::design()
                   .optimumTop = 364,
                   .captionColour = colors::kCaption});
     // The result beside the counters, on the dark panel.
-    layout::label(ere, 260, 104, 200, "", 14, true, colors::kWhite, 26);
+    layout::label(shotResult, 260, 104, 200, "", 14, true, colors::kWhite, 26);
     // The targets, at two places of the wall.
     Image1[0].move(300, 220, 96, 96);
     Image1[1].move(640, 380, 96, 96);

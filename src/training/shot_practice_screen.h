@@ -18,7 +18,7 @@ public:
     platform::Label hits, attempts; // hits and attempts
     // Captions: (1) "Tiro", (2) "Óptimo", (3) attempts, (4) hits.
     platform::ControlArray<platform::Label> Label21;
-    platform::Label ere;               // the last shot's result
+    platform::Label shotResult;        // the last shot's result
     platform::CommandButton Command1;  // "Terminar la práctica"
     platform::ControlArray<platform::Image> Image1;  // the two targets
     platform::Image Image9;            // the bar's track

@@ -102,13 +102,13 @@ void JudgeGroup(Game& g)
         ShowMessage(g,
                     "Sumáis " + platform::counted(points, platform::nouns::kPoint) +
                         " en la fase de grupos de la Liga de Campeones y pasáis a la siguiente ronda.",
-                    words::kChampionsLeague, 6);
+                    words::kChampionsLeague, MessagePicture::FlagsBall);
     } else {
         ShowMessage(g,
                     platform::sayCount(platform::numText(points), platform::nouns::kPoint,
                                        {"No sumáis ningún punto", "", "Sumáis #"}) +
                         " en la fase de grupos de la Liga de Campeones y quedáis eliminados.",
-                    words::kChampionsLeague, 6);
+                    words::kChampionsLeague, MessagePicture::FlagsBall);
         g.career.runs->european = EuropeanRun::NotQualified;
     }
 }

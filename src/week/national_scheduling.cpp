@@ -187,13 +187,13 @@ void JudgeNationalQualification(Game& g)
         ShowMessage(g,
                     "La selección " + points + " en la fase de clasificación y sella su pase para " +
                         QualifiedFor(national.competition) + ".",
-                    "Fase de clasificación", 6);
+                    "Fase de clasificación", MessagePicture::FlagsBall);
         national.qualification = Qualification::Qualified;
     } else {
         ShowMessage(g,
                     "La selección " + points +
                         " en la fase de clasificación y queda eliminada. El seleccionador ha sido destituido.",
-                    "Fase de clasificación", 6);
+                    "Fase de clasificación", MessagePicture::FlagsBall);
         national.qualification = Qualification::NotQualified;
         g.career.record->nationalCoach = 1;
     }

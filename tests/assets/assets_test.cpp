@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frame/pictures.h"
+#include "frame/sound_service.h"
 #include "support/source_paths.h"
 
 namespace {
@@ -270,14 +271,15 @@ TEST(ShippedAssets, EverySoundIsMono16BitAt44100)
     }
 }
 
-TEST(ShippedAssets, EverySoundNumberHasItsFile)
+TEST(ShippedAssets, EveryCueHasItsFileAndEverySoundACue)
 {
-    std::vector<std::string> expected = {"sound2.wav",  "whistleshort.wav", "klick.wav",   "schuss.wav",
-                                         "verletzt.wav", "musik_ein.wav",   "musik_aus.wav", "cas.wav",
-                                         "national.wav"};
-    for (int n = 9; n <= 30; ++n)
-        if (n != 17) expected.push_back(std::to_string(n) + ".wav");
-    for (const auto& name : expected) EXPECT_TRUE(fs::is_regular_file(kAssets / name)) << name << " is missing";
+    std::set<std::string> cued;
+    for (const auto& entry : quindaro::kSoundFiles) {
+        const std::string name(entry.file);
+        EXPECT_TRUE(cued.insert(name).second) << name << " serves two cues";
+        EXPECT_TRUE(fs::is_regular_file(kAssets / name)) << name << " is missing";
+    }
+    for (const auto& name : assetFiles(".wav")) EXPECT_TRUE(cued.count(name)) << name << " is no cue's";
 }
 
 }  // namespace

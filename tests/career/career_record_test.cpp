@@ -155,10 +155,10 @@ TEST(CareerRecord, SeasonStandsOutsideThePopularityPanel)
 
 TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
 {
-    for (const char* land : {"Austria", "Inglaterra", "Alemania"}) {
+    for (const char* country : {"Austria", "Inglaterra", "Alemania"}) {
         LeagueRig r;
         auto& g = r.g();
-        quindaro::LoadLeague(g, land);
+        quindaro::LoadLeague(g, country);
         const int n = g.career.world->lastClubRow;
         auto& league = *g.career.leagueTable;
         // a final table with two clubs level, as the weekly rebuild left it
@@ -179,13 +179,13 @@ TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
         std::vector<std::string> table(league.tableClubs.begin(), league.tableClubs.begin() + n + 1);
         std::vector<std::string> points;
         for (int i = 0; i <= n; ++i) points.push_back(platform::numText(league.tablePoints.at(std::size_t(i))));
-        EXPECT_EQ(b.finalTableClubs.items(), table) << land;
-        EXPECT_EQ(b.finalTablePoints.items(), points) << land;
-        EXPECT_EQ(b.finalTablePoints.list(0), b.finalTablePoints.list(1)) << land;
-        EXPECT_EQ(b.List1[2].items(), (std::vector<std::string>{"20", "19", "18", "17", "16"})) << land;
-        ASSERT_EQ(b.List1[3].listCount(), 5) << land;
-        EXPECT_EQ(b.List1[3].list(2), "Tomás Ferro") << land;
-        EXPECT_EQ(b.List1[3].list(0), record.rankedNames[0]) << land;
+        EXPECT_EQ(b.finalTableClubs.items(), table) << country;
+        EXPECT_EQ(b.finalTablePoints.items(), points) << country;
+        EXPECT_EQ(b.finalTablePoints.list(0), b.finalTablePoints.list(1)) << country;
+        EXPECT_EQ(b.List1[2].items(), (std::vector<std::string>{"20", "19", "18", "17", "16"})) << country;
+        ASSERT_EQ(b.List1[3].listCount(), 5) << country;
+        EXPECT_EQ(b.List1[3].list(2), "Tomás Ferro") << country;
+        EXPECT_EQ(b.List1[3].list(0), record.rankedNames[0]) << country;
         for (auto* shown : std::initializer_list<platform::Control*>{&b.finalTableClubs, &b.finalTablePoints, &b.List1[2], &b.List1[3],
                                                                       &b.Label1[1], &b.topScorersHeading[0], &b.Shape1[0],
                                                                       &b.Shape1[1]}) {

@@ -51,39 +51,39 @@ TEST(LeagueData, ShippedLeaguesLoad)
     quindaro::LoadWorldLeagues(g);
     for (std::size_t c = 0; c < kLeagueCountries.size(); ++c) {
         const auto& country = kLeagueCountries[c];
-        const std::string land(country.text);
+        const std::string countryName(country.text);
         const auto& record = g.career.world->leagues[c];
-        EXPECT_EQ(record.name, land);
-        EXPECT_EQ(record.spare, country.spare) << land;
-        EXPECT_EQ(record.lastTeamIndex, country.lastTeamIndex) << land;
+        EXPECT_EQ(record.name, countryName);
+        EXPECT_EQ(record.spare, country.spare) << countryName;
+        EXPECT_EQ(record.lastTeamIndex, country.lastTeamIndex) << countryName;
 
         const auto file = quindaro::ReadLeagueFile(g, country.leagueFile);
         if (c == 0) {
             EXPECT_EQ(file.pairs, 278);
         } else {
-            EXPECT_GE(file.pairs, 45) << land;
+            EXPECT_GE(file.pairs, 45) << countryName;
         }
         for (int i = 0; i < file.pairs; ++i) {
-            EXPECT_FALSE(file.names[std::size_t(i)].empty()) << land << " pair " << i;
+            EXPECT_FALSE(file.names[std::size_t(i)].empty()) << countryName << " pair " << i;
             const int s = file.strengths[std::size_t(i)];
-            EXPECT_TRUE(s >= 0 && s <= 200) << land << " pair " << i;
+            EXPECT_TRUE(s >= 0 && s <= 200) << countryName << " pair " << i;
         }
 
-        quindaro::LoadLeague(g, land);
+        quindaro::LoadLeague(g, countryName);
         const int n = country.lastTeamIndex;
         EXPECT_EQ(g.career.world->lastClubRow, n);
-        expectConsistentStore(g, n, land);
+        expectConsistentStore(g, n, countryName);
         for (int i = 0; i <= n; ++i) {
-            EXPECT_EQ(g.career.leagueTable->byStrength.names.at(i), record.teams[std::size_t(i)]) << land;
-            EXPECT_EQ(g.career.leagueTable->byStrength.strengths.at(i), record.strengths[std::size_t(i)]) << land;
+            EXPECT_EQ(g.career.leagueTable->byStrength.names.at(i), record.teams[std::size_t(i)]) << countryName;
+            EXPECT_EQ(g.career.leagueTable->byStrength.strengths.at(i), record.strengths[std::size_t(i)]) << countryName;
             if (i > 0) {
-                EXPECT_LE(record.strengths[std::size_t(i)], record.strengths[std::size_t(i - 1)]) << land;
+                EXPECT_LE(record.strengths[std::size_t(i)], record.strengths[std::size_t(i - 1)]) << countryName;
             }
         }
         // lower divisions are weaker
-        EXPECT_GE(record.strengths[std::size_t(n)], record.strengths[std::size_t(n + 1)]) << land;
-        EXPECT_EQ(static_cast<int>(g.career.record->scorerNames.size()), 12) << land;
-        EXPECT_EQ(g.career.record->rankedNames, g.career.record->scorerNames) << land;
+        EXPECT_GE(record.strengths[std::size_t(n)], record.strengths[std::size_t(n + 1)]) << countryName;
+        EXPECT_EQ(static_cast<int>(g.career.record->scorerNames.size()), 12) << countryName;
+        EXPECT_EQ(g.career.record->rankedNames, g.career.record->scorerNames) << countryName;
     }
 }
 
@@ -186,7 +186,7 @@ TEST(LeagueData, ReaderFailuresStopWithMessage)
         const char* file;
         const char* fixture;  // nullptr: the file is missing
         Reader reader;
-        const char* land;
+        const char* countryName;
         const char* says;
     } cases[] = {
         {"fussball.usa", nullptr, World, "", "Falta el archivo de datos"},
@@ -215,11 +215,11 @@ TEST(LeagueData, ReaderFailuresStopWithMessage)
         } else {
             r.remove(c.file);
         }
-        const std::string land = c.land;
+        const std::string countryName = c.countryName;
         const std::string message = errorOf([&] {
             if (c.reader == World) quindaro::LoadWorldLeagues(g);
-            if (c.reader == Load) quindaro::LoadLeague(g, land);
-            if (c.reader == Reload) quindaro::ReloadLeague(g, land);
+            if (c.reader == Load) quindaro::LoadLeague(g, countryName);
+            if (c.reader == Reload) quindaro::ReloadLeague(g, countryName);
         });
         EXPECT_NE(message.find(r.path(c.file)), std::string::npos) << c.file << ": " << message;
         EXPECT_NE(message.find(c.says), std::string::npos) << c.file << ": " << message;

@@ -20,11 +20,11 @@ using career_testing::LeagueRig;
 
 namespace {
 
-// A running career in its second season in `land`, with the world table read.
-void secondSeasonIn(quindaro::Game& g, const std::string& land)
+// A running career in its second season in `country`, with the world table read.
+void secondSeasonIn(quindaro::Game& g, const std::string& country)
 {
     quindaro::LoadWorldLeagues(g);
-    quindaro::LoadLeague(g, land);
+    quindaro::LoadLeague(g, country);
     g.career.profile->name = "Tomás Ferro";
     g.career.record->season = 2;
 }

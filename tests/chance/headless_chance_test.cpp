@@ -387,7 +387,7 @@ public:
     void ShowChanceSide(const std::string&) override {}
     void ShowEndOfMatch() override {}
     void ShowMatch(bool shown) override { matchShown = shown; }
-    void TellIncident(const std::string&, const std::string&, int) override {}
+    void TellIncident(const std::string&, const std::string&, quindaro::MessagePicture) override {}
     void RestChanceMarks() override {}
     void HandOverChance(int situation) override
     {

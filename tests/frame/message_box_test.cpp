@@ -47,7 +47,8 @@ TEST(MessageBox, EachUseStartsFromTheDesignState)
         box.Label3.hide();
         box.showModal();
     }
-    quindaro::ShowMessage(g, "Primero tienes que hacer el entrenamiento de la semana.", "Entrenamiento pendiente", 8);
+    quindaro::ShowMessage(g, "Primero tienes que hacer el entrenamiento de la semana.", "Entrenamiento pendiente",
+                         quindaro::MessagePicture::ThreePlayers);
     ASSERT_EQ(rig.messages.size(), 2u);
     EXPECT_TRUE(rig.messages[0].quitButtons);
     EXPECT_EQ(rig.messages[0].picture, 9);
@@ -67,7 +68,7 @@ TEST(MessageBox, KeysDoNothing)
         EXPECT_TRUE(f.isVisible());
         g.messageBox->Label3.click();
     });
-    quindaro::ShowMessage(g, "texto", "título", 1);
+    quindaro::ShowMessage(g, "texto", "título", quindaro::MessagePicture::RedCardLooksDown);
 }
 
 TEST(MessageBox, EndOfGameFromTheQuitQuestion)
@@ -87,4 +88,34 @@ TEST(MessageBox, EndOfGameFromTheQuitQuestion)
         box.showModal();
     }));
     EXPECT_EQ(rig.platform.display.requests.size(), 2u);  // switched at start, restored at the end
+}
+
+// Each named picture shows its own field, the one drawn with what it is
+// named after, and only that one.
+TEST(MessageBox, EachPictureShowsWhatItIsNamedAfter)
+{
+    using quindaro::MessagePicture;
+    const struct {
+        MessagePicture picture;
+        const char* file;
+    } cases[] = {
+        {MessagePicture::RedCardLooksDown, "form17_1.png"}, {MessagePicture::RedCardProtest, "form17_2.png"},
+        {MessagePicture::YellowCard, "form17_3.png"},       {MessagePicture::TwoPlayers, "form17_4.png"},
+        {MessagePicture::Tackle, "form17_5.png"},           {MessagePicture::FlagsBall, "form17_6.png"},
+        {MessagePicture::EmptyWallet, "form17_7.png"},      {MessagePicture::ThreePlayers, "form17_8.png"},
+        {MessagePicture::OnePlayer, "form17_9.png"},
+    };
+    GameRig rig;
+    auto& g = rig.g();
+    for (const auto& c : cases) {
+        std::vector<std::string> shown;
+        rig.platform.host.pushResponder([&](platform::Form&) {
+            auto& box = *g.messageBox;
+            for (int k = 1; k <= 9; ++k)
+                if (box.icon(k).visible()) shown.push_back(box.icon(k).picture());
+            box.Label3.click();
+        });
+        quindaro::ShowMessage(g, "texto", "título", c.picture);
+        EXPECT_EQ(shown, std::vector<std::string>{c.file}) << c.file;
+    }
 }

@@ -70,7 +70,7 @@ public:
     }
     void ShowEndOfMatch() override { ended = true; }
     void ShowMatch(bool shown) override { matchShown = shown; }
-    void TellIncident(const std::string& text, const std::string&, int) override { incidents.push_back(text); }
+    void TellIncident(const std::string& text, const std::string&, quindaro::MessagePicture) override { incidents.push_back(text); }
     void RestChanceMarks() override {}
     void HandOverChance(int situation) override { situations.push_back(situation); }
     void HandOverDivePenalty() override { situations.push_back(-1); }

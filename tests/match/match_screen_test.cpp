@@ -379,12 +379,12 @@ struct Preseason {
     quindaro::Game& g = rig.g();
     quindaro::MatchScreen& m = *g.matchScreen;
 
-    Preseason(const char* land, int place, const char* european = "No clasificado")
+    Preseason(const char* country, int place, const char* european = "No clasificado")
     {
         // The skills are loaded first, as in a running game; their first
         // use would load the set-up screen over the values set here.
         rig.startTraining();
-        g.career.league->country = land;
+        g.career.league->country = country;
         auto& table = g.career.leagueTable->tableClubs;
         table.clear();
         for (int i = 0; i < 18; ++i) table.push_back(i == place ? "Club A" : "Rival " + std::to_string(i));
@@ -398,7 +398,7 @@ struct Preseason {
 TEST(MatchActivation, ThePlacesOfTheClubCupByCountry)
 {
     struct Case {
-        const char* land;
+        const char* country;
         int place;
         const char* european;
         const char* button;  // the Americas' leagues play the cup under its own name
@@ -416,11 +416,11 @@ TEST(MatchActivation, ThePlacesOfTheClubCupByCountry)
         {"Alemania", 7, "Copa UEFA", kNext}, {"Brasil", 0, "No clasificado", kNext},
     };
     for (const auto& c : cases) {
-        Preseason p(c.land, c.place, c.european);
+        Preseason p(c.country, c.place, c.european);
         quindaro::ChooseSeasonStart(p.g.career);
         const quindaro::Career chosen = p.g.career;
         p.m.show();
-        EXPECT_EQ(p.m.Command1.caption(), c.button) << c.land << " " << c.place << " " << c.european;
+        EXPECT_EQ(p.m.Command1.caption(), c.button) << c.country << " " << c.place << " " << c.european;
         EXPECT_EQ(p.g.career.cycle->fixtureShift, 1);
         EXPECT_TRUE(p.g.career == chosen) << "the screen's activation wrote into the career";
     }

@@ -108,7 +108,8 @@ TEST_F(Interrupted, TheCloseButtonDoesNothingOverAMessageBox)
         click(box.Label3);
     });
     host.dispatch([&] {
-        quindaro::ShowMessage(g, "Primero tienes que hacer el entrenamiento de la semana.", "Entrenamiento pendiente", 8);
+        quindaro::ShowMessage(g, "Primero tienes que hacer el entrenamiento de la semana.", "Entrenamiento pendiente",
+                              quindaro::MessagePicture::ThreePlayers);
     });
 
     EXPECT_TRUE(inside);
@@ -126,7 +127,7 @@ TEST_F(Interrupted, ABoxNoTestAnswersFailsTheTestAtOnce)
     self = this;
     EXPECT_NONFATAL_FAILURE(self->host.dispatch([] {
         quindaro::ShowMessage(self->g, "Primero tienes que hacer el entrenamiento de la semana.",
-                              "Entrenamiento pendiente", 8);
+                              "Entrenamiento pendiente", quindaro::MessagePicture::ThreePlayers);
     }),
                             "a modal box the test did not expect: Form17");
     EXPECT_FALSE(host.ended());

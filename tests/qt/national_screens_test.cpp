@@ -70,7 +70,7 @@ TEST_F(QtGame, NationalScreenTextsFit)
         "El seleccionador escucha el consejo de tu entrenador y te sigue de cerca.",
         "Al seleccionador le disgusta que uses la prensa para decir esas cosas.",
     };
-    for (const char* text : answers) EXPECT_LE(wrappedHeight(national.tel, text), national.tel.height()) << text;
+    for (const char* text : answers) EXPECT_LE(wrappedHeight(national.coachAnswer, text), national.coachAnswer.height()) << text;
     const char* opinions[] = {
         "El seleccionador te considera un jugador del montón en la liga.",
         "El seleccionador apenas te tiene en cuenta.",

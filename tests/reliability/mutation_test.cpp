@@ -49,15 +49,15 @@ TEST(DamagedFiles, LeagueAndScorerFilesLoadWholeOrRefuse)
                 writeAll(target, reliability::mutate(good, rng));
                 testing_support::GameRig rig;
                 rig.platform.programDir = folder.path();
-                const std::string land(country.text);
+                const std::string countryName(country.text);
                 for (int reader = 0; reader < 3; ++reader) {
                     try {
                         // the set-up reads every league as it comes up
                         if (reader == 0) rig.rebuild();
                         auto& g = rig.g();
-                        if (reader == 1) quindaro::LoadLeague(g, land);
-                        if (reader == 1) quindaro::LoadLeague(g, land);
-                        if (reader == 2) quindaro::ReloadLeague(g, land);
+                        if (reader == 1) quindaro::LoadLeague(g, countryName);
+                        if (reader == 1) quindaro::LoadLeague(g, countryName);
+                        if (reader == 2) quindaro::ReloadLeague(g, countryName);
                     } catch (const platform::GameError& e) {
                         EXPECT_NE(std::string(e.what()).find(target.string()), std::string::npos)
                             << file << " round " << round << ": " << e.what();

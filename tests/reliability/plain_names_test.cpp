@@ -30,6 +30,7 @@ const std::set<std::string> kOldWords = {
     "torto",    "torw",      "trbo",     "treffer", "ttor",     "tue",      "tur",      "ueber",    "uicup",
     "vakt",     "ver",       "verletzt", "vermogen", "versuche", "wasi",    "wechsel",  "wechsela", "weiter",
     "weltu",    "wetin",     "wetpo",    "wmem",    "wmp",      "zeitgeht", "zuf",      "zufsdfsd",
+    "ere",      "land",      "song",     "tel",
 };
 
 // The code of a source file without its comments, strings, characters and

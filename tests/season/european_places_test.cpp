@@ -15,7 +15,7 @@ namespace {
 TEST(EuropeanPlaces, TablePlaceDecidesTheClubsCompetition)
 {
     struct Case {
-        const char* land;
+        const char* country;
         int place;           // 0 = champion
         const char* before;  // the club's competition in the season just ended
         const char* after;
@@ -50,7 +50,7 @@ TEST(EuropeanPlaces, TablePlaceDecidesTheClubsCompetition)
         testing_support::GameRig rig;
         rig.startCareer();
         auto& g = rig.g();
-        g.career.league->country = c.land;
+        g.career.league->country = c.country;
         g.career.profile->club = g.career.leagueTable->tableClubs.at(c.place);
         g.career.runs->european = quindaro::EuropeanRunOf(c.before);
         g.career.runs->championsPoints = 5;
@@ -58,7 +58,7 @@ TEST(EuropeanPlaces, TablePlaceDecidesTheClubsCompetition)
 
         quindaro::AssignEuropeanPlaces(g);
 
-        SCOPED_TRACE(std::string(c.land) + " place " + std::to_string(c.place + 1));
+        SCOPED_TRACE(std::string(c.country) + " place " + std::to_string(c.place + 1));
         EXPECT_EQ(std::string(quindaro::EuropeanRunWord(g.career.runs->european)), c.after);
         EXPECT_EQ(std::to_string(g.career.runs->championsPoints), c.points);
         EXPECT_EQ(g.career.runs->championsPointsShown, c.pointsShown);

@@ -45,7 +45,7 @@ struct Cup {
 
     // Pools of 40 clubs: "U<x>" for the Copa Inter and "A<x>" for the
     // Copa Interamericana, strength 40 + x.
-    explicit Cup(const char* land = "Alemania", const char* club = "Club A")
+    explicit Cup(const char* country = "Alemania", const char* club = "Club A")
     {
         rig.startTraining();
         auto& pools = *g.career.pools;
@@ -57,7 +57,7 @@ struct Cup {
             pools.americanCupClubs.names.push_back("A" + std::to_string(x));
             pools.americanCupClubs.strengths.push_back(40 + x);
         }
-        g.career.league->country = land;
+        g.career.league->country = country;
         g.career.nextMatch->ownSide = club;
         g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(71);
         g.career.profile->name = "Nico";
@@ -107,7 +107,7 @@ TEST(InterCupSetup, DrawsSixOpponents)
 {
     struct Case {
         const char* what;
-        const char* land;
+        const char* country;
         const char* club;
         std::vector<double> draws;
         std::vector<std::string> opponents;
@@ -137,7 +137,7 @@ TEST(InterCupSetup, DrawsSixOpponents)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Cup t(c.land, c.club);
+        Cup t(c.country, c.club);
         const int reseeds = t.rig.platform.random.randomizeCalls;
         t.setUp(c.draws);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
@@ -347,9 +347,9 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
 
 // The cup over after match `played`, the final (row 5) in it when reached.
 struct CupEnd : CupMatch {
-    CupEnd(const char* land, bool finalReached, const char* own, const char* opponent) : CupMatch(7)
+    CupEnd(const char* country, bool finalReached, const char* own, const char* opponent) : CupMatch(7)
     {
-        g.career.league->country = land;
+        g.career.league->country = country;
         g.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
         auto& kept = cup.kept();
         kept.rowsShown = finalReached ? 6 : 5;  // else out in the semi-final
@@ -372,7 +372,7 @@ struct CupEnd : CupMatch {
 TEST(InterCupEnd, TheFinalDecidesTheEuropeanPlace)
 {
     const struct {
-        const char* land;
+        const char* country;
         bool finalReached;
         const char* own;
         const char* opponent;
@@ -388,8 +388,8 @@ TEST(InterCupEnd, TheFinalDecidesTheEuropeanPlace)
         {"Argentina", true, "5", "4", "No clasificado"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.land) + " " + c.own + ":" + c.opponent);
-        CupEnd t(c.land, c.finalReached, c.own, c.opponent);
+        SCOPED_TRACE(std::string(c.country) + " " + c.own + ":" + c.opponent);
+        CupEnd t(c.country, c.finalReached, c.own, c.opponent);
         t.next();
         EXPECT_EQ(std::string(quindaro::EuropeanRunWord(t.g.career.runs->european)), c.wetin);
     }

@@ -35,10 +35,10 @@ struct SmallLeague {
     quindaro::Game& g = rig.g();
     int last;
 
-    SmallLeague(const char* land, int lastTeamIndex) : last(lastTeamIndex)
+    SmallLeague(const char* country, int lastTeamIndex) : last(lastTeamIndex)
     {
         rig.startCareer();
-        g.career.league->country = land;
+        g.career.league->country = country;
         g.career.world->lastClubRow = static_cast<std::int16_t>(last);
         auto& table = *g.career.leagueTable;
         table.byStrength = {};

@@ -26,7 +26,7 @@ TEST(NationalTeamScreen, DesignState)
     EXPECT_EQ(national.nextOpponent[0].caption(), "No hay partido esta semana");
     EXPECT_EQ(national.nextOpponent[1].caption(), "-");
     EXPECT_FALSE(national.nextOpponent.exists(2));
-    EXPECT_EQ(national.tel.caption(), "");
+    EXPECT_EQ(national.coachAnswer.caption(), "");
     const char* contacts[] = {"Llamar al seleccionador",
                               "Reclamar en público un sitio en la selección",
                               "Dejar que tu entrenador hable con el seleccionador"};
@@ -140,7 +140,7 @@ TEST(NationalTeamScreen, ContactsAnswerAndMoveTheRating)
         rig.platform.random.push({c.u});
         const int reseeds = rig.platform.random.randomizeCalls;
         national.Command1[c.index].click();
-        EXPECT_EQ(national.tel.caption(), c.answer) << c.index << " at " << c.u;
+        EXPECT_EQ(national.coachAnswer.caption(), c.answer) << c.index << " at " << c.u;
         EXPECT_EQ(std::to_string(g.career.record->nationalCoach), c.nationalCoach) << c.index << " at " << c.u;
         EXPECT_GT(rig.platform.random.randomizeCalls, reseeds);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(national.Command1[i].enabled(), i != c.index) << c.index;

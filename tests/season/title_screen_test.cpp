@@ -51,11 +51,11 @@ struct Titles {
     TitleScreen& t = *g.titleScreen;
 
     // Ten leagues whose clubs are named "<country> <row>", the player in
-    // `land`, and his league's titles on the screen.
-    explicit Titles(const char* land = "Alemania")
+    // `country`, and his league's titles on the screen.
+    explicit Titles(const char* country = "Alemania")
     {
         rig.titleRollsOnScript();
-        g.career.league->country = land;
+        g.career.league->country = country;
         for (std::size_t i = 0; i < 10; ++i) {
             auto& league = g.career.world->leagues[i];
             league.name = std::string(quindaro::kLeagueCountries[i].text);
@@ -428,7 +428,8 @@ TEST(TitleScreen, ItsActivationWritesNothing)
              g.awardsScreen->show();
              g.titleScreen->show();
          }},
-        {"a message box closed over it", [](quindaro::Game& g) { quindaro::ShowMessage(g, "Texto", "Título", 8); }},
+        {"a message box closed over it",
+         [](quindaro::Game& g) { quindaro::ShowMessage(g, "Texto", "Título", quindaro::MessagePicture::ThreePlayers); }},
         {"a screen over it gone in one press", [](quindaro::Game& g) {
              g.awardsScreen->show();
              g.stage().dispatch([&] { g.awardsScreen->hide(); });

@@ -48,7 +48,7 @@ struct Offer : ::testing::Test {
 TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
 {
     struct Case {
-        const char* land;  // the player's league
+        const char* country;  // the player's league
         int flag;
         int swe;
         int row;  // in that country's world table
@@ -74,7 +74,7 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
         testing_support::GameRig fresh;
         fresh.startCareer();
         auto& game = fresh.g();
-        game.career.league->country = c.land;
+        game.career.league->country = c.country;
         auto& s = *game.seasonBreakScreen;
         game.career.cycle->offerRow = static_cast<std::int16_t>(c.swe);
         s.transferNews[0].setCaption(" Una oferta llegó.");
@@ -115,7 +115,7 @@ TEST_F(Offer, OwnCountryFlagTakesTheClubFromTheLiveSeasonStore)
 TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
 {
     struct Case {
-        const char* land;
+        const char* country;
         int flag;
         int clubs;    // the league's size
         int swe;
@@ -127,12 +127,12 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
         {"Inglaterra", 1, 20, 20, 19, 0}, {"Austria", 6, 10, 10, 1, 2},  {"Austria", 6, 10, 18, 9, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.land) + " at row " + std::to_string(c.swe));
+        SCOPED_TRACE(std::string(c.country) + " at row " + std::to_string(c.swe));
         testing_support::GameRig fresh;
         fresh.startCareer();
         auto& game = fresh.g();
-        quindaro::ReloadLeague(game, c.land);
-        game.career.league->country = c.land;
+        quindaro::ReloadLeague(game, c.country);
+        game.career.league->country = c.country;
         ASSERT_EQ(static_cast<int>(game.career.leagueTable->byStrength.names.size()), c.clubs);
         game.career.profile->club = game.career.leagueTable->byStrength.names.at(c.ownRow);
         auto& s = *game.seasonBreakScreen;

@@ -61,8 +61,13 @@ private:
 
 class RecordingSound : public platform::Sound {
 public:
-    void play(const std::filesystem::path& file) override { played.push_back(file.filename().string()); }
-    std::vector<std::string> played;  // file names, in order
+    void play(const std::filesystem::path& file) override
+    {
+        played.push_back(file.filename().string());
+        folders.push_back(file.parent_path());
+    }
+    std::vector<std::string> played;              // file names, in order
+    std::vector<std::filesystem::path> folders;  // the folder of each
 };
 
 class StubDisplay : public platform::Display {

@@ -438,7 +438,7 @@ TEST(CareerStart, EuropeanCupEntry)
 {
     using quindaro::EuropeanCup;
     const struct {
-        const char* land;
+        const char* country;
         int nr;
         EuropeanCup cup;
     } cases[] = {
@@ -449,7 +449,7 @@ TEST(CareerStart, EuropeanCupEntry)
         {"Austria", 0, EuropeanCup::Champions},  {"Suiza", 2, EuropeanCup::Uefa},     {"Suiza", 9, EuropeanCup::None},
         {"USA", 0, EuropeanCup::NotIn},          {"Argentina", 5, EuropeanCup::NotIn},
     };
-    for (const auto& c : cases) EXPECT_EQ(quindaro::EuropeanCupEntry(c.land, c.nr), c.cup) << c.land << " " << c.nr;
+    for (const auto& c : cases) EXPECT_EQ(quindaro::EuropeanCupEntry(c.country, c.nr), c.cup) << c.country << " " << c.nr;
 }
 
 TEST(CareerStart, NationTable)

@@ -71,12 +71,12 @@ TEST(MainWindow, SoundSwitch)
 
     g.mainWindow->Label13.click();  // "Apagar música": its jingle, then silence
     g.mainWindow->Label13.click();
-    quindaro::RequestSound(g, 24);
+    quindaro::RequestSound(g, quindaro::SoundCue::Typewriter);
     EXPECT_EQ(played, (std::vector<std::string>{"musik_aus.wav", "musik_aus.wav"}));
     EXPECT_TRUE(g.settings.soundsOff);
 
     g.mainWindow->Label15.click();  // "Encender música": sounds on, then its jingle
-    quindaro::RequestSound(g, 24);
+    quindaro::RequestSound(g, quindaro::SoundCue::Typewriter);
     EXPECT_EQ(played, (std::vector<std::string>{"musik_aus.wav", "musik_aus.wav", "musik_ein.wav", "24.wav"}));
 }
 

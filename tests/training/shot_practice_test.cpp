@@ -56,7 +56,7 @@ TEST(ShotPractice, PowersHitsAndMisses)
         hits += c.hit ? 1 : 0;
         EXPECT_EQ(tor.powerGauge.value(), c.power) << c.seconds;
         EXPECT_EQ(tor.bar.widthTwips(), c.power * 125) << c.seconds;
-        EXPECT_EQ(tor.ere.caption(), c.hit ? "¡Acierto!" : "¡Fuera!") << c.seconds;
+        EXPECT_EQ(tor.shotResult.caption(), c.hit ? "¡Acierto!" : "¡Fuera!") << c.seconds;
         EXPECT_EQ(tor.attempts.caption(), std::to_string(shots));
         EXPECT_EQ(tor.hits.caption(), std::to_string(hits));
     }
@@ -101,7 +101,7 @@ TEST(ShotPractice, LeavingResetsTheCountersAndTheBar)
     EXPECT_EQ(tor.powerGauge.value(), 0);
     EXPECT_EQ(tor.bar.widthTwips(), 0);
     EXPECT_FALSE(tor.Image8.visible());
-    EXPECT_EQ(tor.ere.caption(), "¡Fuera!");
+    EXPECT_EQ(tor.shotResult.caption(), "¡Fuera!");
     EXPECT_EQ(testing_support::SkillText(g, 6), skills);
     EXPECT_EQ(std::to_string(g.career.record->coach), coach);
 }
@@ -118,7 +118,7 @@ TEST(ShotPractice, AQuitQuestionDuringAHoldEndsItWithoutAShot)
     t.rig.platform.clock.advance(5.0);
     t.shoot(0, 0.25);
     EXPECT_EQ(tor.powerGauge.value(), 25);
-    EXPECT_EQ(tor.ere.caption(), "¡Acierto!");
+    EXPECT_EQ(tor.shotResult.caption(), "¡Acierto!");
     EXPECT_EQ(tor.attempts.caption(), "1");
     EXPECT_EQ(tor.hits.caption(), "1");
 }
@@ -133,7 +133,7 @@ TEST(ShotPractice, AHoldIsTimedByItsInputStamps)
     t.rig.platform.clock.advance(1.5);
     tor.Image1[0].mouseUp(platform::MouseButton::Left, 0, 5, 5, 70.25);
     EXPECT_EQ(tor.powerGauge.value(), 25);
-    EXPECT_EQ(tor.ere.caption(), "¡Acierto!");
+    EXPECT_EQ(tor.shotResult.caption(), "¡Acierto!");
 }
 
 // A fresh career unloads the practice: its next shots count from zero.
