@@ -132,18 +132,19 @@ void StartScreen::Label5_Click()
     throw platform::ProgramEnd{};
 }
 
-void OpenExitDialog(Game& g)
+void StartScreen::ShowExitDialog()
 {
-    auto& s = *g.startScreen;
-    s.Label4.hide();  // the picture no longer starts anything
-    s.Label7.show();
-    s.Label6.show();
-    s.Label5.show();
-    if (!DesktopFits(g.session.startScreenWidth, g.session.startScreenHeight)) {
-        s.Label5.setCaption("Salir del juego y volver a la resolución de " + platform::numText(g.session.startScreenWidth) +
-                            " × " + platform::numText(g.session.startScreenHeight) + " píxeles");
+    Label4.hide();  // the picture no longer starts anything
+    Label7.show();
+    Label6.show();
+    Label5.show();
+    if (!DesktopFits(g_.session.startScreenWidth, g_.session.startScreenHeight)) {
+        Label5.setCaption("Salir del juego y volver a la resolución de " + platform::numText(g_.session.startScreenWidth) +
+                          " × " + platform::numText(g_.session.startScreenHeight) + " píxeles");
     }
-    s.show();
+    show();
 }
+
+void OpenExitDialog(Game& g) { g.startScreen->ShowExitDialog(); }
 
 }  // namespace quindaro

@@ -37,6 +37,7 @@ public:
     void Command4_Click();       // close the exit dialog
     void Label5_Click();         // restore the display and end
     void Label6_Click();         // "Seguir jugando"
+    void ShowExitDialog();       // the exit dialog over the start picture
 
 protected:
     void design() override;
