@@ -6,7 +6,6 @@
 
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/money.h"
 #include "life/news.h"

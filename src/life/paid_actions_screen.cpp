@@ -8,7 +8,6 @@
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "life/money.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"

@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
 #include "state/counter_column.h"

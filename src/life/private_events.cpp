@@ -6,7 +6,6 @@
 
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "game/news_lines.h"
 #include "life/news.h"
 #include "life/private_life.h"

@@ -5,7 +5,6 @@
 #include "career/season_calendar.h"
 #include "career/list_rows.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/news.h"
 #include "life/weekly_events.h"

@@ -3,7 +3,6 @@
 
 #include "frame/message_box.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "life/private_life.h"
 #include "platform/text.h"
 #include "season/career_end.h"

@@ -4,7 +4,6 @@
 
 #include "frame/message_box.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "season/career_end.h"
 #include "season/season_break.h"
 #include "season/season_turnover.h"

@@ -5,7 +5,6 @@
 #include "career/league_fixtures.h"
 #include "career/season_words.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "life/money.h"
 #include "life/news_page.h"

@@ -3,7 +3,6 @@
 
 #include "game/national_words.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "game/stored_words.h"
 #include "match/tournament_screen.h"
 #include "platform/names.h"

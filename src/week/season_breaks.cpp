@@ -16,7 +16,6 @@
 #include "career/season_calendar.h"
 #include "career/season_words.h"
 #include "game/game.h"
-#include "game/label_numbers.h"
 #include "life/money.h"
 #include "platform/error.h"
 #include "platform/text.h"
