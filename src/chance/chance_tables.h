@@ -130,7 +130,7 @@ inline constexpr Situation kSituations[23] = {
      "Saltas para cabecear. Ahora todo depende del momento justo y de tu instinto.", 20, 2, Offer::None},
     {"El rival intenta dejarte en fuera de juego", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
      Offer::Offside},
-    {"Falta cerca del área", "La defensa aún no ha formado la barrera. ¿Te apresuras a tirar?", 22, -1, Offer::QuickFreeKick},
+    {"Falta cerca del área", "La defensa aún no ha formado la barrera. ¿Sacas rápido o con calma?", 22, -1, Offer::QuickFreeKick},
 };
 inline constexpr const char* kDivePenaltyTitle = "Penalti (después de tirarte)";
 

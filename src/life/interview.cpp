@@ -88,7 +88,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "La selección nacional es increíble. Daría lo que fuera por estar ahí algún día."};
     case 12:
         return {f.coach >= 5 ? "Tu entrenador confía mucho en ti. ¿De dónde viene esa confianza?"
-                             : "Tu relación con el entrenador parece un poco tensa. ¿Cuáles son las razones?",
+                             : "Tu relación con el entrenador parece un poco tensa. ¿A qué se debe?",
                 "Nuestro entrenador es uno de los mejores que hay; trato de seguir sus consejos.",
                 "Tenemos un entrenador muy bueno y también nos llevamos muy bien en lo personal."};
     case 13:

@@ -49,8 +49,8 @@ const Statement kStatements[] = {
       0, 2, 1}},
     // criticise the fans
     {-0.2,
-     {"La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo "
-      "enemigo. Bajas mucho en la estima de la afición y de la prensa.",
+     {"La afición está enfadada contigo: más te vale rendir en el campo. La prensa ya tiene un nuevo blanco. "
+      "Bajas mucho en la estima de la afición y de la prensa.",
       0, -2, -1},
      {"Tras tus críticas, la afición promete apoyar más al equipo, y la prensa toma nota. Subes en la estima de "
       "la afición y de la prensa.",

@@ -106,7 +106,7 @@ void PressScreen::TvAppearance()
 {
     switch (AcceptTvInvitation(g_)) {
     case TvInvitation::PressDislikesHim:
-        ShowMessage(g_, "No caes muy bien a la prensa. Ninguna cadena de televisión quiere invitarte.",
+        ShowMessage(g_, "No le caes muy bien a la prensa. Ninguna cadena de televisión quiere invitarte.",
                     "No hay invitación", MessagePicture::OnePlayer);
         return;
     case TvInvitation::TooFewGoals:

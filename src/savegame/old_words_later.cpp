@@ -203,6 +203,14 @@ std::vector<OldWords> LaterWordings()
      "enemigo. Caes mucho en la estima de la afición y de la prensa.",
      std::string(PressStatementReports().at(6))},
     {PressReport,
+     "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo "
+     "enemigo. Bajas mucho en la estima de la afición y de la prensa.",
+     std::string(PressStatementReports().at(6))},
+    // the cologne saved «de pie» and «y», and the friendly games «en otro equipo»
+    {News, "Se te cae el frasco de colonia. Lo salvas con un elegante toque de pie", First(SingleEventTexts(), 2)},
+    {News, "y te haces daño. ¡Ahora te duele al chutar!", Second(SingleEventTexts(), 2)},
+    {News, "juegas en otro equipo solo por diversión, y eso mejora tu estado físico.", Second(SingleEventTexts(), 5)},
+    {PressReport,
      " Los aficionados prometen apoyar más al equipo después de que los criticaste. Los representantes de "
      "la prensa toman nota. Tu popularidad con los aficionados y la prensa aumenta.",
      std::string(PressStatementReports().at(7))},

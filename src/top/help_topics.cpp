@@ -41,8 +41,8 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Selección nacional",
      "Aquí ves el próximo partido de la selección. El recuadro «Situación en la selección» te dice a qué distancia "
      "estás de la convocatoria. Tienes que ganarte el favor del seleccionador y jugar bien. Con "
-     "los botones de abajo, como «Llamar al seleccionador», te pones en contacto con él, cada "
-     "uno una vez por temporada. Los grandes torneos solo aparecen si la selección se clasifica.",
+     "los botones de abajo, como «Llamar al seleccionador», te pones en contacto con él; cada "
+     "botón sirve una vez por temporada. Los grandes torneos solo aparecen si la selección se clasifica.",
      MessagePicture::FlagsBall},
     {"Clasificación",
      "Esta pantalla muestra la marcha de la temporada: tu próximo partido, la clasificación, la fuerza "

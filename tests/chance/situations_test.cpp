@@ -67,7 +67,7 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
          "Saltas para cabecear. Ahora todo depende del momento justo y de tu instinto.", 20, 2, true, nullptr},
         {21 / 22.0, "El rival intenta dejarte en fuera de juego", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
          false, &ChanceScreen::offsidePair},
-        {0.98, "Falta cerca del área", "La defensa aún no ha formado la barrera. ¿Te apresuras a tirar?", 22, -1, false,
+        {0.98, "Falta cerca del área", "La defensa aún no ha formado la barrera. ¿Sacas rápido o con calma?", 22, -1, false,
          &ChanceScreen::quickFreeKickPair},
     };
     const platform::Color grey = platform::Color::rgb(128, 128, 128);

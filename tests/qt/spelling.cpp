@@ -467,7 +467,7 @@ void AllowGameWords(Check& check)
         // the saved game's first line, named when a file is refused
         "KWP",
         // right Spanish the dictionary lacks
-        "líbero", "autogoles", "televisora", "practíquelo", "Tuercebotas",
+        "líbero", "autogoles", "televisora", "practíquelo", "Tuercebotas", "pachangas",
         // first words of clubs named after a feminine noun
         "SD", "UE", "Virtus", "Polisportiva",
     };

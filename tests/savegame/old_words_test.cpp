@@ -151,7 +151,9 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs10.kvq", 10, kPrivate, "¡Serás papá!", "¡Has sido padre!"},
         {"clubs18.kvq", 18, kPrivate, "¡Vas a ser padre!", "¡Has sido padre!"},
         {"clubs18.kvq", 18, kPrivate, "Se te cae el frasco de loción de afeitar. Lo salvas con un elegante toque de pie",
-         "Se te cae el frasco de colonia. Lo salvas con un elegante toque de pie"},
+         "Se te cae el frasco de colonia. Lo salvas con un elegante toque con el pie,"},
+        {"clubs18.kvq", 18, kPrivate, "Se te cae el frasco de colonia. Lo salvas con un elegante toque de pie",
+         "Se te cae el frasco de colonia. Lo salvas con un elegante toque con el pie,"},
         {"clubs20.kvq", 20, kPrivate, "Eres un bailarín de discoteca nato, ", "Eres un bailarín de discoteca nato: "},
         {"clubs10.kvq", 10, kFinance, "Tu esposa está celosa de tu fama. Se consuela yéndose de compras: 3.000.",
          "Tu esposa está celosa de tu fama. Se consuela yéndose de compras. Te cuesta 3.000 €."},
@@ -159,7 +161,9 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs20.kvq", 20, kPrivateEnd, "y, claro, ganas tú, pero sales magullado y pierdes forma física.",
          "y, claro, ganas tú, pero sales magullado y tu estado físico se resiente."},
         {"clubs18.kvq", 18, kPrivateEnd, "juegas en otro equipo solo por diversión, y eso mejora tu condición física.",
-         "juegas en otro equipo solo por diversión, y eso mejora tu estado físico."},
+         "echas pachangas con tus amigos solo por diversión, y eso mejora tu estado físico."},
+        {"clubs18.kvq", 18, kPrivateEnd, "juegas en otro equipo solo por diversión, y eso mejora tu estado físico.",
+         "echas pachangas con tus amigos solo por diversión, y eso mejora tu estado físico."},
         {"clubs18.kvq", 18, kSports,
          "Hoy has salido pasado de revoluciones. Después del partido necesitas un gotero. Tu condición física "
          "disminuye.",
@@ -223,13 +227,18 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
         {"clubs10.kvq", 10, kPress,
          " Tus seguidores están enojados contigo. Más te vale mostrar un buen desempeño en la cancha. La prensa ha "
          "encontrado un nuevo enemigo. Tu popularidad con tus seguidores y la prensa disminuye considerablemente.",
-         "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo enemigo. "
+         "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ya tiene un nuevo blanco. "
          "Bajas mucho en la estima de la afición y de la prensa."},
-        // the press report as it said the player fell «Caes mucho»
+        // the press report as it said «nuevo enemigo», and the player fell «Caes mucho»
+        {"clubs10.kvq", 10, kPress,
+         "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo enemigo. "
+         "Bajas mucho en la estima de la afición y de la prensa.",
+         "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ya tiene un nuevo blanco. "
+         "Bajas mucho en la estima de la afición y de la prensa."},
         {"clubs10.kvq", 10, kPress,
          "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo enemigo. "
          "Caes mucho en la estima de la afición y de la prensa.",
-         "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ha encontrado un nuevo enemigo. "
+         "La afición está enfadada contigo: más te vale rendir en el campo. La prensa ya tiene un nuevo blanco. "
          "Bajas mucho en la estima de la afición y de la prensa."},
         // the press report as it said the player's popularity «con» each side
         {"clubs18.kvq", 18, kPress,

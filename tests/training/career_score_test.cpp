@@ -175,7 +175,7 @@ TEST(PressScreen, TelevisionInvitation)
         const char* goals;
         const char* refusal;  // nullptr: the studio opens
     } cases[] = {
-        {"4", "20", "No caes muy bien a la prensa. Ninguna cadena de televisión quiere invitarte."},
+        {"4", "20", "No le caes muy bien a la prensa. Ninguna cadena de televisión quiere invitarte."},
         {"5", "8", "El público ni se entera de que existes. Tienes que marcar más goles."},
         {"5", "9", nullptr},
     };
