@@ -21,7 +21,7 @@ TEST_F(QtGame, ANewGameFromTheMainWindowStartsAFreshCareerAgainAndAgain)
 {
     startCareer("Nico");
     expectFullTable();
-    for (const char* name : {"Teo", "Ugo"}) {
+    for (const char* name : {"Teo", "Íñigo Alcázar"}) {  // typed as the player types them, accents too
         click(testing_support::NavIcon(g.seasonScreen.object(), 0));  // the main window
         ASSERT_TRUE(g.mainWindow.object().isVisible());
         click(g.mainWindow.object().Label9);  // "Nueva partida"

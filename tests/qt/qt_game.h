@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QGraphicsView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
@@ -90,7 +91,18 @@ struct QtGame : ::testing::Test {
         auto* edit = qobject_cast<QLineEdit*>(widget(g.careerSetup.object().Text1));
         ASSERT_NE(edit, nullptr);
         QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClicks(edit, name);
+        // Key by key as a keyboard sends them; a letter with an accent comes
+        // as its text, with no key of its own.
+        for (const QChar c : QString::fromUtf8(name)) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(edit, c.toLatin1());
+            } else {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(edit, &press);
+                QCoreApplication::sendEvent(edit, &release);
+            }
+        }
         const int expected = modalsExpected;
         startOnThePointsQuestion();
         click(g.careerSetup.object().Label1);
