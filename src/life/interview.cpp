@@ -85,7 +85,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                                      : "El seleccionador no cuenta contigo. ¿Sabes a qué "
                                        "se debe?",
                 "Me concentro en el equipo; ¡lo demás ya vendrá!",
-                "La selección nacional es increíble. Daría lo que fuera por estar ahí algún día."};
+                "Jugar con la selección es un sueño. Daría lo que fuera por defender su camiseta."};
     case 12:
         return {f.coach >= 5 ? "Tu entrenador confía mucho en ti. ¿De dónde viene esa confianza?"
                              : "Tu relación con el entrenador parece un poco tensa. ¿A qué se debe?",
