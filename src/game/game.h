@@ -83,12 +83,10 @@ public:
     void navigate(int icon);
 
     // The top screens as the parts the folders below read, each loaded
-    // first: the main window's frame and header, the set-up's choice (also
-    // as it is, without loading the set-up screen), the national
+    // first: the main window's frame and header, the set-up's flags, the national
     // tournament and the international club cup.
     FramedScreen& mainFrame();
     CareerChoice& careerChoice();
-    CareerChoice& careerChoiceObject();
     TournamentScreen& nationalTournament();
     TournamentScreen& interCup();
     // The match screen as a screen, for those that only show, hide or

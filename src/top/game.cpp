@@ -77,9 +77,6 @@ FramedScreen& Game::mainFrame() { return *mainWindow; }
 
 CareerChoice& Game::careerChoice() { return *careerSetup; }
 
-CareerChoice& Game::careerChoiceObject() { return careerSetup.object(); }
-
-
 TournamentScreen& Game::nationalTournament() { return *nationalTournamentScreen; }
 
 TournamentScreen& Game::interCup() { return *interCupScreen; }
