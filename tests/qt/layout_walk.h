@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -90,6 +91,7 @@ public:
             }
             if (textStates_.insert(std::move(texts)).second) {
                 for (TourCheck* check : checks) check->look(shown, where);
+                dumpNewTexts(shown, where);
             }
         }
         // QUINDARO_LAYOUT_SHOTS=folder: a picture of the top screen at every look.
@@ -125,6 +127,20 @@ public:
     bool checkLayout = true;
 
 private:
+    // QUINDARO_TEXT_DUMP=file: every text shown for the first time, with its
+    // screen, control and the state that showed it, for a reader to go through.
+    static void dumpNewTexts(const std::vector<Shown>& shown, const std::string& where)
+    {
+        const char* file = std::getenv("QUINDARO_TEXT_DUMP");
+        if (!file) return;
+        static std::unordered_set<std::string> seen;
+        std::ofstream out(file, std::ios::app);
+        for (const auto& s : shown) {
+            const std::string& text = s.drawn ? *s.drawn : s.text;
+            if (text.empty() || !seen.insert(s.form->name() + '\x1f' + text).second) continue;
+            out << where << " | " << s.form->name() << " | " << s.name << " | " << text << '\n';
+        }
+    }
     std::unordered_set<std::string> textStates_;  // what the checks have looked at
 };
 

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -561,6 +562,11 @@ TEST(SpellingTables, EverySentenceTable)
     spelling::Check check;
     for (const auto& shown : shown_texts::All()) check.addWhole(shown.text, shown.where);
     ExpectKnown(check, Names::None);
+    // QUINDARO_TEXT_DUMP=file: the tables too, beside the tours' texts.
+    if (const char* file = std::getenv("QUINDARO_TEXT_DUMP")) {
+        std::ofstream out(std::string(file) + ".tables");
+        for (const auto& shown : shown_texts::All()) out << shown.where << " | " << shown.text << '\n';
+    }
 }
 
 // A box's title or a heading ends without a stop («Fin del juego»), in the
