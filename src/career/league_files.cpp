@@ -23,15 +23,15 @@ std::vector<std::string> readDataFile(Game& g, std::string_view file, const char
     const auto path = dataPath(g, file);
     auto lines = platform::readTextLines(path);
     if (!lines) {
-        throw platform::GameError(std::string("Falta el archivo ") + kind + " " + path.string() +
-                                  " o no se puede abrir.");
+        throw platform::GameError(std::string("Falta el archivo ") + kind + " «" + path.string() +
+                                  "» o no se puede abrir.");
     }
     return std::move(*lines);
 }
 
 std::string lineRef(Game& g, std::string_view file, std::size_t index)
 {
-    return "El archivo de datos " + dataPath(g, file).string() + ", línea " + std::to_string(index + 1);
+    return "El archivo de datos «" + dataPath(g, file).string() + "», línea " + std::to_string(index + 1);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ std::int16_t StrengthValue(const std::string& text, const std::string& where)
     }
     if (negative) value = -value;
     if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max()) {
-        throw platform::GameError(where + ": la fuerza «" + text + "» está fuera del rango de -32768 a 32767.");
+        throw platform::GameError(where + ": la fuerza «" + text + "» está fuera del rango de -32.768 a 32.767.");
     }
     return static_cast<std::int16_t>(value);
 }
@@ -74,12 +74,12 @@ LeagueFileData ReadLeagueFile(Game& g, std::string_view file)
 {
     const auto lines = readDataFile(g, file, "de datos");
     if (lines.size() % 2 != 0) {
-        throw platform::GameError("El archivo de datos " + dataPath(g, file).string() +
-                                  " está incompleto: al último equipo le falta la línea de su fuerza (" +
+        throw platform::GameError("El archivo de datos «" + dataPath(g, file).string() +
+                                  "» está incompleto: al último equipo le falta la línea de su fuerza (el archivo tiene " +
                                   platform::counted(lines.size(), platform::nouns::kLine) + ").");
     }
     if (lines.size() > 2 * static_cast<std::size_t>(kMaxLeaguePairs)) {
-        throw platform::GameError("El archivo de datos " + dataPath(g, file).string() + " tiene " +
+        throw platform::GameError("El archivo de datos «" + dataPath(g, file).string() + "» tiene " +
                                   platform::counted(lines.size() / 2, platform::nouns::kTeam) +
                                   "; caben como máximo " +
                                   std::to_string(kMaxLeaguePairs) + ".");
@@ -98,7 +98,7 @@ std::array<std::string, kScorerCount> ReadScorerFile(Game& g, std::string_view f
 {
     const auto lines = readDataFile(g, file, "de goleadores");
     if (lines.size() < static_cast<std::size_t>(kScorerCount)) {
-        throw platform::GameError("El archivo de goleadores " + dataPath(g, file).string() + " tiene solo " +
+        throw platform::GameError("El archivo de goleadores «" + dataPath(g, file).string() + "» tiene solo " +
                                   platform::counted(lines.size(), platform::nouns::kLine) + "; necesita " +
                                   platform::counted(kScorerCount, platform::nouns::kName) + ".");
     }
@@ -120,8 +120,8 @@ void LoadWorldLeagues(Game& g)
         const auto lines = readDataFile(g, country.leagueFile, "de datos");
         const std::size_t needed = 2 * static_cast<std::size_t>(kWorldLeagueClubs);
         if (lines.size() < needed) {
-            throw platform::GameError("El archivo de datos " + dataPath(g, country.leagueFile).string() +
-                                      " tiene solo " + platform::counted(lines.size(), platform::nouns::kLine) +
+            throw platform::GameError("El archivo de datos «" + dataPath(g, country.leagueFile).string() +
+                                      "» tiene solo " + platform::counted(lines.size(), platform::nouns::kLine) +
                                       "; necesita " +
                                       std::to_string(needed) + " (30 equipos con su fuerza).");
         }

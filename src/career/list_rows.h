@@ -62,8 +62,8 @@ const T& RowAt(const std::vector<T>& rows, int i, const char* what)
 {
     if (i < 0 || static_cast<std::size_t>(i) >= rows.size()) {
         throw platform::GameError(std::string("Índice fuera de rango: ") + what + " (" + std::to_string(i) +
-                                  "), la lista tiene " +
-                                  platform::counted(static_cast<long long>(rows.size()), platform::nouns::kEntry));
+                                  "); la lista tiene " +
+                                  platform::counted(static_cast<long long>(rows.size()), platform::nouns::kEntry) + ".");
     }
     return rows[static_cast<std::size_t>(i)];
 }

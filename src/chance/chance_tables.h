@@ -152,7 +152,7 @@ inline constexpr PassTable kChipPass{kClevernessSkill, 60, "Tu pase es demasiado
 inline constexpr DashTable kBreakaway{"Te vas por la banda", "Entras al área por la banda.", 72,
                                       "Un defensa te derriba.", "El entrenador se enfada: tenías que haber pasado el balón.",
                                       false, "Te quitas de encima al defensa; aún te queda el portero.",
-                                      "El portero lo evita con un reflejo excelente.", true,
+                                      "El portero evita el gol con un reflejo excelente.", true,
                                       "El portero no tiene nada que hacer. ¡Qué gol!"};
 inline constexpr DashTable kDribble{"Superas la trampa del fuera de juego", "Arrancas a toda velocidad.", 120,
                                     "Los rivales no caen en tus fintas y te alcanzan.",

@@ -48,7 +48,7 @@ void ChanceEngine::HighBallChoice(int index)
     }
     Set(ChanceText::FirstResult, "¡Qué chilena!");
     if (roundHalfEven(Draw() + kKeeperAdd) < 1) {
-        Set(ChanceText::SecondResult, "El portero lo evita con una gran parada.");
+        Set(ChanceText::SecondResult, "El portero evita el gol con una gran parada.");
         Set(ChanceText::Verdict, "Lástima: no hay gol.");
         ShowZonePicture(0);
         return;

@@ -36,7 +36,7 @@ void MatchEngine::PlaySecondLeg()
     if (lineUp == LineUpStatus::LinedUp) {
         const int kind = static_cast<int>(g_.career.week->kind);
         if (kind < kLeagueColumn || kind > kNationalColumn) {
-            throw platform::GameError("Tipo de partido no válido para una vuelta: " + std::to_string(kind));
+            throw platform::GameError("Tipo de partido no válido para un partido de vuelta: " + std::to_string(kind));
         }
         auto& record = *g_.career.record;
         ++record.games[static_cast<std::size_t>(kind)];

@@ -209,7 +209,7 @@ void ListControl::checkIndex(int i, const char* what) const
 {
     if (i < 0 || static_cast<std::size_t>(i) >= items_.size()) {
         throw GameError(std::string("Índice fuera de rango: ") + fullName() + "." + what + "(" + std::to_string(i) +
-                        "), la lista tiene " + counted(items_.size(), nouns::kEntry));
+                        "); la lista tiene " + counted(items_.size(), nouns::kEntry) + ".");
     }
 }
 int ListControl::listCount() const { touch(); return static_cast<int>(items_.size()); }

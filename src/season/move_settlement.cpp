@@ -128,14 +128,14 @@ void callOffMove(Game& g, const PromotedClubs& promoted, const std::string& club
             ShowMessage(g,
                         "Tanto tu nuevo equipo como el antiguo han descendido a Segunda División. Ahora juegas "
                         "en " + platform::clubNamed(successor) + ", que ha ascendido a Primera División.",
-                        "Segunda División", MessagePicture::TwoPlayers);
+                        "Descenso",  MessagePicture::TwoPlayers);
             return;
         }
     }
     g.career.nextMatch->ownSide = old;
     if (oldEntry >= 0) placeAt(g, oldEntry);
     ShowMessage(g, "Tu nuevo equipo ha descendido a Segunda División: el traspaso se anula y sigues en tu equipo.",
-                "Segunda División", MessagePicture::TwoPlayers);
+                "Traspaso anulado", MessagePicture::TwoPlayers);
     // He stays: his club's cup titles now count for Europe.
     GrantTitlePlaces(g, old);
     g.career.runs->championsPointsShown = false;

@@ -120,7 +120,7 @@ void MainWindow::Label1_Click() { OpenExitDialog(g_); }
 
 void MainWindow::Label6_Click()
 {
-    ShowMessage(g_, "Quindaro versión " QUINDARO_VERSION, "Quindaro", MessagePicture::ThreePlayers);
+    ShowMessage(g_, "Quindaro, versión " QUINDARO_VERSION, "Quindaro", MessagePicture::ThreePlayers);
 }
 
 void MainWindow::Image2000_Click(int index) { Navigate(g_, index); }

@@ -185,8 +185,8 @@ void CareerScoreScreen::TellBestOfUnreadable()
 {
     if (bestOfUnreadableTold_) return;
     bestOfUnreadableTold_ = true;
-    ShowMessage(g_, "No se ha podido leer la lista de los mejores en " + BestOfFileName(g_) +
-                        ". La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.",
+    ShowMessage(g_, "No se ha podido leer la lista de los mejores del archivo «" + BestOfFileName(g_) +
+                        "». La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.",
                 kBestOfTitle, MessagePicture::OnePlayer);
 }
 
@@ -195,8 +195,8 @@ void CareerScoreScreen::Command1_Click()
     const BestOfEntry entry = EnterTheCareerInBestOf(g_);
     if (entry == BestOfEntry::BeatsNone) return;
     if (entry == BestOfEntry::EnteredUnsaved) {
-        ShowMessage(g_, "No se ha podido guardar la lista de los mejores en " + BestOfFileName(g_) +
-                            ". Tu entrada aparece en la lista de esta pantalla, pero no queda guardada.",
+        ShowMessage(g_, "No se ha podido guardar la lista de los mejores en el archivo «" + BestOfFileName(g_) +
+                            "». Tu entrada aparece en la lista de esta pantalla, pero no queda guardada.",
                     kBestOfTitle, MessagePicture::OnePlayer);
     }
     ShowScore();

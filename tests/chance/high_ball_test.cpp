@@ -80,7 +80,7 @@ TEST(HighBall, TheBicycleKick)
             break;
         case End::Saved:
             EXPECT_EQ(cs.firstResult.caption(), "¡Qué chilena!");
-            EXPECT_EQ(cs.secondResult.caption(), "El portero lo evita con una gran parada.");
+            EXPECT_EQ(cs.secondResult.caption(), "El portero evita el gol con una gran parada.");
             EXPECT_EQ(cs.verdict.caption(), "Lástima: no hay gol.");
             break;
         case End::Goal:

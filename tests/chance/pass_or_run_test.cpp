@@ -206,7 +206,7 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
             verdict = wing ? "El entrenador se enfada: tenías que haber pasado el balón." : "Tenías que haber pasado el balón.";
             break;
         case End::Saved:
-            verdict = wing ? "El portero lo evita con un reflejo excelente."
+            verdict = wing ? "El portero evita el gol con un reflejo excelente."
                            : "El portero cierra el ángulo y salva la situación.";
             break;
         case End::Goal:
@@ -254,7 +254,7 @@ TEST(PassOrRun, TheOddsHoldWithARealGenerator)
         cs.wingPair_Click(0);
         if (cs.secondResult.caption() == "Te quitas de encima al defensa; aún te queda el portero.") {
             ++beaten;
-            if (cs.verdict.caption() == "El portero lo evita con un reflejo excelente.") ++saves;
+            if (cs.verdict.caption() == "El portero evita el gol con un reflejo excelente.") ++saves;
         }
         cs.wingPair_Click(1);
         if (cs.verdict.caption() == "Tu compañero la mete de cabeza. ¡Gooool!") ++scored;

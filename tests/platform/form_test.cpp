@@ -298,7 +298,7 @@ TEST_F(Fixture, BadIndexesRaiseGameError)
         main->Names.list(1);
         FAIL();
     } catch (const GameError& e) {
-        EXPECT_STREQ(e.what(), "Índice fuera de rango: main.Names.List(1), la lista tiene 1 entrada");
+        EXPECT_STREQ(e.what(), "Índice fuera de rango: main.Names.List(1); la lista tiene 1 entrada.");
     }
 }
 

@@ -94,7 +94,7 @@ TEST_P(GameErrorTest, EndsTheHostCleanly)
 
     EXPECT_TRUE(host.ended());
     EXPECT_TRUE(stage.ending());
-    EXPECT_EQ(HostProbe::lastError(host), "Índice fuera de rango: Panel.Names.List(7), la lista tiene 3 entradas");
+    EXPECT_EQ(HostProbe::lastError(host), "Índice fuera de rango: Panel.Names.List(7); la lista tiene 3 entradas.");
     EXPECT_FALSE(host.window()->isVisible());
     EXPECT_EQ(std::count(panel.log.begin(), panel.log.end(), "después"), 0);
 
@@ -147,7 +147,7 @@ TEST_F(QtHostTest, AGameErrorShowsOneMessageWhileNoTimerTicks)
     // A second fault after the end shows nothing more.
     host.fail("otra");
     EXPECT_EQ(messages, 1);
-    EXPECT_EQ(HostProbe::lastError(host), "Índice fuera de rango: Panel.Names.List(7), la lista tiene 3 entradas");
+    EXPECT_EQ(HostProbe::lastError(host), "Índice fuera de rango: Panel.Names.List(7); la lista tiene 3 entradas.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, GameErrorTest, ::testing::Values(Source::Click, Source::Tick, Source::InsideModal),

@@ -274,7 +274,7 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     startSeason();
 
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].title, "Segunda División");
+    EXPECT_EQ(rig.messages[0].title, "Traspaso anulado");
     EXPECT_EQ(rig.messages[0].text, kCalledOff);
     EXPECT_EQ(rig.messages[0].picture, 4);
     expectPlayerAt(own);
@@ -303,7 +303,7 @@ TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
     startSeason();
 
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].title, "Segunda División");
+    EXPECT_EQ(rig.messages[0].title, "Descenso");
     EXPECT_EQ(rig.messages[0].text, "Tanto tu nuevo equipo como el antiguo han descendido a Segunda División. "
                                      "Ahora juegas en " + platform::clubNamed(up) +
                                          ", que ha ascendido a Primera División.");

@@ -87,7 +87,7 @@ TEST(MainWindow, VersionMessage)
     rig.g().mainWindow->Label6.click();
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Quindaro");
-    EXPECT_EQ(rig.messages[0].text, "Quindaro versión " QUINDARO_VERSION);
+    EXPECT_EQ(rig.messages[0].text, "Quindaro, versión " QUINDARO_VERSION);
     EXPECT_EQ(rig.messages[0].picture, 8);
 }
 

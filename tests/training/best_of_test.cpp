@@ -191,8 +191,8 @@ TEST(BestOfTable, AnUnreadableUserTableIsLeftAloneAndTheGameSaysSoOnce)
     EXPECT_EQ(t.table(), empty);
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.rig.messages[0].text,
-              "No se ha podido leer la lista de los mejores en " + t.userFile().string() +
-                  ". La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.");
+              "No se ha podido leer la lista de los mejores del archivo «" + t.userFile().string() +
+                  "». La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.");
     // no entries: the gate stays shut and a click writes nothing
     quindaro::EnableBestOfEntry(t.rig.g());
     EXPECT_FALSE(t.rig.g().career.score->bestOfOpen);
