@@ -141,8 +141,8 @@ bool ShareDepotScreen::SizeRefused(int index, const OrderOutcome& order)
         break;
     case Order::TooSmall:
         ShowMessage(g_,
-                    "Tienes que comprar o vender al menos " + platform::counted(kLeastOrder, platform::nouns::kShare) +
-                        ".",
+                    "Tienes que comprar o vender al menos " +
+                        platform::sayCount(platform::numText(kLeastOrder), platform::nouns::kShare, {"", "una acción", "#"}) + ".",
                     "Cantidad no válida", MessagePicture::EmptyWallet);
         break;
     case Order::TooLarge: {

@@ -112,7 +112,7 @@ void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rule
         // No points at all are said as such: «solo» goes with a few.
         ShowMessage(g,
                     platform::sayCount(numText(points), platform::nouns::kPoint,
-                                       {"No sumáis ningún punto", "", "Solo sumáis #"}) +
+                                       {"No sumáis ningún punto", "Solo sumáis un punto", "Solo sumáis #"}) +
                         " en la fase de grupos y quedáis eliminados.",
                     title, MessagePicture::FlagsBall);
         g.career.nationalTeam->goesOn = 0;

@@ -106,7 +106,7 @@ void JudgeGroup(Game& g)
     } else {
         ShowMessage(g,
                     platform::sayCount(platform::numText(points), platform::nouns::kPoint,
-                                       {"No sumáis ningún punto", "", "Sumáis #"}) +
+                                       {"No sumáis ningún punto", "Sumáis un punto", "Sumáis #"}) +
                         " en la fase de grupos de la Liga de Campeones y quedáis eliminados.",
                     words::kChampionsLeague, MessagePicture::FlagsBall);
         g.career.runs->european = EuropeanRun::NotQualified;

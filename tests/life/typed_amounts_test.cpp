@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kNoAmount = "Falta la cantidad";
 constexpr const char* kDepotNoAmount =
     "Escribe cuántas acciones quieres comprar o vender: de 1 a 1.000.000 de una vez.";
-constexpr const char* kDepotBelowText = "Tienes que comprar o vender al menos 1 acción.";
+constexpr const char* kDepotBelowText = "Tienes que comprar o vender al menos una acción.";
 constexpr const char* kDepotAboveText = "Puedes comprar o vender como máximo 1.000.000 de acciones de una vez.";
 constexpr const char* kCasinoNoAmount = "Escribe cuánto quieres apostar: en esta mesa se apuesta de 1 € a 100.000 €.";
 constexpr const char* kCasinoBelowText = "La apuesta mínima es de 1 €.";

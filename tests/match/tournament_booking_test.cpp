@@ -242,7 +242,7 @@ TEST(TournamentBooking, FirstRoundVerdict)
         {true, "4", "1", "1", "Sumáis 5 puntos en la fase de grupos y pasáis a los octavos de final.", true},
         {false, "4", "0", "2", "Solo sumáis 4 puntos en la fase de grupos y quedáis eliminados.", false},
         {false, "4", "10", "9", "Sumáis 7 puntos en la fase de grupos y pasáis a los cuartos de final.", true},
-        {true, "0", "1", "1", "Solo sumáis 1 punto en la fase de grupos y quedáis eliminados.", false},
+        {true, "0", "1", "1", "Solo sumáis un punto en la fase de grupos y quedáis eliminados.", false},
         {false, "0", "0", "2", "No sumáis ningún punto en la fase de grupos y quedáis eliminados.", false},
     };
     for (const auto& c : cases) {

@@ -228,7 +228,7 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         {"no point", {{0, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 0,
          "No sumáis ningún punto en la fase de grupos de la Liga de Campeones y quedáis eliminados.", false},
         {"one point", {{1, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 1,
-         "Sumáis 1 punto en la fase de grupos de la Liga de Campeones y quedáis eliminados.", false},
+         "Sumáis un punto en la fase de grupos de la Liga de Campeones y quedáis eliminados.", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

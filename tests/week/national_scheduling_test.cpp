@@ -284,7 +284,7 @@ TEST(QualificationVerdict, NinePointsQualify)
          "destituido.",
          "no conseguida", "1"},
         {"1",
-         "La selección suma 1 punto en la fase de clasificación y queda eliminada. El seleccionador ha sido "
+         "La selección suma un punto en la fase de clasificación y queda eliminada. El seleccionador ha sido "
          "destituido.",
          "no conseguida", "1"},
         {"0",
