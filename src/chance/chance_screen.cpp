@@ -58,11 +58,13 @@ constexpr int kSkillTops[7] = {1365, 1845, 2325, 2805, 3285, 3765, 4245};
 
 std::string ChanceCountLine(long long count)
 {
-    static constexpr const char* kOrdinals[] = {"Primera", "Segunda", "Tercera", "Cuarta", "Quinta",
-                                                "Sexta",   "Séptima", "Octava",  "Novena", "Décima"};
-    const std::string ending = " ocasión de gol para ti";
-    if (count >= 1 && count <= 10) return kOrdinals[count - 1] + ending;
-    return "Ocasión de gol n.º " + numText(count) + " para ti";
+    static constexpr const char* kLines[] = {
+        "Tu primera ocasión de gol", "Tu segunda ocasión de gol", "Tu tercera ocasión de gol",
+        "Tu cuarta ocasión de gol",  "Tu quinta ocasión de gol",  "Tu sexta ocasión de gol",
+        "Tu séptima ocasión de gol", "Tu octava ocasión de gol",  "Tu novena ocasión de gol",
+        "Tu décima ocasión de gol"};
+    if (count >= 1 && count <= 10) return kLines[count - 1];
+    return "Tu ocasión de gol n.º " + numText(count);
 }
 
 bool situation::IsShot(int code) { return (code >= 0 && code <= 7) || code == kThrowInHeader; }

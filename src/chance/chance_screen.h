@@ -27,7 +27,7 @@ class Game;
 using PowerBar = ShotPowerBar::Bar;
 
 // The line over a chance that says which of the player's chances in this
-// match it is: «Primera ocasión de gol para ti»; past the tenth in figures.
+// match it is: «Tu primera ocasión de gol»; past the tenth in figures.
 std::string ChanceCountLine(long long count);
 
 class ChanceScreen : public platform::Form, public ChanceView {

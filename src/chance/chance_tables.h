@@ -92,9 +92,9 @@ inline constexpr const char* kFreeKickTitle = "Tiro libre";
 inline constexpr const char* kFreeKickText = "Falta en una posición excelente: colocas el balón.";
 inline constexpr const char* kScoringTitle = "Ocasión de gol";
 inline constexpr const char* kScoringText =
-    "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Confía en tu instinto goleador.";
+    "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Confía en tu instinto de gol.";
 inline constexpr const char* kCrossTitle = "Gran centro";
-inline constexpr const char* kCrossText = "Estás en la posición perfecta. Usa tu instinto goleador y marca.";
+inline constexpr const char* kCrossText = "Estás en la posición perfecta. Usa tu instinto de gol y marca.";
 inline constexpr const char* kCounterTitle = "Contraataque rápido";
 inline constexpr const char* kCounterText = "¿Quieres correr hacia la portería o tirar desde media distancia?";
 inline constexpr const char* kHighBallTitle = "Balón alto dentro del área";
@@ -110,7 +110,7 @@ inline constexpr Situation kSituations[23] = {
     {"Penalti", kPenaltyText, 1, 4, Offer::FoolTheKeeper},
     {kFreeKickTitle, kFreeKickText, 2, 4, Offer::NoTick},
     {"Saque de esquina", "Sacan de esquina y un defensa te empuja.", 3, 2, Offer::Dive},
-    {"Dejas atrás al portero", "Con un poco de astucia, marcas.", 4, 3, Offer::None},
+    {"Dejas atrás al portero", "Con un poco de astucia, puedes marcar.", 4, 3, Offer::None},
     {kScoringTitle, kScoringText, 5, 2, Offer::None},
     {kCrossTitle, kCrossText, 6, 2, Offer::None},
     {kOpenShotTitle, "Intentas un disparo potente. ¡Ahora todo depende del momento justo!", 7, 0, Offer::None},
@@ -144,15 +144,15 @@ inline constexpr RunTable kQuickCounter{2.0, 45, "Vas más rápido con el balón
 
 inline constexpr PassTable kCross{kShotPowerSkill, 70, "¡El centro se va fuera!", "Al entrenador no le convence.",
                                   false, "¡Gran centro!", "Tu compañero la mete de cabeza. ¡Gooool!",
-                                  "¡Gol después de tu centro!", "Tu compañero no consigue rematar tu centro."};
+                                  "¡Gol tras tu centro!", "Tu compañero no consigue rematar tu centro."};
 inline constexpr PassTable kChipPass{kClevernessSkill, 60, "Tu pase es demasiado largo. El portero se queda con el balón.",
                                      "La afición se enfada.", true, "Excelente pase picado.",
-                                     "Tu compañero marca. ¡Gooool!", "¡Gol después de tu pase!",
+                                     "Tu compañero marca. ¡Gooool!", "¡Gol tras tu pase!",
                                      "Tu compañero desperdicia la ocasión."};
 inline constexpr DashTable kBreakaway{"Te vas por la banda", "Entras al área por la banda.", 72,
                                       "Un defensa te derriba.", "El entrenador se enfada: tenías que haber pasado el balón.",
                                       false, "Te quitas de encima al defensa; aún te queda el portero.",
-                                      "El portero evita el gol con un reflejo excelente.", true,
+                                      "El portero evita el gol con unos reflejos excelentes.", true,
                                       "El portero no tiene nada que hacer. ¡Qué gol!"};
 inline constexpr DashTable kDribble{"Superas la trampa del fuera de juego", "Arrancas a toda velocidad.", 120,
                                     "Los rivales no caen en tus fintas y te alcanzan.",

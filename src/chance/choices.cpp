@@ -73,7 +73,7 @@ void ChanceEngine::KeeperChoice(int index)
     if (index == 1) {
         TurnIntoShot(situation::kShotOnGoal, "Mano a mano con el portero tras tu escapada individual",
                      "¡Esta tiene que entrar!");
-        Set(ChanceText::FirstResult, "Confía en tu instinto goleador.");
+        Set(ChanceText::FirstResult, "Confía en tu instinto de gol.");
         Set(ChanceText::SecondResult, "");
         Set(ChanceText::Verdict, "");
         HideAnswers(Answers::Keeper);

@@ -16,6 +16,18 @@ namespace quindaro {
 using platform::numText;
 
 namespace {
+// «¡Tu primer gol del partido!»; past the tenth in figures.
+std::string GoalCountLine(int goals)
+{
+    static constexpr const char* kLines[] = {
+        "¡Tu primer gol del partido!",  "¡Tu segundo gol del partido!", "¡Tu tercer gol del partido!",
+        "¡Tu cuarto gol del partido!",  "¡Tu quinto gol del partido!",  "¡Tu sexto gol del partido!",
+        "¡Tu séptimo gol del partido!", "¡Tu octavo gol del partido!",  "¡Tu noveno gol del partido!",
+        "¡Tu décimo gol del partido!"};
+    if (goals >= 1 && goals <= 10) return kLines[goals - 1];
+    return "¡Tu gol n.º " + numText(goals) + " del partido!";
+}
+
 // Only the six skills change; the total moves with them.
 void CheckSkill(Skill s)
 {
@@ -26,7 +38,7 @@ void CheckSkill(Skill s)
 void ChanceEngine::BookPlayerGoal()
 {
     const int goals = CountPlayerGoal(g_);
-    view_.ShowChanceOutcome("Tu gol número " + numText(goals));
+    view_.ShowChanceOutcome(GoalCountLine(goals));
     Show(ChancePicture::KeeperAtRest, false);
     Show(ChancePicture::Goal, true);
     view_.ShowChance();

@@ -99,7 +99,7 @@ struct Row {
 
 namespace detail {
 using F = SkillFloor;
-inline constexpr const char* kKeeperHasIt = "El portero tiene el balón.";
+inline constexpr const char* kKeeperHasIt = "El portero atrapa el balón.";
 inline constexpr const char* kKeeperBeaten = "El portero está vencido.";
 inline constexpr const char* kKeeperJumpsAndSaves = "El portero salta y detiene el balón.";
 inline constexpr const char* kWide = "El balón se va fuera.";
@@ -139,7 +139,7 @@ inline constexpr std::array<Row, 10> kRows{{
      "El balón entra en la portería (aunque con un tiro picado habría quedado más bonito). ¡Goool!", Rating::None,
      {{{Skill::ShotPower, 1, 80}}}},
     {situation::kPenalty, false, Opening::Penalty, Skill::SetPieces, nullptr, false, {Skill::SetPieces, 0.6, kNoSkill, 0, 3, 30},
-     {{Step{Test::Keeper, Line::B, false, detail::kKeeperBeaten, detail::kKeeperHasIt,
+     {{Step{Test::Keeper, Line::B, false, detail::kKeeperBeaten, "El portero para el penalti.",
             Loss{Skill::SetPieces, kNoSkill, detail::F::Above10, Picture::Zone}, 0, true, 0, 0.7},
        detail::Aim(nullptr, detail::kWide, Skill::SetPieces)}},
      "El balón entra en la portería. ¡Gooool!", Rating::None, {{{Skill::SetPieces, 2, 90}}}},
@@ -178,12 +178,12 @@ inline constexpr std::array<Row, 10> kRows{{
     // A mis-kick past the power's limit; the defence, then the keeper.
     {situation::kForcedLongShot, false, Opening::ForcedShot, Skill::ShotPower, nullptr, false,
      {Skill::ShotPower, 1.0, kNoSkill, 0, 3, 30},
-     {{Step{Test::Deviation, Line::A, false, "¡Magnífico tiro!", "Le das al césped. La afición se burla de ti.",
+     {{Step{Test::Deviation, Line::A, false, "¡Magnífico tiro!", "Le pegas mal y el tiro sale mordido. La afición se burla de ti.",
             Loss{Skill::ShotPower, kNoSkill, detail::F::Above5, Picture::None, true}, 0, true, 6},
-       Step{Test::Round, Line::B, false, "El balón se acerca a la portería.", "La defensa detiene tu tiro.",
+       Step{Test::Round, Line::B, false, "El balón va hacia la portería.", "La defensa detiene tu tiro.",
             Loss{Skill::ShotPower}, 0.2, true},
        Step{Test::Round, Line::B, true, " El portero no tiene nada que hacer.",
-            " El portero tiene el balón. Mala suerte.",
+            " El portero lo atrapa. Mala suerte.",
             Loss{Skill::ShotPower, kNoSkill, detail::F::Above10, Picture::Zone}, 0.1, false},
        detail::Aim(nullptr, "El balón se va rozando el poste. ¡Por un pelo!", Skill::ShotPower)}},
      "El balón entra en la portería y el entrenador se emociona. ¡Goool!", Rating::Coach, {{{Skill::ShotPower, 1, 90}}}},

@@ -20,10 +20,10 @@ TEST(ChanceCountLine, SaysTheChanceAsASentence)
         int count;
         const char* line;
     } cases[] = {
-        {1, "Primera ocasión de gol para ti"},  {2, "Segunda ocasión de gol para ti"},
-        {3, "Tercera ocasión de gol para ti"},  {7, "Séptima ocasión de gol para ti"},
-        {10, "Décima ocasión de gol para ti"},  {11, "Ocasión de gol n.º 11 para ti"},
-        {23, "Ocasión de gol n.º 23 para ti"},
+        {1, "Tu primera ocasión de gol"},  {2, "Tu segunda ocasión de gol"},
+        {3, "Tu tercera ocasión de gol"},  {7, "Tu séptima ocasión de gol"},
+        {10, "Tu décima ocasión de gol"},  {11, "Tu ocasión de gol n.º 11"},
+        {23, "Tu ocasión de gol n.º 23"},
     };
     Chance t;
     auto& cs = t.cs;
@@ -49,7 +49,7 @@ TEST(ChanceCountLine, StandsAtTheLeftEdgeOfTheLinesBelow)
     Chance t;
     t.open(0);
     EXPECT_TRUE(t.cs.Label1[0].visible());
-    EXPECT_EQ(t.cs.Label1[0].caption(), "Primera ocasión de gol para ti");
+    EXPECT_EQ(t.cs.Label1[0].caption(), "Tu primera ocasión de gol");
     EXPECT_EQ(t.cs.Label1[0].left(), t.cs.situationTitle.left());
 }
 

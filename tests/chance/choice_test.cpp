@@ -171,7 +171,7 @@ TEST(Choice, TheShotBeforeTheKeeperBecomesCode5)
         EXPECT_EQ(cs.situationCode, 5) << fitness;
         EXPECT_EQ(cs.situationTitle.caption(), "Mano a mano con el portero tras tu escapada individual") << fitness;
         EXPECT_EQ(cs.situationText.caption(), "¡Esta tiene que entrar!") << fitness;
-        EXPECT_EQ(cs.firstResult.caption(), "Confía en tu instinto goleador.") << fitness;
+        EXPECT_EQ(cs.firstResult.caption(), "Confía en tu instinto de gol.") << fitness;
         EXPECT_EQ(cs.secondResult.caption(), "") << fitness;
         EXPECT_EQ(cs.verdict.caption(), "") << fitness;
         EXPECT_FALSE(cs.keeperPair[0].visible() || cs.keeperPair[1].visible()) << fitness;

@@ -100,7 +100,7 @@ TEST(Continue, TheMatchResumesOneSecondAfterTheScreenCloses)
     t.opponentChance();
     t.advance(0.99);
     EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::WaitingToResume);
-    EXPECT_EQ(t.m.chanceOutcome.caption(), "Tu gol número 1");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "¡Tu primer gol del partido!");
     t.advance(0.02);
     // Play went on: a quiet minute, then the opponent's chance waits.
     EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::WaitingForChance);
@@ -185,14 +185,14 @@ TEST(Continue, AQuitQuestionClosingKeepsTheGoalLine)
     Chance t;
     t.open(6);
     t.shoot(7, 0.25, {0.1, 0.1, 0.9});  // past the keeper and the defender
-    ASSERT_EQ(t.m.chanceOutcome.caption(), "Tu gol número 1");
+    ASSERT_EQ(t.m.chanceOutcome.caption(), "¡Tu primer gol del partido!");
     testing_support::PlantSkill(t.g, 0, 77);
     t.cs.keyPress(27);
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_TRUE(t.rig.messages[0].quitButtons);
     EXPECT_TRUE(t.cs.isVisible());
     EXPECT_EQ(t.g.stage().activeForm(), &t.cs);
-    EXPECT_EQ(t.m.chanceOutcome.caption(), "Tu gol número 1");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "¡Tu primer gol del partido!");
     EXPECT_EQ(t.cs.skillValues[0].caption(), "40");
 }
 

@@ -72,7 +72,7 @@ TEST(GoalBooking, AGoalCountsInTheRowOfItsCompetition)
         }
         EXPECT_EQ(std::to_string(record.nationalCoach), c.nabo) << c.kind;
         EXPECT_EQ(t.g.career.week->playerGoals, 2) << c.kind;
-        EXPECT_EQ(t.m.chanceOutcome.caption(), "Tu gol número 2") << c.kind;
+        EXPECT_EQ(t.m.chanceOutcome.caption(), "¡Tu segundo gol del partido!") << c.kind;
         EXPECT_EQ(t.m.ownScore.caption(), "3") << c.kind;
         EXPECT_FALSE(t.cs.Image13.visible()) << c.kind;
         EXPECT_TRUE(t.cs.Image2.visible()) << c.kind;
@@ -103,7 +103,7 @@ TEST(GoalBooking, AClubCupGoalOnTheScreenCountsInRow2)
     EXPECT_EQ(std::to_string(t.g.career.record->goals[2]), "13");
     EXPECT_EQ(std::to_string(t.g.career.record->careerGoals[2]), "23");
     EXPECT_EQ(t.g.career.score->goals[2], 35);
-    EXPECT_EQ(t.m.chanceOutcome.caption(), "Tu gol número 1");
+    EXPECT_EQ(t.m.chanceOutcome.caption(), "¡Tu primer gol del partido!");
     EXPECT_EQ(t.m.ownScore.caption(), "1");
     EXPECT_TRUE(t.sounds().empty());
 }

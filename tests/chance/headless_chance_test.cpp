@@ -136,7 +136,7 @@ struct Case {
 
 TEST(HeadlessChance, EveryKindOfChancePlaysToItsBookingWithoutAScreen)
 {
-    const std::string goal1 = "Tu gol número 1";
+    const std::string goal1 = "¡Tu primer gol del partido!";
     const Case cases[] = {
         // Shots: a free shot, the two headers, the penalty, the free kick.
         {"a long shot scores", 7, {Shoot({0.5, 0.1, 0.1})}, ChanceText::Verdict,
@@ -151,7 +151,7 @@ TEST(HeadlessChance, EveryKindOfChancePlaysToItsBookingWithoutAScreen)
          {.goals = 1, .ownGoals = 1, .skills = {0, 0, 1, 0, 0, 0, 1}}},
         {"a penalty past a fooled keeper", 1, {Tick(Step::FoolTheKeeper), Shoot({0.5, 0.1})}, ChanceText::Verdict,
          "El balón entra en la portería. ¡Gooool!", {.goals = 1, .ownGoals = 1, .skills = {0, 0, 0, 0, 2, 0, 2}}},
-        {"a penalty the keeper holds", 1, {Shoot({0.8})}, ChanceText::SecondResult, "El portero tiene el balón.",
+        {"a penalty the keeper holds", 1, {Shoot({0.8})}, ChanceText::SecondResult, "El portero para el penalti.",
          {.skills = {0, 0, 0, 0, -1, 0, -1}}},
         {"a free kick over the wall into the net", 2, {Shoot({0.3, 0.1, 0.2})}, ChanceText::Verdict,
          "El balón entra en la portería. ¡Gooool!", {.goals = 1, .ownGoals = 1, .skills = {0, 0, 0, 0, 2, 0, 2}}},
@@ -233,7 +233,7 @@ TEST(HeadlessChance, EveryKindOfChancePlaysToItsBookingWithoutAScreen)
             EXPECT_EQ(t.view.outcomes, std::vector<std::string>{goal1});
             EXPECT_TRUE(t.engine.state().pictures[static_cast<std::size_t>(ChancePicture::Goal)]);
         } else if (b.ownGoals == 1) {
-            EXPECT_EQ(t.view.outcomes, std::vector<std::string>{"¡Gol después de tu centro!"});
+            EXPECT_EQ(t.view.outcomes, std::vector<std::string>{"¡Gol tras tu centro!"});
         } else {
             EXPECT_TRUE(t.view.outcomes.empty());
         }
@@ -305,7 +305,7 @@ TEST(HeadlessChance, ThePowerBarFollowsTheClock)
     t.shoot(4, 0.37, {0.1});
     EXPECT_EQ(t.view.powers, (std::vector<int>{37, 37}));
     EXPECT_EQ(t.engine.state().power, 37);
-    EXPECT_EQ(t.text(ChanceText::FirstResult), "Le das al césped. La afición se burla de ti.");
+    EXPECT_EQ(t.text(ChanceText::FirstResult), "Le pegas mal y el tiro sale mordido. La afición se burla de ti.");
     EXPECT_EQ(t.g.career.record->fans, -1);
     EXPECT_EQ(t.skill(0), kSkills[0] - 1);
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
@@ -468,7 +468,7 @@ TEST(HeadlessChance, TheMatchHandsItsChanceOverAndPlaysOnAfterIt)
     EXPECT_EQ(view.breaks, std::vector<quindaro::MatchSheetState::Break>{quindaro::MatchSheetState::Break::HalfTime});
     EXPECT_EQ(sheet.ownGoals, 1);
     EXPECT_EQ(sheet.opponentGoals, 0);
-    EXPECT_EQ(view.outcomes, std::vector<std::string>{"Tu gol número 1"});
+    EXPECT_EQ(view.outcomes, std::vector<std::string>{"¡Tu primer gol del partido!"});
     EXPECT_EQ(rig.platform.random.remaining(), 0u);
     EXPECT_FALSE(g.chanceScreen.object().isVisible());
     EXPECT_FALSE(g.messageBox.object().isLoaded());

@@ -153,7 +153,7 @@ TEST(HighBall, TheHeaderBecomesACornerHeader)
     EXPECT_EQ(cs.Check2.value(), 0);
     t.shoot(7, 0.25, {0.9});
     EXPECT_EQ(cs.firstResult.caption(), "¡Gran cabezazo a portería!");
-    EXPECT_EQ(cs.secondResult.caption(), "El portero tiene el balón.");
+    EXPECT_EQ(cs.secondResult.caption(), "El portero atrapa el balón.");
     EXPECT_TRUE(cs.Image30.visible());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }

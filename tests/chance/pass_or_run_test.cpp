@@ -116,14 +116,14 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         EXPECT_EQ(cs.Image13.visible(), c.end == End::Misses || (c.end == End::Out && wing));
         EXPECT_EQ(t.m.ownScore.caption(), scores ? "3" : "2");
         EXPECT_EQ(t.m.chanceOutcome.caption(), !scores ? "Sin gol"
-                                       : wing  ? "¡Gol después de tu centro!"
-                                               : "¡Gol después de tu pase!");
+                                       : wing  ? "¡Gol tras tu centro!"
+                                               : "¡Gol tras tu pase!");
         EXPECT_EQ(t.sounds(), scores ? std::vector<std::string>{"sound2.wav"} : std::vector<std::string>{});
         // A pass that arrives gives the chance back.
         const int chanceAfter = c.end == End::Out ? 1 : 0;
         EXPECT_EQ(t.g.career.match->chances, chanceAfter);
         EXPECT_EQ(cs.Label1[1].caption(), std::to_string(chanceAfter));
-        // No "0.ª ocasión de gol para ti": the count's line goes with a count of 0.
+        // No "Tu 0.ª ocasión de gol": the count's line goes with a count of 0.
         EXPECT_EQ(cs.Label1[0].visible(), chanceAfter >= 1);
         EXPECT_EQ(cs.Label1[1].visible(), chanceAfter >= 1);
         // A team-mate's goal is none of the player's.
@@ -206,7 +206,7 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
             verdict = wing ? "El entrenador se enfada: tenías que haber pasado el balón." : "Tenías que haber pasado el balón.";
             break;
         case End::Saved:
-            verdict = wing ? "El portero evita el gol con un reflejo excelente."
+            verdict = wing ? "El portero evita el gol con unos reflejos excelentes."
                            : "El portero cierra el ángulo y salva la situación.";
             break;
         case End::Goal:
@@ -221,7 +221,7 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         EXPECT_EQ(cs.Image13.visible(), c.end == End::Caught);
         EXPECT_EQ(t.g.career.week->playerGoals, goal ? 1 : 0);
         EXPECT_EQ(t.m.ownScore.caption(), goal ? "3" : "2");
-        EXPECT_EQ(t.m.chanceOutcome.caption(), goal ? "Tu gol número 1" : "Sin gol");
+        EXPECT_EQ(t.m.chanceOutcome.caption(), goal ? "¡Tu primer gol del partido!" : "Sin gol");
         EXPECT_EQ(t.sounds(), goal ? std::vector<std::string>{"9.wav"} : std::vector<std::string>{});
         EXPECT_EQ(testing_support::SkillText(t.g, 1), std::to_string(c.speedAfter));
         EXPECT_EQ(testing_support::SkillText(t.g, 6), std::to_string(300 + c.speedAfter - c.speed));
@@ -254,7 +254,7 @@ TEST(PassOrRun, TheOddsHoldWithARealGenerator)
         cs.wingPair_Click(0);
         if (cs.secondResult.caption() == "Te quitas de encima al defensa; aún te queda el portero.") {
             ++beaten;
-            if (cs.verdict.caption() == "El portero evita el gol con un reflejo excelente.") ++saves;
+            if (cs.verdict.caption() == "El portero evita el gol con unos reflejos excelentes.") ++saves;
         }
         cs.wingPair_Click(1);
         if (cs.verdict.caption() == "Tu compañero la mete de cabeza. ¡Gooool!") ++scored;

@@ -26,7 +26,8 @@ namespace {
 enum class Pic { None, Goal, Miss, Zone, Takes };
 enum class Kind { Plain, Chip, Normal, Trick };
 
-constexpr const char* kKeeperHasIt = "El portero tiene el balón.";
+constexpr const char* kKeeperHasIt = "El portero atrapa el balón.";
+constexpr const char* kPenaltySaved = "El portero para el penalti.";
 constexpr const char* kBeaten = "El portero está vencido.";
 constexpr const char* kHeader = "¡Gran cabezazo a portería!";
 constexpr const char* kCrossBeaten = "El portero salta, pero no llega.";
@@ -165,12 +166,12 @@ TEST(ShotResolution, PenaltyAndFreeKick)
     constexpr const char* kOverWall = "¡El balón pasa por encima de la barrera!";
     const Case cases[] = {
         {"penalty past the keeper", 1, Kind::Plain, With(SE, 45), 0.25, {0.69, 0.1}, "", kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
-        {"penalty held at 0.7", 1, Kind::Plain, With(SE, 45), 0.25, {0.7}, "", kKeeperHasIt, "", Pic::Zone, D(SE, -1), 0, 0},
+        {"penalty held at 0.7", 1, Kind::Plain, With(SE, 45), 0.25, {0.7}, "", kPenaltySaved, "", Pic::Zone, D(SE, -1), 0, 0},
         {"penalty: 29 needs factor 2", 1, Kind::Plain, With(SE, 29), 0.25, {0.1, 0.1}, "", kBeaten, "El balón se va fuera.", Pic::Miss, D(SE, -1), 0, 0},
         {"penalty: 15 with factor 2", 1, Kind::Plain, With(SE, 15), 0.25, {0.1, 0.9}, "", kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
         {"penalty: the keeper fooled", 1, Kind::Trick, With(SE, 45), 0.25, {0.31, 0.1}, "Engañas al portero.", kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
         {"penalty: the trick fails", 1, Kind::Trick, With(SE, 89), 0.25, {0.3, 0.1, 0.1}, "No consigues engañar al portero.", kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
-        {"penalty: trick fails, keeper holds", 1, Kind::Trick, With(SE, 10), 0.25, {0.3, 0.8}, "No consigues engañar al portero.", kKeeperHasIt, "", Pic::Zone, kNone, 0, 0},
+        {"penalty: trick fails, keeper holds", 1, Kind::Trick, With(SE, 10), 0.25, {0.3, 0.8}, "No consigues engañar al portero.", kPenaltySaved, "", Pic::Zone, kNone, 0, 0},
         {"free kick into the wall", 2, Kind::Plain, With(SE, 45), 0.25, {0.1}, "El balón da en la barrera.", "", "", Pic::None, D(SE, -1), 0, 0},
         {"free kick saved", 2, Kind::Plain, With(SE, 45), 0.25, {0.11, 0.31}, kOverWall, "El portero salta y detiene el balón.", "", Pic::Zone, D(SE, -1), 0, 0},
         {"free kick: 45 scores", 2, Kind::Plain, With(SE, 45), 0.25, {0.5, 0.3, 0.1}, kOverWall, kBeaten, kIn, Pic::Goal, D(SE, 2), 0, 0},
@@ -215,14 +216,14 @@ TEST(ShotResolution, Headers)
 TEST(ShotResolution, ForcedLongShot)
 {
     const Case cases[] = {
-        {"a goal moves the coach", 7, Kind::Plain, With(SP, 30), 0.25, {0.31, 0.39, 0.1}, "¡Magnífico tiro!", "El balón se acerca a la portería. El portero no tiene nada que hacer.", "El balón entra en la portería y el entrenador se emociona. ¡Goool!", Pic::Goal, D(SP, 1), 0, 1},
+        {"a goal moves the coach", 7, Kind::Plain, With(SP, 30), 0.25, {0.31, 0.39, 0.1}, "¡Magnífico tiro!", "El balón va hacia la portería. El portero no tiene nada que hacer.", "El balón entra en la portería y el entrenador se emociona. ¡Goool!", Pic::Goal, D(SP, 1), 0, 1},
         {"blocked", 7, Kind::Plain, With(SP, 30), 0.25, {0.3}, "¡Magnífico tiro!", "La defensa detiene tu tiro.", "", Pic::None, D(SP, -1), 0, 0},
-        {"held", 7, Kind::Plain, With(SP, 10), 0.22, {0.9, 0.41}, "¡Magnífico tiro!", "El balón se acerca a la portería. El portero tiene el balón. Mala suerte.", "", Pic::Zone, kNone, 0, 0},
-        {"power 28: 48 needed", 7, Kind::Plain, With(SP, 24), 0.28, {0.9, 0.1, 0.5}, "¡Magnífico tiro!", "El balón se acerca a la portería. El portero no tiene nada que hacer.", "El balón entra en la portería y el entrenador se emociona. ¡Goool!", Pic::Goal, D(SP, 1), 0, 1},
-        {"power 28: 46 misses", 7, Kind::Plain, With(SP, 23), 0.28, {0.9, 0.1, 0.5}, "¡Magnífico tiro!", "El balón se acerca a la portería. El portero no tiene nada que hacer.", "El balón se va rozando el poste. ¡Por un pelo!", Pic::Miss, D(SP, -1), 0, 0},
-        {"power 29 kicks the ground", 7, Kind::Plain, With(SP, 6), 0.29, {0.15}, "Le das al césped. La afición se burla de ti.", "", "", Pic::None, D(SP, -1), -1, 0},
-        {"power 21 kicks the ground, fans calm", 7, Kind::Plain, With(SP, 5), 0.21, {0.16}, "Le das al césped. La afición se burla de ti.", "", "", Pic::None, kNone, 0, 0},
-        {"shot power 89 reaches 90", 7, Kind::Plain, With(SP, 89), 0.25, {0.9, 0.1, 0.1}, "¡Magnífico tiro!", "El balón se acerca a la portería. El portero no tiene nada que hacer.", "El balón entra en la portería y el entrenador se emociona. ¡Goool!", Pic::Goal, D(SP, 1), 0, 1},
+        {"held", 7, Kind::Plain, With(SP, 10), 0.22, {0.9, 0.41}, "¡Magnífico tiro!", "El balón va hacia la portería. El portero lo atrapa. Mala suerte.", "", Pic::Zone, kNone, 0, 0},
+        {"power 28: 48 needed", 7, Kind::Plain, With(SP, 24), 0.28, {0.9, 0.1, 0.5}, "¡Magnífico tiro!", "El balón va hacia la portería. El portero no tiene nada que hacer.", "El balón entra en la portería y el entrenador se emociona. ¡Goool!", Pic::Goal, D(SP, 1), 0, 1},
+        {"power 28: 46 misses", 7, Kind::Plain, With(SP, 23), 0.28, {0.9, 0.1, 0.5}, "¡Magnífico tiro!", "El balón va hacia la portería. El portero no tiene nada que hacer.", "El balón se va rozando el poste. ¡Por un pelo!", Pic::Miss, D(SP, -1), 0, 0},
+        {"power 29 kicks the ground", 7, Kind::Plain, With(SP, 6), 0.29, {0.15}, "Le pegas mal y el tiro sale mordido. La afición se burla de ti.", "", "", Pic::None, D(SP, -1), -1, 0},
+        {"power 21 kicks the ground, fans calm", 7, Kind::Plain, With(SP, 5), 0.21, {0.16}, "Le pegas mal y el tiro sale mordido. La afición se burla de ti.", "", "", Pic::None, kNone, 0, 0},
+        {"shot power 89 reaches 90", 7, Kind::Plain, With(SP, 89), 0.25, {0.9, 0.1, 0.1}, "¡Magnífico tiro!", "El balón va hacia la portería. El portero no tiene nada que hacer.", "El balón entra en la portería y el entrenador se emociona. ¡Goool!", Pic::Goal, D(SP, 1), 0, 1},
     };
     for (const auto& c : cases) Play(c);
 }
@@ -266,7 +267,7 @@ TEST(ShotResolution, TheKeeperIsShownInTheZoneShotAt)
         t.open(1);
         t.shoot(zone, 0.25, {0.7});  // the penalty is held
         auto& cs = t.cs;
-        ASSERT_EQ(cs.secondResult.caption(), kKeeperHasIt);
+        ASSERT_EQ(cs.secondResult.caption(), kPenaltySaved);
         std::vector<std::string> shown;
         for (const platform::Image* p : {&cs.Image1, &cs.Image13, &cs.Image18, &cs.Image19, &cs.Image20, &cs.Image23,
                                          &cs.Image24, &cs.Image28, &cs.Image29, &cs.Image30}) {
@@ -285,7 +286,7 @@ TEST(ShotResolution, TheMisKickSoundFollowsTheSoundSwitch)
         t.open(7);
         const std::vector<std::string> before = t.sounds();
         t.shoot(0, 0.40, {0.9});
-        EXPECT_EQ(t.cs.firstResult.caption(), "Le das al césped. La afición se burla de ti.");
+        EXPECT_EQ(t.cs.firstResult.caption(), "Le pegas mal y el tiro sale mordido. La afición se burla de ti.");
         std::vector<std::string> heard(t.sounds().begin() + static_cast<std::ptrdiff_t>(before.size()), t.sounds().end());
         EXPECT_EQ(heard, off == 0 ? std::vector<std::string>{"16.wav"} : std::vector<std::string>{});
     }

@@ -33,8 +33,8 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
     };
     const char* freeKick = "Falta en una posición excelente: colocas el balón.";
     const char* scoring =
-        "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Confía en tu instinto goleador.";
-    const char* cross = "Estás en la posición perfecta. Usa tu instinto goleador y marca.";
+        "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Confía en tu instinto de gol.";
+    const char* cross = "Estás en la posición perfecta. Usa tu instinto de gol y marca.";
     const char* counter = "¿Quieres correr hacia la portería o tirar desde media distancia?";
     const char* highBall = "¿Quieres intentar una chilena o cabecear?";
     const char* wing = "¿Quieres irte solo o dar un centro?";
@@ -44,7 +44,7 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
         {0.03, "Penalti", "Todo el estadio espera el penalti.", 1, 4, true, nullptr},
         {2 / 22.0, "Tiro libre", freeKick, 2, 4, true, nullptr},
         {3 / 22.0, "Saque de esquina", "Sacan de esquina y un defensa te empuja.", 3, 2, true, nullptr},
-        {4 / 22.0, "Dejas atrás al portero", "Con un poco de astucia, marcas.", 4, 3, true, nullptr},
+        {4 / 22.0, "Dejas atrás al portero", "Con un poco de astucia, puedes marcar.", 4, 3, true, nullptr},
         {5 / 22.0, "Ocasión de gol", scoring, 5, 2, true, nullptr},
         {6 / 22.0, "Gran centro", cross, 6, 2, true, nullptr},
         {7 / 22.0, "Espacio libre para tirar", "Intentas un disparo potente. ¡Ahora todo depende del momento justo!", 7, 0, true,

@@ -22,8 +22,8 @@ const std::set<std::string> kPlaceholders = {"-", "Nada ocurre", "*", "en pausa"
 // break's heading «Descanso» is no rival.
 const std::map<std::string, std::set<std::string>> kOnlyAt = {{"Descanso", {"HZ.Label5"}}};
 
-// A count kept in its own label beside the line that says it («Tercera
-// ocasión de gol para ti»): shown at none, the pair reads «0…».
+// A count kept in its own label beside the line that says it («Tu tercera
+// ocasión de gol»): shown at none, the pair reads «0…».
 const std::map<std::string, std::string> kCountOf = {{"action.Label1(0)", "action.Label1(1)"}};
 
 // The marks between two numbers or two sides that are shown as their own
