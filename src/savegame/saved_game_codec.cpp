@@ -120,11 +120,21 @@ auto& entry(Vec& v, std::size_t i)
     }
 }
 
-// Every line of the file in its order. S is SavedGame or const SavedGame.
-template <class S, class V>
-void Visit(S& s, V& v, int generation)
+// The walk of the file: one function for each part of it, in file order.
+// S is SavedGame or const SavedGame.
+
+// The rows of the league table and of its lists that the file holds.
+template <class S>
+std::size_t RowsOf(S& s)
 {
-    v.marker(kFirstLine);
+    return static_cast<std::size_t>(std::clamp<int>(s.lastTeamIndex + 1, 0, 30));
+}
+
+// The leagues of the world, then the size of the player's league, which
+// fixes the length of every later block.
+template <class S, class V>
+void VisitWorld(S& s, V& v)
+{
     for (auto& league : s.worldLeagues) {
         v.text(league.name);
         v.whole(league.spare, Range{0, 99});
@@ -135,8 +145,13 @@ void Visit(S& s, V& v, int generation)
         }
     }
     v.whole(s.lastTeamIndex, kLastIndex);
-    if (!v.ok()) return;
-    const std::size_t n = static_cast<std::size_t>(std::clamp<int>(s.lastTeamIndex + 1, 0, 30));
+}
+
+// The player's league, its clubs in season order, and the player in it.
+template <class S, class V>
+void VisitLeague(S& s, V& v)
+{
+    const std::size_t n = RowsOf(s);
     v.counted(s.nast, kWhole);
     v.whole(s.americanNation, kFlag);
     for (std::size_t i = 0; i < n; ++i) {
@@ -152,6 +167,13 @@ void Visit(S& s, V& v, int generation)
     v.counted(s.Label61, kStrength);
     v.whole(s.landnr, Range{1, 13});
     v.whole(s.nr, Range{0, static_cast<int>(n) - 1});
+}
+
+// The national team: its standing, its competition, the next match and
+// the coach.
+template <class S, class V>
+void VisitNationalTeam(S& s, V& v)
+{
     v.text(s.nation);
     v.text(s.team);
     v.word(s.qual, kQualificationWords, Stored::Qualification);
@@ -163,13 +185,23 @@ void Visit(S& s, V& v, int generation)
     v.counted(s.punktena, kCount);
     v.text(s.butrainer);
     for (auto& e : s.nationalCommand1Enabled) v.truth(e);
+}
 
+// The paper and the press.
+template <class S, class V>
+void VisitNews(S& s, V& v)
+{
     for (auto* t : {&s.ergTitle, &s.ueber, &s.spa, &s.spaz}) v.text(*t);
     v.truth(s.proposalVisible);
     for (auto* t : {&s.frau, &s.priv, &s.fin, &s.sportl}) v.text(*t);
     for (auto& e : s.pressEnabled) v.truth(e);
     v.text(s.pressResult);
+}
 
+// The career's score: its parts, the titles' points and counts, the verdict.
+template <class S, class V>
+void VisitScore(S& s, V& v)
+{
     v.counted(s.score, kScore);
     for (auto* t : {&s.scfr, &s.scki, &s.scve}) v.counted(*t, kScorePart);
     for (auto& t : s.scbu) v.counted(t, kScorePart);
@@ -180,7 +212,13 @@ void Visit(S& s, V& v, int generation)
     v.truth(s.bestOfEnabled);
     v.decimal(s.ascore, kNoLimit);
     v.decimal(s.nscore, kNoLimit);
+}
 
+// The record: games and goals in the four competitions, the season, the
+// bonuses and the scorers.
+template <class S, class V>
+void VisitRecord(S& s, V& v)
+{
     for (std::size_t i = 0; i < 4; ++i) {
         for (auto* t : {&s.spi[i], &s.spito[i], &s.Tor[i], &s.Torto[i]}) v.counted(*t, kCount);
     }
@@ -192,8 +230,12 @@ void Visit(S& s, V& v, int generation)
         v.counted(row[2], kCount);
         v.text(row[3]);
     }
+}
 
-    // The next match: strengths and the matchday, else their words.
+// The next match: strengths and the matchday, else their words.
+template <class S, class V>
+void VisitNextMatch(S& s, V& v)
+{
     for (std::size_t i = 0; i < s.nextMatch.size(); ++i) {
         if (i == 3) {
             v.wordOrCounted(s.nextMatch[i], kWhole, kOwnStrengthWords, Stored::OwnStrength);
@@ -205,6 +247,12 @@ void Visit(S& s, V& v, int generation)
             v.text(s.nextMatch[i]);
         }
     }
+}
+
+// The season: the cup runs and their opponents, the table and the cup draw.
+template <class S, class V>
+void VisitSeason(S& s, V& v)
+{
     v.text(s.wetin);
     v.text(s.wetpo);
     v.truth(s.chpulVisible);
@@ -214,7 +262,7 @@ void Visit(S& s, V& v, int generation)
         v.text(s.pogegner[i]);
         v.text(s.intgegner[i]);
     }
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < RowsOf(s); ++i) {
         auto& row = entry(s.table, i);
         v.text(row.tabver);
         v.counted(row.punkteso, kCount);
@@ -226,7 +274,13 @@ void Visit(S& s, V& v, int generation)
         v.text(s.pokal[i]);
         v.counted(s.pokalst[i], kWhole);
     }
+}
 
+// The training week: points allotted and gained, the screen's state and
+// the skills.
+template <class S, class V>
+void VisitTraining(S& s, V& v)
+{
     v.whole(s.efit, kStartFitness);
     for (auto* w : {&s.tottrain, &s.bonusp, &s.tschuss, &s.tschnell, &s.ttor, &s.tclever, &s.tstandart, &s.tfit}) {
         v.whole(*w, kTrainingPoints);
@@ -245,9 +299,14 @@ void Visit(S& s, V& v, int generation)
     for (auto& t : s.skills) v.roundedDown(t, kSkillLimit);
     for (std::size_t i = 0; i < 5; ++i) v.counted(s.Label5[i], kCount);  // points allotted
     v.counted(s.Label5[5], kWhole);                                        // points free
+}
 
-    // The match header: the competition, its matchday, the sides, the venue
-    // and two strengths (copied from the next match, so words too).
+// The match sheet: the competition, its matchday, the sides, the venue and
+// two strengths (copied from the next match, so words too), then the
+// line-up and the goals.
+template <class S, class V>
+void VisitSheet(S& s, V& v)
+{
     auto& header = s.matchHeader;
     v.word(header[0], kNextMatchKindWords, Stored::MatchKind);
     v.counted(header[1], kCount);
@@ -261,6 +320,13 @@ void Visit(S& s, V& v, int generation)
     v.word(s.aufg, kLineUpWords, Stored::LineUp);
     v.counted(s.tb, kCount);
     v.truth(s.vera);
+}
+
+// The week and the cups: the matchday, the match's kind, the rounds and
+// ties played and won, the national team's call-up.
+template <class S, class V>
+void VisitWeek(S& s, V& v)
+{
     v.whole(s.Spieltag, Range{0, calendar::LastMatchday(s.lastTeamIndex)});
     v.whole(s.a, kFlag);
     v.whole(s.kader, Range{-1, 4});  // a call-up draw lowers it to -1 until the next press
@@ -277,7 +343,13 @@ void Visit(S& s, V& v, int generation)
     v.whole(s.gewue, kFlag);
     v.mixed(s.nat, kNoLimit);
     v.whole(s.gewna, kFlag);
+}
 
+// Money and private life: family, health, possessions, the private coach
+// and the shop.
+template <class S, class V>
+void VisitLife(S& s, V& v)
+{
     for (auto& t : s.money) v.roundedDown(t, kMoneyLimit);
     v.word(s.marital, kMaritalWords, Stored::Anywhere);
     v.counted(s.age, kAge);
@@ -298,12 +370,13 @@ void Visit(S& s, V& v, int generation)
     v.mixed(s.fitge, kMoneyLimit);
     for (auto& e : s.shopEnabled) v.truth(e);
     v.text(s.staver);
+}
 
-    if (generation == 1) {
-        v.truth(s.paidActionsEnabled);
-        return;
-    }
-    v.marker(kExtension);
+// The second generation's block: the late shop, jewels, watch, the shares
+// and the second legs due.
+template <class S, class V>
+void VisitDepot(S& s, V& v)
+{
     for (auto& e : s.shopEnabledLate) v.truth(e);
     v.whole(s.schmuck, kFlag);
     v.whole(s.uhr, kFlag);
@@ -313,6 +386,34 @@ void Visit(S& s, V& v, int generation)
         for (std::size_t k = 1; k < share.size(); ++k) v.counted(share[k], kPrice);
     }
     v.mixed(s.uefavar, kNoLimit);
+}
+
+// Every line of the file in its order. The first generation ends with the
+// paid actions; the second has the depot's block there, after a marker, and
+// the third a second marker and the paid actions after it.
+template <class S, class V>
+void Visit(S& s, V& v, int generation)
+{
+    v.marker(kFirstLine);
+    VisitWorld(s, v);
+    if (!v.ok()) return;  // without the league's size no later block has a length
+    VisitLeague(s, v);
+    VisitNationalTeam(s, v);
+    VisitNews(s, v);
+    VisitScore(s, v);
+    VisitRecord(s, v);
+    VisitNextMatch(s, v);
+    VisitSeason(s, v);
+    VisitTraining(s, v);
+    VisitSheet(s, v);
+    VisitWeek(s, v);
+    VisitLife(s, v);
+    if (generation == 1) {
+        v.truth(s.paidActionsEnabled);
+        return;
+    }
+    v.marker(kExtension);
+    VisitDepot(s, v);
     if (generation == 2) return;
     v.marker(kExtension);
     v.truth(s.paidActionsEnabled);

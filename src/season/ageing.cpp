@@ -1,12 +1,13 @@
 // A year older at every season end. From 33 on the player may retire; one
 // who goes on loses strength in his trained skills.
 
+#include "season/ageing.h"
+
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "life/private_life.h"
 #include "platform/text.h"
 #include "season/career_end.h"
-#include "season/season_turnover.h"
 #include "state/player.h"
 #include "state/profile.h"
 #include "training/skills.h"

@@ -2,11 +2,12 @@
 // bottom salary ends a full season's career, and gives one who played
 // little a single second chance.
 
+#include "season/board_verdict.h"
+
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "season/career_end.h"
 #include "season/season_break.h"
-#include "season/season_turnover.h"
 #include "state/record.h"
 #include "state/season.h"
 #include "state/week_cycle.h"

@@ -2,6 +2,8 @@
 // heals, the press may talk again and the chosen break training runs; after
 // the winter break the news page comes back.
 
+#include "season/break_training.h"
+
 #include "career/league_fixtures.h"
 #include "career/season_words.h"
 #include "game/game.h"
@@ -10,7 +12,6 @@
 #include "life/news_page.h"
 #include "platform/text.h"
 #include "season/season_break.h"
-#include "season/season_turnover.h"
 #include "state/league.h"
 #include "state/news.h"
 #include "state/next_match.h"

@@ -6,7 +6,9 @@
 
 #include "career/league_files.h"
 #include "game/game.h"
-#include "season/season_turnover.h"
+#include "season/club_exchange.h"
+#include "season/strength_drift.h"
+#include "season/title_screen.h"
 #include "state/league.h"
 #include "state/record.h"
 #include "state/score.h"

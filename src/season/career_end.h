@@ -35,4 +35,9 @@ inline constexpr const char* kCareerEndCaption = "Terminar";
 // The season's goals and games of the four competitions back to "0".
 void ClearSeasonGoalsAndGames(Game& g);
 
+// The one way a career ends, and what still runs after a relegation or a
+// board end.
+void MarkCareerEnd(Game& g, std::string_view message);
+void FinishAfterCareerEnd(Game& g);
+
 }  // namespace quindaro

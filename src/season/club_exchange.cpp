@@ -2,6 +2,8 @@
 // hands its place (and its strength) to a club drawn from the top of the
 // lower division, and the two swap places in the cup field.
 
+#include "season/club_exchange.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,7 +12,6 @@
 #include "game/game.h"
 #include "platform/text.h"
 #include "season/relegation.h"
-#include "season/season_turnover.h"
 #include "state/league.h"
 #include "state/season.h"
 #include "state/world.h"

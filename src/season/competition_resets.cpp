@@ -1,9 +1,10 @@
 // The national team's qualification points and coach contacts, the
 // Champions-league points and the cup status start a new season afresh.
 
+#include "season/competition_resets.h"
+
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "season/season_turnover.h"
 #include "state/national_team.h"
 #include "state/season_runs.h"
 

@@ -8,7 +8,6 @@
 #include "career/list_rows.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "season/season_turnover.h"
 #include "state/league.h"
 #include "state/profile.h"
 #include "state/season.h"

@@ -28,4 +28,8 @@ bool OutsideEurope(std::string_view country);
 // competition when it has none or a lower one; a place is never lowered.
 void GrantTitlePlaces(Game& g, const std::string& club);
 
+// The season end: the player's club's European competition for the next
+// season, by its final table place.
+void AssignEuropeanPlaces(Game& g);
+
 }  // namespace quindaro

@@ -2,6 +2,8 @@
 // club (in a new country if need be) with its European competition, or, when
 // the new club has just gone down, stays where he can play.
 
+#include "season/move_settlement.h"
+
 #include <algorithm>
 
 #include "career/list_rows.h"
@@ -12,8 +14,9 @@
 #include "platform/names.h"
 #include "season/european_places.h"
 #include "season/season_break.h"
-#include "season/season_turnover.h"
+#include "season/title_screen.h"
 #include "season/transfer_offers.h"
+#include "season/world_turnover.h"
 #include "state/league.h"
 #include "state/next_match.h"
 #include "state/profile.h"

@@ -4,7 +4,8 @@
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "season/national_tournament.h"
-#include "season/season_turnover.h"
+#include "season/national_tournament_setup.h"
+#include "season/title_outcomes.h"
 #include "state/tournaments.h"
 
 namespace quindaro {

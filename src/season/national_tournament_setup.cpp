@@ -1,6 +1,8 @@
 // After a qualified season the nation plays its summer tournament: the
 // draw of its opponents.
 
+#include "season/national_tournament_setup.h"
+
 #include "game/national_words.h"
 #include "game/game.h"
 #include "game/stored_words.h"
@@ -8,7 +10,6 @@
 #include "platform/names.h"
 #include "platform/text.h"
 #include "season/national_cycle.h"
-#include "season/season_turnover.h"
 #include "season/tournament_draw.h"
 #include "state/league.h"
 #include "state/national_team.h"

@@ -6,7 +6,6 @@
 #include "career/list_rows.h"
 #include "game/game.h"
 #include "season/career_end.h"
-#include "season/season_turnover.h"
 #include "state/league.h"
 #include "state/profile.h"
 #include "state/season.h"

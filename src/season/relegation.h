@@ -6,6 +6,8 @@
 
 namespace quindaro {
 
+class Game;
+
 // The relegated places of a league by its country: the final table's
 // positions lastTeamIndex - offset .. lastTeamIndex go down.
 struct RelegationRow {
@@ -20,5 +22,9 @@ inline constexpr RelegationRow kRelegationSlots[] = {
 // The offset of the league of `country` (its exact name); none for a
 // league without relegation and for any other text.
 std::optional<int> RelegationSlots(std::string_view country);
+
+// The season end's relegation of the player's club: true when it ends the
+// career (FinishAfterCareerEnd has run) and the turnover stops.
+bool CheckRelegationEnd(Game& g);
 
 }  // namespace quindaro

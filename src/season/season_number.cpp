@@ -2,10 +2,12 @@
 // European tie counters go back to the start, the season number counts up and the title screen
 // shows the season's outcome.
 
+#include "season/season_number.h"
+
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
-#include "season/season_turnover.h"
+#include "season/title_screen.h"
 #include "state/cups.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"

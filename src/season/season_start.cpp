@@ -2,6 +2,8 @@
 // competition, the resets to matchday 0, the season's trophies and the other
 // leagues, a pending move, and who sees the season's awards.
 
+#include "season/season_start.h"
+
 #include <string>
 
 #include "career/list_rows.h"
@@ -9,11 +11,11 @@
 #include "game/game.h"
 #include "game/national_words.h"
 #include "game/stored_words.h"
+#include "season/move_settlement.h"
 #include "season/national_cycle.h"
 #include "season/season_break.h"
-#include "season/season_turnover.h"
-#include "state/score.h"
-#include "training/career_score.h"
+#include "season/season_trophies.h"
+#include "season/world_turnover.h"
 #include "state/cups.h"
 #include "state/league.h"
 #include "state/match_week.h"
@@ -22,9 +24,11 @@
 #include "state/private_life.h"
 #include "state/profile.h"
 #include "state/record.h"
+#include "state/score.h"
 #include "state/season.h"
 #include "state/season_runs.h"
 #include "state/world.h"
+#include "training/career_score.h"
 
 namespace quindaro {
 

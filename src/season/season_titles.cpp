@@ -2,13 +2,14 @@
 // season's six titles go onto the title screen. Where the player's club
 // took no part in a competition's end, its winner is drawn.
 
+#include "season/season_titles.h"
+
 #include <algorithm>
 
 #include "career/list_rows.h"
 #include "game/game.h"
 #include "match/match_view.h"
 #include "platform/text.h"
-#include "season/season_turnover.h"
 #include "state/cups.h"
 #include "state/league.h"
 #include "state/match_sheet.h"

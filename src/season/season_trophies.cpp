@@ -1,9 +1,10 @@
 // The season's titles on the score page at the season start, and the
 // European place a cup title earns the club.
 
+#include "season/season_trophies.h"
+
 #include "game/game.h"
 #include "season/european_places.h"
-#include "season/season_turnover.h"
 #include "state/profile.h"
 #include "state/score.h"
 #include "state/season.h"

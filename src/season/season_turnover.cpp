@@ -3,6 +3,16 @@
 
 #include "season/season_turnover.h"
 
+#include "season/ageing.h"
+#include "season/board_verdict.h"
+#include "season/club_exchange.h"
+#include "season/competition_resets.h"
+#include "season/european_places.h"
+#include "season/relegation.h"
+#include "season/season_number.h"
+#include "season/season_titles.h"
+#include "season/strength_drift.h"
+
 namespace quindaro {
 
 bool CloseSeason(Game& g)

@@ -1,10 +1,11 @@
 // Every club of the player's league gains or loses up to two points of
 // strength, and next season's order is rebuilt: weakest club first.
 
+#include "season/strength_drift.h"
+
 #include "career/list_rows.h"
 #include "game/game.h"
 #include "platform/text.h"
-#include "season/season_turnover.h"
 #include "state/league.h"
 #include "state/profile.h"
 #include "state/world.h"

@@ -2,6 +2,8 @@
 // and its relegated and promoted clubs, drawn by ladders of rows each time
 // the title page comes up.
 
+#include "season/title_outcomes.h"
+
 #include <array>
 #include <span>
 
@@ -9,7 +11,7 @@
 #include "frame/framed_screen.h"
 #include "game/game.h"
 #include "platform/services.h"
-#include "season/season_turnover.h"
+#include "season/title_screen.h"
 #include "state/season.h"
 
 namespace quindaro {
@@ -125,12 +127,6 @@ void DrawOtherLeaguesSeason(Game& g)
 void BringUpTitlePage(Game& g)
 {
     OpenTitleScreen(g);
-    DrawOtherLeaguesSeason(g);
-}
-
-void AskToQuitOverTitlePage(Game& g)
-{
-    AskToQuit(g);
     DrawOtherLeaguesSeason(g);
 }
 

@@ -10,8 +10,10 @@
 #include "platform/error.h"
 #include "season/awards_screen.h"
 #include "season/career_end.h"
+#include "season/club_exchange.h"
 #include "season/season_break.h"
-#include "season/season_turnover.h"
+#include "season/season_start.h"
+#include "season/title_outcomes.h"
 #include "state/league.h"
 #include "state/season.h"
 #include "state/world.h"
@@ -21,6 +23,11 @@
 namespace quindaro {
 
 namespace {
+// What the title screen shows for a league that names no club going up or
+// down: it has no promotion.
+constexpr const char* kNoPromotionShown = "Liga sin ascensos";
+constexpr const char* kNoRelegationShown = "Liga sin descensos";
+
 // A promoted or relegated club's mark at x, y.
 void Mark(platform::Image& image, int x, int y, const PictureSpec& picture)
 {
@@ -218,6 +225,12 @@ void OpenTitleScreen(Game& g)
 {
     g.titleScreen->ShowTitles();
     g.titleScreen->show();
+}
+
+void AskToQuitOverTitlePage(Game& g)
+{
+    AskToQuit(g);
+    DrawOtherLeaguesSeason(g);
 }
 
 void TitleScreen::ShowOwnLeague()

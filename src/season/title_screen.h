@@ -87,4 +87,12 @@ private:
     Game& g_;
 };
 
+// The title screen shows the career's titles (g.career.titles) again; the
+// second also brings it in front.
+void ShowSeasonTitles(Game& g);
+void OpenTitleScreen(Game& g);
+// The quit question over the title page; when the game goes on, the page
+// is back in front and the other leagues' season is drawn anew.
+void AskToQuitOverTitlePage(Game& g);
+
 }  // namespace quindaro

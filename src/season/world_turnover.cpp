@@ -2,12 +2,13 @@
 // relegated and promoted clubs and puts its champion first; the player's
 // league takes the promotions and relegations of its season end.
 
+#include "season/world_turnover.h"
+
 #include <algorithm>
 #include <utility>
 
 #include "game/game.h"
 #include "season/season_break.h"
-#include "season/season_turnover.h"
 #include "state/league.h"
 #include "state/season.h"
 #include "state/world.h"

@@ -8,13 +8,13 @@
 
 #include "career/season_words.h"
 #include "chance/chance_screen.h"
+#include "game/stored_words.h"
 #include "match/between_periods_screen.h"
 #include "match/match_engine.h"
 #include "match/match_preparation.h"
 #include "match/match_screen.h"
-#include "season/season_turnover.h"
-#include "game/stored_words.h"
 #include "match_fixture.h"
+#include "season/season_start.h"
 #include "state/cups.h"
 #include "state/fixture.h"
 #include "state/league.h"
@@ -27,8 +27,8 @@
 #include "state/season_runs.h"
 #include "state/tournaments.h"
 #include "state/week_cycle.h"
-#include "top/career_setup.h"
 #include "support/match_sheet.h"
+#include "top/career_setup.h"
 
 using match_testing::Match;
 using testing_support::GameRig;

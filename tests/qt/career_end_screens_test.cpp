@@ -9,7 +9,7 @@
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "season/career_end.h"
-#include "season/season_turnover.h"
+#include "season/relegation.h"
 #include "season/title_screen.h"
 #include "shots.h"
 #include "state/league.h"

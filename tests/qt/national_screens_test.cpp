@@ -25,7 +25,6 @@
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "season/national_tournament_screen.h"
-#include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "shots.h"
 #include "state/national_team.h"

@@ -14,7 +14,6 @@
 #include "platform/text.h"
 #include "season/career_end.h"
 #include "season/season_break.h"
-#include "season/season_turnover.h"
 #include "state/league.h"
 #include "state/match_week.h"
 #include "state/score.h"

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "life/private_life_screen.h"
+#include "season/ageing.h"
 #include "season/career_end.h"
-#include "season/season_turnover.h"
 #include "season_end_rig.h"
 #include "state/private_life.h"
 #include "state/profile.h"

@@ -6,10 +6,10 @@
 
 #include "platform/text.h"
 
+#include "season/board_verdict.h"
 #include "season/career_end.h"
 #include "season/relegation.h"
 #include "season/season_break.h"
-#include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "season_end_rig.h"
 #include "state/league.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "career/season_words.h"
-#include "season/season_turnover.h"
+#include "season/european_places.h"
 #include "state/league.h"
 #include "state/profile.h"
 #include "state/season_runs.h"

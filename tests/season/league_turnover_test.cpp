@@ -11,7 +11,9 @@
 
 #include "career/season_words.h"
 #include "match/between_periods_screen.h"
-#include "season/season_turnover.h"
+#include "season/club_exchange.h"
+#include "season/competition_resets.h"
+#include "season/strength_drift.h"
 #include "season_end_rig.h"
 #include "state/league.h"
 #include "state/national_team.h"

@@ -11,8 +11,10 @@
 #include <string>
 
 #include "platform/names.h"
+#include "season/move_settlement.h"
 #include "season/season_break.h"
-#include "season/season_turnover.h"
+#include "season/season_trophies.h"
+#include "season/world_turnover.h"
 #include "state/league.h"
 #include "state/next_match.h"
 #include "state/profile.h"

@@ -6,8 +6,17 @@
 #include <array>
 #include <string>
 
+#include "life/health_countdown.h"
 #include "life/news_page.h"
 #include "match/full_time_fixture.h"
+#include "platform/text.h"
+#include "season/national_tournament.h"
+#include "season/national_tournament_screen.h"
+#include "season/national_tournament_setup.h"
+#include "season/season_break.h"
+#include "season/title_screen.h"
+#include "season/tournament_draw.h"
+#include "season/tournament_selection.h"
 #include "state/fixture.h"
 #include "state/league.h"
 #include "state/match.h"
@@ -23,22 +32,13 @@
 #include "state/season.h"
 #include "state/tournaments.h"
 #include "state/week_cycle.h"
-#include "support/match_parts.h"
-#include "platform/text.h"
-#include "season/national_tournament.h"
-#include "season/national_tournament_screen.h"
-#include "season/season_break.h"
-#include "season/season_turnover.h"
-#include "season/title_screen.h"
-#include "season/tournament_draw.h"
-#include "season/tournament_selection.h"
-#include "support/match_sheet.h"
+#include "state/world.h"
 #include "support/game_rig.h"
+#include "support/match_parts.h"
+#include "support/match_sheet.h"
 #include "support/national_words.h"
 #include "top/career_setup.h"
 #include "training/training.h"
-#include "life/health_countdown.h"
-#include "state/world.h"
 using quindaro::HealthWord;
 using quindaro::HealthOfWord;
 

@@ -6,14 +6,14 @@
 #include <cctype>
 
 #include "career/season_words.h"
+#include "platform/text.h"
 #include "season/season_break.h"
-#include "season/season_turnover.h"
+#include "season/season_trophies.h"
 #include "state/profile.h"
 #include "state/score.h"
 #include "state/season.h"
 #include "state/season_runs.h"
 #include "support/game_rig.h"
-#include "platform/text.h"
 
 namespace {
 

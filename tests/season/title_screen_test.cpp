@@ -11,7 +11,7 @@
 #include "frame/message_box.h"
 #include "life/news_page.h"
 #include "season/awards_screen.h"
-#include "season/season_turnover.h"
+#include "season/title_outcomes.h"
 #include "season/title_screen.h"
 #include "state/league.h"
 #include "state/season.h"

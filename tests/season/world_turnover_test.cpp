@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "season/season_turnover.h"
+#include "season/world_turnover.h"
 #include "state/season.h"
 #include "state/world.h"
 #include "support/game_rig.h"

@@ -8,7 +8,6 @@
 #include "frame/screen_frame.h"
 #include "frame/sound_service.h"
 #include "season/career_end.h"
-#include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "season/inter_cup_screen.h"
 #include "state/cups.h"
