@@ -26,7 +26,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
     const std::string& age = f.age;
     switch (q) {
     case 0:
-        return {name + ", juegas de delantero en " + club + ". ¿Te sientes bien en el equipo?",
+        return {name + ", juegas de delantero en " + club + ". ¿Estás a gusto en el equipo?",
                 "¡" + Club + " es ahora mismo el mejor equipo para mí!",
                 Club + " es un buen equipo. Pero, para crecer como jugador, ¡un cambio siempre es interesante!"};
     case 1:
@@ -62,7 +62,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
     case 7:
         return {f.fans >= 5 ? "Eres uno de los jugadores favoritos de los aficionados " + ofClub +
                                   ". ¿De dónde viene esta popularidad?"
-                            : std::string("No eres muy popular entre los aficionados. ¿Qué piensas al respecto?"),
+                            : std::string("Se dice que no eres muy popular entre los aficionados. ¿Es cierto?"),
                 "Nuestros aficionados son los mejores de toda la liga; saben que soy uno de ellos.",
                 "Aprecio mucho a nuestros aficionados. Nos apoyan muchísimo."};
     case 8:
@@ -88,7 +88,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "Jugar con la selección es un sueño. Daría lo que fuera por defender su camiseta."};
     case 12:
         return {f.coach >= 5 ? "Tu entrenador confía mucho en ti. ¿De dónde viene esa confianza?"
-                             : "Tu relación con el entrenador parece un poco tensa. ¿A qué se debe?",
+                             : "Se dice que tu relación con el entrenador es un poco tensa. ¿Es cierto?",
                 "Nuestro entrenador es uno de los mejores que hay; trato de seguir sus consejos.",
                 "Tenemos un entrenador muy bueno y también nos llevamos muy bien en lo personal."};
     case 13:

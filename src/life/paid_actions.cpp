@@ -62,7 +62,7 @@ const CelebrityAdviser CelebrityAdviserTable[5] = {
      "Ya sabías qué es el fuera de juego."},
     {"Elías Montecarmelo", 8000, 0.6, 2,
      "Las historias de chilenas fantásticas de Elías Montecarmelo te motivan. (Bonificación de entrenamiento +2)",
-     "Ya sabías también que el balón es redondo y que los partidos duran 90 minutos."},
+     "Ya sabías que el balón es redondo y que los partidos duran 90 minutos."},
     {"Bruno «Capitán Roca» Ferrocal", 15000, 0.4, 2,
      "La gran experiencia del Capitán Roca te ayuda mucho, ahora que ya dominas lo básico. "
      "(Bonificación de entrenamiento +2)",

@@ -30,8 +30,8 @@ constexpr HelpTopic kHelpTopics[] = {
      MessagePicture::OnePlayer},
     {"Periódico",
      "El periódico trae los resultados de la semana y lo que te ha pasado en los últimos días. De vez "
-     "en cuando tienes la oportunidad de casarte con el botón «Contraer matrimonio»: el matrimonio te "
-     "da puntos y trae buenas noticias.",
+     "en cuando tienes la oportunidad de casarte: pulsa «Contraer matrimonio». El matrimonio te da "
+     "puntos y trae buenas noticias.",
      MessagePicture::OnePlayer},
     {"Prensa",
      "Tus declaraciones a la prensa cambian la estima en que te tienen la prensa, el entrenador, la "
@@ -64,10 +64,10 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Ocasión de gol",
      "Un pase a un compañero no te da goles, pero alegra a la afición y al entrenador. El éxito depende "
      "de las habilidades que la ocasión marca en rojo en tu lista, del tipo de disparo, de la suerte y "
-     "de la fuerza del disparo, que ajustas manteniendo pulsado el botón del ratón: lo mejor es la mitad "
-     "de la barra. En «Opciones» lo practicas con «Tirar contra la pared».",
+     "de la fuerza del disparo, que ajustas manteniendo pulsado el botón del ratón: lo ideal es llenar la "
+     "barra hasta la mitad. En «Opciones» lo practicas con «Tirar contra la pared».",
      MessagePicture::ThreePlayers},
-    {"Fin de la temporada",
+    {"Parón y fin de temporada",
      "En el parón de invierno y al final de la temporada, la directiva revisa tu sueldo y ves qué clubes se "
      "interesan por ti. Eliges entre "
      "«Entrenador personal», que mejora tus habilidades, y «Sin entrenamiento», un descanso que mejora tu "

@@ -212,7 +212,7 @@ TEST(PaidActions, AdviceAddsTrainingPoints)
         {1, 0.4, 1, "El sabio consejo de Teodoro Almansilla da resultado. (Bonificación de entrenamiento +1)"},
         {1, 0.39, 0, "Ya sabías qué es el fuera de juego."},
         {2, 0.6, 2, "Las historias de chilenas fantásticas de Elías Montecarmelo te motivan. (Bonificación de entrenamiento +2)"},
-        {2, 0.59, 0, "Ya sabías también que el balón es redondo y que los partidos duran 90 minutos."},
+        {2, 0.59, 0, "Ya sabías que el balón es redondo y que los partidos duran 90 minutos."},
         {3, 0.4, 2,
          "La gran experiencia del Capitán Roca te ayuda mucho, ahora que ya dominas lo básico. "
          "(Bonificación de entrenamiento +2)"},

@@ -172,7 +172,7 @@ TEST(TvStudio, EveryOpeningStartsAfresh)
 TEST(TvStudio, QuestionsByRating)
 {
     constexpr const char* kFavourite = "Eres uno de los jugadores favoritos de los aficionados d";
-    constexpr const char* kUnknown = "No eres muy popular entre los aficionados. ¿Qué piensas al respecto?";
+    constexpr const char* kUnknown = "Se dice que no eres muy popular entre los aficionados. ¿Es cierto?";
     constexpr const char* kPraised = "El seleccionador habla muy bien de ti.";
     constexpr const char* kIgnored = "El seleccionador no cuenta contigo.";
     constexpr const char* kRumours = "Se dice que no tienes mucho interés en la selección. ¿Es cierto?";
@@ -259,8 +259,8 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
         int question;
         const char* text;
     } cases[] = {
-        {facts, 0, "Nico Paz, juegas de delantero en la UD Marisal. ¿Te sientes bien en el equipo?"},
-        {masculine, 0, "Nico Paz, juegas de delantero en el Real Almadrén. ¿Te sientes bien en el equipo?"},
+        {facts, 0, "Nico Paz, juegas de delantero en la UD Marisal. ¿Estás a gusto en el equipo?"},
+        {masculine, 0, "Nico Paz, juegas de delantero en el Real Almadrén. ¿Estás a gusto en el equipo?"},
         {facts, 1, "Nico Paz, ¿qué piensas de los objetivos de la UD Marisal para esta temporada?"},
         {masculine, 1, "Nico Paz, ¿qué piensas de los objetivos del Real Almadrén para esta temporada?"},
         {facts, 2, "Nico Paz, juegas en la UD Marisal. ¿Qué te parece la ciudad?"},

@@ -87,7 +87,7 @@ TEST(HelpTopics, EveryTopicOpensAndNamesItsButtonsAsTheyRead)
         {&main.Label20, "Ayuda: Entrenamiento", 8, "puntos", {&*g.trainingScreen}},
         {&main.Label16, "Ayuda: Partido", 8, "partido", {&g.matchForm(), &main}},
         {&main.Label18, "Ayuda: Ocasión de gol", 8, "barra", {&*g.chanceScreen, &main}},
-        {&main.Label22, "Ayuda: Fin de la temporada", 9, "cambiar", {&*g.seasonBreakScreen}},
+        {&main.Label22, "Ayuda: Parón y fin de temporada", 9, "cambiar", {&*g.seasonBreakScreen}},
     };
     ASSERT_EQ(std::size(cases), quindaro::HelpTopics().size()) << "a topic without its case";
     for (const auto& c : cases) c.entry->click();
