@@ -176,7 +176,7 @@ void SeasonScreen::design()
     // the fixture list's button, lower middle
     frame(Shape1[4], 548, 556, 240, 76);
     Command1.move(560, 572, 216, 44);
-    Command1.setCaption("Calendario de la temporada");
+    Command1.setCaption("Ver el calendario");
     Command1.setFont(Font{"Arial", 9.75, true});
 }
 

@@ -116,8 +116,8 @@ void PrivateLifeScreen::designButtons()
     Check1.setFont(platform::Font{"Arial", 10, true});
     Check1.setForeColor(colors::kInk);
     Check1.setTransparent(true);
-    layout::button(Command2, kButtonX, 270, kButtonW, 28, "Bolsa");
-    layout::button(Command3, kButtonX, 304, kButtonW, 28, "Imagen y consejos");
+    layout::button(Command2, kButtonX, 270, kButtonW, 28, "Ir a la bolsa");
+    layout::button(Command3, kButtonX, 304, kButtonW, 28, "Cuidar tu imagen");
     Check2.move(kButtonX + 4, 338, kButtonW - 4, 24);
     Check2.setCaption("Inversión arriesgada");
     Check2.setFont(platform::Font{"Arial", 10, true});

@@ -47,8 +47,8 @@ public:
     platform::ImageList ImageList1;
     // (0) "Ir al casino", (1)..(10) the shop.
     platform::ControlArray<platform::CommandButton> Command1;
-    platform::CommandButton Command2;  // "Bolsa": the share depot
-    platform::CommandButton Command3;  // "Imagen y consejos": the paid actions
+    platform::CommandButton Command2;  // "Ir a la bolsa": the share depot
+    platform::CommandButton Command3;  // "Cuidar tu imagen": the paid actions
     platform::CheckBox Check1;         // "Contratar": the private coach
     platform::CheckBox Check2;         // "Inversión arriesgada"
     // The stripes under the private card's five rows, each drawn only while

@@ -164,7 +164,7 @@ TEST(SeasonScreen, DesignState)
     s.ShowNextMatch();
     EXPECT_EQ(s.Label1[6].shownText(), "Jornada 12");
     EXPECT_EQ(s.Label1[7].shownText(), "");
-    EXPECT_EQ(s.Command1.caption(), "Calendario de la temporada");
+    EXPECT_EQ(s.Command1.caption(), "Ver el calendario");
     EXPECT_TRUE(s.tableClubs.visible());
     EXPECT_TRUE(s.List5.visible());
 }

@@ -106,8 +106,8 @@ TEST(PrivateLife, FixedCaptions)
     EXPECT_EQ(life.Check1.caption(), "Entrenador personal");
     EXPECT_EQ(life.Check2.caption(), "Inversión arriesgada");
     EXPECT_EQ(life.Command1[0].caption(), "Ir al casino");
-    EXPECT_EQ(life.Command2.caption(), "Bolsa");
-    EXPECT_EQ(life.Command3.caption(), "Imagen y consejos");
+    EXPECT_EQ(life.Command2.caption(), "Ir a la bolsa");
+    EXPECT_EQ(life.Command3.caption(), "Cuidar tu imagen");
 }
 
 // Opening the private life brings the satisfaction back into 0..8; a
@@ -320,7 +320,7 @@ TEST(PrivateLife, Doors)
     EXPECT_TRUE(rig.messages.empty());
 }
 
-// A careless double-click on "Imagen y consejos": the first click opens the paid
+// A careless double-click on "Cuidar tu imagen": the first click opens the paid
 // actions with a purchase under the pointer; the second press of the pair
 // reaches nothing on the new screen.
 TEST(PrivateLife, ADoubleClickOpensTheActionsAndBuysNothing)
