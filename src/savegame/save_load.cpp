@@ -51,15 +51,16 @@ void Unread(Game& g, const std::string& path)
 
 void NoSavedGame(Game& g, const std::string& path)
 {
-    ShowMessage(g, "El archivo " + path + " no es una partida guardada. No se ha cargado nada.", kRefusedTitle,
+    ShowMessage(g, "El archivo «" + path + "» no es una partida guardada. No se ha cargado nada.", kRefusedTitle,
                 MessagePicture::OnePlayer);
 }
 
 void Refuse(Game& g, const std::string& path, const SaveRefusal& refusal)
 {
-    std::string where = refusal.line > 0 ? ", línea " + std::to_string(refusal.line) : "";
-    ShowMessage(g, "El archivo " + path + where + ": " + refusal.reason + ". No se ha cargado nada.", kRefusedTitle,
-                MessagePicture::OnePlayer);
+    const std::string said = refusal.line > 0 ? "Error en la línea " + std::to_string(refusal.line) + " del archivo «" +
+                                                    path + "»: " + refusal.reason
+                                              : "El archivo «" + path + "» " + refusal.reason;
+    ShowMessage(g, said + ". No se ha cargado nada.", kRefusedTitle, MessagePicture::OnePlayer);
 }
 
 // Why a save did not get onto the disk; whatever stood there stays.

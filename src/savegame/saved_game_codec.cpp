@@ -699,7 +699,7 @@ private:
     {
         if (refusal) return nullptr;
         if (at_ >= lines_.size()) {
-            refusal = SaveRefusal{static_cast<int>(at_) + 1, "el archivo termina antes de tiempo"};
+            refusal = SaveRefusal{static_cast<int>(at_) + 1, "falta el resto de la partida"};
             return nullptr;
         }
         return &lines_[at_++];
@@ -933,7 +933,7 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
 {
     if (lines.empty() || lines[0] != kFirstLine) return SaveRefusal{1, "la primera línea no es «KWP»"};
     if (lines.size() < 632) {
-        return SaveRefusal{static_cast<int>(lines.size()) + 1, "el archivo termina antes de tiempo"};
+        return SaveRefusal{static_cast<int>(lines.size()) + 1, "falta el resto de la partida"};
     }
     // The league size fixes the length of every later block.
     SavedGame game;
@@ -970,7 +970,7 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
 
 std::variant<SavedGame, SaveRefusal> DecodeSavedGame(std::string_view bytes)
 {
-    if (bytes.size() > kMaxSavedGameBytes) return SaveRefusal{0, "el archivo es demasiado grande"};
+    if (bytes.size() > kMaxSavedGameBytes) return SaveRefusal{0, "es demasiado grande"};
     auto lines = platform::splitLines(bytes);
     for (auto& line : lines) line = platform::cp1252ToUtf8(line);
     return ParseSavedGameLines(lines);

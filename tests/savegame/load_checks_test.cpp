@@ -63,7 +63,7 @@ void ExpectRefused(CareerRig& rig, const std::filesystem::path& file, int line, 
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Archivo no válido");
     const std::string& text = rig.messages[0].text;
-    EXPECT_NE(text.find(", línea " + std::to_string(line) + ": "), std::string::npos) << text;
+    EXPECT_NE(text.find("Error en la línea " + std::to_string(line) + " del archivo «"), std::string::npos) << text;
     EXPECT_NE(text.find(reason), std::string::npos) << text;
     EXPECT_NE(text.find("No se ha cargado nada."), std::string::npos) << text;
     EXPECT_EQ(SaveLines(rig.g()), before);
@@ -307,7 +307,7 @@ TEST(LoadChecks, AFinishedSeasonsTableAtMatchdayZeroLoadsAsTheNewSeasonOnZero)
         ASSERT_FALSE(rig.messages.empty());
         if (r.refusedAt != 0) {
             EXPECT_EQ(rig.messages[0].title, "Archivo no válido");
-            EXPECT_NE(rig.messages[0].text.find(", línea " + std::to_string(r.refusedAt) + ": "), std::string::npos)
+            EXPECT_NE(rig.messages[0].text.find("Error en la línea " + std::to_string(r.refusedAt) + " del archivo «"), std::string::npos)
                 << rig.messages[0].text;
             continue;
         }
