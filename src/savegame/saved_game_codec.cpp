@@ -50,7 +50,7 @@ constexpr Range kFlag{0, 1};
 // A league holds 10, 18 or 20 clubs; its record keeps the last index.
 constexpr Range kLastIndex{calendar::kSmallLeagueLastIndex, calendar::kLargestLastIndex};
 // A league size no league file holds.
-constexpr const char* kNoSuchLeagueSize = "una liga tiene 10, 18 o 20 equipos";
+constexpr const char* kNoSuchLeagueSize = "no corresponde a ninguna liga: las ligas tienen 10, 18 o 20 equipos";
 // A club's strength in the country tables, as the league files write it.
 constexpr Range kClubStrength{-999, 999};
 // The start's six skills share 150 points.
@@ -419,6 +419,13 @@ void Visit(S& s, V& v, int generation)
     v.truth(s.paidActionsEnabled);
 }
 
+// " está fuera del rango de 0 a 32.767", the bounds as the player reads numbers.
+std::string OutOfRange(double lo, double hi)
+{
+    return " está fuera del rango de " + platform::shownAmount(platform::numText(lo)) + " a " +
+           platform::shownAmount(platform::numText(hi));
+}
+
 // Why a line does not hold a number within its bounds; nothing when it does.
 std::optional<std::string> NotAccepted(const std::string& line, Bounds b)
 {
@@ -427,7 +434,7 @@ std::optional<std::string> NotAccepted(const std::string& line, Bounds b)
     if (!d) return " no es un número";
     if (b.whole && *d != std::floor(*d)) return " no es un número entero";
     if (*d < b.lo || *d > b.hi) {
-        return " está fuera del rango de " + platform::numText(b.lo) + " a " + platform::numText(b.hi);
+        return OutOfRange(b.lo, b.hi);
     }
     return std::nullopt;
 }
@@ -600,7 +607,7 @@ public:
     void marker(const char* text)
     {
         const std::string* line = next();
-        if (line && *line != text) refuse("se esperaba «" + std::string(text) + "» y dice " + quoted(*line));
+        if (line && *line != text) refuse("se esperaba «" + std::string(text) + "», pero pone " + quoted(*line));
     }
     void text(std::string& t)
     {
@@ -614,8 +621,7 @@ public:
         if (!d) return refuse(quoted(*line) + " no es un número");
         const long long rounded = platform::roundHalfEven(*d);
         if (rounded < r.lo || rounded > r.hi) {
-            return refuse(quoted(*line) + " está fuera del rango de " + std::to_string(r.lo) + " a " +
-                          std::to_string(r.hi));
+            return refuse(quoted(*line) + OutOfRange(static_cast<double>(r.lo), static_cast<double>(r.hi)));
         }
         w = static_cast<std::int16_t>(rounded);
     }
@@ -729,8 +735,7 @@ private:
 // A whole number at `line` above `most`, told as the reader tells a range.
 SaveRefusal Above(const std::vector<std::string>& lines, int line, int most, const std::string& why)
 {
-    return SaveRefusal{line, quoted(lines[static_cast<std::size_t>(line - 1)]) + " está fuera del rango de 0 a " +
-                                 std::to_string(most) + " " + why};
+    return SaveRefusal{line, quoted(lines[static_cast<std::size_t>(line - 1)]) + OutOfRange(0, most) + " " + why};
 }
 
 // At the season's last matchday every competition of the season has been
@@ -745,7 +750,7 @@ std::optional<SaveRefusal> CheckSeasonPlayedOut(const SavedGame& s, const std::v
     const std::string atLast = " en la jornada " + std::to_string(s.Spieltag) + ", la última de la temporada";
     // The status line, and the count beside it that may be the one changed.
     auto refuse = [&](int line, const std::string& beside, const char* why) {
-        return SaveRefusal{line, quoted(lines[static_cast<std::size_t>(line - 1)]) + atLast + beside + ": " + why};
+        return SaveRefusal{line, "pone " + quoted(lines[static_cast<std::size_t>(line - 1)]) + atLast + beside + ", pero " + why};
     };
     auto wins = [&](int line, int count, const platform::Noun& noun) {
         return ", con " + platform::counted(count, noun) + " (línea " + std::to_string(line) + ")";
@@ -809,7 +814,8 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::ClubCup)) {
         return SaveRefusal{q + 157, quoted(lines[static_cast<std::size_t>(q + 156)]) +
                                         " es un partido de la " + words::InterCupName(NowSaid(s.land)) +
-                                        ", que se juega antes de la primera jornada"};
+                                        ", que se juega antes de la primera jornada, y la partida está en la jornada " +
+                                        std::to_string(m)};
     }
     // A European match still to play books its opponent after those met:
     // there is no eighth.
@@ -853,7 +859,7 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
         const auto& country = kLeagueCountries[k];
         const int base = 2 + 63 * static_cast<int>(k);
         if (NowSaid(league.name) != country.text) {
-            return SaveRefusal{base, quoted(league.name) + " no es el país " + ShownCountryName(country.text)};
+            return SaveRefusal{base, "se esperaba «" + ShownCountryName(country.text) + "», pero pone " + quoted(league.name)};
         }
         if (league.spare != country.spare) {
             return SaveRefusal{base + 1, quoted(lines[static_cast<std::size_t>(base)]) +
@@ -862,7 +868,8 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
         }
         if (league.lastTeamIndex != country.lastTeamIndex) {
             return SaveRefusal{base + 2, "la liga de " + ShownCountryName(country.text) + " tiene " +
-                                             platform::counted(country.lastTeamIndex + 1, platform::nouns::kTeam)};
+                                             platform::counted(country.lastTeamIndex + 1, platform::nouns::kTeam) +
+                                             ", no " + std::to_string(league.lastTeamIndex + 1)};
         }
     }
     if (!calendar::IsLeagueSize(s.lastTeamIndex)) {
@@ -873,7 +880,7 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
     const int clubs = kLeagueCountries[static_cast<std::size_t>(country)].lastTeamIndex + 1;
     if (clubs != n) {
         return SaveRefusal{p + 1, "la liga de " + ShownCountryName(kLeagueCountries[static_cast<std::size_t>(country)].text) +
-                                      " tiene " + platform::counted(clubs, platform::nouns::kTeam) + " y el juego guarda " +
+                                      " tiene " + platform::counted(clubs, platform::nouns::kTeam) + ", pero la partida guarda " +
                                       std::to_string(n)};
     }
     if (s.landnr == 6) return SaveRefusal{p + 8, "no hay nación con el número 6"};
@@ -956,7 +963,7 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
         game.generation = 1;
     } else {
         return SaveRefusal{std::min(count, SavedLines(n, 3)) + 1,
-                           "el archivo tiene " + platform::counted(count, platform::nouns::kLine) + "; un juego de " +
+                           "el archivo tiene " + platform::counted(count, platform::nouns::kLine) + ", y una partida con una liga de " +
                                platform::counted(n, platform::nouns::kTeam) + " tiene " + std::to_string(SavedLines(n, 1)) + ", " +
                                std::to_string(SavedLines(n, 2)) + " o " + std::to_string(SavedLines(n, 3))};
     }

@@ -441,16 +441,16 @@ TEST(SavedGameReading, NumbersHeldAsTextStayWithinWhatPlayWrites)
     } rows[] = {
         {a.p + 4, "17", nullptr},  {a.p + 4, "39", nullptr},  {a.p + 4, "16", "de 17 a 39"},
         {a.q + 174, "40", "de 17 a 39"},  {a.p + 4, "19.5", "entero"},
-        {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "de 0 a 32767"},  {a.p + 170, "32768", "de 0 a 32767"},
+        {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "de 0 a 32.767"},  {a.p + 170, "32768", "de 0 a 32.767"},
         {a.p + 170, "12", nullptr}, {a.p + 170, "13", "de 0 a 12 en la jornada 4"},
         {a.q + 126, "-0", nullptr},   {a.q + 135, "1,5", "entero"},
-        {a.p + 84, "-32768", nullptr}, {a.p + 87, "-32769", "de -32768 a 32767"},
-        {636, "32768", "de -32768 a 32767"}, {a.q + 2, "-5", nullptr},  {a.q + 140, "-2", nullptr},
-        {a.p + 39, "-2147483648", nullptr}, {a.p + 39, "2147483648", "de -2147483648 a 2147483647"},
-        {a.p + 42, "100000000", nullptr}, {a.p + 42, "100000001", "de -100000000 a 100000000"},
+        {a.p + 84, "-32768", nullptr}, {a.p + 87, "-32769", "de -32.768 a 32.767"},
+        {636, "32768", "de -32.768 a 32.767"}, {a.q + 2, "-5", nullptr},  {a.q + 140, "-2", nullptr},
+        {a.p + 39, "-2147483648", nullptr}, {a.p + 39, "2147483648", "de -2.147.483.648 a 2.147.483.647"},
+        {a.p + 42, "100000000", nullptr}, {a.p + 42, "100000001", "de -100.000.000 a 100.000.000"},
         {a.q + 128, "32766.5", nullptr}, {a.q + 134, "32768", "demasiado grande"},
         {a.p + 17, "-", nullptr},     {a.p + 17, "", nullptr},  {a.p + 147, "frei", nullptr},
-        {a.p + 148, "12x", "no es un número"}, {a.q + 147, "40000", "de -32768 a 32767"},
+        {a.p + 148, "12x", "no es un número"}, {a.q + 147, "40000", "de -32.768 a 32.767"},
         {a.p + 143, " - 5", "no es un número"}, {a.p + 143, ".5e9", "no es un número"},
     };
     for (const auto& r : rows) {

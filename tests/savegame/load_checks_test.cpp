@@ -85,7 +85,7 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs18.kvq", {{q + 205, "abc"}}, q + 205, "no es un número"},
         {"clubs18.kvq", {{q + 205, digits20}}, q + 205, "no es un número"},
         {"clubs18.kvq", {{q + 205, "1e20"}}, q + 205, "no es un número"},
-        {"clubs18.kvq", {{q + 205, "-5"}}, q + 205, "fuera del rango de 0 a 1000000000000"},
+        {"clubs18.kvq", {{q + 205, "-5"}}, q + 205, "fuera del rango de 0 a 1.000.000.000.000"},
         {"clubs18.kvq", {{q + 205, "1000000000001"}}, q + 205, "fuera del rango"},
         // holdings: whole, not negative
         {"clubs18.kvq", {{q + 206, "-5"}}, q + 206, "fuera del rango"},
@@ -93,20 +93,20 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs18.kvq", {{q + 218, ""}}, q + 218, "no es un número"},
         // prices: whole and above 0
         {"clubs18.kvq", {{q + 207, "abc"}}, q + 207, "no es un número"},
-        {"clubs18.kvq", {{q + 211, "0"}}, q + 211, "fuera del rango de 1 a 100000"},
+        {"clubs18.kvq", {{q + 211, "0"}}, q + 211, "fuera del rango de 1 a 100.000"},
         {"clubs18.kvq", {{q + 216, "100001"}}, q + 216, "fuera del rango"},
         {"clubs18.kvq", {{q + 220, "-14"}}, q + 220, "fuera del rango"},
         {"clubs18.kvq", {{q + 221, "12.5"}}, q + 221, "no es un número entero"},
         // children, yellow cards, weeks out: whole counters
         {"clubs18.kvq", {{q + 175, "dos"}}, q + 175, "no es un número"},
-        {"clubs18.kvq", {{q + 175, "-1"}}, q + 175, "fuera del rango de 0 a 32767"},
+        {"clubs18.kvq", {{q + 175, "-1"}}, q + 175, "fuera del rango de 0 a 32.767"},
         {"clubs18.kvq", {{q + 177, "1.5"}}, q + 177, "no es un número entero"},
         {"clubs18.kvq", {{q + 179, "40000"}}, q + 179, "fuera del rango"},
         {"clubs18-gen1.kvq", {{q + 179, "x"}}, q + 179, "no es un número"},
         // the private coach's charge: money
         {"clubs18.kvq", {{q + 189, "-2000000000000"}}, q + 189, "demasiado grande"},
         // a country whose league has another size than the file's tables
-        {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos y el juego guarda 10"},
+        {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos, pero la partida guarda 10"},
         {"clubs18.kvq", {{670 + 1, "USA"}}, 670 + 1, "tiene 10 equipos"},
         {"clubs10.kvq", {{q10 + 205, "abc"}}, q10 + 205, "no es un número"},
         // numbers on text lines: the age, the strength, the week's training points
@@ -114,8 +114,8 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs18.kvq", {{q + 174, "1e308"}}, q + 174, "«1e308» no es un número"},
         {"clubs18.kvq", {{670 + 7, "inf"}}, 670 + 7, "no es un número"},
         {"clubs18.kvq", {{q + 126, "1e308"}}, q + 126, "no es un número"},
-        {"clubs18.kvq", {{q + 126, "-2"}}, q + 126, "fuera del rango de 0 a 32767"},
-        {"clubs10.kvq", {{654 + 173, "99999"}}, 654 + 173, "fuera del rango de -32768 a 32767"},
+        {"clubs18.kvq", {{q + 126, "-2"}}, q + 126, "fuera del rango de 0 a 32.767"},
+        {"clubs10.kvq", {{654 + 173, "99999"}}, 654 + 173, "fuera del rango de -32.768 a 32.767"},
     };
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs20.kvq");
@@ -180,22 +180,22 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"eighth European tie", {{q + 165, " 8 "}}, q + 165, "de 0 a 7"},
         // the season's last matchday: every competition played out
         {"the cup running at the last matchday", {{q + 153, " 35 "}}, p + 151,
-         "«Aún en competencia» en la jornada 35, la última de la temporada, con 1 ronda de copa ganada (línea 1091): ya no "
-         "queda ninguna ronda de copa por jugar"},
+         "«Aún en competencia» en la jornada 35, la última de la temporada, con 1 ronda de copa ganada (línea 1091), pero ya "
+         "no queda ninguna ronda de copa por jugar"},
         {"the cup final still to come", {{q + 153, " 35 "}, {q + 158, " 6 "}, {q + 163, " 5 "}}, p + 151,
-         "con 5 rondas de copa ganadas (línea 1091): ya no queda ninguna ronda de copa por jugar"},
+         "con 5 rondas de copa ganadas (línea 1091), pero ya no queda ninguna ronda de copa por jugar"},
         {"a European tie open at the last matchday", {{q + 153, " 35 "}, {p + 151, "fuera"}}, p + 150,
-         "«Copa UEFA» en la jornada 35, la última de la temporada, con 1 eliminatoria europea jugada (línea 1092): ya no "
-         "queda ninguna eliminatoria europea por jugar"},
+         "«Copa UEFA» en la jornada 35, la última de la temporada, con 1 eliminatoria europea jugada (línea 1092), pero ya "
+         "no queda ninguna eliminatoria europea por jugar"},
         {"the European final still to come",
          {{q + 153, " 35 "}, {p + 151, "fuera"}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 6 "}}, p + 150,
-         "con 6 eliminatorias europeas jugadas (línea 1092): ya no queda ninguna eliminatoria europea por jugar"},
+         "con 6 eliminatorias europeas jugadas (línea 1092), pero ya no queda ninguna eliminatoria europea por jugar"},
         {"the Champions league in older words", {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "Champions league"}},
          p + 150, "«Champions league» en la jornada 35"},
         {"the world qualification without a verdict",
          {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "No está dentro"}, {p + 13, "Calificación del C. Mundial"},
           {p + 12, "*"}},
-         p + 12, "«*» en la jornada 35, la última de la temporada: la clasificación de la selección ya está decidida"},
+         p + 12, "pone «*» en la jornada 35, la última de la temporada, pero la clasificación de la selección ya está decidida"},
         {"the American qualification without a verdict",
          {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "No está dentro"}, {p + 13, "Copa-Clasificación"},
           {p + 12, "*"}},
@@ -216,7 +216,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"tournament run -3", {{q + 168, "-3 "}}, q + 168, "de 0 a 1"},
         {"weeks out 32767", {{q + 161, " 32767 "}}, q + 161, "de -1 a 99"},
         {"weeks out -2", {{q + 161, "-2 "}}, q + 161, "de -1 a 99"},
-        {"satisfaction 32767", {{q + 187, " 32767 "}}, q + 187, "de -9999 a 9999"},
+        {"satisfaction 32767", {{q + 187, " 32767 "}}, q + 187, "de -9.999 a 9.999"},
         {"start fitness 200", {{q + 91, " 200 "}}, q + 91, "de 0 a 150"},
         {"training points -1", {{q + 92, "-1 "}}, q + 92, "de 0 a 999"},
         {"training gain 5000", {{q + 100, " 5000 "}}, q + 100, "de -999 a 999"},
@@ -225,7 +225,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"a league's size", {{4, " 9 "}}, 4, "la liga de Alemania tiene 18 equipos"},
         // the United States' league is named as the player reads it
         {"the United States' league name", {{2 + 63 * 8, "Canadá"}}, 2 + 63 * 8,
-         "«Canadá» no es el país Estados Unidos"},
+         "se esperaba «Estados Unidos», pero pone «Canadá»"},
         {"the United States' league size", {{4 + 63 * 8, " 19 "}}, 4 + 63 * 8,
          "la liga de Estados Unidos tiene 10 equipos"},
         {"a league's size out of range", {{4 + 63, " 30 "}}, 4 + 63, "de 9 a 19"},
@@ -258,8 +258,8 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          "«Partido internacional», «Partido de la Eurocopa», «Partido del Mundial» ni «Copa Inter»"},
         {"an empty competition", {{q + 141, ""}}, q + 141, "«» no es «Jornada»"},
         // shares: their value must fit the money fields at any price
-        {"10^12 shares", {{q + 206, "1000000000000"}, {q + 207, "100000"}}, q + 206, "de 0 a 2500000"},
-        {"2500001 shares", {{q + 214, "2500001"}}, q + 214, "de 0 a 2500000"},
+        {"10^12 shares", {{q + 206, "1000000000000"}, {q + 207, "100000"}}, q + 206, "de 0 a 2.500.000"},
+        {"2500001 shares", {{q + 214, "2500001"}}, q + 214, "de 0 a 2.500.000"},
     };
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs20.kvq");
