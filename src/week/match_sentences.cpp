@@ -104,7 +104,8 @@ MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
         const std::string goals = platform::numText(RowOrEmpty(g.career.record->scorerGoals, kPlayerScorerRow));
         line.scorerList = goals == "0" ? std::string(kNoLeagueGoalYet)
                                        : std::string(row.scorerBefore) +
-                                             (row.goalsNamed ? platform::counted(goals, platform::nouns::kGoal) : goals) +
+                                             (row.goalsNamed ? platform::sayCount(goals, platform::nouns::kGoal, kGoalsCount)
+                                                             : goals) +
                                              std::string(row.scorerAfter);
     } else {
         line.text += row.shared;

@@ -205,19 +205,23 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
     }
 }
 
-// A season's count still at nought is said as a paper says it.
-TEST(MatchReports, AScorersCountStillAtNoughtReadsACero)
+// A season's count still at nought, and a count of one, are said as a
+// paper says them: «a cero», «un gol»; two and more in figures.
+TEST(MatchReports, AScorersCountOfNoneOrOneIsSaidInWords)
 {
     const struct {
         int seasonGoals;
+        int weekGoals;
         const char* said;
     } cases[] = {
-        {0, "En la clasificación de goleadores, su cuenta sigue a cero."},
-        {1, "En la clasificación de goleadores, su cuenta se queda en 1 gol."},
+        {0, 0, "En la clasificación de goleadores, su cuenta sigue a cero."},
+        {1, 0, "En la clasificación de goleadores, su cuenta se queda en un gol."},
+        {1, 1, "En la clasificación de goleadores, su cuenta llega a un gol."},
+        {2, 1, "En la clasificación de goleadores, su cuenta llega a 2 goles."},
     };
     for (const auto& c : cases) {
         Career t(6, 2);
-        SetMatch(t, {"1", "0", "titular", 0, 2});
+        SetMatch(t, {"1", "0", "titular", c.weekGoals, 2});
         t.g.career.record->scorerGoals.at(12) = c.seasonGoals;
         quindaro::ReportLeagueMatch(t.g);
         EXPECT_EQ(t.g.career.news->lead2, c.said);
