@@ -456,6 +456,9 @@ std::vector<OldWords> LaterWordings()
      First(SportNewsTexts(), 6)},
     {News, "Tu ritmo de vida pasa factura a tu cuenta: te cuesta 7.000 €. ¡Deberías buscarte una esposa!",
      First(FinanceNewsTexts(), 13)},
+    // Two goals of the week are what the count «ya suma» with.
+    {News, "Con eso suma {} goles en la clasificación de goleadores. {}", Cat(ScorerList(2), " ", kHole)},
+    {News, "Con eso suma {} goles en la clasificación de goleadores.", ScorerList(2)},
     };
 }
 

@@ -50,7 +50,7 @@ constexpr std::array<GoalsRow, 5> kGoalsRows = {{
     {" tuvo algunas ocasiones, pero no marcó. ", "En la clasificación de goleadores, su cuenta se queda en ", ".",
      true, " tuvo algunas ocasiones, pero no marcó."},
     {" marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a ", ".", true, " marcó un gol."},
-    {" hizo un gran partido y marcó dos goles. ", "Con eso suma ", " en la clasificación de goleadores.", true,
+    {" hizo un gran partido y marcó dos goles. ", "Con ellos ya suma ", " en la clasificación de goleadores.", true,
      " hizo un gran partido y marcó dos goles."},
     {" firmó una actuación espectacular. ", "En la lucha por ser el máximo goleador, ahora suma ", ".", true,
      " firmó una actuación espectacular."},

@@ -573,7 +573,14 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "En la lista de goleadores, su cuenta sube a 4. Nico fue sustituido. ",
          "En la clasificación de goleadores, su cuenta llega a 4 goles. Nico fue sustituido. "},
         {Stored::News, "Con eso suma 7 goles en la lista de goleadores.",
-         "Con eso suma 7 goles en la clasificación de goleadores."},
+         "Con ellos ya suma 7 goles en la clasificación de goleadores."},
+        // two goals of the week, what the count «ya suma» with
+        {Stored::News, "Con eso suma 7 goles en la clasificación de goleadores.",
+         "Con ellos ya suma 7 goles en la clasificación de goleadores."},
+        {Stored::News, "Con eso suma 2 goles en la clasificación de goleadores. Nico fue sustituido. ",
+         "Con ellos ya suma 2 goles en la clasificación de goleadores. Nico fue sustituido. "},
+        {Stored::News, "Con ellos ya suma 2 goles en la clasificación de goleadores.",
+         "Con ellos ya suma 2 goles en la clasificación de goleadores."},
         // a count still at nought, in each wording it was said in
         {Stored::News, "En la clasificación de goleadores, su cuenta sigue en 0. Nico fue sustituido. ",
          "En la clasificación de goleadores, su cuenta sigue a cero. Nico fue sustituido. "},

@@ -144,7 +144,7 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         {{"1", "0", "titular", 1, 1}, "Nico marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a 7 goles.",
          "Nico marcó un gol.", ""},
         {{"1", "0", "sustituido", 2, 3}, "Nico hizo un gran partido y marcó dos goles. ",
-         "Con eso suma 7 goles en la clasificación de goleadores. Nico fue sustituido. ",
+         "Con ellos ya suma 7 goles en la clasificación de goleadores. Nico fue sustituido. ",
          "Nico hizo un gran partido y marcó dos goles.", "Nico fue sustituido."},
         {{"5", "0", "titular", 5, 6}, "Nico firmó una actuación espectacular. ",
          "En la lucha por ser el máximo goleador, ahora suma 7 goles.",
@@ -218,6 +218,7 @@ TEST(MatchReports, AScorersCountOfNoneOrOneIsSaidInWords)
         {1, 0, "En la clasificación de goleadores, su cuenta se queda en un gol."},
         {1, 1, "En la clasificación de goleadores, su cuenta llega a un gol."},
         {2, 1, "En la clasificación de goleadores, su cuenta llega a 2 goles."},
+        {2, 2, "Con ellos ya suma 2 goles en la clasificación de goleadores."},
     };
     for (const auto& c : cases) {
         Career t(6, 2);
