@@ -459,6 +459,8 @@ std::vector<OldWords> LaterWordings()
     // Two goals of the week are what the count «ya suma» with.
     {News, "Con eso suma {} goles en la clasificación de goleadores. {}", Cat(ScorerList(2), " ", kHole)},
     {News, "Con eso suma {} goles en la clasificación de goleadores.", ScorerList(2)},
+    // The national team's big win said once: «Gran victoria de España…».
+    {News, "Gran partido y gran victoria de {} ante {} por {}", Said(NationalHeadlines()[0])},
     };
 }
 

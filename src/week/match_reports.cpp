@@ -25,7 +25,7 @@ constexpr ResultHeadline kLeagueHeadlines[] = {
 
 // The national teams are countries, named without an article.
 constexpr ResultHeadline kNationalHeadlines[] = {
-    {3, LLONG_MAX, "Gran partido y gran victoria de {} ante {} por {-}"},
+    {3, LLONG_MAX, "Gran victoria de {} ante {} por {-}"},
     {2, 2, "Clara victoria de {} ante {} por {-}"},
     {1, 1, "{} vence a {} por {-}"},
     {0, 0, "{} y {} empatan {-}", true},

@@ -359,7 +359,10 @@ TEST(OldSavedWords, AHeadlineSharedByThePapersNamesClubsOrCountriesByItsPaper)
         {"World Football", "España vence a Italia por 2 : 1", "España vence a Italia por 2-1"},
         {"Fútbol Mundial", "Holanda y Italia empatan 0 : 0", "Holanda e Italia empatan 0-0"},
         {"Fútbol Mundial", "Gran partido. Gran victoria de España contra Italia por 3 : 0",
-         "Gran partido y gran victoria de España ante Italia por 3-0"},
+         "Gran victoria de España ante Italia por 3-0"},
+        {"Diario Gol — Selección", "Gran partido y gran victoria de España ante Italia por 4-1",
+         "Gran victoria de España ante Italia por 4-1"},
+        {"Diario Gol — Selección", "Gran victoria de España ante Italia por 4-1", "Gran victoria de España ante Italia por 4-1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.paper) + " " + c.saved);

@@ -105,7 +105,7 @@ TEST(MatchReports, NationalHeadlineByScore)
         const char* otherSide;
         const char* headline;
     } cases[] = {
-        {"3", "0", "Italia", "Gran partido y gran victoria de España ante Italia por 3-0"},
+        {"3", "0", "Italia", "Gran victoria de España ante Italia por 3-0"},
         {"4", "2", "Italia", "Clara victoria de España ante Italia por 4-2"},
         {"2", "1", "Italia", "España vence a Italia por 2-1"},
         {"10", "9", "Holanda", "España vence a Holanda por 10-9"},
