@@ -461,6 +461,8 @@ std::vector<OldWords> LaterWordings()
     {News, "Con eso suma {} goles en la clasificación de goleadores.", ScorerList(2)},
     // The national team's big win said once: «Gran victoria de España…».
     {News, "Gran partido y gran victoria de {} ante {} por {}", Said(NationalHeadlines()[0])},
+    // An advertising deal's single payment comes «de golpe».
+    {News, "Firmas un contrato publicitario y cobras {} € de una vez.", Around(FinanceNewsTexts(), 1, kHole)},
     };
 }
 

@@ -188,6 +188,8 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
          "Tu ritmo de vida pasa factura a tu cuenta: te cuesta 7.000 €. ¡Deberías buscarte una esposa!",
          "Tanta vida de soltero te pasa factura: te cuesta 7.000 €. ¡Deberías buscarte una esposa!"},
         {"clubs18.kvq", 18, kLineUp, "alineado", "titular"},
+        {"clubs20.kvq", 20, kFinance, "Firmas un contrato publicitario y cobras 2.250 € de una vez.",
+         "Firmas un contrato publicitario y cobras 2.250 € de golpe."},
         {"clubs18.kvq", 18, kTeam, "Ningún equipo nacional", "Sin selección"},
         {"clubs20.kvq", 20, kTeam, "Sin selección nacional", "Sin selección"},
         {"clubs10.kvq", 10, kTeam, "Selección nacional sub-21", "Selección sub-21"},
@@ -514,7 +516,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Bono especial del patrocinador 1500 .", "El patrocinador te paga una prima especial de 1500 €."},
         {Stored::News, "Bono especial del patrocinador: 1.500.", "El patrocinador te paga una prima especial de 1.500 €."},
         {Stored::News, "Firmas un contrato privado de publicidad. Pago único de: 2.250.",
-         "Firmas un contrato publicitario y cobras 2.250 € de una vez."},
+         "Firmas un contrato publicitario y cobras 2.250 € de golpe."},
         // a narrow European defeat without the «mala racha»
         {Stored::News, "La UD Marisal atraviesa una mala racha y cae ante el Real Almadrén por 1-2",
          "La UD Marisal cae ante el Real Almadrén por 1-2"},
@@ -527,7 +529,12 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         // amounts said without the euro sign, the inheritance of «su familiar»
         {Stored::News, "Prima especial del patrocinador: 1.500.", "El patrocinador te paga una prima especial de 1.500 €."},
         {Stored::News, "Firmas un contrato publicitario con un pago único de 378.",
-         "Firmas un contrato publicitario y cobras 378 € de una vez."},
+         "Firmas un contrato publicitario y cobras 378 € de golpe."},
+        // the single payment «de golpe»
+        {Stored::News, "Firmas un contrato publicitario y cobras 1.378 € de una vez.",
+         "Firmas un contrato publicitario y cobras 1.378 € de golpe."},
+        {Stored::News, "Firmas un contrato publicitario y cobras 1.378 € de golpe.",
+         "Firmas un contrato publicitario y cobras 1.378 € de golpe."},
         {Stored::News, "Especulas en bolsa con futuros de panceta y, para tu sorpresa, ganas 9.000.",
          "Especulas en bolsa con futuros de panceta y, para tu sorpresa, te embolsas 9.000 €."},
         {Stored::News,
