@@ -244,10 +244,12 @@ std::optional<std::vector<std::string_view>> Holes(std::string_view line, std::s
     }
 }
 
-// A club paper's headline reads the news lines' wordings after its own.
+// A club paper's headline reads the news lines' wordings after its own,
+// and so does one of a Copa UEFA season after that season's own.
 bool Applies(const OldWords& w, Stored at)
 {
-    return w.at == at || w.at == Stored::Anywhere || (at == Stored::ClubHeadline && w.at == Stored::News);
+    const bool clubPaper = at == Stored::ClubHeadline || at == Stored::UefaCupHeadline;
+    return w.at == at || w.at == Stored::Anywhere || (clubPaper && (w.at == Stored::News || w.at == Stored::ClubHeadline));
 }
 
 // What fills a hole may be older words too, such as the sentence a line

@@ -463,6 +463,14 @@ std::vector<OldWords> LaterWordings()
     {News, "Gran partido y gran victoria de {} ante {} por {}", Said(NationalHeadlines()[0])},
     // An advertising deal's single payment comes «de golpe».
     {News, "Firmas un contrato publicitario y cobras {} € de una vez.", Around(FinanceNewsTexts(), 1, kHole)},
+    // A European final names its cup, the Copa UEFA's in a season of that
+    // cup, the Champions League's otherwise.
+    {UefaCupHeadline, "{} gana la final europea ante {} por {}", Said(EuropeanFinalHeadlines(EuropeanRun::UefaCup)[0])},
+    {UefaCupHeadline, "{} gana la final europea en los penaltis ante {}",
+     EuropeanPenaltyHeadlines(EuropeanRun::UefaCup).wonFinal},
+    {News, "{} gana la final europea ante {} por {}", Said(EuropeanFinalHeadlines(EuropeanRun::ChampionsLeague)[0])},
+    {News, "{} gana la final europea en los penaltis ante {}",
+     EuropeanPenaltyHeadlines(EuropeanRun::ChampionsLeague).wonFinal},
     };
 }
 

@@ -4,6 +4,7 @@
 // words them its own way; the cup, European and national papers share one
 // wording.
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace quindaro {
 
 class Game;
+enum class EuropeanRun : std::uint8_t;
 
 enum class ReportWording { League, Shared };
 
@@ -93,7 +95,8 @@ std::span<const ResultHeadline> NationalHeadlines();
 std::span<const ResultHeadline> CupHeadlines();
 std::span<const ResultHeadline> CupFinalHeadlines();
 std::span<const ResultHeadline> EuropeanHeadlines();
-std::span<const ResultHeadline> EuropeanFinalHeadlines();
+// A European final's, by its cup: the Champions League's unless the Copa UEFA's.
+std::span<const ResultHeadline> EuropeanFinalHeadlines(EuropeanRun cup);
 
 // A cup or European tie decided on penalties: the score holds the shoot-out,
 // so its headline tells who went through and says no score.
@@ -103,6 +106,6 @@ struct PenaltyHeadlines {
     const char* lost;
 };
 const PenaltyHeadlines& CupPenaltyHeadlines();
-const PenaltyHeadlines& EuropeanPenaltyHeadlines();
+const PenaltyHeadlines& EuropeanPenaltyHeadlines(EuropeanRun cup);
 
 }  // namespace quindaro

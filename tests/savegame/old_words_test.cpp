@@ -341,13 +341,17 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
 // A headline an older game wrote in the same words for clubs and for
 // countries names clubs with their article in a club paper (the league's,
 // the cup's, the European edition) and countries without one in the
-// national team's paper.
+// national team's paper. An older European final names the cup of the
+// season the file is in: clubs18.kvq's is the Copa UEFA, clubs10.kvq's the
+// Champions League.
 TEST(OldSavedWords, AHeadlineSharedByThePapersNamesClubsOrCountriesByItsPaper)
 {
     const struct {
         const char* paper;  // as the older game wrote it
         const char* saved;
         const char* shown;
+        const char* fixture = "clubs18.kvq";
+        int clubs = 18;
     } cases[] = {
         {"Gol - Revista Deportiva", "Clara victoria de Real Almadrén contra UD Marisal por 3 : 1",
          "Clara victoria del Real Almadrén ante la UD Marisal por 3-1"},
@@ -365,14 +369,26 @@ TEST(OldSavedWords, AHeadlineSharedByThePapersNamesClubsOrCountriesByItsPaper)
         {"Diario Gol — Selección", "Gran partido y gran victoria de España ante Italia por 4-1",
          "Gran victoria de España ante Italia por 4-1"},
         {"Diario Gol — Selección", "Gran victoria de España ante Italia por 4-1", "Gran victoria de España ante Italia por 4-1"},
+        {"Diario Gol — Europa", "La UD Marisal gana la final europea ante el Real Almadrén por 2-1",
+         "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén por 2-1"},
+        {"Diario Gol — Europa", "La UD Marisal gana la final europea ante el Real Almadrén por 2-1",
+         "La UD Marisal gana la final de la Liga de Campeones ante el Real Almadrén por 2-1", "clubs10.kvq", 10},
+        {"Diario Continental", "UD Marisal gana la copa contra Real Almadrén con  3 : 1",
+         "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén por 3-1"},
+        {"Diario Gol — Europa", "El Real Almadrén gana la final europea en los penaltis ante la UD Marisal",
+         "El Real Almadrén gana la final de la Liga de Campeones en los penaltis ante la UD Marisal", "clubs10.kvq", 10},
+        {"Diario Gol — Europa", "El Real Almadrén gana la final europea en los penaltis ante la UD Marisal",
+         "El Real Almadrén gana la final de la Copa UEFA en los penaltis ante la UD Marisal"},
+        {"Diario Gol — Europa", "El Real Almadrén gana la final de la Copa UEFA en los penaltis ante la UD Marisal",
+         "El Real Almadrén gana la final de la Copa UEFA en los penaltis ante la UD Marisal", "clubs10.kvq", 10},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.paper) + " " + c.saved);
+        SCOPED_TRACE(std::string(c.fixture) + " " + c.paper + " " + c.saved);
         CareerRig rig;
         const auto old = rig.dir() / "old.kvq";
-        auto lines = platform::splitLines(ReadBytes(kSaves / "clubs18.kvq"));
-        const auto paper = static_cast<std::size_t>(quindaro::SavedP(18) + kPaper.offset - 1);
-        const auto headline = static_cast<std::size_t>(quindaro::SavedP(18) + kHeadline.offset - 1);
+        auto lines = platform::splitLines(ReadBytes(kSaves / c.fixture));
+        const auto paper = static_cast<std::size_t>(quindaro::SavedP(c.clubs) + kPaper.offset - 1);
+        const auto headline = static_cast<std::size_t>(quindaro::SavedP(c.clubs) + kHeadline.offset - 1);
         lines.at(paper) = platform::utf8ToCp1252(c.paper);
         lines.at(headline) = platform::utf8ToCp1252(c.saved);
         std::string bytes;
@@ -504,7 +520,21 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         // the European final in the oldest words, its own; later ones read
         // as the cup final's and keep the cup's words
         {Stored::News, "Kingsmoor City gana la copa contra Millbrook Albion con  2 : 1",
-         "El Kingsmoor City gana la final europea ante el Millbrook Albion por 2-1"},
+         "El Kingsmoor City gana la final de la Liga de Campeones ante el Millbrook Albion por 2-1"},
+        {Stored::UefaCupHeadline, "Kingsmoor City gana la copa contra Millbrook Albion con  2 : 1",
+         "El Kingsmoor City gana la final de la Copa UEFA ante el Millbrook Albion por 2-1"},
+        // the European final named by its cup, the Copa UEFA's in a season of it
+        {Stored::ClubHeadline, "El Kingsmoor City gana la final europea ante el Millbrook Albion por 2-1",
+         "El Kingsmoor City gana la final de la Liga de Campeones ante el Millbrook Albion por 2-1"},
+        {Stored::UefaCupHeadline, "El Kingsmoor City gana la final europea ante el Millbrook Albion por 2-1",
+         "El Kingsmoor City gana la final de la Copa UEFA ante el Millbrook Albion por 2-1"},
+        {Stored::UefaCupHeadline, "La UD Marisal gana la final europea en los penaltis ante el Real Almadrén",
+         "La UD Marisal gana la final de la Copa UEFA en los penaltis ante el Real Almadrén"},
+        // a club paper's older wordings read in a Copa UEFA season too
+        {Stored::UefaCupHeadline, "Clara victoria de Real Almadrén contra UD Marisal por 3 : 1",
+         "Clara victoria del Real Almadrén ante la UD Marisal por 3-1"},
+        {Stored::UefaCupHeadline, "Real Almadrén vence a UD Marisal por 2 : 1",
+         "El Real Almadrén vence a la UD Marisal por 2-1"},
         {Stored::News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 1 semanas)",
          "Un fuerte resfriado te manda a la cama. (De baja: 1 semana)"},
         {Stored::News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 3 semanas)",
