@@ -269,7 +269,7 @@ void WalkNationalTeam(Game& g, SavedGame& s, B& b)
 // season the file says is of that cup, else the Champions League's.
 Stored HeadlinePlace(const std::string& paper, const std::string& europeanRun)
 {
-    if (paper == kNationalPaperName) return Stored::News;
+    if (paper == kNationalPaperName) return Stored::NationalHeadline;
     return NowSaid(europeanRun, Stored::EuropeanRun) == words::kUefaCup ? Stored::UefaCupHeadline : Stored::ClubHeadline;
 }
 

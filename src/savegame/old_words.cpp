@@ -244,12 +244,14 @@ std::optional<std::vector<std::string_view>> Holes(std::string_view line, std::s
     }
 }
 
-// A club paper's headline reads the news lines' wordings after its own,
-// and so does one of a Copa UEFA season after that season's own.
+// A paper's headline reads the news lines' wordings after its own; a club
+// paper's in a Copa UEFA season reads a club paper's before them.
 bool Applies(const OldWords& w, Stored at)
 {
     const bool clubPaper = at == Stored::ClubHeadline || at == Stored::UefaCupHeadline;
-    return w.at == at || w.at == Stored::Anywhere || (clubPaper && (w.at == Stored::News || w.at == Stored::ClubHeadline));
+    const bool headline = clubPaper || at == Stored::NationalHeadline;
+    return w.at == at || w.at == Stored::Anywhere || (headline && w.at == Stored::News) ||
+           (clubPaper && w.at == Stored::ClubHeadline);
 }
 
 // What fills a hole may be older words too, such as the sentence a line
@@ -267,7 +269,9 @@ std::string NowSaidWithin(const std::string& saved, Stored at, int depth)
         for (std::string_view text : *holes) {
             now.push_back(depth + 1 < kHoleDepth ? NowSaidWithin(std::string(text), at, depth + 1) : std::string(text));
         }
-        return platform::filledNames(w.now, now);
+        // the national team's paper names countries
+        return platform::filledNames(w.now, now,
+                                     at == Stored::NationalHeadline ? platform::NameKind::Country : platform::NameKind::Club);
     }
     return saved;
 }

@@ -461,6 +461,12 @@ std::vector<OldWords> LaterWordings()
     {News, "Con eso suma {} goles en la clasificación de goleadores.", ScorerList(2)},
     // The national team's big win said once: «Gran victoria de España…».
     {News, "Gran partido y gran victoria de {} ante {} por {}", Said(NationalHeadlines()[0])},
+    // A country named by a common noun takes its article: «ante la
+    // República Dominicana», «a las Bermudas».
+    {NationalHeadline, "Gran victoria de {} ante {} por {}", Said(NationalHeadlines()[0])},
+    {NationalHeadline, "Clara victoria de {} ante {} por {}", Said(NationalHeadlines()[1])},
+    {NationalHeadline, "{} hace el ridículo y cae ante {} por {}", Said(NationalHeadlines()[4])},
+    {NationalHeadline, "{} no tiene suerte y cae ante {} por {}", Said(NationalHeadlines()[5])},
     // An advertising deal's single payment comes «de golpe».
     {News, "Firmas un contrato publicitario y cobras {} € de una vez.", Around(FinanceNewsTexts(), 1, kHole)},
     // A European final names its cup, the Copa UEFA's in a season of that

@@ -122,7 +122,7 @@ void WriteSharedPlayerLines(Game& g)
     ShowNews(g);
 }
 
-std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike)
+std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike, platform::NameKind sides)
 {
     const MatchSheetState& sheet = *g.career.sheet;
     const bool away = sheet.venue == SheetVenue::Away;
@@ -131,14 +131,14 @@ std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike)
     std::string names[] = {sheet.ownSide, sheet.opponent,
                            away ? other + "-" + own : own + "-" + other};
     if (away && sidesAlike) std::swap(names[0], names[1]);
-    return platform::filledNames(text, names);
+    return platform::filledNames(text, names, sides);
 }
 
-std::string MatchHeadline(Game& g, std::span<const ResultHeadline> rows)
+std::string MatchHeadline(Game& g, std::span<const ResultHeadline> rows, platform::NameKind sides)
 {
     const long long d = g.career.sheet->goalDifference();
     for (const ResultHeadline& row : rows) {
-        if (d >= row.lowest && d <= row.highest) return HeadlineOf(g, row.text, row.sidesAlike);
+        if (d >= row.lowest && d <= row.highest) return HeadlineOf(g, row.text, row.sidesAlike, sides);
     }
     return {};
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/counts.h"
+#include "platform/names.h"
 
 namespace quindaro {
 
@@ -83,10 +84,13 @@ struct ResultHeadline {
     bool sidesAlike = false;
 };
 
-// The first headline whose range holds the match's goal difference.
-std::string MatchHeadline(Game& g, std::span<const ResultHeadline> rows);
+// The first headline whose range holds the match's goal difference; the
+// sides are clubs but in the national team's paper.
+std::string MatchHeadline(Game& g, std::span<const ResultHeadline> rows,
+                          platform::NameKind sides = platform::NameKind::Club);
 // A headline's text filled with the match's sides and score.
-std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike = false);
+std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike = false,
+                       platform::NameKind sides = platform::NameKind::Club);
 
 // Each paper's headlines: the league and national papers (match_reports.cpp),
 // the cup and European papers with their finals (cup_reports.cpp).

@@ -33,6 +33,7 @@
 #include "support/source_paths.h"
 #include "top/career_setup.h"
 #include "training/training.h"
+#include "week/match_sentences.h"
 #include "life/health_countdown.h"
 #include "life/private_life.h"
 #include "state/world.h"
@@ -369,6 +370,9 @@ TEST(OldSavedWords, AHeadlineSharedByThePapersNamesClubsOrCountriesByItsPaper)
         {"Diario Gol — Selección", "Gran partido y gran victoria de España ante Italia por 4-1",
          "Gran victoria de España ante Italia por 4-1"},
         {"Diario Gol — Selección", "Gran victoria de España ante Italia por 4-1", "Gran victoria de España ante Italia por 4-1"},
+        {"Diario Gol — Selección", "Clara victoria de España ante República Dominicana por 2-0",
+         "Clara victoria de España ante la República Dominicana por 2-0"},
+        {"Fútbol Mundial", "España vence a Bermudas por 2 : 1", "España vence a las Bermudas por 2-1"},
         {"Diario Gol — Europa", "La UD Marisal gana la final europea ante el Real Almadrén por 2-1",
          "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén por 2-1"},
         {"Diario Gol — Europa", "La UD Marisal gana la final europea ante el Real Almadrén por 2-1",
@@ -509,10 +513,21 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "El Real Almadrén pierde ante la UD Marisal por 0-1"},
         {Stored::News, "UD Marisal es humillado por Real Almadrén por 1 : 4. ",
          "Derrota humillante de la UD Marisal ante el Real Almadrén por 1-4"},
-        {Stored::News, "España y Italia empatan 1 : 1", "España e Italia empatan 1-1"},
+        {Stored::NationalHeadline, "España y Italia empatan 1 : 1", "España e Italia empatan 1-1"},
         {Stored::News, "Real Almadrén y UD Marisal empatan 1 : 1.", "El Real Almadrén y la UD Marisal empatan 1-1"},
-        {Stored::News, "España no tuvo suerte. Derrota ajustada ante Italia por 0 : 2",
+        {Stored::NationalHeadline, "España no tuvo suerte. Derrota ajustada ante Italia por 0 : 2",
          "España no tiene suerte y cae ante Italia por 0-2"},
+        // a country named by a common noun takes its article in the national team's paper
+        {Stored::NationalHeadline, "Clara victoria de España ante República Dominicana por 2-0",
+         "Clara victoria de España ante la República Dominicana por 2-0"},
+        {Stored::NationalHeadline, "España vence a Bermudas por 1-0", "España vence a las Bermudas por 1-0"},
+        {Stored::NationalHeadline, "España y Bermudas empatan 2-2", "España y las Bermudas empatan 2-2"},
+        {Stored::NationalHeadline, "España no tiene suerte y cae ante Bermudas por 0-1",
+         "España no tiene suerte y cae ante las Bermudas por 0-1"},
+        {Stored::NationalHeadline, "España hace el ridículo y cae ante República Dominicana por 0-4",
+         "España hace el ridículo y cae ante la República Dominicana por 0-4"},
+        {Stored::NationalHeadline, "España vence a las Bermudas por 1-0", "España vence a las Bermudas por 1-0"},
+        {Stored::NationalHeadline, "Gran victoria de España ante Italia por 3-0", "Gran victoria de España ante Italia por 3-0"},
         {Stored::News, "UD Marisal gana la copa ante Real Almadrén por 1 : 0.",
          "La UD Marisal gana la copa ante el Real Almadrén por 1-0"},
         {Stored::News, "UD Marisal gana la copa ante Real Almadrén por 1 : 0",
@@ -721,6 +736,17 @@ TEST(OldSavedWords, TodaysHeadlinesLoadAsTheyAre)
             EXPECT_EQ(quindaro::NowSaid(line, quindaro::Stored::ClubHeadline), line);
         }
     }
+    // the national team's paper's, whose countries take an article only
+    // when named by a common noun
+    const std::vector<std::string> countries[] = {{"España", "Italia", "2 : 2"},
+                                                  {"España", "República Dominicana", "3 : 0"},
+                                                  {"Italia", "Bermudas", "0 : 1"}};
+    for (const auto& row : quindaro::NationalHeadlines()) {
+        for (const auto& names : countries) {
+            const std::string line = platform::filledNames(row.text, names, platform::NameKind::Country);
+            EXPECT_EQ(quindaro::NowSaid(line, quindaro::Stored::NationalHeadline), line);
+        }
+    }
 }
 
 // An edited file's line may repeat a wording as often as a file can hold
@@ -752,9 +778,11 @@ TEST(OldSavedWords, EachOldWordingLeadsStraightToTodaysWords)
         SCOPED_TRACE(std::string(w.old));
         EXPECT_NE(w.old, w.now);
         EXPECT_EQ(holes(w.old), holes(w.now));
-        // the old wording's own holes, filled in today's words
+        // the old wording's own holes, filled in today's words; the
+        // national team's paper names countries
+        const auto kind = w.at == quindaro::Stored::NationalHeadline ? platform::NameKind::Country : platform::NameKind::Club;
         const std::string now =
-            platform::filledNames(w.now, std::vector<std::string>(static_cast<std::size_t>(holes(w.now)), "{}"));
+            platform::filledNames(w.now, std::vector<std::string>(static_cast<std::size_t>(holes(w.now)), "{}"), kind);
         EXPECT_EQ(quindaro::NowSaid(std::string(w.old), w.at), now);
         EXPECT_EQ(quindaro::NowSaid(now, w.at), now) << "today's words are an old wording again";
     }

@@ -113,6 +113,10 @@ TEST(MatchReports, NationalHeadlineByScore)
         {"1", "1", "Holanda", "España y Holanda empatan 1-1"},
         {"0", "2", "Italia", "España no tiene suerte y cae ante Italia por 0-2"},
         {"0", "3", "Italia", "España hace el ridículo y cae ante Italia por 0-3"},
+        // a country named by a common noun, with its article
+        {"3", "0", "República Dominicana", "Gran victoria de España ante la República Dominicana por 3-0"},
+        {"2", "1", "Bermudas", "España vence a las Bermudas por 2-1"},
+        {"1", "1", "Bermudas", "España y las Bermudas empatan 1-1"},
     };
     Career t(6, 2);
     for (const Case& c : cases) {
