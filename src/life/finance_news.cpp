@@ -73,7 +73,7 @@ struct FinanceRow {
 constexpr FinanceRow kFinanceNewsTable[] = {
     {1, When::StrongSide, "El patrocinador te paga una prima especial de ", true, " €.", Amount::Sponsor, 0, 0, std::nullopt,
      false},
-    {1, When::WeakSide, "Firmas un contrato publicitario y cobras ", true, " € de una vez.", Amount::Sponsor, 0,
+    {1, When::WeakSide, "Firmas un contrato publicitario y cobras ", true, " € de golpe.", Amount::Sponsor, 0,
      0, std::nullopt, false},
     {2, When::UpTo45,
      "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000 €.", false, "",

@@ -41,7 +41,7 @@ inline constexpr PopularityRow kPopularityRows[] = {
     {2991, std::nullopt, "Jugador de equipo", "Eres un gran jugador de equipo. El entrenador se da cuenta.", kTackle, 1, 0, false},
     {2990, SoundCue::CrowdBoos, "Pérdida de balón", kLostBall, kInformation, -1, -1, true},
     {2989, SoundCue::CrowdBoos, "Pérdida de balón", kLostBall, kSetback, -1, -1, true},
-    {2988, SoundCue::CrowdBoos, "Táctica",
+    {2988, SoundCue::CrowdBoos, "Indisciplina táctica",
      "Te pasas el partido jugando de delantero, aunque te tocaba jugar por la banda. El entrenador se enfada.", kInformation, -1, 0,
      false},
 };
@@ -54,7 +54,7 @@ struct Notice {
 inline constexpr Notice kHardFoul{"Una falta dura, pero te levantas. ¡Has tenido suerte!", "Falta dura"};
 inline constexpr Notice kInjured{"Te has lesionado.", "Lesión"};
 inline constexpr Notice kFouledButSentOff{
-    "Te hacen falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", "Simulación"};
+    "Te hacen una falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", "Simulación"};
 inline constexpr Notice kDiveSentOff{"Te dejas caer en el área y el árbitro te saca la tarjeta roja por tirarte.",
                                      "Simulación"};
 inline constexpr Notice kDivePenalty{"Te dejas caer en el área y el árbitro pita penalti.", "Simulación"};

@@ -47,6 +47,8 @@ constexpr const char* kNextRound = "{el} vence {al} por {-} y pasa a la siguient
 constexpr const char* kOut = "{el} queda fuera tras perder ante {el} por {-}";
 constexpr const char* kNextRoundInExtraTime = "{el} vence {al} en la prórroga por {-} y pasa a la siguiente ronda";
 constexpr const char* kOutInExtraTime = "{el} cae en la prórroga ante {el} por {-} y queda fuera";
+constexpr const char* kTitle = "{el} gana el título tras vencer {al} por {-}";
+constexpr const char* kTitleInExtraTime = "{el} gana el título en la prórroga ante {el} por {-}";
 constexpr EndPhrases kOnPenalties{
     "{el} pasa a la siguiente ronda en los penaltis ante {el}",
     "{el} gana el título en los penaltis ante {el}",
@@ -57,8 +59,8 @@ const TournamentRules kNationalTournament{
     "Selección nacional",
     "los octavos de final",
     platform::NameKind::Country,
-    {kNextRound, "{el} gana el título tras vencer {al} por {-}", kOut},
-    {kNextRoundInExtraTime, "{el} gana el título en la prórroga ante {el} por {-}", kOutInExtraTime},
+    {kNextRound, kTitle, kOut},
+    {kNextRoundInExtraTime, kTitleInExtraTime, kOutInExtraTime},
     kOnPenalties,
 };
 
@@ -66,8 +68,8 @@ const TournamentRules kInterCup{
     nullptr,
     "los cuartos de final",
     platform::NameKind::Club,
-    {kNextRound, "{el} gana el campeonato tras vencer {al} por {-}", kOut},
-    {kNextRoundInExtraTime, "{el} gana el campeonato en la prórroga ante {el} por {-}", kOutInExtraTime},
+    {kNextRound, kTitle, kOut},
+    {kNextRoundInExtraTime, kTitleInExtraTime, kOutInExtraTime},
     kOnPenalties,
 };
 

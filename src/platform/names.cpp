@@ -156,6 +156,44 @@ std::string clubSaid(std::string_view club, ClubCase c)
     return clubNamed(club, c);
 }
 
+// The countries named by a common noun, which take its article in running
+// text: «la República Dominicana», «las Bermudas».
+struct CountryArticle {
+    std::string_view country, article;
+};
+constexpr CountryArticle kCountryArticles[] = {
+    {"República Dominicana", "la"}, {"República Checa", "la"}, {"Bermudas", "las"},
+    {"Países Bajos", "los"},        {"Emiratos Árabes Unidos", "los"},
+};
+
+std::string_view countryArticle(std::string_view country)
+{
+    for (const CountryArticle& c : kCountryArticles) {
+        if (c.country == country) return c.article;
+    }
+    return {};
+}
+
+// The country as the case asks for it: «de» and «a» before it, and the
+// article of one named by a common noun. A name the line already gives
+// with its article (a line in today's words read again) is taken without it.
+std::string countrySaid(std::string_view country, ClubCase c)
+{
+    for (const std::string_view article : {"la ", "las ", "los ", "La ", "Las ", "Los "}) {
+        if (country.starts_with(article) && !countryArticle(country.substr(article.size())).empty()) {
+            country.remove_prefix(article.size());
+            break;
+        }
+    }
+    std::string out = c == ClubCase::Of ? "de " : c == ClubCase::To ? "a " : "";
+    if (const std::string_view article = countryArticle(country); !article.empty()) {
+        out.append(article);
+        out += ' ';
+    }
+    out.append(country);
+    return out;
+}
+
 std::optional<ClubCase> clubHole(std::string_view hole)
 {
     if (hole == "el") return ClubCase::Plain;
@@ -187,7 +225,7 @@ std::string filledNames(std::string_view text, std::span<const std::string> name
         ++next;
         std::string said = hole == "-" ? scoreSaid(name) : std::string(name);
         if (club && kind == NameKind::Club) said = clubSaid(name, *club);
-        if (club && kind == NameKind::Country) said = (*club == ClubCase::Of ? "de " : *club == ClubCase::To ? "a " : "") + said;
+        if (club && kind == NameKind::Country) said = countrySaid(name, *club);
         if (out.ends_with(" y ")) out.replace(out.size() - 2, 1, andBefore(said));
         if (out.ends_with(" o ")) out.replace(out.size() - 2, 1, orBefore(said));
         if (open == 0 && club) opensWithClub = true;

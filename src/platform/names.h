@@ -45,12 +45,13 @@ std::string joinedOr(std::string_view a, std::string_view b);
 std::string scoreSaid(std::string_view score);
 
 // What the names in a sentence's holes are: clubs take an article, countries
-// none («de España», «a Italia»).
+// none («de España», «a Italia») but those named by a common noun («ante la
+// República Dominicana», «a las Bermudas»).
 enum class NameKind { Club, Country };
 
 // A sentence with its holes filled in order: «{}» takes the name as it
 // stands, «{el}», «{del}» and «{al}» a club with its article in that case
-// (a country with «de», «a» or nothing), «{-}» a score. A club the line
+// (a country with «de», «a» or nothing, and its article where it takes one), «{-}» a score. A club the line
 // already gives with an article (a line in today's words read again) is
 // named anew without it. A «y» or «o» before a hole becomes «e» or «u»
 // where the name asks for it, and a sentence that opens with a club opens with a capital.

@@ -264,14 +264,24 @@ void WalkNationalTeam(Game& g, SavedGame& s, B& b)
     for (std::size_t i = 0; i < 3; ++i) b.flag(s.nationalCommand1Enabled[i], nationalTeam.contactsOpen[i]);
 }
 
+// Where the file's headline stands: the national paper's names countries,
+// the others' clubs; an older European final is the Copa UEFA's in a
+// season the file says is of that cup, else the Champions League's.
+Stored HeadlinePlace(const std::string& paper, const std::string& europeanRun)
+{
+    if (paper == kNationalPaperName) return Stored::NationalHeadline;
+    return NowSaid(europeanRun, Stored::EuropeanRun) == words::kUefaCup ? Stored::UefaCupHeadline : Stored::ClubHeadline;
+}
+
 // The paper and the press.
 template <class B>
 void WalkNews(Game& g, SavedGame& s, B& b)
 {
     auto& news = News(g);
     b.text(s.ergTitle, news.paper, Stored::News);
-    // (the paper is read first: an older headline names clubs or countries by it)
-    b.text(s.ueber, news.headline, news.paper == kNationalPaperName ? Stored::News : Stored::ClubHeadline);
+    // (the paper is read first: an older headline names clubs or countries
+    // by it, and an older European final its cup by the season's run)
+    b.text(s.ueber, news.headline, HeadlinePlace(news.paper, s.wetin));
     b.text(s.spa, news.lead, Stored::News);
     b.text(s.spaz, news.lead2, Stored::News);
     b.flag(s.proposalVisible, news.proposal);

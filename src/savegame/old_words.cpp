@@ -143,17 +143,17 @@ std::vector<OldWords> WithWeekSentences(std::vector<OldWords> rows)
     return rows;
 }
 
-// The same sentence of a count of one, said with its noun: «1 gol».
+// The same sentence of a count of one, said in words: «un gol».
 std::string ScorerListOfOne(int wording)
 {
     constexpr std::size_t kRows[] = {0, 2, 3, 4};
     const GoalsRow& row = Goals(kRows[wording]);
-    return Cat(row.scorerBefore, platform::counted(1, platform::nouns::kGoal), row.scorerAfter);
+    return Cat(row.scorerBefore, platform::sayCount("1", platform::nouns::kGoal, kGoalsCount), row.scorerAfter);
 }
 
 // The scorer-list sentences whose count an older game wrote bare («sigue
 // en 3», «sube a 4»), by the wording they now read in; a count of one
-// comes first, as «1 gol».
+// comes first, as «un gol».
 struct BareCount {
     std::string_view old;  // its count a hole
     int wording;
@@ -168,6 +168,17 @@ constexpr BareCount kBareCounts[] = {
     {"En la clasificación de goleadores, su cuenta sube a {}.", 1, true},
 };
 
+// The sentences of a count of one as the game wrote them in figures,
+// «1 gol», by the wording they now read in; the player's status may follow.
+struct OneInFigures {
+    std::string_view old;
+    int wording;
+};
+constexpr OneInFigures kOnesInFigures[] = {
+    {"En la clasificación de goleadores, su cuenta se queda en 1 gol.", 0},
+    {"En la clasificación de goleadores, su cuenta llega a 1 gol.", 1},
+};
+
 std::vector<OldWords> CountsOfOne()
 {
     std::vector<OldWords> rows;
@@ -176,6 +187,10 @@ std::vector<OldWords> CountsOfOne()
         one.replace(one.find(kHole), kHole.size(), "1");
         if (c.goesOn) rows.push_back({News, Kept(Cat(one, " ", kHole)), Cat(ScorerListOfOne(c.wording), " ", kHole)});
         rows.push_back({News, Kept(one), ScorerListOfOne(c.wording)});
+    }
+    for (const OneInFigures& c : kOnesInFigures) {
+        rows.push_back({News, Kept(Cat(c.old, " ", kHole)), Cat(ScorerListOfOne(c.wording), " ", kHole)});
+        rows.push_back({News, c.old, ScorerListOfOne(c.wording)});
     }
     return rows;
 }
@@ -229,10 +244,14 @@ std::optional<std::vector<std::string_view>> Holes(std::string_view line, std::s
     }
 }
 
-// A club paper's headline reads the news lines' wordings after its own.
+// A paper's headline reads the news lines' wordings after its own; a club
+// paper's in a Copa UEFA season reads a club paper's before them.
 bool Applies(const OldWords& w, Stored at)
 {
-    return w.at == at || w.at == Stored::Anywhere || (at == Stored::ClubHeadline && w.at == Stored::News);
+    const bool clubPaper = at == Stored::ClubHeadline || at == Stored::UefaCupHeadline;
+    const bool headline = clubPaper || at == Stored::NationalHeadline;
+    return w.at == at || w.at == Stored::Anywhere || (headline && w.at == Stored::News) ||
+           (clubPaper && w.at == Stored::ClubHeadline);
 }
 
 // What fills a hole may be older words too, such as the sentence a line
@@ -250,7 +269,9 @@ std::string NowSaidWithin(const std::string& saved, Stored at, int depth)
         for (std::string_view text : *holes) {
             now.push_back(depth + 1 < kHoleDepth ? NowSaidWithin(std::string(text), at, depth + 1) : std::string(text));
         }
-        return platform::filledNames(w.now, now);
+        // the national team's paper names countries
+        return platform::filledNames(w.now, now,
+                                     at == Stored::NationalHeadline ? platform::NameKind::Country : platform::NameKind::Club);
     }
     return saved;
 }

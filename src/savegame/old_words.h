@@ -30,6 +30,8 @@ enum class Stored {
     Venue,             // Form3.Label1(9), Form2.Label2(4)
     News,              // erg: the paper's name, the headline, the lead and the week's news lines
     ClubHeadline,      // erg: the headline of a club paper, whose names are clubs; News read there too
+    UefaCupHeadline,   // erg: a club paper's headline in a season of the Copa UEFA; ClubHeadline read there too
+    NationalHeadline,  // erg: the national team's paper's headline, whose names are countries; News read there too
     PressReport,       // Form7.Label1
     CoachComment,      // Form1.Label4
     PartnerMood,       // Form5.zuf

@@ -225,7 +225,9 @@ std::vector<OldWords> FirstWordings()
     {News, "{} se averguenzan a sí mismos internacionalmente. Clara derrota contra {} con {}",
      Said(EuropeanHeadlines()[4])},
     {News, "{} en una mala racha. Derrota cerrada contra {} con {}", Said(EuropeanHeadlines()[5])},
-    {News, "{} gana la copa contra {} con  {}", Said(EuropeanFinalHeadlines()[0])},
+    // (the European final, its cup told by the season's run)
+    {UefaCupHeadline, "{} gana la copa contra {} con  {}", Said(EuropeanFinalHeadlines(EuropeanRun::UefaCup)[0])},
+    {News, "{} gana la copa contra {} con  {}", Said(EuropeanFinalHeadlines(EuropeanRun::ChampionsLeague)[0])},
     // The headlines before clubs took their article and scores their dash,
     // and before headlines lost their stop. A wording the league, national
     // and European papers shared names clubs in a club paper, and countries,

@@ -456,6 +456,27 @@ std::vector<OldWords> LaterWordings()
      First(SportNewsTexts(), 6)},
     {News, "Tu ritmo de vida pasa factura a tu cuenta: te cuesta 7.000 €. ¡Deberías buscarte una esposa!",
      First(FinanceNewsTexts(), 13)},
+    // Two goals of the week are what the count «ya suma» with.
+    {News, "Con eso suma {} goles en la clasificación de goleadores. {}", Cat(ScorerList(2), " ", kHole)},
+    {News, "Con eso suma {} goles en la clasificación de goleadores.", ScorerList(2)},
+    // The national team's big win said once: «Gran victoria de España…».
+    {News, "Gran partido y gran victoria de {} ante {} por {}", Said(NationalHeadlines()[0])},
+    // A country named by a common noun takes its article: «ante la
+    // República Dominicana», «a las Bermudas».
+    {NationalHeadline, "Gran victoria de {} ante {} por {}", Said(NationalHeadlines()[0])},
+    {NationalHeadline, "Clara victoria de {} ante {} por {}", Said(NationalHeadlines()[1])},
+    {NationalHeadline, "{} hace el ridículo y cae ante {} por {}", Said(NationalHeadlines()[4])},
+    {NationalHeadline, "{} no tiene suerte y cae ante {} por {}", Said(NationalHeadlines()[5])},
+    // An advertising deal's single payment comes «de golpe».
+    {News, "Firmas un contrato publicitario y cobras {} € de una vez.", Around(FinanceNewsTexts(), 1, kHole)},
+    // A European final names its cup, the Copa UEFA's in a season of that
+    // cup, the Champions League's otherwise.
+    {UefaCupHeadline, "{} gana la final europea ante {} por {}", Said(EuropeanFinalHeadlines(EuropeanRun::UefaCup)[0])},
+    {UefaCupHeadline, "{} gana la final europea en los penaltis ante {}",
+     EuropeanPenaltyHeadlines(EuropeanRun::UefaCup).wonFinal},
+    {News, "{} gana la final europea ante {} por {}", Said(EuropeanFinalHeadlines(EuropeanRun::ChampionsLeague)[0])},
+    {News, "{} gana la final europea en los penaltis ante {}",
+     EuropeanPenaltyHeadlines(EuropeanRun::ChampionsLeague).wonFinal},
     };
 }
 

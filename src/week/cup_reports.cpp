@@ -58,15 +58,26 @@ constexpr ResultHeadline kEuropeanHeadlines[] = {
     {-2, -1, "{el} cae ante {el} por {-}"},
 };
 
-// «La copa» is the national cup's: a European final is named as such.
-constexpr ResultHeadline kEuropeanFinalHeadlines[] = {
-    {1, LLONG_MAX, "{el} gana la final europea ante {el} por {-}"},
+// «La copa» is the national cup's: a European final names its cup, as
+// words::kChampionsLeague and words::kUefaCup write it.
+constexpr ResultHeadline kChampionsFinalHeadlines[] = {
+    {1, LLONG_MAX, "{el} gana la final de la Liga de Campeones ante {el} por {-}"},
+};
+constexpr ResultHeadline kUefaFinalHeadlines[] = {
+    {1, LLONG_MAX, "{el} gana la final de la Copa UEFA ante {el} por {-}"},
 };
 
-constexpr PenaltyHeadlines kEuropeanPenalties{
-    "{el} supera {al} en los penaltis",
-    "{el} gana la final europea en los penaltis ante {el}",
-    "{el} cae en los penaltis ante {el}",
+constexpr const char* kEuropeanTieWon = "{el} supera {al} en los penaltis";
+constexpr const char* kEuropeanTieLost = "{el} cae en los penaltis ante {el}";
+constexpr PenaltyHeadlines kChampionsPenalties{
+    kEuropeanTieWon,
+    "{el} gana la final de la Liga de Campeones en los penaltis ante {el}",
+    kEuropeanTieLost,
+};
+constexpr PenaltyHeadlines kUefaPenalties{
+    kEuropeanTieWon,
+    "{el} gana la final de la Copa UEFA en los penaltis ante {el}",
+    kEuropeanTieLost,
 };
 
 constexpr int kCupFinal = 6;
@@ -121,11 +132,18 @@ std::span<const ResultHeadline> CupFinalHeadlines() { return kCupFinalHeadlines;
 
 std::span<const ResultHeadline> EuropeanHeadlines() { return kEuropeanHeadlines; }
 
-std::span<const ResultHeadline> EuropeanFinalHeadlines() { return kEuropeanFinalHeadlines; }
+std::span<const ResultHeadline> EuropeanFinalHeadlines(EuropeanRun cup)
+{
+    if (cup == EuropeanRun::UefaCup) return kUefaFinalHeadlines;
+    return kChampionsFinalHeadlines;
+}
 
 const PenaltyHeadlines& CupPenaltyHeadlines() { return kCupPenalties; }
 
-const PenaltyHeadlines& EuropeanPenaltyHeadlines() { return kEuropeanPenalties; }
+const PenaltyHeadlines& EuropeanPenaltyHeadlines(EuropeanRun cup)
+{
+    return cup == EuropeanRun::UefaCup ? kUefaPenalties : kChampionsPenalties;
+}
 
 void ReportCupMatch(Game& g, bool onPenalties)
 {
@@ -161,11 +179,12 @@ void ReportEuropeanMatch(Game& g, bool onPenalties)
     const std::string opponent = g.career.sheet->opponent;
     const long long d = GoalDifference(g);
     const bool final = g.career.cups->europeanRound == kEuropeanFinal;
+    const EuropeanRun cup = g.career.runs->european;
     if (onPenalties) {
-        news.headline =
-            HeadlineOf(g, d < 1 ? kEuropeanPenalties.lost : final ? kEuropeanPenalties.wonFinal : kEuropeanPenalties.won);
+        const PenaltyHeadlines& penalties = EuropeanPenaltyHeadlines(cup);
+        news.headline = HeadlineOf(g, d < 1 ? penalties.lost : final ? penalties.wonFinal : penalties.won);
     } else {
-        news.headline = MatchHeadline(g, d >= 1 && final ? EuropeanFinalHeadlines() : EuropeanHeadlines());
+        news.headline = MatchHeadline(g, d >= 1 && final ? EuropeanFinalHeadlines(cup) : EuropeanHeadlines());
     }
     RowAt(g.career.runs->europeanRivals, g.career.cups->europeanTies, "intgegner") = opponent;
     g.career.cups->europeanTies = static_cast<std::int16_t>(g.career.cups->europeanTies + 1);

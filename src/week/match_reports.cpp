@@ -23,14 +23,15 @@ constexpr ResultHeadline kLeagueHeadlines[] = {
     {-2, -1, "{el} pierde ante {el} por {-}"},
 };
 
-// The national teams are countries, named without an article.
+// The national teams are countries, named without an article but those
+// named by a common noun («ante la República Dominicana»).
 constexpr ResultHeadline kNationalHeadlines[] = {
-    {3, LLONG_MAX, "Gran partido y gran victoria de {} ante {} por {-}"},
-    {2, 2, "Clara victoria de {} ante {} por {-}"},
-    {1, 1, "{} vence a {} por {-}"},
-    {0, 0, "{} y {} empatan {-}", true},
-    {LLONG_MIN, -3, "{} hace el ridículo y cae ante {} por {-}"},
-    {-2, -1, "{} no tiene suerte y cae ante {} por {-}"},
+    {3, LLONG_MAX, "Gran victoria {del} ante {el} por {-}"},
+    {2, 2, "Clara victoria {del} ante {el} por {-}"},
+    {1, 1, "{el} vence {al} por {-}"},
+    {0, 0, "{el} y {el} empatan {-}", true},
+    {LLONG_MIN, -3, "{el} hace el ridículo y cae ante {el} por {-}"},
+    {-2, -1, "{el} no tiene suerte y cae ante {el} por {-}"},
 };
 
 }  // namespace
@@ -62,7 +63,7 @@ void ReportNationalMatch(Game& g)
 {
     NewsState& news = News(g);
     news.paper = kNationalPaperName;
-    news.headline = MatchHeadline(g, kNationalHeadlines);
+    news.headline = MatchHeadline(g, kNationalHeadlines, platform::NameKind::Country);
     WriteSharedPlayerLines(g);
 }
 

@@ -50,7 +50,7 @@ constexpr std::array<GoalsRow, 5> kGoalsRows = {{
     {" tuvo algunas ocasiones, pero no marcó. ", "En la clasificación de goleadores, su cuenta se queda en ", ".",
      true, " tuvo algunas ocasiones, pero no marcó."},
     {" marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a ", ".", true, " marcó un gol."},
-    {" hizo un gran partido y marcó dos goles. ", "Con eso suma ", " en la clasificación de goleadores.", true,
+    {" hizo un gran partido y marcó dos goles. ", "Con ellos ya suma ", " en la clasificación de goleadores.", true,
      " hizo un gran partido y marcó dos goles."},
     {" firmó una actuación espectacular. ", "En la lucha por ser el máximo goleador, ahora suma ", ".", true,
      " firmó una actuación espectacular."},
@@ -104,7 +104,8 @@ MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
         const std::string goals = platform::numText(RowOrEmpty(g.career.record->scorerGoals, kPlayerScorerRow));
         line.scorerList = goals == "0" ? std::string(kNoLeagueGoalYet)
                                        : std::string(row.scorerBefore) +
-                                             (row.goalsNamed ? platform::counted(goals, platform::nouns::kGoal) : goals) +
+                                             (row.goalsNamed ? platform::sayCount(goals, platform::nouns::kGoal, kGoalsCount)
+                                                             : goals) +
                                              std::string(row.scorerAfter);
     } else {
         line.text += row.shared;
@@ -121,7 +122,7 @@ void WriteSharedPlayerLines(Game& g)
     ShowNews(g);
 }
 
-std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike)
+std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike, platform::NameKind sides)
 {
     const MatchSheetState& sheet = *g.career.sheet;
     const bool away = sheet.venue == SheetVenue::Away;
@@ -130,14 +131,14 @@ std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike)
     std::string names[] = {sheet.ownSide, sheet.opponent,
                            away ? other + "-" + own : own + "-" + other};
     if (away && sidesAlike) std::swap(names[0], names[1]);
-    return platform::filledNames(text, names);
+    return platform::filledNames(text, names, sides);
 }
 
-std::string MatchHeadline(Game& g, std::span<const ResultHeadline> rows)
+std::string MatchHeadline(Game& g, std::span<const ResultHeadline> rows, platform::NameKind sides)
 {
     const long long d = g.career.sheet->goalDifference();
     for (const ResultHeadline& row : rows) {
-        if (d >= row.lowest && d <= row.highest) return HeadlineOf(g, row.text, row.sidesAlike);
+        if (d >= row.lowest && d <= row.highest) return HeadlineOf(g, row.text, row.sidesAlike, sides);
     }
     return {};
 }

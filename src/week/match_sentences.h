@@ -4,15 +4,18 @@
 // words them its own way; the cup, European and national papers share one
 // wording.
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/counts.h"
+#include "platform/names.h"
 
 namespace quindaro {
 
 class Game;
+enum class EuropeanRun : std::uint8_t;
 
 enum class ReportWording { League, Shared };
 
@@ -49,6 +52,8 @@ std::span<const StatusRow> StatusSentenceRows();
 std::span<const GoalsRow> GoalsSentenceRows();
 // The scorers' sentence of a player without a league goal yet.
 inline constexpr std::string_view kNoLeagueGoalYet = "En la clasificación de goleadores, su cuenta sigue a cero.";
+// The scorers' count said with its noun, a count of one in words: «un gol».
+inline constexpr platform::CountForms kGoalsCount{"", "un gol", "#"};
 
 // The status line of the match just played (Form2.aufg).
 PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording);
@@ -79,10 +84,13 @@ struct ResultHeadline {
     bool sidesAlike = false;
 };
 
-// The first headline whose range holds the match's goal difference.
-std::string MatchHeadline(Game& g, std::span<const ResultHeadline> rows);
+// The first headline whose range holds the match's goal difference; the
+// sides are clubs but in the national team's paper.
+std::string MatchHeadline(Game& g, std::span<const ResultHeadline> rows,
+                          platform::NameKind sides = platform::NameKind::Club);
 // A headline's text filled with the match's sides and score.
-std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike = false);
+std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike = false,
+                       platform::NameKind sides = platform::NameKind::Club);
 
 // Each paper's headlines: the league and national papers (match_reports.cpp),
 // the cup and European papers with their finals (cup_reports.cpp).
@@ -91,7 +99,8 @@ std::span<const ResultHeadline> NationalHeadlines();
 std::span<const ResultHeadline> CupHeadlines();
 std::span<const ResultHeadline> CupFinalHeadlines();
 std::span<const ResultHeadline> EuropeanHeadlines();
-std::span<const ResultHeadline> EuropeanFinalHeadlines();
+// A European final's, by its cup: the Champions League's unless the Copa UEFA's.
+std::span<const ResultHeadline> EuropeanFinalHeadlines(EuropeanRun cup);
 
 // A cup or European tie decided on penalties: the score holds the shoot-out,
 // so its headline tells who went through and says no score.
@@ -101,6 +110,6 @@ struct PenaltyHeadlines {
     const char* lost;
 };
 const PenaltyHeadlines& CupPenaltyHeadlines();
-const PenaltyHeadlines& EuropeanPenaltyHeadlines();
+const PenaltyHeadlines& EuropeanPenaltyHeadlines(EuropeanRun cup);
 
 }  // namespace quindaro

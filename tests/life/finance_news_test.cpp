@@ -82,7 +82,7 @@ TEST(FinanceNews, SponsorsAndTheClub)
         {.name = "sponsor 377", .x = 1, .more = {0.7}, .bank = "10000", .strength = "80",
          .line = "El patrocinador te paga una prima especial de 377 €.", .bankAfter = "10377"},
         {.name = "advert 378, fraction dropped", .x = 1, .more = {0.99}, .bank = "10000.75", .strength = "44.9",
-         .line = "Firmas un contrato publicitario y cobras 378 € de una vez.", .bankAfter = "10378"},
+         .line = "Firmas un contrato publicitario y cobras 378 € de golpe.", .bankAfter = "10378"},
         {.name = "club in trouble", .x = 2, .bank = "500", .strength = "45",
          .line = "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000 €.",
          .bankAfter = "-1500"},

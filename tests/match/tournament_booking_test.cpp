@@ -97,11 +97,11 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
          "El Club A vence al Equipo3 por 2-0 y pasa a la siguiente ronda", "2", "0", 4, nullptr},
         {Screen::Cup, 5, Path::NinetyMinutes, "9", "10", 0, 0,
          "El Club A queda fuera tras perder ante el Equipo4 por 9-10", "9", "10", -1, "Equipo5"},
-        {Screen::Cup, 6, Path::NinetyMinutes, "1", "0", 0, 0, "El Club A gana el campeonato tras vencer al Equipo5 por 1-0", "1",
+        {Screen::Cup, 6, Path::NinetyMinutes, "1", "0", 0, 0, "El Club A gana el título tras vencer al Equipo5 por 1-0", "1",
          "0", -1, "Club A"},
         {Screen::Cup, 5, Path::ExtraTime, "2", "1", 0, 0,
          "El Club A vence al Equipo4 en la prórroga por 2-1 y pasa a la siguiente ronda", "2", "1", 5, nullptr},
-        {Screen::Cup, 6, Path::ExtraTime, "3", "2", 0, 0, "El Club A gana el campeonato en la prórroga ante el Equipo5 por 3-2", "3", "2",
+        {Screen::Cup, 6, Path::ExtraTime, "3", "2", 0, 0, "El Club A gana el título en la prórroga ante el Equipo5 por 3-2", "3", "2",
          -1, "Club A"},
         {Screen::Cup, 4, Path::ExtraTime, "0", "1", 0, 0,
          "El Club A cae en la prórroga ante el Equipo3 por 0-1 y queda fuera", "0", "1",
@@ -358,7 +358,7 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
         t.playLastMinute(scores[n - 1][0], scores[n - 1][1]);
     }
     EXPECT_EQ(cup.points.caption(), "5");
-    EXPECT_EQ(cup.headline.caption(), "El Club A gana el campeonato tras vencer al Equipo5 por 1-0");
+    EXPECT_EQ(cup.headline.caption(), "El Club A gana el título tras vencer al Equipo5 por 1-0");
     EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
     cup.Command1.click();
     EXPECT_EQ(t.g.career.nationalTeam->goesOn, 1);

@@ -108,6 +108,23 @@ TEST(FilledNames, ClubsTakeTheirArticleScoresTheirDash)
     EXPECT_EQ(filledNames("Victoria {del} ante {el}", salvador, NameKind::Country), "Victoria de El Salvador ante Italia");
     const std::vector<std::string> againstSalvador{"Italia", "El Salvador"};
     EXPECT_EQ(filledNames("{el} cae ante {el}", againstSalvador, NameKind::Country), "Italia cae ante El Salvador");
+    // but one named by a common noun takes its article, once, also when the
+    // line already gives it
+    const struct {
+        const char* text;
+        std::vector<std::string> names;
+        const char* filled;
+    } withArticle[] = {
+        {"{el} cae ante {el}", {"Italia", "República Dominicana"}, "Italia cae ante la República Dominicana"},
+        {"{el} vence {al} por {-}", {"España", "Bermudas", "1 : 0"}, "España vence a las Bermudas por 1-0"},
+        {"Victoria {del} ante {el}", {"Países Bajos", "Italia"}, "Victoria de los Países Bajos ante Italia"},
+        {"{el} y {el} empatan {-}", {"República Checa", "Emiratos Árabes Unidos", "0 : 0"},
+         "La República Checa y los Emiratos Árabes Unidos empatan 0-0"},
+        {"{el} vence {al} por {-}", {"España", "las Bermudas", "1-0"}, "España vence a las Bermudas por 1-0"},
+        {"{el} y {el} empatan {-}", {"Los Países Bajos", "Italia", "1-1"}, "Los Países Bajos e Italia empatan 1-1"},
+        {"{el} vence {al}", {"España", "Dominicana"}, "España vence a Dominicana"},
+    };
+    for (const auto& c : withArticle) EXPECT_EQ(filledNames(c.text, c.names, NameKind::Country), c.filled) << c.filled;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "savegame/old_words.h"
 #include "support/shown_texts.h"
 #include "support/source_paths.h"
+#include "week/match_sentences.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ std::vector<std::string> CountWords()
         counts.push_back("1 " + std::string(noun.one));
     }
     const std::pair<platform::CountForms, platform::Noun> around[] = {{quindaro::kFollowingMatches, kMatch},
-                                                                       {quindaro::kFollowingWeeks, kWeek}};
+                                                                       {quindaro::kFollowingWeeks, kWeek},
+                                                                       {quindaro::kGoalsCount, kGoal}};
     for (const auto& [forms, noun] : around) {
         std::string many(forms.many);
         counts.insert(counts.begin(), many.replace(many.find('#'), 1, "{} " + std::string(noun.many)));

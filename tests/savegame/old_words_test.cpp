@@ -33,6 +33,7 @@
 #include "support/source_paths.h"
 #include "top/career_setup.h"
 #include "training/training.h"
+#include "week/match_sentences.h"
 #include "life/health_countdown.h"
 #include "life/private_life.h"
 #include "state/world.h"
@@ -188,6 +189,8 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
          "Tu ritmo de vida pasa factura a tu cuenta: te cuesta 7.000 €. ¡Deberías buscarte una esposa!",
          "Tanta vida de soltero te pasa factura: te cuesta 7.000 €. ¡Deberías buscarte una esposa!"},
         {"clubs18.kvq", 18, kLineUp, "alineado", "titular"},
+        {"clubs20.kvq", 20, kFinance, "Firmas un contrato publicitario y cobras 2.250 € de una vez.",
+         "Firmas un contrato publicitario y cobras 2.250 € de golpe."},
         {"clubs18.kvq", 18, kTeam, "Ningún equipo nacional", "Sin selección"},
         {"clubs20.kvq", 20, kTeam, "Sin selección nacional", "Sin selección"},
         {"clubs10.kvq", 10, kTeam, "Selección nacional sub-21", "Selección sub-21"},
@@ -339,13 +342,17 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
 // A headline an older game wrote in the same words for clubs and for
 // countries names clubs with their article in a club paper (the league's,
 // the cup's, the European edition) and countries without one in the
-// national team's paper.
+// national team's paper. An older European final names the cup of the
+// season the file is in: clubs18.kvq's is the Copa UEFA, clubs10.kvq's the
+// Champions League.
 TEST(OldSavedWords, AHeadlineSharedByThePapersNamesClubsOrCountriesByItsPaper)
 {
     const struct {
         const char* paper;  // as the older game wrote it
         const char* saved;
         const char* shown;
+        const char* fixture = "clubs18.kvq";
+        int clubs = 18;
     } cases[] = {
         {"Gol - Revista Deportiva", "Clara victoria de Real Almadrén contra UD Marisal por 3 : 1",
          "Clara victoria del Real Almadrén ante la UD Marisal por 3-1"},
@@ -359,15 +366,33 @@ TEST(OldSavedWords, AHeadlineSharedByThePapersNamesClubsOrCountriesByItsPaper)
         {"World Football", "España vence a Italia por 2 : 1", "España vence a Italia por 2-1"},
         {"Fútbol Mundial", "Holanda y Italia empatan 0 : 0", "Holanda e Italia empatan 0-0"},
         {"Fútbol Mundial", "Gran partido. Gran victoria de España contra Italia por 3 : 0",
-         "Gran partido y gran victoria de España ante Italia por 3-0"},
+         "Gran victoria de España ante Italia por 3-0"},
+        {"Diario Gol — Selección", "Gran partido y gran victoria de España ante Italia por 4-1",
+         "Gran victoria de España ante Italia por 4-1"},
+        {"Diario Gol — Selección", "Gran victoria de España ante Italia por 4-1", "Gran victoria de España ante Italia por 4-1"},
+        {"Diario Gol — Selección", "Clara victoria de España ante República Dominicana por 2-0",
+         "Clara victoria de España ante la República Dominicana por 2-0"},
+        {"Fútbol Mundial", "España vence a Bermudas por 2 : 1", "España vence a las Bermudas por 2-1"},
+        {"Diario Gol — Europa", "La UD Marisal gana la final europea ante el Real Almadrén por 2-1",
+         "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén por 2-1"},
+        {"Diario Gol — Europa", "La UD Marisal gana la final europea ante el Real Almadrén por 2-1",
+         "La UD Marisal gana la final de la Liga de Campeones ante el Real Almadrén por 2-1", "clubs10.kvq", 10},
+        {"Diario Continental", "UD Marisal gana la copa contra Real Almadrén con  3 : 1",
+         "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén por 3-1"},
+        {"Diario Gol — Europa", "El Real Almadrén gana la final europea en los penaltis ante la UD Marisal",
+         "El Real Almadrén gana la final de la Liga de Campeones en los penaltis ante la UD Marisal", "clubs10.kvq", 10},
+        {"Diario Gol — Europa", "El Real Almadrén gana la final europea en los penaltis ante la UD Marisal",
+         "El Real Almadrén gana la final de la Copa UEFA en los penaltis ante la UD Marisal"},
+        {"Diario Gol — Europa", "El Real Almadrén gana la final de la Copa UEFA en los penaltis ante la UD Marisal",
+         "El Real Almadrén gana la final de la Copa UEFA en los penaltis ante la UD Marisal", "clubs10.kvq", 10},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.paper) + " " + c.saved);
+        SCOPED_TRACE(std::string(c.fixture) + " " + c.paper + " " + c.saved);
         CareerRig rig;
         const auto old = rig.dir() / "old.kvq";
-        auto lines = platform::splitLines(ReadBytes(kSaves / "clubs18.kvq"));
-        const auto paper = static_cast<std::size_t>(quindaro::SavedP(18) + kPaper.offset - 1);
-        const auto headline = static_cast<std::size_t>(quindaro::SavedP(18) + kHeadline.offset - 1);
+        auto lines = platform::splitLines(ReadBytes(kSaves / c.fixture));
+        const auto paper = static_cast<std::size_t>(quindaro::SavedP(c.clubs) + kPaper.offset - 1);
+        const auto headline = static_cast<std::size_t>(quindaro::SavedP(c.clubs) + kHeadline.offset - 1);
         lines.at(paper) = platform::utf8ToCp1252(c.paper);
         lines.at(headline) = platform::utf8ToCp1252(c.saved);
         std::string bytes;
@@ -488,10 +513,21 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "El Real Almadrén pierde ante la UD Marisal por 0-1"},
         {Stored::News, "UD Marisal es humillado por Real Almadrén por 1 : 4. ",
          "Derrota humillante de la UD Marisal ante el Real Almadrén por 1-4"},
-        {Stored::News, "España y Italia empatan 1 : 1", "España e Italia empatan 1-1"},
+        {Stored::NationalHeadline, "España y Italia empatan 1 : 1", "España e Italia empatan 1-1"},
         {Stored::News, "Real Almadrén y UD Marisal empatan 1 : 1.", "El Real Almadrén y la UD Marisal empatan 1-1"},
-        {Stored::News, "España no tuvo suerte. Derrota ajustada ante Italia por 0 : 2",
+        {Stored::NationalHeadline, "España no tuvo suerte. Derrota ajustada ante Italia por 0 : 2",
          "España no tiene suerte y cae ante Italia por 0-2"},
+        // a country named by a common noun takes its article in the national team's paper
+        {Stored::NationalHeadline, "Clara victoria de España ante República Dominicana por 2-0",
+         "Clara victoria de España ante la República Dominicana por 2-0"},
+        {Stored::NationalHeadline, "España vence a Bermudas por 1-0", "España vence a las Bermudas por 1-0"},
+        {Stored::NationalHeadline, "España y Bermudas empatan 2-2", "España y las Bermudas empatan 2-2"},
+        {Stored::NationalHeadline, "España no tiene suerte y cae ante Bermudas por 0-1",
+         "España no tiene suerte y cae ante las Bermudas por 0-1"},
+        {Stored::NationalHeadline, "España hace el ridículo y cae ante República Dominicana por 0-4",
+         "España hace el ridículo y cae ante la República Dominicana por 0-4"},
+        {Stored::NationalHeadline, "España vence a las Bermudas por 1-0", "España vence a las Bermudas por 1-0"},
+        {Stored::NationalHeadline, "Gran victoria de España ante Italia por 3-0", "Gran victoria de España ante Italia por 3-0"},
         {Stored::News, "UD Marisal gana la copa ante Real Almadrén por 1 : 0.",
          "La UD Marisal gana la copa ante el Real Almadrén por 1-0"},
         {Stored::News, "UD Marisal gana la copa ante Real Almadrén por 1 : 0",
@@ -499,7 +535,21 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         // the European final in the oldest words, its own; later ones read
         // as the cup final's and keep the cup's words
         {Stored::News, "Kingsmoor City gana la copa contra Millbrook Albion con  2 : 1",
-         "El Kingsmoor City gana la final europea ante el Millbrook Albion por 2-1"},
+         "El Kingsmoor City gana la final de la Liga de Campeones ante el Millbrook Albion por 2-1"},
+        {Stored::UefaCupHeadline, "Kingsmoor City gana la copa contra Millbrook Albion con  2 : 1",
+         "El Kingsmoor City gana la final de la Copa UEFA ante el Millbrook Albion por 2-1"},
+        // the European final named by its cup, the Copa UEFA's in a season of it
+        {Stored::ClubHeadline, "El Kingsmoor City gana la final europea ante el Millbrook Albion por 2-1",
+         "El Kingsmoor City gana la final de la Liga de Campeones ante el Millbrook Albion por 2-1"},
+        {Stored::UefaCupHeadline, "El Kingsmoor City gana la final europea ante el Millbrook Albion por 2-1",
+         "El Kingsmoor City gana la final de la Copa UEFA ante el Millbrook Albion por 2-1"},
+        {Stored::UefaCupHeadline, "La UD Marisal gana la final europea en los penaltis ante el Real Almadrén",
+         "La UD Marisal gana la final de la Copa UEFA en los penaltis ante el Real Almadrén"},
+        // a club paper's older wordings read in a Copa UEFA season too
+        {Stored::UefaCupHeadline, "Clara victoria de Real Almadrén contra UD Marisal por 3 : 1",
+         "Clara victoria del Real Almadrén ante la UD Marisal por 3-1"},
+        {Stored::UefaCupHeadline, "Real Almadrén vence a UD Marisal por 2 : 1",
+         "El Real Almadrén vence a la UD Marisal por 2-1"},
         {Stored::News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 1 semanas)",
          "Un fuerte resfriado te manda a la cama. (De baja: 1 semana)"},
         {Stored::News, "Un fuerte resfriado te manda a la cama (Fuera de juego: 3 semanas)",
@@ -511,7 +561,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Bono especial del patrocinador 1500 .", "El patrocinador te paga una prima especial de 1500 €."},
         {Stored::News, "Bono especial del patrocinador: 1.500.", "El patrocinador te paga una prima especial de 1.500 €."},
         {Stored::News, "Firmas un contrato privado de publicidad. Pago único de: 2.250.",
-         "Firmas un contrato publicitario y cobras 2.250 € de una vez."},
+         "Firmas un contrato publicitario y cobras 2.250 € de golpe."},
         // a narrow European defeat without the «mala racha»
         {Stored::News, "La UD Marisal atraviesa una mala racha y cae ante el Real Almadrén por 1-2",
          "La UD Marisal cae ante el Real Almadrén por 1-2"},
@@ -524,7 +574,12 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         // amounts said without the euro sign, the inheritance of «su familiar»
         {Stored::News, "Prima especial del patrocinador: 1.500.", "El patrocinador te paga una prima especial de 1.500 €."},
         {Stored::News, "Firmas un contrato publicitario con un pago único de 378.",
-         "Firmas un contrato publicitario y cobras 378 € de una vez."},
+         "Firmas un contrato publicitario y cobras 378 € de golpe."},
+        // the single payment «de golpe»
+        {Stored::News, "Firmas un contrato publicitario y cobras 1.378 € de una vez.",
+         "Firmas un contrato publicitario y cobras 1.378 € de golpe."},
+        {Stored::News, "Firmas un contrato publicitario y cobras 1.378 € de golpe.",
+         "Firmas un contrato publicitario y cobras 1.378 € de golpe."},
         {Stored::News, "Especulas en bolsa con futuros de panceta y, para tu sorpresa, ganas 9.000.",
          "Especulas en bolsa con futuros de panceta y, para tu sorpresa, te embolsas 9.000 €."},
         {Stored::News,
@@ -573,25 +628,39 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "En la lista de goleadores, su cuenta sube a 4. Nico fue sustituido. ",
          "En la clasificación de goleadores, su cuenta llega a 4 goles. Nico fue sustituido. "},
         {Stored::News, "Con eso suma 7 goles en la lista de goleadores.",
-         "Con eso suma 7 goles en la clasificación de goleadores."},
+         "Con ellos ya suma 7 goles en la clasificación de goleadores."},
+        // two goals of the week, what the count «ya suma» with
+        {Stored::News, "Con eso suma 7 goles en la clasificación de goleadores.",
+         "Con ellos ya suma 7 goles en la clasificación de goleadores."},
+        {Stored::News, "Con eso suma 2 goles en la clasificación de goleadores. Nico fue sustituido. ",
+         "Con ellos ya suma 2 goles en la clasificación de goleadores. Nico fue sustituido. "},
+        {Stored::News, "Con ellos ya suma 2 goles en la clasificación de goleadores.",
+         "Con ellos ya suma 2 goles en la clasificación de goleadores."},
         // a count still at nought, in each wording it was said in
         {Stored::News, "En la clasificación de goleadores, su cuenta sigue en 0. Nico fue sustituido. ",
          "En la clasificación de goleadores, su cuenta sigue a cero. Nico fue sustituido. "},
         {Stored::News, "Nico tuvo pocas oportunidades y no anotó. En la lista de goleadores, el continua anotado con 0 .",
          "Nico tuvo pocas ocasiones y no marcó. En la clasificación de goleadores, su cuenta sigue a cero."},
-        // a count said with its noun, one goal as «1 gol», in each older wording
+        // a count said with its noun, one goal in words, «un gol», in each older wording
         {Stored::News, "En la clasificación de goleadores, su cuenta sube a 1. Nico fue sustituido. ",
-         "En la clasificación de goleadores, su cuenta llega a 1 gol. Nico fue sustituido. "},
+         "En la clasificación de goleadores, su cuenta llega a un gol. Nico fue sustituido. "},
         {Stored::News, "En la clasificación de goleadores, su cuenta sigue en 1.",
-         "En la clasificación de goleadores, su cuenta se queda en 1 gol."},
+         "En la clasificación de goleadores, su cuenta se queda en un gol."},
         {Stored::News, "En la clasificación de goleadores, su cuenta sube a 12.",
          "En la clasificación de goleadores, su cuenta llega a 12 goles."},
         {Stored::News, "En la lista de goleadores, el está ahora anotado con 1 .",
-         "En la clasificación de goleadores, su cuenta llega a 1 gol."},
+         "En la clasificación de goleadores, su cuenta llega a un gol."},
         {Stored::News, "Nico tuvo pocas oportunidades y no anotó. En la lista de goleadores, el continua anotado con 1 .",
-         "Nico tuvo pocas ocasiones y no marcó. En la clasificación de goleadores, su cuenta se queda en 1 gol."},
+         "Nico tuvo pocas ocasiones y no marcó. En la clasificación de goleadores, su cuenta se queda en un gol."},
+        // one goal in figures, «1 gol», and in today's words
         {Stored::News, "En la clasificación de goleadores, su cuenta llega a 1 gol.",
-         "En la clasificación de goleadores, su cuenta llega a 1 gol."},
+         "En la clasificación de goleadores, su cuenta llega a un gol."},
+        {Stored::News, "En la clasificación de goleadores, su cuenta se queda en 1 gol. Nico fue sustituido. ",
+         "En la clasificación de goleadores, su cuenta se queda en un gol. Nico fue sustituido. "},
+        {Stored::News, "En la clasificación de goleadores, su cuenta llega a un gol.",
+         "En la clasificación de goleadores, su cuenta llega a un gol."},
+        {Stored::News, "En la clasificación de goleadores, su cuenta llega a 10 goles.",
+         "En la clasificación de goleadores, su cuenta llega a 10 goles."},
         {Stored::News, "En la lista de goleadores, su cuenta sigue en 10.",
          "En la clasificación de goleadores, su cuenta se queda en 10 goles."},
         {Stored::News,
@@ -667,6 +736,17 @@ TEST(OldSavedWords, TodaysHeadlinesLoadAsTheyAre)
             EXPECT_EQ(quindaro::NowSaid(line, quindaro::Stored::ClubHeadline), line);
         }
     }
+    // the national team's paper's, whose countries take an article only
+    // when named by a common noun
+    const std::vector<std::string> countries[] = {{"España", "Italia", "2 : 2"},
+                                                  {"España", "República Dominicana", "3 : 0"},
+                                                  {"Italia", "Bermudas", "0 : 1"}};
+    for (const auto& row : quindaro::NationalHeadlines()) {
+        for (const auto& names : countries) {
+            const std::string line = platform::filledNames(row.text, names, platform::NameKind::Country);
+            EXPECT_EQ(quindaro::NowSaid(line, quindaro::Stored::NationalHeadline), line);
+        }
+    }
 }
 
 // An edited file's line may repeat a wording as often as a file can hold
@@ -698,9 +778,11 @@ TEST(OldSavedWords, EachOldWordingLeadsStraightToTodaysWords)
         SCOPED_TRACE(std::string(w.old));
         EXPECT_NE(w.old, w.now);
         EXPECT_EQ(holes(w.old), holes(w.now));
-        // the old wording's own holes, filled in today's words
+        // the old wording's own holes, filled in today's words; the
+        // national team's paper names countries
+        const auto kind = w.at == quindaro::Stored::NationalHeadline ? platform::NameKind::Country : platform::NameKind::Club;
         const std::string now =
-            platform::filledNames(w.now, std::vector<std::string>(static_cast<std::size_t>(holes(w.now)), "{}"));
+            platform::filledNames(w.now, std::vector<std::string>(static_cast<std::size_t>(holes(w.now)), "{}"), kind);
         EXPECT_EQ(quindaro::NowSaid(std::string(w.old), w.at), now);
         EXPECT_EQ(quindaro::NowSaid(now, w.at), now) << "today's words are an old wording again";
     }

@@ -10,6 +10,7 @@
 #include "season/break_texts.h"
 #include "season/career_end.h"
 #include "season/season_break.h"
+#include "state/season_runs.h"
 #include "support/shown_texts.h"
 #include "week/match_sentences.h"
 
@@ -99,9 +100,11 @@ void AddSeasonAndWeekTexts(List& out)
     addHeadlines(out, "cup_reports.cpp kCupHeadlines", CupHeadlines());
     addHeadlines(out, "cup_reports.cpp kCupFinalHeadlines", CupFinalHeadlines());
     addHeadlines(out, "cup_reports.cpp kEuropeanHeadlines", EuropeanHeadlines());
-    addHeadlines(out, "cup_reports.cpp kEuropeanFinalHeadlines", EuropeanFinalHeadlines());
+    addHeadlines(out, "cup_reports.cpp kChampionsFinalHeadlines", EuropeanFinalHeadlines(EuropeanRun::ChampionsLeague));
+    addHeadlines(out, "cup_reports.cpp kUefaFinalHeadlines", EuropeanFinalHeadlines(EuropeanRun::UefaCup));
     addPenaltyHeadlines(out, "cup_reports.cpp kCupPenalties", CupPenaltyHeadlines());
-    addPenaltyHeadlines(out, "cup_reports.cpp kEuropeanPenalties", EuropeanPenaltyHeadlines());
+    addPenaltyHeadlines(out, "cup_reports.cpp kChampionsPenalties", EuropeanPenaltyHeadlines(EuropeanRun::ChampionsLeague));
+    addPenaltyHeadlines(out, "cup_reports.cpp kUefaPenalties", EuropeanPenaltyHeadlines(EuropeanRun::UefaCup));
 
     addVerdict(out, "kWinterVerdict", WinterBoardVerdict());
     addVerdict(out, "kSeasonEndVerdict", SeasonEndBoardVerdict());
@@ -153,10 +156,12 @@ std::vector<std::string> HeadlineTexts()
     using namespace quindaro;
     std::vector<std::string> out;
     for (const auto rows : {LeagueHeadlines(), NationalHeadlines(), CupHeadlines(), CupFinalHeadlines(),
-                            EuropeanHeadlines(), EuropeanFinalHeadlines()}) {
+                            EuropeanHeadlines(), EuropeanFinalHeadlines(EuropeanRun::ChampionsLeague),
+                            EuropeanFinalHeadlines(EuropeanRun::UefaCup)}) {
         for (const auto& row : rows) out.emplace_back(row.text);
     }
-    for (const auto* p : {&CupPenaltyHeadlines(), &EuropeanPenaltyHeadlines()}) {
+    for (const auto* p : {&CupPenaltyHeadlines(), &EuropeanPenaltyHeadlines(EuropeanRun::ChampionsLeague),
+                          &EuropeanPenaltyHeadlines(EuropeanRun::UefaCup)}) {
         for (const char* text : {p->won, p->wonFinal, p->lost}) out.emplace_back(text);
     }
     return out;

@@ -121,9 +121,10 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
          ""},
         {"Copa UEFA", 6, "1", "2", "La UD Marisal cae ante el Real Almadrén por 1-2", "",
          ""},
-        {"Copa UEFA", 7, "2", "1", "La UD Marisal gana la final europea ante el Real Almadrén por 2-1", "", ""},
-        {"Liga de Campeones", 7, "5", "1", "La UD Marisal gana la final europea ante el Real Almadrén por 5-1", "",
-         ""},
+        // a final won names its cup
+        {"Copa UEFA", 7, "2", "1", "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén por 2-1", "", ""},
+        {"Liga de Campeones", 7, "5", "1",
+         "La UD Marisal gana la final de la Liga de Campeones ante el Real Almadrén por 5-1", "", ""},
         {"Copa UEFA", 7, "0", "3", "La UD Marisal hace el ridículo en Europa y cae ante el Real Almadrén por 0-3", "",
          "Real Almadrén"},
         {"Liga de Campeones", 7, "1", "2",
@@ -172,13 +173,16 @@ TEST(CupReport, TieDecidedOnPenalties)
         const char* other;
         const char* ownSide;
         const char* headline;
+        const char* competition = "Copa UEFA";  // of a European tie
     } cases[] = {
         {1, 2, "4", "3", "UD Marisal", "La UD Marisal pasa a la siguiente ronda en los penaltis ante el Real Almadrén"},
         {1, 6, "4", "3", "Kingsmoor City", "El Kingsmoor City gana la copa en los penaltis ante el Real Almadrén"},
         {1, 3, "2", "3", "Kingsmoor City",
          "El Kingsmoor City cae en los penaltis ante el Real Almadrén y queda fuera de la copa"},
         {2, 5, "5", "4", "UD Marisal", "La UD Marisal supera al Real Almadrén en los penaltis"},
-        {2, 7, "5", "4", "UD Marisal", "La UD Marisal gana la final europea en los penaltis ante el Real Almadrén"},
+        {2, 7, "5", "4", "UD Marisal", "La UD Marisal gana la final de la Copa UEFA en los penaltis ante el Real Almadrén"},
+        {2, 7, "5", "4", "UD Marisal",
+         "La UD Marisal gana la final de la Liga de Campeones en los penaltis ante el Real Almadrén", "Liga de Campeones"},
         {2, 5, "1", "2", "Kingsmoor City", "El Kingsmoor City cae en los penaltis ante el Real Almadrén"},
     };
     for (const auto& c : cases) {
@@ -194,7 +198,7 @@ TEST(CupReport, TieDecidedOnPenalties)
             quindaro::ReportCupMatch(g, true);
             EXPECT_EQ(t.g.career.cups->cupTiesWon, std::stoi(c.own) > std::stoi(c.other) ? c.round : c.round - 1);
         } else {
-            g.career.runs->european = quindaro::EuropeanRun::UefaCup;
+            g.career.runs->european = quindaro::EuropeanRunOf(c.competition);
             t.g.career.cups->europeanRound = static_cast<std::int16_t>(c.round);
             testing_support::SetRound(t.g, c.round);
             quindaro::ReportEuropeanMatch(g, true);

@@ -105,7 +105,7 @@ TEST(MatchReports, NationalHeadlineByScore)
         const char* otherSide;
         const char* headline;
     } cases[] = {
-        {"3", "0", "Italia", "Gran partido y gran victoria de España ante Italia por 3-0"},
+        {"3", "0", "Italia", "Gran victoria de España ante Italia por 3-0"},
         {"4", "2", "Italia", "Clara victoria de España ante Italia por 4-2"},
         {"2", "1", "Italia", "España vence a Italia por 2-1"},
         {"10", "9", "Holanda", "España vence a Holanda por 10-9"},
@@ -113,6 +113,10 @@ TEST(MatchReports, NationalHeadlineByScore)
         {"1", "1", "Holanda", "España y Holanda empatan 1-1"},
         {"0", "2", "Italia", "España no tiene suerte y cae ante Italia por 0-2"},
         {"0", "3", "Italia", "España hace el ridículo y cae ante Italia por 0-3"},
+        // a country named by a common noun, with its article
+        {"3", "0", "República Dominicana", "Gran victoria de España ante la República Dominicana por 3-0"},
+        {"2", "1", "Bermudas", "España vence a las Bermudas por 2-1"},
+        {"1", "1", "Bermudas", "España y las Bermudas empatan 1-1"},
     };
     Career t(6, 2);
     for (const Case& c : cases) {
@@ -144,7 +148,7 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         {{"1", "0", "titular", 1, 1}, "Nico marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a 7 goles.",
          "Nico marcó un gol.", ""},
         {{"1", "0", "sustituido", 2, 3}, "Nico hizo un gran partido y marcó dos goles. ",
-         "Con eso suma 7 goles en la clasificación de goleadores. Nico fue sustituido. ",
+         "Con ellos ya suma 7 goles en la clasificación de goleadores. Nico fue sustituido. ",
          "Nico hizo un gran partido y marcó dos goles.", "Nico fue sustituido."},
         {{"5", "0", "titular", 5, 6}, "Nico firmó una actuación espectacular. ",
          "En la lucha por ser el máximo goleador, ahora suma 7 goles.",
@@ -205,19 +209,24 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
     }
 }
 
-// A season's count still at nought is said as a paper says it.
-TEST(MatchReports, AScorersCountStillAtNoughtReadsACero)
+// A season's count still at nought, and a count of one, are said as a
+// paper says them: «a cero», «un gol»; two and more in figures.
+TEST(MatchReports, AScorersCountOfNoneOrOneIsSaidInWords)
 {
     const struct {
         int seasonGoals;
+        int weekGoals;
         const char* said;
     } cases[] = {
-        {0, "En la clasificación de goleadores, su cuenta sigue a cero."},
-        {1, "En la clasificación de goleadores, su cuenta se queda en 1 gol."},
+        {0, 0, "En la clasificación de goleadores, su cuenta sigue a cero."},
+        {1, 0, "En la clasificación de goleadores, su cuenta se queda en un gol."},
+        {1, 1, "En la clasificación de goleadores, su cuenta llega a un gol."},
+        {2, 1, "En la clasificación de goleadores, su cuenta llega a 2 goles."},
+        {2, 2, "Con ellos ya suma 2 goles en la clasificación de goleadores."},
     };
     for (const auto& c : cases) {
         Career t(6, 2);
-        SetMatch(t, {"1", "0", "titular", 0, 2});
+        SetMatch(t, {"1", "0", "titular", c.weekGoals, 2});
         t.g.career.record->scorerGoals.at(12) = c.seasonGoals;
         quindaro::ReportLeagueMatch(t.g);
         EXPECT_EQ(t.g.career.news->lead2, c.said);
