@@ -49,7 +49,7 @@ void ChanceEngine::HighBallChoice(int index)
     Set(ChanceText::FirstResult, "¡Qué chilena!");
     if (roundHalfEven(Draw() + kKeeperAdd) < 1) {
         Set(ChanceText::SecondResult, "El portero evita el gol con una gran parada.");
-        Set(ChanceText::Verdict, "Lástima: no hay gol.");
+        Set(ChanceText::Verdict, "¡Lástima! No hay gol.");
         ShowZonePicture(0);
         return;
     }

@@ -124,7 +124,7 @@ void CasinoScreen::Image1_Click(int index)
     hint.hide();
     if (spin.zero) {
         Command2.setBackColor(colors::kCasinoButton);
-        Command2.setCaption("0: ¡gana la banca!");
+        Command2.setCaption("El cero. ¡Gana la banca!");
     } else {
         Command2.setBackColor(Command1[spin.colour].backColor());
         Command2.setCaption(spin.colour == 0 ? "Rojo" : "Negro");

@@ -174,7 +174,7 @@ void TvStudioScreen::Image1_MouseUp(int index)
     Image1[0].setEnabled(verdict.next == WallTarget::Upper);
     if (verdict.judged) {
         shotResult.setCaption(verdict.praised ? "Muchas gracias por tu excelente actuación."
-                                              : "Muchas gracias, y más suerte la próxima vez.");
+                                              : "Muchas gracias y más suerte la próxima vez.");
         Command1[2].setEnabled(true);
     }
 }

@@ -45,7 +45,7 @@ void NothingChosen(Game& g)
 
 void Unread(Game& g, const std::string& path)
 {
-    ShowMessage(g, "No se ha podido leer el archivo " + path + ". No se ha cargado nada.", kUnreadTitle,
+    ShowMessage(g, "No se ha podido leer el archivo «" + path + "». No se ha cargado nada.", kUnreadTitle,
                 MessagePicture::OnePlayer);
 }
 
@@ -112,9 +112,9 @@ void SaveCareer(Game& g)
     // Told only once the file stands complete on the disk.
     const auto outcome = platform::writeTextLines(*path, SavedGameLines(CaptureCareer(g)), g.services().files);
     if (outcome == platform::WriteOutcome::Written) {
-        return ShowMessage(g, "Partida guardada: " + shown, kSaveTitle, MessagePicture::ThreePlayers);
+        return ShowMessage(g, "Partida guardada en «" + shown + "».", kSaveTitle, MessagePicture::ThreePlayers);
     }
-    ShowMessage(g, "No se ha podido guardar la partida en " + shown + ". " + WhyNotSaved(outcome), kSaveTitle,
+    ShowMessage(g, "No se ha podido guardar la partida en «" + shown + "». " + WhyNotSaved(outcome), kSaveTitle,
                 MessagePicture::OnePlayer);
 }
 
@@ -144,7 +144,7 @@ void LoadCareer(Game& g)
     std::error_code ec;
     const auto size = std::filesystem::file_size(*path, ec);
     if (ec) return Unread(g, shown);
-    if (size > kMaxSavedGameBytes) return Refuse(g, shown, SaveRefusal{0, "es demasiado grande para una partida"});
+    if (size > kMaxSavedGameBytes) return Refuse(g, shown, SaveRefusal{0, "es demasiado grande para ser una partida guardada"});
     std::string bytes;
     {
         std::ifstream in(*path, std::ios::binary);
@@ -171,7 +171,7 @@ void LoadCareer(Game& g)
     g.career.cycle->prepared = false;
     ShowLoadedCareer(g);
 
-    ShowMessage(g, "Partida cargada: " + shown, kLoadTitle, MessagePicture::OnePlayer);
+    ShowMessage(g, "Partida cargada de «" + shown + "».", kLoadTitle, MessagePicture::OnePlayer);
 
     const auto& strengths = g.career.leagueTable->seasonOrder.strengths;
     const int own = g.career.world->lastClubRow - g.career.league->clubRow;

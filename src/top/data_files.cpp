@@ -38,8 +38,8 @@ std::vector<std::string> missingDataFiles(const std::filesystem::path& folder)
 
 std::string missingDataMessage(const std::filesystem::path& folder, const std::vector<std::string>& missing)
 {
-    std::string text = missing.size() == 1 ? "Falta " : "Faltan ";
-    text += platform::counted(static_cast<long long>(missing.size()), platform::nouns::kFile);
+    std::string text = platform::sayCount(std::to_string(missing.size()), platform::nouns::kFile,
+                                          {"", "Falta un archivo", "Faltan #"});
     text += " de datos del juego en la carpeta «" + folder.string() + "»: ";
     const std::size_t named = std::min(missing.size(), kNamedInMessage);
     for (std::size_t i = 0; i < named; ++i) {

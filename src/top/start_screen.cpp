@@ -62,7 +62,7 @@ void StartScreen::Form_Click()
     g_.session.startupDone = 2;
     MeasureScreen();
     if (!DesktopFits(g_.session.startScreenWidth, g_.session.startScreenHeight)) {
-        ShowMessage(g_, "El juego está pensado para 1024 × 768 píxeles: se verá a pantalla completa, ajustado a tu pantalla.", "Resolución óptima",
+        ShowMessage(g_, "El juego está pensado para una resolución de 1024 × 768 píxeles: se verá a pantalla completa, ajustado a tu monitor.", "Resolución óptima",
                     MessagePicture::ThreePlayers);
         Command1_Click();
     } else {

@@ -5,6 +5,8 @@
 // matchday the qualification is judged.
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "career/list_rows.h"
 #include "career/national_team.h"
@@ -35,6 +37,13 @@ using platform::numText;
 using platform::roundHalfEven;
 
 namespace {
+// «a la Eurocopa», «al Mundial»: the pass leads to the tournament.
+std::string PassTo(std::string_view tournament)
+{
+    if (tournament.starts_with("el ")) return "al " + std::string(tournament.substr(3));
+    return "a " + std::string(tournament);
+}
+
 
 enum class Pool { World, Continental };
 
@@ -185,8 +194,8 @@ void JudgeNationalQualification(Game& g)
                                                   {"no suma ningún punto", "suma un punto", "suma #"});
     if (national.qualifierPoints >= 9) {
         ShowMessage(g,
-                    "La selección " + points + " en la fase de clasificación y sella su pase para " +
-                        QualifiedFor(national.competition) + ".",
+                    "La selección " + points + " en la fase de clasificación y sella su pase " +
+                        PassTo(QualifiedFor(national.competition)) + ".",
                     "Fase de clasificación", MessagePicture::FlagsBall);
         national.qualification = Qualification::Qualified;
     } else {

@@ -53,7 +53,7 @@ TEST(DataFiles, TheMessageNamesTheFolderAndAtMostThreeFiles)
     };
     const Case cases[] = {
         {{"start.png"},
-         "Falta 1 archivo de datos del juego en la carpeta «/usr/share/quindaro»: «start.png». "
+         "Falta un archivo de datos del juego en la carpeta «/usr/share/quindaro»: «start.png». "
          "Vuelve a instalar el juego."},
         {{"start.png", "torj.usa"},
          "Faltan 2 archivos de datos del juego en la carpeta «/usr/share/quindaro»: «start.png» y «torj.usa». "

@@ -81,7 +81,7 @@ TEST(HighBall, TheBicycleKick)
         case End::Saved:
             EXPECT_EQ(cs.firstResult.caption(), "¡Qué chilena!");
             EXPECT_EQ(cs.secondResult.caption(), "El portero evita el gol con una gran parada.");
-            EXPECT_EQ(cs.verdict.caption(), "Lástima: no hay gol.");
+            EXPECT_EQ(cs.verdict.caption(), "¡Lástima! No hay gol.");
             break;
         case End::Goal:
             EXPECT_EQ(cs.firstResult.caption(), "¡Qué chilena!");

@@ -65,8 +65,8 @@ TEST(Casino, Spins)
         {"500", 0, kRed, kNoZero, red, "Rojo", "500", "1000", "1500"},
         {"500", 0, kBlack, kNoZero, black, "Negro", "-500", "-500", "500"},
         {"500", 1, kBlack, kNoZero, black, "Negro", "500", "1000", "1500"},
-        {"500", 0, kRed, kZero, green, "0: ¡gana la banca!", "-500", "-500", "500"},
-        {"500", 1, kBlack, kZero, green, "0: ¡gana la banca!", "-500", "-500", "500"},
+        {"500", 0, kRed, kZero, green, "El cero. ¡Gana la banca!", "-500", "-500", "500"},
+        {"500", 1, kBlack, kZero, green, "El cero. ¡Gana la banca!", "-500", "-500", "500"},
         {"500", 0, kRed, 6.49 / 8, red, "Rojo", "500", "1000", "1500"},  // 6: not yet a zero
         {"0100", 0, kRed, kNoZero, red, "Rojo", "0100", "200", "1100"},   // shown as typed
         {"1.5", 1, kRed, kNoZero, red, "Rojo", "-1.5", "-1.5", "998.5"},
@@ -144,7 +144,7 @@ TEST(Casino, OneSpinAWeek)
     c.life.Command1[0].click();
     EXPECT_FALSE(c.casino.Command2.visible());
     c.spin("100", 1, kBlack, kZero);
-    EXPECT_EQ(c.casino.Command2.caption(), "0: ¡gana la banca!");
+    EXPECT_EQ(c.casino.Command2.caption(), "El cero. ¡Gana la banca!");
 }
 
 TEST(Casino, RefusedStakesLeaveTheSpinOpen)

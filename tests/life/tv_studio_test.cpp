@@ -65,9 +65,9 @@ TEST(TvStudio, InterviewAndWallByHits)
         int nabo, fabo, trbo;
         const char* thanks;
     } cases[] = {
-        {0, -1, -1, -1, "Muchas gracias, y más suerte la próxima vez."},
-        {1, -1, -1, 0, "Muchas gracias, y más suerte la próxima vez."},
-        {2, 0, 0, 0, "Muchas gracias, y más suerte la próxima vez."},
+        {0, -1, -1, -1, "Muchas gracias y más suerte la próxima vez."},
+        {1, -1, -1, 0, "Muchas gracias y más suerte la próxima vez."},
+        {2, 0, 0, 0, "Muchas gracias y más suerte la próxima vez."},
         {3, 1, 1, 1, "Muchas gracias por tu excelente actuación."},
         {6, 2, 2, 2, "Muchas gracias por tu excelente actuación."},
     };

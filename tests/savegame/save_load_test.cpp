@@ -76,7 +76,7 @@ TEST(SavingAGame, TheDialogThenTheFileThenTheConfirmation)
 
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Guardar partida");
-    EXPECT_EQ(rig.messages[0].text, "Partida guardada: " + file.string());
+    EXPECT_EQ(rig.messages[0].text, "Partida guardada en «" + file.string() + "».");
     EXPECT_EQ(rig.messages[0].picture, 8);
 
     const auto lines = platform::splitLines(ReadBytes(file));
@@ -140,7 +140,7 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
     WriteBytes(full, oldBytes);
     struct Row {
         fs::path target;
-        std::string why;  // after "No se ha podido guardar la partida en <path>. "
+        std::string why;  // after "No se ha podido guardar la partida en «<path>». "
         ssize_t (*write)(int fd, const void* data, std::size_t size) = nullptr;
     } rows[] = {
         {locked, "El archivo es de solo lectura; se ha conservado sin cambios."},
@@ -157,7 +157,7 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
         rig.save(r.target);
         rig.platform.files.onWrite = nullptr;
         ASSERT_EQ(rig.messages.size(), 1u);
-        EXPECT_EQ(rig.messages[0].text, "No se ha podido guardar la partida en " + r.target.string() + ". " + r.why);
+        EXPECT_EQ(rig.messages[0].text, "No se ha podido guardar la partida en «" + r.target.string() + "». " + r.why);
         EXPECT_EQ(rig.messages[0].title, "Guardar partida");
         EXPECT_EQ(rig.messages[0].picture, 9);
     }
@@ -219,8 +219,8 @@ TEST(SavingAGame, AFolderWithoutWriteRightsIsNamedAsSuch)
         rig.messages.clear();
         rig.save(target);
         ASSERT_EQ(rig.messages.size(), 1u);
-        EXPECT_EQ(rig.messages[0].text, "No se ha podido guardar la partida en " + target.string() +
-                                            ". No tienes permiso para escribir en esa carpeta.");
+        EXPECT_EQ(rig.messages[0].text, "No se ha podido guardar la partida en «" + target.string() +
+                                            "». No tienes permiso para escribir en esa carpeta.");
     }
     fs::permissions(closed, fs::perms::owner_all);
     EXPECT_EQ(ReadBytes(closed / "old.kvq"), "old career\r\n");
@@ -336,7 +336,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     second.loadAtSetup(saved);
     ASSERT_EQ(second.messages.size(), 1u);
     EXPECT_EQ(second.messages[0].title, "Cargar partida");
-    EXPECT_EQ(second.messages[0].text, "Partida cargada: " + saved.string());
+    EXPECT_EQ(second.messages[0].text, "Partida cargada de «" + saved.string() + "».");
     EXPECT_EQ(second.messages[0].picture, 9);
     auto& g = second.g();
     EXPECT_TRUE(g.mainWindow->isVisible());
@@ -573,7 +573,7 @@ TEST(LoadingAGame, ARefusedFileChangesNothing)
         {dir / "missing.kvq", "Error", "No se ha podido leer el archivo"},
         {variant("blank.kvq", changed(1, "KWP ")), "Archivo no válido", "no es una partida guardada"},
         {variant("lower.kvq", changed(1, "kwp")), "Archivo no válido", "no es una partida guardada"},
-        {dir / "huge.kvq", "Archivo no válido", "es demasiado grande para una partida"},
+        {dir / "huge.kvq", "Archivo no válido", "es demasiado grande para ser una partida guardada"},
         {variant("short.kvq", cut(700)), "Archivo no válido", "línea 701"},
         {variant("kind.kvq", changed(928 + 157, " 7 ")), "Archivo no válido", "línea 1085"},
         {variant("word.kvq", changed(928 + 153, "abc")), "Archivo no válido", "línea 1081"},

@@ -38,7 +38,7 @@ TEST(StartUp, SmallDesktopExplainsAndSwitches)
     g.startScreen->Label2.click();  // a credit line starts it too
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Resolución óptima");
-    EXPECT_EQ(rig.messages[0].text, "El juego está pensado para 1024 × 768 píxeles: se verá a pantalla completa, ajustado a tu pantalla.");
+    EXPECT_EQ(rig.messages[0].text, "El juego está pensado para una resolución de 1024 × 768 píxeles: se verá a pantalla completa, ajustado a tu monitor.");
     EXPECT_EQ(rig.messages[0].picture, 8);
 
     ASSERT_EQ(rig.platform.display.requests.size(), 1u);

@@ -273,11 +273,11 @@ TEST(QualificationVerdict, NinePointsQualify)
         const char* coach;
         quindaro::NationalCompetition competition = quindaro::NationalCompetition::EuroQualifying;
     } cases[] = {
-        {"9", "La selección suma 9 puntos en la fase de clasificación y sella su pase para la Eurocopa.",
+        {"9", "La selección suma 9 puntos en la fase de clasificación y sella su pase a la Eurocopa.",
          "conseguida", "-4"},
-        {"12", "La selección suma 12 puntos en la fase de clasificación y sella su pase para el Mundial.",
+        {"12", "La selección suma 12 puntos en la fase de clasificación y sella su pase al Mundial.",
          "conseguida", "-4", quindaro::NationalCompetition::WorldCupQualifying},
-        {"10", "La selección suma 10 puntos en la fase de clasificación y sella su pase para la Copa América.",
+        {"10", "La selección suma 10 puntos en la fase de clasificación y sella su pase a la Copa América.",
          "conseguida", "-4", quindaro::NationalCompetition::CopaAmericaQualifying},
         {"8",
          "La selección suma 8 puntos en la fase de clasificación y queda eliminada. El seleccionador ha sido "
