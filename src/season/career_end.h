@@ -35,4 +35,9 @@ inline constexpr const char* kCareerEndCaption = "Terminar";
 // The season's goals and games of the four competitions back to "0".
 void ClearSeasonGoalsAndGames(Game& g);
 
+// An ended career on screen, after the turnover that ended it: the score
+// page with its end message and only its restart link, and the title page
+// in front, its button reading "Terminar".
+void ShowCareerEnd(Game& g);
+
 }  // namespace quindaro
