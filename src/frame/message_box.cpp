@@ -29,7 +29,7 @@ MessageBox::MessageBox(Game& g)
       Label1(*this, "Label1"), Label2(*this, "Label2"), Label3(*this, "Label3"), Label4(*this, "Label4"),
       Label5(*this, "Label5"), Image1(*this, "Image1"), Image2(*this, "Image2"), Image3(*this, "Image3"),
       Image4(*this, "Image4"), Image5(*this, "Image5"), Image6(*this, "Image6"), Image7(*this, "Image7"),
-      Image8(*this, "Image8"), Image9(*this, "Image9"), g_(g)
+      Image8(*this, "Image8"), Image9(*this, "Image9")
 {
     Label3.onClick = [this] { Label3_Click(); };
     Label4.onClick = [this] { Label4_Click(); };
@@ -74,9 +74,23 @@ void MessageBox::design()
 
 void MessageBox::Label3_Click() { unload(); }
 
-void MessageBox::Label5_Click() { unload(); }
+void MessageBox::Label4_Click() { unload(); }
 
-void MessageBox::Label4_Click() { g_.endProgram(); }
+void MessageBox::Label5_Click()
+{
+    rightChosen_ = true;
+    unload();
+}
+
+bool MessageBox::showQuestion()
+{
+    Label4.show();
+    Label5.show();
+    Label3.hide();
+    rightChosen_ = false;
+    showModal();
+    return rightChosen_;
+}
 
 void ShowMessage(Game& g, const std::string& text, const std::string& title, MessagePicture picture)
 {
@@ -88,38 +102,15 @@ void ShowMessage(Game& g, const std::string& text, const std::string& title, Mes
 }
 
 bool AskQuestion(Game& g, const std::string& text, const std::string& title, MessagePicture picture,
-                 const std::string& back, const std::string& on)
+                 const std::string& left, const std::string& right)
 {
     auto& box = *g.messageBox;
     box.Label2.setCaption(text);
     box.Label1.setCaption(title);
     box.icon(picture).show();
-    box.Label4.setCaption(back);
-    box.Label5.setCaption(on);
-    box.Label4.show();
-    box.Label5.show();
-    box.Label3.hide();
-    // The two buttons answer while the question is up, then are the quit
-    // question's again, also when the program ends on the way.
-    bool chosen = false;
-    struct Answers {
-        MessageBox& box;
-        Answers(MessageBox& b, bool& chosen) : box(b)
-        {
-            box.Label4.onClick = [&b] { b.unload(); };
-            box.Label5.onClick = [&b, &chosen] {
-                chosen = true;
-                b.unload();
-            };
-        }
-        ~Answers()
-        {
-            box.Label4.onClick = [&b = box] { b.Label4_Click(); };
-            box.Label5.onClick = [&b = box] { b.Label5_Click(); };
-        }
-    } answers(box, chosen);
-    box.showModal();
-    return chosen;
+    box.Label4.setCaption(left);
+    box.Label5.setCaption(right);
+    return box.showQuestion();
 }
 
 }  // namespace quindaro

@@ -1,6 +1,6 @@
 #pragma once
-// A question in the message box, laid out as the quit question: its text,
-// title and picture, a way back on the left button and a way on on the right.
+// A question in the message box: its text, title and picture, and two
+// answers, one on the left button and one on the right.
 
 #include <string>
 
@@ -10,10 +10,9 @@ namespace quindaro {
 
 class Game;
 
-// Shows the question modally; true when the player chose `on`, false for
-// `back`. The box's buttons end the program again afterwards, as the quit
-// question has them.
+// Shows the question modally; true when the player chose `right`, false
+// for `left`.
 bool AskQuestion(Game& g, const std::string& text, const std::string& title, MessagePicture picture,
-                 const std::string& back, const std::string& on);
+                 const std::string& left, const std::string& right);
 
 }  // namespace quindaro

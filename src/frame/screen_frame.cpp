@@ -3,6 +3,7 @@
 #include "frame/field_layout.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
+#include "frame/question.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "state/profile.h"
@@ -88,14 +89,9 @@ void ConfirmQuitOnEscape(Game& g, int keyAscii)
 
 void AskToQuit(Game& g)
 {
-    auto& box = *g.messageBox;
-    box.Label2.setCaption("¿Salir del juego?");
-    box.Label1.setCaption("Salir del juego");
-    box.Image9.show();
-    box.Label4.show();
-    box.Label5.show();
-    box.Label3.hide();
-    box.showModal();
+    const bool keepPlaying =
+        AskQuestion(g, "¿Salir del juego?", "Salir del juego", MessagePicture::OnePlayer, "Salir", "Seguir jugando");
+    if (!keepPlaying) g.endProgram();
 }
 
 }  // namespace quindaro

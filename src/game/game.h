@@ -71,11 +71,11 @@ public:
     bool soundOn() const { return !settings.soundsOff; }
     double waitingTime() const { return settings.waitAfterChance; }
 
-    // What the screens above the subsystems do for them: the chosen nation's
-    // flag (the set-up screen), a new game (the main window's "Nueva
-    // partida"), the way out of the program (the start screen's), the week
-    // the match screen's button plays (the weekly cycle), and where a click
-    // on the navigation bar's icon 0..9 leads (the main window's).
+    // What the rules above the subsystems do for them: the chosen nation's
+    // flag (the set-up screen), a new game («Nueva partida», OpenNewGame),
+    // the way out of the program (EndProgram), the week the match screen's
+    // button plays (PlayWeek), and where a click on the navigation bar's
+    // icon 0..9 leads (Navigate).
     std::string nationFlag();
     void newGame();
     void endProgram();

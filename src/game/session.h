@@ -1,16 +1,23 @@
 #pragma once
-// What this run of the program holds beside the career: the display's
-// size at the start, whether the start-up decision ran, and whether the
-// other leagues' season is being drawn right now.
+// What this run of the program holds beside the career: the display as it
+// was at the start and whether the game switched it, whether the start-up
+// decision ran, and whether the other leagues' season is being drawn right
+// now.
 
 #include <cstdint>
 #include <optional>
+
+#include "platform/services.h"
 
 namespace quindaro {
 
 struct Session {
     std::int16_t startScreenWidth = 0;
     std::int16_t startScreenHeight = 0;
+    // The desktop's mode as measured at the start, and whether the game
+    // switched to 1024 x 768 then: the way out switches back only then.
+    platform::DisplayMode desktopMode;
+    bool displaySwitched = false;
     std::optional<int> startupDone;  // empty until the start-up decision ran
     bool drawingOtherLeagues = false;  // while DrawOtherLeaguesSeason runs
 };

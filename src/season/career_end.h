@@ -39,5 +39,9 @@ void ClearSeasonGoalsAndGames(Game& g);
 // board end.
 void MarkCareerEnd(Game& g, std::string_view message);
 void FinishAfterCareerEnd(Game& g);
+// An ended career on screen, after the turnover that ended it: the score
+// page with its end message and only its restart link, and the title page
+// in front, its button reading "Terminar".
+void ShowCareerEnd(Game& g);
 
 }  // namespace quindaro

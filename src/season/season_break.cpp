@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "season/break_texts.h"
 #include "season/break_training.h"
+#include "season/career_end.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_turnover.h"
 #include "season/title_outcomes.h"
@@ -164,15 +165,16 @@ void SeasonBreakScreen::Option1_Click(int index)
 }
 
 // The season turnover: at the winter break only the break training, at the
-// season end the whole close of the season. The three career ends finish
-// the turnover themselves and show the title screen reading "Terminar".
+// season end the whole close of the season. The three career ends stop the
+// turnover; the career's end is shown then, the title screen reading
+// "Terminar".
 void SeasonBreakScreen::Command1_Click()
 {
     CloseBreak();
     ApplyBreakTraining(g_, breakTrainingChoice == 0 ? BreakTraining::PrivateCoach : BreakTraining::Rest);
     if (ResumeAfterWinterBreak(g_)) return;
     if (CloseSeason(g_)) {
-        BringUpTitlePage(g_);  // reading "Terminar"
+        ShowCareerEnd(g_);
         return;
     }
     SetupNationalTournament(g_);

@@ -12,8 +12,8 @@
 #include "game/game.h"
 #include "platform/counts.h"
 #include "platform/text.h"
+#include "savegame/save_load.h"
 #include "state/league.h"
-#include "top/main_window.h"
 
 namespace quindaro {
 
@@ -306,7 +306,7 @@ std::size_t CareerSetupScreen::skillSlot(int index) const
 
 void CareerSetupScreen::Label1_Click() { StartCareer(g_, g_.setup->choice); }
 
-void CareerSetupScreen::Label10_Click() { g_.mainWindow->Label10_Click(); }
+void CareerSetupScreen::Label10_Click() { LoadCareer(g_); }
 
 std::string CareerSetupScreen::flag(int number)
 {

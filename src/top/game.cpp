@@ -10,6 +10,7 @@
 #include "chance/chance_screen.h"
 #include "frame/message_box.h"
 #include "frame/framed_screen.h"
+#include "frame/navigation.h"
 #include "life/casino_screen.h"
 #include "life/news_page.h"
 #include "life/paid_actions_screen.h"
@@ -23,7 +24,6 @@
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break.h"
-#include "season/season_turnover.h"
 #include "season/title_screen.h"
 #include "game/fresh_career.h"
 #include "state/league.h"
@@ -65,13 +65,13 @@ void Game::begin() { startScreen->show(); }
 
 std::string Game::nationFlag() { return careerSetup->flag(career.league->nation); }
 
-void Game::newGame() { mainWindow->Label9_Click(); }
+void Game::newGame() { OpenNewGame(*this); }
 
-void Game::endProgram() { startScreen->Label5_Click(); }
+void Game::endProgram() { EndProgram(*this); }
 
 void Game::playWeek() { PlayWeek(*this); }
 
-void Game::navigate(int icon) { mainWindow->Image2000_Click(icon); }
+void Game::navigate(int icon) { Navigate(*this, icon); }
 
 FramedScreen& Game::mainFrame() { return *mainWindow; }
 

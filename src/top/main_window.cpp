@@ -4,7 +4,6 @@
 
 #include "frame/field_layout.h"
 #include "frame/message_box.h"
-#include "frame/navigation.h"
 #include "frame/pictures.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
@@ -123,17 +122,17 @@ void MainWindow::Label6_Click()
     ShowMessage(g_, "Quindaro, versión " QUINDARO_VERSION, "Quindaro", MessagePicture::ThreePlayers);
 }
 
-void MainWindow::Image2000_Click(int index) { Navigate(g_, index); }
+void MainWindow::Label9_Click() { OpenNewGame(g_); }
 
-void MainWindow::Label9_Click()
+void OpenNewGame(Game& g)
 {
-    // The new career starts from nothing, and so do its set-up and this
+    // The new career starts from nothing, and so do its set-up and the main
     // window.
-    BeginNewGame(g_);
-    g_.careerSetup.object().unload();
-    unload();
-    LoadSetUpLeagues(g_);
-    g_.careerSetup->show();
+    BeginNewGame(g);
+    g.careerSetup.object().unload();
+    g.mainWindow.object().unload();
+    LoadSetUpLeagues(g);
+    g.careerSetup->show();
 }
 
 void MainWindow::Label10_Click() { LoadCareer(g_); }

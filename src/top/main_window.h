@@ -30,11 +30,10 @@ public:
     platform::Label Label5, Label14, Label12, Label23, Label11, Label7, Label19, Label20, Label16, Label18, Label22;
     platform::ControlArray<platform::Image> Image1;  // 1 up, 0 down
 
-    void Image2000_Click(int index);           // the navigation of every screen
     void Image1_Click(int index);              // waiting time stepper
     void Label1_Click();                       // "Salir del juego"
     void Label6_Click();                       // version
-    void Label9_Click();                       // new game
+    void Label9_Click();                       // "Nueva partida"
     void Label10_Click();                      // load a game
     void Label13_Click();                      // sounds off
     void Label15_Click();                      // sounds on
@@ -63,5 +62,10 @@ protected:
 private:
     void showHelp(std::size_t topic);
 };
+
+// «Nueva partida» (the main window's, the career score's after the career's
+// end): the career begun afresh (BeginNewGame), then the set-up opened from
+// nothing in place of the main window.
+void OpenNewGame(Game& g);
 
 }  // namespace quindaro

@@ -75,6 +75,7 @@ void StartScreen::MeasureScreen()
     auto& display = g_.services().display;
     g_.session.startScreenWidth = static_cast<std::int16_t>(display.screenWidth());
     g_.session.startScreenHeight = static_cast<std::int16_t>(display.screenHeight());
+    DisplayMode& desktopMode = g_.session.desktopMode;
     if (!display.enumMode(platform::Display::kCurrentMode, desktopMode)) {
         desktopMode = DisplayMode{};
         desktopMode.width = static_cast<std::uint32_t>(g_.session.startScreenWidth);
@@ -104,7 +105,7 @@ void StartScreen::Command1_Click()
     displayModeRecord.height = 768;
     displayModeRecord.displayFrequency = 90;
     enumResult = g_.services().display.changeMode(displayModeRecord);
-    switched = enumResult == platform::Display::kChangeSuccessful;
+    g_.session.displaySwitched = enumResult == platform::Display::kChangeSuccessful;
     unload();
     LoadSetUpLeagues(g_);
     g_.careerSetup->show();
@@ -121,16 +122,7 @@ void StartScreen::Command4_Click() { unload(); }
 
 void StartScreen::Label6_Click() { Command4_Click(); }
 
-void StartScreen::Label5_Click()
-{
-    // Only a switch made at start is undone, back to the exact desktop mode.
-    if (switched) {
-        enumResult = g_.services().display.changeMode(desktopMode);
-        switched = false;
-    }
-    g_.stage().beginEnd();
-    throw platform::ProgramEnd{};
-}
+void StartScreen::Label5_Click() { EndProgram(g_); }
 
 void StartScreen::ShowExitDialog()
 {
@@ -146,5 +138,16 @@ void StartScreen::ShowExitDialog()
 }
 
 void OpenExitDialog(Game& g) { g.startScreen->ShowExitDialog(); }
+
+void EndProgram(Game& g)
+{
+    // Only a switch made at start is undone, back to the exact desktop mode.
+    if (g.session.displaySwitched) {
+        g.services().display.changeMode(g.session.desktopMode);
+        g.session.displaySwitched = false;
+    }
+    g.stage().beginEnd();
+    throw platform::ProgramEnd{};
+}
 
 }  // namespace quindaro

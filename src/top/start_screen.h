@@ -26,16 +26,13 @@ public:
     platform::DisplayMode displayModeRecord;
     std::int32_t enumModeIndex = 0;
     std::int32_t enumResult = 0;
-    // The desktop as measured at start, and whether the switch took place.
-    platform::DisplayMode desktopMode;
-    bool switched = false;
 
     void Form_Click() override;  // the start-up decision
     void MeasureScreen();
     void Command1_Click();       // switch, then the set-up screen
     void Command3_Click();       // keep the mode, then the set-up screen
     void Command4_Click();       // close the exit dialog
-    void Label5_Click();         // restore the display and end
+    void Label5_Click();         // "Salir del juego": the end of the program
     void Label6_Click();         // "Seguir jugando"
     void ShowExitDialog();       // the exit dialog over the start picture
 
@@ -53,5 +50,10 @@ bool DesktopFits(int width, int height);
 // The main window's "Salir del juego": shows the start-up screen as the
 // exit dialog.
 void OpenExitDialog(Game& g);
+
+// The way out of the program (the exit dialog's, the quit question's): the
+// display back to the desktop measured at the start if the game switched
+// it, then the end. It does not return.
+[[noreturn]] void EndProgram(Game& g);
 
 }  // namespace quindaro

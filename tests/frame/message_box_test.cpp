@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/framed_screen.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "support/game_rig.h"
@@ -79,14 +80,9 @@ TEST(MessageBox, EndOfGameFromTheQuitQuestion)
     g.begin();
     g.startScreen->Form_Click();
     rig.answerNextWithEnd();
-    EXPECT_TRUE(endsProgram([&] {
-        auto& box = *g.messageBox;
-        box.Label4.show();
-        box.Label5.show();
-        box.Label3.hide();
-        box.icon(9).show();
-        box.showModal();
-    }));
+    EXPECT_TRUE(endsProgram([&] { quindaro::AskToQuit(g); }));
+    ASSERT_FALSE(rig.messages.empty());
+    EXPECT_TRUE(rig.messages.back().quitButtons);
     EXPECT_EQ(rig.platform.display.requests.size(), 2u);  // switched at start, restored at the end
 }
 

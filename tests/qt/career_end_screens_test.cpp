@@ -34,6 +34,7 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
             table.at(last) = club;
         }
         ended = quindaro::CheckRelegationEnd(g);
+        if (ended) quindaro::ShowCareerEnd(g);  // as the break screen's button shows it
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     ASSERT_TRUE(ended);

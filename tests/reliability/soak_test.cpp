@@ -156,7 +156,10 @@ TEST(SoakPlayer, StartsANewCareerWhenOneEnds)
     auto& g = player.g();
     player.startOverWhenCareerEnds();
     ASSERT_TRUE(player.playUntil([&] { return g.career.week->matchday >= 3; }, 5000)) << player.lastActions();
-    g.stage().dispatch([&] { quindaro::MarkCareerEnd(g, quindaro::kRetirementEndMessage); });
+    g.stage().dispatch([&] {
+        quindaro::MarkCareerEnd(g, quindaro::kRetirementEndMessage);
+        quindaro::ShowCareerEnd(g);
+    });
     ASSERT_TRUE(player.careerEnded());
     int weeksAnew = 0;
     player.onLeagueWeek = [&] { weeksAnew += player.careersStartedOver(); };

@@ -23,6 +23,7 @@
 
 using season_testing::ExpectCareerEnded;
 using season_testing::ExpectCareerGoesOn;
+using season_testing::endingStepInOnePress;
 using season_testing::inOnePress;
 using season_testing::pushDraws;
 using week_testing::Career;
@@ -110,7 +111,7 @@ TEST_P(Relegation, EndsTheCareerOnlyOnARelegatedPlace)
     const std::size_t before = t.rig.platform.random.remaining();
 
     bool ended = false;
-    inOnePress(g, [&] { ended = quindaro::CheckRelegationEnd(g); });
+    ended = endingStepInOnePress(g, [&] { return quindaro::CheckRelegationEnd(g); });
 
     EXPECT_EQ(ended, c.ends);
     EXPECT_TRUE(t.rig.messages.empty());  // no message box on this path
@@ -187,7 +188,7 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
     pushDraws(t.rig, 3 + t.last() + 1, 0.5);
 
     bool ended = false;
-    inOnePress(g, [&] { ended = quindaro::ApplyBoardVerdict(g); });
+    ended = endingStepInOnePress(g, [&] { return quindaro::ApplyBoardVerdict(g); });
 
     EXPECT_EQ(ended, c.outcome == Board::Ends);
     EXPECT_EQ(g.career.cycle->salaryLevel, c.salaryLevel);
@@ -247,7 +248,7 @@ TEST(BoardVerdict, TheSecondChanceComesOnce)
         setSeasonGames(g, {"10", "0", "0", "0"});
         if (season == 1) pushDraws(t.rig, 3 + t.last() + 1, 0.5);
         bool ended = false;
-        inOnePress(g, [&] { ended = quindaro::ApplyBoardVerdict(g); });
+        ended = endingStepInOnePress(g, [&] { return quindaro::ApplyBoardVerdict(g); });
         EXPECT_EQ(ended, season == 1);
     }
     ASSERT_EQ(t.rig.messages.size(), 2u);
@@ -261,7 +262,10 @@ TEST(CareerEnd, TheScorePageLeadsOnlyToANewGame)
 {
     Career t(0, 0);
     auto& g = t.g;
-    inOnePress(g, [&] { quindaro::MarkCareerEnd(g, quindaro::kRetirementEndMessage); });
+    inOnePress(g, [&] {
+        quindaro::MarkCareerEnd(g, quindaro::kRetirementEndMessage);
+        quindaro::ShowCareerEnd(g);
+    });
     ExpectCareerEnded(g, std::string(quindaro::kRetirementEndMessage));
     EXPECT_EQ(g.stage().zOrder().back(), &g.titleScreen.object());
 
@@ -277,6 +281,26 @@ TEST(CareerEnd, TheScorePageLeadsOnlyToANewGame)
     ExpectCareerGoesOn(g);
 }
 
+// Ending a career is a rule over the career alone: the screens come up when
+// the press that ended it shows the end, once the turnover has stopped.
+TEST(CareerEnd, TheRuleShowsNothingTheEndIsShownAfter)
+{
+    Career t(0, 0);
+    auto& g = t.g;
+    const auto before = g.stage().zOrder();
+    const bool titleLoaded = g.titleScreen.object().isLoaded();
+    const bool scoreLoaded = g.careerScoreScreen.object().isLoaded();
+    inOnePress(g, [&] { quindaro::MarkCareerEnd(g, quindaro::kBoardEndMessage); });
+    EXPECT_TRUE(g.career.titles->careerEnded);
+    EXPECT_EQ(g.stage().zOrder(), before);
+    EXPECT_EQ(g.titleScreen.object().isLoaded(), titleLoaded);
+    EXPECT_EQ(g.careerScoreScreen.object().isLoaded(), scoreLoaded);
+
+    inOnePress(g, [&] { quindaro::ShowCareerEnd(g); });
+    ExpectCareerEnded(g, std::string(quindaro::kBoardEndMessage));
+    EXPECT_EQ(g.stage().zOrder().back(), &g.titleScreen.object());
+}
+
 // The lock follows the career's end, not the page that was up when it came:
 // a page loaded anew, or one that was never loaded, locks its icons as it
 // comes up; a career that goes on leaves them open.
@@ -288,7 +312,10 @@ TEST(CareerEnd, TheScorePageLocksItsIconsWhenItComesUp)
         auto& g = t.g;
         auto& score = g.careerScoreScreen.object();
         score.ensureLoaded();
-        inOnePress(g, [&] { quindaro::MarkCareerEnd(g, quindaro::kRelegationEndMessage); });
+        inOnePress(g, [&] {
+            quindaro::MarkCareerEnd(g, quindaro::kRelegationEndMessage);
+            quindaro::ShowCareerEnd(g);
+        });
         if (!loadedBefore) score.unload();
         inOnePress(g, [&] { score.show(); });
         EXPECT_EQ(g.stage().zOrder().back(), &score);

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "season/career_end.h"
 #include "season/title_screen.h"
 #include "support/game_rig.h"
 #include "training/career_score_screen.h"
@@ -13,6 +14,18 @@ namespace season_testing {
 
 // Runs `step` as part of one press.
 inline void inOnePress(quindaro::Game& g, const std::function<void()>& step) { g.stage().dispatch(step); }
+
+// Runs a step of the turnover that may end the career as part of one press:
+// an end it reports is then shown, as the break screen's button shows it.
+inline bool endingStepInOnePress(quindaro::Game& g, const std::function<bool()>& step)
+{
+    bool ended = false;
+    inOnePress(g, [&] {
+        ended = step();
+        if (ended) quindaro::ShowCareerEnd(g);
+    });
+    return ended;
+}
 
 // `count` scripted draws of `value`.
 inline void pushDraws(testing_support::GameRig& rig, int count, double value)

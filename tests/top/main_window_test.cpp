@@ -219,13 +219,19 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
          [](quindaro::Game& g) { g.mainWindow->Label9.click(); }},
         {"the score page's link at a career's end", true,
          [](quindaro::Game& g) {
-             g.stage().dispatch([&] { quindaro::MarkCareerEnd(g, quindaro::kRetirementEndMessage); });
+             g.stage().dispatch([&] {
+                 quindaro::MarkCareerEnd(g, quindaro::kRetirementEndMessage);
+                 quindaro::ShowCareerEnd(g);
+             });
              g.careerScoreScreen->show();
          },
          [](quindaro::Game& g) { g.careerScoreScreen->Label10.click(); }},
         {"«Terminar» on the title screen at a career's end, then the score page's link", true,
          [](quindaro::Game& g) {
-             g.stage().dispatch([&] { quindaro::MarkCareerEnd(g, quindaro::kRelegationEndMessage); });
+             g.stage().dispatch([&] {
+                 quindaro::MarkCareerEnd(g, quindaro::kRelegationEndMessage);
+                 quindaro::ShowCareerEnd(g);
+             });
          },
          [](quindaro::Game& g) {
              g.titleScreen->Command1.click();

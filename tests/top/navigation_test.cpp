@@ -7,6 +7,7 @@
 
 #include "career/career_record.h"
 #include "career/national_team_screen.h"
+#include "frame/navigation.h"
 #include "frame/screen_frame.h"
 #include "state/national_team.h"
 #include "state/news.h"
@@ -101,7 +102,7 @@ TEST(Navigation, SoundsOffPlaysNothing)
 {
     Career career;
     career.g.settings.soundsOff = true;
-    for (int index : {1, 2, 4, 5, 6, 9}) career.g.mainWindow->Image2000_Click(index);
+    for (int index : {1, 2, 4, 5, 6, 9}) quindaro::Navigate(career.g, index);
     EXPECT_TRUE(career.rig.platform.sound.played.empty());
 }
 
@@ -111,7 +112,7 @@ TEST(Navigation, IndexOutsideTheBarOnlyCopiesTheWeeksOut)
         Career career;
         auto& g = career.g;
         g.career.life->weeksOut = 2;
-        g.mainWindow->Image2000_Click(index);
+        quindaro::Navigate(g, index);
         EXPECT_EQ(g.career.cycle->weeksOut, 2);
         EXPECT_FALSE(g.careerSetup.object().isVisible());
         EXPECT_EQ(g.stage().activeForm(), &g.mainWindow.object());
@@ -234,8 +235,8 @@ TEST(Navigation, PressCardLabelsTheResignationButtonAsTheCareerStands)
     EXPECT_EQ(g.career.nationalTeam->resigned, 0);
     EXPECT_EQ(press.Command1[0].caption(), resign);
     g.career.nationalTeam->resigned = 1;
-    g.mainWindow->Image2000_Click(0);
-    g.mainWindow->Image2000_Click(5);
+    quindaro::Navigate(g, 0);
+    quindaro::Navigate(g, 5);
     EXPECT_EQ(press.Command1[0].caption(), withdraw);
 }
 

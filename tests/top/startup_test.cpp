@@ -48,7 +48,7 @@ TEST(StartUp, SmallDesktopExplainsAndSwitches)
     EXPECT_EQ(req.displayFrequency, 90u);
     EXPECT_EQ(req.bitsPerPixel, 24u);  // the colour depth of the last listed mode
     EXPECT_EQ(req.fields, 0x5C0000u);
-    EXPECT_TRUE(g.startScreen.object().switched);
+    EXPECT_TRUE(g.session.displaySwitched);
 
     // Later clicks do nothing: the decision runs once per run.
     g.startScreen->show();
@@ -112,7 +112,7 @@ TEST(ExitDialog, RefusedSwitchIsNotUndone)
     auto& g = rig.g();
     g.begin();
     g.startScreen->Form_Click();
-    EXPECT_FALSE(g.startScreen.object().switched);
+    EXPECT_FALSE(g.session.displaySwitched);
     quindaro::OpenExitDialog(g);
     EXPECT_TRUE(endsProgram([&] { g.startScreen->Label5.click(); }));
     EXPECT_EQ(rig.platform.display.requests.size(), 1u);
