@@ -9,6 +9,8 @@
 #include <string>
 
 #include "match/full_time_fixture.h"
+#include "frame/framed_screen.h"
+#include "top/main_window.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "state/cups.h"
@@ -100,6 +102,45 @@ TEST(InterCupRun, OutInTheFirstRound)
     t.cup.Command1.click();
     EXPECT_EQ(t.g.career.runs->european, quindaro::EuropeanRun::NotQualified);
     EXPECT_EQ(t.m.Command1.caption(), "Pasar a la semana siguiente");
+}
+
+// A career saved at the season's first week after the cup, and loaded:
+// the cup stays over, as it does in play, though the club holds a place
+// that would send it to the cup.
+TEST(InterCupRun, OverWhenTheCareerSavedAfterItIsLoaded)
+{
+    CupRun t;
+    auto& g = t.g;
+    g.career.leagueTable->tableClubs.at(6) = "Club A";
+    t.play("0", "1");
+    t.play("1", "1");
+    t.play("2", "2");
+    t.cup.Command1.click();
+    ASSERT_EQ(g.career.runs->european, quindaro::EuropeanRun::NotQualified);
+    const auto file = t.rig.platform.userDir.path() / "after-cup.kvq";
+    t.rig.platform.fileDialog.answers.push_back(file);
+    g.mainWindow->show();
+    testing_support::ClickSave(g);
+    ASSERT_EQ(t.rig.messages.back().title, "Guardar partida");
+    // The week's draws and the loaded career's first training are not followed.
+    t.rig.platform.random.cycleAfterScript = true;
+
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "loaded" : "played on");
+        if (loaded) {
+            t.rig.platform.fileDialog.answers.push_back(file);
+            g.mainWindow->show();
+            testing_support::ClickLoad(g);
+            ASSERT_EQ(t.rig.messages.back().title, "Cargar partida");
+        }
+        EXPECT_EQ(g.career.cups->seasonStart, quindaro::CupsState::Start::AfterClubCup);
+        // "JUEGO": the week comes, not the cup.
+        testing_support::PlantTrainingOpen(g, false);
+        g.mainFrame().show();
+        testing_support::NavIcon(g.mainFrame(), 8).click();
+        EXPECT_EQ(g.career.cups->seasonStart, quindaro::CupsState::Start::AfterClubCup);
+        EXPECT_EQ(t.m.Command1.caption(), "Pasar a la semana siguiente");
+    }
 }
 
 }  // namespace
