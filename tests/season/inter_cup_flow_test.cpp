@@ -143,4 +143,28 @@ TEST(InterCupRun, OverWhenTheCareerSavedAfterItIsLoaded)
     }
 }
 
+// The cup's table is not in a saved game: a career saved between two of
+// its matches loads with the cup still to play, and "JUEGO" offers it again.
+TEST(InterCupRun, SavedBetweenItsMatchesItIsOfferedAgain)
+{
+    CupRun t;
+    auto& g = t.g;
+    g.career.leagueTable->tableClubs.at(6) = "Club A";
+    t.play("2", "0");
+    const auto file = t.rig.platform.userDir.path() / "in-cup.kvq";
+    t.rig.platform.fileDialog.answers.push_back(file);
+    g.mainWindow->show();
+    testing_support::ClickSave(g);
+    ASSERT_EQ(t.rig.messages.back().title, "Guardar partida");
+    t.rig.platform.random.cycleAfterScript = true;
+    t.rig.platform.fileDialog.answers.push_back(file);
+    testing_support::ClickLoad(g);
+    ASSERT_EQ(t.rig.messages.back().title, "Cargar partida");
+    testing_support::PlantTrainingOpen(g, false);
+    g.mainFrame().show();
+    testing_support::NavIcon(g.mainFrame(), 8).click();
+    EXPECT_EQ(g.career.cups->seasonStart, quindaro::CupsState::Start::ClubCup);
+    EXPECT_EQ(t.m.Command1.caption(), "Empezar la Copa Inter");
+}
+
 }  // namespace
