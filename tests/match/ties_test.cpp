@@ -261,12 +261,7 @@ TEST(SecondLeg, ASubstituteOfTheFirstLegStartsTheSecond)
 {
     Tie t;
     testing_support::SetLineUp(t.g, "en el banquillo");
-    t.g.career.match->kickoffDone = 1;
-    t.g.career.match->nextMinute = 45;
-    t.g.career.match->periodEnd = 45;
-    t.g.career.match->minuteTwips = 20;
-    t.quiet(1);
-    t.m.start.click();
+    t.playToBreak(45);  // level: he comes on
     ASSERT_EQ(t.m.lineUpStatus.shownText(), "en juego desde el descanso");
     t.playLastMinute("1", "0");
     ASSERT_EQ(t.hz.Label5.caption(), "Partido de vuelta");

@@ -329,13 +329,7 @@ TEST(TournamentBooking, ASubstitutesLineSaysWhenHeCameOn)
         auto& cup = *t.g.interCupScreen;
         t.atMatch(cup, 4, 2);
         testing_support::SetLineUp(t.g, "en el banquillo");
-        // The break at that minute, level: he comes on.
-        t.g.career.match->kickoffDone = 1;
-        t.g.career.match->nextMinute = static_cast<std::int16_t>(c.minute);
-        t.g.career.match->periodEnd = static_cast<std::int16_t>(c.minute);
-        t.g.career.match->minuteTwips = 20;
-        t.quiet(1);
-        t.m.start_Click();
+        t.playToBreak(c.minute);  // level: he comes on
         ASSERT_EQ(t.m.lineUpStatus.caption(), "titular");
         t.g.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
         t.playLastMinute("1", "0");

@@ -6,6 +6,7 @@
 #include "career/season_words.h"
 #include "platform/text.h"
 
+#include <filesystem>
 #include <string>
 
 #include "match/full_time_fixture.h"
@@ -104,41 +105,54 @@ TEST(InterCupRun, OutInTheFirstRound)
     EXPECT_EQ(t.m.Command1.caption(), "Pasar a la semana siguiente");
 }
 
+// A club placed for the cup: "JUEGO" at the season's first week would
+// offer it again unless it is over.
+struct PlacedCupRun : CupRun {
+    const std::filesystem::path file = rig.platform.userDir.path() / "cup.kvq";
+
+    PlacedCupRun() { g.career.leagueTable->tableClubs.at(6) = "Club A"; }
+    // "Guardar partida" and "Cargar partida" from the main window; the
+    // loaded career's first training and the week's draws are not followed.
+    void save()
+    {
+        rig.platform.fileDialog.answers.push_back(file);
+        g.mainWindow->show();
+        testing_support::ClickSave(g);
+        ASSERT_EQ(rig.messages.back().title, "Guardar partida");
+        rig.platform.random.cycleAfterScript = true;
+    }
+    void load()
+    {
+        rig.platform.fileDialog.answers.push_back(file);
+        g.mainWindow->show();
+        testing_support::ClickLoad(g);
+        ASSERT_EQ(rig.messages.back().title, "Cargar partida");
+    }
+    void pressJuego()
+    {
+        testing_support::PlantTrainingOpen(g, false);
+        g.mainFrame().show();
+        testing_support::NavIcon(g.mainFrame(), 8).click();
+    }
+};
+
 // A career saved at the season's first week after the cup, and loaded:
-// the cup stays over, as it does in play, though the club holds a place
-// that would send it to the cup.
+// the cup stays over, as it does in play.
 TEST(InterCupRun, OverWhenTheCareerSavedAfterItIsLoaded)
 {
-    CupRun t;
-    auto& g = t.g;
-    g.career.leagueTable->tableClubs.at(6) = "Club A";
+    PlacedCupRun t;
     t.play("0", "1");
     t.play("1", "1");
     t.play("2", "2");
     t.cup.Command1.click();
-    ASSERT_EQ(g.career.runs->european, quindaro::EuropeanRun::NotQualified);
-    const auto file = t.rig.platform.userDir.path() / "after-cup.kvq";
-    t.rig.platform.fileDialog.answers.push_back(file);
-    g.mainWindow->show();
-    testing_support::ClickSave(g);
-    ASSERT_EQ(t.rig.messages.back().title, "Guardar partida");
-    // The week's draws and the loaded career's first training are not followed.
-    t.rig.platform.random.cycleAfterScript = true;
-
+    ASSERT_EQ(t.g.career.runs->european, quindaro::EuropeanRun::NotQualified);
+    t.save();
     for (const bool loaded : {false, true}) {
         SCOPED_TRACE(loaded ? "loaded" : "played on");
-        if (loaded) {
-            t.rig.platform.fileDialog.answers.push_back(file);
-            g.mainWindow->show();
-            testing_support::ClickLoad(g);
-            ASSERT_EQ(t.rig.messages.back().title, "Cargar partida");
-        }
-        EXPECT_EQ(g.career.cups->seasonStart, quindaro::CupsState::Start::AfterClubCup);
-        // "JUEGO": the week comes, not the cup.
-        testing_support::PlantTrainingOpen(g, false);
-        g.mainFrame().show();
-        testing_support::NavIcon(g.mainFrame(), 8).click();
-        EXPECT_EQ(g.career.cups->seasonStart, quindaro::CupsState::Start::AfterClubCup);
+        if (loaded) t.load();
+        EXPECT_EQ(t.g.career.cups->seasonStart, quindaro::CupsState::Start::AfterClubCup);
+        t.pressJuego();  // the week comes, not the cup
+        EXPECT_EQ(t.g.career.cups->seasonStart, quindaro::CupsState::Start::AfterClubCup);
         EXPECT_EQ(t.m.Command1.caption(), "Pasar a la semana siguiente");
     }
 }
@@ -147,23 +161,12 @@ TEST(InterCupRun, OverWhenTheCareerSavedAfterItIsLoaded)
 // its matches loads with the cup still to play, and "JUEGO" offers it again.
 TEST(InterCupRun, SavedBetweenItsMatchesItIsOfferedAgain)
 {
-    CupRun t;
-    auto& g = t.g;
-    g.career.leagueTable->tableClubs.at(6) = "Club A";
+    PlacedCupRun t;
     t.play("2", "0");
-    const auto file = t.rig.platform.userDir.path() / "in-cup.kvq";
-    t.rig.platform.fileDialog.answers.push_back(file);
-    g.mainWindow->show();
-    testing_support::ClickSave(g);
-    ASSERT_EQ(t.rig.messages.back().title, "Guardar partida");
-    t.rig.platform.random.cycleAfterScript = true;
-    t.rig.platform.fileDialog.answers.push_back(file);
-    testing_support::ClickLoad(g);
-    ASSERT_EQ(t.rig.messages.back().title, "Cargar partida");
-    testing_support::PlantTrainingOpen(g, false);
-    g.mainFrame().show();
-    testing_support::NavIcon(g.mainFrame(), 8).click();
-    EXPECT_EQ(g.career.cups->seasonStart, quindaro::CupsState::Start::ClubCup);
+    t.save();
+    t.load();
+    t.pressJuego();
+    EXPECT_EQ(t.g.career.cups->seasonStart, quindaro::CupsState::Start::ClubCup);
     EXPECT_EQ(t.m.Command1.caption(), "Empezar la Copa Inter");
 }
 
