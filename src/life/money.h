@@ -44,8 +44,9 @@ void BookCash(Game& g, double amount);
 // The same on bank and fortune each rounded down to whole euros first.
 void BookCashOnWholeEuros(Game& g, double amount);
 
-// The weekly salary from now on, and `paidNow` of it paid at once on whole
-// euros (ten weeks' at a break, one week's on a move up).
+// The weekly salary from now on, and `paidNow` paid at once on whole euros
+// (the break's weeks at a break, the rest of the break's pay on a raise
+// taken during it).
 void SetSalary(Game& g, long long weekly, long long paidNow);
 
 // Fortune := shares + possessions + bank, each rounded down.

@@ -34,9 +34,10 @@ constexpr LineUpStatus kNotOnTheBench[] = {
 constexpr int kDemandingFans = 5;
 }  // namespace
 
-void MatchEngine::ComeOn(const char* message)
+void MatchEngine::ComeOn(const char* message, int minute)
 {
     g_.career.sheet->lineUp = LineUpStatus::LinedUp;
+    g_.career.sheet->cameOnAt = minute;
     view_.ShowSheet();
     if (message != nullptr) view_.ShowBreakMessage(message);
     const auto row = static_cast<std::size_t>(CounterRow(g_.career.week->kind));
@@ -45,27 +46,27 @@ void MatchEngine::ComeOn(const char* message)
     ++record.careerGames[row];
 }
 
-void MatchEngine::SpectatorsDemand()
+void MatchEngine::SpectatorsDemand(int minute)
 {
     auto& random = g_.random();
     random.randomize();
     const bool follows = roundHalfEven(random.next()) == 1;
-    if (follows) ComeOn(nullptr);
+    if (follows) ComeOn(nullptr, minute);
     view_.ShowBreakMessage(std::string(kFansDemand) + (follows ? kCoachFollows : kCoachIgnores));
 }
 
 void MatchEngine::HalfTimeStep()
 {
     if (g_.career.sheet->goalDifference() <= 0) {
-        if (g_.career.sheet->lineUp == LineUpStatus::OnTheBench) ComeOn(kComingOn);
+        if (g_.career.sheet->lineUp == LineUpStatus::OnTheBench) ComeOn(kComingOn, period::kFirstHalf);
     } else {
         auto& random = g_.random();
         random.randomize();
         const long long x = roundHalfEven(random.next() * 100);
-        if (x <= 20 && g_.career.sheet->lineUp == LineUpStatus::OnTheBench) ComeOn(kComingOn);
+        if (x <= 20 && g_.career.sheet->lineUp == LineUpStatus::OnTheBench) ComeOn(kComingOn, period::kFirstHalf);
     }
     if (g_.career.sheet->goalDifference() > 0 && g_.career.sheet->lineUp == LineUpStatus::OnTheBench && g_.career.record->fans >= kDemandingFans) {
-        SpectatorsDemand();
+        SpectatorsDemand(period::kFirstHalf);
     }
     ShowBreak(MatchSheetState::Break::HalfTime);
 }
@@ -81,12 +82,12 @@ void MatchEngine::Minute70Step()
         }
     }
     if (g_.career.sheet->goalDifference() <= 0) {
-        ComeOn(kComingOn);
+        ComeOn(kComingOn, period::kToMinute70);
         ShowBreak(MatchSheetState::Break::FinalPhase);
         return;
     }
     if (g_.career.sheet->goalDifference() > 2 && g_.career.record->fans >= kDemandingFans) {
-        SpectatorsDemand();
+        SpectatorsDemand(period::kToMinute70);
         ShowBreak(MatchSheetState::Break::FinalPhase);
         return;
     }

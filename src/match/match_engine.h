@@ -95,11 +95,11 @@ private:
     void DivePenalty();
     void PopularityEvent(int x);
     void Card(int x);
-    // A benched player comes on: line-up status, the message (if any) on
-    // the break, and the game counted.
-    void ComeOn(const char* message);
+    // A benched player comes on at `minute`: line-up status, the message
+    // (if any) on the break, and the game counted.
+    void ComeOn(const char* message, int minute);
     // The spectators ask for the benched player; the coach may follow.
-    void SpectatorsDemand();
+    void SpectatorsDemand(int minute);
     // Returns true when the step goes on to the full-time test.
     bool EndOfExtraTimeStep();
     void PenaltyShootOutStep();

@@ -56,6 +56,13 @@ void ChooseSeasonStart(Career& c)
     if (c.sheet->competition == NextMatchKind::InterCup) c.week->kind = MatchKind::ClubCup;
 }
 
+void RecallSeasonStart(Career& c)
+{
+    if (c.week->matchday == 0 && c.week->kind == MatchKind::ClubCup && c.sheet->competition != NextMatchKind::InterCup) {
+        c.cups->seasonStart = CupsState::Start::AfterClubCup;
+    }
+}
+
 void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,
                          const RecordStrength& sideStrength, const TournamentState::Row& row)
 {

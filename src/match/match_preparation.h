@@ -15,4 +15,10 @@ namespace quindaro {
 // cup counts as the club cup's. Any other matchday is left alone.
 void ChooseSeasonStart(Career& c);
 
+// After a load: the club cup's end is not in the saved game, but at
+// matchday 0 a week kind left at the club cup with no cup match on the
+// sheet shows that the cup has been played and closed, and it is not
+// offered again.
+void RecallSeasonStart(Career& c);
+
 }  // namespace quindaro

@@ -20,6 +20,7 @@
 #include "game/match_words.h"
 #include "game/stored_words.h"
 #include "match/between_periods_screen.h"
+#include "match/half_time_texts.h"
 #include "match/match_engine.h"
 #include "platform/text.h"
 #include "state/cups.h"
@@ -161,15 +162,30 @@ void MatchScreen::ShowWhatIsKnown()
     // Nor a situation, a minute scale or a chance line: the player has no
     // match to stand in.
     const auto blankWithoutMatch = noRival ? std::optional<std::string>("") : std::nullopt;
-    for (platform::Label* mark : {&lineUpStatus, &Label2[8], &Label2[9], &Label2[11]}) mark->setShownInstead(blankWithoutMatch);
-    // Outside the tournament's squad the player watches from the stand.
-    if (!noRival && g_.career.sheet->lineUp == LineUpStatus::Spectator) lineUpStatus.setShownInstead(kSpectatorShown);
+    for (platform::Label* mark : {&Label2[8], &Label2[9], &Label2[11]}) mark->setShownInstead(blankWithoutMatch);
+    ShowSituation();
     const bool noStatus = g_.career.sheet->lineUp == LineUpStatus::NotYet;
     Label2[7].setShownInstead(noRival || noStatus ? std::optional<std::string>("")
                                                                            : std::nullopt);
     Image8.setVisible(!noRival);
     Image9.setVisible(!noRival);
     ShowChanceLine();
+}
+
+void MatchScreen::ShowSituation()
+{
+    const MatchSheetState& sheet = *g_.career.sheet;
+    const half_time::CameOnWords* cameOn = half_time::CameOnAt(sheet.cameOnAt);
+    std::optional<std::string> shown;
+    if (!HasRival()) {
+        shown = "";
+    } else if (sheet.lineUp == LineUpStatus::Spectator) {
+        // Outside the tournament's squad the player watches from the stand.
+        shown = kSpectatorShown;
+    } else if (sheet.lineUp == LineUpStatus::LinedUp && cameOn) {
+        shown = cameOn->situation;
+    }
+    lineUpStatus.setShownInstead(shown);
 }
 
 platform::Image& MatchScreen::MoodImage(int k)
@@ -298,6 +314,8 @@ void MatchScreen::ShowSheet()
     Label2[5].setCaption(StrengthText(sheet.ownStrength));
     Label2[6].setCaption(StrengthText(sheet.opponentStrength));
     lineUpStatus.setCaption(KeptWordOf(sheet.lineUp));
+    // A new match's line-up reads as it is, though its word may not change.
+    ShowSituation();
     Label2[4].setCaption(KeptWordOf(sheet.venue));
     ownScore.setCaption(platform::numText(sheet.ownGoals));
     opponentScore.setCaption(platform::numText(sheet.opponentGoals));

@@ -98,6 +98,10 @@ private:
     // a scoreboard, and "Tu situación:" is read only with the situation
     // after it.
     void ShowWhatIsKnown();
+    // The player's situation as "Tu situación:" reads: nothing without a
+    // match, the stand outside the tournament's squad, since when he plays
+    // once he has come on, else the sheet's word.
+    void ShowSituation();
     // The week's sheet names a rival.
     bool HasRival() const;
     // "Ocasión:" is read only with the name of the side after it; the

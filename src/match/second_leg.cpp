@@ -24,6 +24,8 @@ void MatchEngine::PlaySecondLeg()
     g_.career.match->periodEnd = period::kFirstHalf;
     auto& venue = g_.career.sheet->venue;
     venue = venue == SheetVenue::Home ? SheetVenue::Away : SheetVenue::Home;
+    // A new match: a player who came on in the first leg starts this one.
+    g_.career.sheet->cameOnAt = 0;
     view_.ShowSheet();
 
     auto& lineUp = g_.career.sheet->lineUp;

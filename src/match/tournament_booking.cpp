@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/match_words.h"
 #include "game/stored_words.h"
+#include "match/half_time_texts.h"
 #include "match/match_engine.h"
 #include "match/tournament_screen.h"
 #include "platform/counts.h"
@@ -136,12 +137,13 @@ const TournamentRules& NationalTournamentRules() { return kNationalTournament; }
 const TournamentRules& InterCupRules() { return kInterCup; }
 const FirstRoundPhrases& TournamentFirstRoundPhrases() { return kFirstRound; }
 
-std::string PlayerLine(const std::string& name, const std::string& status, int goals)
+std::string PlayerLine(const std::string& name, const std::string& status, int goals, int cameOnAt)
 {
     const char* scored = goals <= 0 ? nullptr : goals == 1 ? "marcó un gol" : "brilló con varios goles";
     if (status == words::kLinedUp) {
         const char* andScored = goals <= 0 ? "" : goals == 1 ? " y marcó un gol" : " y brilló con varios goles";
-        return name + " jugó todo el partido" + andScored + ".";
+        const half_time::CameOnWords* cameOn = half_time::CameOnAt(cameOnAt);
+        return name + " " + (cameOn ? cameOn->report : "jugó todo el partido") + andScored + ".";
     }
     if (status == words::kSubstituted) return name + " " + (scored ? scored : "jugó") + " y fue sustituido.";
     if (status == words::kOnTheBench) return name + " no salió del banquillo.";
@@ -179,7 +181,7 @@ bool BookTournamentMatch(Game& g, MatchView& match, TournamentScreen& t, const T
     // adds the goals to the line before.
     const int goals = g.career.week->playerGoals;
     const std::string status = KeptWordOf(g.career.sheet->lineUp);
-    const std::string line = PlayerLine(g.career.profile->name, status, goals);
+    const std::string line = PlayerLine(g.career.profile->name, status, goals, g.career.sheet->cameOnAt);
     if (PlayerLine("", status, 0).empty() && !line.empty()) {
         const std::string& before = kept.playerLine;
         const std::string gap = before.empty() || before.back() == ' ' ? "" : " ";

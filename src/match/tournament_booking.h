@@ -68,7 +68,8 @@ bool BookTournamentMatch(Game& g, MatchView& view, TournamentScreen& t, const To
 
 // The line about the player for his line-up status and his goals, one
 // sentence; empty for a status that leaves the line as it was (injured,
-// suspended, not in the squad) and no goal.
-std::string PlayerLine(const std::string& name, const std::string& status, int goals);
+// suspended, not in the squad) and no goal. A player on the pitch who came
+// on at minute `cameOnAt` (MatchSheetState) is told as a substitute.
+std::string PlayerLine(const std::string& name, const std::string& status, int goals, int cameOnAt = 0);
 
 }  // namespace quindaro

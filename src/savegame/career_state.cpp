@@ -26,6 +26,7 @@
 #include "life/money.h"
 #include "life/news.h"
 #include "life/private_life.h"
+#include "match/match_preparation.h"
 #include "platform/text.h"
 #include "savegame/old_words.h"
 #include "state/cups.h"
@@ -572,6 +573,7 @@ void StoreCareer(Game& g, const SavedGame& saved)
     SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;
     Store storing{g};
     Walk(g, s, storing);
+    RecallSeasonStart(g.career);
 }
 
 }  // namespace quindaro

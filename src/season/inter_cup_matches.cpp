@@ -53,9 +53,10 @@ void PrepareInterCupMatch(Game& g, bool fullTraining)
 
     // the player's place from the club coach's opinion
     const double score = TournamentSelectionScore(g, g.career.record->coach);
-    auto& lineUp = g.career.sheet->lineUp;
-    lineUp = score >= 5 ? LineUpStatus::LinedUp : LineUpStatus::OnTheBench;
-    if (score < 1) lineUp = LineUpStatus::InTheStand;
+    g.career.sheet->lineUpAs(score < 1    ? LineUpStatus::InTheStand
+                             : score >= 5 ? LineUpStatus::LinedUp
+                                          : LineUpStatus::OnTheBench);
+    const LineUpStatus& lineUp = g.career.sheet->lineUp;
     g.showMatchSheet();
     CountDownHealth(g, Health::Injured);
     CountDownHealth(g, Health::Suspended);

@@ -37,7 +37,7 @@ void PrepareNationalTournamentMatch(Game& g, bool fullTraining)
     match.ShowNextWeek(false);
     const double score = TournamentSelectionScore(g, record.nationalCoach);
     g.career.match->periodEnd = 45;
-    g.career.sheet->lineUp = NationalTournamentStatus(score, g.career.nationalTeam->squadLevel);
+    g.career.sheet->lineUpAs(NationalTournamentStatus(score, g.career.nationalTeam->squadLevel));
     g.showMatchSheet();
 
     // An injury or a suspension keeps him out and counts down.

@@ -13,6 +13,7 @@
 #include "life/money.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "season/season_break.h"
 #include "season/transfer_offers.h"
 #include "state/league.h"
 #include "state/profile.h"
@@ -104,10 +105,13 @@ std::optional<long long> AcceptTransferOffer(Game& g)
     std::optional<long long> salary;
     const int level = g.career.cycle->salaryLevel + 1;  // a step from level 9 at most
     const auto& salaries = kSalaryByLevel;
-    if (offer.salaryStep && level >= 0 && level < static_cast<int>(salaries.size())) {
+    if (offer.salaryStep && level >= 1 && level < static_cast<int>(salaries.size())) {
         g.career.cycle->salaryLevel = static_cast<std::int16_t>(level);
         salary = platform::floorInt(salaries[static_cast<std::size_t>(level)]);
-        SetSalary(g, *salary, *salary);
+        // The break has been paid at the old level's salary: the raise pays
+        // the rest of it at the new one.
+        const long long paid = platform::floorInt(salaries[static_cast<std::size_t>(level - 1)]);
+        SetSalary(g, *salary, kBreakPayWeeks * (*salary - paid));
     }
     offer.salaryStep = false;
     offer.newClub = offer.offerClub;

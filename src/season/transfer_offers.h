@@ -14,8 +14,9 @@ class Game;
 bool ChooseOfferCountry(Game& g, int country);
 
 // The player takes the offer: the move is set for the season start, and an
-// offer with a salary step raises his salary level by one. Returns the new
-// weekly salary when it was raised.
+// offer with a salary step raises his salary level by one. The break, paid
+// at the old salary, is then paid at the new one: the difference over the
+// break's weeks is booked. Returns the new weekly salary when it was raised.
 std::optional<long long> AcceptTransferOffer(Game& g);
 
 // At the season start: the new club's fans and coach start afresh, and a

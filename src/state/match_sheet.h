@@ -12,6 +12,16 @@ namespace quindaro {
 // The sheet of the week's match, as the match screen shows it.
 struct MatchSheetState {
     LineUpStatus lineUp = LineUpStatus::NotYet;
+    // The minute a benched player came on in this match (45 at half-time,
+    // 70 in the final phase), 0 while he has not come on; lineUp then says
+    // he is on the pitch. Saved games hold no line of it.
+    int cameOnAt = 0;
+    // The line-up of a new match: nobody has come on yet.
+    void lineUpAs(LineUpStatus status)
+    {
+        lineUp = status;
+        cameOnAt = 0;
+    }
     SheetVenue venue = SheetVenue::NotYet;
     // The running match's goals, >= 0: the own side's (saved games keep
     // them) and the opponent's; a shoot-out adds its penalties.

@@ -74,7 +74,7 @@ void FillMatchSheet(Game& g)
     const auto& record = *g.career.record;
     const int rating = LineupRating(training.trained[SkillIndex(Skill::Total)], training.gain, g.career.week->kind,
                                     record.coach, record.nationalCoach);
-    sheet.lineUp = LineupStatus(rating);
+    sheet.lineUpAs(LineupStatus(rating));
 }
 
 // A week out injured: the fitness recovers, the best skills suffer.

@@ -37,6 +37,17 @@ struct Ending : Match {
         quiet(1);
         m.start_Click();
     }
+    // The last minute before the break at `minute` (45 or 70) is played
+    // (quietly) and the break follows, with the score as it stands.
+    void playToBreak(int minute)
+    {
+        g.career.match->kickoffDone = 1;
+        g.career.match->nextMinute = static_cast<std::int16_t>(minute);
+        g.career.match->periodEnd = static_cast<std::int16_t>(minute);
+        g.career.match->minuteTwips = 20;
+        quiet(1);
+        m.start_Click();
+    }
     // The 30th minute of extra time is played; then the extra time ends,
     // with the draws of a shoot-out when it is level.
     void playLastMinuteOfExtraTime(const std::string& own, const std::string& opponent,

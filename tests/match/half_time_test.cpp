@@ -180,6 +180,32 @@ TEST(HalfTime, TheMinute70Decision)
     }
 }
 
+// A benched player who comes on is a substitute for the rest of the match:
+// his situation says since when he plays; the word kept for him stays the
+// starter's, as saved games hold it.
+TEST(HalfTime, ASubstituteSaysSinceWhenHePlays)
+{
+    const struct {
+        int minute;
+        const char* status;
+        const char* shown;
+    } cases[] = {
+        {45, kBench, "en juego desde el descanso"},
+        {70, kBench, "en juego desde el minuto 70"},
+        {45, kOn, "titular"},
+        {70, kOn, "titular"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.minute) + " " + c.status);
+        PeriodEnd t(c.minute, "0", "1", c.status, "0");
+        if (c.minute == 70 && c.status == std::string(kOn)) t.quiet(21);  // on to full time
+        t.m.start.click();
+        EXPECT_EQ(t.m.lineUpStatus.caption(), kOn);
+        EXPECT_EQ(t.m.lineUpStatus.shownText(), c.shown);
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    }
+}
+
 // The club cup counts its games with the international club matches.
 TEST(HalfTime, AClubCupSubstituteIsCountedWithTheInternationalMatches)
 {

@@ -255,6 +255,22 @@ TEST(SecondLeg, LineUpAndGamesCounted)
     }
 }
 
+// A player who came on in the first leg at half-time starts the second:
+// there he is a starter.
+TEST(SecondLeg, ASubstituteOfTheFirstLegStartsTheSecond)
+{
+    Tie t;
+    testing_support::SetLineUp(t.g, "en el banquillo");
+    t.playToBreak(45);  // level: he comes on
+    ASSERT_EQ(t.m.lineUpStatus.shownText(), "en juego desde el descanso");
+    t.playLastMinute("1", "0");
+    ASSERT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
+    t.ownChance();  // the second leg stops at its first minute
+    t.hz.Command1.click();
+    EXPECT_EQ(t.m.lineUpStatus.caption(), "titular");
+    EXPECT_EQ(t.m.lineUpStatus.shownText(), "titular");
+}
+
 // The shoot-out: the loser's penalties k (0 to 4) and the winner's k + 1 on
 // top of the level score. The card shows the score once: the level score
 // in its box, the shoot-out in the verdict under it, the home side first.

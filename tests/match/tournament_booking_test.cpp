@@ -308,6 +308,35 @@ TEST(TournamentBooking, PlayerLineAndGoals)
     }
 }
 
+// A player brought on from the bench is told as a substitute, by when he
+// came on: not as one who played the whole match.
+TEST(TournamentBooking, ASubstitutesLineSaysWhenHeCameOn)
+{
+    const struct {
+        int minute;
+        int goals;
+        const char* playerLine;
+    } cases[] = {
+        {45, 0, "Juan Pérez entró en la segunda parte."},
+        {45, 1, "Juan Pérez entró en la segunda parte y marcó un gol."},
+        {70, 0, "Juan Pérez entró en el minuto 70."},
+        {70, 2, "Juan Pérez entró en el minuto 70 y brilló con varios goles."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.minute) + " " + std::to_string(c.goals));
+        TournamentEnding t;
+        t.interCup();
+        auto& cup = *t.g.interCupScreen;
+        t.atMatch(cup, 4, 2);
+        testing_support::SetLineUp(t.g, "en el banquillo");
+        t.playToBreak(c.minute);  // level: he comes on
+        ASSERT_EQ(t.m.lineUpStatus.caption(), "titular");
+        t.g.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
+        t.playLastMinute("1", "0");
+        EXPECT_EQ(cup.playerLine.caption(), c.playerLine);
+    }
+}
+
 // No cup runs (empty title): no points and no line, but the row, the goals
 // and the rest; a final booked so never opens a row after the last one.
 TEST(TournamentBooking, ClubCupMatchWithoutARunningCup)

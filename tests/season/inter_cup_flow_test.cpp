@@ -6,9 +6,12 @@
 #include "career/season_words.h"
 #include "platform/text.h"
 
+#include <filesystem>
 #include <string>
 
 #include "match/full_time_fixture.h"
+#include "frame/framed_screen.h"
+#include "top/main_window.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"
 #include "state/cups.h"
@@ -100,6 +103,71 @@ TEST(InterCupRun, OutInTheFirstRound)
     t.cup.Command1.click();
     EXPECT_EQ(t.g.career.runs->european, quindaro::EuropeanRun::NotQualified);
     EXPECT_EQ(t.m.Command1.caption(), "Pasar a la semana siguiente");
+}
+
+// A club placed for the cup: "JUEGO" at the season's first week would
+// offer it again unless it is over.
+struct PlacedCupRun : CupRun {
+    const std::filesystem::path file = rig.platform.userDir.path() / "cup.kvq";
+
+    PlacedCupRun() { g.career.leagueTable->tableClubs.at(6) = "Club A"; }
+    // "Guardar partida" and "Cargar partida" from the main window; the
+    // loaded career's first training and the week's draws are not followed.
+    void save()
+    {
+        rig.platform.fileDialog.answers.push_back(file);
+        g.mainWindow->show();
+        testing_support::ClickSave(g);
+        ASSERT_EQ(rig.messages.back().title, "Guardar partida");
+        rig.platform.random.cycleAfterScript = true;
+    }
+    void load()
+    {
+        rig.platform.fileDialog.answers.push_back(file);
+        g.mainWindow->show();
+        testing_support::ClickLoad(g);
+        ASSERT_EQ(rig.messages.back().title, "Cargar partida");
+    }
+    void pressJuego()
+    {
+        testing_support::PlantTrainingOpen(g, false);
+        g.mainFrame().show();
+        testing_support::NavIcon(g.mainFrame(), 8).click();
+    }
+};
+
+// A career saved at the season's first week after the cup, and loaded:
+// the cup stays over, as it does in play.
+TEST(InterCupRun, OverWhenTheCareerSavedAfterItIsLoaded)
+{
+    PlacedCupRun t;
+    t.play("0", "1");
+    t.play("1", "1");
+    t.play("2", "2");
+    t.cup.Command1.click();
+    ASSERT_EQ(t.g.career.runs->european, quindaro::EuropeanRun::NotQualified);
+    t.save();
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "loaded" : "played on");
+        if (loaded) t.load();
+        EXPECT_EQ(t.g.career.cups->seasonStart, quindaro::CupsState::Start::AfterClubCup);
+        t.pressJuego();  // the week comes, not the cup
+        EXPECT_EQ(t.g.career.cups->seasonStart, quindaro::CupsState::Start::AfterClubCup);
+        EXPECT_EQ(t.m.Command1.caption(), "Pasar a la semana siguiente");
+    }
+}
+
+// The cup's table is not in a saved game: a career saved between two of
+// its matches loads with the cup still to play, and "JUEGO" offers it again.
+TEST(InterCupRun, SavedBetweenItsMatchesItIsOfferedAgain)
+{
+    PlacedCupRun t;
+    t.play("2", "0");
+    t.save();
+    t.load();
+    t.pressJuego();
+    EXPECT_EQ(t.g.career.cups->seasonStart, quindaro::CupsState::Start::ClubCup);
+    EXPECT_EQ(t.m.Command1.caption(), "Empezar la Copa Inter");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "state/league.h"
 #include "state/match.h"
 #include "state/match_kind.h"
+#include "state/match_sheet.h"
 #include "state/match_week.h"
 #include "state/national_team.h"
 #include "state/next_match.h"
@@ -224,8 +225,10 @@ TEST(InterCupMatch, LineUpByTheSelectionScore)
         t.g.career.record->coach = static_cast<int>(platform::val(c.coachRating));
         testing_support::PlantTrained(t.g, 6, std::stoi(c.total));
         quindaro::Training(t.g).gain = static_cast<std::int16_t>(c.trainingGain);
+        t.g.career.sheet->cameOnAt = 70;  // he came on late in the last match
         t.next();
         EXPECT_EQ(t.m.lineUpStatus.caption(), c.status);
+        EXPECT_EQ(t.m.lineUpStatus.shownText(), c.status);  // as a starter, not since minute 70
         const bool played = std::string(c.status) == "titular";
         EXPECT_EQ(std::to_string(t.g.career.record->games[2]), played ? "1" : "0");
         EXPECT_EQ(std::to_string(t.g.career.record->careerGames[2]), played ? "5" : "4");

@@ -21,6 +21,7 @@
 #include "state/league.h"
 #include "state/match.h"
 #include "state/match_kind.h"
+#include "state/match_sheet.h"
 #include "state/match_week.h"
 #include "state/national_team.h"
 #include "state/news.h"
@@ -354,8 +355,10 @@ TEST(TournamentMatch, LineupAndWeeksOut)
         t.g.career.cycle->weeksOut = static_cast<std::int16_t>(c.ausf);
         t.g.career.record->games[3] = 0;
         t.g.career.record->careerGames[3] = 0;
+        t.g.career.sheet->cameOnAt = 45;  // he came on at half-time of the last match
         t.wm.Command1.click();
         EXPECT_EQ(t.m.lineUpStatus.caption(), c.status) << c.what;
+        EXPECT_EQ(t.m.lineUpStatus.shownText(), c.status) << c.what;  // as a starter, not since the break
         EXPECT_EQ(HealthWord(life.health), c.healthAfter) << c.what;
         EXPECT_EQ(std::to_string(life.weeksOut), c.weeksAfter) << c.what;
         EXPECT_EQ(t.g.career.cycle->weeksOut, c.ausfAfter) << c.what;

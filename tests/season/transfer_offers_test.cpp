@@ -192,6 +192,8 @@ TEST_F(Offer, EveryClickReplacesTheOfferAndTheLastDecides)
     EXPECT_EQ(g.career.seasonBreak->offerTierOffset, 1);
 }
 
+// The break was paid at the old level's salary: a step pays the rest of
+// its weeks at the new one, and the break's pay shows that salary.
 TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
 {
     struct Case {
@@ -204,9 +206,9 @@ TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
         const char* fortune;
     };
     const Case cases[] = {
-        {8, "1", 9, "20000", "200.000 €", "21500", "110000"},
-        {9, "1", 10, "40000", "400.000 €", "41500", "130000"},
-        {2, "1", 3, "1500", "15.000 €", "3000", "91500"},
+        {8, "1", 9, "20000", "200.000 €", "71500", "160000"},    // ten weeks at 20.000 € less at 13.000 €
+        {9, "1", 10, "40000", "400.000 €", "201500", "290000"},  // at 40.000 € less at 20.000 €
+        {2, "1", 3, "1500", "15.000 €", "6500", "95000"},        // at 1.500 € less at 1.000 €
         {8, "0", 8, "3000", "30.000", "1500.9", "90000"},  // no step: no money
         {10, "1", 10, "3000", "30.000", "1500.9", "90000"},  // no level above the top
     };

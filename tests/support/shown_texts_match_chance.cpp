@@ -70,6 +70,10 @@ void AddHalfTimeTexts(List& out)
                                      std::pair{"kCoachIgnores", kCoachIgnores}}) {
         out.push_back({std::string("half_time_texts.h ") + name, text});
     }
+    static_assert(platform::kFieldCount<CameOnWords> == 3);
+    for (const CameOnWords& words : kCameOn) {
+        out.push_back({"half_time_texts.h kCameOn(" + std::to_string(words.minute) + ").situation", words.situation});
+    }
 }
 // The chance screen's tables: skill captions, answer buttons, situations,
 // runs, passes and dashes.
@@ -166,6 +170,13 @@ void AddMatchAndChanceTexts(List& out)
         for (int goals : {0, 1, 2}) {
             out.push_back({std::string("tournament_booking.cpp PlayerLine(") + status + ")",
                            quindaro::PlayerLine("Juan Pérez", status, goals)});
+        }
+    }
+    // A player who came on: his report's words in their sentence.
+    for (const auto& words : quindaro::half_time::kCameOn) {
+        for (int goals : {0, 1, 2}) {
+            out.push_back({"tournament_booking.cpp PlayerLine(titular, " + std::to_string(words.minute) + ")",
+                           quindaro::PlayerLine("Juan Pérez", "titular", goals, words.minute)});
         }
     }
 

@@ -170,6 +170,46 @@ TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
     }
 }
 
+// The season end pays the break at once; an offer taken on the break
+// screen with a raise pays the break at the new salary, no more and no
+// less: the break's pay shown is what the break has paid into the bank.
+TEST(SeasonBreaks, TheBreakPayShownIsWhatTheBreakPaid)
+{
+    struct Case {
+        const char* what;
+        int rating;       // 23 and more: an offer with a raise
+        int level;
+        bool accept;
+        long long weekly;  // the salary after the break
+    } cases[] = {
+        {"a raise taken", 25, 3, true, 4000},        // the board to 5, the offer to 6
+        {"a raise left", 25, 3, false, 3000},        // the board's raise alone
+        {"no raise, taken", 20, 3, true, 2000},      // the board to 4, the offer the same
+        {"a raise to the top", 23, 6, true, 20000},  // the board to 8, the offer to 9
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Career t(kInglaterra, 4);
+        auto& g = t.g;
+        auto& screen = *g.seasonBreakScreen;
+        g.career.profile->club = "Club Propio";
+        SetGoals(t, c.rating);
+        SetMoney(t);
+        g.career.cycle->salaryLevel = static_cast<std::int16_t>(c.level);
+        t.rig.platform.random.push({0.5});
+        screen.ShowBreakNews(quindaro::EndSeasonLargeLeague(g));
+        if (c.accept) {
+            ASSERT_TRUE(screen.acceptOfferButton.visible());
+            screen.acceptOfferButton.click();
+        }
+        const long long paid = std::stoll(testing_support::MoneyNow(g).bank) + 500;
+        EXPECT_EQ(testing_support::MoneyNow(g).salary, std::to_string(c.weekly));
+        EXPECT_EQ(paid, 10 * c.weekly);
+        EXPECT_EQ(screen.breakSalary.caption(), platform::amountText(paid) + " €");
+        EXPECT_EQ(testing_support::MoneyNow(g).fortune, std::to_string(paid + 10000));
+    }
+}
+
 // The break newspaper: the leader, the best scorer and, from a fans'
 // rating of 8, the fans' vote for the player.
 TEST(SeasonBreaks, BreakNewspaper)

@@ -17,6 +17,7 @@
 #include "state/record.h"
 #include "state/training.h"
 #include "state/week_cycle.h"
+#include "state/match_sheet.h"
 #include "support/game_rig.h"
 #include "training/training.h"
 #include "week/week_preparation.h"
@@ -92,6 +93,7 @@ TEST(WeekPreparationRule, WhatTheWeekComesToShowsNothing)
         g.career.player->skills = training.trained;
         const bool begins = c.outcome == Outcome::Begun;
         if (begins) rig.platform.random.push({0.5, 0.5, 0.5, 0.5});  // the share prices
+        g.career.sheet->cameOnAt = 45;  // he came on at half-time of the last match
 
         const auto week = quindaro::PrepareWeek(g);
 
@@ -101,6 +103,8 @@ TEST(WeekPreparationRule, WhatTheWeekComesToShowsNothing)
         EXPECT_EQ(g.career.record->games[0], c.games);
         EXPECT_EQ(g.career.player->skill(quindaro::Skill::Fitness), c.fitnessAfter);
         EXPECT_EQ(g.career.match->periodEnd, begins ? 45 : 0);
+        // A new week's line-up: nobody has come on in its match yet.
+        EXPECT_EQ(g.career.sheet->cameOnAt, begins ? 0 : 45);
         EXPECT_EQ(rig.platform.random.remaining(), 0u);
         // The caller shows what came of it.
         EXPECT_TRUE(rig.messages.empty());
