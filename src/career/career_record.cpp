@@ -77,9 +77,9 @@ void CareerRecordScreen::design()
     text(careerCaptions[15], 410, 482, 70, 22, "Total", 9.75, kCaption, Align::Center);
     text(seasonCaptions[15], 835, 482, 80, 22, "Temporada", 9.75, kCaption, Align::Center);
     text(careerCaptions[0], 920, 482, 70, 22, "Total", 9.75, kCaption, Align::Center);
-    const char* games[4] = {"Partidos de liga", "Partidos de copa", "Partidos en copas internacionales",
+    const char* games[4] = {"Partidos de liga", "Partidos de copa", "Partidos en competiciones internacionales",
                             "Partidos con la selección"};
-    const char* goals[4] = {"Goles de liga", "Goles de copa", "Goles en copas internacionales", "Goles con la selección"};
+    const char* goals[4] = {"Goles de liga", "Goles de copa", "Goles en competiciones internacionales", "Goles con la selección"};
     for (int c = 0; c < 4; ++c) {
         const int y = 522 + 50 * c;
         text(seasonCaptions[1 + c], 26, y, 296, 22, games[c], 9.75, kText);

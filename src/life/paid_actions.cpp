@@ -32,10 +32,10 @@ const PopularityAction PopularityActionTable[5] = {
        "Al entrenador le ha gustado tu regalo exclusivo. Por supuesto, no se deja sobornar, pero subes en su "
        "estima."},
       {0.0, 0,
-       "El entrenador no está muy entusiasmado con tu regalo «exagerado»; tendrás que pensar en algo mejor para "
-       "la próxima vez."}},
+       "El entrenador no está muy entusiasmado con tu regalo «exagerado»; la próxima vez tendrás que pensar en "
+       "algo más discreto."}},
      2},
-    {"Organizar un evento para la peña",
+    {"Organizar una fiesta para las peñas",
      10000,
      Rating::Fans,
      {{0.7, 2, "El evento de la peña ha sido un éxito rotundo. Subes mucho en la estima de la afición."},

@@ -51,7 +51,7 @@ struct Notice {
     const char* text;
     const char* title;
 };
-inline constexpr Notice kHardFoul{"Una falta dura, pero te levantas. ¡Has tenido suerte!", "Falta dura"};
+inline constexpr Notice kHardFoul{"Te hacen una falta dura, pero te levantas. ¡Has tenido suerte!", "Falta dura"};
 inline constexpr Notice kInjured{"Te has lesionado.", "Lesión"};
 inline constexpr Notice kFouledButSentOff{
     "Te hacen una falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", "Simulación"};

@@ -23,8 +23,8 @@ constexpr HelpTopic kHelpTopics[] = {
      MessagePicture::ThreePlayers},
     {"Vida privada",
      "Aquí están tu sueldo, tu patrimonio, tu estado civil y tu edad. Con «Ir al casino» apuestas a "
-     "rojo o negro. Con «Ir a la bolsa» compras y vendes acciones de cuatro empresas de sectores distintos, cuyos "
-     "precios cambian cada semana. Con «Cuidar tu imagen» pagas recepciones, regalos y eventos que "
+     "rojo o negro. Con «Ir a la bolsa» compras y vendes acciones de cuatro empresas de sectores distintos; su "
+     "cotización cambia cada semana. Con «Cuidar tu imagen» pagas recepciones, regalos y eventos que "
      "mejoran tu imagen, o los consejos de leyendas del fútbol. Un entrenador personal mejora tu estado físico. Los coches, las "
      "casas, el avión, las joyas y el reloj alegran a tu esposa y conservan todo su valor en tu patrimonio.",
      MessagePicture::OnePlayer},

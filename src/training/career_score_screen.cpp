@@ -68,7 +68,7 @@ void CareerScoreScreen::design()
         l.setAlignment(platform::Align::Right);
     };
     auto row = [&](int caption, const char* text, platform::Label& v, int y) {
-        layout::label(Label1[caption], 60, y, 260, text, 11);
+        layout::label(Label1[caption], 60, y, 310, text, 11);
         value(v, 380, y);
     };
     layout::label(Label1[0], 60, 170, 260, "Puntuación actual", 14, true);
@@ -80,7 +80,7 @@ void CareerScoreScreen::design()
     layout::label(Label1[5], 60, 292, 260, "Deporte", 12, true, colors::kText);
     row(6, "Goles de liga", goalScores[0], 314);
     row(8, "Goles de copa", goalScores[1], 336);
-    row(9, "Goles en copas internacionales", goalScores[2], 358);
+    row(9, "Goles en competiciones internacionales", goalScores[2], 358);
     row(7, "Goles con la selección", goalScores[3], 380);
     layout::label(Label1[10], 60, 406, 220, "Títulos", 12, true, colors::kText);
     // The two columns of the titles: how many, and the points they bring.

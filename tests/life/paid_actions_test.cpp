@@ -91,8 +91,8 @@ TEST(PaidActions, EachActionByItsDraw)
          "Al entrenador le ha gustado tu regalo exclusivo. Por supuesto, no se deja sobornar, pero subes en su "
          "estima."},
         {2, 0.29, R::Coach, "-4", "-4",
-         "El entrenador no está muy entusiasmado con tu regalo «exagerado»; tendrás que pensar en algo mejor para "
-         "la próxima vez."},
+         "El entrenador no está muy entusiasmado con tu regalo «exagerado»; la próxima vez tendrás que pensar en "
+         "algo más discreto."},
         {3, 0.7, R::Fans, "19", "20",
          "El evento de la peña ha sido un éxito rotundo. Subes mucho en la estima de la afición."},
         {3, 0.4, R::Fans, "19", "20", "A la peña le ha gustado el evento. Subes en la estima de la afición."},

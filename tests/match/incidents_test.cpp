@@ -116,9 +116,9 @@ const Row kRows[] = {
     {3000, kOn, 2, false, 0, "Lesión", "Te has lesionado.", 4, "verletzt.wav", "recién lesionado", 4, "lesionado", "4",
      "2", "3", "-1", "0", 0, false},
     // Hard fouls: a box and nothing else.
-    {10, kOn, 0, false, 0, "Falta dura", "Una falta dura, pero te levantas. ¡Has tenido suerte!", 4, "22.wav", kOn, 0, "sano", "0",
+    {10, kOn, 0, false, 0, "Falta dura", "Te hacen una falta dura, pero te levantas. ¡Has tenido suerte!", 4, "22.wav", kOn, 0, "sano", "0",
      "2", "3", "-1", "0", 0, true},
-    {13, kOn, 4, false, 0, "Falta dura", "Una falta dura, pero te levantas. ¡Has tenido suerte!", 4, "22.wav", kOn, 0, "sano", "0",
+    {13, kOn, 4, false, 0, "Falta dura", "Te hacen una falta dura, pero te levantas. ¡Has tenido suerte!", 4, "22.wav", kOn, 0, "sano", "0",
      "2", "3", "-1", "0", 0, true},
     // Fouled in the area and sent off for diving, dive option or not; the
     // suspension only in the league; the yellow cards stay.

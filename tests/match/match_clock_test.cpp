@@ -219,7 +219,7 @@ TEST(MatchClock, ATickInsideAModalBoxDuringTheMatchDoesNothing)
         t.advance(5);  // thousands of ticks; a draw here would fail the test
         dynamic_cast<quindaro::MessageBox&>(box).Label3.click();
     });
-    quindaro::ShowMessage(t.g, "Una falta dura, pero te levantas. ¡Has tenido suerte!", "Falta dura",
+    quindaro::ShowMessage(t.g, "Te hacen una falta dura, pero te levantas. ¡Has tenido suerte!", "Falta dura",
                           quindaro::MessagePicture::TwoPlayers);
     EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::Idle);
     EXPECT_EQ(t.g.career.match->autoResume, false);
