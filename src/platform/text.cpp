@@ -42,6 +42,17 @@ std::string numText(double value, char decimalSep)
 
 std::string amountText(long long value) { return shownAmount(std::to_string(value)); }
 
+namespace {
+// The decimals of an amount as cents: two digits, cut after the second
+// («5» → «50», «257» → «25»), as a price is written.
+std::string Cents(std::string_view decimals)
+{
+    std::string cents(decimals.substr(0, 2));
+    cents.resize(2, '0');
+    return cents;
+}
+}  // namespace
+
 std::string shownAmount(std::string_view text)
 {
     const std::size_t digits = text.starts_with('-') ? 1 : 0;
@@ -56,7 +67,7 @@ std::string shownAmount(std::string_view text)
         if (i > 0 && (whole.size() - i) % 3 == 0) out += '.';
         out += whole[i];
     }
-    if (point < text.size()) out += "," + std::string(text.substr(point + 1));
+    if (point < text.size()) out += "," + Cents(text.substr(point + 1));
     return out;
 }
 

@@ -29,8 +29,8 @@ std::string numText(double value, char decimalSep = '.');
 // thousands: "700", "7.000", "-1.250.000".
 std::string amountText(long long value);
 // A number held as plain text, as the player reads an amount: a point
-// between thousands, a comma before the decimals ("-12000.5" reads
-// "-12.000,5"); a text that is no such number stays as it is.
+// between thousands, a comma before two decimals ("-12000.5" reads
+// "-12.000,50"); a text that is no such number stays as it is.
 std::string shownAmount(std::string_view text);
 
 // Reads the leading number of a text the way the game always has: blanks

@@ -145,12 +145,12 @@ TEST(Shop, RefusalsAndBalances)
     } rows[] = {
         {"10000.5", 1, true, "0", ""},  // the fraction is dropped at the purchase
         {"10000", 1, true, "0", ""},
-        {"9999.9", 1, false, "9999.9", "Esta compra cuesta 10.000 €, pero en el banco solo tienes 9.999,9 €."},
+        {"9999.9", 1, false, "9999.9", "Esta compra cuesta 10.000 €, pero en el banco solo tienes 9.999,90 €."},
         {"9999", 1, false, "9999", "Esta compra cuesta 10.000 €, pero en el banco solo tienes 9.999 €."},
         {"49999", 10, false, "49999", "Esta compra cuesta 50.000 €, pero en el banco solo tienes 49.999 €."},
         {"50001", 10, true, "1", ""},
         {"9999999", 8, false, "9999999", "Esta compra cuesta 10.000.000 €, pero en el banco solo tienes 9.999.999 €."},
-        {"0.5", 1, false, "0.5", "Esta compra cuesta 10.000 €, pero en el banco solo tienes 0,5 €."},
+        {"0.5", 1, false, "0.5", "Esta compra cuesta 10.000 €, pero en el banco solo tienes 0,50 €."},
         {"0", 1, false, "0", "Esta compra cuesta 10.000 €, pero no tienes dinero en el banco."},
         {"-5", 1, false, "-5", "Esta compra cuesta 10.000 €, pero no tienes dinero en el banco."},
         {"-5", 10, false, "-5", "Esta compra cuesta 50.000 €, pero no tienes dinero en el banco."},

@@ -28,7 +28,7 @@ TEST(AmountLabels, ShowAThousandsPointAndKeepThePlainNumber)
         const char* held;
         const char* shown;
     } cases[] = {
-        {&g.privateLifeScreen->Label1[7], "12000.5", "12.000,5"},   // the bank account
+        {&g.privateLifeScreen->Label1[7], "12000.5", "12.000,50"},   // the bank account
         {&g.privateLifeScreen->Label1[9], "-3000", "-3.000"},       // the fortune
         {&g.privateLifeScreen->Label1[15], "1000", "1000"},         // the children: no amount
         {&g.shareDepotScreen->bankBalance, "250000", "250.000 €"},          // the depot's cash, in euros
