@@ -11,7 +11,6 @@
 #include "game/game.h"
 #include "life/press.h"
 #include "life/tv_studio_screen.h"
-#include "platform/names.h"
 #include "platform/text.h"
 #include "state/national_team.h"
 #include "state/news.h"
@@ -117,11 +116,7 @@ void PressScreen::TvAppearance()
     }
     ShowPress();
     auto& studio = *g_.tvStudioScreen;
-    studio.Label1.setCaption("Hoy queremos dar la bienvenida a " + g_.career.profile->name + ", " +
-                             platform::clubNamed(g_.career.profile->club, platform::ClubCase::Of) + ".");
     studio.Open();
-    studio.Command1[0].setEnabled(true);
-    studio.Command1[1].setEnabled(true);
     studio.show();
     studio.AskNextQuestion();
 }

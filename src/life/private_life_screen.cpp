@@ -328,8 +328,7 @@ void PrivateLifeScreen::Command3_Click()
     OpenPaidActions(g_);
     Command3.setEnabled(false);
     auto& actions = *g_.paidActionsScreen;
-    actions.bankBalance.setCaption(platform::numText(g_.career.money->bank));
-    actions.Label4.setCaption(g_.career.profile->name);
+    actions.ShowAccount();
     actions.show();
 }
 

@@ -201,10 +201,7 @@ void TitleScreen::ShowSeasonAwards(const SeasonStart& start)
 {
     if (start.awardToPlayer) {
         auto& awards = *g_.awardsScreen;
-        awards.Label5.setCaption(kPlayerOfTheYearHeading);
-        awards.Label1.setCaption(start.playerOfTheYear);
-        awards.Label2.setCaption(start.champion);
-        awards.Label3.setCaption(start.cupWinner);
+        awards.ShowAwards(start.playerOfTheYear, start.champion, start.cupWinner);
         awards.show();
         return;
     }

@@ -70,10 +70,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
     // The awards, as the season start fills them.
     host.dispatch([&] {
         auto& awards = *g.awardsScreen;
-        awards.Label5.setCaption("Jugador del año");
-        awards.Label1.setCaption(player);
-        awards.Label2.setCaption(own.teams[2]);
-        awards.Label3.setCaption(own.teams[5]);
+        awards.ShowAwards(player, own.teams[2], own.teams[5]);
         awards.show();
     });
     shoot("Form8");
