@@ -448,6 +448,28 @@ TEST(TitleScreen, ItsActivationWritesNothing)
     }
 }
 
+// A title's name stands only over a club that won it, also when the
+// awards are shown again in a later season.
+TEST(AwardsScreen, ATitleNobodyWonHasNoHeading)
+{
+    testing_support::GameRig rig;
+    auto& awards = *rig.g().awardsScreen;
+    struct Case {
+        const char* champion;
+        const char* cupWinner;
+    };
+    for (const Case c : {Case{"Campeón FC", "Copa FC"}, Case{"Campeón FC", ""}, Case{"", "Copa FC"}, Case{"", ""}}) {
+        SCOPED_TRACE(std::string(c.champion) + "/" + c.cupWinner);
+        awards.ShowAwards("Nico", c.champion, c.cupWinner);
+        EXPECT_EQ(awards.Label5.caption(), "Jugador del año");
+        EXPECT_EQ(awards.Label1.caption(), "Nico");
+        EXPECT_EQ(awards.Label2.caption(), c.champion);
+        EXPECT_EQ(awards.Label3.caption(), c.cupWinner);
+        EXPECT_EQ(awards.championTitle.visible(), *c.champion != 0);
+        EXPECT_EQ(awards.cupTitle.visible(), *c.cupWinner != 0);
+    }
+}
+
 TEST(AwardsScreen, ContinueShowsTheNewsPageAndStays)
 {
     testing_support::GameRig rig;
