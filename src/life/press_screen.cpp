@@ -1,7 +1,6 @@
 #include "life/press_screen.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "frame/field_layout.h"
@@ -71,10 +70,9 @@ void PressScreen::ShowPress()
     const PressState& press = *g_.career.press;
     Command1[0].setCaption(ResignationCaption(g_.career.nationalTeam->resigned));
     for (int i = 0; i < 6; ++i) Command1[i].setEnabled(press.open[static_cast<std::size_t>(i)]);
-    Label1.setCaption(press.report);
     // Before the first statement the card is not left blank: the press waits.
     const bool anyOpen = std::find(press.open.begin(), press.open.end(), true) != press.open.end();
-    Label1.setShownInstead(press.report.empty() && anyOpen ? std::optional<std::string>(kPressWaits) : std::nullopt);
+    Label1.setCaption(press.report.empty() && anyOpen ? std::string(kPressWaits) : press.report);
 }
 
 void PressScreen::Command1_Click(int index)

@@ -350,7 +350,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         EXPECT_EQ(cs.situationTitle.caption(), "Penalti (después de tirarte)");
         EXPECT_EQ(cs.situationText.caption(), "Todo el estadio espera el penalti.");
         EXPECT_EQ(cs.situationCode, 1);
-        EXPECT_EQ(cs.Label1[1].caption(), "3");
+        EXPECT_EQ(cs.Label1[0].caption(), "Tercera ocasión de gol para ti");
         EXPECT_EQ(cs.Label21[4].foreColor(), platform::Color::rgb(255, 0, 0));
         EXPECT_EQ(cs.skillValues[4].foreColor(), platform::Color::rgb(255, 0, 0));
         for (int i : {0, 1, 3, 5}) EXPECT_EQ(cs.skillValues[i].foreColor(), shade(i)) << i;
