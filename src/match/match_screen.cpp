@@ -381,19 +381,15 @@ void MatchScreen::ShowBreakScore()
                      platform::numText(sheet.opponentGoals), sheet.venue == SheetVenue::Away);
 }
 
-void MatchScreen::ShowBreakMessage(const std::string& message) { g_.betweenPeriodsScreen->Label1.setCaption(message); }
+void MatchScreen::ShowBreakMessage(const std::string& message) { g_.betweenPeriodsScreen->ShowMessage(message); }
 
 void MatchScreen::ShowShootOut(const std::string& verdict)
 {
-    auto& breakScreen = *g_.betweenPeriodsScreen;
     const MatchSheetState& sheet = *g_.career.sheet;
-    breakScreen.ownPenalties.setCaption(platform::numText(sheet.shootOutOwn));
-    breakScreen.opponentPenalties.setCaption(platform::numText(sheet.shootOutOpponent));
-    breakScreen.Label3.setCaption(verdict);
-    breakScreen.Label3.show();
+    g_.betweenPeriodsScreen->ShowShootOut(sheet.shootOutOwn, sheet.shootOutOpponent, verdict);
 }
 
-void MatchScreen::HideShootOutVerdict() { g_.betweenPeriodsScreen->Label3.hide(); }
+void MatchScreen::HideShootOutVerdict() { g_.betweenPeriodsScreen->HideShootOutVerdict(); }
 
 std::string MatchScreen::ScaleEnd() const { return g_.career.sheet->extraTime ? words::kNoValue : "90"; }
 

@@ -86,7 +86,7 @@ const Place kPrivateEnd{"private news, second line", 29, Place::P,
                         [](quindaro::Game& g) { return g.career.news->privateNews; }};
 const Place kFinance{"finance news", 30, Place::P, [](quindaro::Game& g) { return g.newsPage->financeNews.caption(); }};
 const Place kSports{"sports news", 31, Place::P, [](quindaro::Game& g) { return g.newsPage->sportNews.caption(); }};
-const Place kPress{"press report", 38, Place::P, [](quindaro::Game& g) { return g.pressScreen->Label1.caption(); }};
+const Place kPress{"press report", 38, Place::P, [](quindaro::Game& g) { return g.career.press->report; }};
 const Place kCupRun{"cup run", 151, Place::P, [](quindaro::Game& g) { return std::string(quindaro::CupRunWord(g.career.runs->cup)); }};
 const Place kLineUp{"line-up status", 150, Place::Q, [](quindaro::Game& g) { return testing_support::MatchParts(g).lineUpStatus.caption(); }};
 const Place kRivalHeading{"next rival's heading", 140, Place::P,
