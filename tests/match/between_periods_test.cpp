@@ -123,7 +123,7 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
     } cases[] = {
         {"Descanso", 45, 45, 70, 45, "90", true, false},
         {"Recta final", 70, 90, 90, 70, "90", false, false},
-        {"Prórroga", 90, 90, 30, 1, "-", true, true},
+        {"Prórroga", 90, 90, 30, 1, "", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);

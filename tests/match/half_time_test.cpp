@@ -159,7 +159,7 @@ TEST(HalfTime, TheMinute70Decision)
         t.m.start.click();
         auto& hz = t.g.betweenPeriodsScreen.object();
         EXPECT_EQ(t.g.career.match->periodEnd, 90);
-        EXPECT_EQ(t.m.lineUpStatus.caption(), c.lineUpStatus);
+        EXPECT_EQ(t.m.sheetLineUp(), c.lineUpStatus);
         EXPECT_EQ(t.counted(0), std::string(c.status) != c.lineUpStatus);
         EXPECT_EQ(hz.isVisible(), c.stops);
         if (c.stops) {

@@ -221,7 +221,7 @@ TEST(Incidents, EveryRollValueWithItsConditions)
 
         auto& life = *t.g.career.life;
         auto& record = *t.g.career.record;
-        EXPECT_EQ(t.m.lineUpStatus.caption(), row.lineUpStatus);
+        EXPECT_EQ(t.m.sheetLineUp(), row.lineUpStatus);
         EXPECT_EQ(t.g.career.cycle->weeksOut, row.ausf);
         EXPECT_EQ(HealthWord(life.health), row.health);
         EXPECT_EQ(std::to_string(life.weeksOut), row.weeksOut);

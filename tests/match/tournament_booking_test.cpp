@@ -221,7 +221,7 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
         t.quiet(30);
         t.draws({0.75, 0.2});  // still level after 30 minutes: penalties
         t.hz.Command1.click();
-        EXPECT_EQ(t.m.Label2[11].caption(), "-");
+        EXPECT_EQ(t.m.Label2[11].caption(), "");
         EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
     }
 }
@@ -348,10 +348,10 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
     for (int n = 1; n <= 6; ++n) {
         cup.Command1.click();
         EXPECT_EQ(t.m.Label2[0].caption(), "Copa Inter");
-        EXPECT_EQ(t.m.Label2[1].caption(), std::to_string(n));
+        EXPECT_EQ(t.m.sheetRound(), std::to_string(n));
         EXPECT_EQ(t.m.Label2[3].caption(), "Equipo" + std::to_string(n - 1));
-        EXPECT_EQ(t.m.Label2[5].caption(), "55");
-        EXPECT_EQ(t.m.Label2[6].caption(), std::to_string(59 + n));
+        EXPECT_EQ(t.m.Label2[5].caption(), "Fuerza: 55");
+        EXPECT_EQ(t.m.Label2[6].caption(), "Fuerza: " + std::to_string(59 + n));
         EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::ClubCup);
         EXPECT_TRUE(t.m.start.visible());
         EXPECT_EQ(cup.nextMatchNumber.caption(), std::to_string(n + 1));

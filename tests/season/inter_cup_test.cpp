@@ -332,8 +332,11 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
     t.m.hide();
     t.next();
     auto& m = t.m;
-    const char* header[7] = {"Copa Inter", "4", "Club A", "U4", "Estadio", "71", "44"};
+    // The round is said in the heading of a match that has one; the
+    // strengths with their word.
+    const char* header[7] = {"Copa Inter", "", "Club A", "U4", "Estadio", "Fuerza: 71", "Fuerza: 44"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(m.Label2[i].caption(), header[i]) << i;
+    EXPECT_EQ(m.sheetRound(), "4");
     EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::ClubCup);
     EXPECT_EQ(t.g.career.match->periodEnd, 45);
     EXPECT_EQ(t.g.career.week->matchday, 0);
@@ -412,7 +415,7 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 71);
     auto& m = t.m;
     EXPECT_EQ(g.career.week->matchday, 0);
-    EXPECT_EQ(m.Label2[0].caption(), "Jornada");
+    EXPECT_EQ(m.sheetCompetition(), "Jornada");
     // no match on the sheet until the first week: not the cup's last rival
     EXPECT_EQ(g.career.sheet->round, 0);
     EXPECT_EQ(m.Label2[4].shownText(), "No hay partido esta semana");
