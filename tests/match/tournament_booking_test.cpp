@@ -160,7 +160,7 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             EXPECT_EQ(t.g.career.nationalTeam->goesOn, 1) << label;
             EXPECT_EQ(screen.Command1.caption(), "Ir al siguiente partido") << label;
             EXPECT_EQ(screen.nextOpponent.caption(), screen.opponents[c.nextRow].caption()) << label;
-            EXPECT_EQ(screen.nextOpponentStrength.caption(), std::to_string(60 + c.nextRow)) << label;
+            EXPECT_EQ(screen.nextOpponentStrength.caption(), "Fuerza: " + std::to_string(60 + c.nextRow)) << label;
             EXPECT_TRUE(screen.opponents[c.nextRow].visible()) << label;
             EXPECT_TRUE(screen.nextOpponent.visible() && screen.nextMatchNumber.visible()) << label;
             for (const platform::Control* training : TrainingBox(t, c.screen)) {

@@ -93,8 +93,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
         cup.kept().headline = platform::filledNames("{el} vence {al} por {-}", sides);
         cup.kept().playerLine = player + " jugó todo el partido y marcó un gol.";
         cup.ShowStanding();
-        cup.nextOpponent.setCaption(cup.row(3).opponent);
-        cup.nextOpponentStrength.setCaption(platform::numText(cup.row(3).opponentStrength));
+        cup.ShowNextOpponent(3);
         // A strength under a side's name says what it is.
         EXPECT_EQ(cup.sideStrength.shownText(), "Fuerza: " + quindaro::StrengthText(cup.kept().sideStrength));
         EXPECT_EQ(cup.nextOpponentStrength.shownText(), "Fuerza: " + platform::numText(cup.row(3).opponentStrength));

@@ -158,10 +158,10 @@ TEST(InterCupSetup, FirstMatchAndThePlayersValues)
     t.setUp({0.5, 0, 0, 0, 0, 0});
     auto& cup = t.cup;
     EXPECT_EQ(cup.nation.caption(), "Club A");
-    EXPECT_EQ(cup.sideStrength.caption(), "71");
+    EXPECT_EQ(cup.sideStrength.caption(), "Fuerza: 71");
     EXPECT_EQ(cup.nextMatchNumber.caption(), "1");
     EXPECT_EQ(cup.nextOpponent.caption(), "U34");
-    EXPECT_EQ(cup.nextOpponentStrength.caption(), "74");
+    EXPECT_EQ(cup.nextOpponentStrength.caption(), "Fuerza: 74");
     EXPECT_EQ(cup.fitness.caption(), "80");
     EXPECT_EQ(cup.skillTotal.caption(), "301");
     EXPECT_EQ(cup.headline.caption(), "El Club A se prepara para el primer encuentro");

@@ -167,11 +167,11 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
         EXPECT_EQ(wm.Picture1.picture(), g.careerSetup->flag(5));
         EXPECT_FALSE(wm.Picture1.picture().empty());
         EXPECT_EQ(wm.nation.caption(), "Patria");
-        EXPECT_EQ(wm.sideStrength.caption(), "71");
+        EXPECT_EQ(wm.sideStrength.caption(), "Fuerza: 71");
         for (int r = 0; r < 7; ++r) EXPECT_EQ(wm.ownSides[r].caption(), "Patria");
         EXPECT_EQ(wm.nextMatchNumber.caption(), "1");
         EXPECT_EQ(wm.nextOpponent.caption(), wm.opponents[0].caption());
-        EXPECT_EQ(wm.nextOpponentStrength.caption(), wm.opponentStrengths[0].caption());
+        EXPECT_EQ(wm.nextOpponentStrength.caption(), "Fuerza: " + wm.opponentStrengths[0].caption());
         EXPECT_EQ(wm.fitness.caption(), "55");
         EXPECT_EQ(wm.skillTotal.caption(), "412");
         EXPECT_EQ(wm.headline.caption(), "Patria se prepara para el primer encuentro");
