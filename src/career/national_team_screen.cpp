@@ -4,6 +4,7 @@
 
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
+#include "frame/shown_values.h"
 #include "game/game.h"
 #include "game/national_words.h"
 #include "game/stored_words.h"
@@ -45,9 +46,8 @@ void NationalTeamScreen::design()
     layout::label(teamStrength, 440, 228, 160, "", 16, true, kInk, 26);
     teamStrength.setAlignment(platform::Align::Right);
     layout::label(seasonCompetition, 60, 258, 540, "", 12, true, kInk);
-    // The verdict under it, said of the nation; the kept word stays the caption.
+    // The verdict under it, said of the nation.
     layout::label(qualificationVerdict, 60, 280, 540, "", 12, true, kInk);
-    qualificationVerdict.setBlankFor(words::kNoVerdictYet);
 
     // The player's standing.
     heading(Label1[1], 656, 176, 330, "Situación en la selección");
@@ -97,12 +97,10 @@ void NationalTeamScreen::ShowNationalTeam()
     const NationalTeamState& n = *g_.career.nationalTeam;
     Picture1.setPicture(g_.nationFlag());
     nation.setCaption(n.nation);
-    teamStrength.setCaption(numText(n.strength));
-    ShowStrengthWithWord(teamStrength);
+    teamStrength.setCaption(StrengthShown(numText(n.strength)));
     team.setCaption(n.standing.value_or(words::kNotYetJudged));
     seasonCompetition.setCaption(KeptWordOf(n.competition));
-    qualificationVerdict.setCaption(KeptWordOf(n.qualification));
-    qualificationVerdict.setShownInstead(QualificationShown(n.competition, n.qualification));
+    qualificationVerdict.setCaption(QualificationShown(n.competition, n.qualification));
     // The coach's picture goes with his opinion; neutral before he has one.
     const std::string opinion = n.coachOpinion.value_or(kFirstNationalCoachOpinion);
     coachOpinion.setCaption(opinion);
@@ -115,8 +113,7 @@ void NationalTeamScreen::ShowNationalTeam()
     for (int i = 0; i < 3; ++i) Command1[i].setEnabled(n.contactsOpen[static_cast<std::size_t>(i)]);
     nextMatchHeading.setCaption(KeptWordOf(n.match));
     nextOpponent[0].setCaption(n.opponent.value_or(kNoNationalMatch));
-    nextOpponent[1].setCaption(n.opponentStrength);
-    ShowStrengthWithWord(nextOpponent[1]);
+    nextOpponent[1].setCaption(StrengthShown(n.opponentStrength));
     qualificationPoints.setCaption(numText(n.qualifierPoints));
     ShowNextMatch();
 }

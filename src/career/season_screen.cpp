@@ -1,7 +1,6 @@
 #include "career/season_screen.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
+#include "frame/shown_values.h"
 #include "game/game.h"
 #include "game/match_words.h"
 #include "game/stored_words.h"
@@ -35,6 +35,10 @@ using layout::text;
 
 using platform::Align;
 using platform::Font;
+
+namespace {
+constexpr const char* kRivalsHeading = "Rivales:";
+}  // namespace
 
 std::string MatchdayHeading(NextMatchKind competition, int round, std::string_view leagueCountry)
 {
@@ -65,8 +69,8 @@ void ShowMatchday(platform::Label& heading, platform::Label& number, NextMatchKi
                   std::string_view leagueCountry)
 {
     // The number is said within the heading; its own box shows nothing.
-    number.setShownInstead(std::string());
-    heading.setShownInstead(none ? std::string() : MatchdayHeading(competition, round, leagueCountry));
+    number.setCaption(std::string());
+    heading.setCaption(none ? std::string() : MatchdayHeading(competition, round, leagueCountry));
 }
 
 SeasonScreen::SeasonScreen(Game& g)
@@ -86,13 +90,13 @@ void SeasonScreen::ShowRivalHeadings(const SeasonRunsState& runs)
     const auto heading = [](platform::Label& over, const std::vector<std::string>& rivals) {
         const bool any = std::any_of(rivals.begin(), rivals.end(),
                                      [](const std::string& r) { return !r.empty() && r != words::kNoValue; });
-        over.setShownInstead(any ? std::nullopt : std::optional<std::string>(""));
+        over.setCaption(any ? kRivalsHeading : "");
     };
     heading(Label2, runs.cupRivals);
     heading(Label3, runs.europeanRivals);
 }
 
-void SeasonScreen::ShowNoMatch(const NextMatchState& next)
+void SeasonScreen::ShowNextMatch(const NextMatchState& next)
 {
     // A week without a rival shows only that there is no match: no
     // competition, venue, side or strength.
@@ -101,13 +105,14 @@ void SeasonScreen::ShowNoMatch(const NextMatchState& next)
     ShowMatchday(Label1[6], Label1[7], next.kind, next.matchday.value_or(0),
                  noRival || (next.kind == NextMatchKind::League && next.matchday.value_or(0) == 0),
                  g_.career.league->country);
-    Label1[9].setShownInstead(noRival ? std::optional<std::string>(words::kNoMatchThisWeek) : std::nullopt);
-    for (platform::Label* side : {&Label1[0], &Label1[2], &Label1[3], &Label1[8]}) {
-        side->setShownInstead(noRival ? std::optional<std::string>("") : std::nullopt);
-    }
-    if (!noRival) {
-        for (platform::Label* strength : {&Label1[3], &Label1[8]}) ShowStrengthWithWord(*strength);
-    }
+    Label1[9].setCaption(noRival ? words::kNoMatchThisWeek : VenueWord(next.venue));
+    Label1[0].setCaption(noRival ? "" : words::kNextRivalHeading);
+    Label1[2].setCaption(noRival ? "" : next.ownSide);
+    // A strength shows under its side with its word; a rival not known yet
+    // (kept as "-") shows as nothing.
+    Label1[3].setCaption(noRival ? "" : StrengthShown(StrengthText(next.ownStrength)));
+    Label1[8].setCaption(noRival ? "" : StrengthShown(StrengthText(next.opponentStrength)));
+    Label1[4].setCaption(KnownOrBlank(next.opponent));
 }
 
 void SeasonScreen::design()
@@ -118,18 +123,17 @@ void SeasonScreen::design()
     frame(Shape1[0], 10, 162, 318, 386);
     // The competition has the width its longest name needs («Partido de la
     // Eurocopa»); the matchday or round keeps two figures' room.
-    text(Label1[6], 24, 176, 250, 26, words::kLeagueMatch, 14.25, kCaption);
-    text(Label1[7], 276, 176, 38, 26, words::kNoMatchday, 14.25, kCaption, Align::Right);
-    // Before the season's first week there is no matchday: the kept word
-    // shows as nothing.
-    Label1[7].setBlankFor(words::kNoMatchday);
-    text(Label1[9], 24, 208, 290, 20, words::kHomeMatch, 9.75, kText);
-    text(Label1[2], 24, 262, 290, 44, words::kOwnSideBeforeFirstWeek, 12, kValueRed);
-    text(Label1[3], 24, 306, 290, 20, "-", 9.75, kText);
-    text(Label1[5], 24, 326, 290, 28, "-", 14.25, kCaption, Align::Center);
-    text(Label1[0], 24, 380, 290, 20, words::kNextRivalHeading, 9.75, kText);
-    text(Label1[4], 24, 408, 290, 44, words::kNoValue, 12, kValueRed);
-    text(Label1[8], 24, 452, 290, 20, "-", 9.75, kText);
+    // The next match's captions come from ShowNextMatch.
+    text(Label1[6], 24, 176, 250, 26, "", 14.25, kCaption);
+    text(Label1[7], 276, 176, 38, 26, "", 14.25, kCaption, Align::Right);
+    text(Label1[9], 24, 208, 290, 20, "", 9.75, kText);
+    text(Label1[2], 24, 262, 290, 44, "", 12, kValueRed);
+    text(Label1[3], 24, 306, 290, 20, "", 9.75, kText);
+    // The mark between the own side and the next rival shows nothing.
+    text(Label1[5], 24, 326, 290, 28, "", 14.25, kCaption, Align::Center);
+    text(Label1[0], 24, 380, 290, 20, "", 9.75, kText);
+    text(Label1[4], 24, 408, 290, 44, "", 12, kValueRed);
+    text(Label1[8], 24, 452, 290, 20, "", 9.75, kText);
 
     // table, upper middle
     frame(Shape1[1], 336, 162, 344, 386);
@@ -153,24 +157,18 @@ void SeasonScreen::design()
     frame(Shape1[3], 10, 556, 530, 182);
     text(Label1[11], 24, 562, 240, 22, "Copa", 12, kCaption);
     text(cupRun, 24, 586, 240, 18, words::kStillInCup, 9, kValueRed);
-    text(Label2, 24, 606, 240, 16, "Rivales:", 8.25, kText);
-    cupRivals.forEach([](int k, platform::Label& l) { text(l, 24, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
+    text(Label2, 24, 606, 240, 16, "", 8.25, kText);
+    cupRivals.forEach([](int k, platform::Label& l) { text(l, 24, 624 + 16 * k, 240, 16, "", 8.25, kText); });
     cupRivals[6].hide();
-    // A strength (shown under its side with its word), the next rival or a
-    // cup opponent not known yet, and the mark between the own side and the
-    // next rival, are kept as "-" and shown as nothing.
-    for (platform::Label* kept : {&Label1[3], &Label1[4], &Label1[5], &Label1[8]}) kept->setBlankFor(words::kNoValue);
-    cupRivals.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
-    europeanRivals.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
-    ShowNoMatch(NextMatchState{});
+    ShowNextMatch(NextMatchState{});
     text(Label1[13], 284, 562, 240, 22, "Internacional", 12, kCaption);
     text(europeanRun, 284, 586, 152, 18, words::kNoEuropeanCup, 9, kValueRed);
     text(championsPointsHeading, 438, 586, 56, 18, "Puntos:", 9, kText);
     text(championsPoints, 494, 586, 36, 18, "0", 9, kValueRed, Align::Right);
     championsPointsHeading.hide();
     championsPoints.hide();
-    text(Label3, 284, 606, 240, 16, "Rivales:", 8.25, kText);
-    europeanRivals.forEach([](int k, platform::Label& l) { text(l, 284, 624 + 16 * k, 240, 16, "-", 8.25, kText); });
+    text(Label3, 284, 606, 240, 16, "", 8.25, kText);
+    europeanRivals.forEach([](int k, platform::Label& l) { text(l, 284, 624 + 16 * k, 240, 16, "", 8.25, kText); });
     ShowRivalHeadings(SeasonRunsState{});
 
     // the fixture list's button, lower middle
@@ -209,37 +207,25 @@ void SeasonScreen::ShowTable()
     for (int i = 1; i <= g_.career.world->lastClubRow + 1; ++i) List5.addItem(platform::numText(i));
 }
 
-void SeasonScreen::ShowNextMatch()
-{
-    const NextMatchState& next = *g_.career.nextMatch;
-    Label1[2].setCaption(next.ownSide);
-    Label1[3].setCaption(StrengthText(next.ownStrength));
-    Label1[4].setCaption(next.opponent);
-    Label1[6].setCaption(NextMatchKindWord(next.kind));
-    Label1[7].setCaption(MatchdayText(next.matchday));
-    Label1[8].setCaption(StrengthText(next.opponentStrength));
-    Label1[9].setCaption(VenueWord(next.venue));
-    ShowNoMatch(next);
-}
+void SeasonScreen::ShowNextMatch() { ShowNextMatch(*g_.career.nextMatch); }
 
 void SeasonScreen::ShowRuns()
 {
     const SeasonRunsState& runs = *g_.career.runs;
-    europeanRun.setCaption(EuropeanRunWord(runs.european));
     // A club out of its European cup after playing it is out, not unqualified.
     const bool played = std::any_of(runs.europeanRivals.begin(), runs.europeanRivals.end(), [](const std::string& r) {
         return !r.empty() && r != words::kNoValue;
     });
-    europeanRun.setShownInstead(runs.european == EuropeanRun::NotQualified && played
-                              ? std::optional<std::string>(words::kOutOfCup)
-                              : std::nullopt);
+    europeanRun.setCaption(runs.european == EuropeanRun::NotQualified && played ? words::kOutOfCup
+                                                                                : EuropeanRunWord(runs.european));
     cupRun.setCaption(CupRunWord(runs.cup));
     championsPoints.setCaption(platform::numText(runs.championsPoints));
     championsPoints.setVisible(runs.championsPointsShown);
     championsPointsHeading.setVisible(runs.championsPointsShown);
     for (int k = 0; k < SeasonRunsState::kRivals; ++k) {
-        cupRivals[k].setCaption(RowAt(runs.cupRivals, k, "pogegner"));
-        europeanRivals[k].setCaption(RowAt(runs.europeanRivals, k, "intgegner"));
+        // A cup opponent not known yet is kept as "-" and shows as nothing.
+        cupRivals[k].setCaption(KnownOrBlank(RowAt(runs.cupRivals, k, "pogegner")));
+        europeanRivals[k].setCaption(KnownOrBlank(RowAt(runs.europeanRivals, k, "intgegner")));
     }
     ShowRivalHeadings(runs);
 }

@@ -44,8 +44,9 @@ public:
     void ShowNextMatch();
 
 private:
-    // A week without a matchday or without a rival shows no match.
-    void ShowNoMatch(const NextMatchState& next);
+    // The next match as `next` holds it; a week without a matchday or
+    // without a rival shows no match.
+    void ShowNextMatch(const NextMatchState& next);
     void ShowRivalHeadings(const SeasonRunsState& runs);
 
 protected:
@@ -61,7 +62,7 @@ protected:
 // «Partido de clasificación», the summer club cup by the name the league
 // `leagueCountry` gives it.
 std::string MatchdayHeading(NextMatchKind competition, int round, std::string_view leagueCountry);
-// The heading shown over the kept words, the number's own box empty.
+// The heading into `heading`, the number's own box empty.
 // Before the season's first matchday, or in a week off, a league week has
 // no matchday to name (`none`, as the caller's state says): the heading
 // shows nothing.

@@ -133,8 +133,8 @@ void ChanceScreen::design()
     layout::textTwips(firstResult, 1050, 8940, 7800, 645, "", line, colors::kText);
     layout::textTwips(secondResult, 1050, 9630, 8085, 630, "", line, colors::kText);
     layout::textTwips(verdict, 1050, 10215, 8085, 885, "", title, colors::kValueRed);
-    layout::textTwips(Label1[1], 840, 7260, 375, 375, "0", title, colors::kText, platform::Align::Right);
-    Label1[1].setShownInstead(std::string());
+    // The count is said in the line (0): its own box stays empty.
+    layout::textTwips(Label1[1], 840, 7260, 375, 375, "", title, colors::kText, platform::Align::Right);
     layout::textTwips(Label1[0], 1050, 7260, 8625, 495, ChanceCountLine(1), title, colors::kText);
     // No chance counted yet.
     Label1[0].hide();
@@ -331,7 +331,6 @@ void ChanceScreen::ShowChanceCount()
 {
     const long long count = g_.career.match->chances;
     const bool counted = count >= 1;
-    Label1[1].setCaption(numText(count));
     if (counted) Label1[0].setCaption(ChanceCountLine(count));
     Label1[0].setVisible(counted);
     Label1[1].setVisible(counted);

@@ -37,14 +37,6 @@ private:
     std::unique_ptr<ScreenFrame> frame_;
 };
 
-// A strength beside or under a side's name shows with its word; the label
-// keeps the number the game reads and stores. None known shows nothing.
-inline void ShowStrengthWithWord(platform::Label& strength)
-{
-    const std::string& kept = strength.caption();
-    strength.setShownInstead(kept.empty() || kept == words::kNoValue ? "" : "Fuerza: " + kept);
-}
-
 // The quit question: Esc asks whether to end the game.
 void ConfirmQuitOnEscape(Game& g, int keyAscii);
 // The question itself, also asked by the window's close button.

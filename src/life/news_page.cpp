@@ -76,15 +76,13 @@ void NewsPage::ShowNews()
     headline.setCaption(news.headline);
     lead.setCaption(news.lead);
     secondLead.setCaption(news.lead2);
-    privateOpening.setCaption(news.privateOpening);
-    privateNews.setCaption(news.privateNews);
     // An event is one sentence the paper keeps in two lines: it is read as
     // one, over both lines' room. A proposal under the woman's name and a
     // birth's two sentences stand as they are.
     const std::optional<std::string> sentence = PrivateSentence(news.privateOpening, news.privateNews);
-    privateOpening.setShownInstead(sentence);
+    privateOpening.setCaption(sentence.value_or(news.privateOpening));
     privateOpening.setHeight((sentence ? 7830 - 7095 : 255) / layout::kTwipsPerPixel);
-    privateNews.setShownInstead(sentence ? std::optional<std::string>("") : std::nullopt);
+    privateNews.setCaption(sentence ? std::string() : news.privateNews);
     Command1.setVisible(news.proposal);
     financeNews.setCaption(news.finance.value_or(kNoNews));
     sportNews.setCaption(news.sport.value_or(kNoNews));

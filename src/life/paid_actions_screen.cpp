@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "state/money.h"
 #include "state/private_life.h"
+#include "state/profile.h"
 #include "training/training.h"
 
 namespace quindaro {
@@ -64,6 +65,12 @@ void PaidActionsScreen::design()
 }
 
 void PaidActionsScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
+
+void PaidActionsScreen::ShowAccount()
+{
+    bankBalance.setCaption(numText(g_.career.money->bank));
+    Label4.setCaption(g_.career.profile->name);
+}
 
 // "Volver": the purchases are paid already; the buttons wait for next week.
 void PaidActionsScreen::Command1_Click()

@@ -46,6 +46,8 @@ public:
     platform::ControlArray<platform::CommandButton> Command3;  // the celebrity advisers
     platform::CommandButton Command1;                          // "Volver"
 
+    // Opened from the private-life screen: the player and his bank.
+    void ShowAccount();
     void Command1_Click();           // back to the private-life screen
     void Command2_Click(int index);  // a popularity action
     void Command3_Click(int index);  // a celebrity's advice

@@ -1,7 +1,6 @@
 #include "life/press_screen.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "frame/field_layout.h"
@@ -11,7 +10,6 @@
 #include "game/game.h"
 #include "life/press.h"
 #include "life/tv_studio_screen.h"
-#include "platform/names.h"
 #include "platform/text.h"
 #include "state/national_team.h"
 #include "state/news.h"
@@ -72,10 +70,9 @@ void PressScreen::ShowPress()
     const PressState& press = *g_.career.press;
     Command1[0].setCaption(ResignationCaption(g_.career.nationalTeam->resigned));
     for (int i = 0; i < 6; ++i) Command1[i].setEnabled(press.open[static_cast<std::size_t>(i)]);
-    Label1.setCaption(press.report);
     // Before the first statement the card is not left blank: the press waits.
     const bool anyOpen = std::find(press.open.begin(), press.open.end(), true) != press.open.end();
-    Label1.setShownInstead(press.report.empty() && anyOpen ? std::optional<std::string>(kPressWaits) : std::nullopt);
+    Label1.setCaption(press.report.empty() && anyOpen ? std::string(kPressWaits) : press.report);
 }
 
 void PressScreen::Command1_Click(int index)
@@ -117,11 +114,7 @@ void PressScreen::TvAppearance()
     }
     ShowPress();
     auto& studio = *g_.tvStudioScreen;
-    studio.Label1.setCaption("Hoy queremos dar la bienvenida a " + g_.career.profile->name + ", " +
-                             platform::clubNamed(g_.career.profile->club, platform::ClubCase::Of) + ".");
     studio.Open();
-    studio.Command1[0].setEnabled(true);
-    studio.Command1[1].setEnabled(true);
     studio.show();
     studio.AskNextQuestion();
 }

@@ -1,7 +1,6 @@
 #include "life/private_life_screen.h"
 
 #include <cctype>
-#include <optional>
 #include <string>
 
 #include "frame/field_layout.h"
@@ -136,7 +135,7 @@ void PrivateLifeScreen::designCondition()
     layout::label(yellowCards, 696, 214, 36, "0", 11, true);
     yellowCards.setAlignment(platform::Align::Right);
     layout::label(healthRow[0], 548, 244, 190, words::kFit, 11, true);
-    layout::label(healthRow[1], 696, 244, 36, "0", 11, true);
+    layout::label(healthRow[1], 696, 244, 36, "", 11, true);
     healthRow[1].setAlignment(platform::Align::Right);
 }
 
@@ -223,22 +222,16 @@ void PrivateLifeScreen::ShowCondition()
 {
     const auto& life = *g_.career.life;
     yellowCards.setCaption(platform::numText(life.yellowCards));
-    healthRow[0].setCaption(std::string(HealthWord(life.health)));
-    healthRow[1].setCaption(platform::numText(life.weeksOut));
-    healthRow[0].setShownInstead(HealthShown(life.health, life.weeksOut));
-    healthRow[1].setShownInstead("");  // kept for saved games, said in the row before it
+    healthRow[0].setCaption(HealthShown(life.health, life.weeksOut));
 }
 
 void PrivateLifeScreen::ShowPrivate()
 {
     const auto& life = *g_.career.life;
-    Label1[11].setCaption(life.married ? std::string(words::kMarriedTo) : std::string(kSingleRow));
+    // The state alone; the wife's name on its own row says who she is.
+    Label1[11].setCaption(life.married ? std::string(kMarriedShown) : std::string(kSingleRow));
     Label1[15].setCaption(platform::numText(life.children));
-    Label1[16].setCaption(life.partner);
-    // The kept «Casado con» reads as the state alone; the wife's name on its
-    // own row says who she is.
-    Label1[11].setShownInstead(life.married ? std::optional<std::string>(kMarriedShown) : std::nullopt);
-    Label1[16].setShownInstead(life.married ? std::optional<std::string>(kWifeBefore + life.partner) : std::nullopt);
+    Label1[16].setCaption(life.married ? kWifeBefore + life.partner : life.partner);
     ShowAge();
     partnerMood.setCaption(std::string(MoodWord(life.mood)));
     Label1[18].setCaption(platform::numText(life.coachCharge));
@@ -328,8 +321,7 @@ void PrivateLifeScreen::Command3_Click()
     OpenPaidActions(g_);
     Command3.setEnabled(false);
     auto& actions = *g_.paidActionsScreen;
-    actions.bankBalance.setCaption(platform::numText(g_.career.money->bank));
-    actions.Label4.setCaption(g_.career.profile->name);
+    actions.ShowAccount();
     actions.show();
 }
 

@@ -34,8 +34,8 @@ public:
     // elements are captions. There is no (21) or (22).
     platform::ControlArray<platform::Label> Label1;
     platform::Label sharesValue;  // shows the value of the shares held
-    // (0) the health, with what it still counts; (1) weeks still out, kept
-    // for saved games and shown in (0). Both shown from the career.
+    // (0) the health, with what it still counts, shown from the career; (1)
+    // empty: the weeks still out are said in (0).
     platform::ControlArray<platform::Label> healthRow;
     platform::Label yellowCards;  // yellow cards collected in league matches, shown from the career
     platform::Label partnerMood;     // the partner's mood, shown from the career

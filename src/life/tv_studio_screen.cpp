@@ -5,6 +5,8 @@
 #include "frame/framed_screen.h"
 #include "game/game.h"
 #include "life/press_screen.h"
+#include "platform/names.h"
+#include "state/profile.h"
 
 namespace quindaro {
 
@@ -102,7 +104,12 @@ void TvStudioScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAs
 
 void TvStudioScreen::Open()
 {
-    // However the studio was left, the interview starts afresh.
+    // However the studio was left, the interview starts afresh, with the
+    // guest welcomed.
+    Label1.setCaption("Hoy queremos dar la bienvenida a " + g_.career.profile->name + ", " +
+                      platform::clubNamed(g_.career.profile->club, platform::ClubCase::Of) + ".");
+    Command1[0].setEnabled(true);
+    Command1[1].setEnabled(true);
     questionCounter = 0;
     wall.reset();
     ShowWall(false);

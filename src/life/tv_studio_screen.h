@@ -44,7 +44,8 @@ public:
     int questionCounter = 0;  // answers given in this interview
     int lastQuestion = -1;    // the question last put
 
-    // The press screen opens the studio: a fresh interview.
+    // The press screen opens the studio: a fresh interview, the guest
+    // welcomed by name and club.
     void Open();
     void AskNextQuestion();
     void Command1_Click(int index);

@@ -4,9 +4,11 @@
 
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
+#include "frame/shown_values.h"
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/match_engine.h"
+#include "platform/text.h"
 #include "state/match_sheet.h"
 
 namespace quindaro {
@@ -78,13 +80,11 @@ void BetweenPeriodsScreen::design()
     place(scoreHeading, 6510, 2520, 2295, 375, "Marcador", "Verdana", 14.25, false, colors::kScoreCaption, Align::Center);
     // The clubs' names reach up to the score boxes, in a size that holds the
     // longest name of the ten leagues.
-    place(sides[0], 5460, 3045, 3435, 495, "-", "Arial", 12, false, colors::kCaption, Align::Left);
+    place(sides[0], 5460, 3045, 3435, 495, "", "Arial", 12, false, colors::kCaption, Align::Left);
     place(homeGoals, 8925, 3045, 615, 495, "0", "Verdana", 14.25, false, colors::kCaption, Align::Center);
     place(minus, 6930, 3570, 615, 375, "-", "Arial", 14.25, false, colors::kCaption, Align::Center);
     minus.hide();
-    place(sides[1], 5460, 3990, 3435, 495, "-", "Arial", 12, false, colors::kCaption, Align::Left);
-    // Before the clubs are set their names are kept as "-" and shown as nothing.
-    sides.forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
+    place(sides[1], 5460, 3990, 3435, 495, "", "Arial", 12, false, colors::kCaption, Align::Left);
     place(awayGoals, 8925, 3990, 615, 495, "0", "Verdana", 14.25, false, colors::kCaption, Align::Center);
     place(Label1, 4515, 6300, 5415, 1815, "", "Arial", 20.25, true, colors::kCaption, Align::Center);
     Label1.setWordWrap(true);
@@ -121,10 +121,23 @@ void BetweenPeriodsScreen::ShowPhase() { Label5.setCaption(PhaseTitle(g_.career.
 void BetweenPeriodsScreen::ShowScore(const std::string& own, const std::string& opponent, const std::string& ownGoals,
                                      const std::string& opponentGoals, bool away)
 {
-    sides[0].setCaption(away ? opponent : own);
-    sides[1].setCaption(away ? own : opponent);
+    // Before the clubs are set their names are kept as "-": none shows.
+    sides[0].setCaption(KnownOrBlank(away ? opponent : own));
+    sides[1].setCaption(KnownOrBlank(away ? own : opponent));
     homeGoals.setCaption(away ? opponentGoals : ownGoals);
     awayGoals.setCaption(away ? ownGoals : opponentGoals);
 }
+
+void BetweenPeriodsScreen::ShowMessage(const std::string& message) { Label1.setCaption(message); }
+
+void BetweenPeriodsScreen::ShowShootOut(int own, int opponent, const std::string& verdict)
+{
+    ownPenalties.setCaption(platform::numText(own));
+    opponentPenalties.setCaption(platform::numText(opponent));
+    Label3.setCaption(verdict);
+    Label3.show();
+}
+
+void BetweenPeriodsScreen::HideShootOutVerdict() { Label3.hide(); }
 
 }  // namespace quindaro

@@ -45,6 +45,12 @@ public:
     // the own side on top unless it plays away.
     void ShowScore(const std::string& own, const std::string& opponent, const std::string& ownGoals,
                    const std::string& opponentGoals, bool away);
+    // The break's message: a substitution, the fans' demand.
+    void ShowMessage(const std::string& message);
+    // A shoot-out's totals and its verdict under the score; the verdict
+    // goes when play goes on.
+    void ShowShootOut(int ownPenalties, int opponentPenalties, const std::string& verdict);
+    void HideShootOutVerdict();
 
 protected:
     void design() override;

@@ -5,7 +5,6 @@
 #include "match/match_screen.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +15,7 @@
 #include "frame/framed_screen.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
+#include "frame/shown_values.h"
 #include "game/game.h"
 #include "game/match_words.h"
 #include "game/stored_words.h"
@@ -84,6 +84,8 @@ constexpr MoodPlace kMoodPlaces[7] = {
 
 constexpr const char* kNextWeek = "Pasar a la semana siguiente";
 constexpr const char* kSpectatorShown = words::kInTheStand;
+constexpr const char* kSituationHeading = "Tu situación:";
+constexpr const char* kNoChanceYet = "Aún no ha habido ocasiones";
 constexpr const char* kFinalWhistle = "Final del partido";
 // After a shoot-out the score on the board has the penalties in it.
 constexpr const char* kFinalAfterPenalties = "Final del partido (tras la tanda de penaltis)";
@@ -112,14 +114,6 @@ MatchScreen::MatchScreen(Game& g)
     opponentScore.onChange = [this] { opponentScore_Change(); };
     chanceSide.onChange = [this] { ShowChanceLine(); };
     chanceOutcome.onChange = [this] { ShowChanceLine(); };
-    for (platform::Label* known : {&Label2[3], &lineUpStatus}) known->onChange = [this] { ShowWhatIsKnown(); };
-    // The home side on the left, as the papers print a result: away, the
-    // own side, its goals and its strength change places with the opponent's.
-    Label2[4].onChange = [this] {
-        const bool away = g_.career.sheet->venue == SheetVenue::Away;
-        PlaceSide(Label2[2], ownScore, Label2[5], away ? kBoardRight : kBoardLeft);
-        PlaceSide(Label2[3], opponentScore, Label2[6], away ? kBoardLeft : kBoardRight);
-    };
 }
 
 void MatchScreen::ShowChanceLine()
@@ -136,7 +130,7 @@ void MatchScreen::ShowChanceLine()
     Label2[13].setVisible(!noMatch && (over || !chanceInThisMatch_) && chanceSide.caption().empty() &&
                           chanceOutcome.caption().empty());
     const char* whistle = g_.career.week->wentToPenalties ? kFinalAfterPenalties : kFinalWhistle;
-    Label2[13].setShownInstead(over ? std::optional<std::string>(whistle) : std::nullopt);
+    Label2[13].setCaption(over ? whistle : kNoChanceYet);
 }
 
 bool MatchScreen::HasRival() const
@@ -147,26 +141,37 @@ bool MatchScreen::HasRival() const
 
 void MatchScreen::ShowWhatIsKnown()
 {
+    const MatchSheetState& sheet = *g_.career.sheet;
     const bool noRival = !HasRival();
-    Label2[4].setShownInstead(noRival ? std::optional<std::string>(words::kNoMatchThisWeek) : std::nullopt);
+    ShowRound();
+    Label2[4].setCaption(noRival ? words::kNoMatchThisWeek : KnownOrBlank(KeptWordOf(sheet.venue)));
     // Without a match there is no scoreboard: no side, score or strength,
-    // and a background without the score boxes.
-    for (platform::Label* board : {&Label2[2], &ownScore, &minus, &opponentScore, &Label2[5], &Label2[6]}) {
-        board->setShownInstead(noRival ? std::optional<std::string>("") : std::nullopt);
-    }
-    if (!noRival) {
-        for (platform::Label* strength : {&Label2[5], &Label2[6]}) ShowStrengthWithWord(*strength);
-    }
+    // and a background without the score boxes. A side or a strength not
+    // known yet is kept as "-" and shows as nothing.
+    Label2[2].setCaption(noRival ? "" : KnownOrBlank(sheet.ownSide));
+    Label2[3].setCaption(noRival ? "" : KnownOrBlank(sheet.opponent));
+    Label2[5].setCaption(noRival ? "" : StrengthShown(StrengthText(sheet.ownStrength)));
+    Label2[6].setCaption(noRival ? "" : StrengthShown(StrengthText(sheet.opponentStrength)));
+    ownScore.setCaption(noRival ? "" : platform::numText(sheet.ownGoals));
+    opponentScore.setCaption(noRival ? "" : platform::numText(sheet.opponentGoals));
+    minus.setCaption(noRival ? "" : "-");
+    // The home side on the left, as the papers print a result: away, the
+    // own side, its goals and its strength change places with the opponent's.
+    const bool away = sheet.venue == SheetVenue::Away;
+    PlaceSide(Label2[2], ownScore, Label2[5], away ? kBoardRight : kBoardLeft);
+    PlaceSide(Label2[3], opponentScore, Label2[6], away ? kBoardLeft : kBoardRight);
     setPicture(std::string((noRival ? pic::kMatchBackNoMatch : pic::kMatchBack).file));
     Label2[4].setTop(noRival ? kNoMatchTop : kVenueTop);
     // Nor a situation, a minute scale or a chance line: the player has no
-    // match to stand in.
-    const auto blankWithoutMatch = noRival ? std::optional<std::string>("") : std::nullopt;
-    for (platform::Label* mark : {&Label2[8], &Label2[9], &Label2[11]}) mark->setShownInstead(blankWithoutMatch);
+    // match to stand in. Outside the tournament's squad the player watches
+    // from the stand; a situation not known yet shows nothing.
+    const bool noStatus = sheet.lineUp == LineUpStatus::NotYet;
     ShowSituation();
-    const bool noStatus = g_.career.sheet->lineUp == LineUpStatus::NotYet;
-    Label2[7].setShownInstead(noRival || noStatus ? std::optional<std::string>("")
-                                                                           : std::nullopt);
+    Label2[7].setCaption(noRival || noStatus ? "" : kSituationHeading);
+    Label2[8].setCaption(noRival ? "" : "0");
+    Label2[9].setCaption(noRival ? "" : "45");
+    // Extra time has no mark at the scale's end.
+    Label2[11].setCaption(noRival || sheet.extraTime ? "" : "90");
     Image8.setVisible(!noRival);
     Image9.setVisible(!noRival);
     ShowChanceLine();
@@ -176,7 +181,7 @@ void MatchScreen::ShowSituation()
 {
     const MatchSheetState& sheet = *g_.career.sheet;
     const half_time::CameOnWords* cameOn = half_time::CameOnAt(sheet.cameOnAt);
-    std::optional<std::string> shown;
+    std::string shown;
     if (!HasRival()) {
         shown = "";
     } else if (sheet.lineUp == LineUpStatus::Spectator) {
@@ -184,8 +189,10 @@ void MatchScreen::ShowSituation()
         shown = kSpectatorShown;
     } else if (sheet.lineUp == LineUpStatus::LinedUp && cameOn) {
         shown = cameOn->situation;
+    } else {
+        shown = KnownOrBlank(KeptWordOf(sheet.lineUp));
     }
-    lineUpStatus.setShownInstead(shown);
+    lineUpStatus.setCaption(shown);
 }
 
 platform::Image& MatchScreen::MoodImage(int k)
@@ -202,34 +209,21 @@ void MatchScreen::design()
     // The background follows whether the week has a match: ShowWhatIsKnown.
 
     // The header band: title and round; the scoreboard below it.
-    const MatchSheetState& sheet = *g_.career.sheet;
-    text(Label2[0], 70, 12, 630, 34, KeptWordOf(sheet.competition), 20, true, Align::Center);
-    text(Label2[1], 880, 14, 128, 30, platform::numText(sheet.round), 16, true, Align::Center);
-    ShowRound();
+    // The captions of the header, the scoreboard and the situation come
+    // from the sheet: ShowWhatIsKnown.
+    text(Label2[0], 70, 12, 630, 34, "", 20, true, Align::Center);
+    text(Label2[1], 880, 14, 128, 30, "", 16, true, Align::Center);
     // The clubs in a size that holds the longest name of the ten leagues.
-    text(Label2[2], kBoardLeft.name, 92, 328, 40, sheet.ownSide, 17, true, kBoardLeft.align);
-    text(ownScore, kBoardLeft.goals, 88, 56, 50, platform::numText(sheet.ownGoals), 28, true, Align::Center, colors::kCaption);
-    text(minus, 504, 88, 16, 50, "-", 28, true, Align::Center);
-    text(opponentScore, kBoardRight.goals, 88, 56, 50, platform::numText(sheet.opponentGoals), 28, true, Align::Center, colors::kCaption);
-    text(Label2[3], kBoardRight.name, 92, 328, 40, sheet.opponent, 17, true, kBoardRight.align);
-    text(Label2[5], kBoardLeft.strength, 148, 120, 24, StrengthText(sheet.ownStrength), 13, false, kBoardLeft.align);
-    text(Label2[6], kBoardRight.strength, 148, 120, 24, StrengthText(sheet.opponentStrength), 13, false,
-         kBoardRight.align);
-    // Its change places the sides (the constructor's Label2(4).onChange).
-    text(Label2[4], 312, kVenueTop, 400, 26, KeptWordOf(sheet.venue), 13, false, Align::Center);
-    text(Label2[7], 112, 258, 160, 26, "Tu situación:", 13, false, Align::Left, colors::kCaption);
-    text(lineUpStatus, 272, 258, 240, 26, KeptWordOf(sheet.lineUp), 13, true, Align::Left, colors::kCaption);
-    // The clubs, the competition, a strength and the player's situation
-    // before they are set are kept as "-" and shown as nothing.
-    for (platform::Label* kept : {&Label2[2], &Label2[3], &Label2[4], &Label2[5], &Label2[6], &lineUpStatus}) {
-        kept->setBlankFor(words::kNoValue);
-    }
-    // A strength shows with its word while there is a match to show.
-    for (platform::Label* strength : {&Label2[5], &Label2[6]}) {
-        strength->onChange = [this, strength] {
-            if (HasRival()) ShowStrengthWithWord(*strength);
-        };
-    }
+    text(Label2[2], kBoardLeft.name, 92, 328, 40, "", 17, true, kBoardLeft.align);
+    text(ownScore, kBoardLeft.goals, 88, 56, 50, "", 28, true, Align::Center, colors::kCaption);
+    text(minus, 504, 88, 16, 50, "", 28, true, Align::Center);
+    text(opponentScore, kBoardRight.goals, 88, 56, 50, "", 28, true, Align::Center, colors::kCaption);
+    text(Label2[3], kBoardRight.name, 92, 328, 40, "", 17, true, kBoardRight.align);
+    text(Label2[5], kBoardLeft.strength, 148, 120, 24, "", 13, false, kBoardLeft.align);
+    text(Label2[6], kBoardRight.strength, 148, 120, 24, "", 13, false, kBoardRight.align);
+    text(Label2[4], 312, kVenueTop, 400, 26, "", 13, false, Align::Center);
+    text(Label2[7], 112, 258, 160, 26, "", 13, false, Align::Left, colors::kCaption);
+    text(lineUpStatus, 272, 258, 240, 26, "", 13, true, Align::Left, colors::kCaption);
 
     // The minute scale: backdrop, bar and the marks 0, 45 and 90.
     Image9.move(kScaleLeft, kScaleTop, kScaleWidth, kScaleHeight);
@@ -240,18 +234,16 @@ void MatchScreen::design()
     Image8.setBackColor(colors::kMinuteBar);
     Image8.setWidthTwips(g_.career.match->minuteTwips);
     constexpr int kMarkTop = kScaleTop + kScaleHeight + 11;
-    text(Label2[8], kScaleLeft - 15, kMarkTop, 30, 22, "0", 11, true, Align::Center, colors::kCaption);
-    text(Label2[9], kScaleLeft + kScaleWidth / 2 - 15, kMarkTop, 30, 22, "45", 11, true, Align::Center, colors::kCaption);
-    text(Label2[11], kScaleLeft + kScaleWidth - 15, kMarkTop, 30, 22, ScaleEnd(), 11, true, Align::Center, colors::kCaption);
-    // Extra time keeps "-" at the scale's end: no mark is shown there.
-    Label2[11].setBlankFor(words::kNoValue);
+    text(Label2[8], kScaleLeft - 15, kMarkTop, 30, 22, "", 11, true, Align::Center, colors::kCaption);
+    text(Label2[9], kScaleLeft + kScaleWidth / 2 - 15, kMarkTop, 30, 22, "", 11, true, Align::Center, colors::kCaption);
+    text(Label2[11], kScaleLeft + kScaleWidth - 15, kMarkTop, 30, 22, "", 11, true, Align::Center, colors::kCaption);
 
     // The chance line and its outcome, on the panel's two lines.
     text(Label2[12], 112, 399, 180, 28, "Ocasión:", 14, true, Align::Left, colors::kCaption);
     Label2[12].hide();
     text(chanceSide, 292, 399, 300, 28, "", 14, true, Align::Left, colors::kCaption);
     text(chanceOutcome, 112, 437, 472, 28, "", 14, true, Align::Center, colors::kCaption);
-    text(Label2[13], 112, 399, 472, 28, "Aún no ha habido ocasiones", 13, false, Align::Center, colors::kCaption);
+    text(Label2[13], 112, 399, 472, 28, kNoChanceYet, 13, false, Align::Center, colors::kCaption);
 
 
     // The cheerleader: one of seven moods, level score at first.
@@ -303,24 +295,7 @@ void MatchScreen::Form_Activate()
 // A screen loaded shows the career as it stands.
 void MatchScreen::Form_Load() { ShowSheet(); }
 
-void MatchScreen::ShowSheet()
-{
-    const MatchSheetState& sheet = *g_.career.sheet;
-    Label2[0].setCaption(KeptWordOf(sheet.competition));
-    Label2[1].setCaption(platform::numText(sheet.round));
-    ShowRound();
-    Label2[2].setCaption(sheet.ownSide);
-    Label2[3].setCaption(sheet.opponent);
-    Label2[5].setCaption(StrengthText(sheet.ownStrength));
-    Label2[6].setCaption(StrengthText(sheet.opponentStrength));
-    lineUpStatus.setCaption(KeptWordOf(sheet.lineUp));
-    // A new match's line-up reads as it is, though its word may not change.
-    ShowSituation();
-    Label2[4].setCaption(KeptWordOf(sheet.venue));
-    ownScore.setCaption(platform::numText(sheet.ownGoals));
-    opponentScore.setCaption(platform::numText(sheet.opponentGoals));
-    Label2[11].setCaption(ScaleEnd());
-}
+void MatchScreen::ShowSheet() { ShowWhatIsKnown(); }
 
 // The league's matchday is not shown before the season's first, nor any
 // competition in a week without a match.
@@ -399,21 +374,15 @@ void MatchScreen::ShowBreakScore()
                      platform::numText(sheet.opponentGoals), sheet.venue == SheetVenue::Away);
 }
 
-void MatchScreen::ShowBreakMessage(const std::string& message) { g_.betweenPeriodsScreen->Label1.setCaption(message); }
+void MatchScreen::ShowBreakMessage(const std::string& message) { g_.betweenPeriodsScreen->ShowMessage(message); }
 
 void MatchScreen::ShowShootOut(const std::string& verdict)
 {
-    auto& breakScreen = *g_.betweenPeriodsScreen;
     const MatchSheetState& sheet = *g_.career.sheet;
-    breakScreen.ownPenalties.setCaption(platform::numText(sheet.shootOutOwn));
-    breakScreen.opponentPenalties.setCaption(platform::numText(sheet.shootOutOpponent));
-    breakScreen.Label3.setCaption(verdict);
-    breakScreen.Label3.show();
+    g_.betweenPeriodsScreen->ShowShootOut(sheet.shootOutOwn, sheet.shootOutOpponent, verdict);
 }
 
-void MatchScreen::HideShootOutVerdict() { g_.betweenPeriodsScreen->Label3.hide(); }
-
-std::string MatchScreen::ScaleEnd() const { return g_.career.sheet->extraTime ? words::kNoValue : "90"; }
+void MatchScreen::HideShootOutVerdict() { g_.betweenPeriodsScreen->HideShootOutVerdict(); }
 
 void MatchScreen::ShowSeasonStart()
 {

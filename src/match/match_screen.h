@@ -112,8 +112,6 @@ private:
     // The competition and its matchday, or nothing before the league's first
     // and in a week without a match.
     void ShowRound();
-    // The mark at the minute scale's end.
-    std::string ScaleEnd() const;
     Game& g_;
 };
 

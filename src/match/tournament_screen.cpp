@@ -3,6 +3,7 @@
 #include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
+#include "frame/shown_values.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
@@ -103,10 +104,6 @@ void TournamentScreen::design()
     layout::label(Label3, 30, 190, 340, "Próximo partido", 12, true, kText);
     layout::label(nextOpponent, 30, 216, 340, "", 12, true, kInk);
     layout::label(nextOpponentStrength, 30, 240, 120, "", 12, false, kInk);
-    for (platform::Label* strength : {&sideStrength, &nextOpponentStrength}) {
-        strength->onChange = [strength] { ShowStrengthWithWord(*strength); };
-        ShowStrengthWithWord(*strength);
-    }
     layout::label(Label2[10], 30, 290, 170, "Puntos:", 12, true, kText);
     layout::label(points, 210, 290, 60, "", 12, true, kInk);
     layout::label(Label2[16], 30, 318, 170, "Tus goles:", 12, true, kText);
@@ -125,9 +122,9 @@ void TournamentScreen::design()
             PlaceSidesDash(sideDashes[i], i);
             sideDashes[i].hide();
         }
-        layout::label(ownSides[i], kRowsLeft, y, 220, "-", 11, true, kInk);
+        layout::label(ownSides[i], kRowsLeft, y, 220, "", 11, true, kInk);
         ownSides[i].setAlignment(Align::Right);
-        layout::label(opponents[i], kRowsLeft + 244, y, 230, "-", 11, true, kInk);
+        layout::label(opponents[i], kRowsLeft + 244, y, 230, "", 11, true, kInk);
         layout::label(opponentStrengths[i], kRowsLeft + 244, y, 40, "0", 11, false, kInk);
         opponentStrengths[i].hide();
         // The scores of every row in one column, centred on its middle.
@@ -144,13 +141,6 @@ void TournamentScreen::design()
     winnerCaption[7].hide();
     layout::label(winner, kRowsLeft + 110, winnerTop, 360, "", 12, true, kCaption);
     winner.hide();
-    // A side not drawn yet reads "-", a winner not known yet nothing: both
-    // show as nothing.
-    for (platform::ControlArray<platform::Label>* sides : {&ownSides, &opponents}) {
-        sides->forEach([](int, platform::Label& l) { l.setBlankFor(words::kNoValue); });
-    }
-    nation.setBlankFor(words::kNoValue);
-    winner.setBlankFor(words::kNoValue);
 
     // The newspaper box.
     layout::label(headline, 30, 560, 964, "", 12, true, kInk, 50);
@@ -173,21 +163,22 @@ TournamentState::Row& TournamentScreen::row(int i)
 void TournamentScreen::ShowStanding()
 {
     tournamentName.setCaption(kept_.name);
-    nation.setCaption(SideCaption(kept_.side));
-    sideStrength.setCaption(StrengthText(kept_.sideStrength));
-    ShowStrengthWithWord(sideStrength);
+    // A side not drawn yet and a winner not known yet show as nothing; a
+    // strength shows with its word.
+    nation.setCaption(KnownOrBlank(kept_.side));
+    sideStrength.setCaption(StrengthShown(StrengthText(kept_.sideStrength)));
     // Before the draw no side stands on the board: no strength, no dashes.
     sideStrength.setVisible(Drawn(kept_.side));
     nextMatchNumber.setCaption(platform::numText(kept_.nextMatch));
     points.setCaption(platform::numText(kept_.points));
     playerGoals.setCaption(platform::numText(kept_.playerGoals));
-    winner.setCaption(kept_.winner);
+    winner.setCaption(KnownOrBlank(kept_.winner));
     headline.setCaption(kept_.headline);
     playerLine.setCaption(kept_.playerLine);
     for (int i = 0; i <= finalRow(); ++i) {
         const TournamentState::Row& row = kept_.rows[static_cast<std::size_t>(i)];
-        ownSides[i].setCaption(SideCaption(row.side));
-        opponents[i].setCaption(SideCaption(row.opponent));
+        ownSides[i].setCaption(KnownOrBlank(row.side));
+        opponents[i].setCaption(KnownOrBlank(row.opponent));
         opponentStrengths[i].setCaption(platform::numText(row.opponentStrength));
         scores[i].setCaption(row.score ? platform::numText(row.score->own) + "-" + platform::numText(row.score->opponent)
                                    : "");
@@ -232,7 +223,7 @@ void TournamentScreen::ShowNextOpponent(int i)
 {
     const TournamentState::Row& coming = row(i);
     nextOpponent.setCaption(SideCaption(coming.opponent));
-    nextOpponentStrength.setCaption(platform::numText(coming.opponentStrength));
+    nextOpponentStrength.setCaption(StrengthShown(platform::numText(coming.opponentStrength)));
 }
 
 void TournamentScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }

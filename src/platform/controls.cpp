@@ -173,13 +173,9 @@ void Label::setWordWrap(bool w) { assign(wrap_, w); }
 bool Label::showsAmount() const { touch(); return amount_; }
 void Label::setShowsAmount(bool a) { assign(amount_, a); }
 void Label::setAmountUnit(std::string_view unit) { assign(unit_, std::string(unit)); }
-void Label::setBlankFor(std::string_view kept) { assign(blankFor_, std::string(kept)); }
-void Label::setShownInstead(std::optional<std::string> text) { assign(instead_, text); }
 std::string Label::shownText() const
 {
     touch();
-    if (instead_) return *instead_;
-    if (!blankFor_.empty() && caption_ == blankFor_) return {};
     if (!amount_) return caption_;
     std::string shown = shownAmount(caption_);
     if (!unit_.empty() && !shown.empty()) shown += " " + unit_;

@@ -183,12 +183,6 @@ public:
     // The unit shown after a shown amount, a blank between ("1.500 €");
     // none unless set.
     void setAmountUnit(std::string_view unit);
-    // A caption the game keeps for a value not known yet (such as "-"):
-    // while the label holds it, the screen shows nothing.
-    void setBlankFor(std::string_view kept);
-    // A text the screen shows in place of the caption, which the game keeps
-    // and reads on unchanged; nullopt shows the caption again.
-    void setShownInstead(std::optional<std::string> text);
     // What the screen shows of the caption.
     std::string shownText() const;
     std::function<void()> onChange;
@@ -201,16 +195,12 @@ private:
         wrap_ = true;
         amount_ = false;
         unit_.clear();
-        blankFor_.clear();
-        instead_.reset();
     }
     std::string caption_;
     Align align_ = Align::Left;
     bool wrap_ = true;
     bool amount_ = false;
     std::string unit_;
-    std::string blankFor_;
-    std::optional<std::string> instead_;
 };
 
 class CommandButton : public Control {

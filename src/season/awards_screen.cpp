@@ -5,6 +5,7 @@
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "life/news_page.h"
+#include "season/title_screen.h"
 
 namespace quindaro {
 
@@ -38,11 +39,16 @@ void AwardsScreen::design()
     layout::button(Command1, 412, 600, 200, 44, "Continuar");
 }
 
-// A title's name stands only over a club that won it.
-void AwardsScreen::Form_Activate()
+void AwardsScreen::ShowAwards(const std::string& playerOfTheYear, const std::string& champion,
+                             const std::string& cupWinner)
 {
-    championTitle.setVisible(!Label2.caption().empty());
-    cupTitle.setVisible(!Label3.caption().empty());
+    Label5.setCaption(TitleScreen::kPlayerOfTheYearHeading);
+    Label1.setCaption(playerOfTheYear);
+    Label2.setCaption(champion);
+    Label3.setCaption(cupWinner);
+    // A title's name stands only over a club that won it.
+    championTitle.setVisible(!champion.empty());
+    cupTitle.setVisible(!cupWinner.empty());
 }
 
 void AwardsScreen::Command1_Click()

@@ -2,6 +2,8 @@
 // The awards of the season: the player of the year beside the league
 // champion and the cup winner.
 
+#include <string>
+
 #include "platform/form.h"
 
 namespace quindaro {
@@ -19,12 +21,14 @@ public:
     platform::Image Image1;            // the award
     platform::CommandButton Command1;  // "Continuar"
 
+    // The season's awards: the player of the year, the league champion and
+    // the cup winner ("" for a title nobody won).
+    void ShowAwards(const std::string& playerOfTheYear, const std::string& champion, const std::string& cupWinner);
     // On to the news page; the awards stay beneath it.
     void Command1_Click();
 
 protected:
     void design() override;
-    void Form_Activate() override;
 
 private:
     Game& g_;

@@ -1,7 +1,5 @@
 #include "season/title_screen.h"
 
-#include <optional>
-
 #include "career/league_files.h"
 #include "frame/field_layout.h"
 #include "frame/framed_screen.h"
@@ -60,27 +58,22 @@ TitleScreen::TitleScreen(Game& g) : Form(g.stage(), "titel"), Command1(*this, "C
     Image1.onClick = [this](int i) { Image1_Click(i); };
 }
 
-void TitleScreen::FollowLine(const platform::Label& line, platform::Image& mark)
+void TitleScreen::ShowColumn(std::array<platform::Label*, 3> column, std::array<platform::Image*, 3> marks,
+                             const std::array<std::string, 3>& lines)
 {
-    const std::string& text = line.caption();
-    mark.setVisible(!text.empty() && text != kNonePromoted && text != kNoneRelegated);
-}
-
-void TitleScreen::ShowNoneOnce(std::array<platform::Label*, 3> column)
-{
-    auto none = [](const platform::Label* line) {
-        return line->caption() == kNonePromoted || line->caption() == kNoneRelegated;
-    };
+    const auto none = [](const std::string& line) { return line == kNonePromoted || line == kNoneRelegated; };
     bool namesAClub = false;
-    for (const platform::Label* line : column) namesAClub = namesAClub || (!line->caption().empty() && !none(line));
+    for (const std::string& line : lines) namesAClub = namesAClub || (!line.empty() && !none(line));
     for (std::size_t k = 0; k < column.size(); ++k) {
-        std::optional<std::string> instead;
-        if (none(column[k])) {
+        const std::string& line = lines[k];
+        std::string shown = line;
+        if (none(line)) {
             // The column's one line says the league has none.
-            const std::string said = column[k]->caption() == kNonePromoted ? kNoPromotionShown : kNoRelegationShown;
-            instead = namesAClub || k > 0 ? std::string() : said;
+            const std::string said = line == kNonePromoted ? kNoPromotionShown : kNoRelegationShown;
+            shown = namesAClub || k > 0 ? std::string() : said;
         }
-        column[k]->setShownInstead(instead);
+        column[k]->setCaption(shown);
+        marks[k]->setVisible(!line.empty() && !none(line));
     }
 }
 
@@ -149,40 +142,37 @@ std::array<TitleScreen::TitleLine, 8> TitleScreen::TitleLines()
     }};
 }
 
+// A framed row never stands empty: a title nobody holds yet says so.
+void TitleScreen::ShowTitle(platform::Label& value, const std::string& holder)
+{
+    value.setCaption(holder.empty() ? std::string(kUndecided) : holder);
+}
+
 void TitleScreen::ShowOwnTitles(bool inPanel)
 {
     for (const TitleLine& t : TitleLines()) {
-        if (t.inPanel == inPanel) t.value.setCaption(*g_.career.titles.*t.title);
+        if (t.inPanel == inPanel) ShowTitle(t.value, *g_.career.titles.*t.title);
     }
 }
 
-void TitleScreen::FollowHeadings()
+void TitleScreen::ShowOwnColumns(const std::array<std::string, 3>& promoted, const std::array<std::string, 3>& relegated)
 {
-    // A framed row never stands empty: a title nobody holds yet says so.
-    for (const TitleLine& t : TitleLines()) {
-        t.value.setShownInstead(t.value.caption().empty() ? std::optional<std::string>(kUndecided) : std::nullopt);
-    }
-    // A club going up or down carries its mark, here and in the panel.
-    for (int k = 0; k < 3; ++k) {
-        FollowLine(promotedLines[k], Image1[10 + k]);
-        FollowLine(relegatedLines[k], Image1[13 + k]);
-        FollowLine(Label1[2 + k], Image1[16 + k]);
-        FollowLine(Label1[5 + k], Image1[19 + k]);
-    }
-    ShowNoneOnce({&promotedLines[0], &promotedLines[1], &promotedLines[2]});
-    ShowNoneOnce({&relegatedLines[0], &relegatedLines[1], &relegatedLines[2]});
-    ShowNoneOnce({&Label1[2], &Label1[3], &Label1[4]});
-    ShowNoneOnce({&Label1[5], &Label1[6], &Label1[7]});
+    ShowColumn({&promotedLines[0], &promotedLines[1], &promotedLines[2]}, {&Image1[10], &Image1[11], &Image1[12]}, promoted);
+    ShowColumn({&relegatedLines[0], &relegatedLines[1], &relegatedLines[2]}, {&Image1[13], &Image1[14], &Image1[15]},
+               relegated);
+}
+
+void TitleScreen::ShowPanelColumns(const std::array<std::string, 3>& promoted, const std::array<std::string, 3>& relegated)
+{
+    ShowColumn({&Label1[2], &Label1[3], &Label1[4]}, {&Image1[16], &Image1[17], &Image1[18]}, promoted);
+    ShowColumn({&Label1[5], &Label1[6], &Label1[7]}, {&Image1[19], &Image1[20], &Image1[21]}, relegated);
 }
 
 void TitleScreen::ShowTitles()
 {
     const SeasonTitlesState& titles = *g_.career.titles;
     ShowOwnTitles(false);
-    for (int k = 0; k < 3; ++k) {
-        promotedLines[k].setCaption(titles.promoted[static_cast<std::size_t>(k)]);
-        relegatedLines[k].setCaption(titles.relegated[static_cast<std::size_t>(k)]);
-    }
+    ShowOwnColumns(titles.promoted, titles.relegated);
     if (titles.tournamentShown) {
         tournamentName.setCaption(titles.tournament);
         tournamentWinner.setCaption(titles.tournamentWinner);
@@ -192,7 +182,6 @@ void TitleScreen::ShowTitles()
     Command1.setCaption(titles.careerEnded ? kCareerEndCaption : kSeasonStartCaption);
     Command1.setEnabled(titles.startOpen);
     ShowOwnLeague();
-    FollowHeadings();
 }
 
 void TitleScreen::Command1_Click()
@@ -208,10 +197,7 @@ void TitleScreen::ShowSeasonAwards(const SeasonStart& start)
 {
     if (start.awardToPlayer) {
         auto& awards = *g_.awardsScreen;
-        awards.Label5.setCaption(kPlayerOfTheYearHeading);
-        awards.Label1.setCaption(start.playerOfTheYear);
-        awards.Label2.setCaption(start.champion);
-        awards.Label3.setCaption(start.cupWinner);
+        awards.ShowAwards(start.playerOfTheYear, start.champion, start.cupWinner);
         awards.show();
         return;
     }
@@ -236,10 +222,7 @@ void AskToQuitOverTitlePage(Game& g)
 void TitleScreen::ShowOwnLeague()
 {
     const SeasonTitlesState& titles = *g_.career.titles;
-    for (std::size_t k = 0; k < 3; ++k) {
-        Label1[2 + static_cast<int>(k)].setCaption(titles.promoted[k]);
-        Label1[5 + static_cast<int>(k)].setCaption(titles.relegated[k]);
-    }
+    ShowPanelColumns(titles.promoted, titles.relegated);
     ShowOwnTitles(true);
 }
 
@@ -254,17 +237,16 @@ void TitleScreen::Image1_Click(int index)
     for (std::size_t i = 0; i < leagues.size(); ++i) {
         const LeagueRecord& league = leagues[i];
         if (league.name != country) continue;
-        Label1[5].setCaption(TeamOrNone(league, titles.relegatedRow1[i], kNoneRelegated));
-        Label1[6].setCaption(TeamOrNone(league, titles.relegatedRow2[i], kNoneRelegated));
-        Label1[7].setCaption(TeamOrNone(league, titles.relegatedRow3[i], kNoneRelegated));
-        Label1[0].setCaption(Team(league, titles.championRow[i]));
-        Label1[1].setCaption(Team(league, titles.cupWinnerRow[i]));
-        Label1[2].setCaption(TeamOrNone(league, titles.promotedRow1[i], kNonePromoted));
-        Label1[3].setCaption(TeamOrNone(league, titles.promotedRow2[i], kNonePromoted));
-        Label1[4].setCaption(TeamOrNone(league, titles.promotedRow3[i], kNonePromoted));
+        ShowTitle(Label1[0], Team(league, titles.championRow[i]));
+        ShowTitle(Label1[1], Team(league, titles.cupWinnerRow[i]));
+        ShowPanelColumns({TeamOrNone(league, titles.promotedRow1[i], kNonePromoted),
+                          TeamOrNone(league, titles.promotedRow2[i], kNonePromoted),
+                          TeamOrNone(league, titles.promotedRow3[i], kNonePromoted)},
+                         {TeamOrNone(league, titles.relegatedRow1[i], kNoneRelegated),
+                          TeamOrNone(league, titles.relegatedRow2[i], kNoneRelegated),
+                          TeamOrNone(league, titles.relegatedRow3[i], kNoneRelegated)});
     }
     if (country == g_.career.league->country) ShowOwnLeague();
-    FollowHeadings();
 }
 
 void TitleScreen::Form_KeyPress(int keyAscii)

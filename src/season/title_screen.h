@@ -74,16 +74,18 @@ private:
     std::array<TitleLine, 8> TitleLines();
     // The player's league's titles on the left or in the panel.
     void ShowOwnTitles(bool inPanel);
-    // Each title names someone or says it is undecided, and each mark
-    // shows only beside a club going up or down.
-    void FollowHeadings();
+    // A title's holder, or kUndecided while it names nobody.
+    static void ShowTitle(platform::Label& value, const std::string& holder);
     void ShowOwnLeague();
-    // Shows a promotion or relegation line's mark only beside a club.
-    static void FollowLine(const platform::Label& line, platform::Image& mark);
-    // A column of three promoted or relegated lines says «Ningún equipo …»
-    // once, on its first line, and only when it names no club; its other
-    // lines show nothing.
-    static void ShowNoneOnce(std::array<platform::Label*, 3> column);
+    // The clubs going up and down (each a club, a word of none or empty),
+    // on the left and in the panel.
+    void ShowOwnColumns(const std::array<std::string, 3>& promoted, const std::array<std::string, 3>& relegated);
+    void ShowPanelColumns(const std::array<std::string, 3>& promoted, const std::array<std::string, 3>& relegated);
+    // A column of three promoted or relegated lines: each club with its
+    // mark; a league with none says so once, on its first line, and only
+    // when it names no club; its other lines show nothing.
+    static void ShowColumn(std::array<platform::Label*, 3> column, std::array<platform::Image*, 3> marks,
+                           const std::array<std::string, 3>& lines);
     Game& g_;
 };
 

@@ -6,6 +6,7 @@
 #include "career/season_screen.h"
 #include "platform/text.h"
 #include "state/league.h"
+#include "state/next_match.h"
 #include "state/profile.h"
 #include "state/record.h"
 #include "state/world.h"
@@ -101,7 +102,8 @@ TEST(LeagueData, PlayerLeagueFileOrderAndSeasonOrder)
     EXPECT_EQ(g.career.league->cupClubs.at(44), file.names[44]);
     // the pools and the next-match record are not the loader's
     EXPECT_EQ(g.career.pools->europeanClubs.names, pools);
-    EXPECT_EQ(s.Label1[4].caption(), "-");
+    EXPECT_EQ(g.career.nextMatch->opponent, "-");
+    EXPECT_EQ(s.Label1[4].caption(), "");
 }
 
 TEST(LeagueData, SixtyLineFileAsPlayerLeague)

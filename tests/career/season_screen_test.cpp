@@ -141,13 +141,16 @@ TEST(SeasonScreen, DesignState)
     EXPECT_FALSE(s.cupRivals[6].visible());
     EXPECT_TRUE(s.europeanRivals[6].visible());
     EXPECT_FALSE(s.Label1.exists(12));
+    // No rival yet: the next match's box says only that there is no match.
     const std::pair<int, const char*> captions[] = {
-        {0, "Próximo rival"}, {1, "Clasificación"}, {2, "Equipo"}, {3, "-"}, {4, "-"},
-        {5, "-"}, {6, "Jornada"}, {7, "libre"}, {8, "-"}, {9, "Partido en casa"}, {10, "Fuerza"}, {11, "Copa"},
+        {0, ""}, {1, "Clasificación"}, {2, ""}, {3, ""}, {4, ""},
+        {5, ""}, {6, ""}, {7, ""}, {8, ""}, {9, "No hay partido esta semana"}, {10, "Fuerza"}, {11, "Copa"},
         {13, "Internacional"}};
-    for (const auto& [i, text] : captions) EXPECT_EQ(s.Label1[i].caption(), text) << i;
-    EXPECT_EQ(s.Label1[7].shownText(), "");  // no matchday yet: the kept word shows as nothing
-    // «Rivales:» only over a list with a rival in it, the kept captions unchanged
+    for (const auto& [i, text] : captions) {
+        EXPECT_EQ(s.Label1[i].caption(), text) << i;
+        EXPECT_EQ(s.Label1[i].shownText(), text) << i;
+    }
+    // «Rivales:» only over a list with a rival in it
     EXPECT_EQ(s.Label2.shownText(), "");
     EXPECT_EQ(s.Label3.shownText(), "");
     auto& rivals = r.g().career.runs->cupRivals;
@@ -158,7 +161,7 @@ TEST(SeasonScreen, DesignState)
     rivals[0] = "-";
     s.ShowRuns();
     EXPECT_EQ(s.Label2.shownText(), "");
-    EXPECT_EQ(s.Label2.caption(), "Rivales:");
+    EXPECT_EQ(s.Label2.caption(), "");
     r.g().career.nextMatch->opponent = "Real Oviedo";
     r.g().career.nextMatch->matchday = 12;
     s.ShowNextMatch();
@@ -207,7 +210,7 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
         next.kind = quindaro::NextMatchKindOf(c.kind);
         next.matchday = quindaro::MatchdayOf(c.matchday);
         r.g().seasonScreen->ShowNextMatch();
-        EXPECT_EQ(heading.caption(), c.kind);
+        EXPECT_EQ(heading.caption(), c.heading);
         EXPECT_EQ(heading.shownText(), c.heading);
         EXPECT_EQ(number.shownText(), c.number);
     }
@@ -258,7 +261,8 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         runs.europeanRivals[6] = c.europeanRival;
         auto& s = *g.seasonScreen;
         s.show();
-        EXPECT_EQ(s.europeanRun.caption(), c.europeanRun);
+        EXPECT_EQ(quindaro::EuropeanRunWord(runs.european), std::string(c.europeanRun));
+        EXPECT_EQ(s.europeanRun.caption(), c.europeanRunShown);
         EXPECT_EQ(s.europeanRun.shownText(), c.europeanRunShown);
         EXPECT_EQ(s.cupRun.caption(), c.cupRun);
         EXPECT_EQ(s.championsPoints.caption(), std::to_string(c.points));
@@ -266,7 +270,8 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         EXPECT_EQ(s.championsPointsHeading.visible(), c.pointsShown);
         EXPECT_EQ(s.cupRivals[1].caption(), "Real Oviedo");
         EXPECT_EQ(s.cupRivals[0].shownText(), "");
-        EXPECT_EQ(s.europeanRivals[6].caption(), c.europeanRival);
+        // A rival not known yet shows as nothing.
+        EXPECT_EQ(s.europeanRivals[6].caption(), std::string(c.europeanRival) == "-" ? "" : c.europeanRival);
         EXPECT_EQ(s.Label2.shownText(), "Rivales:");
     }
 }

@@ -33,8 +33,8 @@ TEST(ChanceCountLine, SaysTheChanceAsASentence)
         cs.ShowChanceCount();
         EXPECT_EQ(cs.Label1[0].caption(), c.line) << c.count;
         EXPECT_TRUE(cs.Label1[0].visible()) << c.count;
-        // The count stays readable to the game, but the sentence says it.
-        EXPECT_EQ(cs.Label1[1].caption(), std::to_string(c.count));
+        // The sentence says the count: its own box stays empty.
+        EXPECT_EQ(cs.Label1[1].caption(), "") << c.count;
         EXPECT_EQ(cs.Label1[1].shownText(), "") << c.count;
     }
     // A chance given back leaves none counted: no line at all.

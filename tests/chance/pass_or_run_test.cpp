@@ -122,7 +122,9 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         // A pass that arrives gives the chance back.
         const int chanceAfter = c.end == End::Out ? 1 : 0;
         EXPECT_EQ(t.g.career.match->chances, chanceAfter);
-        EXPECT_EQ(cs.Label1[1].caption(), std::to_string(chanceAfter));
+        if (chanceAfter >= 1) {
+            EXPECT_EQ(cs.Label1[0].caption(), quindaro::ChanceCountLine(chanceAfter));
+        }
         // No "Tu 0.ª ocasión de gol": the count's line goes with a count of 0.
         EXPECT_EQ(cs.Label1[0].visible(), chanceAfter >= 1);
         EXPECT_EQ(cs.Label1[1].visible(), chanceAfter >= 1);

@@ -46,7 +46,7 @@ TEST(HealthCountdown, OneMatchOfTimeOut)
         testing_support::SetLineUp(g, "titular");
         const std::string label = std::string(c.health) + " " + c.weeks + " asked " + c.asked;
         EXPECT_EQ(quindaro::CountDownHealth(g, HealthOfWord(c.asked).value()), c.counted) << label;
-        EXPECT_EQ(testing_support::MatchParts(g).lineUpStatus.caption(), c.counted ? c.asked : "titular") << label;
+        EXPECT_EQ(testing_support::MatchParts(g).sheetLineUp(), c.counted ? c.asked : "titular") << label;
         EXPECT_EQ(HealthWord(g.career.life->health), c.healthAfter) << label;
         EXPECT_EQ(std::to_string(g.career.life->weeksOut), c.weeksAfter) << label;
         EXPECT_EQ(g.career.cycle->weeksOut, c.ausfAfter) << label;

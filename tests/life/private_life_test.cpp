@@ -9,6 +9,7 @@
 #include "frame/navigation.h"
 #include "frame/screen_frame.h"
 #include "life/casino_screen.h"
+#include "life/health_countdown.h"
 #include "life/money.h"
 #include "life/paid_actions_screen.h"
 #include "life/private_life.h"
@@ -47,7 +48,7 @@ TEST(PrivateLife, LoadShowsTheMoneyAndTheAge)
     EXPECT_EQ(life.Label1[16].caption(), "-");
     EXPECT_EQ(life.Label1[18].caption(), "0");
     EXPECT_EQ(life.healthRow[0].caption(), "sano");
-    EXPECT_EQ(life.healthRow[1].caption(), "0");
+    EXPECT_EQ(life.healthRow[1].caption(), "");
     EXPECT_EQ(life.sharesValue.caption(), "0");
     EXPECT_EQ(life.Check1.value(), 0);
     EXPECT_EQ(life.Check2.value(), 0);
@@ -83,10 +84,11 @@ TEST(PrivateLife, TheHealthRowReadsAsARow)
         state.weeksOut = c.weeks;
         life.hide();
         life.show();  // the screen shows the career as it comes up
-        EXPECT_EQ(life.healthRow[0].caption(), c.word);
+        EXPECT_EQ(quindaro::HealthWord(state.health), c.word);
+        EXPECT_EQ(life.healthRow[0].caption(), c.shownWord);
         EXPECT_EQ(life.healthRow[0].shownText(), c.shownWord);
         EXPECT_EQ(life.healthRow[1].shownText(), c.shownWeeks) << c.word;
-        EXPECT_EQ(life.healthRow[1].caption(), std::to_string(c.weeks)) << c.word;
+        EXPECT_EQ(life.healthRow[1].caption(), c.shownWeeks) << c.word;
     }
 }
 
@@ -255,9 +257,9 @@ TEST(PrivateLife, TheFamilyRowsCloseUpForASinglePlayer)
         rig.g().career.life->married = married;
         rig.g().career.life->partner = married ? "Lucía" : "-";
         life.show();
-        EXPECT_EQ(life.Label1[11].caption(), married ? "Casado con" : "Soltero");
+        EXPECT_EQ(life.Label1[11].caption(), married ? "Casado" : "Soltero");
         EXPECT_EQ(life.Label1[11].shownText(), married ? "Casado" : "Soltero");
-        EXPECT_EQ(life.Label1[16].caption(), married ? "Lucía" : "-");
+        EXPECT_EQ(life.Label1[16].caption(), married ? "Esposa: Lucía" : "-");
         EXPECT_EQ(life.Label1[16].shownText(), married ? "Esposa: Lucía" : "-");
         EXPECT_EQ(rowOf(life.Label1[12]), married ? 3 : 1);  // the age
         EXPECT_EQ(rowOf(life.Label1[13]), rowOf(life.Label1[12]));

@@ -344,12 +344,12 @@ TEST(YellowCards, FiveCardsSuspend)
         EXPECT_EQ(w.line(), c.line);
         EXPECT_EQ(std::to_string(life.yellowCards), c.cardsAfter);
         if (c.suspended) {
-            EXPECT_EQ(m.lineUpStatus.caption(), "sancionado");
+            EXPECT_EQ(m.sheetLineUp(), "sancionado");
             EXPECT_EQ(life.health, Health::Suspended);
             EXPECT_EQ(w.g.career.cycle->weeksOut, 1);
             EXPECT_EQ(life.weeksOut, 1);
         } else {
-            EXPECT_EQ(m.lineUpStatus.caption(), c.played);
+            EXPECT_EQ(m.sheetLineUp(), c.played);
             EXPECT_EQ(life.health, Health::Fit);
             EXPECT_EQ(w.g.career.cycle->weeksOut, c.out);
         }

@@ -58,10 +58,10 @@ TEST(BetweenPeriods, LooksAsDesigned)
     } fields[] = {
         {&hz.Label5, 336, 56, 305, 41, "Arial", 20.25, true, "Descanso", true},
         {&hz.scoreHeading, 434, 168, 153, 25, "Verdana", 14.25, false, "Marcador", true},
-        {&hz.sides[0], 364, 203, 229, 33, "Arial", 12, false, "-", true},  // the longest club name fits
+        {&hz.sides[0], 364, 203, 229, 33, "Arial", 12, false, "", true},  // the longest club name fits
         {&hz.homeGoals, 595, 203, 41, 33, "Verdana", 14.25, false, "0", true},
         {&hz.minus, 462, 238, 41, 25, "Arial", 14.25, false, "-", false},
-        {&hz.sides[1], 364, 266, 229, 33, "Arial", 12, false, "-", true},
+        {&hz.sides[1], 364, 266, 229, 33, "Arial", 12, false, "", true},
         {&hz.awayGoals, 595, 266, 41, 33, "Verdana", 14.25, false, "0", true},
         {&hz.Label1, 301, 420, 361, 121, "Arial", 20.25, true, "", true},
         {&hz.Label3, 301, 420, 361, 121, "Arial", 20.25, true, "Resultado final", false},  // a shoot-out's verdict
@@ -123,7 +123,7 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
     } cases[] = {
         {"Descanso", 45, 45, 70, 45, "90", true, false},
         {"Recta final", 70, 90, 90, 70, "90", false, false},
-        {"Prórroga", 90, 90, 30, 1, "-", true, true},
+        {"Prórroga", 90, 90, 30, 1, "", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);

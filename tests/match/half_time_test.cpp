@@ -104,7 +104,7 @@ TEST(HalfTime, TheSubstitutionDecision)
         t.draw(c.demand);
         t.m.start.click();
         auto& hz = t.g.betweenPeriodsScreen.object();
-        EXPECT_EQ(t.m.lineUpStatus.caption(), c.lineUpStatus);
+        EXPECT_EQ(t.m.sheetLineUp(), c.lineUpStatus);
         EXPECT_EQ(hz.Label1.caption(), c.message);
         EXPECT_EQ(t.counted(0), std::string(c.status) != c.lineUpStatus);
         EXPECT_TRUE(hz.isVisible());
@@ -159,7 +159,7 @@ TEST(HalfTime, TheMinute70Decision)
         t.m.start.click();
         auto& hz = t.g.betweenPeriodsScreen.object();
         EXPECT_EQ(t.g.career.match->periodEnd, 90);
-        EXPECT_EQ(t.m.lineUpStatus.caption(), c.lineUpStatus);
+        EXPECT_EQ(t.m.sheetLineUp(), c.lineUpStatus);
         EXPECT_EQ(t.counted(0), std::string(c.status) != c.lineUpStatus);
         EXPECT_EQ(hz.isVisible(), c.stops);
         if (c.stops) {
@@ -200,8 +200,8 @@ TEST(HalfTime, ASubstituteSaysSinceWhenHePlays)
         PeriodEnd t(c.minute, "0", "1", c.status, "0");
         if (c.minute == 70 && c.status == std::string(kOn)) t.quiet(21);  // on to full time
         t.m.start.click();
-        EXPECT_EQ(t.m.lineUpStatus.caption(), kOn);
-        EXPECT_EQ(t.m.lineUpStatus.shownText(), c.shown);
+        EXPECT_EQ(t.m.sheetLineUp(), kOn);
+        EXPECT_EQ(t.m.lineUpStatus.caption(), c.shown);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
 }
@@ -212,7 +212,7 @@ TEST(HalfTime, AClubCupSubstituteIsCountedWithTheInternationalMatches)
     for (int minute : {45, 70}) {
         PeriodEnd t(minute, "0", "1", kBench, "0", 4);
         t.m.start.click();
-        EXPECT_EQ(t.m.lineUpStatus.caption(), kOn);
+        EXPECT_EQ(t.m.sheetLineUp(), kOn);
         EXPECT_TRUE(t.counted(2)) << minute;
     }
     for (int kind = 0; kind <= 3; ++kind) {

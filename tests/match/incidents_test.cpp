@@ -221,7 +221,7 @@ TEST(Incidents, EveryRollValueWithItsConditions)
 
         auto& life = *t.g.career.life;
         auto& record = *t.g.career.record;
-        EXPECT_EQ(t.m.lineUpStatus.caption(), row.lineUpStatus);
+        EXPECT_EQ(t.m.sheetLineUp(), row.lineUpStatus);
         EXPECT_EQ(t.g.career.cycle->weeksOut, row.ausf);
         EXPECT_EQ(HealthWord(life.health), row.health);
         EXPECT_EQ(std::to_string(life.weeksOut), row.weeksOut);
@@ -246,7 +246,7 @@ TEST(Incidents, NoIncidentWhileThePlayerIsOut)
         t.g.career.cycle->weeksOut = 1;
         t.play(x);
         EXPECT_TRUE(t.rig.messages.empty()) << x;
-        EXPECT_EQ(t.m.lineUpStatus.caption(), kOn);
+        EXPECT_EQ(t.m.sheetLineUp(), kOn);
         EXPECT_EQ(t.m.opponentScore.caption(), "0");
     }
 }
@@ -350,7 +350,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         EXPECT_EQ(cs.situationTitle.caption(), "Penalti (después de tirarte)");
         EXPECT_EQ(cs.situationText.caption(), "Todo el estadio espera el penalti.");
         EXPECT_EQ(cs.situationCode, 1);
-        EXPECT_EQ(cs.Label1[1].caption(), "3");
+        EXPECT_EQ(cs.Label1[0].caption(), "Tu tercera ocasión de gol");
         EXPECT_EQ(cs.Label21[4].foreColor(), platform::Color::rgb(255, 0, 0));
         EXPECT_EQ(cs.skillValues[4].foreColor(), platform::Color::rgb(255, 0, 0));
         for (int i : {0, 1, 3, 5}) EXPECT_EQ(cs.skillValues[i].foreColor(), shade(i)) << i;

@@ -132,7 +132,7 @@ TEST(MatchClock, AfterTheChanceScreenPlayGoesOnOneSecondLaterWhateverTheWaitingT
 
     auto& action = t.g.chanceScreen.object();
     EXPECT_EQ(t.g.career.match->chances, 1);
-    EXPECT_EQ(action.Label1[1].caption(), "1");
+    EXPECT_EQ(action.Label1[0].caption(), "Tu primera ocasión de gol");
     EXPECT_EQ(action.situationTitle.caption(), "Saque de puerta interceptado");
     EXPECT_EQ(action.situationCode, 0);
     EXPECT_TRUE(action.chipShot);

@@ -20,6 +20,7 @@
 #include "state/league.h"
 #include "state/match.h"
 #include "state/match_kind.h"
+#include "game/match_words.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
 #include "state/national_team.h"
@@ -63,8 +64,10 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
     EXPECT_EQ(m.Image9.width(), 11055 / 15);
     EXPECT_EQ(m.Timer1.interval(), 1);
     EXPECT_TRUE(m.Timer1.active());
-    EXPECT_EQ(m.Label2[0].caption(), "Jornada");
-    EXPECT_EQ(m.Label2[7].caption(), "Tu situación:");
+    // No rival yet: the sheet's league match is not shown, nor a situation.
+    EXPECT_STREQ(quindaro::KeptWordOf(rig.g().career.sheet->competition), "Jornada");
+    EXPECT_EQ(m.Label2[0].caption(), "");
+    EXPECT_EQ(m.Label2[7].caption(), "");
     EXPECT_EQ(m.start.caption(), "Jugar");
     EXPECT_EQ(m.Command1.caption(), "Pasar a la semana siguiente");
     // Nothing is drawn at random while loading.
@@ -99,7 +102,7 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
     m.ShowEndOfMatch();
     EXPECT_TRUE(m.Label2[13].visible());
     EXPECT_EQ(m.Label2[13].shownText(), "Final del partido");
-    EXPECT_EQ(m.Label2[13].caption(), "Aún no ha habido ocasiones");  // kept as designed
+    EXPECT_EQ(m.Label2[13].caption(), "Final del partido");
 
     rig.g().career.match->minuteTwips = quindaro::bar::kFreshMatch;  // the next week
     rig.g().betweenPeriodsScreen->show();
@@ -195,14 +198,17 @@ TEST(MatchScreen, AWeekWithoutAMatchShowsNoScoreboard)
         EXPECT_EQ(m.Label2[6].shownText(), week.match ? "Fuerza: 58" : "");
         EXPECT_EQ(m.Label2[4].shownText(), week.match ? "Partido en casa" : "No hay partido esta semana");
         EXPECT_EQ(m.picture(), week.match ? "form2.png" : "form2_nomatch.png");
-        EXPECT_EQ(m.Label2[2].caption(), "Club A");
-        EXPECT_EQ(m.ownScore.caption(), "0");
-        EXPECT_EQ(m.opponentScore.caption(), "0");
-        EXPECT_EQ(m.Label2[5].caption(), "64");
-        EXPECT_EQ(m.Label2[4].caption(), "Partido en casa");
+        // The sheet keeps its sides and score; the screen shows them only
+        // with a match.
+        EXPECT_EQ(rig.g().career.sheet->ownSide, "Club A");
+        EXPECT_EQ(m.Label2[2].caption(), week.match ? "Club A" : "");
+        EXPECT_EQ(m.ownScore.caption(), week.match ? "0" : "");
+        EXPECT_EQ(m.opponentScore.caption(), week.match ? "0" : "");
+        EXPECT_EQ(m.Label2[5].caption(), week.match ? "Fuerza: 64" : "");
+        EXPECT_EQ(m.Label2[4].caption(), week.match ? "Partido en casa" : "No hay partido esta semana");
         EXPECT_EQ(m.Label2[7].shownText(), week.match ? "Tu situación:" : "");
         EXPECT_EQ(m.lineUpStatus.shownText(), week.match ? "en la tribuna" : "");
-        EXPECT_EQ(m.lineUpStatus.caption(), "en la tribuna");
+        EXPECT_EQ(m.lineUpStatus.caption(), week.match ? "en la tribuna" : "");
         for (int mark : {8, 9, 11}) EXPECT_EQ(m.Label2[mark].shownText().empty(), !week.match) << mark;
         EXPECT_EQ(m.Image8.visible(), week.match);
         EXPECT_EQ(m.Image9.visible(), week.match);
@@ -223,7 +229,7 @@ TEST(MatchScreen, TheSituationShowsInItsOwnWords)
     } cases[] = {{"titular", "titular"}, {"Espectadores", "en la tribuna"}, {"en la tribuna", "en la tribuna"}};
     for (const auto& c : cases) {
         testing_support::SetLineUp(rig.g(), c.kept);
-        EXPECT_EQ(m.lineUpStatus.caption(), c.kept);
+        EXPECT_EQ(m.lineUpStatus.caption(), c.shown) << c.kept;
         EXPECT_EQ(m.lineUpStatus.shownText(), c.shown) << c.kept;
     }
     testing_support::SetLineUp(rig.g(), "Espectadores");
@@ -344,18 +350,18 @@ TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
         testing_support::SetOpponent(rig.g(), c.rival);
         testing_support::SetCompetition(rig.g(), c.kind);
         testing_support::SetRound(rig.g(), c.number);
-        EXPECT_EQ(title.caption(), c.kind);
-        EXPECT_EQ(number.caption(), std::to_string(c.number));
+        EXPECT_EQ(title.caption(), c.shown);
+        EXPECT_EQ(number.caption(), "");
         EXPECT_EQ(title.shownText(), c.shown);
         EXPECT_EQ(number.shownText(), "");
         EXPECT_FALSE(m.roundPanel.drawn());
     }
-    // The summer club cup of the Americas shows its own name over the kept word.
+    // The summer club cup of the Americas shows its own name, not the kept word.
     rig.g().career.league->country = "Argentina";
     testing_support::SetOpponent(rig.g(), "Boca");
     testing_support::SetCompetition(rig.g(), "Copa Inter");
     testing_support::SetRound(rig.g(), 3);
-    EXPECT_EQ(title.caption(), "Copa Inter");
+    EXPECT_EQ(title.caption(), "Copa Interamericana");
     EXPECT_EQ(title.shownText(), "Copa Interamericana");
 }
 

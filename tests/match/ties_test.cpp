@@ -94,7 +94,7 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
     t.quiet(30);
     t.draws({0.5, 0.6});  // the loser scores 2, the opponent wins
     t.hz.Command1.click();
-    EXPECT_EQ(t.m.Label2[11].caption(), "-");
+    EXPECT_EQ(t.m.Label2[11].caption(), "");
     EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
     EXPECT_EQ(t.hz.ownPenalties.caption(), "4");
     EXPECT_EQ(t.hz.opponentPenalties.caption(), "5");
@@ -123,7 +123,7 @@ TEST(EuropeanTie, DecidedExtraTimeEndsTheTie)
     t.g.career.match->secondLegsDue = 0;
     t.playLastMinuteOfExtraTime("10", "9");
     EXPECT_TRUE(t.m.Command1.visible());
-    EXPECT_EQ(t.m.Label2[11].caption(), "-");
+    EXPECT_EQ(t.m.Label2[11].caption(), "");
     EXPECT_EQ(t.m.ownScore.caption(), "10");
     EXPECT_TRUE(t.m.isVisible());
     EXPECT_NE(t.hz.Label5.caption(), "Tanda de penaltis");

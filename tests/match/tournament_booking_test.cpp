@@ -160,7 +160,7 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             EXPECT_EQ(t.g.career.nationalTeam->goesOn, 1) << label;
             EXPECT_EQ(screen.Command1.caption(), "Ir al siguiente partido") << label;
             EXPECT_EQ(screen.nextOpponent.caption(), screen.opponents[c.nextRow].caption()) << label;
-            EXPECT_EQ(screen.nextOpponentStrength.caption(), std::to_string(60 + c.nextRow)) << label;
+            EXPECT_EQ(screen.nextOpponentStrength.caption(), "Fuerza: " + std::to_string(60 + c.nextRow)) << label;
             EXPECT_TRUE(screen.opponents[c.nextRow].visible()) << label;
             EXPECT_TRUE(screen.nextOpponent.visible() && screen.nextMatchNumber.visible()) << label;
             for (const platform::Control* training : TrainingBox(t, c.screen)) {
@@ -221,7 +221,7 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
         t.quiet(30);
         t.draws({0.75, 0.2});  // still level after 30 minutes: penalties
         t.hz.Command1.click();
-        EXPECT_EQ(t.m.Label2[11].caption(), "-");
+        EXPECT_EQ(t.m.Label2[11].caption(), "");
         EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
     }
 }
@@ -330,7 +330,7 @@ TEST(TournamentBooking, ASubstitutesLineSaysWhenHeCameOn)
         t.atMatch(cup, 4, 2);
         testing_support::SetLineUp(t.g, "en el banquillo");
         t.playToBreak(c.minute);  // level: he comes on
-        ASSERT_EQ(t.m.lineUpStatus.caption(), "titular");
+        ASSERT_EQ(t.m.sheetLineUp(), "titular");
         t.g.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
         t.playLastMinute("1", "0");
         EXPECT_EQ(cup.playerLine.caption(), c.playerLine);
@@ -377,10 +377,10 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
     for (int n = 1; n <= 6; ++n) {
         cup.Command1.click();
         EXPECT_EQ(t.m.Label2[0].caption(), "Copa Inter");
-        EXPECT_EQ(t.m.Label2[1].caption(), std::to_string(n));
+        EXPECT_EQ(t.m.sheetRound(), std::to_string(n));
         EXPECT_EQ(t.m.Label2[3].caption(), "Equipo" + std::to_string(n - 1));
-        EXPECT_EQ(t.m.Label2[5].caption(), "55");
-        EXPECT_EQ(t.m.Label2[6].caption(), std::to_string(59 + n));
+        EXPECT_EQ(t.m.Label2[5].caption(), "Fuerza: 55");
+        EXPECT_EQ(t.m.Label2[6].caption(), "Fuerza: " + std::to_string(59 + n));
         EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::ClubCup);
         EXPECT_TRUE(t.m.start.visible());
         EXPECT_EQ(cup.nextMatchNumber.caption(), std::to_string(n + 1));

@@ -363,24 +363,19 @@ TEST_F(Fixture, LabelChangeCallback)
     EXPECT_EQ(seen, std::vector<std::string>{"Casado"});
 }
 
-// A label keeping a placeholder for a value not known yet shows nothing,
-// and shows its caption again once it holds another; an amount is shown
-// with its thousands points.
-TEST_F(Fixture, ALabelShowsNothingForItsKeptPlaceholder)
+// An amount is shown with its thousands points, the caption kept as the
+// number; a reloaded screen shows its captions plain again.
+TEST_F(Fixture, ALabelShowsAnAmountWithItsThousandsPoints)
 {
     Label& l = main->Title;
-    l.setBlankFor("-");
-    l.setCaption("-");
-    EXPECT_EQ(l.caption(), "-");
-    EXPECT_EQ(l.shownText(), "");
-    l.setCaption("74");
-    EXPECT_EQ(l.shownText(), "74");
     l.setCaption("1500");
+    EXPECT_EQ(l.shownText(), "1500");
     l.setShowsAmount(true);
+    EXPECT_EQ(l.caption(), "1500");
     EXPECT_EQ(l.shownText(), "1.500");
     main->unload();
-    l.setCaption("-");
-    EXPECT_EQ(l.shownText(), "-") << "a reloaded screen keeps only what its design says";
+    l.setCaption("1500");
+    EXPECT_EQ(l.shownText(), "1500") << "a reloaded screen keeps only what its design says";
 }
 
 TEST(Random, RandomizeNeverRepeatsTheSequence)

@@ -255,7 +255,6 @@ protected:
         Line.move(110, 110, 200, 20);
         Line.setCaption("Aún no ha habido ocasiones");
         Line.setTransparent(true);
-        Line.setBlankFor("-");
         Go.move(110, 140, 100, 30);
         Beside.move(90, 100, 100, 20);
         Beside.setCaption("Tu situación:");
@@ -283,8 +282,7 @@ TEST_F(Stacking, APanelIsDrawnOnlyWhileAControlOnItShowsSomething)
         {"the caption alone", [](Board& x) { x.Go.hide(); }, true},
         {"nothing shown", [](Board& x) { x.Line.hide(); x.Go.hide(); }, false},
         {"a blank caption", [](Board& x) { x.Line.setCaption(" "); x.Go.hide(); }, false},
-        {"a kept caption shown as nothing", [](Board& x) { x.Line.setCaption("-"); x.Go.hide(); }, false},
-        {"a caption shown instead", [](Board& x) { x.Line.setCaption("-"); x.Line.setShownInstead("Final del partido"); x.Go.hide(); }, true},
+        {"an empty caption", [](Board& x) { x.Line.setCaption(""); x.Go.hide(); }, false},
         {"a blank label with a ground of its own", [](Board& x) { x.Line.setCaption(""); x.Line.setTransparent(false); x.Go.hide(); }, true},
         {"the button moved partly off it", [](Board& x) { x.Line.hide(); x.Go.setLeft(350); }, false},
         {"the panel itself hidden", [](Board& x) { x.Ground.hide(); }, false},

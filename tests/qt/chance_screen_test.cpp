@@ -34,7 +34,6 @@ quindaro::ChanceScreen& OpenShotOnGoal(QtGame& t)
         testing_support::SetLineUp(t.g, "titular");
         m.show();
         m.hide();
-        cs.Label1[1].setCaption("1");
         cs.EnterSituation(5);
     });
     EXPECT_FALSE(t.host.ended()) << HostProbe::lastError(t.host);
@@ -148,7 +147,6 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
             testing_support::SetLineUp(g, "titular");
             m.show();
             m.hide();
-            cs.Label1[1].setCaption("1");
             cs.EnterSituation(c.row);
         });
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
@@ -172,7 +170,6 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
         EXPECT_FALSE(cs.secondResult.caption().empty() && cs.firstResult.caption().empty()) << "no outcome";
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
         SaveShot(host, std::string("action_") + c.name + "_done.png");
-        cs.Label1[1].setCaption("1");  // no substitution box
         click(cs.Command1);
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
         EXPECT_FALSE(cs.isVisible());

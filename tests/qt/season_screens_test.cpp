@@ -70,10 +70,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
     // The awards, as the season start fills them.
     host.dispatch([&] {
         auto& awards = *g.awardsScreen;
-        awards.Label5.setCaption("Jugador del año");
-        awards.Label1.setCaption(player);
-        awards.Label2.setCaption(own.teams[2]);
-        awards.Label3.setCaption(own.teams[5]);
+        awards.ShowAwards(player, own.teams[2], own.teams[5]);
         awards.show();
     });
     shoot("Form8");
@@ -96,8 +93,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
         cup.kept().headline = platform::filledNames("{el} vence {al} por {-}", sides);
         cup.kept().playerLine = player + " jugó todo el partido y marcó un gol.";
         cup.ShowStanding();
-        cup.nextOpponent.setCaption(cup.row(3).opponent);
-        cup.nextOpponentStrength.setCaption(platform::numText(cup.row(3).opponentStrength));
+        cup.ShowNextOpponent(3);
         // A strength under a side's name says what it is.
         EXPECT_EQ(cup.sideStrength.shownText(), "Fuerza: " + quindaro::StrengthText(cup.kept().sideStrength));
         EXPECT_EQ(cup.nextOpponentStrength.shownText(), "Fuerza: " + platform::numText(cup.row(3).opponentStrength));

@@ -14,6 +14,7 @@
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "state/league.h"
+#include "state/match_sheet.h"
 #include "state/national_team.h"
 #include "state/news.h"
 #include "state/next_match.h"
@@ -59,7 +60,7 @@ const Place kOwnName{"own side's box", 142, Place::P, [](quindaro::Game& g) { re
 const Place kEuropeanCup{"season's European cup", 150, Place::P,
                          [](quindaro::Game& g) { return std::string(quindaro::EuropeanRunWord(g.career.runs->european)); }};
 const Place kHeaderKind{"match header's competition", 141, Place::Q,
-                        [](quindaro::Game& g) { return testing_support::MatchParts(g).Label2[0].caption(); }};
+                        [](quindaro::Game& g) { return testing_support::MatchParts(g).sheetCompetition(); }};
 const Place kNextKind{"next match's competition", 146, Place::P,
                       [](quindaro::Game& g) { return std::string(quindaro::NextMatchKindWord(g.career.nextMatch->kind)); }};
 // The name of the fourth country of the world's leagues.
@@ -67,7 +68,7 @@ const Place kSpain{"fourth country", 2 + 63 * 3, Place::File,
                    [](quindaro::Game& g) { return g.career.world->leagues[3].name; }};
 const Place kLand{"country of the league", 1, Place::P, [](quindaro::Game& g) { return g.career.league->country; }};
 const Place kHeaderStrength{"match header's own strength", 146, Place::Q,
-                            [](quindaro::Game& g) { return testing_support::MatchParts(g).Label2[5].caption(); }};
+                            [](quindaro::Game& g) { return quindaro::StrengthText(g.career.sheet->ownStrength); }};
 const Place kPlayer{"player's name", 3, Place::P, [](quindaro::Game& g) { return g.career.profile->name; }};
 const Place kCoach{"coach's comment", 127, Place::Q, [](quindaro::Game& g) { return quindaro::Training(g).coachComment; }};
 const Place kMood{"partner's mood", 180, Place::Q, [](quindaro::Game& g) { return std::string(quindaro::MoodWord(g.career.life->mood)); }};
@@ -87,15 +88,16 @@ const Place kPrivateEnd{"private news, second line", 29, Place::P,
                         [](quindaro::Game& g) { return g.career.news->privateNews; }};
 const Place kFinance{"finance news", 30, Place::P, [](quindaro::Game& g) { return g.newsPage->financeNews.caption(); }};
 const Place kSports{"sports news", 31, Place::P, [](quindaro::Game& g) { return g.newsPage->sportNews.caption(); }};
-const Place kPress{"press report", 38, Place::P, [](quindaro::Game& g) { return g.pressScreen->Label1.caption(); }};
+const Place kPress{"press report", 38, Place::P, [](quindaro::Game& g) { return g.career.press->report; }};
 const Place kCupRun{"cup run", 151, Place::P, [](quindaro::Game& g) { return std::string(quindaro::CupRunWord(g.career.runs->cup)); }};
-const Place kLineUp{"line-up status", 150, Place::Q, [](quindaro::Game& g) { return testing_support::MatchParts(g).lineUpStatus.caption(); }};
+const Place kLineUp{"line-up status", 150, Place::Q, [](quindaro::Game& g) { return testing_support::MatchParts(g).sheetLineUp(); }};
 const Place kRivalHeading{"next rival's heading", 140, Place::P,
-                          [](quindaro::Game& g) { return g.seasonScreen->Label1[0].caption(); }};
+                          // A fixed line: the next save writes the game's own word.
+                          [](quindaro::Game&) { return std::string(quindaro::words::kNextRivalHeading); }};
 const Place kTableHeading{"table's heading", 141, Place::P, [](quindaro::Game& g) { return g.seasonScreen->Label1[1].caption(); }};
 const Place kRival{"next rival", 144, Place::P, [](quindaro::Game& g) { return g.career.nextMatch->opponent; }};
 const Place kHeaderRival{"match header's rival", 144, Place::Q,
-                         [](quindaro::Game& g) { return testing_support::MatchParts(g).Label2[3].caption(); }};
+                         [](quindaro::Game& g) { return testing_support::MatchParts(g).sheetOpponent(); }};
 const Place kQualification{"qualification", 12, Place::P, [](quindaro::Game& g) { return testing_support::Said(g.career.nationalTeam->qualification); }};
 const Place kNation{"nation", 10, Place::P, [](quindaro::Game& g) { return g.career.nationalTeam->nation; }};
 const Place kHeaderNation{"header's nation", 5, Place::P, [](quindaro::Game& g) { return g.career.profile->nation; }};

@@ -185,7 +185,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     EXPECT_EQ(g.career.week->matchday, 19);
     EXPECT_EQ(g.career.nextMatch->matchday, 17);
     EXPECT_EQ(std::to_string(g.career.record->rankedGoals.at(0)), "12");
-    EXPECT_EQ(g.titleScreen->topScorer.caption(), "");
+    EXPECT_EQ(g.titleScreen->topScorer.caption(), "Por decidir");
 }
 
 // The break's kind decides, not what its button reads: a season end whose

@@ -159,10 +159,10 @@ TEST(InterCupSetup, FirstMatchAndThePlayersValues)
     t.setUp({0.5, 0, 0, 0, 0, 0});
     auto& cup = t.cup;
     EXPECT_EQ(cup.nation.caption(), "Club A");
-    EXPECT_EQ(cup.sideStrength.caption(), "71");
+    EXPECT_EQ(cup.sideStrength.caption(), "Fuerza: 71");
     EXPECT_EQ(cup.nextMatchNumber.caption(), "1");
     EXPECT_EQ(cup.nextOpponent.caption(), "U34");
-    EXPECT_EQ(cup.nextOpponentStrength.caption(), "74");
+    EXPECT_EQ(cup.nextOpponentStrength.caption(), "Fuerza: 74");
     EXPECT_EQ(cup.fitness.caption(), "80");
     EXPECT_EQ(cup.skillTotal.caption(), "301");
     EXPECT_EQ(cup.headline.caption(), "El Club A se prepara para el primer encuentro");
@@ -335,8 +335,11 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
     t.m.hide();
     t.next();
     auto& m = t.m;
-    const char* header[7] = {"Copa Inter", "4", "Club A", "U4", "Estadio", "71", "44"};
+    // The round is said in the heading of a match that has one; the
+    // strengths with their word.
+    const char* header[7] = {"Copa Inter", "", "Club A", "U4", "Estadio", "Fuerza: 71", "Fuerza: 44"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(m.Label2[i].caption(), header[i]) << i;
+    EXPECT_EQ(m.sheetRound(), "4");
     EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::ClubCup);
     EXPECT_EQ(t.g.career.match->periodEnd, 45);
     EXPECT_EQ(t.g.career.week->matchday, 0);
@@ -415,7 +418,7 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 71);
     auto& m = t.m;
     EXPECT_EQ(g.career.week->matchday, 0);
-    EXPECT_EQ(m.Label2[0].caption(), "Jornada");
+    EXPECT_EQ(m.sheetCompetition(), "Jornada");
     // no match on the sheet until the first week: not the cup's last rival
     EXPECT_EQ(g.career.sheet->round, 0);
     EXPECT_EQ(m.Label2[4].shownText(), "No hay partido esta semana");

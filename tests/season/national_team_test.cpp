@@ -18,13 +18,13 @@ TEST(NationalTeamScreen, DesignState)
 {
     testing_support::GameRig rig;
     auto& national = *rig.g().nationalTeamScreen;
-    EXPECT_EQ(national.qualificationVerdict.caption(), "*");
-    EXPECT_EQ(national.teamStrength.caption(), "68");
+    EXPECT_EQ(national.qualificationVerdict.caption(), "");  // no verdict yet
+    EXPECT_EQ(national.teamStrength.caption(), "Fuerza: 68");
     EXPECT_EQ(national.team.caption(), "Aún sin valorar");
     EXPECT_EQ(national.nextMatchHeading.caption(), "");
     EXPECT_EQ(national.qualificationPoints.caption(), "0");
     EXPECT_EQ(national.nextOpponent[0].caption(), "No hay partido esta semana");
-    EXPECT_EQ(national.nextOpponent[1].caption(), "-");
+    EXPECT_EQ(national.nextOpponent[1].caption(), "");
     EXPECT_FALSE(national.nextOpponent.exists(2));
     EXPECT_EQ(national.coachAnswer.caption(), "");
     const char* contacts[] = {"Llamar al seleccionador",
@@ -73,13 +73,13 @@ TEST(NationalTeamScreen, NextMatchBoxShowsAMatchOrThatThereIsNone)
         if (c.match) {
             EXPECT_EQ(national.nextMatchHeading.caption(), c.kind);
             EXPECT_EQ(national.nextOpponent[0].caption(), c.opponent);
-            EXPECT_EQ(national.nextOpponent[1].caption(), "71");
+            EXPECT_EQ(national.nextOpponent[1].caption(), "Fuerza: 71");
         }
     }
 }
 
 // The verdict says what the nation reached, the qualification's tournament
-// or none, under the season's competition; the saved word stays the caption.
+// or none, under the season's competition.
 TEST(NationalTeamScreen, VerdictSaysTheQualificationNotATitle)
 {
     const struct {
@@ -108,7 +108,7 @@ TEST(NationalTeamScreen, VerdictSaysTheQualificationNotATitle)
         g.stage().settle();
         EXPECT_EQ(national.seasonCompetition.shownText(), c.competition);
         EXPECT_EQ(national.qualificationVerdict.shownText(), c.shown);
-        EXPECT_EQ(national.qualificationVerdict.caption(), c.verdict);
+        EXPECT_EQ(national.qualificationVerdict.caption(), c.shown);
     }
 }
 

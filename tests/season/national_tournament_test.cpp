@@ -168,11 +168,11 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
         EXPECT_EQ(wm.Picture1.picture(), g.careerSetup->flag(5));
         EXPECT_FALSE(wm.Picture1.picture().empty());
         EXPECT_EQ(wm.nation.caption(), "Patria");
-        EXPECT_EQ(wm.sideStrength.caption(), "71");
+        EXPECT_EQ(wm.sideStrength.caption(), "Fuerza: 71");
         for (int r = 0; r < 7; ++r) EXPECT_EQ(wm.ownSides[r].caption(), "Patria");
         EXPECT_EQ(wm.nextMatchNumber.caption(), "1");
         EXPECT_EQ(wm.nextOpponent.caption(), wm.opponents[0].caption());
-        EXPECT_EQ(wm.nextOpponentStrength.caption(), wm.opponentStrengths[0].caption());
+        EXPECT_EQ(wm.nextOpponentStrength.caption(), "Fuerza: " + wm.opponentStrengths[0].caption());
         EXPECT_EQ(wm.fitness.caption(), "55");
         EXPECT_EQ(wm.skillTotal.caption(), "412");
         EXPECT_EQ(wm.headline.caption(), "Patria se prepara para el primer encuentro");
@@ -445,11 +445,11 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
             wm.Command1.click();
             EXPECT_EQ(t.m.Label2[0].caption(), c.title);
             EXPECT_EQ(t.m.Label2[4].caption(), c.venue);
-            EXPECT_EQ(t.m.Label2[1].caption(), std::to_string(n));
+            EXPECT_EQ(t.m.sheetRound(), std::to_string(n));
             EXPECT_EQ(t.m.Label2[2].caption(), "Patria");
             EXPECT_EQ(t.m.Label2[3].caption(), "Rival" + std::to_string(n - 1));
-            EXPECT_EQ(t.m.Label2[5].caption(), "71");
-            EXPECT_EQ(t.m.Label2[6].caption(), std::to_string(59 + n));
+            EXPECT_EQ(t.m.Label2[5].caption(), "Fuerza: 71");
+            EXPECT_EQ(t.m.Label2[6].caption(), "Fuerza: " + std::to_string(59 + n));
             EXPECT_EQ(wm.nextMatchNumber.caption(), std::to_string(n + 1));
         }
         EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::NationalTeam);
@@ -570,9 +570,9 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 58);
     EXPECT_TRUE(t.m.Command1.visible());
     EXPECT_EQ(t.g.career.nationalTeam->goesOn, 1);
-    EXPECT_EQ(t.m.Label2[0].caption(), "Jornada");
-    EXPECT_EQ(t.m.Label2[1].caption(), "0");
-    EXPECT_EQ(t.m.Label2[4].caption(), "-");
+    EXPECT_EQ(t.m.sheetCompetition(), "Jornada");
+    EXPECT_EQ(t.m.sheetRound(), "0");
+    EXPECT_EQ(t.m.Label2[4].caption(), "No hay partido esta semana");
     EXPECT_EQ(wm.tournamentName.caption(), "");
     EXPECT_EQ(wm.nextMatchNumber.caption(), "1");
     EXPECT_EQ(wm.winner.caption(), "");

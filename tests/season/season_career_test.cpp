@@ -67,12 +67,12 @@ TEST(SeasonCareer, FromTheSeasonEndToTheFirstWeekOfSeasonTwo)
     t.playWeek();
     EXPECT_EQ(t.g.career.week->matchday, 0);
     EXPECT_TRUE(m.Command1.visible());
-    EXPECT_EQ(m.Label2[3].caption(), "-");
+    EXPECT_EQ(m.sheetOpponent(), "-");
     t.finishWeek();
     EXPECT_EQ(g.career.news->headline, "¡Comienza la nueva temporada!");
     EXPECT_EQ(t.g.career.week->matchday, 1);
     t.playWeek();
-    EXPECT_EQ(m.Label2[1].caption(), "1");
+    EXPECT_EQ(m.sheetRound(), "1");
     EXPECT_EQ(m.Label2[2].caption(), club);
     EXPECT_TRUE(m.start.visible());
     t.schedulingDraws = {0.0};  // the new season's cup draws its first round

@@ -212,7 +212,7 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
     EXPECT_EQ(g.career.cups->europeanRound, 0);
     EXPECT_EQ(g.career.cups->inCup, 1);
     EXPECT_EQ(g.career.cups->inEurope, 1);
-    EXPECT_EQ(m.Label2[1].caption(), "0");
+    EXPECT_EQ(m.sheetRound(), "0");
     for (int k = 0; k <= n; ++k) {
         EXPECT_EQ(g.career.leagueTable->points.at(k), 0) << k;
         EXPECT_EQ(g.career.leagueTable->tablePoints.at(k), 0) << k;
@@ -245,7 +245,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(std::to_string(g.career.record->season), "2");
     EXPECT_EQ(g.career.week->matchday, 0);
-    EXPECT_EQ(m.Label2[3].caption(), "-");
+    EXPECT_EQ(m.sheetOpponent(), "-");
     EXPECT_EQ(g.career.nextMatch->opponent, "-");
     EXPECT_EQ(g.career.nextMatch->matchday, 0);
     EXPECT_EQ(g.career.life->health, Health::Fit);

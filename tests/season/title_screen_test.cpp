@@ -202,11 +202,12 @@ TEST(TitleScreen, AFlagShowsItsCountrysOutcome)
         int flag;
         std::vector<std::string> panel;
     };
-    const char* up = "ningún equipo ascendido";
-    const char* down = "ningún equipo descendido";
+    // A column that names no club says so once, on its first line.
+    const char* up = "Liga sin ascensos";
+    const char* down = "Liga sin descensos";
     const Case cases[] = {
-        {8, {"USA 1", "USA 0", up, up, up, down, down, down}},
-        {6, {"Austria 0", "Austria 2", "Austria 15", up, up, "Austria 5", down, down}},
+        {8, {"USA 1", "USA 0", up, "", "", down, "", ""}},
+        {6, {"Austria 0", "Austria 2", "Austria 15", "", "", "Austria 5", "", ""}},
         {3, {"España 0", "España 0", "España 20", "España 21", "España 22", "España 19", "España 18", "España 17"}},
         {0, w.ownLeague()},  // the player's league shows its own titles
     };
@@ -216,7 +217,8 @@ TEST(TitleScreen, AFlagShowsItsCountrysOutcome)
         // an arrow stands only beside a club: Label1(2..7) carry marks 16..21
         for (int line = 2; line <= 7; ++line) {
             const std::string& text = k.panel[static_cast<std::size_t>(line)];
-            EXPECT_EQ(w.t.Image1[14 + line].visible(), text != up && text != down) << k.flag << " " << line;
+            EXPECT_EQ(w.t.Image1[14 + line].visible(), !text.empty() && text != up && text != down)
+                << k.flag << " " << line;
         }
     }
     // the marks and anything outside the flags change nothing
@@ -340,7 +342,7 @@ TEST(TitleScreen, ATitleNobodyHoldsSaysItIsUndecided)
         for (const Line& l : lines) {
             const std::string& title = titles.*l.title;
             EXPECT_TRUE(w.t.Label2[l.heading].visible()) << missing.heading << " empty, heading " << l.heading;
-            EXPECT_EQ(l.value(w.t).caption(), title) << l.heading;
+            EXPECT_EQ(l.value(w.t).caption(), title.empty() ? "Por decidir" : title) << l.heading;
             EXPECT_EQ(l.value(w.t).shownText(), title.empty() ? "Por decidir" : title) << l.heading;
         }
     }
@@ -445,6 +447,28 @@ TEST(TitleScreen, ItsActivationWritesNothing)
         EXPECT_EQ(w.rig.platform.random.randomizeCalls, reseeds);
         EXPECT_EQ(w.t.leagueChampion.caption(), "Otro campeón");
         EXPECT_EQ(w.panel()[0], "Otro campeón");  // the player's league in the panel again
+    }
+}
+
+// A title's name stands only over a club that won it, also when the
+// awards are shown again in a later season.
+TEST(AwardsScreen, ATitleNobodyWonHasNoHeading)
+{
+    testing_support::GameRig rig;
+    auto& awards = *rig.g().awardsScreen;
+    struct Case {
+        const char* champion;
+        const char* cupWinner;
+    };
+    for (const Case c : {Case{"Campeón FC", "Copa FC"}, Case{"Campeón FC", ""}, Case{"", "Copa FC"}, Case{"", ""}}) {
+        SCOPED_TRACE(std::string(c.champion) + "/" + c.cupWinner);
+        awards.ShowAwards("Nico", c.champion, c.cupWinner);
+        EXPECT_EQ(awards.Label5.caption(), "Jugador del año");
+        EXPECT_EQ(awards.Label1.caption(), "Nico");
+        EXPECT_EQ(awards.Label2.caption(), c.champion);
+        EXPECT_EQ(awards.Label3.caption(), c.cupWinner);
+        EXPECT_EQ(awards.championTitle.visible(), *c.champion != 0);
+        EXPECT_EQ(awards.cupTitle.visible(), *c.cupWinner != 0);
     }
 }
 

@@ -1,18 +1,21 @@
 #include "support/match_parts.h"
 
 #include "game/game.h"
+#include "game/match_words.h"
 #include "match/match_screen.h"
+#include "platform/text.h"
+#include "state/match_sheet.h"
 
 namespace testing_support {
 
-MatchParts::MatchParts(quindaro::Game& g) : MatchParts(*g.matchScreen) {}
+MatchParts::MatchParts(quindaro::Game& g) : MatchParts(g, *g.matchScreen) {}
 
-MatchParts MatchParts::AsItIs(quindaro::Game& g) { return MatchParts(g.matchScreen.object()); }
+MatchParts MatchParts::AsItIs(quindaro::Game& g) { return MatchParts(g, g.matchScreen.object()); }
 
-MatchParts::MatchParts(quindaro::MatchScreen& m)
+MatchParts::MatchParts(quindaro::Game& g, quindaro::MatchScreen& m)
     : form(m), Label2(m.Label2), ownScore(m.ownScore), opponentScore(m.opponentScore), lineUpStatus(m.lineUpStatus), chanceSide(m.chanceSide), chanceOutcome(m.chanceOutcome), Image8(m.Image8),
       Image1(m.Image1), start(m.start), Command1(m.Command1), decideButton(m.decideButton), resumeButton(m.resumeButton), Timer1(m.Timer1),
-      m_(m)
+      g_(g), m_(m)
 {
 }
 
@@ -21,5 +24,12 @@ void MatchParts::start_Click() const { m_.start_Click(); }
 void MatchParts::Command1_Click() const { m_.Command1_Click(); }
 void MatchParts::ShowEndOfMatch() const { m_.ShowEndOfMatch(); }
 void MatchParts::ShowSeasonStart() const { m_.ShowSeasonStart(); }
+
+std::string MatchParts::sheetCompetition() const { return quindaro::KeptWordOf(g_.career.sheet->competition); }
+std::string MatchParts::sheetRound() const { return platform::numText(g_.career.sheet->round); }
+std::string MatchParts::sheetLineUp() const { return quindaro::KeptWordOf(g_.career.sheet->lineUp); }
+std::string MatchParts::sheetOwnGoals() const { return platform::numText(g_.career.sheet->ownGoals); }
+std::string MatchParts::sheetOpponentGoals() const { return platform::numText(g_.career.sheet->opponentGoals); }
+std::string MatchParts::sheetOpponent() const { return g_.career.sheet->opponent; }
 
 }  // namespace testing_support

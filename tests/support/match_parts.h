@@ -3,6 +3,8 @@
 // and rules read and press them, without the screen's header: a change to
 // the match screen recompiles match_parts.cpp, not each of those tests.
 
+#include <string>
+
 #include "frame/twips_bar.h"
 #include "platform/form.h"
 
@@ -37,8 +39,18 @@ struct MatchParts {
     void show() const { form.show(); }
     void hide() const { form.hide(); }
 
+    // The week's sheet as saved games keep it, for the tests of the rules
+    // that fill it; the screen shows it in its own words.
+    std::string sheetCompetition() const;
+    std::string sheetRound() const;
+    std::string sheetLineUp() const;
+    std::string sheetOwnGoals() const;
+    std::string sheetOpponentGoals() const;
+    std::string sheetOpponent() const;
+
 private:
-    explicit MatchParts(quindaro::MatchScreen& m);
+    MatchParts(quindaro::Game& g, quindaro::MatchScreen& m);
+    quindaro::Game& g_;
     quindaro::MatchScreen& m_;
 };
 

@@ -104,8 +104,8 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     EXPECT_EQ(match.Label2[2].caption(), "Club A");
     EXPECT_EQ(match.Label2[3].caption(), "Club B");
     EXPECT_EQ(match.Label2[4].caption(), "Partido en casa");
-    EXPECT_EQ(match.Label2[5].caption(), "70");
-    EXPECT_EQ(match.Label2[6].caption(), "65");
+    EXPECT_EQ(match.Label2[5].caption(), "Fuerza: 70");
+    EXPECT_EQ(match.Label2[6].caption(), "Fuerza: 65");
     EXPECT_EQ(match.lineUpStatus.caption(), "titular");
     EXPECT_EQ(g.career.match->periodEnd, 45);
     EXPECT_EQ(w.games(0), 1);

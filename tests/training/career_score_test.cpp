@@ -190,7 +190,8 @@ TEST(PressScreen, TelevisionInvitation)
         rig.messages.clear();
         rig.platform.random.push({0.0});  // the first question's draw
         press.Command1[5].click();
-        EXPECT_EQ(press.Label1.caption(), "") << c.press << "/" << c.goals;
+        // No statement yet: the card says the press waits.
+        EXPECT_EQ(press.Label1.caption(), "La prensa espera declaraciones.") << c.press << "/" << c.goals;
         if (c.refusal != nullptr) {
             ASSERT_EQ(rig.messages.size(), 1u);
             EXPECT_EQ(rig.messages[0].title, "No hay invitación");

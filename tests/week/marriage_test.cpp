@@ -50,8 +50,9 @@ TEST(Marriage, EachCandidateMarriesWithHerMoodPictureAndPoints)
         g.newsPage->Command1.click();
         auto& life = *g.privateLifeScreen;
         life.show();
-        EXPECT_EQ(life.Label1[16].caption(), name);
-        EXPECT_EQ(life.Label1[11].caption(), "Casado con");
+        EXPECT_EQ(life.Label1[16].caption(), "Esposa: " + name);
+        EXPECT_EQ(life.Label1[11].caption(), "Casado");
+        EXPECT_EQ(g.career.cycle->maritalStatus, "Casado con");
         EXPECT_EQ(g.career.life->partner, name);
         EXPECT_TRUE(g.career.life->married);
         EXPECT_EQ(g.career.cycle->maritalStatus, "Casado con");

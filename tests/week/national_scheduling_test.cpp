@@ -122,9 +122,9 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 120);
         EXPECT_EQ(g.career.match->clubStrength.value(), 80);
         const char* title = c.qualifier ? "Clasificación" : "Partido internacional";
-        EXPECT_EQ(m.Label2[0].caption(), title);
+        EXPECT_EQ(m.sheetCompetition(), title);
         EXPECT_EQ(std::string(quindaro::NextMatchKindWord(g.career.nextMatch->kind)), title);
-        EXPECT_EQ(m.Label2[1].caption(), c.number);
+        EXPECT_EQ(m.sheetRound(), c.number);
         EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch->matchday), c.number);
         EXPECT_EQ(national.match, c.qualifier ? quindaro::NationalMatch::Qualifier : quindaro::NationalMatch::Friendly);
         // A friendly takes the other venue; a qualifier keeps it.
@@ -133,8 +133,8 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::NationalTeam);
         EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 1);
         EXPECT_TRUE(m.start.visible());
-        EXPECT_EQ(m.ownScore.caption(), "0");
-        EXPECT_EQ(m.opponentScore.caption(), "0");
+        EXPECT_EQ(m.sheetOwnGoals(), "0");
+        EXPECT_EQ(m.sheetOpponentGoals(), "0");
         EXPECT_EQ(national.qualifierPoints, 7);
     }
 }
@@ -252,7 +252,7 @@ TEST(NationalScheduling, TheCalendarsDaysAndNoOthers)
             }
             auto& played = testing_support::Said(t.g.career.nationalTeam->match) == "Partido de clasificación" ? qualifiers : friendlies;
             played.push_back(matchday);
-            EXPECT_EQ(m.Label2[1].caption(), std::to_string(played.size())) << matchday;
+            EXPECT_EQ(m.sheetRound(), std::to_string(played.size())) << matchday;
         }
         std::vector<int> expectedFriendlies;
         for (int d : calendar::kFriendlyMatchdays) {

@@ -213,8 +213,9 @@ TEST(NewsPage, APrivateEventReadsAsOneSentence)
         page.ShowNews();
         EXPECT_EQ(page.privateOpening.shownText(), c.shownOpening);
         EXPECT_EQ(page.privateNews.shownText(), c.shownRest);
-        EXPECT_EQ(page.privateOpening.caption(), c.opening);
-        EXPECT_EQ(page.privateNews.caption(), c.rest);
+        // The paper keeps the news as it came; only the page joins it.
+        EXPECT_EQ(g.career.news->privateOpening, c.opening);
+        EXPECT_EQ(g.career.news->privateNews, c.rest);
         // One line's room for a line of its own, both lines' for a sentence.
         EXPECT_EQ(page.privateOpening.height() > page.privateNews.height(), std::string(c.shownRest).empty() && *c.rest != '\0');
     }

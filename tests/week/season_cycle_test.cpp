@@ -93,14 +93,14 @@ TEST_P(Season, EveryWeekMeetsTheNextClubUntilTheSeasonEnds)
         SCOPED_TRACE("matchday " + std::to_string(matchday));
         EXPECT_EQ(t.g.career.week->matchday, matchday);
         t.playWeek();
-        EXPECT_EQ(m.Label2[0].caption(), "Jornada");
-        EXPECT_EQ(m.Label2[1].caption(), std::to_string(matchday));
+        EXPECT_EQ(m.Label2[0].caption(), "Jornada " + std::to_string(matchday));
+        EXPECT_EQ(m.sheetRound(), std::to_string(matchday));
         EXPECT_EQ(m.Label2[2].caption(), g.career.profile->club);
         EXPECT_EQ(m.Label2[3].caption(), others[static_cast<std::size_t>((matchday - 1) % n)]);
         EXPECT_EQ(m.Label2[4].caption(), ExpectedVenue(n, matchday));
         EXPECT_TRUE(m.start.visible());
         EXPECT_FALSE(m.Command1.visible());
-        EXPECT_EQ(m.Label2[6].caption(),
+        EXPECT_EQ(m.Label2[6].caption(), "Fuerza: " +
                   platform::numText(g.career.leagueTable->seasonOrder.strengths.at(g.career.cycle->leagueOpponentIndex)));
         EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(g.career.cycle->leagueOpponentIndex), m.Label2[3].caption());
         t.finishWeek(1, 0);
@@ -204,7 +204,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
         t.playWeek();
         const bool leagueMatch = t.g.career.week->kind == quindaro::MatchKind::League;
         if (leagueMatch) {
-            EXPECT_EQ(m.Label2[1].caption(), std::to_string(c));
+            EXPECT_EQ(m.sheetRound(), std::to_string(c));
         }
         // The scheduling draws of this press, in phase order.
         std::vector<double> draws;
@@ -231,7 +231,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
         if (t.g.career.week->kind == quindaro::MatchKind::Cup) {
             cupWeekCounters.push_back(c);
             ++cupWeeks;
-            EXPECT_EQ(m.Label2[0].caption(), "Partido de copa");
+            EXPECT_EQ(m.sheetCompetition(), "Partido de copa");
             EXPECT_EQ(t.g.career.week->matchday, c + 1);
             EXPECT_EQ(g.career.nextMatch->kind, quindaro::NextMatchKind::Cup);
         } else if (t.g.career.week->kind == quindaro::MatchKind::EuropeanCup) {
@@ -282,7 +282,7 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     t.finishWeek();
     EXPECT_EQ(t.g.career.week->matchday, 1);
     t.playWeek();
-    EXPECT_EQ(m.Label2[0].caption(), "Jornada");
+    EXPECT_EQ(m.Label2[0].caption(), "Jornada 1");
     EXPECT_TRUE(m.start.visible());
 }
 

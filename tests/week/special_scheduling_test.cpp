@@ -78,16 +78,16 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         EXPECT_EQ(g.career.nextMatch->opponentStrength, quindaro::RecordStrength::Of(g.career.league->cupStrengths.at(c.entry)));
         const std::string round = std::to_string(c.beaten.size() + 1);
         EXPECT_EQ(t.g.career.cups->cupRound, static_cast<int>(c.beaten.size()) + 1);
-        EXPECT_EQ(m.Label2[1].caption(), round);
+        EXPECT_EQ(m.sheetRound(), round);
         EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch->matchday), round);
-        EXPECT_EQ(m.Label2[0].caption(), "Partido de copa");
+        EXPECT_EQ(m.sheetCompetition(), "Partido de copa");
         EXPECT_EQ(g.career.nextMatch->kind, quindaro::NextMatchKind::Cup);
         EXPECT_EQ(g.career.nextMatch->venue, quindaro::Venue::Away);
         EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::Cup);
         EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 1);
         EXPECT_TRUE(m.start.visible());
-        EXPECT_EQ(m.ownScore.caption(), "0");
-        EXPECT_EQ(m.opponentScore.caption(), "0");
+        EXPECT_EQ(m.sheetOwnGoals(), "0");
+        EXPECT_EQ(m.sheetOpponentGoals(), "0");
     }
 }
 
@@ -155,7 +155,7 @@ TEST(CupScheduling, NoTieOffTheCupMatchdaysOrOnceOut)
         EXPECT_EQ(t.g.career.cycle->specialMatchThisWeek, 0);
         EXPECT_EQ(t.g.career.nextMatch->opponent, "Rival");
         EXPECT_EQ(t.g.career.nextMatch->venue, quindaro::Venue::Home);
-        EXPECT_EQ(m.ownScore.caption(), "3");
+        EXPECT_EQ(m.sheetOwnGoals(), "3");
     }
 }
 
@@ -227,9 +227,9 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
         const std::string tie = std::to_string(c.tiesBefore + 1);
         EXPECT_EQ(t.g.career.cups->nextEuropeanMatchday, c.tiesBefore + 1);
         EXPECT_EQ(t.g.career.cups->europeanRound, c.tiesBefore + 1);
-        EXPECT_EQ(m.Label2[1].caption(), tie);
+        EXPECT_EQ(m.sheetRound(), tie);
         EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch->matchday), tie);
-        EXPECT_EQ(m.Label2[0].caption(), c.competition);
+        EXPECT_EQ(m.sheetCompetition(), c.competition);
         EXPECT_EQ(std::string(quindaro::NextMatchKindWord(g.career.nextMatch->kind)), c.competition);
         EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::EuropeanCup);
         EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 1);
@@ -274,7 +274,7 @@ TEST(EuropeanScheduling, NoTieOffTheCalendar)
         EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::League);
         EXPECT_EQ(t.g.career.cycle->specialMatchThisWeek, 0);
         EXPECT_EQ(t.g.career.nextMatch->opponent, "Rival");
-        EXPECT_EQ(m.ownScore.caption(), c.goalsReset ? "0" : "3");
+        EXPECT_EQ(m.sheetOwnGoals(), c.goalsReset ? "0" : "3");
     }
 }
 

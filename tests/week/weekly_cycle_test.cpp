@@ -216,8 +216,8 @@ TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
     EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::League);
     EXPECT_EQ(g.career.nextMatch->kind, quindaro::NextMatchKind::League);
     EXPECT_EQ(g.career.nextMatch->matchday, 7);
-    EXPECT_EQ(m.Label2[0].caption(), "Jornada");
-    EXPECT_EQ(m.Label2[1].caption(), "7");
+    EXPECT_EQ(m.Label2[0].caption(), "Jornada 7");
+    EXPECT_EQ(m.sheetRound(), "7");
     EXPECT_EQ(g.career.nextMatch->opponent,
               g.career.leagueTable->seasonOrder.names.at(g.career.cycle->leagueOpponentIndex));
     EXPECT_NE(g.career.nextMatch->opponent, opponent);
