@@ -466,13 +466,13 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico fué sustituido.", "Nico fue sustituido."},
         {Stored::News, "Nico no fué sustituido.", "Nico se quedó en el banquillo sin jugar."},
         {Stored::News, "Nico Alcázar le sacaron la tarjeta roja. Ha sido suspendido por 2 semanas.",
-         "Nico Alcázar vio la tarjeta roja y se perderá los próximos 2 partidos por sanción."},
+         "Nico Alcázar vio la tarjeta roja y se perderá los próximos dos partidos por sanción."},
         {Stored::News, "Nico vio la tarjeta roja. Ha sido sancionado por 1 semana. En la lista de goleadores, su cuenta "
          "sigue en 3.",
          "Nico vio la tarjeta roja y se perderá el próximo partido por sanción. En la clasificación de goleadores, su "
          "cuenta se queda en 3 goles."},
         {Stored::News, "Nico vio la tarjeta roja. Ha sido sancionado por 3 semanas.",
-         "Nico vio la tarjeta roja y se perderá los próximos 3 partidos por sanción."},
+         "Nico vio la tarjeta roja y se perderá los próximos tres partidos por sanción."},
         {Stored::News, "Nico Alcázar espera con ansias la nueva temporada.",
          "Nico Alcázar afronta con ilusión la nueva temporada."},
         {Stored::News, "Nico (19) firma el contrato", "Nico (19) firma su primer contrato profesional."},
@@ -484,17 +484,17 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico desafortunadamente sigue lesionado.", "Nico sigue de baja por lesión."},
         {Stored::News, "Nico no fué llamado para el equipo.", "Nico no entró en la convocatoria."},
         {Stored::News, "Nico está lesionado. Se recuperará aproximadamente en 3 semanas. ",
-         "Nico se lesionó y estará de baja unas 3 semanas. "},
+         "Nico se lesionó y estará de baja unas tres semanas. "},
         {Stored::News,
          "Nico está lesionado. Se recuperará aproximadamente en 1 semana. En la lista de goleadores, su cuenta sigue "
          "en 3.",
-         "Nico se lesionó y estará de baja 1 semana. En la clasificación de goleadores, su cuenta se queda en 3 goles."},
+         "Nico se lesionó y estará una semana de baja. En la clasificación de goleadores, su cuenta se queda en 3 goles."},
         {Stored::News, "Nico Alcázar está lesionado. Se recuperará aproximadamente en 1 semanas.",
-         "Nico Alcázar se lesionó y estará de baja 1 semana."},
+         "Nico Alcázar se lesionó y estará una semana de baja."},
         {Stored::News,
          "Jugaste muy sucio en el último partido. Tras verlo en la TV, te sancionan durante las siguientes 2 semanas.",
          "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
-         "los próximos 2 partidos."},
+         "los próximos dos partidos."},
         {Stored::News, "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes 1 semanas.",
          "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
          "el próximo partido."},
@@ -615,7 +615,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante las "
          "siguientes 2 semanas.",
          "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
-         "los próximos 2 partidos."},
+         "los próximos dos partidos."},
         {Stored::News,
          "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante la "
          "siguiente semana. Te pierdes el próximo partido por acumulación de tarjetas amarillas.",
@@ -669,9 +669,29 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "partido por sanción. "},
         {Stored::News,
          "Nico está lesionado y estará de baja alrededor de 3 semanas. En la lista de goleadores, su cuenta sube a 4.",
-         "Nico se lesionó y estará de baja unas 3 semanas. En la clasificación de goleadores, su cuenta llega a 4 goles."},
+         "Nico se lesionó y estará de baja unas tres semanas. En la clasificación de goleadores, su cuenta llega a 4 goles."},
         {Stored::News, "Nico Alcázar está lesionado y estará de baja alrededor de 1 semana. ",
-         "Nico Alcázar se lesionó y estará de baja 1 semana. "},
+         "Nico Alcázar se lesionó y estará una semana de baja. "},
+        // weeks and matches in figures, before they were said in words up to ten
+        {Stored::News, "Nico se lesionó y estará de baja unas 3 semanas.", "Nico se lesionó y estará de baja unas tres semanas."},
+        {Stored::News, "Nico se lesionó y estará de baja 1 semana. En la clasificación de goleadores, su cuenta llega a 4 goles.",
+         "Nico se lesionó y estará una semana de baja. En la clasificación de goleadores, su cuenta llega a 4 goles."},
+        {Stored::News, "Nico vio la tarjeta roja y se perderá los próximos 2 partidos por sanción. ",
+         "Nico vio la tarjeta roja y se perderá los próximos dos partidos por sanción. "},
+        {Stored::News, "Nico sigue sancionado y se perderá también los próximos 10 partidos.",
+         "Nico sigue sancionado y se perderá también los próximos diez partidos."},
+        {Stored::News, "Nico se lesionó y estará de baja unas 12 semanas.", "Nico se lesionó y estará de baja unas 12 semanas."},
+        {Stored::News, "Nico se lesionó y estará de baja unas dos semanas.", "Nico se lesionó y estará de baja unas dos semanas."},
+        {Stored::News,
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
+         "los próximos 3 partidos. Te pierdes el próximo partido por acumulación de tarjetas amarillas.",
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
+         "los próximos tres partidos. Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
+        {Stored::News,
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
+         "los próximos 2 partidos.",
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
+         "los próximos dos partidos."},
         // a line that goes on with another older sentence
         {Stored::News,
          "Nico le sacaron la tarjeta roja. Ha sido suspendido por 1 semanas. En la lista de goleadores, el continua "
@@ -680,23 +700,23 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "cuenta se queda en 3 goles."},
         {Stored::News, "Nico le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas. ", "Nico vio la tarjeta roja. "},
         {Stored::News, "Nico será todavía suspendido por las siguientes 2 semanas.",
-         "Nico sigue sancionado y se perderá también los próximos 2 partidos."},
+         "Nico sigue sancionado y se perderá también los próximos dos partidos."},
         // a suspension told in weeks, before it was told in the matches it keeps the player out of
         {Stored::News, "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. ",
          "Nico vio la tarjeta roja y se perderá el próximo partido por sanción. "},
         {Stored::News, "Nico Alcázar vio la tarjeta roja. Estará sancionado durante 2 semanas.",
-         "Nico Alcázar vio la tarjeta roja y se perderá los próximos 2 partidos por sanción."},
+         "Nico Alcázar vio la tarjeta roja y se perderá los próximos dos partidos por sanción."},
         {Stored::News, "Nico seguirá sancionado durante la próxima semana. En la clasificación de goleadores, su cuenta "
          "sigue en 3.",
          "Nico sigue sancionado y se perderá también el próximo partido. En la clasificación de goleadores, su cuenta "
          "se queda en 3 goles."},
         {Stored::News, "Nico seguirá sancionado durante las próximas 3 semanas.",
-         "Nico sigue sancionado y se perderá también los próximos 3 partidos."},
+         "Nico sigue sancionado y se perderá también los próximos tres partidos."},
         {Stored::News,
          "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante las "
          "próximas 2 semanas.",
          "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
-         "los próximos 2 partidos."},
+         "los próximos dos partidos."},
         {Stored::News,
          "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante la "
          "próxima semana. Te pierdes el próximo partido por acumulación de tarjetas amarillas.",
@@ -766,10 +786,11 @@ TEST(OldSavedWords, ALineRepeatingAWordingLoads)
 TEST(OldSavedWords, EachOldWordingLeadsStraightToTodaysWords)
 {
     // A hole of today's words: a name or number "{}", a club with its
-    // article "{el}", "{del}", "{al}", a score "{-}".
+    // article "{el}", "{del}", "{al}", a score "{-}", a count in words
+    // "{uno}", "{una}".
     auto holes = [](std::string_view text) {
         int n = 0;
-        for (const std::string_view hole : {"{}", "{el}", "{del}", "{al}", "{-}"}) {
+        for (const std::string_view hole : {"{}", "{el}", "{del}", "{al}", "{-}", "{uno}", "{una}"}) {
             for (auto at = text.find(hole); at != std::string_view::npos; at = text.find(hole, at + 1)) ++n;
         }
         return n;

@@ -68,7 +68,7 @@ void AddSeasonAndWeekTexts(List& out)
     // A status row's key is the status word the game stores, never shown.
     // The rows' field counts: a new field stops the build here until its text is listed.
     static_assert(platform::kFieldCount<StatusRow> == 6);
-    static_assert(platform::kFieldCount<platform::CountForms> == 3);
+    static_assert(platform::kFieldCount<platform::CountForms> == 4);  // three texts and whether the count is in words
     static_assert(platform::kFieldCount<GoalsRow> == 5);
     static_assert(platform::kFieldCount<InterestBand> == 2);
     static_assert(platform::kFieldCount<PartnerCandidate> == 5);
