@@ -482,6 +482,8 @@ std::vector<OldWords> LaterWordings()
     {News, "{} gana la final europea ante {} por {}", Said(EuropeanFinalHeadlines(EuropeanRun::ChampionsLeague)[0])},
     {News, "{} gana la final europea en los penaltis ante {}",
      EuropeanPenaltyHeadlines(EuropeanRun::ChampionsLeague).wonFinal},
+    // The cup's clear win in the league's and Europe's word order.
+    {ClubHeadline, "Victoria clara {} en la copa ante {} por {}", Said(CupHeadlines()[1])},
     // A suspension's matches in figures, before they were said in words up
     // to ten; the yellow cards' sentence may follow.
     {News, Kept(Cat(InFigures(SuspendedFor(kMany)), " ", kHole)), Cat(SuspendedFor(kMany), " ", kHole)},

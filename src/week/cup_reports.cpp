@@ -30,7 +30,7 @@ namespace {
 // A level score counts as a tie lost.
 constexpr ResultHeadline kCupHeadlines[] = {
     {3, LLONG_MAX, "Victoria contundente {del} en la copa ante {el} por {-}"},
-    {2, 2, "Victoria clara {del} en la copa ante {el} por {-}"},
+    {2, 2, "Clara victoria {del} en la copa ante {el} por {-}"},
     {1, 1, "{el} pasa a la siguiente ronda tras vencer {al} por {-}"},
     {0, 0, "{el} queda fuera de la copa ante {el} tras el {-}"},
     {LLONG_MIN, -3, "{el} hace el ridículo en la copa y cae ante {el} por {-}"},

@@ -517,6 +517,13 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Real Almadrén y UD Marisal empatan 1 : 1.", "El Real Almadrén y la UD Marisal empatan 1-1"},
         {Stored::NationalHeadline, "España no tuvo suerte. Derrota ajustada ante Italia por 0 : 2",
          "España no tiene suerte y cae ante Italia por 0-2"},
+        // the cup's clear win in the league's word order
+        {Stored::ClubHeadline, "Victoria clara del Kingsmoor City en la copa ante la UD Marisal por 2-0",
+         "Clara victoria del Kingsmoor City en la copa ante la UD Marisal por 2-0"},
+        {Stored::UefaCupHeadline, "Victoria clara de la UD Marisal en la copa ante el Real Almadrén por 3-1",
+         "Clara victoria de la UD Marisal en la copa ante el Real Almadrén por 3-1"},
+        {Stored::ClubHeadline, "Victoria clara de UD Marisal en la copa ante Real Almadrén por 2 : 0.",
+         "Clara victoria de la UD Marisal en la copa ante el Real Almadrén por 2-0"},
         // a country named by a common noun takes its article in the national team's paper
         {Stored::NationalHeadline, "Clara victoria de España ante República Dominicana por 2-0",
          "Clara victoria de España ante la República Dominicana por 2-0"},

@@ -54,7 +54,7 @@ TEST(CupReport, HeadlineAndRecordByResult)
         bool won;
     } cases[] = {
         {3, "4", "1", "Victoria contundente de la UD Marisal en la copa ante el Real Almadrén por 4-1", true},
-        {3, "2", "0", "Victoria clara de la UD Marisal en la copa ante el Real Almadrén por 2-0", true},
+        {3, "2", "0", "Clara victoria de la UD Marisal en la copa ante el Real Almadrén por 2-0", true},
         {1, "10", "9", "La UD Marisal pasa a la siguiente ronda tras vencer al Real Almadrén por 10-9", true},
         {2, "1", "1", "La UD Marisal queda fuera de la copa ante el Real Almadrén tras el 1-1", false},
         {2, "1", "5", "La UD Marisal hace el ridículo en la copa y cae ante el Real Almadrén por 1-5", false},
