@@ -374,11 +374,11 @@ TEST(OldSavedWords, AHeadlineSharedByThePapersNamesClubsOrCountriesByItsPaper)
          "Clara victoria de España ante la República Dominicana por 2-0"},
         {"Fútbol Mundial", "España vence a Bermudas por 2 : 1", "España vence a las Bermudas por 2-1"},
         {"Diario Gol — Europa", "La UD Marisal gana la final europea ante el Real Almadrén por 2-1",
-         "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén por 2-1"},
+         "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén con un global de 2-1"},
         {"Diario Gol — Europa", "La UD Marisal gana la final europea ante el Real Almadrén por 2-1",
-         "La UD Marisal gana la final de la Liga de Campeones ante el Real Almadrén por 2-1", "clubs10.kvq", 10},
+         "La UD Marisal gana la final de la Liga de Campeones ante el Real Almadrén con un global de 2-1", "clubs10.kvq", 10},
         {"Diario Continental", "UD Marisal gana la copa contra Real Almadrén con  3 : 1",
-         "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén por 3-1"},
+         "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén con un global de 3-1"},
         {"Diario Gol — Europa", "El Real Almadrén gana la final europea en los penaltis ante la UD Marisal",
          "El Real Almadrén gana la final de la Liga de Campeones en los penaltis ante la UD Marisal", "clubs10.kvq", 10},
         {"Diario Gol — Europa", "El Real Almadrén gana la final europea en los penaltis ante la UD Marisal",
@@ -542,14 +542,19 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         // the European final in the oldest words, its own; later ones read
         // as the cup final's and keep the cup's words
         {Stored::News, "Kingsmoor City gana la copa contra Millbrook Albion con  2 : 1",
-         "El Kingsmoor City gana la final de la Liga de Campeones ante el Millbrook Albion por 2-1"},
+         "El Kingsmoor City gana la final de la Liga de Campeones ante el Millbrook Albion con un global de 2-1"},
         {Stored::UefaCupHeadline, "Kingsmoor City gana la copa contra Millbrook Albion con  2 : 1",
-         "El Kingsmoor City gana la final de la Copa UEFA ante el Millbrook Albion por 2-1"},
+         "El Kingsmoor City gana la final de la Copa UEFA ante el Millbrook Albion con un global de 2-1"},
         // the European final named by its cup, the Copa UEFA's in a season of it
         {Stored::ClubHeadline, "El Kingsmoor City gana la final europea ante el Millbrook Albion por 2-1",
-         "El Kingsmoor City gana la final de la Liga de Campeones ante el Millbrook Albion por 2-1"},
+         "El Kingsmoor City gana la final de la Liga de Campeones ante el Millbrook Albion con un global de 2-1"},
         {Stored::UefaCupHeadline, "El Kingsmoor City gana la final europea ante el Millbrook Albion por 2-1",
-         "El Kingsmoor City gana la final de la Copa UEFA ante el Millbrook Albion por 2-1"},
+         "El Kingsmoor City gana la final de la Copa UEFA ante el Millbrook Albion con un global de 2-1"},
+        // a final played over two legs is won on aggregate
+        {Stored::ClubHeadline, "El Kingsmoor City gana la final de la Liga de Campeones ante el Millbrook Albion por 3-1",
+         "El Kingsmoor City gana la final de la Liga de Campeones ante el Millbrook Albion con un global de 3-1"},
+        {Stored::UefaCupHeadline, "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén por 4-2",
+         "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén con un global de 4-2"},
         {Stored::UefaCupHeadline, "La UD Marisal gana la final europea en los penaltis ante el Real Almadrén",
          "La UD Marisal gana la final de la Copa UEFA en los penaltis ante el Real Almadrén"},
         // a club paper's older wordings read in a Copa UEFA season too
