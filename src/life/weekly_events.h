@@ -56,8 +56,9 @@ inline constexpr struct {
 } kBirthNews{"¡Has sido padre!", "¡Has vuelto a ser padre!", "Tu esposa está más contenta."};
 inline constexpr const char* kProposalNews = "¡Quiere casarse contigo!";
 // The matches a suspension for foul play keeps the player out of, in the
-// sport line, and the weeks an older game said there.
-inline constexpr platform::CountForms kFollowingMatches{"", "el próximo partido", "los próximos #"};
+// sport line (in words up to ten: «los próximos dos partidos»), and the
+// weeks an older game said there.
+inline constexpr platform::CountForms kFollowingMatches{"", "el próximo partido", "los próximos #", true};
 inline constexpr platform::CountForms kFollowingWeeks{"", "la próxima semana", "las próximas #"};
 inline constexpr const char* kYellowCardsOut =
     "Te pierdes el próximo partido por acumulación de tarjetas amarillas.";

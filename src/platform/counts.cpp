@@ -32,6 +32,22 @@ std::string countedAmount(long long count, Noun noun)
     return amountText(count) + std::string(before(n)) + std::string(takesSingular(n) ? noun.one : noun.many);
 }
 
+std::string countWord(std::string_view count, bool feminine)
+{
+    static constexpr std::string_view kWords[] = {"dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve", "diez"};
+    if (count == "1") return feminine ? "una" : "un";
+    if (count.size() == 1 && count[0] >= '2' && count[0] <= '9') return std::string(kWords[count[0] - '2']);
+    if (count == "10") return std::string(kWords[8]);
+    return std::string(count);
+}
+
+std::string countedInWords(std::string_view count, Noun noun)
+{
+    const std::string word = countWord(count, noun.feminine);
+    if (word == count) return counted(count, noun);
+    return word + " " + std::string(count == "1" ? noun.one : noun.many);
+}
+
 std::string sayCount(std::string_view count, Noun noun, const CountForms& forms)
 {
     const double n = val(count);
@@ -41,7 +57,7 @@ std::string sayCount(std::string_view count, Noun noun, const CountForms& forms)
     std::string out;
     for (const char c : form) {
         if (c == '#') {
-            out += counted(count, noun);
+            out += forms.inWords ? countedInWords(count, noun) : counted(count, noun);
         } else {
             out += c;
         }

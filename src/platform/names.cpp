@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "platform/counts.h"
+
 namespace platform {
 
 namespace {
@@ -215,7 +217,8 @@ std::string filledNames(std::string_view text, std::span<const std::string> name
         if (close == std::string_view::npos) break;
         const std::string_view hole = text.substr(open + 1, close - open - 1);
         const std::optional<ClubCase> club = clubHole(hole);
-        if (!club && !hole.empty() && hole != "-") {
+        const bool count = hole == "uno" || hole == "una";
+        if (!club && !count && !hole.empty() && hole != "-") {
             out.append(text.substr(from, close + 1 - from));  // braces that are no hole
             from = close + 1;
             continue;
@@ -223,7 +226,7 @@ std::string filledNames(std::string_view text, std::span<const std::string> name
         out.append(text.substr(from, open - from));
         const std::string_view name = next < names.size() ? std::string_view(names[next]) : std::string_view();
         ++next;
-        std::string said = hole == "-" ? scoreSaid(name) : std::string(name);
+        std::string said = hole == "-" ? scoreSaid(name) : count ? countWord(name, hole == "una") : std::string(name);
         if (club && kind == NameKind::Club) said = clubSaid(name, *club);
         if (club && kind == NameKind::Country) said = countrySaid(name, *club);
         if (out.ends_with(" y ")) out.replace(out.size() - 2, 1, andBefore(said));

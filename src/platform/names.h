@@ -51,7 +51,9 @@ enum class NameKind { Club, Country };
 
 // A sentence with its holes filled in order: «{}» takes the name as it
 // stands, «{el}», «{del}» and «{al}» a club with its article in that case
-// (a country with «de», «a» or nothing, and its article where it takes one), «{-}» a score. A club the line
+// (a country with «de», «a» or nothing, and its article where it takes one), «{-}» a score,
+// «{uno}» and «{una}» a count said in words before a masculine or feminine
+// noun («dos partidos», «una semana»; countWord()). A club the line
 // already gives with an article (a line in today's words read again) is
 // named anew without it. A «y» or «o» before a hole becomes «e» or «u»
 // where the name asks for it, and a sentence that opens with a club opens with a capital.

@@ -24,6 +24,11 @@ namespace quindaro::old_wording {
 inline constexpr std::string_view kHole = "{}";
 inline constexpr std::string_view kClubHole = "{el}";
 inline constexpr std::string_view kOfClubHole = "{del}";
+// A count today's words say in words up to ten, before a masculine or a
+// feminine noun («dos partidos», «tres semanas»), which an older save
+// wrote in figures.
+inline constexpr std::string_view kCountHole = "{uno}";
+inline constexpr std::string_view kFeminineCountHole = "{una}";
 // The blank the league's paper puts after the status sentence, where the
 // scorer list may go on.
 inline constexpr std::string_view kLeagueGoesOn = " ";
@@ -59,6 +64,9 @@ std::string Around(const std::vector<NewsRowTexts>& rows, std::size_t row, std::
 // «1 semana», and a number of weeks the game filled in.
 std::string OneWeek();
 std::string WeeksHole();
+// Today's words with their counts in figures, as the game wrote them
+// before it said them in words: each count hole a plain hole.
+std::string InFigures(std::string now);
 // An old wording put together from its pieces, kept for the table's life.
 std::string_view Kept(std::string wording);
 

@@ -47,9 +47,13 @@ const StatusRow& Status(std::string_view key)
 std::string WeeksIn(const platform::CountForms& forms, WeeksSaid weeks, platform::Noun noun)
 {
     if (weeks != kMany) return platform::sayCount(weeks == kOne ? "1" : "0", noun, forms);
-    // A hole reads as no count: its form is put together here.
+    // A hole reads as no count: its form is put together here, a count
+    // said in words by its noun's gender.
     std::string said(forms.many);
-    return said.replace(said.find('#'), 1, platform::counted(kHole, noun));
+    const std::string count = forms.inWords
+                                  ? Cat(noun.feminine ? kFeminineCountHole : kCountHole, " ", noun.many)
+                                  : platform::counted(kHole, noun);
+    return said.replace(said.find('#'), 1, count);
 }
 // A status sentence counts an injury's weeks and a suspension's matches.
 std::string Weeks(std::string_view key, WeeksSaid weeks)
@@ -80,6 +84,14 @@ std::string Around(const std::vector<NewsRowTexts>& rows, std::size_t row, std::
 }
 std::string OneWeek() { return platform::counted(1, platform::nouns::kWeek); }
 std::string WeeksHole() { return platform::counted(kHole, platform::nouns::kWeek); }
+
+std::string InFigures(std::string now)
+{
+    for (const std::string_view hole : {kCountHole, kFeminineCountHole}) {
+        for (auto at = now.find(hole); at != std::string::npos; at = now.find(hole, at)) now.replace(at, hole.size(), kHole);
+    }
+    return now;
+}
 
 // An old wording put together from its pieces, kept for the table's life.
 std::string_view Kept(std::string wording)
@@ -140,6 +152,12 @@ std::vector<OldWords> WithWeekSentences(std::vector<OldWords> rows)
     WeekSentence(rows, "{} está lesionado y estará de baja alrededor de 1 semana.", Weeks(words::kNewlyInjured, kOne));
     WeekSentence(rows, "{} está lesionado y estará de baja alrededor de {} semanas.",
                  Weeks(words::kNewlyInjured, kMany));
+    // The weeks and matches in figures, before they were said in words up
+    // to ten: «estará de baja 1 semana», «los próximos 2 partidos».
+    WeekSentence(rows, "{} se lesionó y estará de baja 1 semana.", Weeks(words::kNewlyInjured, kOne));
+    for (const std::string_view key : {words::kNewlyInjured, words::kNewlySuspended, words::kSuspended}) {
+        WeekSentence(rows, Kept(Cat(kHole, InFigures(Weeks(key, kMany)))), Weeks(key, kMany));
+    }
     return rows;
 }
 

@@ -25,6 +25,11 @@
 
 namespace quindaro::old_wording {
 
+namespace {
+// The sport line of a suspension for foul play, by its matches.
+std::string SuspendedFor(WeeksSaid matches) { return Around(SportNewsTexts(), 1, FollowingMatches(matches)); }
+}  // namespace
+
 std::vector<OldWords> LaterWordings()
 {
     using enum Stored;
@@ -477,6 +482,16 @@ std::vector<OldWords> LaterWordings()
     {News, "{} gana la final europea ante {} por {}", Said(EuropeanFinalHeadlines(EuropeanRun::ChampionsLeague)[0])},
     {News, "{} gana la final europea en los penaltis ante {}",
      EuropeanPenaltyHeadlines(EuropeanRun::ChampionsLeague).wonFinal},
+    // A European final is won on aggregate: «con un global de».
+    {ClubHeadline, "{} gana la final de la Liga de Campeones ante {} por {}",
+     Said(EuropeanFinalHeadlines(EuropeanRun::ChampionsLeague)[0])},
+    {ClubHeadline, "{} gana la final de la Copa UEFA ante {} por {}", Said(EuropeanFinalHeadlines(EuropeanRun::UefaCup)[0])},
+    // The cup's clear win in the league's and Europe's word order.
+    {ClubHeadline, "Victoria clara {} en la copa ante {} por {}", Said(CupHeadlines()[1])},
+    // A suspension's matches in figures, before they were said in words up
+    // to ten; the yellow cards' sentence may follow.
+    {News, Kept(Cat(InFigures(SuspendedFor(kMany)), " ", kHole)), Cat(SuspendedFor(kMany), " ", kHole)},
+    {News, Kept(InFigures(SuspendedFor(kMany))), SuspendedFor(kMany)},
     };
 }
 

@@ -30,7 +30,7 @@ namespace {
 // A level score counts as a tie lost.
 constexpr ResultHeadline kCupHeadlines[] = {
     {3, LLONG_MAX, "Victoria contundente {del} en la copa ante {el} por {-}"},
-    {2, 2, "Victoria clara {del} en la copa ante {el} por {-}"},
+    {2, 2, "Clara victoria {del} en la copa ante {el} por {-}"},
     {1, 1, "{el} pasa a la siguiente ronda tras vencer {al} por {-}"},
     {0, 0, "{el} queda fuera de la copa ante {el} tras el {-}"},
     {LLONG_MIN, -3, "{el} hace el ridículo en la copa y cae ante {el} por {-}"},
@@ -58,13 +58,26 @@ constexpr ResultHeadline kEuropeanHeadlines[] = {
     {-2, -1, "{el} cae ante {el} por {-}"},
 };
 
+// A knock-out tie's: the second leg goes on from the first leg's score, so
+// the paper tells the aggregate and who goes through. A level aggregate
+// goes to extra time and then penalties (their own headlines); the level
+// row is there for a tie that ends so all the same.
+constexpr ResultHeadline kEuropeanTieHeadlines[] = {
+    {1, LLONG_MAX, "{el} elimina {al} con un global de {-}"},
+    {0, 0, "{el} y {el} igualan la eliminatoria con un global de {-}", true},
+    {LLONG_MIN, -1, "{el} queda fuera de Europa ante {el} con un global de {-}"},
+};
+
 // «La copa» is the national cup's: a European final names its cup, as
-// words::kChampionsLeague and words::kUefaCup write it.
+// words::kChampionsLeague and words::kUefaCup write it. It is played over
+// two legs, so it is won or lost on aggregate.
 constexpr ResultHeadline kChampionsFinalHeadlines[] = {
-    {1, LLONG_MAX, "{el} gana la final de la Liga de Campeones ante {el} por {-}"},
+    {1, LLONG_MAX, "{el} gana la final de la Liga de Campeones ante {el} con un global de {-}"},
+    {LLONG_MIN, -1, "{el} pierde la final de la Liga de Campeones ante {el} con un global de {-}"},
 };
 constexpr ResultHeadline kUefaFinalHeadlines[] = {
-    {1, LLONG_MAX, "{el} gana la final de la Copa UEFA ante {el} por {-}"},
+    {1, LLONG_MAX, "{el} gana la final de la Copa UEFA ante {el} con un global de {-}"},
+    {LLONG_MIN, -1, "{el} pierde la final de la Copa UEFA ante {el} con un global de {-}"},
 };
 
 constexpr const char* kEuropeanTieWon = "{el} supera {al} en los penaltis";
@@ -132,6 +145,8 @@ std::span<const ResultHeadline> CupFinalHeadlines() { return kCupFinalHeadlines;
 
 std::span<const ResultHeadline> EuropeanHeadlines() { return kEuropeanHeadlines; }
 
+std::span<const ResultHeadline> EuropeanTieHeadlines() { return kEuropeanTieHeadlines; }
+
 std::span<const ResultHeadline> EuropeanFinalHeadlines(EuropeanRun cup)
 {
     if (cup == EuropeanRun::UefaCup) return kUefaFinalHeadlines;
@@ -183,8 +198,11 @@ void ReportEuropeanMatch(Game& g, bool onPenalties)
     if (onPenalties) {
         const PenaltyHeadlines& penalties = EuropeanPenaltyHeadlines(cup);
         news.headline = HeadlineOf(g, d < 1 ? penalties.lost : final ? penalties.wonFinal : penalties.won);
+    } else if (champions && g.career.sheet->round <= kLastGroupTie) {
+        // a group pairing's second leg starts from 0 : 0: its own result
+        news.headline = MatchHeadline(g, EuropeanHeadlines());
     } else {
-        news.headline = MatchHeadline(g, d >= 1 && final ? EuropeanFinalHeadlines(cup) : EuropeanHeadlines());
+        news.headline = MatchHeadline(g, final && d != 0 ? EuropeanFinalHeadlines(cup) : EuropeanTieHeadlines());
     }
     RowAt(g.career.runs->europeanRivals, g.career.cups->europeanTies, "intgegner") = opponent;
     g.career.cups->europeanTies = static_cast<std::int16_t>(g.career.cups->europeanTies + 1);

@@ -24,20 +24,21 @@ namespace quindaro {
 namespace {
 
 // A sent-off player outside the league is not suspended; the suspension
-// counted down before the match may have ended with it.
+// counted down before the match may have ended with it. The weeks and
+// matches are said in words up to ten.
 constexpr std::array<StatusRow, 7> kStatusRows = {{
     {words::kSubstituted, " fue sustituido. ", " fue sustituido.", {}, true},
     {words::kInTheStand, " no entró en la convocatoria. ", " no entró en la convocatoria.", {}, false},
     {words::kInjured, " sigue de baja por lesión. ", " sigue de baja por lesión.", {}, false},
     {words::kNewlyInjured, "", "",
-     {"", " se lesionó y estará de baja #.", " se lesionó y estará de baja unas #."}, true},
+     {"", " se lesionó y estará # de baja.", " se lesionó y estará de baja unas #.", true}, true},
     {words::kNewlySuspended, "", "",
      {" vio la tarjeta roja.", " vio la tarjeta roja y se perderá el próximo partido por sanción.",
-      " vio la tarjeta roja y se perderá los próximos # por sanción."},
+      " vio la tarjeta roja y se perderá los próximos # por sanción.", true},
      true, platform::nouns::kMatch},
     {words::kSuspended, "", "",
      {" cumplió su sanción.", " sigue sancionado y se perderá también el próximo partido.",
-      " sigue sancionado y se perderá también los próximos #."},
+      " sigue sancionado y se perderá también los próximos #.", true},
      false, platform::nouns::kMatch},
     {words::kOnTheBench, " se quedó en el banquillo sin jugar.", " no llegó a saltar al campo.", {}, false},
 }};

@@ -98,8 +98,12 @@ std::span<const ResultHeadline> LeagueHeadlines();
 std::span<const ResultHeadline> NationalHeadlines();
 std::span<const ResultHeadline> CupHeadlines();
 std::span<const ResultHeadline> CupFinalHeadlines();
+// A Champions-league group pairing's, by its second leg's own result.
 std::span<const ResultHeadline> EuropeanHeadlines();
-// A European final's, by its cup: the Champions League's unless the Copa UEFA's.
+// A European knock-out tie's, by the aggregate of its two legs.
+std::span<const ResultHeadline> EuropeanTieHeadlines();
+// A European final's, by its cup: the Champions League's unless the Copa
+// UEFA's; won or lost on aggregate.
 std::span<const ResultHeadline> EuropeanFinalHeadlines(EuropeanRun cup);
 
 // A cup or European tie decided on penalties: the score holds the shoot-out,

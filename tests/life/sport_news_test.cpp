@@ -103,7 +103,7 @@ TEST(SportNews, WeeksOut)
         {"row 0, matchday 2", 0, "titular", 0, 2, "300", kInjured + "2 semanas)", 2, "lesionado", true},
         {"row 0, on the bench", 0, "en el banquillo", 0, 10, "300", "No hay noticias", 0, "sano", false},
         {"row 0, already out", 0, "titular", 1, 10, "300", "No hay noticias", 0, "sano", false},
-        {"row 1", 1, "titular", 0, 10, "300", kFoul + "2 partidos.", 2, "sancionado", false},
+        {"row 1", 1, "titular", 0, 10, "300", kFoul + "dos partidos.", 2, "sancionado", false},
         {"row 1, matchday 1", 1, "titular", 0, 1, "300", "No hay noticias", 0, "sano", false},
         {"row 1, matchday 18", 1, "titular", 0, 18, "300", "No hay noticias", 0, "sano", false},
         {"row 1, sent off", 1, "recién sancionado", 0, 10, "300", "No hay noticias", 0, "sano", false},

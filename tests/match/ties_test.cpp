@@ -23,6 +23,7 @@
 #include "life/news.h"
 #include "season/national_tournament_screen.h"
 #include "support/match_sheet.h"
+#include "week/weekly_cycle.h"
 
 using match_testing::Ending;
 
@@ -75,6 +76,11 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
     EXPECT_NE(t.g.career.match->periodEnd, 30);  // no extra time
     EXPECT_EQ(t.m.ownScore.caption(), "2");
     EXPECT_EQ(t.m.opponentScore.caption(), "3");
+
+    // The week's paper reads the sheet's score, the tie's aggregate, the
+    // second leg's home side first.
+    quindaro::ReportEuropeanMatch(t.g);
+    EXPECT_EQ(t.g.career.news->headline, "El Club A queda fuera de Europa ante el Club B con un global de 2-3");
 }
 
 // Level on aggregate: extra time, then penalties; the totals end the tie.

@@ -86,3 +86,35 @@ TEST(Counts, WordsAroundTheCountAgreeWithIt)
     };
     for (const auto& c : cases) EXPECT_EQ(sayCount(c.count, nouns::kWeek, *c.forms), c.said) << c.count;
 }
+
+// A running sentence says one to ten in words agreeing with the noun's
+// gender, any other count as it stands; words around it agree as well.
+TEST(Counts, OneToTenInWordsByTheNounsGender)
+{
+    const struct {
+        const char* count;
+        Noun noun;
+        const char* said;
+    } cases[] = {
+        {"1", nouns::kWeek, "una semana"},      {"1", nouns::kMatch, "un partido"},
+        {"2", nouns::kWeek, "dos semanas"},     {"3", nouns::kMatch, "tres partidos"},
+        {"4", nouns::kMatch, "cuatro partidos"}, {"5", nouns::kWeek, "cinco semanas"},
+        {"6", nouns::kWeek, "seis semanas"},    {"7", nouns::kMatch, "siete partidos"},
+        {"8", nouns::kWeek, "ocho semanas"},    {"9", nouns::kMatch, "nueve partidos"},
+        {"10", nouns::kWeek, "diez semanas"},   {"11", nouns::kWeek, "11 semanas"},
+        {"0", nouns::kMatch, "0 partidos"},     {"21", nouns::kMatch, "21 partidos"},
+        {"01", nouns::kWeek, "01 semana"},      {"-1", nouns::kWeek, "-1 semana"},
+        {"1", nouns::kLine, "una línea"},       {"1", nouns::kGoal, "un gol"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(countedInWords(c.count, c.noun), c.said) << c.count;
+    EXPECT_EQ(countWord("2", true), "dos");
+    EXPECT_EQ(countWord("{}", false), "{}");
+
+    const CountForms suspended{"", "el próximo partido", "los próximos #", true};
+    EXPECT_EQ(sayCount("1", nouns::kMatch, suspended), "el próximo partido");
+    EXPECT_EQ(sayCount("2", nouns::kMatch, suspended), "los próximos dos partidos");
+    EXPECT_EQ(sayCount("12", nouns::kMatch, suspended), "los próximos 12 partidos");
+    const CountForms injured{"", "estará # de baja", "estará de baja unas #", true};
+    EXPECT_EQ(sayCount("1", nouns::kWeek, injured), "estará una semana de baja");
+    EXPECT_EQ(sayCount("3", nouns::kWeek, injured), "estará de baja unas tres semanas");
+}

@@ -92,6 +92,10 @@ TEST(FilledNames, ClubsTakeTheirArticleScoresTheirDash)
          "La UD Marisal vence al Kingsmoor City por 2-1"},
         {"{el} gana {del}", {"el Real", "de la UD Marisal"}, "El Real gana de la UD Marisal"},
         {"{del} y {al}", {"la UD Marisal", "El Real"}, "De la UD Marisal y al Real"},
+        // a count in words up to ten by its noun's gender, in figures past it
+        {"{} estará de baja unas {una} semanas", {"Nico", "3"}, "Nico estará de baja unas tres semanas"},
+        {"los próximos {uno} partidos y {una} semanas", {"10", "11"}, "los próximos diez partidos y 11 semanas"},
+        {"los próximos {uno} partidos", {"dos"}, "los próximos dos partidos"},
         // braces that are no hole, holes past the last name
         {"{x} {el} y {}", {"Real"}, "{x} el Real y "},
         {"sin huecos", {"Real"}, "sin huecos"},

@@ -21,9 +21,13 @@
 
 namespace {
 
+// A count said in words before the noun, as a hole of today's words.
+std::string CountHole(const platform::Noun& noun) { return noun.feminine ? "{una}" : "{uno}"; }
+
 // The words a count is said in: with its noun, as the count helper writes
-// it ("1 semana", "{} goles", a number the game filled in), and the sport
-// line's forms around it ("el próximo partido", "los próximos {} partidos").
+// it ("1 semana", "{} goles", a number the game filled in, "una semana",
+// "{una} semanas" in words), and the sport line's forms around it ("el
+// próximo partido", "los próximos {uno} partidos").
 std::vector<std::string> CountWords()
 {
     using namespace platform::nouns;
@@ -32,12 +36,17 @@ std::vector<std::string> CountWords()
         counts.push_back("{} " + std::string(noun.many));
         counts.push_back("1 " + std::string(noun.one));
     }
+    for (const platform::Noun& noun : {kWeek, kMatch}) {
+        counts.push_back(CountHole(noun) + " " + std::string(noun.many));
+        counts.push_back(platform::countedInWords("1", noun));
+    }
     const std::pair<platform::CountForms, platform::Noun> around[] = {{quindaro::kFollowingMatches, kMatch},
                                                                        {quindaro::kFollowingWeeks, kWeek},
                                                                        {quindaro::kGoalsCount, kGoal}};
     for (const auto& [forms, noun] : around) {
         std::string many(forms.many);
-        counts.insert(counts.begin(), many.replace(many.find('#'), 1, "{} " + std::string(noun.many)));
+        counts.insert(counts.begin(),
+                      many.replace(many.find('#'), 1, (forms.inWords ? CountHole(noun) : "{}") + " " + std::string(noun.many)));
         counts.insert(counts.begin(), std::string(forms.one));
     }
     return counts;
@@ -62,7 +71,7 @@ std::string CountsMarked(std::string text)
 }
 
 // The words between the holes ("{}", a club's "{el}", "{del}", "{al}", a
-// score's "{-}") and counts ("#"), without the blanks
+// score's "{-}", a count's "{uno}", "{una}") and counts ("#"), without the blanks
 // that join them.
 std::vector<std::string> Pieces(const std::string& text)
 {
@@ -76,7 +85,8 @@ std::vector<std::string> Pieces(const std::string& text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::size_t close = text[i] == '{' ? text.find('}', i) : std::string::npos;
         const std::string hole = close == std::string::npos ? "" : text.substr(i + 1, close - i - 1);
-        if (close != std::string::npos && (hole.empty() || hole == "el" || hole == "del" || hole == "al" || hole == "-")) {
+        if (close != std::string::npos && (hole.empty() || hole == "el" || hole == "del" || hole == "al" || hole == "-" ||
+                                        hole == "uno" || hole == "una")) {
             keep();
             i = close;
         } else if (text[i] == '#') {
@@ -136,7 +146,9 @@ TEST(OldWordsNow, PiecesAreTheWordsBetweenHolesAndCounts)
          {"Un fuerte resfriado te manda a la cama. (Fuera de acción:", ")"}},
         {"Con eso suma {} goles en la lista de goleadores.", {"Con eso suma", "en la lista de goleadores."}},
         {"1 semanal", {"1 semanal"}},
-        {"te perderás los próximos {} partidos. {}", {"te perderás", "."}},
+        {"te perderás los próximos {uno} partidos. {}", {"te perderás", "."}},
+        {"{} se lesionó y estará una semana de baja. {}", {"se lesionó y estará", "de baja."}},
+        {"{} se lesionó y estará de baja unas {una} semanas.", {"se lesionó y estará de baja unas", "."}},
         {"te perderás el próximo partido.", {"te perderás", "."}},
         {"{el} vence {al} por {-}", {"vence", "por"}},
         {"{x} {del}", {"{x}"}},

@@ -376,11 +376,11 @@ TEST(OldSavedWords, AHeadlineSharedByThePapersNamesClubsOrCountriesByItsPaper)
          "Clara victoria de España ante la República Dominicana por 2-0"},
         {"Fútbol Mundial", "España vence a Bermudas por 2 : 1", "España vence a las Bermudas por 2-1"},
         {"Diario Gol — Europa", "La UD Marisal gana la final europea ante el Real Almadrén por 2-1",
-         "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén por 2-1"},
+         "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén con un global de 2-1"},
         {"Diario Gol — Europa", "La UD Marisal gana la final europea ante el Real Almadrén por 2-1",
-         "La UD Marisal gana la final de la Liga de Campeones ante el Real Almadrén por 2-1", "clubs10.kvq", 10},
+         "La UD Marisal gana la final de la Liga de Campeones ante el Real Almadrén con un global de 2-1", "clubs10.kvq", 10},
         {"Diario Continental", "UD Marisal gana la copa contra Real Almadrén con  3 : 1",
-         "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén por 3-1"},
+         "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén con un global de 3-1"},
         {"Diario Gol — Europa", "El Real Almadrén gana la final europea en los penaltis ante la UD Marisal",
          "El Real Almadrén gana la final de la Liga de Campeones en los penaltis ante la UD Marisal", "clubs10.kvq", 10},
         {"Diario Gol — Europa", "El Real Almadrén gana la final europea en los penaltis ante la UD Marisal",
@@ -468,13 +468,13 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico fué sustituido.", "Nico fue sustituido."},
         {Stored::News, "Nico no fué sustituido.", "Nico se quedó en el banquillo sin jugar."},
         {Stored::News, "Nico Alcázar le sacaron la tarjeta roja. Ha sido suspendido por 2 semanas.",
-         "Nico Alcázar vio la tarjeta roja y se perderá los próximos 2 partidos por sanción."},
+         "Nico Alcázar vio la tarjeta roja y se perderá los próximos dos partidos por sanción."},
         {Stored::News, "Nico vio la tarjeta roja. Ha sido sancionado por 1 semana. En la lista de goleadores, su cuenta "
          "sigue en 3.",
          "Nico vio la tarjeta roja y se perderá el próximo partido por sanción. En la clasificación de goleadores, su "
          "cuenta se queda en 3 goles."},
         {Stored::News, "Nico vio la tarjeta roja. Ha sido sancionado por 3 semanas.",
-         "Nico vio la tarjeta roja y se perderá los próximos 3 partidos por sanción."},
+         "Nico vio la tarjeta roja y se perderá los próximos tres partidos por sanción."},
         {Stored::News, "Nico Alcázar espera con ansias la nueva temporada.",
          "Nico Alcázar afronta con ilusión la nueva temporada."},
         {Stored::News, "Nico (19) firma el contrato", "Nico (19) firma su primer contrato profesional."},
@@ -486,17 +486,17 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico desafortunadamente sigue lesionado.", "Nico sigue de baja por lesión."},
         {Stored::News, "Nico no fué llamado para el equipo.", "Nico no entró en la convocatoria."},
         {Stored::News, "Nico está lesionado. Se recuperará aproximadamente en 3 semanas. ",
-         "Nico se lesionó y estará de baja unas 3 semanas. "},
+         "Nico se lesionó y estará de baja unas tres semanas. "},
         {Stored::News,
          "Nico está lesionado. Se recuperará aproximadamente en 1 semana. En la lista de goleadores, su cuenta sigue "
          "en 3.",
-         "Nico se lesionó y estará de baja 1 semana. En la clasificación de goleadores, su cuenta se queda en 3 goles."},
+         "Nico se lesionó y estará una semana de baja. En la clasificación de goleadores, su cuenta se queda en 3 goles."},
         {Stored::News, "Nico Alcázar está lesionado. Se recuperará aproximadamente en 1 semanas.",
-         "Nico Alcázar se lesionó y estará de baja 1 semana."},
+         "Nico Alcázar se lesionó y estará una semana de baja."},
         {Stored::News,
          "Jugaste muy sucio en el último partido. Tras verlo en la TV, te sancionan durante las siguientes 2 semanas.",
          "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
-         "los próximos 2 partidos."},
+         "los próximos dos partidos."},
         {Stored::News, "Jugaste muy sucio en el último partido. Al ver esto en TV, te suspenden for las siguientes 1 semanas.",
          "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
          "el próximo partido."},
@@ -519,6 +519,13 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Real Almadrén y UD Marisal empatan 1 : 1.", "El Real Almadrén y la UD Marisal empatan 1-1"},
         {Stored::NationalHeadline, "España no tuvo suerte. Derrota ajustada ante Italia por 0 : 2",
          "España no tiene suerte y cae ante Italia por 0-2"},
+        // the cup's clear win in the league's word order
+        {Stored::ClubHeadline, "Victoria clara del Kingsmoor City en la copa ante la UD Marisal por 2-0",
+         "Clara victoria del Kingsmoor City en la copa ante la UD Marisal por 2-0"},
+        {Stored::UefaCupHeadline, "Victoria clara de la UD Marisal en la copa ante el Real Almadrén por 3-1",
+         "Clara victoria de la UD Marisal en la copa ante el Real Almadrén por 3-1"},
+        {Stored::ClubHeadline, "Victoria clara de UD Marisal en la copa ante Real Almadrén por 2 : 0.",
+         "Clara victoria de la UD Marisal en la copa ante el Real Almadrén por 2-0"},
         // a country named by a common noun takes its article in the national team's paper
         {Stored::NationalHeadline, "Clara victoria de España ante República Dominicana por 2-0",
          "Clara victoria de España ante la República Dominicana por 2-0"},
@@ -537,14 +544,19 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         // the European final in the oldest words, its own; later ones read
         // as the cup final's and keep the cup's words
         {Stored::News, "Kingsmoor City gana la copa contra Millbrook Albion con  2 : 1",
-         "El Kingsmoor City gana la final de la Liga de Campeones ante el Millbrook Albion por 2-1"},
+         "El Kingsmoor City gana la final de la Liga de Campeones ante el Millbrook Albion con un global de 2-1"},
         {Stored::UefaCupHeadline, "Kingsmoor City gana la copa contra Millbrook Albion con  2 : 1",
-         "El Kingsmoor City gana la final de la Copa UEFA ante el Millbrook Albion por 2-1"},
+         "El Kingsmoor City gana la final de la Copa UEFA ante el Millbrook Albion con un global de 2-1"},
         // the European final named by its cup, the Copa UEFA's in a season of it
         {Stored::ClubHeadline, "El Kingsmoor City gana la final europea ante el Millbrook Albion por 2-1",
-         "El Kingsmoor City gana la final de la Liga de Campeones ante el Millbrook Albion por 2-1"},
+         "El Kingsmoor City gana la final de la Liga de Campeones ante el Millbrook Albion con un global de 2-1"},
         {Stored::UefaCupHeadline, "El Kingsmoor City gana la final europea ante el Millbrook Albion por 2-1",
-         "El Kingsmoor City gana la final de la Copa UEFA ante el Millbrook Albion por 2-1"},
+         "El Kingsmoor City gana la final de la Copa UEFA ante el Millbrook Albion con un global de 2-1"},
+        // a final played over two legs is won on aggregate
+        {Stored::ClubHeadline, "El Kingsmoor City gana la final de la Liga de Campeones ante el Millbrook Albion por 3-1",
+         "El Kingsmoor City gana la final de la Liga de Campeones ante el Millbrook Albion con un global de 3-1"},
+        {Stored::UefaCupHeadline, "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén por 4-2",
+         "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén con un global de 4-2"},
         {Stored::UefaCupHeadline, "La UD Marisal gana la final europea en los penaltis ante el Real Almadrén",
          "La UD Marisal gana la final de la Copa UEFA en los penaltis ante el Real Almadrén"},
         // a club paper's older wordings read in a Copa UEFA season too
@@ -617,7 +629,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante las "
          "siguientes 2 semanas.",
          "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
-         "los próximos 2 partidos."},
+         "los próximos dos partidos."},
         {Stored::News,
          "Jugaste muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante la "
          "siguiente semana. Te pierdes el próximo partido por acumulación de tarjetas amarillas.",
@@ -671,9 +683,29 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "partido por sanción. "},
         {Stored::News,
          "Nico está lesionado y estará de baja alrededor de 3 semanas. En la lista de goleadores, su cuenta sube a 4.",
-         "Nico se lesionó y estará de baja unas 3 semanas. En la clasificación de goleadores, su cuenta llega a 4 goles."},
+         "Nico se lesionó y estará de baja unas tres semanas. En la clasificación de goleadores, su cuenta llega a 4 goles."},
         {Stored::News, "Nico Alcázar está lesionado y estará de baja alrededor de 1 semana. ",
-         "Nico Alcázar se lesionó y estará de baja 1 semana. "},
+         "Nico Alcázar se lesionó y estará una semana de baja. "},
+        // weeks and matches in figures, before they were said in words up to ten
+        {Stored::News, "Nico se lesionó y estará de baja unas 3 semanas.", "Nico se lesionó y estará de baja unas tres semanas."},
+        {Stored::News, "Nico se lesionó y estará de baja 1 semana. En la clasificación de goleadores, su cuenta llega a 4 goles.",
+         "Nico se lesionó y estará una semana de baja. En la clasificación de goleadores, su cuenta llega a 4 goles."},
+        {Stored::News, "Nico vio la tarjeta roja y se perderá los próximos 2 partidos por sanción. ",
+         "Nico vio la tarjeta roja y se perderá los próximos dos partidos por sanción. "},
+        {Stored::News, "Nico sigue sancionado y se perderá también los próximos 10 partidos.",
+         "Nico sigue sancionado y se perderá también los próximos diez partidos."},
+        {Stored::News, "Nico se lesionó y estará de baja unas 12 semanas.", "Nico se lesionó y estará de baja unas 12 semanas."},
+        {Stored::News, "Nico se lesionó y estará de baja unas dos semanas.", "Nico se lesionó y estará de baja unas dos semanas."},
+        {Stored::News,
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
+         "los próximos 3 partidos. Te pierdes el próximo partido por acumulación de tarjetas amarillas.",
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
+         "los próximos tres partidos. Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
+        {Stored::News,
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
+         "los próximos 2 partidos.",
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
+         "los próximos dos partidos."},
         // a line that goes on with another older sentence
         {Stored::News,
          "Nico le sacaron la tarjeta roja. Ha sido suspendido por 1 semanas. En la lista de goleadores, el continua "
@@ -682,23 +714,23 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "cuenta se queda en 3 goles."},
         {Stored::News, "Nico le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas. ", "Nico vio la tarjeta roja. "},
         {Stored::News, "Nico será todavía suspendido por las siguientes 2 semanas.",
-         "Nico sigue sancionado y se perderá también los próximos 2 partidos."},
+         "Nico sigue sancionado y se perderá también los próximos dos partidos."},
         // a suspension told in weeks, before it was told in the matches it keeps the player out of
         {Stored::News, "Nico vio la tarjeta roja. Estará sancionado durante 1 semana. ",
          "Nico vio la tarjeta roja y se perderá el próximo partido por sanción. "},
         {Stored::News, "Nico Alcázar vio la tarjeta roja. Estará sancionado durante 2 semanas.",
-         "Nico Alcázar vio la tarjeta roja y se perderá los próximos 2 partidos por sanción."},
+         "Nico Alcázar vio la tarjeta roja y se perderá los próximos dos partidos por sanción."},
         {Stored::News, "Nico seguirá sancionado durante la próxima semana. En la clasificación de goleadores, su cuenta "
          "sigue en 3.",
          "Nico sigue sancionado y se perderá también el próximo partido. En la clasificación de goleadores, su cuenta "
          "se queda en 3 goles."},
         {Stored::News, "Nico seguirá sancionado durante las próximas 3 semanas.",
-         "Nico sigue sancionado y se perderá también los próximos 3 partidos."},
+         "Nico sigue sancionado y se perderá también los próximos tres partidos."},
         {Stored::News,
          "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante las "
          "próximas 2 semanas.",
          "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
-         "los próximos 2 partidos."},
+         "los próximos dos partidos."},
         {Stored::News,
          "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan durante la "
          "próxima semana. Te pierdes el próximo partido por acumulación de tarjetas amarillas.",
@@ -768,10 +800,11 @@ TEST(OldSavedWords, ALineRepeatingAWordingLoads)
 TEST(OldSavedWords, EachOldWordingLeadsStraightToTodaysWords)
 {
     // A hole of today's words: a name or number "{}", a club with its
-    // article "{el}", "{del}", "{al}", a score "{-}".
+    // article "{el}", "{del}", "{al}", a score "{-}", a count in words
+    // "{uno}", "{una}".
     auto holes = [](std::string_view text) {
         int n = 0;
-        for (const std::string_view hole : {"{}", "{el}", "{del}", "{al}", "{-}"}) {
+        for (const std::string_view hole : {"{}", "{el}", "{del}", "{al}", "{-}", "{uno}", "{una}"}) {
             for (auto at = text.find(hole); at != std::string_view::npos; at = text.find(hole, at + 1)) ++n;
         }
         return n;

@@ -68,7 +68,7 @@ void AddSeasonAndWeekTexts(List& out)
     // A status row's key is the status word the game stores, never shown.
     // The rows' field counts: a new field stops the build here until its text is listed.
     static_assert(platform::kFieldCount<StatusRow> == 6);
-    static_assert(platform::kFieldCount<platform::CountForms> == 3);
+    static_assert(platform::kFieldCount<platform::CountForms> == 4);  // three texts and whether the count is in words
     static_assert(platform::kFieldCount<GoalsRow> == 5);
     static_assert(platform::kFieldCount<InterestBand> == 2);
     static_assert(platform::kFieldCount<PartnerCandidate> == 5);
@@ -100,6 +100,7 @@ void AddSeasonAndWeekTexts(List& out)
     addHeadlines(out, "cup_reports.cpp kCupHeadlines", CupHeadlines());
     addHeadlines(out, "cup_reports.cpp kCupFinalHeadlines", CupFinalHeadlines());
     addHeadlines(out, "cup_reports.cpp kEuropeanHeadlines", EuropeanHeadlines());
+    addHeadlines(out, "cup_reports.cpp kEuropeanTieHeadlines", EuropeanTieHeadlines());
     addHeadlines(out, "cup_reports.cpp kChampionsFinalHeadlines", EuropeanFinalHeadlines(EuropeanRun::ChampionsLeague));
     addHeadlines(out, "cup_reports.cpp kUefaFinalHeadlines", EuropeanFinalHeadlines(EuropeanRun::UefaCup));
     addPenaltyHeadlines(out, "cup_reports.cpp kCupPenalties", CupPenaltyHeadlines());
@@ -156,7 +157,7 @@ std::vector<std::string> HeadlineTexts()
     using namespace quindaro;
     std::vector<std::string> out;
     for (const auto rows : {LeagueHeadlines(), NationalHeadlines(), CupHeadlines(), CupFinalHeadlines(),
-                            EuropeanHeadlines(), EuropeanFinalHeadlines(EuropeanRun::ChampionsLeague),
+                            EuropeanHeadlines(), EuropeanTieHeadlines(), EuropeanFinalHeadlines(EuropeanRun::ChampionsLeague),
                             EuropeanFinalHeadlines(EuropeanRun::UefaCup)}) {
         for (const auto& row : rows) out.emplace_back(row.text);
     }

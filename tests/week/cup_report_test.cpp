@@ -54,7 +54,7 @@ TEST(CupReport, HeadlineAndRecordByResult)
         bool won;
     } cases[] = {
         {3, "4", "1", "Victoria contundente de la UD Marisal en la copa ante el Real Almadrén por 4-1", true},
-        {3, "2", "0", "Victoria clara de la UD Marisal en la copa ante el Real Almadrén por 2-0", true},
+        {3, "2", "0", "Clara victoria de la UD Marisal en la copa ante el Real Almadrén por 2-0", true},
         {1, "10", "9", "La UD Marisal pasa a la siguiente ronda tras vencer al Real Almadrén por 10-9", true},
         {2, "1", "1", "La UD Marisal queda fuera de la copa ante el Real Almadrén tras el 1-1", false},
         {2, "1", "5", "La UD Marisal hace el ridículo en la copa y cae ante el Real Almadrén por 1-5", false},
@@ -113,23 +113,26 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         const char* champions;  // the Champions League's winner after the report
         const char* uefa;       // the UEFA Cup's
     } cases[] = {
-        {"Copa UEFA", 2, "4", "1", "Victoria contundente de la UD Marisal ante el Real Almadrén por 4-1", "", ""},
-        {"Copa UEFA", 2, "3", "1", "Clara victoria de la UD Marisal ante el Real Almadrén por 3-1", "", ""},
-        {"Copa UEFA", 4, "10", "9", "La UD Marisal vence al Real Almadrén por 10-9", "", ""},
-        {"Liga de Campeones", 5, "1", "1", "La UD Marisal y el Real Almadrén empatan 1-1", "", ""},
-        {"Copa UEFA", 5, "0", "3", "La UD Marisal hace el ridículo en Europa y cae ante el Real Almadrén por 0-3", "",
+        // a knock-out tie's score is the two legs' aggregate: who goes through
+        {"Copa UEFA", 2, "4", "1", "La UD Marisal elimina al Real Almadrén con un global de 4-1", "", ""},
+        {"Copa UEFA", 4, "10", "9", "La UD Marisal elimina al Real Almadrén con un global de 10-9", "", ""},
+        {"Liga de Campeones", 5, "1", "1", "La UD Marisal y el Real Almadrén igualan la eliminatoria con un global de 1-1",
+         "", ""},
+        {"Copa UEFA", 5, "0", "3", "La UD Marisal queda fuera de Europa ante el Real Almadrén con un global de 0-3", "", ""},
+        {"Liga de Campeones", 6, "1", "2", "La UD Marisal queda fuera de Europa ante el Real Almadrén con un global de 1-2", "",
          ""},
-        {"Copa UEFA", 6, "1", "2", "La UD Marisal cae ante el Real Almadrén por 1-2", "",
-         ""},
-        // a final won names its cup
-        {"Copa UEFA", 7, "2", "1", "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén por 2-1", "", ""},
+        // a final names its cup, won or lost on aggregate
+        {"Copa UEFA", 7, "2", "1", "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén con un global de 2-1",
+         "", ""},
         {"Liga de Campeones", 7, "5", "1",
-         "La UD Marisal gana la final de la Liga de Campeones ante el Real Almadrén por 5-1", "", ""},
-        {"Copa UEFA", 7, "0", "3", "La UD Marisal hace el ridículo en Europa y cae ante el Real Almadrén por 0-3", "",
-         "Real Almadrén"},
+         "La UD Marisal gana la final de la Liga de Campeones ante el Real Almadrén con un global de 5-1", "", ""},
+        {"Copa UEFA", 7, "0", "3", "La UD Marisal pierde la final de la Copa UEFA ante el Real Almadrén con un global de 0-3",
+         "", "Real Almadrén"},
         {"Liga de Campeones", 7, "1", "2",
-         "La UD Marisal cae ante el Real Almadrén por 1-2", "Real Almadrén", ""},
-        {"Liga de Campeones", 7, "2", "2", "La UD Marisal y el Real Almadrén empatan 2-2", "", ""},
+         "La UD Marisal pierde la final de la Liga de Campeones ante el Real Almadrén con un global de 1-2",
+         "Real Almadrén", ""},
+        {"Liga de Campeones", 7, "2", "2",
+         "La UD Marisal y el Real Almadrén igualan la eliminatoria con un global de 2-2", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.competition) + " " + c.own + ":" + c.other + " tie " + std::to_string(c.tie));
@@ -278,6 +281,34 @@ TEST(EuropeanReport, UefaCupBooksNoGroupPoints)
     quindaro::ReportEuropeanMatch(g);
     EXPECT_EQ(g.career.runs->championsPoints, 0);
     EXPECT_TRUE(t.rig.messages.empty());
+    EXPECT_EQ(g.career.news->headline, "La UD Marisal elimina al Real Almadrén con un global de 2-0");
+}
+
+// A Champions-league group pairing's second leg starts from 0 : 0, so its
+// headline tells that match's own result.
+TEST(EuropeanReport, AGroupPairingsHeadlineIsItsOwnResult)
+{
+    const struct {
+        int tie;
+        const char* own;
+        const char* other;
+        const char* headline;
+    } cases[] = {
+        {1, "3", "1", "Clara victoria de la UD Marisal ante el Real Almadrén por 3-1"},
+        {2, "1", "1", "La UD Marisal y el Real Almadrén empatan 1-1"},
+        {3, "0", "3", "La UD Marisal hace el ridículo en Europa y cae ante el Real Almadrén por 0-3"},
+    };
+    for (const auto& c : cases) {
+        Career t(6, 2);
+        auto& g = t.g;
+        SetTie(t, c.own, c.other);
+        t.g.career.week->kind = quindaro::MatchKind::EuropeanCup;
+        g.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
+        t.g.career.cups->europeanRound = static_cast<std::int16_t>(c.tie);
+        testing_support::SetRound(t.g, c.tie);
+        quindaro::ReportEuropeanMatch(g);
+        EXPECT_EQ(g.career.news->headline, c.headline) << c.tie;
+    }
 }
 
 }  // namespace

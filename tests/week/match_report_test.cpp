@@ -155,27 +155,27 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "Nico firmó una actuación espectacular.", ""},
         {{"1", "0", "recién lesionado", 0, 0, "3"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "En la clasificación de goleadores, su cuenta se queda en 7 goles. "
-         "Nico se lesionó y estará de baja unas 3 semanas. ",
+         "Nico se lesionó y estará de baja unas tres semanas. ",
          "Nico tuvo pocas ocasiones y no marcó.",
-         "Nico se lesionó y estará de baja unas 3 semanas."},
+         "Nico se lesionó y estará de baja unas tres semanas."},
         {{"1", "0", "recién sancionado", 1, 1, "2"}, "Nico marcó un gol. ",
          "En la clasificación de goleadores, su cuenta llega a 7 goles. "
-         "Nico vio la tarjeta roja y se perderá los próximos 2 partidos por sanción. ",
-         "Nico marcó un gol.", "Nico vio la tarjeta roja y se perderá los próximos 2 partidos por sanción."},
+         "Nico vio la tarjeta roja y se perderá los próximos dos partidos por sanción. ",
+         "Nico marcó un gol.", "Nico vio la tarjeta roja y se perderá los próximos dos partidos por sanción."},
         // No part in the match: no goals line, whatever the goals say.
         {{"1", "0", "en el banquillo", 2, 2}, "", "Nico se quedó en el banquillo sin jugar.", "", "Nico no llegó a saltar al campo."},
         {{"1", "0", "en la tribuna", 1, 1}, "", "Nico no entró en la convocatoria. ", "",
          "Nico no entró en la convocatoria."},
         {{"1", "0", "lesionado", 0, 0}, "", "Nico sigue de baja por lesión. ", "",
          "Nico sigue de baja por lesión."},
-        {{"1", "0", "sancionado", 0, 0, "4"}, "", "Nico sigue sancionado y se perderá también los próximos 4 partidos. ", "",
-         "Nico sigue sancionado y se perderá también los próximos 4 partidos."},
+        {{"1", "0", "sancionado", 0, 0, "4"}, "", "Nico sigue sancionado y se perderá también los próximos cuatro partidos. ", "",
+         "Nico sigue sancionado y se perderá también los próximos cuatro partidos."},
         // The weeks agree with their number; none left is told as such.
         {{"1", "0", "recién lesionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "En la clasificación de goleadores, su cuenta se queda en 7 goles. "
-         "Nico se lesionó y estará de baja 1 semana. ",
+         "Nico se lesionó y estará una semana de baja. ",
          "Nico tuvo pocas ocasiones y no marcó.",
-         "Nico se lesionó y estará de baja 1 semana."},
+         "Nico se lesionó y estará una semana de baja."},
         {{"1", "0", "recién sancionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "En la clasificación de goleadores, su cuenta se queda en 7 goles. "
          "Nico vio la tarjeta roja y se perderá el próximo partido por sanción. ",
@@ -183,8 +183,15 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         {{"1", "0", "recién sancionado", 0, 0, "0"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "En la clasificación de goleadores, su cuenta se queda en 7 goles. Nico vio la tarjeta roja. ",
          "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja."},
-        {{"1", "0", "sancionado", 0, 0, "2"}, "", "Nico sigue sancionado y se perderá también los próximos 2 partidos. ", "",
-         "Nico sigue sancionado y se perderá también los próximos 2 partidos."},
+        {{"1", "0", "sancionado", 0, 0, "2"}, "", "Nico sigue sancionado y se perderá también los próximos dos partidos. ", "",
+         "Nico sigue sancionado y se perderá también los próximos dos partidos."},
+        // in words up to ten, in figures past it
+        {{"1", "0", "recién lesionado", 0, 0, "10"}, "Nico tuvo pocas ocasiones y no marcó. ",
+         "En la clasificación de goleadores, su cuenta se queda en 7 goles. "
+         "Nico se lesionó y estará de baja unas diez semanas. ",
+         "Nico tuvo pocas ocasiones y no marcó.", "Nico se lesionó y estará de baja unas diez semanas."},
+        {{"1", "0", "sancionado", 0, 0, "11"}, "", "Nico sigue sancionado y se perderá también los próximos 11 partidos. ", "",
+         "Nico sigue sancionado y se perderá también los próximos 11 partidos."},
         {{"1", "0", "sancionado", 0, 0, "1"}, "", "Nico sigue sancionado y se perderá también el próximo partido. ", "",
          "Nico sigue sancionado y se perderá también el próximo partido."},
         {{"1", "0", "sancionado", 0, 0, "0"}, "", "Nico cumplió su sanción. ", "", "Nico cumplió su sanción."},
