@@ -32,7 +32,8 @@ PrivateLifeScreen::PrivateLifeScreen(Game& g)
       sharesValue(*this, "vakt"), healthRow(*this, "verletzt", 2), yellowCards(*this, "karten"), partnerMood(*this, "zuf"),
       moodCaption(*this, "zufsdfsd", {1}), Picture1(*this, "Picture1", 5), Picture2(*this, "Picture2", 2),
       ImageList1(*this, "ImageList1"), Command1(*this, "Command1", 11), Command2(*this, "Command2"),
-      Command3(*this, "Command3"), Check1(*this, "Check1"), Check2(*this, "Check2"), rowPanel(*this, "rowPanel", 5)
+      Command3(*this, "Command3"), Check1(*this, "Check1"), Check2(*this, "Check2"), shopHeading(*this, "shopHeading"),
+      rowPanel(*this, "rowPanel", 5)
 {
     Check1.onClick = [this] { Check1_Click(); };
     Check2.onClick = [this] { Check2_Click(); };
@@ -122,8 +123,9 @@ void PrivateLifeScreen::designButtons()
     Check2.setFont(platform::Font{"Arial", 10, true});
     Check2.setForeColor(colors::kInk);
     Check2.setTransparent(true);
+    layout::label(shopHeading, kButtonX + 4, 366, kButtonW - 4, "Comprar", 10, true, colors::kInk, 18);
     for (int i = 1; i <= 10; ++i) {
-        layout::button(Command1[i], kButtonX, 372 + 34 * (i - 1), kButtonW, 30, ShopCaption(i));
+        layout::button(Command1[i], kButtonX, 386 + 32 * (i - 1), kButtonW, 28, ShopCaption(i));
         Command1[i].setFont(platform::Font{"Arial", 8.25, true});
     }
 }

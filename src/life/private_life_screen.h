@@ -51,6 +51,7 @@ public:
     platform::CommandButton Command3;  // "Cuidar tu imagen": the paid actions
     platform::CheckBox Check1;         // "Contratar": the private coach
     platform::CheckBox Check2;         // "Inversión arriesgada"
+    platform::Label shopHeading;       // "Comprar", over the shop's buttons
     // The stripes under the private card's five rows, each drawn only while
     // its row holds something.
     platform::ControlArray<platform::Image> rowPanel;
