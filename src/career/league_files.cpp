@@ -31,7 +31,7 @@ std::vector<std::string> readDataFile(Game& g, std::string_view file, const char
 
 std::string lineRef(Game& g, std::string_view file, std::size_t index)
 {
-    return "El archivo de datos «" + dataPath(g, file).string() + "», línea " + std::to_string(index + 1);
+    return "Error en la línea " + std::to_string(index + 1) + " del archivo de datos «" + dataPath(g, file).string() + "»";
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ void LoadWorldLeagues(Game& g)
             throw platform::GameError("El archivo de datos «" + dataPath(g, country.leagueFile).string() +
                                       "» tiene solo " + platform::counted(lines.size(), platform::nouns::kLine) +
                                       "; necesita " +
-                                      std::to_string(needed) + " (30 equipos con su fuerza).");
+                                      platform::counted(needed, platform::nouns::kLine) + " (30 equipos con su fuerza).");
         }
         // Only the first 30 pairs: what follows serves the cup field and the pools.
         for (std::size_t i = 0; i < static_cast<std::size_t>(kWorldLeagueClubs); ++i) {

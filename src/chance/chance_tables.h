@@ -123,7 +123,7 @@ inline constexpr Situation kSituations[23] = {
     {kScoringTitle, kScoringText, 5, 2, Offer::None},
     {kHighBallTitle, kHighBallText, 11, -1, Offer::HighBall},
     {kHighBallTitle, kHighBallText, 11, -1, Offer::HighBall},
-    {"Buena ocasión para marcar desde la media luna del área", "¡Tienes que disparar!", 7, 0, Offer::None},
+    {"Buena ocasión para marcar desde la frontal del área", "¡Tienes que disparar!", 7, 0, Offer::None},
     {kWingTitle, kWingText, 18, -1, Offer::Wing},
     {kWingTitle, kWingText, 18, -1, Offer::Wing},
     {"Saque de banda cerca del área",
@@ -142,7 +142,7 @@ inline constexpr RunTable kQuickCounter{2.0, 45, "Vas más rápido con el balón
                                         "¡Un defensa te alcanza y te quita el balón!",
                                         "Espacio para tirar desde media distancia: ¡dispara!"};
 
-inline constexpr PassTable kCross{kShotPowerSkill, 70, "¡El centro se va fuera!", "Al entrenador no le convence.",
+inline constexpr PassTable kCross{kShotPowerSkill, 70, "¡El centro se va fuera!", "Al entrenador no le convence tu centro.",
                                   false, "¡Gran centro!", "Tu compañero la mete de cabeza. ¡Gooool!",
                                   "¡Gol tras tu centro!", "Tu compañero no consigue rematar tu centro."};
 inline constexpr PassTable kChipPass{kClevernessSkill, 60, "Tu pase es demasiado largo. El portero se queda con el balón.",

@@ -11,7 +11,7 @@ namespace quindaro {
 class Game;
 
 // The report of a resignation withdrawn and of one accepted.
-inline constexpr const char* kResignationWithdrawnReport = "El seleccionador ya sabe que retiras tu renuncia.";
+inline constexpr const char* kResignationWithdrawnReport = "El seleccionador ya sabe que has retirado tu renuncia.";
 inline constexpr const char* kResignationAcceptedReport = "¡El seleccionador acepta tu renuncia!";
 
 // The reports of statements 1..4, outcome A then B of each, in order.

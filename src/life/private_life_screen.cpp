@@ -146,8 +146,8 @@ void PrivateLifeScreen::designPrivate()
     layout::heading(Label1[1], 772, 168, 220, "Vida privada");
     layout::label(Label1[11], 772, 212, 216, std::string(kSingleRow), 11, true);
     layout::label(Label1[16], 772, 238, 216, "-", 11, true, colors::kValueRed);
-    layout::label(moodCaption[1], 772, 266, 64, "Ánimo:", 11);
-    layout::label(partnerMood, 836, 266, 156, "-", 11, true);
+    layout::label(moodCaption[1], 772, 266, 128, "Estado de ánimo:", 11);
+    layout::label(partnerMood, 900, 266, 92, "-", 11, true);
     // The age reads as one phrase, «21 años»: the word follows the number.
     layout::label(Label1[12], 772, 294, 22, "", 11, true);
     layout::label(Label1[13], 796, 294, 80, "años", 11);

@@ -262,6 +262,7 @@ std::vector<OldWords> LaterWordings()
      "El entrenador de la selección nacional escucha el consejo de tu entrenador y te mantiene bajo observación.",
      NationalCoachContacts()[2].other.text},
     {PressReport, "El entrenador nacional ya sabe que retiras tu renuncia.", kResignationWithdrawnReport},
+    {PressReport, "El seleccionador ya sabe que retiras tu renuncia.", kResignationWithdrawnReport},
     {PressReport, "¡El entrenador nacional acepta tu renuncia!", kResignationAcceptedReport},
     {News, "Al entrenador nacional no le gustan los solteros en la selección:", First(SingleEventTexts(), 1)},
     {News, "Caes bien en el vestuario y eso te ayuda a rendir en los entrenamientos. (Bono de entrenamiento +1)",

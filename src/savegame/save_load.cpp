@@ -171,7 +171,7 @@ void LoadCareer(Game& g)
     g.career.cycle->prepared = false;
     ShowLoadedCareer(g);
 
-    ShowMessage(g, "Partida cargada de «" + shown + "».", kLoadTitle, MessagePicture::OnePlayer);
+    ShowMessage(g, "Partida cargada desde «" + shown + "».", kLoadTitle, MessagePicture::OnePlayer);
 
     const auto& strengths = g.career.leagueTable->seasonOrder.strengths;
     const int own = g.career.world->lastClubRow - g.career.league->clubRow;

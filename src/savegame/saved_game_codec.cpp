@@ -50,7 +50,7 @@ constexpr Range kFlag{0, 1};
 // A league holds 10, 18 or 20 clubs; its record keeps the last index.
 constexpr Range kLastIndex{calendar::kSmallLeagueLastIndex, calendar::kLargestLastIndex};
 // A league size no league file holds.
-constexpr const char* kNoSuchLeagueSize = "no corresponde a ninguna liga: las ligas tienen 10, 18 o 20 equipos";
+constexpr const char* kNoSuchLeagueSize = "el número de equipos no corresponde a ninguna liga (las ligas tienen 10, 18 o 20 equipos)";
 // A club's strength in the country tables, as the league files write it.
 constexpr Range kClubStrength{-999, 999};
 // The start's six skills share 150 points.
@@ -765,7 +765,7 @@ std::optional<SaveRefusal> CheckSeasonPlayedOut(const SavedGame& s, const std::v
     }
     const auto competition = ValueOf(kCompetitionWords, NowSaid(s.wmem, Stored::NationalCompetition));
     if (s.qual == words::kNoVerdictYet && competition && IsQualification(*competition)) {
-        return refuse(p + 12, "", "la clasificación de la selección ya está decidida");
+        return refuse(p + 12, "", "a estas alturas la clasificación de la selección ya debería estar decidida");
     }
     return std::nullopt;
 }
@@ -963,7 +963,7 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
         game.generation = 1;
     } else {
         return SaveRefusal{std::min(count, SavedLines(n, 3)) + 1,
-                           "el archivo tiene " + platform::counted(count, platform::nouns::kLine) + ", y una partida con una liga de " +
+                           "el archivo tiene " + platform::counted(count, platform::nouns::kLine) + ", pero una partida con una liga de " +
                                platform::counted(n, platform::nouns::kTeam) + " tiene " + std::to_string(SavedLines(n, 1)) + ", " +
                                std::to_string(SavedLines(n, 2)) + " o " + std::to_string(SavedLines(n, 3))};
     }

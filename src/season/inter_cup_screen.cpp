@@ -10,7 +10,7 @@
 namespace quindaro {
 
 InterCupScreen::InterCupScreen(Game& g)
-    : TournamentScreen(g, "uicup", *g.career.interCup, {"Cuartos de final", "Semifinal", "Final"}, {0, 1, 2, 35, 36}),
+    : TournamentScreen(g, "uicup", *g.career.interCup, {"Cuartos de final", "Semifinales", "Final"}, {0, 1, 2, 35, 36}),
       Label1(*this, "Label1", {0, 3, 4, 5}), Frame1(*this, "Frame1"), fullTraining(*this, "eins", {0}), lightTraining(*this, "ein", {1}),
       fitness(*this, "fit"), skillTotal(*this, "tot"), Shape3(*this, "Shape3", {1}), Image2(*this, "Image2"),
       trainingPanel(*this, "trainingPanel")

@@ -137,7 +137,7 @@ void callOffMove(Game& g, const PromotedClubs& promoted, const std::string& club
     }
     g.career.nextMatch->ownSide = old;
     if (oldEntry >= 0) placeAt(g, oldEntry);
-    ShowMessage(g, "Tu nuevo equipo ha descendido a Segunda División: el traspaso se anula y sigues en tu equipo.",
+    ShowMessage(g, "Tu nuevo equipo ha descendido a Segunda División: el traspaso se anula y sigues en tu club actual.",
                 "Traspaso anulado", MessagePicture::TwoPlayers);
     // He stays: his club's cup titles now count for Europe.
     GrantTitlePlaces(g, old);

@@ -11,7 +11,7 @@
 namespace quindaro {
 
 NationalTournamentScreen::NationalTournamentScreen(Game& g)
-    : TournamentScreen(g, "wm", *g.career.nationalTournament, {"Octavos de final", "Cuartos de final", "Semifinal", "Final"}),
+    : TournamentScreen(g, "wm", *g.career.nationalTournament, {"Octavos de final", "Cuartos de final", "Semifinales", "Final"}),
       Shape1(*this, "Shape1"), Picture1(*this, "Picture1"), fitness(*this, "fit"), skillTotal(*this, "tot"), fullTraining(*this, "eins", {0}), lightTraining(*this, "ein"),
       Frame1(*this, "Frame1"), Label4(*this, "Label4", 6), Label5(*this, "Label5", 3)
 {

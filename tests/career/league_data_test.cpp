@@ -193,10 +193,10 @@ TEST(LeagueData, ReaderFailuresStopWithMessage)
     } cases[] = {
         {"fussball.usa", nullptr, World, "", "Falta el archivo de datos"},
         {"fussball.holland", "league-58-lines", World, "", "tiene solo 58 líneas"},
-        {"fussball.italien", "league-non-numeric-strength", World, "", "línea 12: la fuerza «siete» no es un número"},
+        {"fussball.italien", "league-non-numeric-strength", World, "", "Error en la línea 12 del archivo de datos"},
         {"fussball.spanien", "league-strength-out-of-range", World, "", "la fuerza «40000» está fuera del rango"},
-        {"fussball.aust", "league-nameless-club", World, "", "línea 13: al equipo le falta el nombre"},
-        {"fussball.verein", "league-blank-club-name", World, "", "línea 51: al equipo le falta el nombre"},
+        {"fussball.aust", "league-nameless-club", World, "", "Error en la línea 13 del archivo de datos"},
+        {"fussball.verein", "league-blank-club-name", World, "", "»: al equipo le falta el nombre"},
         {"fussball.aust", "league-empty-line-after-last-strength", Load, "Austria", "está incompleto"},
         {"fussball.aust", "league-odd-line-count", Load, "Austria", "está incompleto"},
         {"fussball.schweiz", "league-279-pairs", Load, "Suiza", "tiene 279 equipos; caben como máximo 278"},

@@ -62,7 +62,7 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         int trbo, fabo, nabo;
     };
     constexpr const char* kOut = "¡El centro se va fuera!";
-    constexpr const char* kUnimpressed = "Al entrenador no le convence.";
+    constexpr const char* kUnimpressed = "Al entrenador no le convence tu centro.";
     constexpr const char* kCross = "¡Gran centro!";
     constexpr const char* kHeads = "Tu compañero la mete de cabeza. ¡Gooool!";
     constexpr const char* kCantScore = "Tu compañero no consigue rematar tu centro.";

@@ -59,7 +59,7 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
         {14 / 22.0, "Ocasión de gol", scoring, 5, 2, true, nullptr},
         {15 / 22.0, "Balón alto dentro del área", highBall, 11, -1, false, &ChanceScreen::highBallPair},
         {16 / 22.0, "Balón alto dentro del área", highBall, 11, -1, false, &ChanceScreen::highBallPair},
-        {17 / 22.0, "Buena ocasión para marcar desde la media luna del área", "¡Tienes que disparar!", 7, 0, true,
+        {17 / 22.0, "Buena ocasión para marcar desde la frontal del área", "¡Tienes que disparar!", 7, 0, true,
          nullptr},
         {18 / 22.0, "Le ganas la espalda a un defensa por la banda", wing, 18, -1, false, &ChanceScreen::wingPair},
         {19 / 22.0, "Le ganas la espalda a un defensa por la banda", wing, 18, -1, false, &ChanceScreen::wingPair},

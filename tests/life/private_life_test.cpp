@@ -104,7 +104,7 @@ TEST(PrivateLife, FixedCaptions)
                 {14, "Hijos:"},       {17, "Entrenador personal\n(700 € por semana)"},
                 {19, "Tarjetas amarillas"}, {20, "Estado"}, {23, "Valor de las acciones"}};
     for (const auto& r : rows) EXPECT_EQ(life.Label1[r.index].caption(), r.text) << r.index;
-    EXPECT_EQ(life.moodCaption[1].caption(), "Ánimo:");
+    EXPECT_EQ(life.moodCaption[1].caption(), "Estado de ánimo:");
     EXPECT_EQ(life.Check1.caption(), "Entrenador personal");
     EXPECT_EQ(life.Check2.caption(), "Inversión arriesgada");
     EXPECT_EQ(life.Command1[0].caption(), "Ir al casino");

@@ -466,6 +466,8 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         const char* now;
     } cases[] = {
         {Stored::News, "Nico fué sustituido.", "Nico fue sustituido."},
+        {Stored::PressReport, "El seleccionador ya sabe que retiras tu renuncia.",
+         "El seleccionador ya sabe que has retirado tu renuncia."},
         {Stored::News, "Nico no fué sustituido.", "Nico se quedó en el banquillo sin jugar."},
         {Stored::News, "Nico Alcázar le sacaron la tarjeta roja. Ha sido suspendido por 2 semanas.",
          "Nico Alcázar vio la tarjeta roja y se perderá los próximos dos partidos por sanción."},

@@ -336,7 +336,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     second.loadAtSetup(saved);
     ASSERT_EQ(second.messages.size(), 1u);
     EXPECT_EQ(second.messages[0].title, "Cargar partida");
-    EXPECT_EQ(second.messages[0].text, "Partida cargada de «" + saved.string() + "».");
+    EXPECT_EQ(second.messages[0].text, "Partida cargada desde «" + saved.string() + "».");
     EXPECT_EQ(second.messages[0].picture, 9);
     auto& g = second.g();
     EXPECT_TRUE(g.mainWindow->isVisible());

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kNone = quindaro::SeasonTitlesState::kNoClub;
 const char* const kCalledOff =
-    "Tu nuevo equipo ha descendido a Segunda División: el traspaso se anula y sigues en tu equipo.";
+    "Tu nuevo equipo ha descendido a Segunda División: el traspaso se anula y sigues en tu club actual.";
 
 // A career in Alemania at its season end: nothing won, nobody relegated,
 // the other leagues unchanged, the break screen open with an offer.

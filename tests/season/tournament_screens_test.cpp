@@ -23,8 +23,8 @@ TEST(TournamentScreens, DesignState)
         std::vector<const char*> rounds;
     };
     const Screen screens[] = {
-        {*g.nationalTournamentScreen, 6, {"Octavos de final", "Cuartos de final", "Semifinal", "Final"}},
-        {*g.interCupScreen, 5, {"Cuartos de final", "Semifinal", "Final"}},
+        {*g.nationalTournamentScreen, 6, {"Octavos de final", "Cuartos de final", "Semifinales", "Final"}},
+        {*g.interCupScreen, 5, {"Cuartos de final", "Semifinales", "Final"}},
     };
     for (const auto& s : screens) {
         auto& t = s.screen;

@@ -165,7 +165,7 @@ TEST(PressScreen, ResignationAndItsWithdrawal)
     EXPECT_EQ(press.Command1[0].caption(), "Anunciar la renuncia a la selección nacional");
     EXPECT_FALSE(press.Command1[0].enabled());
     EXPECT_EQ(std::to_string(g.career.record->nationalCoach), "-4");
-    EXPECT_EQ(press.Label1.caption(), "El seleccionador ya sabe que retiras tu renuncia.");
+    EXPECT_EQ(press.Label1.caption(), "El seleccionador ya sabe que has retirado tu renuncia.");
 }
 
 TEST(PressScreen, TelevisionInvitation)
