@@ -115,7 +115,7 @@ inline constexpr Situation kSituations[23] = {
     {kCrossTitle, kCrossText, 6, 2, Offer::None},
     {kOpenShotTitle, "Intentas un disparo potente. ¡Ahora todo depende del momento justo!", 7, 0, Offer::None},
     {kOpenShotTitle, "Intentas un disparo potente.", 7, 0, Offer::None},
-    {"Corres solo", "¿Quieres seguir regateando o tirar desde media distancia?", 9, -1, Offer::Solo},
+    {"Avanzas en solitario", "¿Quieres seguir regateando o tirar desde media distancia?", 9, -1, Offer::Solo},
     {kCounterTitle, kCounterText, 10, -1, Offer::Counter},
     {kCounterTitle, kCounterText, 10, -1, Offer::Counter},
     {kCrossTitle, kCrossText, 6, 2, Offer::None},

@@ -97,7 +97,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "¡Conmigo de delantero, cualquier país sería campeón!"};
     case 14:
         return {"Se dice que no tienes mucho interés en la selección. ¿Es cierto?",
-                "¡Para mí, el equipo es lo primero!", "¡La selección nacional es lo más importante para mí!"};
+                "¡Para mí, mi club es lo primero!", "¡La selección nacional es lo más importante para mí!"};
     default:
         return {"Ahora tienes " + platform::counted(age, platform::nouns::kYear) +
                     ". ¿Qué harás cuando tengas 42 años?",

@@ -42,7 +42,7 @@ inline constexpr PopularityRow kPopularityRows[] = {
     {2990, SoundCue::CrowdBoos, "Pérdida de balón", kLostBall, kInformation, -1, -1, true},
     {2989, SoundCue::CrowdBoos, "Pérdida de balón", kLostBall, kSetback, -1, -1, true},
     {2988, SoundCue::CrowdBoos, "Indisciplina táctica",
-     "Te pasas el partido jugando de delantero, aunque te tocaba jugar por la banda. El entrenador se enfada.", kInformation, -1, 0,
+     "Te pasas el partido metido en el área, aunque te tocaba jugar por la banda. El entrenador se enfada.", kInformation, -1, 0,
      false},
 };
 

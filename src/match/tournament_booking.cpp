@@ -139,9 +139,12 @@ const FirstRoundPhrases& TournamentFirstRoundPhrases() { return kFirstRound; }
 
 std::string PlayerLine(const std::string& name, const std::string& status, int goals, int cameOnAt)
 {
-    const char* scored = goals <= 0 ? nullptr : goals == 1 ? "marcó un gol" : "brilló con varios goles";
+    // «marcó un gol», «marcó dos goles»: the count in words, as the paper writes it.
+    const std::string goalsInWords = platform::countedInWords(std::to_string(goals), platform::nouns::kGoal);
+    const std::string scoredGoals = "marcó " + goalsInWords;
+    const char* scored = goals <= 0 ? nullptr : scoredGoals.c_str();
     if (status == words::kLinedUp) {
-        const char* andScored = goals <= 0 ? "" : goals == 1 ? " y marcó un gol" : " y brilló con varios goles";
+        const std::string andScored = goals <= 0 ? std::string() : " y marcó " + goalsInWords;
         const half_time::CameOnWords* cameOn = half_time::CameOnAt(cameOnAt);
         return name + " " + (cameOn ? cameOn->report : "jugó todo el partido") + andScored + ".";
     }

@@ -22,16 +22,16 @@ constexpr HelpTopic kHelpTopics[] = {
      "50 puntos.",
      MessagePicture::ThreePlayers},
     {"Vida privada",
-     "Aquí están tu sueldo, tu patrimonio, tu estado civil y tu edad. Con «Ir al casino» apuestas a "
-     "rojo o negro. Con «Ir a la bolsa» compras y vendes acciones de cuatro empresas de sectores distintos; su "
+     "Aquí están tu sueldo, tu patrimonio, tu estado civil y tu edad. Con «Ir al casino» apuestas al "
+     "rojo o al negro. Con «Ir a la bolsa» compras y vendes acciones de cuatro empresas de sectores distintos; su "
      "cotización cambia cada semana. Con «Cuidar tu imagen» pagas recepciones, regalos y eventos que "
-     "mejoran tu imagen, o los consejos de leyendas del fútbol. Un entrenador personal mejora tu estado físico. Los coches, las "
+     "mejoran tu imagen, o los consejos de leyendas del fútbol. Un entrenador personal, contratado por semanas, mejora tu estado físico. Los coches, las "
      "casas, el avión, las joyas y el reloj alegran a tu esposa y conservan todo su valor en tu patrimonio.",
      MessagePicture::OnePlayer},
     {"Periódico",
      "El periódico trae los resultados de la semana y lo que te ha pasado en los últimos días. De vez "
-     "en cuando tienes la oportunidad de casarte: pulsa «Contraer matrimonio». El matrimonio te da "
-     "puntos y trae buenas noticias.",
+     "en cuando tienes la oportunidad de casarte: pulsa «Contraer matrimonio». El matrimonio suma "
+     "puntos a tu puntuación y trae buenas noticias.",
      MessagePicture::OnePlayer},
     {"Prensa",
      "Tus declaraciones a la prensa cambian la estima en que te tienen la prensa, el entrenador, la "
@@ -70,7 +70,7 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Parón y fin de temporada",
      "En el parón de invierno y al final de la temporada, la directiva revisa tu sueldo y ves qué clubes se "
      "interesan por ti. Eliges entre "
-     "«Entrenador personal», que mejora tus habilidades, y «Sin entrenamiento», un descanso que mejora tu "
+     "«Entrenador personal», que mejora todas tus habilidades durante el parón, y «Sin entrenamiento», un descanso que mejora tu "
      "estado físico. Al final de la temporada llegan las ofertas de fichaje: para cambiar de club, pulsa "
      "«Fichar»; si antes haces clic en una bandera, la oferta pasa a un club de ese país.",
      MessagePicture::OnePlayer},

@@ -123,7 +123,7 @@ TEST(Choice, OneOnOneWithTheKeeper)
         bool goal;
         int speedAfter;
     };
-    const char* kRun = "Corres solo";
+    const char* kRun = "Avanzas en solitario";
     const char* kPast = "¡Te vas de toda la defensa! La afición y el entrenador se emocionan.";
     const Case cases[] = {
         {50, 39, -1, kRun, "", kPast, "Te quedas sin aliento: ¡dispara!", false, 52},

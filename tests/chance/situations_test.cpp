@@ -50,7 +50,7 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
         {7 / 22.0, "Espacio libre para tirar", "Intentas un disparo potente. ¡Ahora todo depende del momento justo!", 7, 0, true,
          nullptr},
         {8 / 22.0, "Espacio libre para tirar", "Intentas un disparo potente.", 7, 0, true, nullptr},
-        {9 / 22.0, "Corres solo", "¿Quieres seguir regateando o tirar desde media distancia?", 9, -1, false,
+        {9 / 22.0, "Avanzas en solitario", "¿Quieres seguir regateando o tirar desde media distancia?", 9, -1, false,
          &ChanceScreen::soloPair},
         {10 / 22.0, "Contraataque rápido", counter, 10, -1, false, &ChanceScreen::counterPair},
         {11 / 22.0, "Contraataque rápido", counter, 10, -1, false, &ChanceScreen::counterPair},

@@ -152,7 +152,7 @@ const Row kRows[] = {
     {2989, kOn, 0, false, 0, "Pérdida de balón", kLostBall, 4, "15.wav", kOn, 0, "sano", "0", "2", "2", "-2", "1", 0,
      true},
     {2988, kOn, 0, false, 0, "Indisciplina táctica",
-     "Te pasas el partido jugando de delantero, aunque te tocaba jugar por la banda. El entrenador se enfada.", 8, "15.wav", kOn, 0,
+     "Te pasas el partido metido en el área, aunque te tocaba jugar por la banda. El entrenador se enfada.", 8, "15.wav", kOn, 0,
      "sano", "0", "2", "2", "-1", "0", 0, true},
     // Yellow cards in league matches only; the second of the match is red.
     {0, kOn, 0, false, 0, "Protesta", "Te sacan la tarjeta amarilla por protestar.", 3, "14.wav", kOn, 0, "sano", "0",

@@ -282,7 +282,7 @@ TEST(TournamentBooking, PlayerLineAndGoals)
     const Line cases[] = {
         {"titular", 0, "Juan Pérez jugó todo el partido."},
         {"titular", 1, "Juan Pérez jugó todo el partido y marcó un gol."},
-        {"titular", 2, "Juan Pérez jugó todo el partido y brilló con varios goles."},
+        {"titular", 2, "Juan Pérez jugó todo el partido y marcó dos goles."},
         {"sustituido", 0, "Juan Pérez jugó y fue sustituido."},
         {"sustituido", 1, "Juan Pérez marcó un gol y fue sustituido."},
         {"en el banquillo", 0, "Juan Pérez no salió del banquillo."},
@@ -320,7 +320,7 @@ TEST(TournamentBooking, ASubstitutesLineSaysWhenHeCameOn)
         {45, 0, "Juan Pérez entró en la segunda parte."},
         {45, 1, "Juan Pérez entró en la segunda parte y marcó un gol."},
         {70, 0, "Juan Pérez entró en el minuto 70."},
-        {70, 2, "Juan Pérez entró en el minuto 70 y brilló con varios goles."},
+        {70, 2, "Juan Pérez entró en el minuto 70 y marcó dos goles."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.minute) + " " + std::to_string(c.goals));
