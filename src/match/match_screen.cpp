@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "chance/chance_screen.h"
@@ -29,6 +30,7 @@
 #include "state/match.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
+#include "state/world.h"
 
 namespace quindaro {
 
@@ -302,7 +304,9 @@ void MatchScreen::ShowSheet() { ShowWhatIsKnown(); }
 void MatchScreen::ShowRound()
 {
     const MatchSheetState& sheet = *g_.career.sheet;
-    const bool none = !HasRival() || (sheet.competition == NextMatchKind::League && sheet.round == 0);
+    // Nor a matchday past the season's last, while the season ends.
+    const bool none = !HasRival() || (sheet.competition == NextMatchKind::League &&
+                                      (sheet.round == 0 || sheet.round >= calendar::LastMatchday(g_.career.world->lastClubRow)));
     ShowMatchday(Label2[0], Label2[1], sheet.competition, sheet.round, none, g_.career.league->country);
 }
 

@@ -28,6 +28,7 @@
 #include "state/season_runs.h"
 #include "state/tournaments.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "support/match_sheet.h"
 #include "top/career_setup.h"
 
@@ -314,7 +315,8 @@ TEST(MatchScreen, TheBoardPutsTheHomeSideOnTheLeft)
 // The title of a league match shows its matchday in one text, «Jornada
 // 12»; a cup tie its round or its final; a European tie its name, its
 // final said; no number stands alone. Before the season's first matchday
-// the header shows nothing, not «Jornada 0», and a week without a rival
+// and past its last the header shows nothing, not «Jornada 0» or «Jornada
+// 35», and a week without a rival
 // shows no competition; the round's box at the right is never drawn.
 TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
 {
@@ -344,7 +346,11 @@ TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
                  {"Ajax", "Copa UEFA", 7, "Copa UEFA: final"},
                  {"Italia", "Clasificación", 2, "Partido de clasificación"},
                  {"Italia", "Partido internacional", 1, "Partido internacional"},
-                 {"Real Oviedo", "Jornada", 1, "Jornada 1"}};
+                 {"Real Oviedo", "Jornada", 1, "Jornada 1"},
+                 // eighteen clubs play 34 matchdays; the 35th is the season's end
+                 {"Real Oviedo", "Jornada", 34, "Jornada 34"},
+                 {"Real Oviedo", "Jornada", 35, ""}};
+    rig.g().career.world->lastClubRow = 17;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rival) + ": " + c.kind + " " + std::to_string(c.number));
         testing_support::SetOpponent(rig.g(), c.rival);
