@@ -107,7 +107,7 @@ void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rule
     const std::string title = rules.verdictTitle ? rules.verdictTitle : words::InterCupName(g.career.league->country);
     if (points >= 5) {
         ShowMessage(g,
-                    "Sumáis " + platform::counted(points, platform::nouns::kPoint) +
+                    "Sumáis " + platform::countedInWords(platform::numText(points), platform::nouns::kPoint) +
                         " en la fase de grupos y pasáis a " + rules.firstKnockOut + ".",
                     title, MessagePicture::FlagsBall);
         g.career.nationalTeam->goesOn = 1;
@@ -115,7 +115,7 @@ void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rule
         // No points at all are said as such: «solo» goes with a few.
         ShowMessage(g,
                     platform::sayCount(numText(points), platform::nouns::kPoint,
-                                       {"No sumáis ningún punto", "Solo sumáis un punto", "Solo sumáis #"}) +
+                                       {"No sumáis ningún punto", "Solo sumáis un punto", "Solo sumáis #", true}) +
                         " en la fase de grupos y quedáis eliminados.",
                     title, MessagePicture::FlagsBall);
         g.career.nationalTeam->goesOn = 0;

@@ -124,13 +124,13 @@ void JudgeGroup(Game& g)
     const int points = g.career.runs->championsPoints;
     if (points >= kGroupPointsThrough) {
         ShowMessage(g,
-                    "Sumáis " + platform::counted(points, platform::nouns::kPoint) +
+                    "Sumáis " + platform::countedInWords(platform::numText(points), platform::nouns::kPoint) +
                         " en la fase de grupos de la Liga de Campeones y pasáis a la siguiente ronda.",
                     words::kChampionsLeague, MessagePicture::FlagsBall);
     } else {
         ShowMessage(g,
                     platform::sayCount(platform::numText(points), platform::nouns::kPoint,
-                                       {"No sumáis ningún punto", "Sumáis un punto", "Sumáis #"}) +
+                                       {"No sumáis ningún punto", "Sumáis un punto", "Sumáis #", true}) +
                         " en la fase de grupos de la Liga de Campeones y quedáis eliminados.",
                     words::kChampionsLeague, MessagePicture::FlagsBall);
         g.career.runs->european = EuropeanRun::NotQualified;

@@ -191,7 +191,7 @@ void JudgeNationalQualification(Game& g)
     auto& national = *g.career.nationalTeam;
     // No points at all are said as such.
     const std::string points = platform::sayCount(platform::numText(national.qualifierPoints), platform::nouns::kPoint,
-                                                  {"no suma ningún punto", "suma un punto", "suma #"});
+                                                  {"no suma ningún punto", "suma un punto", "suma #", true});
     if (national.qualifierPoints >= 9) {
         ShowMessage(g,
                     "La selección " + points + " en la fase de clasificación y sella su pase " +

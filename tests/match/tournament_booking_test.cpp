@@ -238,10 +238,10 @@ TEST(TournamentBooking, FirstRoundVerdict)
         bool goesOn;
     };
     const Verdict cases[] = {
-        {true, "2", "1", "1", "Solo sumáis 3 puntos en la fase de grupos y quedáis eliminados.", false},
-        {true, "4", "1", "1", "Sumáis 5 puntos en la fase de grupos y pasáis a los octavos de final.", true},
-        {false, "4", "0", "2", "Solo sumáis 4 puntos en la fase de grupos y quedáis eliminados.", false},
-        {false, "4", "10", "9", "Sumáis 7 puntos en la fase de grupos y pasáis a los cuartos de final.", true},
+        {true, "2", "1", "1", "Solo sumáis tres puntos en la fase de grupos y quedáis eliminados.", false},
+        {true, "4", "1", "1", "Sumáis cinco puntos en la fase de grupos y pasáis a los octavos de final.", true},
+        {false, "4", "0", "2", "Solo sumáis cuatro puntos en la fase de grupos y quedáis eliminados.", false},
+        {false, "4", "10", "9", "Sumáis siete puntos en la fase de grupos y pasáis a los cuartos de final.", true},
         {true, "0", "1", "1", "Solo sumáis un punto en la fase de grupos y quedáis eliminados.", false},
         {false, "0", "0", "2", "No sumáis ningún punto en la fase de grupos y quedáis eliminados.", false},
     };

@@ -227,11 +227,11 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
         bool through;
     } cases[] = {
         {"three legs won, three lost", {{3, "2", "0"}, {0, "1", "0"}, {0, "0", "1"}}, 9,
-         "Sumáis 9 puntos en la fase de grupos de la Liga de Campeones y pasáis a la siguiente ronda.", true},
+         "Sumáis nueve puntos en la fase de grupos de la Liga de Campeones y pasáis a la siguiente ronda.", true},
         {"ten points", {{3, "1", "1"}, {3, "0", "1"}, {3, "0", "2"}}, 10,
-         "Sumáis 10 puntos en la fase de grupos de la Liga de Campeones y pasáis a la siguiente ronda.", true},
+         "Sumáis diez puntos en la fase de grupos de la Liga de Campeones y pasáis a la siguiente ronda.", true},
         {"eight points", {{3, "2", "1"}, {1, "0", "2"}, {1, "0", "1"}}, 8,
-         "Sumáis 8 puntos en la fase de grupos de la Liga de Campeones y quedáis eliminados.", false},
+         "Sumáis ocho puntos en la fase de grupos de la Liga de Campeones y quedáis eliminados.", false},
         {"no point", {{0, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 0,
          "No sumáis ningún punto en la fase de grupos de la Liga de Campeones y quedáis eliminados.", false},
         {"one point", {{1, "0", "1"}, {0, "0", "4"}, {0, "1", "2"}}, 1,

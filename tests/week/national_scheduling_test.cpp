@@ -273,14 +273,14 @@ TEST(QualificationVerdict, NinePointsQualify)
         const char* coach;
         quindaro::NationalCompetition competition = quindaro::NationalCompetition::EuroQualifying;
     } cases[] = {
-        {"9", "La selección suma 9 puntos en la fase de clasificación y sella su pase a la Eurocopa.",
+        {"9", "La selección suma nueve puntos en la fase de clasificación y sella su pase a la Eurocopa.",
          "conseguida", "-4"},
         {"12", "La selección suma 12 puntos en la fase de clasificación y sella su pase al Mundial.",
          "conseguida", "-4", quindaro::NationalCompetition::WorldCupQualifying},
-        {"10", "La selección suma 10 puntos en la fase de clasificación y sella su pase a la Copa América.",
+        {"10", "La selección suma diez puntos en la fase de clasificación y sella su pase a la Copa América.",
          "conseguida", "-4", quindaro::NationalCompetition::CopaAmericaQualifying},
         {"8",
-         "La selección suma 8 puntos en la fase de clasificación y queda eliminada. El seleccionador ha sido "
+         "La selección suma ocho puntos en la fase de clasificación y queda eliminada. El seleccionador ha sido "
          "destituido.",
          "no conseguida", "1"},
         {"1",
