@@ -71,7 +71,7 @@ struct FinanceRow {
 
 // For each x the first row whose condition holds applies; none, no news.
 constexpr FinanceRow kFinanceNewsTable[] = {
-    {1, When::StrongSide, "El patrocinador te paga una prima especial de ", true, " €.", Amount::Sponsor, 0, 0, std::nullopt,
+    {1, When::StrongSide, "Tu patrocinador te paga una prima especial de ", true, " €.", Amount::Sponsor, 0, 0, std::nullopt,
      false},
     {1, When::WeakSide, "Firmas un contrato publicitario y cobras ", true, " € de golpe.", Amount::Sponsor, 0,
      0, std::nullopt, false},

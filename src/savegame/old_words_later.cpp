@@ -493,6 +493,8 @@ std::vector<OldWords> LaterWordings()
     // to ten; the yellow cards' sentence may follow.
     {News, Kept(Cat(InFigures(SuspendedFor(kMany)), " ", kHole)), Cat(SuspendedFor(kMany), " ", kHole)},
     {News, Kept(InFigures(SuspendedFor(kMany))), SuspendedFor(kMany)},
+    // The sponsor is the player's own.
+    {News, "El patrocinador te paga una prima especial de {} €.", Around(FinanceNewsTexts(), 0, kHole)},
     };
 }
 

@@ -574,8 +574,8 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "Un fuerte resfriado te manda a la cama. (De baja: 3 semanas)"},
         {Stored::News, "Después del partido te das cuenta de que estás lastimado. (Tiempo fuera de acción: 1 semana)",
          "Después del partido notas que estás lesionado. (De baja: 1 semana)"},
-        {Stored::News, "Bono especial del patrocinador 1500 .", "El patrocinador te paga una prima especial de 1500 €."},
-        {Stored::News, "Bono especial del patrocinador: 1.500.", "El patrocinador te paga una prima especial de 1.500 €."},
+        {Stored::News, "Bono especial del patrocinador 1500 .", "Tu patrocinador te paga una prima especial de 1500 €."},
+        {Stored::News, "Bono especial del patrocinador: 1.500.", "Tu patrocinador te paga una prima especial de 1.500 €."},
         {Stored::News, "Firmas un contrato privado de publicidad. Pago único de: 2.250.",
          "Firmas un contrato publicitario y cobras 2.250 € de golpe."},
         // a narrow European defeat without the «mala racha»
@@ -588,7 +588,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "Las críticas de la prensa sensacionalista te sacan de quicio. No darás más entrevistas hasta el próximo "
          "parón de la temporada. Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
         // amounts said without the euro sign, the inheritance of «su familiar»
-        {Stored::News, "Prima especial del patrocinador: 1.500.", "El patrocinador te paga una prima especial de 1.500 €."},
+        {Stored::News, "Prima especial del patrocinador: 1.500.", "Tu patrocinador te paga una prima especial de 1.500 €."},
         {Stored::News, "Firmas un contrato publicitario con un pago único de 378.",
          "Firmas un contrato publicitario y cobras 378 € de golpe."},
         // the single payment «de golpe»
@@ -604,7 +604,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "Tu esposa ha recibido una pequeña herencia. Te llegan 10.000 €, pero ella está triste por la muerte de un "
          "familiar."},
         {Stored::News, "El patrocinador te paga una prima especial de 1.500 €.",
-         "El patrocinador te paga una prima especial de 1.500 €."},
+         "Tu patrocinador te paga una prima especial de 1.500 €."},
         {Stored::News,
          "En una entrevista comentas que te has convertido en un verdadero hombre de Fe y Esperanza. Eso es lo que "
          "tu entrenador y tus seguidores quieren escuchar.",
