@@ -1,5 +1,6 @@
 // The .kvq file, line by line: one walk over the record in file order,
-// used by the writer and by the reader.
+// used by the writer and by the reader; what the walk cannot see is
+// checked in saved_game_checks.cpp.
 
 #include <algorithm>
 #include <charconv>
@@ -20,6 +21,7 @@
 #include "savegame/old_words.h"
 #include "savegame/saved_field_lines.h"
 #include "savegame/saved_game.h"
+#include "savegame/saved_game_checks.h"
 #include "state/fixture.h"
 #include "state/match_kind.h"
 #include "state/national_team.h"
@@ -35,11 +37,6 @@ constexpr const char* kExtension = "neue Version";
 constexpr double kMoneyLimit = 1e12;
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 constexpr double kLargestDecimal = 999999999999999.0;  // 15 digits: what the reader takes
-// What a refusal counts of the competitions a save has come to.
-constexpr platform::Noun kCupRoundPlayed{"ronda de copa jugada", "rondas de copa jugadas"};
-constexpr platform::Noun kEuropeanTieDrawn{"eliminatoria europea sorteada", "eliminatorias europeas sorteadas"};
-constexpr platform::Noun kCupRoundWon{"ronda de copa ganada", "rondas de copa ganadas"};
-constexpr platform::Noun kEuropeanTieMet{"eliminatoria europea jugada", "eliminatorias europeas jugadas"};
 
 // A whole number's allowed values.
 struct Range {
@@ -49,8 +46,6 @@ struct Range {
 constexpr Range kFlag{0, 1};
 // A league holds 10, 18 or 20 clubs; its record keeps the last index.
 constexpr Range kLastIndex{calendar::kSmallLeagueLastIndex, calendar::kLargestLastIndex};
-// A league size no league file holds.
-constexpr const char* kNoSuchLeagueSize = "el número de equipos no corresponde a ninguna liga (las ligas tienen 10, 18 o 20 equipos)";
 // A club's strength in the country tables, as the league files write it.
 constexpr Range kClubStrength{-999, 999};
 // The start's six skills share 150 points.
@@ -419,13 +414,6 @@ void Visit(S& s, V& v, int generation)
     v.truth(s.paidActionsEnabled);
 }
 
-// " está fuera del rango de 0 a 32.767", the bounds as the player reads numbers.
-std::string OutOfRange(double lo, double hi)
-{
-    return " está fuera del rango de " + platform::shownAmount(platform::numText(lo)) + " a " +
-           platform::shownAmount(platform::numText(hi));
-}
-
 // Why a line does not hold a number within its bounds; nothing when it does.
 std::optional<std::string> NotAccepted(const std::string& line, Bounds b)
 {
@@ -590,14 +578,6 @@ public:
 
 // ---------------------------------------------------------------- reading
 
-// A line quoted in a message: short, and only its printable part.
-std::string quoted(const std::string& line)
-{
-    std::string shown = platform::keepCp1252Printable(line);
-    if (shown.size() > 24) shown = shown.substr(0, 24) + "…";
-    return "«" + shown + "»";
-}
-
 class Reader {
 public:
     explicit Reader(const std::vector<std::string>& lines) : lines_(lines) {}
@@ -607,7 +587,7 @@ public:
     void marker(const char* text)
     {
         const std::string* line = next();
-        if (line && *line != text) refuse("se esperaba «" + std::string(text) + "», pero pone " + quoted(*line));
+        if (line && *line != text) refuse("se esperaba «" + std::string(text) + "», pero pone " + QuotedLine(*line));
     }
     void text(std::string& t)
     {
@@ -618,10 +598,10 @@ public:
         const std::string* line = next();
         if (!line) return;
         const auto d = platform::parseDecimal(*line);
-        if (!d) return refuse(quoted(*line) + " no es un número");
+        if (!d) return refuse(QuotedLine(*line) + " no es un número");
         const long long rounded = platform::roundHalfEven(*d);
         if (rounded < r.lo || rounded > r.hi) {
-            return refuse(quoted(*line) + OutOfRange(static_cast<double>(r.lo), static_cast<double>(r.hi)));
+            return refuse(QuotedLine(*line) + OutOfRange(static_cast<double>(r.lo), static_cast<double>(r.hi)));
         }
         w = static_cast<std::int16_t>(rounded);
     }
@@ -646,7 +626,7 @@ public:
         } else if (const auto d = platform::parseDecimal(*line)) {
             b = *d != 0;
         } else {
-            refuse(quoted(*line) + " no es «True» ni «False»");
+            refuse(QuotedLine(*line) + " no es «True» ni «False»");
         }
     }
     void mixed(SavedMixed& m, double limit)
@@ -669,7 +649,7 @@ public:
     {
         const std::string* line = next();
         if (!line) return;
-        if (auto why = NotAccepted(*line, b)) return refuse(quoted(*line) + *why);
+        if (auto why = NotAccepted(*line, b)) return refuse(QuotedLine(*line) + *why);
         t = *line;
     }
     template <class E, std::size_t N>
@@ -677,7 +657,7 @@ public:
     {
         const std::string* line = next();
         if (!line) return;
-        if (!IsKept(*line, words, at)) return refuse(quoted(*line) + " no es " + WordsListed(words));
+        if (!IsKept(*line, words, at)) return refuse(QuotedLine(*line) + " no es " + WordsListed(words));
         t = *line;
     }
     template <std::size_t N>
@@ -686,8 +666,8 @@ public:
         const std::string* line = next();
         if (!line) return;
         if (!IsOneOf(*line, words, at)) {
-            if (!platform::parseDecimal(*line)) return refuse(quoted(*line) + " no es un número" + WordsNamed(words));
-            if (auto why = NotAccepted(*line, b)) return refuse(quoted(*line) + *why);
+            if (!platform::parseDecimal(*line)) return refuse(QuotedLine(*line) + " no es un número" + WordsNamed(words));
+            if (auto why = NotAccepted(*line, b)) return refuse(QuotedLine(*line) + *why);
         }
         t = *line;
     }
@@ -696,7 +676,7 @@ public:
     {
         const std::string* line = next();
         if (!line) return;
-        if (!IsOneOf(*line, words, at)) return refuse(quoted(*line) + " no es" + WordsNamed(words).substr(3));
+        if (!IsOneOf(*line, words, at)) return refuse(QuotedLine(*line) + " no es" + WordsNamed(words).substr(3));
         t = *line;
     }
 
@@ -714,11 +694,11 @@ private:
     {
         const auto d = platform::parseDecimal(line);
         if (!d) {
-            refuse(quoted(line) + " no es un número");
+            refuse(QuotedLine(line) + " no es un número");
             return std::nullopt;
         }
         if (std::fabs(*d) > limit) {
-            refuse(quoted(line) + " es una cantidad demasiado grande");
+            refuse(QuotedLine(line) + " es una cantidad demasiado grande");
             return std::nullopt;
         }
         return d;
@@ -731,161 +711,6 @@ private:
     const std::vector<std::string>& lines_;
     std::size_t at_ = 0;
 };
-
-// A whole number at `line` above `most`, told as the reader tells a range.
-SaveRefusal Above(const std::vector<std::string>& lines, int line, int most, const std::string& why)
-{
-    return SaveRefusal{line, quoted(lines[static_cast<std::size_t>(line - 1)]) + OutOfRange(0, most) + " " + why};
-}
-
-// At the season's last matchday every competition of the season has been
-// played out: a club still in the cup or in a European cup has won its
-// final, and a qualification has its verdict. After the titles of a
-// career's last season (its rounds counted from 0 again) the cup's status
-// has started anew.
-std::optional<SaveRefusal> CheckSeasonPlayedOut(const SavedGame& s, const std::vector<std::string>& lines)
-{
-    const int p = SavedP(s.lastTeamIndex + 1);
-    const int q = SavedQ(s.lastTeamIndex + 1);
-    const std::string atLast = " en la jornada " + std::to_string(s.Spieltag) + ", la última de la temporada";
-    // The status line, and the count beside it that may be the one changed.
-    auto refuse = [&](int line, const std::string& beside, const char* why) {
-        return SaveRefusal{line, "pone " + quoted(lines[static_cast<std::size_t>(line - 1)]) + atLast + beside + ", pero " + why};
-    };
-    auto wins = [&](int line, int count, const platform::Noun& noun) {
-        return ", con " + platform::counted(count, noun) + " (línea " + std::to_string(line) + ")";
-    };
-    const int cupRounds = static_cast<int>(calendar::kCupDrawMatchdays.size());
-    const int ties = static_cast<int>(calendar::kEuropeanMatchdays.size());
-    if (NowSaid(s.wetpo, Stored::CupRun) == words::kStillInCup && s.Runde != 0 && s.b < cupRounds) {
-        return refuse(p + 151, wins(q + 163, s.b, kCupRoundWon), "ya no queda ninguna ronda de copa por jugar");
-    }
-    if (NowSaid(s.wetin, Stored::EuropeanRun) != words::kNoEuropeanCup && s.bue < ties) {
-        return refuse(p + 150, wins(q + 164, s.bue, kEuropeanTieMet), "ya no queda ninguna eliminatoria europea por jugar");
-    }
-    const auto competition = ValueOf(kCompetitionWords, NowSaid(s.wmem, Stored::NationalCompetition));
-    if (s.qual == words::kNoVerdictYet && competition && IsQualification(*competition)) {
-        return refuse(p + 12, "", "a estas alturas la clasificación de la selección ya debería estar decidida");
-    }
-    return std::nullopt;
-}
-
-// What a season can hold by its matchday: no club more points than three
-// a round, no more cup rounds or European ties than have come, and no
-// more wins or opponents met than rounds played. The cup's wins and the
-// European opponents count on from the season before until its first
-// week; the cup rounds start again at its last matchday.
-std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std::string>& lines)
-{
-    const int n = s.lastTeamIndex + 1;
-    const int p = SavedP(n);
-    const int q = SavedQ(n);
-    const int m = s.Spieltag;
-    const std::string atMatchday = "en la jornada " + std::to_string(m);
-    for (int i = 0; i < n; ++i) {
-        const auto& row = s.table[static_cast<std::size_t>(i)];
-        for (const auto& [points, line] : {std::pair{&row.punkteso, p + 170 + 5 * i}, std::pair{&row.punkte, p + 171 + 5 * i}}) {
-            if (platform::val(*points) > 3.0 * m) return Above(lines, line, 3 * m, atMatchday);
-        }
-    }
-    // The table stands by points, most first.
-    for (int i = 1; i < n; ++i) {
-        const double above = platform::val(s.table[static_cast<std::size_t>(i - 1)].punkteso);
-        if (platform::val(s.table[static_cast<std::size_t>(i)].punkteso) > above) {
-            const int line = p + 170 + 5 * i;
-            return SaveRefusal{line, quoted(lines[static_cast<std::size_t>(line - 1)]) + " son más puntos que los " +
-                                         platform::numText(above) + " del puesto anterior de la clasificación"};
-        }
-    }
-    const int last = calendar::LastMatchday(s.lastTeamIndex);
-    const int cupRounds = calendar::ComeBy(calendar::kCupDrawMatchdays, m);
-    const int ties = calendar::ComeBy(calendar::kEuropeanMatchdays, m);
-    if (s.Runde > cupRounds) return Above(lines, q + 158, cupRounds, atMatchday);
-    if (s.cu > ties) return Above(lines, q + 165, ties, atMatchday);
-    const std::string drawn = "con " + platform::counted(s.cu, kEuropeanTieDrawn);
-    if (s.Rundeue > s.cu) return Above(lines, q + 159, s.cu, drawn);
-    if (m != 0 && m != last && s.b > s.Runde) {
-        return Above(lines, q + 163, s.Runde,
-                     "con " + platform::counted(s.Runde, kCupRoundPlayed));
-    }
-    if (m != 0 && s.bue > s.cu) return Above(lines, q + 164, s.cu, drawn);
-    // The club cup is played before the season's first matchday; its table
-    // is not in the file.
-    if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::ClubCup)) {
-        return SaveRefusal{q + 157, quoted(lines[static_cast<std::size_t>(q + 156)]) +
-                                        " es un partido de la " + words::InterCupName(NowSaid(s.land)) +
-                                        ", que se juega antes de la primera jornada, y la partida está en la jornada " +
-                                        std::to_string(m)};
-    }
-    // A European match still to play books its opponent after those met:
-    // there is no eighth.
-    if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::EuropeanCup) && s.bue >= kEuropeanTies.hi) {
-        return SaveRefusal{q + 157, quoted(lines[static_cast<std::size_t>(q + 156)]) +
-                                        " es un partido europeo por jugar, y ya se han jugado las " +
-                                        std::to_string(kEuropeanTies.hi) + " eliminatorias europeas"};
-    }
-    if (m == last) return CheckSeasonPlayedOut(s, lines);
-    return std::nullopt;
-}
-
-// The first saving games kept a finished season's table until the next
-// season's first round: at matchday 0 the clubs still had the season's
-// points in table order, their points in season order started at 0. The
-// new season's table has every club on 0. Points a season cannot give, or
-// kept in season order too, are left for the checks to refuse.
-void StartTheNewSeasonsTable(SavedGame& s)
-{
-    if (s.Spieltag != 0) return;
-    const double most = 3.0 * (calendar::LastMatchday(s.lastTeamIndex) - 1);
-    bool kept = false;
-    for (const auto& row : s.table) {
-        const auto table = platform::parseDecimal(row.punkteso);
-        const auto season = platform::parseDecimal(row.punkte);
-        if (!table || !season || *season != 0 || *table < 0 || *table > most) return;
-        kept = kept || *table != 0;
-    }
-    if (!kept) return;
-    for (auto& row : s.table) row.punkteso = "0";
-}
-
-// What the line walk cannot see: names and indexes that must match the
-// game's own tables.
-std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std::string>& lines)
-{
-    const int n = s.lastTeamIndex + 1;
-    const int p = SavedP(n);
-    for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
-        const auto& league = s.worldLeagues[k];
-        const auto& country = kLeagueCountries[k];
-        const int base = 2 + 63 * static_cast<int>(k);
-        if (NowSaid(league.name) != country.text) {
-            return SaveRefusal{base, "se esperaba «" + ShownCountryName(country.text) + "», pero pone " + quoted(league.name)};
-        }
-        if (league.spare != country.spare) {
-            return SaveRefusal{base + 1, quoted(lines[static_cast<std::size_t>(base)]) +
-                                             " no es el número que corresponde a " + ShownCountryName(country.text) +
-                                             " (" + std::to_string(country.spare) + ")"};
-        }
-        if (league.lastTeamIndex != country.lastTeamIndex) {
-            return SaveRefusal{base + 2, "la liga de " + ShownCountryName(country.text) + " tiene " +
-                                             platform::counted(country.lastTeamIndex + 1, platform::nouns::kTeam) +
-                                             ", no " + std::to_string(league.lastTeamIndex + 1)};
-        }
-    }
-    if (!calendar::IsLeagueSize(s.lastTeamIndex)) {
-        return SaveRefusal{632, kNoSuchLeagueSize};
-    }
-    const int country = LeagueCountryIndex(NowSaid(s.land));
-    if (country < 0) return SaveRefusal{p + 1, quoted(s.land) + " no es un país de liga"};
-    const int clubs = kLeagueCountries[static_cast<std::size_t>(country)].lastTeamIndex + 1;
-    if (clubs != n) {
-        return SaveRefusal{p + 1, "la liga de " + ShownCountryName(kLeagueCountries[static_cast<std::size_t>(country)].text) +
-                                      " tiene " + platform::counted(clubs, platform::nouns::kTeam) + ", pero la partida guarda " +
-                                      std::to_string(n)};
-    }
-    if (s.landnr == 6) return SaveRefusal{p + 8, "no hay nación con el número 6"};
-    return CheckSeason(s, lines);
-}
 
 }  // namespace
 

@@ -1,0 +1,30 @@
+#pragma once
+// What the saved game's line walk cannot see: a season's counts that must
+// agree with its matchday, and names and indexes that must match the
+// game's own tables; and how a refusal words a line and a range.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "savegame/saved_game.h"
+
+namespace quindaro {
+
+// A league size no league file holds.
+inline constexpr const char* kNoSuchLeagueSize =
+    "el número de equipos no corresponde a ninguna liga (las ligas tienen 10, 18 o 20 equipos)";
+
+// A line quoted in a message: short, and only its printable part.
+std::string QuotedLine(const std::string& line);
+// " está fuera del rango de 0 a 32.767", the bounds as the player reads numbers.
+std::string OutOfRange(double lo, double hi);
+
+// The first saving games kept a finished season's table until the next
+// season's first round; the new season's table has every club on 0.
+void StartTheNewSeasonsTable(SavedGame& s);
+// The file's names, indexes and the season's counts against the game's
+// tables and the matchday; the first line that disagrees.
+std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std::string>& lines);
+
+}  // namespace quindaro
