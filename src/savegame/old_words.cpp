@@ -71,7 +71,8 @@ std::string ScorerList(int wording)
 {
     constexpr std::size_t kRows[] = {0, 2, 3, 4};
     const GoalsRow& row = Goals(kRows[wording]);
-    return Cat(row.scorerBefore, row.goalsNamed ? platform::counted(kHole, platform::nouns::kGoal) : std::string(kHole),
+    return Cat(row.scorerBefore,
+               row.goalsNamed ? WeeksIn(kGoalsCount, kMany, platform::nouns::kGoal) : std::string(kHole),
                row.scorerAfter);
 }
 
@@ -129,6 +130,8 @@ std::vector<OldWords> WithWeekSentences(std::vector<OldWords> rows)
     WeekSentence(rows, "{} tuvo algunas oportunidades y no anotó.", Goals(1).shared);
     WeekSentence(rows, "{} tuvo un gran desempeño y marcó dos goles.", Goals(3).shared);
     WeekSentence(rows, "{} mostró un desempeño espectacular.", Goals(4).shared);
+    // Three goals and more told without the goals.
+    WeekSentence(rows, "{} firmó una actuación espectacular.", Goals(4).shared);
     WeekSentence(rows, "{} anotó.", Goals(2).shared);
     WeekSentence(rows, "{} vio la tarjeta roja. Ha sido suspendido por 1 semana.", Weeks(words::kNewlySuspended, kOne));
     WeekSentence(rows, "{} vio la tarjeta roja. Ha sido suspendido por {} semanas.",

@@ -495,6 +495,16 @@ std::vector<OldWords> LaterWordings()
     {News, Kept(InFigures(SuspendedFor(kMany))), SuspendedFor(kMany)},
     // The sponsor is the player's own.
     {News, "El patrocinador te paga una prima especial de {} €.", Around(FinanceNewsTexts(), 0, kHole)},
+    // The scorers' count in figures, before it was said in words up to
+    // ten; the player's status may follow.
+    {News, Kept(Cat(InFigures(ScorerList(0)), " ", kHole)), Cat(ScorerList(0), " ", kHole)},
+    {News, Kept(InFigures(ScorerList(0))), ScorerList(0)},
+    {News, Kept(Cat(InFigures(ScorerList(1)), " ", kHole)), Cat(ScorerList(1), " ", kHole)},
+    {News, Kept(InFigures(ScorerList(1))), ScorerList(1)},
+    {News, Kept(Cat(InFigures(ScorerList(2)), " ", kHole)), Cat(ScorerList(2), " ", kHole)},
+    {News, Kept(InFigures(ScorerList(2))), ScorerList(2)},
+    {News, Kept(Cat(InFigures(ScorerList(3)), " ", kHole)), Cat(ScorerList(3), " ", kHole)},
+    {News, Kept(InFigures(ScorerList(3))), ScorerList(3)},
     };
 }
 

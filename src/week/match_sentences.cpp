@@ -53,8 +53,8 @@ constexpr std::array<GoalsRow, 5> kGoalsRows = {{
     {" marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a ", ".", true, " marcó un gol."},
     {" hizo un gran partido y marcó dos goles. ", "Con ellos ya suma ", " en la clasificación de goleadores.", true,
      " hizo un gran partido y marcó dos goles."},
-    {" firmó una actuación espectacular. ", "En la lucha por ser el máximo goleador, ahora suma ", ".", true,
-     " firmó una actuación espectacular."},
+    {" firmó un partido espectacular y marcó varios goles. ", "En la lucha por ser el máximo goleador, ahora suma ",
+     ".", true, " firmó un partido espectacular y marcó varios goles."},
 }};
 
 const GoalsRow& GoalsRowFor(int goals, int chances)

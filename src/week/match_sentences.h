@@ -52,8 +52,9 @@ std::span<const StatusRow> StatusSentenceRows();
 std::span<const GoalsRow> GoalsSentenceRows();
 // The scorers' sentence of a player without a league goal yet.
 inline constexpr std::string_view kNoLeagueGoalYet = "En la clasificación de goleadores, su cuenta sigue a cero.";
-// The scorers' count said with its noun, a count of one in words: «un gol».
-inline constexpr platform::CountForms kGoalsCount{"", "un gol", "#"};
+// The scorers' count said with its noun, in words up to ten: «un gol»,
+// «cuatro goles», «12 goles».
+inline constexpr platform::CountForms kGoalsCount{"", "un gol", "#", true};
 
 // The status line of the match just played (Form2.aufg).
 PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording);

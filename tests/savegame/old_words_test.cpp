@@ -474,7 +474,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico vio la tarjeta roja. Ha sido sancionado por 1 semana. En la lista de goleadores, su cuenta "
          "sigue en 3.",
          "Nico vio la tarjeta roja y se perderá el próximo partido por sanción. En la clasificación de goleadores, su "
-         "cuenta se queda en 3 goles."},
+         "cuenta se queda en tres goles."},
         {Stored::News, "Nico vio la tarjeta roja. Ha sido sancionado por 3 semanas.",
          "Nico vio la tarjeta roja y se perderá los próximos tres partidos por sanción."},
         {Stored::News, "Nico Alcázar espera con ansias la nueva temporada.",
@@ -492,7 +492,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News,
          "Nico está lesionado. Se recuperará aproximadamente en 1 semana. En la lista de goleadores, su cuenta sigue "
          "en 3.",
-         "Nico se lesionó y estará una semana de baja. En la clasificación de goleadores, su cuenta se queda en 3 goles."},
+         "Nico se lesionó y estará una semana de baja. En la clasificación de goleadores, su cuenta se queda en tres goles."},
         {Stored::News, "Nico Alcázar está lesionado. Se recuperará aproximadamente en 1 semanas.",
          "Nico Alcázar se lesionó y estará una semana de baja."},
         {Stored::News,
@@ -642,16 +642,16 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "En la lista de goleadores, su cuenta sigue en 0.",
          "En la clasificación de goleadores, su cuenta sigue a cero."},
         {Stored::News, "En la lista de goleadores, su cuenta sube a 4. Nico fue sustituido. ",
-         "En la clasificación de goleadores, su cuenta llega a 4 goles. Nico fue sustituido. "},
+         "En la clasificación de goleadores, su cuenta llega a cuatro goles. Nico fue sustituido. "},
         {Stored::News, "Con eso suma 7 goles en la lista de goleadores.",
-         "Con ellos ya suma 7 goles en la clasificación de goleadores."},
+         "Con ellos ya suma siete goles en la clasificación de goleadores."},
         // two goals of the week, what the count «ya suma» with
         {Stored::News, "Con eso suma 7 goles en la clasificación de goleadores.",
-         "Con ellos ya suma 7 goles en la clasificación de goleadores."},
+         "Con ellos ya suma siete goles en la clasificación de goleadores."},
         {Stored::News, "Con eso suma 2 goles en la clasificación de goleadores. Nico fue sustituido. ",
-         "Con ellos ya suma 2 goles en la clasificación de goleadores. Nico fue sustituido. "},
+         "Con ellos ya suma dos goles en la clasificación de goleadores. Nico fue sustituido. "},
         {Stored::News, "Con ellos ya suma 2 goles en la clasificación de goleadores.",
-         "Con ellos ya suma 2 goles en la clasificación de goleadores."},
+         "Con ellos ya suma dos goles en la clasificación de goleadores."},
         // a count still at nought, in each wording it was said in
         {Stored::News, "En la clasificación de goleadores, su cuenta sigue en 0. Nico fue sustituido. ",
          "En la clasificación de goleadores, su cuenta sigue a cero. Nico fue sustituido. "},
@@ -676,22 +676,30 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "En la clasificación de goleadores, su cuenta llega a un gol.",
          "En la clasificación de goleadores, su cuenta llega a un gol."},
         {Stored::News, "En la clasificación de goleadores, su cuenta llega a 10 goles.",
-         "En la clasificación de goleadores, su cuenta llega a 10 goles."},
+         "En la clasificación de goleadores, su cuenta llega a diez goles."},
         {Stored::News, "En la lista de goleadores, su cuenta sigue en 10.",
-         "En la clasificación de goleadores, su cuenta se queda en 10 goles."},
+         "En la clasificación de goleadores, su cuenta se queda en diez goles."},
         {Stored::News,
          "En la lista de goleadores, su cuenta sigue en 3. Nico vio la tarjeta roja. Estará sancionado durante 1 semana. ",
-         "En la clasificación de goleadores, su cuenta se queda en 3 goles. Nico vio la tarjeta roja y se perderá el próximo "
+         "En la clasificación de goleadores, su cuenta se queda en tres goles. Nico vio la tarjeta roja y se perderá el próximo "
          "partido por sanción. "},
         {Stored::News,
          "Nico está lesionado y estará de baja alrededor de 3 semanas. En la lista de goleadores, su cuenta sube a 4.",
-         "Nico se lesionó y estará de baja unas tres semanas. En la clasificación de goleadores, su cuenta llega a 4 goles."},
+         "Nico se lesionó y estará de baja unas tres semanas. En la clasificación de goleadores, su cuenta llega a cuatro goles."},
         {Stored::News, "Nico Alcázar está lesionado y estará de baja alrededor de 1 semana. ",
          "Nico Alcázar se lesionó y estará una semana de baja. "},
+        // the scorers' count in words, «dos goles», and three goals and more told with the goals
+        {Stored::News, "En la clasificación de goleadores, su cuenta llega a cinco goles.",
+         "En la clasificación de goleadores, su cuenta llega a cinco goles."},
+        {Stored::News,
+         "Nico firmó una actuación espectacular. En la lucha por ser el máximo goleador, ahora suma 9 goles.",
+         "Nico firmó un partido espectacular y marcó varios goles. En la lucha por ser el máximo goleador, ahora suma "
+         "nueve goles."},
+        {Stored::News, "Nico firmó una actuación espectacular.", "Nico firmó un partido espectacular y marcó varios goles."},
         // weeks and matches in figures, before they were said in words up to ten
         {Stored::News, "Nico se lesionó y estará de baja unas 3 semanas.", "Nico se lesionó y estará de baja unas tres semanas."},
         {Stored::News, "Nico se lesionó y estará de baja 1 semana. En la clasificación de goleadores, su cuenta llega a 4 goles.",
-         "Nico se lesionó y estará una semana de baja. En la clasificación de goleadores, su cuenta llega a 4 goles."},
+         "Nico se lesionó y estará una semana de baja. En la clasificación de goleadores, su cuenta llega a cuatro goles."},
         {Stored::News, "Nico vio la tarjeta roja y se perderá los próximos 2 partidos por sanción. ",
          "Nico vio la tarjeta roja y se perderá los próximos dos partidos por sanción. "},
         {Stored::News, "Nico sigue sancionado y se perderá también los próximos 10 partidos.",
@@ -713,7 +721,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "Nico le sacaron la tarjeta roja. Ha sido suspendido por 1 semanas. En la lista de goleadores, el continua "
          "anotado con 3 .",
          "Nico vio la tarjeta roja y se perderá el próximo partido por sanción. En la clasificación de goleadores, su "
-         "cuenta se queda en 3 goles."},
+         "cuenta se queda en tres goles."},
         {Stored::News, "Nico le sacaron la tarjeta roja. Ha sido suspendido por 0 semanas. ", "Nico vio la tarjeta roja. "},
         {Stored::News, "Nico será todavía suspendido por las siguientes 2 semanas.",
          "Nico sigue sancionado y se perderá también los próximos dos partidos."},
@@ -725,7 +733,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico seguirá sancionado durante la próxima semana. En la clasificación de goleadores, su cuenta "
          "sigue en 3.",
          "Nico sigue sancionado y se perderá también el próximo partido. En la clasificación de goleadores, su cuenta "
-         "se queda en 3 goles."},
+         "se queda en tres goles."},
         {Stored::News, "Nico seguirá sancionado durante las próximas 3 semanas.",
          "Nico sigue sancionado y se perderá también los próximos tres partidos."},
         {Stored::News,

@@ -139,27 +139,27 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         const char* nationalSpaz;
     } cases[] = {
         {{"1", "0", "titular", 0, 0}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la clasificación de goleadores, su cuenta se queda en 7 goles.", "Nico tuvo pocas ocasiones y no marcó.", ""},
+         "En la clasificación de goleadores, su cuenta se queda en siete goles.", "Nico tuvo pocas ocasiones y no marcó.", ""},
         {{"1", "0", "titular", 0, 1}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la clasificación de goleadores, su cuenta se queda en 7 goles.", "Nico tuvo pocas ocasiones y no marcó.", ""},
+         "En la clasificación de goleadores, su cuenta se queda en siete goles.", "Nico tuvo pocas ocasiones y no marcó.", ""},
         {{"1", "0", "titular", 0, 2}, "Nico tuvo algunas ocasiones, pero no marcó. ",
-         "En la clasificación de goleadores, su cuenta se queda en 7 goles.", "Nico tuvo algunas ocasiones, pero no marcó.",
+         "En la clasificación de goleadores, su cuenta se queda en siete goles.", "Nico tuvo algunas ocasiones, pero no marcó.",
          ""},
-        {{"1", "0", "titular", 1, 1}, "Nico marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a 7 goles.",
+        {{"1", "0", "titular", 1, 1}, "Nico marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a siete goles.",
          "Nico marcó un gol.", ""},
         {{"1", "0", "sustituido", 2, 3}, "Nico hizo un gran partido y marcó dos goles. ",
-         "Con ellos ya suma 7 goles en la clasificación de goleadores. Nico fue sustituido. ",
+         "Con ellos ya suma siete goles en la clasificación de goleadores. Nico fue sustituido. ",
          "Nico hizo un gran partido y marcó dos goles.", "Nico fue sustituido."},
-        {{"5", "0", "titular", 5, 6}, "Nico firmó una actuación espectacular. ",
-         "En la lucha por ser el máximo goleador, ahora suma 7 goles.",
-         "Nico firmó una actuación espectacular.", ""},
+        {{"5", "0", "titular", 5, 6}, "Nico firmó un partido espectacular y marcó varios goles. ",
+         "En la lucha por ser el máximo goleador, ahora suma siete goles.",
+         "Nico firmó un partido espectacular y marcó varios goles.", ""},
         {{"1", "0", "recién lesionado", 0, 0, "3"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la clasificación de goleadores, su cuenta se queda en 7 goles. "
+         "En la clasificación de goleadores, su cuenta se queda en siete goles. "
          "Nico se lesionó y estará de baja unas tres semanas. ",
          "Nico tuvo pocas ocasiones y no marcó.",
          "Nico se lesionó y estará de baja unas tres semanas."},
         {{"1", "0", "recién sancionado", 1, 1, "2"}, "Nico marcó un gol. ",
-         "En la clasificación de goleadores, su cuenta llega a 7 goles. "
+         "En la clasificación de goleadores, su cuenta llega a siete goles. "
          "Nico vio la tarjeta roja y se perderá los próximos dos partidos por sanción. ",
          "Nico marcó un gol.", "Nico vio la tarjeta roja y se perderá los próximos dos partidos por sanción."},
         // No part in the match: no goals line, whatever the goals say.
@@ -172,22 +172,22 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "Nico sigue sancionado y se perderá también los próximos cuatro partidos."},
         // The weeks agree with their number; none left is told as such.
         {{"1", "0", "recién lesionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la clasificación de goleadores, su cuenta se queda en 7 goles. "
+         "En la clasificación de goleadores, su cuenta se queda en siete goles. "
          "Nico se lesionó y estará una semana de baja. ",
          "Nico tuvo pocas ocasiones y no marcó.",
          "Nico se lesionó y estará una semana de baja."},
         {{"1", "0", "recién sancionado", 0, 0, "1"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la clasificación de goleadores, su cuenta se queda en 7 goles. "
+         "En la clasificación de goleadores, su cuenta se queda en siete goles. "
          "Nico vio la tarjeta roja y se perderá el próximo partido por sanción. ",
          "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja y se perderá el próximo partido por sanción."},
         {{"1", "0", "recién sancionado", 0, 0, "0"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la clasificación de goleadores, su cuenta se queda en 7 goles. Nico vio la tarjeta roja. ",
+         "En la clasificación de goleadores, su cuenta se queda en siete goles. Nico vio la tarjeta roja. ",
          "Nico tuvo pocas ocasiones y no marcó.", "Nico vio la tarjeta roja."},
         {{"1", "0", "sancionado", 0, 0, "2"}, "", "Nico sigue sancionado y se perderá también los próximos dos partidos. ", "",
          "Nico sigue sancionado y se perderá también los próximos dos partidos."},
         // in words up to ten, in figures past it
         {{"1", "0", "recién lesionado", 0, 0, "10"}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "En la clasificación de goleadores, su cuenta se queda en 7 goles. "
+         "En la clasificación de goleadores, su cuenta se queda en siete goles. "
          "Nico se lesionó y estará de baja unas diez semanas. ",
          "Nico tuvo pocas ocasiones y no marcó.", "Nico se lesionó y estará de baja unas diez semanas."},
         {{"1", "0", "sancionado", 0, 0, "11"}, "", "Nico sigue sancionado y se perderá también los próximos 11 partidos. ", "",
@@ -196,7 +196,7 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "Nico sigue sancionado y se perderá también el próximo partido."},
         {{"1", "0", "sancionado", 0, 0, "0"}, "", "Nico cumplió su sanción. ", "", "Nico cumplió su sanción."},
         // A status without a sentence of its own: the goals line follows.
-        {{"1", "0", "Espectadores", 1, 1}, "Nico marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a 7 goles.",
+        {{"1", "0", "Espectadores", 1, 1}, "Nico marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a siete goles.",
          "Nico marcó un gol.", ""},
     };
     for (const Case& c : cases) {
@@ -216,9 +216,9 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
     }
 }
 
-// A season's count still at nought, and a count of one, are said as a
-// paper says them: «a cero», «un gol»; two and more in figures.
-TEST(MatchReports, AScorersCountOfNoneOrOneIsSaidInWords)
+// A season's count is said as a paper says it: «a cero», «un gol», in
+// words up to ten, in figures past ten.
+TEST(MatchReports, AScorersCountIsSaidInWordsUpToTen)
 {
     const struct {
         int seasonGoals;
@@ -228,8 +228,10 @@ TEST(MatchReports, AScorersCountOfNoneOrOneIsSaidInWords)
         {0, 0, "En la clasificación de goleadores, su cuenta sigue a cero."},
         {1, 0, "En la clasificación de goleadores, su cuenta se queda en un gol."},
         {1, 1, "En la clasificación de goleadores, su cuenta llega a un gol."},
-        {2, 1, "En la clasificación de goleadores, su cuenta llega a 2 goles."},
-        {2, 2, "Con ellos ya suma 2 goles en la clasificación de goleadores."},
+        {2, 1, "En la clasificación de goleadores, su cuenta llega a dos goles."},
+        {2, 2, "Con ellos ya suma dos goles en la clasificación de goleadores."},
+        {10, 2, "Con ellos ya suma diez goles en la clasificación de goleadores."},
+        {11, 3, "En la lucha por ser el máximo goleador, ahora suma 11 goles."},
     };
     for (const auto& c : cases) {
         Career t(6, 2);
