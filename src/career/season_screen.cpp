@@ -1,6 +1,8 @@
 #include "career/season_screen.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,18 @@ namespace {
 constexpr const char* kRivalsHeading = "Rivales:";
 }  // namespace
 
+namespace {
+// A cup's round as Spain's papers name it: counted from the start, by name
+// from the last sixteen on.
+std::string CupRoundName(int round, int rounds)
+{
+    constexpr std::array<const char*, 4> kLastRounds = {"final", "semifinales", "cuartos de final", "octavos de final"};
+    const int fromLast = rounds - round;
+    if (fromLast >= 0 && fromLast < static_cast<int>(kLastRounds.size())) return kLastRounds[static_cast<std::size_t>(fromLast)];
+    return platform::numText(round) + ".ª ronda";
+}
+}  // namespace
+
 std::string MatchdayHeading(NextMatchKind competition, int round, std::string_view leagueCountry)
 {
     // A cup's last tie of the calendar is its final.
@@ -48,7 +62,7 @@ std::string MatchdayHeading(NextMatchKind competition, int round, std::string_vi
     case NextMatchKind::League: return "Jornada " + platform::numText(round);
     case NextMatchKind::Cup:
         if (round <= 0) break;
-        return isFinal(calendar::kCupDrawMatchdays.size()) ? "Copa: final" : "Copa: " + platform::numText(round) + ".ª ronda";
+        return "Copa: " + CupRoundName(round, static_cast<int>(calendar::kCupDrawMatchdays.size()));
     case NextMatchKind::ChampionsLeague:
     case NextMatchKind::UefaCup: {
         const std::string name = KeptWordOf(competition);

@@ -56,8 +56,8 @@ protected:
 
 // The heading of the next match (Form3.Label1(6) and (7), Form2.Label2(0)
 // and (1)), its number said within it: a league match by its matchday,
-// «Jornada 12»; a national cup tie by its round, «Copa: 3.ª ronda», and its
-// final, «Copa: final»; a European final as «Liga de Campeones: final»;
+// «Jornada 12»; a national cup tie by its round, «Copa: 2.ª ronda», «Copa:
+// octavos de final» … «Copa: final»; a European final as «Liga de Campeones: final»;
 // any other match by its name alone. A qualifier (`competition`) shows as
 // «Partido de clasificación», the summer club cup by the name the league
 // `leagueCountry` gives it.

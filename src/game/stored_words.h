@@ -41,7 +41,7 @@ inline constexpr const char* kAwayMatch = "Partido fuera de casa";
 inline constexpr const char* kChampionsLeague = "Liga de Campeones";
 inline constexpr const char* kInternationalMatch = "Partido internacional";
 inline constexpr const char* kQualifierMatch = "Clasificación";
-inline constexpr const char* kInterCup = "Copa Inter";  // and the summer cup's title (uicup.tur)
+inline constexpr const char* kInterCup = "Copa Intertoto";  // and the summer cup's title (uicup.tur)
 // The summer club cup of the leagues of the Americas goes by its own name.
 inline constexpr const char* kAmericasInterCup = "Copa Interamericana";
 inline bool PlaysAmericasInterCup(std::string_view leagueCountry)

@@ -80,9 +80,9 @@ MatchView& MatchViewOf(Game& g);
 void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,
                          const RecordStrength& sideStrength, const TournamentState::Row& row);
 
-// The next-week button's caption when the Copa Inter comes next; the
+// The next-week button's caption when the Copa Intertoto comes next; the
 // Americas' leagues start their cup by its own name (words::InterCupName).
-inline constexpr const char* kStartInterCup = "Empezar la Copa Inter";
+inline constexpr const char* kStartInterCup = "Empezar la Copa Intertoto";
 // The line under the chance when the chance brings no goal.
 inline constexpr const char* kNoGoal = "Sin gol";
 

@@ -28,6 +28,7 @@ std::string counted(std::string_view count, Noun noun)
 
 std::string countedAmount(long long count, Noun noun)
 {
+    if (count >= 1 && count <= 10) return countedInWords(std::to_string(count), noun);
     const auto n = static_cast<double>(count);
     return amountText(count) + std::string(before(n)) + std::string(takesSingular(n) ? noun.one : noun.many);
 }

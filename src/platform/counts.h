@@ -40,8 +40,9 @@ std::string counted(long long count, Noun noun);
 // A count held as text, written as it stands, with its noun in the number
 // the text reads as: "1" -> "1 punto", "7" -> "7 puntos".
 std::string counted(std::string_view count, Noun noun);
-// A count written as amounts are, with its thousands points: "1.000.000 de
-// acciones", "2.500.000 acciones".
+// A count in a running sentence written as amounts are: one to ten in words,
+// any other with its thousands points: «una acción», «ocho acciones»,
+// «1.000.000 de acciones», «2.500.000 acciones».
 std::string countedAmount(long long count, Noun noun);
 
 // A count as a running sentence says it, before its noun: one to ten in

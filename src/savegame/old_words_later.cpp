@@ -505,6 +505,10 @@ std::vector<OldWords> LaterWordings()
     {News, Kept(InFigures(ScorerList(2))), ScorerList(2)},
     {News, Kept(Cat(InFigures(ScorerList(3)), " ", kHole)), Cat(ScorerList(3), " ", kHole)},
     {News, Kept(InFigures(ScorerList(3))), ScorerList(3)},
+    // The summer's club cup by its name in Spain; «regional» is amateur
+    // football there, not a verdict above «Jugador clave».
+    {Anywhere, "Copa Inter", words::kInterCup},
+    {Anywhere, "Estrella regional", std::string(kCareerClasses[6].verdict)},
     };
 }
 

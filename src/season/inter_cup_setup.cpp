@@ -38,7 +38,7 @@ void TakeEntry(TournamentState::Row& row, const ClubRows& pool, int x)
 
 const std::array<InterCupDraw, 6>& InterCupDrawTable(bool americas)
 {
-    // Per row: round(u * m) + c, for the "Copa Inter" and the "Copa Interamericana".
+    // Per row: round(u * m) + c, for the "Copa Intertoto" and the "Copa Interamericana".
     static constexpr std::array<InterCupDraw, 6> kInterCupDraws{{{10, 29}, {18, 10}, {12, 0}, {30, 4}, {15, 5}, {8, 0}}};
     static constexpr std::array<InterCupDraw, 6> kInterAmericanCupDraws{{{10, 28}, {10, 17}, {16, 0}, {30, 4}, {15, 5}, {8, 0}}};
     return americas ? kInterAmericanCupDraws : kInterCupDraws;

@@ -11,7 +11,7 @@ enum class MatchKind : std::int16_t {
     Cup = 1,           // the national cup
     EuropeanCup = 2,
     NationalTeam = 3,
-    ClubCup = 4,       // the summer's international club cup (Copa Inter)
+    ClubCup = 4,       // the summer's international club cup (Copa Intertoto)
 };
 
 }  // namespace quindaro

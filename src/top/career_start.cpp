@@ -94,7 +94,7 @@ void StartCareer(Game& g, const SetupChoice& choice)
     }
     if (const int left = choice.pointsLeft; left > 0) {
         const std::string question =
-            platform::sayCount(std::to_string(left), platform::nouns::kPoint, {"", "Aún te queda un punto", "Aún te quedan #"}) +
+            platform::sayCount(std::to_string(left), platform::nouns::kPoint, {"", "Aún te queda un punto", "Aún te quedan #", true}) +
             " por repartir. ¿Quieres comenzar la carrera de todos modos?";
         if (!AskQuestion(g, question, "Puntos sin repartir", MessagePicture::OnePlayer, "Repartir", "Comenzar")) return;
     }

@@ -39,7 +39,7 @@ std::vector<std::string> missingDataFiles(const std::filesystem::path& folder)
 std::string missingDataMessage(const std::filesystem::path& folder, const std::vector<std::string>& missing)
 {
     std::string text = platform::sayCount(std::to_string(missing.size()), platform::nouns::kFile,
-                                          {"", "Falta un archivo", "Faltan #"});
+                                          {"", "Falta un archivo", "Faltan #", true});
     text += " de datos del juego en la carpeta «" + folder.string() + "»: ";
     const std::size_t named = std::min(missing.size(), kNamedInMessage);
     for (std::size_t i = 0; i < named; ++i) {
@@ -49,7 +49,7 @@ std::string missingDataMessage(const std::filesystem::path& folder, const std::v
         }
         text += "«" + missing[i] + "»";
     }
-    if (missing.size() > named) text += " y " + std::to_string(missing.size() - named) + " más";
+    if (missing.size() > named) text += " y " + platform::countWord(std::to_string(missing.size() - named), false) + " más";
     text += ". Vuelve a instalar el juego.";
     return text;
 }

@@ -56,14 +56,14 @@ TEST(DataFiles, TheMessageNamesTheFolderAndAtMostThreeFiles)
          "Falta un archivo de datos del juego en la carpeta «/usr/share/quindaro»: «start.png». "
          "Vuelve a instalar el juego."},
         {{"start.png", "torj.usa"},
-         "Faltan 2 archivos de datos del juego en la carpeta «/usr/share/quindaro»: «start.png» y «torj.usa». "
+         "Faltan dos archivos de datos del juego en la carpeta «/usr/share/quindaro»: «start.png» y «torj.usa». "
          "Vuelve a instalar el juego."},
         {{"a.png", "b.png", "c.png"},
-         "Faltan 3 archivos de datos del juego en la carpeta «/usr/share/quindaro»: «a.png», «b.png» y «c.png». "
+         "Faltan tres archivos de datos del juego en la carpeta «/usr/share/quindaro»: «a.png», «b.png» y «c.png». "
          "Vuelve a instalar el juego."},
         {{"a.png", "b.png", "c.png", "d.png", "e.png"},
-         "Faltan 5 archivos de datos del juego en la carpeta «/usr/share/quindaro»: «a.png», «b.png», «c.png» "
-         "y 2 más. Vuelve a instalar el juego."},
+         "Faltan cinco archivos de datos del juego en la carpeta «/usr/share/quindaro»: «a.png», «b.png», «c.png» "
+         "y dos más. Vuelve a instalar el juego."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(quindaro::missingDataMessage("/usr/share/quindaro", c.missing), c.expected);

@@ -215,7 +215,7 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
         EXPECT_EQ(number.shownText(), c.number);
     }
     // The summer club cup by the name its league gives it, as on the match header.
-    for (const auto& [country, name] : {std::pair{"Argentina", "Copa Interamericana"}, std::pair{"España", "Copa Inter"}}) {
+    for (const auto& [country, name] : {std::pair{"Argentina", "Copa Interamericana"}, std::pair{"España", "Copa Intertoto"}}) {
         r.g().career.league->country = country;
         next.opponent = "Boca";
         next.kind = quindaro::NextMatchKind::InterCup;

@@ -81,7 +81,7 @@ mv "$work/module.so" "$module"
 data=$prefix/$datadir
 rm "$data/start.png" "$data/fussball.ar"
 start "$work/home2"
-expected="quindaro: Faltan 2 archivos de datos del juego en la carpeta «$data»: «start.png» y «fussball.ar». Vuelve a instalar el juego."
+expected="quindaro: Faltan dos archivos de datos del juego en la carpeta «$data»: «start.png» y «fussball.ar». Vuelve a instalar el juego."
 [ "$status" -eq 1 ] || fail "exit $status with data files missing"
 [ "$(grep -c "^quindaro:" "$work/err")" -eq 1 ] && grep -qxF "$expected" "$work/err" || {
     cat "$work/err" >&2

@@ -256,10 +256,10 @@ TEST(ShareDepot, Trades)
     } rows[] = {
         {"400", "0", true, "9", "", "", "9", "40", "360"},
         {"400", "0", true, "10", "Saldo insuficiente",  // cost equal to the cash
-         "Esta compra cuesta 400 €, pero en el banco solo tienes 400 €. Con tu dinero puedes comprar como máximo 9 acciones.", "0", "400",
+         "Esta compra cuesta 400 €, pero en el banco solo tienes 400 €. Con tu dinero puedes comprar como máximo nueve acciones.", "0", "400",
          "0"},
         {"400.9", "0", true, "10", "Saldo insuficiente",
-         "Esta compra cuesta 400 €, pero en el banco solo tienes 400,90 €. Con tu dinero puedes comprar como máximo 9 acciones.", "0",
+         "Esta compra cuesta 400 €, pero en el banco solo tienes 400,90 €. Con tu dinero puedes comprar como máximo nueve acciones.", "0",
          "400.9", "0"},
         {"401", "0", true, "10", "", "", "10", "1", "400"},
         {"1000.5", "0", true, "2.7", "", "", "2", "920", "80"},  // whole shares; the fraction of the cash goes
@@ -270,12 +270,12 @@ TEST(ShareDepot, Trades)
          "0"},
         {"100", "5", false, "5", "", "", "0", "300", "0"},
         {"100.5", "5", false, "2", "", "", "3", "180", "120"},
-        {"100", "5", false, "6", "No tienes tantas acciones", "Solo tienes 5 acciones de IV Inmuebles.", "5",
+        {"100", "5", false, "6", "No tienes tantas acciones", "Solo tienes cinco acciones de IV Inmuebles.", "5",
          "100", "200"},
         {"100", "5", false, "5.9", "", "", "0", "300", "0"},
         {"100", "0", false, "1", "Sin acciones", "No tienes acciones de IV Inmuebles.", "0",
          "100", "0"},
-        {"100", "1", false, "2", "No tienes tantas acciones", "Solo tienes 1 acción de IV Inmuebles.", "1",
+        {"100", "1", false, "2", "No tienes tantas acciones", "Solo tienes una acción de IV Inmuebles.", "1",
          "100", "40"},
     };
     for (const auto& r : rows) {

@@ -95,7 +95,7 @@ struct TournamentEnding : Ending {
         t.show();
     }
     void nationalTournament() { setUp(*g.nationalTournamentScreen, "Mundial", "Patria", "Rival"); }
-    void interCup() { setUp(*g.interCupScreen, "Copa Inter", "Club A", "Equipo"); }
+    void interCup() { setUp(*g.interCupScreen, "Copa Intertoto", "Club A", "Equipo"); }
 
     // Match number n of the tournament (1 for the first) is being played.
     void atMatch(quindaro::TournamentScreen& t, int kind, int n)

@@ -332,13 +332,15 @@ TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
         const char* kind;
         int number;
         const char* shown;
-    } cases[] = {{"Ajax", "Copa Inter", 2, "Copa Inter"},
+    } cases[] = {{"Ajax", "Copa Intertoto", 2, "Copa Intertoto"},
                  {"Real Oviedo", "Jornada", 12, "Jornada 12"},
                  {"-", "Jornada", 12, ""},
                  {"", "Partido de copa", 3, ""},
                  {"Real Oviedo", "Jornada", 0, ""},
                  {"Celta", "Partido de copa", 1, "Copa: 1.ª ronda"},
-                 {"Celta", "Partido de copa", 5, "Copa: 5.ª ronda"},
+                 {"Celta", "Partido de copa", 3, "Copa: octavos de final"},
+                 {"Celta", "Partido de copa", 4, "Copa: cuartos de final"},
+                 {"Celta", "Partido de copa", 5, "Copa: semifinales"},
                  {"Celta", "Partido de copa", 6, "Copa: final"},
                  {"Ajax", "Liga de Campeones", 2, "Liga de Campeones"},
                  {"Ajax", "Liga de Campeones", 7, "Liga de Campeones: final"},
@@ -365,7 +367,7 @@ TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
     // The summer club cup of the Americas shows its own name, not the kept word.
     rig.g().career.league->country = "Argentina";
     testing_support::SetOpponent(rig.g(), "Boca");
-    testing_support::SetCompetition(rig.g(), "Copa Inter");
+    testing_support::SetCompetition(rig.g(), "Copa Intertoto");
     testing_support::SetRound(rig.g(), 3);
     EXPECT_EQ(title.caption(), "Copa Interamericana");
     EXPECT_EQ(title.shownText(), "Copa Interamericana");
@@ -416,7 +418,7 @@ TEST(MatchActivation, ThePlacesOfTheClubCupByCountry)
         const char* button;  // the Americas' leagues play the cup under its own name
     };
     constexpr const char* kNext = "Pasar a la semana siguiente";
-    constexpr const char* kCup = "Empezar la Copa Inter";
+    constexpr const char* kCup = "Empezar la Copa Intertoto";
     constexpr const char* kAmericasCup = "Empezar la Copa Interamericana";
     const Case cases[] = {
         {"Alemania", 5, "No clasificado", kNext}, {"Alemania", 6, "No clasificado", kCup},
@@ -456,7 +458,7 @@ TEST(MatchActivation, AfterTheClubCupThePlacesAreNotTestedAgain)
     quindaro::ChooseSeasonStart(p.g.career);
     p.g.betweenPeriodsScreen->show();
     p.g.betweenPeriodsScreen->hide();
-    EXPECT_EQ(p.m.Command1.caption(), "Empezar la Copa Inter");
+    EXPECT_EQ(p.m.Command1.caption(), "Empezar la Copa Intertoto");
 }
 
 // A chance in a club-cup match counts with the European matches while it is
@@ -465,7 +467,7 @@ TEST(MatchActivation, AfterTheClubCupThePlacesAreNotTestedAgain)
 TEST(MatchActivation, BackFromAChanceAClubCupMatchIsTheClubCupsAgain)
 {
     Preseason p("Alemania", 2, "Liga de Campeones");
-    testing_support::SetCompetition(p.g, "Copa Inter");
+    testing_support::SetCompetition(p.g, "Copa Intertoto");
     p.g.career.week->kind = quindaro::MatchKind::ClubCup;
     p.m.show();
     p.g.chanceScreen->show();
@@ -475,7 +477,7 @@ TEST(MatchActivation, BackFromAChanceAClubCupMatchIsTheClubCupsAgain)
     EXPECT_EQ(p.g.career.week->kind, quindaro::MatchKind::EuropeanCup);
 
     Preseason q("Alemania", 2);
-    testing_support::SetCompetition(q.g, "Copa Inter");
+    testing_support::SetCompetition(q.g, "Copa Intertoto");
     q.g.career.week->kind = quindaro::MatchKind::ClubCup;  // as the cup's match is prepared
     q.m.show();
     q.g.chanceScreen->EnterDivePenalty();
@@ -490,7 +492,7 @@ TEST(MatchActivation, FromTheFirstMatchdayOnNothingChanges)
     Preseason p("Alemania", 7);
     p.g.career.week->matchday = 1;
     p.g.career.cups->seasonStart = quindaro::CupsState::Start::AfterClubCup;
-    testing_support::SetCompetition(p.g, "Copa Inter");
+    testing_support::SetCompetition(p.g, "Copa Intertoto");
     quindaro::ChooseSeasonStart(p.g.career);
     p.m.show();
     EXPECT_EQ(p.g.career.cups->seasonStart, quindaro::CupsState::Start::AfterClubCup);

@@ -254,7 +254,7 @@ TEST(TournamentBooking, FirstRoundVerdict)
         t.playLastMinute(c.own, c.opponent);
         ASSERT_EQ(t.rig.messages.size(), 1u) << c.text;
         // The club cup goes by its name: «Copa» alone is the national cup's.
-        EXPECT_EQ(t.rig.messages[0].title, c.national ? "Selección nacional" : "Copa Inter");
+        EXPECT_EQ(t.rig.messages[0].title, c.national ? "Selección nacional" : "Copa Intertoto");
         EXPECT_EQ(t.rig.messages[0].text, c.text);
         EXPECT_EQ(t.rig.messages[0].picture, 6);
         EXPECT_EQ(t.g.career.nationalTeam->goesOn, c.goesOn ? 1 : 0) << c.text;
@@ -376,7 +376,7 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
     const char* scores[6][2] = {{"1", "0"}, {"1", "1"}, {"0", "0"}, {"3", "1"}, {"2", "0"}, {"1", "0"}};
     for (int n = 1; n <= 6; ++n) {
         cup.Command1.click();
-        EXPECT_EQ(t.m.Label2[0].caption(), "Copa Inter");
+        EXPECT_EQ(t.m.Label2[0].caption(), "Copa Intertoto");
         EXPECT_EQ(t.m.sheetRound(), std::to_string(n));
         EXPECT_EQ(t.m.Label2[3].caption(), "Equipo" + std::to_string(n - 1));
         EXPECT_EQ(t.m.Label2[5].caption(), "Fuerza: 55");

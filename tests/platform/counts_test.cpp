@@ -53,7 +53,9 @@ TEST(Counts, TextCountsAsWrittenTheNounByTheirNumber)
 // points do not make it read as one.
 TEST(Counts, AmountCountsKeepTheirThousandsPoints)
 {
-    EXPECT_EQ(countedAmount(1, nouns::kShare), "1 acción");
+    EXPECT_EQ(countedAmount(1, nouns::kShare), "una acción");
+    EXPECT_EQ(countedAmount(8, nouns::kShare), "ocho acciones");
+    EXPECT_EQ(countedAmount(11, nouns::kShare), "11 acciones");
     EXPECT_EQ(countedAmount(0, nouns::kShare), "0 acciones");
     EXPECT_EQ(countedAmount(1000, nouns::kShare), "1.000 acciones");
     EXPECT_EQ(countedAmount(2500000, nouns::kShare), "2.500.000 acciones");

@@ -186,7 +186,7 @@ void TournamentBoards(testing_support::GameRig& rig, const Look& look)
         const char* name;
         platform::NameKind kind;
     } boards[] = {{&*g.nationalTournamentScreen, nations, "Eurocopa", platform::NameKind::Country},
-                  {&*g.interCupScreen, clubs, "Copa Inter", platform::NameKind::Club}};
+                  {&*g.interCupScreen, clubs, "Copa Intertoto", platform::NameKind::Club}};
     for (const auto& [board, names, name, kind] : boards) {
         quindaro::TournamentState& kept = board->kept();
         kept.name = name;

@@ -459,7 +459,7 @@ void AllowGameWords(Check& check)
         // shares on the depot
         "Varelt", "IV", "DDM", "MMW",
         // competitions
-        "UEFA", "Inter", "Eurocopa",
+        "UEFA", "Intertoto", "Eurocopa",
         // the clubs' abbreviations that tell their article: Sociedad Deportiva, Unió Esportiva
         "SD", "UE",
         // abbreviations as Spanish writes them: television, euro, pixels, "sub-21"

@@ -360,7 +360,7 @@ TEST(SpainWords, FindWholeWordsStemsAndPhrasesAndNameThePlaceAndSpainsWord)
         {"La banca gana", {}, {}},
         {"El seleccionador te sanciona; consulta la clasificación", {}, {}},
         {"Partido de Copa", {}, {"Partido de Copa"}},
-        {"Partido de copa; Copa Inter", {}, {}},
+        {"Partido de copa; Copa Intertoto", {}, {}},
         {"Gol - Revista Deportiva", {}, {"revista deportiva"}},
         {"Diario Gol — Copa", {}, {}},
         {"Diario Gol — Europa; Diario Gol — Selección; el fútbol mundial", {}, {}},

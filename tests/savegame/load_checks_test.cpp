@@ -204,9 +204,9 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          {{q + 153, " 33 "}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 7 "}, {q + 157, " 2 "}}, q + 157,
          "« 2 » es un partido europeo por jugar, y ya se han jugado las 7 eliminatorias europeas"},
         {"a club cup match after the first matchday", {{q + 157, " 4 "}}, q + 157,
-         "« 4 » es un partido de la Copa Inter, que se juega antes de la primera jornada"},
+         "« 4 » es un partido de la Copa Intertoto, que se juega antes de la primera jornada"},
         {"a club cup match at the first matchday", AtFirstMatchday({{q + 157, " 4 "}}), q + 157,
-         "« 4 » es un partido de la Copa Inter, que se juega antes de la primera jornada"},
+         "« 4 » es un partido de la Copa Intertoto, que se juega antes de la primera jornada"},
         // yes-or-no numbers and small counters
         {"second chance 2", {{p + 2, " 2 "}}, p + 2, "de 0 a 1"},
         {"round flag 2", {{q + 154, " 2 "}}, q + 154, "de 0 a 1"},
@@ -255,7 +255,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          "no es «-», «Partido en casa»"},
         {"a competition the game never writes", {{q + 141, "Supercopa"}}, q + 141,
          "«Supercopa» no es «Jornada», «Partido de copa», «Liga de Campeones», «Copa UEFA», «Clasificación», "
-         "«Partido internacional», «Partido de la Eurocopa», «Partido del Mundial» ni «Copa Inter»"},
+         "«Partido internacional», «Partido de la Eurocopa», «Partido del Mundial» ni «Copa Intertoto»"},
         {"an empty competition", {{q + 141, ""}}, q + 141, "«» no es «Jornada»"},
         // shares: their value must fit the money fields at any price
         {"10^12 shares", {{q + 206, "1000000000000"}, {q + 207, "100000"}}, q + 206, "de 0 a 2.500.000"},

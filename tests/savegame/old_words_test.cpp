@@ -688,6 +688,10 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "Nico se lesionó y estará de baja unas tres semanas. En la clasificación de goleadores, su cuenta llega a cuatro goles."},
         {Stored::News, "Nico Alcázar está lesionado y estará de baja alrededor de 1 semana. ",
          "Nico Alcázar se lesionó y estará una semana de baja. "},
+        // the summer's club cup and a career's verdict by their names in Spain
+        {Stored::Anywhere, "Copa Inter", "Copa Intertoto"},
+        {Stored::Anywhere, "Estrella regional", "Estrella nacional"},
+        {Stored::Anywhere, "Copa Interamericana", "Copa Interamericana"},
         // the scorers' count in words, «dos goles», and three goals and more told with the goals
         {Stored::News, "En la clasificación de goleadores, su cuenta llega a cinco goles.",
          "En la clasificación de goleadores, su cuenta llega a cinco goles."},

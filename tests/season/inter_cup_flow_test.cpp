@@ -57,7 +57,7 @@ struct CupRun : match_testing::Ending {
     {
         cup.Command1.click();
         EXPECT_TRUE(m.isVisible());
-        EXPECT_EQ(m.Label2[0].caption(), "Copa Inter");
+        EXPECT_EQ(m.Label2[0].caption(), "Copa Intertoto");
         playLastMinute(own, opponent);
         EXPECT_TRUE(inFront(cup)) << "back on the cup after match " << m.Label2[1].caption();
     }
@@ -167,7 +167,7 @@ TEST(InterCupRun, SavedBetweenItsMatchesItIsOfferedAgain)
     t.load();
     t.pressJuego();
     EXPECT_EQ(t.g.career.cups->seasonStart, quindaro::CupsState::Start::ClubCup);
-    EXPECT_EQ(t.m.Command1.caption(), "Empezar la Copa Inter");
+    EXPECT_EQ(t.m.Command1.caption(), "Empezar la Copa Intertoto");
 }
 
 }  // namespace

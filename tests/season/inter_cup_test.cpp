@@ -44,7 +44,7 @@ struct Cup {
     quindaro::Game& g = rig.g();
     quindaro::InterCupScreen& cup = *g.interCupScreen;
 
-    // Pools of 40 clubs: "U<x>" for the Copa Inter and "A<x>" for the
+    // Pools of 40 clubs: "U<x>" for the Copa Intertoto and "A<x>" for the
     // Copa Interamericana, strength 40 + x.
     explicit Cup(const char* country = "Alemania", const char* club = "Club A")
     {
@@ -96,7 +96,7 @@ TEST(InterCupSetup, TheDrawFillsTheCareerAndShowsNothing)
     EXPECT_FALSE(t.cup.isVisible());
     EXPECT_EQ(g.stage().activeForm(), before);
     const auto& kept = *g.career.interCup;
-    EXPECT_EQ(kept.name, "Copa Inter");
+    EXPECT_EQ(kept.name, "Copa Intertoto");
     EXPECT_EQ(kept.side, "Club A");
     EXPECT_EQ(kept.nextMatch, 1);
     const char* opponents[] = {"U29", "U10", "U0", "U4", "U5", "U1"};
@@ -116,25 +116,25 @@ TEST(InterCupSetup, DrawsSixOpponents)
     };
     const Case cases[] = {
         {"lowest entries; the final meets row 2's club and moves on", "Alemania", "Club A",
-         {0, 0, 0, 0, 0, 0}, {"U29", "U10", "U0", "U4", "U5", "U1"}, "Copa Inter"},
+         {0, 0, 0, 0, 0, 0}, {"U29", "U10", "U0", "U4", "U5", "U1"}, "Copa Intertoto"},
         {"highest entries", "Francia", "Club A", {0.999, 0.999, 0.999, 0.999, 0.999, 0.999},
-         {"U39", "U28", "U12", "U34", "U20", "U8"}, "Copa Inter"},
+         {"U39", "U28", "U12", "U34", "U20", "U8"}, "Copa Intertoto"},
         {"the Copa Interamericana", "USA", "Club A", {0, 0, 0.999, 0.999, 0, 0.999},
          {"A28", "A17", "A16", "A34", "A5", "A8"}, "Copa Interamericana"},
         {"Argentina too", "Argentina", "Club A", {0.999, 0.999, 0, 0, 0.999, 0},
          {"A38", "A27", "A0", "A4", "A20", "A1"}, "Copa Interamericana"},
         {"the own club drawn: the next entry; the final moves past two names", "Alemania", "U10",
-         {0, 0, 0, 0, 0, 0.5}, {"U29", "U11", "U0", "U4", "U5", "U6"}, "Copa Inter"},
+         {0, 0, 0, 0, 0, 0.5}, {"U29", "U11", "U0", "U4", "U5", "U6"}, "Copa Intertoto"},
         {"row 2 as row 1: the next entry", "Alemania", "Club A",
-         {0, At(12, 18, 10), 0.999, 0, 0, 0}, {"U29", "U12", "U13", "U4", "U5", "U0"}, "Copa Inter"},
+         {0, At(12, 18, 10), 0.999, 0, 0, 0}, {"U29", "U12", "U13", "U4", "U5", "U0"}, "Copa Intertoto"},
         {"row 2 reaches row 1 through the own club: both the same", "Alemania", "U12",
-         {0, At(13, 18, 10), 0.999, 0, 0, 0}, {"U29", "U13", "U13", "U4", "U5", "U0"}, "Copa Inter"},
+         {0, At(13, 18, 10), 0.999, 0, 0, 0}, {"U29", "U13", "U13", "U4", "U5", "U0"}, "Copa Intertoto"},
         {"rows 0 and 1 on one entry through the own club", "Alemania", "U28",
-         {0, 0.999, 0, 0, 0, 0}, {"U29", "U29", "U0", "U4", "U5", "U1"}, "Copa Inter"},
+         {0, 0.999, 0, 0, 0, 0}, {"U29", "U29", "U0", "U4", "U5", "U1"}, "Copa Intertoto"},
         {"a chain landing on the own club is kept", "Alemania", "U5",
-         {0, 0, At(4, 12, 0), 0, 0.999, 0}, {"U29", "U10", "U4", "U5", "U20", "U0"}, "Copa Inter"},
+         {0, 0, At(4, 12, 0), 0, 0.999, 0}, {"U29", "U10", "U4", "U5", "U20", "U0"}, "Copa Intertoto"},
         {"the own club last in the pool: the entry before it", "Alemania", "U39",
-         {0.999, 0, 0, 0, 0, 0}, {"U38", "U10", "U0", "U4", "U5", "U1"}, "Copa Inter"},
+         {0.999, 0, 0, 0, 0, 0}, {"U38", "U10", "U0", "U4", "U5", "U1"}, "Copa Intertoto"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -337,7 +337,7 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
     auto& m = t.m;
     // The round is said in the heading of a match that has one; the
     // strengths with their word.
-    const char* header[7] = {"Copa Inter", "", "Club A", "U4", "Estadio", "Fuerza: 71", "Fuerza: 44"};
+    const char* header[7] = {"Copa Intertoto", "", "Club A", "U4", "Estadio", "Fuerza: 71", "Fuerza: 44"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(m.Label2[i].caption(), header[i]) << i;
     EXPECT_EQ(m.sheetRound(), "4");
     EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::ClubCup);
@@ -370,7 +370,7 @@ struct CupEnd : CupMatch {
         g.career.nextMatch->ownSide = "Selección";
         g.career.week->matchday = 0;
         m.Command1.hide();
-        testing_support::SetCompetition(g, "Copa Inter");
+        testing_support::SetCompetition(g, "Copa Intertoto");
         m.hide();
     }
 };

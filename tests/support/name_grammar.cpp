@@ -142,7 +142,8 @@ std::vector<std::string> SourceFaults(const std::string& source)
         };
         const std::string& head = j.head;
         const bool number = head.ends_with("to_string") || head.ends_with("numText") || head.ends_with("amountText") ||
-                            head.ends_with("counted") || head.ends_with("countedAmount") || head.ends_with("MoneyText");
+                            head.ends_with("counted") || head.ends_with("countedAmount") || head.ends_with("MoneyText") ||
+                            head.ends_with("countWord");
         // Joined to a name, or a conjunction standing alone to be joined later.
         const bool conjunction = endsWith("y") || endsWith("e") || endsWith("o") || endsWith("u");
         const bool alone = j.text == " y " || j.text == " e " || j.text == " o " || j.text == " u ";

@@ -341,7 +341,7 @@ TEST(SetupQuestion, PointsLeftAreAskedAbout)
         {"untouched, back to share", {}, false, std::string("Aún te quedan 120 puntos") + kAfter, 30},
         {"untouched, started", {}, true, std::string("Aún te quedan 120 puntos") + kAfter, 30},
         {"one left", {{0, 100}, {1, 29}}, true, std::string("Aún te queda un punto") + kAfter, 149},
-        {"two left, back to share", {{0, 100}, {1, 28}}, false, std::string("Aún te quedan 2 puntos") + kAfter, 148},
+        {"two left, back to share", {{0, 100}, {1, 28}}, false, std::string("Aún te quedan dos puntos") + kAfter, 148},
         {"all shared", {{0, 100}, {1, 30}}, true, "", 150},
     };
     for (const auto& c : cases) {

@@ -57,7 +57,7 @@ TEST(CareerScore, VerdictBands)
         {399, "Flor de un día"},
         {400, "Profesional del montón"},
         {599, "Jugador clave"},
-        {600, "Estrella regional"},
+        {600, "Estrella nacional"},
         {700, "Clase internacional"},
         {899, "Clase mundial"},
         {900, "Gran estrella"},

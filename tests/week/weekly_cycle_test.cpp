@@ -159,7 +159,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     EXPECT_EQ(g.career.news->headline, headline);
     auto& cup = *g.interCupScreen;
     EXPECT_EQ(g.stage().activeForm(), &cup);
-    EXPECT_EQ(cup.tournamentName.caption(), "Copa Inter");
+    EXPECT_EQ(cup.tournamentName.caption(), "Copa Intertoto");
     EXPECT_EQ(cup.nextMatchNumber.caption(), "1");
 
     // Out of the cup: back to the match screen at matchday 0.
