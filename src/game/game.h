@@ -74,8 +74,8 @@ public:
     // What the rules above the subsystems do for them: the chosen nation's
     // flag (the set-up screen), a new game («Nueva partida», OpenNewGame),
     // the way out of the program (EndProgram), the week the match screen's
-    // button plays (PlayWeek), and where a click on the navigation bar's
-    // icon 0..9 leads (Navigate).
+    // button plays (PlayWeek, then shown: PlayAndShowWeek), and where a
+    // click on the navigation bar's icon 0..9 leads (Navigate).
     std::string nationFlag();
     void newGame();
     void endProgram();

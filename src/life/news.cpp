@@ -43,13 +43,18 @@ NewsState NewsBeforeTheSetUp()
 
 void ShowNews(Game& g) { g.newsPage->ShowNews(); }
 
-void StartSeasonNews(Game& g)
+void WriteSeasonStartNews(Game& g)
 {
     NewsState& news = News(g);
     news.headline = kSeasonStartHeadline;
     news.paper = kPaperName;
     news.lead = g.career.profile->name + kAwaitsTheSeason;
     news.lead2.clear();
+}
+
+void StartSeasonNews(Game& g)
+{
+    WriteSeasonStartNews(g);
     ShowNews(g);
 }
 

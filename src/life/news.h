@@ -17,7 +17,9 @@ NewsState NewsBeforeTheSetUp();
 void WriteSigningNews(Game& g);
 // The news page shows the news.
 void ShowNews(Game& g);
-// A new season's news: its headline, and the player awaiting it.
+// A new season's news: its headline, and the player awaiting it; written
+// alone, or shown on the news page too.
+void WriteSeasonStartNews(Game& g);
 void StartSeasonNews(Game& g);
 // The week's news start afresh: no lead under the headline, a quiet
 // private week, no finance or sport news; the headline stays.

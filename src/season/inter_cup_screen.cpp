@@ -68,12 +68,17 @@ void InterCupScreen::design()
     Image2.setPicture(std::string(pic::kInterCupPicture.file));
 }
 
-void SetupInterCup(Game& g)
+void ShowInterCup(Game& g)
 {
-    DrawInterCup(g);
     auto& cup = *g.interCupScreen;
     cup.ShowDraw();
     cup.show();
+}
+
+void SetupInterCup(Game& g)
+{
+    DrawInterCup(g);
+    ShowInterCup(g);
 }
 
 void InterCupScreen::Command1_Click()

@@ -34,8 +34,10 @@ protected:
     void design() override;
 };
 
-// The cup drawn and on its screen with the own club, its opponents and the
-// first match; the next-week button's press at matchday 0 calls it.
+// The drawn cup on its screen with the own club, its opponents and the
+// first match: after the next-week button's press at matchday 0 drew it.
+void ShowInterCup(Game& g);
+// The cup drawn (DrawInterCup) and shown.
 void SetupInterCup(Game& g);
 
 }  // namespace quindaro

@@ -23,7 +23,7 @@ struct InterCupDraw {
 const std::array<InterCupDraw, 6>& InterCupDrawTable(bool americas);
 
 // The cup drawn into Career::interCup: the own club, its opponents and the
-// first match.
+// first match; the skills its board shows start.
 void DrawInterCup(Game& g);
 
 // The cup's next match onto the match screen: the player's place from the

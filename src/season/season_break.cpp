@@ -274,6 +274,7 @@ void SeasonBreakScreen::ShowBreakNews(const BreakNews& news)
         if (news.fansVote) paper += g_.career.profile->name + " ha sido elegido mejor jugador por los aficionados.";
         newsText.setCaption(paper);
         breakSalary.setCaption(MoneyText(static_cast<double>(news.breakPay)));
+        if (news.boardSpoke) ShowBoardVerdict();
     }
     transferNews[0].setCaption(news.transferLine);
     switch (news.transfer) {

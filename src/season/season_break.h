@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/form.h"
+#include "season/break_news.h"
 
 namespace quindaro {
 
@@ -27,27 +28,6 @@ inline constexpr BreakWords kWinterBreakWords{
     "¿Quieres aprovechar el parón para trabajar con un entrenador personal?", "Sueldo durante el parón"};
 inline constexpr BreakWords kSummerBreakWords{
     "¿Quieres aprovechar las vacaciones para trabajar con un entrenador personal?", "Sueldo durante las vacaciones"};
-
-// A break pays this many weeks' salary at once.
-inline constexpr long long kBreakPayWeeks = 10;
-
-// What a week brings to the break screen: at the winter break and at the
-// season's end its newspaper and the break salary, every week how other
-// clubs see the player, and at the season's end their offer.
-struct BreakNews {
-    enum class Break { None, Winter, SeasonEnd };
-    enum class Transfer {
-        Interest,    // some clubs care: the line says which
-        NoInterest,  // nobody cares, and no offer is shown
-        NoOffer,     // the season ends without an offer
-        Offer,       // an offer stands (Career::seasonBreak)
-    };
-    Break kind = Break::None;
-    bool fansVote = false;    // the fans voted the player the season's best
-    long long breakPay = 0;   // kBreakPayWeeks weeks' salary, paid at once
-    Transfer transfer = Transfer::NoInterest;
-    std::string transferLine;
-};
 
 class SeasonBreakScreen : public platform::Form {
 public:
@@ -98,7 +78,8 @@ public:
     void ShowTransferOffer();
     // At the season start: no offer, and no transfer news.
     void ShowSeasonStart();
-    // A week's news; a break brings the screen up.
+    // A week's news; a break brings the screen up with the board's verdict
+    // when it spoke.
     void ShowBreakNews(const BreakNews& news);
 
 protected:

@@ -31,10 +31,10 @@
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "top/start_screen.h"
+#include "top/week_shown.h"
 #include "training/career_score_screen.h"
 #include "training/shot_practice_screen.h"
 #include "training/training_screen.h"
-#include "week/weekly_cycle.h"
 
 namespace quindaro {
 
@@ -69,7 +69,7 @@ void Game::newGame() { OpenNewGame(*this); }
 
 void Game::endProgram() { EndProgram(*this); }
 
-void Game::playWeek() { PlayWeek(*this); }
+void Game::playWeek() { PlayAndShowWeek(*this); }
 
 void Game::navigate(int icon) { Navigate(*this, icon); }
 

@@ -1,7 +1,7 @@
-// The winter break and the season end on the season-break screen: the
-// break newspaper, the board's verdict on the player's goals with the
-// salary level it sets, the break salary, and the transfer news (interest
-// at every break, an offer at the season end).
+// The winter break and the season end as the season-break screen is to
+// show them: the break newspaper, the board's verdict on the player's goals
+// with the salary level it sets, the break salary, and the transfer news
+// (interest at every break, an offer at the season end).
 
 #include <algorithm>
 #include <array>
@@ -19,8 +19,8 @@
 #include "life/money.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "season/break_news.h"
 #include "season/break_texts.h"
-#include "season/season_break.h"
 #include "state/league.h"
 #include "state/match_week.h"
 #include "state/profile.h"
@@ -130,14 +130,15 @@ void RateSeasonGoals(Game& g)
 }
 
 // The board's verdict, then the level where it changes (a level without
-// a salary is refused).
-void BoardVerdict(Game& g, const BoardVerdictTexts& texts)
+// a salary is refused); false when the board says nothing.
+bool BoardVerdict(Game& g, const BoardVerdictTexts& texts)
 {
     const int r = g.career.cycle->seasonGoalsRating;
     const int level = g.career.cycle->salaryLevel;
+    bool spoke = false;
     auto say = [&](BoardVerdictKind verdict) {
         g.career.seasonBreak->verdict = verdict;
-        g.seasonBreakScreen->ShowBoardVerdict();
+        spoke = true;
     };
     auto change = [&](BoardVerdictKind verdict, int newLevel) {
         g.career.cycle->salaryLevel = static_cast<std::int16_t>(newLevel);
@@ -168,6 +169,7 @@ void BoardVerdict(Game& g, const BoardVerdictTexts& texts)
         }
     }
     // Beyond every band the board says nothing.
+    return spoke;
 }
 
 // The break's weeks of salary at once; the new weekly salary from now on.
@@ -255,7 +257,7 @@ BreakNews EndSeason(Game& g, bool smallLeague)
     g.career.league->winterBreak = false;
     news.fansVote = FansVoteForPlayer(g);
     RateSeasonGoals(g);
-    BoardVerdict(g, kSeasonEndVerdict);
+    news.boardSpoke = BoardVerdict(g, kSeasonEndVerdict);
     news.breakPay = PayBreakSalary(g);
     DrawTransferOffer(g, smallLeague, news);
     return news;
@@ -287,7 +289,7 @@ BreakNews StartWinterBreak(Game& g)
         g.career.league->winterBreak = true;
         news.fansVote = FansVoteForPlayer(g);
         RateSeasonGoals(g);
-        BoardVerdict(g, kWinterVerdict);
+        news.boardSpoke = BoardVerdict(g, kWinterVerdict);
         news.breakPay = PayBreakSalary(g);
     }
     WriteInterestLine(g, news);

@@ -1,22 +1,22 @@
 // The weekly cycle behind the match screen's next-week button: the match
-// just played is evaluated, the news page is shown, the league plays its
+// just played is evaluated, the week's news start, the league plays its
 // round, the next match is set, the season's breaks come at their
-// matchdays, and the week's life events close the press.
+// matchdays, and the week's life events close the press. What the press
+// decided goes back to the caller to show (top/week_shown.cpp).
 
 #include "week/weekly_cycle.h"
+
+#include <algorithm>
 
 #include "career/league_fixtures.h"
 #include "career/popularity.h"
 #include "career/season_calendar.h"
 #include "game/game.h"
 #include "life/news.h"
-#include "life/news_page.h"
 #include "life/weekly_events.h"
 #include "match/match_engine.h"
-#include "match/match_view.h"
 #include "platform/text.h"
-#include "season/inter_cup_screen.h"
-#include "season/season_break.h"
+#include "season/inter_cup_setup.h"
 #include "state/cups.h"
 #include "state/fixture.h"
 #include "state/match.h"
@@ -39,14 +39,18 @@ using platform::numText;
 using platform::roundHalfEven;
 using platform::val;
 
-void PlayWeek(Game& g)
+WeekPlayed PlayWeek(Game& g)
 {
-    ResetMoodPicture(g);
+    WeekPlayed week;
+    ResetKickOff(g);
     ClampPopularity(g);
     UpdateNationalStanding(g);
     const bool onPenalties = g.career.week->wentToPenalties;
     ResetWeekFlags(g);
-    if (CheckInterCupStart(g)) return;
+    if (CheckInterCupStart(g)) {
+        week.interCupStarted = true;
+        return week;
+    }
     ApplyMatchFatigue(g);
     // The matchday and the match kind stand as the press found them until the
     // scheduling phases: the number and kind of the match just played.
@@ -67,51 +71,45 @@ void PlayWeek(Game& g)
     }
     ResetMatchCounters(g);
     PrepareTrainingWeek(g);
-    ShowWeeklyNews(g);
+    week.seasonStartNews = StartNewSeasonNews(g);
     if (!seasonOver) SimulateLeagueRound(g);
     ScheduleCupMatch(g);
     ScheduleNationalMatch(g);
     if (g.career.cups->inEurope == 1) ScheduleEuropeanMatch(g);
-    // The break screen comes up over the news at the winter break and at
-    // the season's end.
-    bool breakComes = false;
+    // A league week brings the break screen its news: how other clubs see
+    // the player, or the winter break; then the season's end.
     if (seasonOver || ScheduleLeagueMatch(g)) {
-        breakComes = IsWinterBreakMatchday(last, g.career.week->matchday);
-        auto& breakScreen = *g.seasonBreakScreen;
-        breakScreen.ShowBreakNews(StartWinterBreak(g));
+        week.breakNews.push_back(StartWinterBreak(g));
         if (g.career.week->matchday >= calendar::LastMatchday(last)) {
-            breakComes = true;
-            breakScreen.ShowBreakNews(calendar::IsSmallLeague(last) ? EndSeasonSmallLeague(g) : EndSeasonLargeLeague(g));
+            week.breakNews.push_back(calendar::IsSmallLeague(last) ? EndSeasonSmallLeague(g) : EndSeasonLargeLeague(g));
         }
     }
     CloseWeek(g);
-    // Otherwise the news page is up, the next match scheduled: its record is
-    // complete. After a break the page completes it as it comes up again.
-    if (!breakComes) CompleteLeagueMatchRecord(g);
+    // Without a break the next match is scheduled: its record is complete.
+    // After a break the news page completes it as it comes up again.
+    if (!week.breakComes()) CompleteLeagueMatchRecord(g);
+    return week;
 }
 
-void ResetMoodPicture(Game& g)
+bool WeekPlayed::breakComes() const
 {
-    MatchViewOf(g).ShowLevelMood();
-    g.career.match->kickoffDone = 0;
+    return std::any_of(breakNews.begin(), breakNews.end(),
+                       [](const BreakNews& news) { return news.kind != BreakNews::Break::None; });
 }
+
+void ResetKickOff(Game& g) { g.career.match->kickoffDone = 0; }
 
 void ClampPopularity(Game& g) { ClampRatings(*g.career.record); }
 
 void ResetWeekFlags(Game& g)
 {
-    auto& match = MatchViewOf(g);
     g.career.sheet->breakPhase = MatchSheetState::Break::HalfTime;
-    match.ShowBreakPhase();
     g.career.week->wentToPenalties = false;
     if (g.career.cycle->weeksOut < 1) {
         Training(g).open = true;
-        ShowTraining(g);
         g.career.life->health = Health::Fit;
     }
     g.career.match->minuteTwips = bar::kFreshMatch;
-    match.ShowMinuteBar();
-    match.ShowChanceSide("");
     g.career.match->nextMinute = 0;
     g.career.match->yellowCards = 0;
     // The week is over: the next "JUEGO" prepares a new one.
@@ -125,15 +123,15 @@ bool CheckInterCupStart(Game& g)
     g.career.cups->cupTiesWon = 0;
     g.career.cups->europeanTies = 0;
     if (g.career.cups->seasonStart != CupsState::Start::ClubCup) return false;
-    SetupInterCup(g);  // and shows the cup
+    DrawInterCup(g);
     return true;
 }
 
 void ResetMatchCounters(Game& g)
 {
-    MatchViewOf(g).ShowChanceOutcome("");
     g.career.match->chances = 0;
     g.career.week->playerGoals = 0;
+    g.career.sheet->extraTime = false;
     // The venue alternates; a league match takes the fixture list's venue
     // as the week closes (CompleteLeagueMatchRecord).
     const bool home = g.career.sheet->venue == SheetVenue::Home;
@@ -141,13 +139,11 @@ void ResetMatchCounters(Game& g)
     JudgeCareer(*g.career.score);
 }
 
-void ShowWeeklyNews(Game& g)
+bool StartNewSeasonNews(Game& g)
 {
-    auto& match = MatchViewOf(g);
-    if (g.career.week->matchday == 0 && g.career.record->season > 1) StartSeasonNews(g);
-    g.career.sheet->extraTime = false;
-    match.ShowSheet();
-    g.newsPage->show();
+    if (g.career.week->matchday != 0 || g.career.record->season <= 1) return false;
+    WriteSeasonStartNews(g);
+    return true;
 }
 
 void CloseWeek(Game& g)

@@ -1,27 +1,57 @@
 #pragma once
 // The weekly cycle: what one press of the match screen's next-week button
 // does, phase by phase, in the order PlayWeek runs them. Each phase works
-// on the career and has the screens concerned show what it changed.
+// on the career (the scheduling phases still show the sheet they set, the
+// news phases the news they write); the press returns what came of it and
+// the caller shows it (top/week_shown.h).
 
 #include <string>
+#include <vector>
+
+#include "season/break_news.h"
 
 namespace quindaro {
 
 class Game;
-struct BreakNews;
+
+// What one press decided, for the caller to show.
+struct WeekPlayed {
+    // At matchday 0 with a club-cup place the cup was drawn instead: the
+    // press ended there, before the news and the league's round.
+    bool interCupStarted = false;
+    // A new season's matchday 0 (not the career's first): the news start
+    // with the season's headline.
+    bool seasonStartNews = false;
+    // The break screen's news in the order it shows them: in a league week
+    // how other clubs see the player, or the winter break; then the
+    // season's end when it comes.
+    std::vector<BreakNews> breakNews;
+
+    // The break screen comes up over the news: the winter break or the
+    // season's end.
+    bool breakComes() const;
+};
 
 // One press of the match screen's next-week button: the week's phases in
-// their order.
-void PlayWeek(Game& g);
+// their order. It shows nothing itself.
+WeekPlayed PlayWeek(Game& g);
 
 // --- the driver's own small phases (weekly_cycle.cpp)
-void ResetMoodPicture(Game& g);
+// A new week's match has not kicked off.
+void ResetKickOff(Game& g);
 void ClampPopularity(Game& g);
+// The break's phase, the penalties, the minute count and cards, the week
+// prepared; a player not out is fit and his training opens.
 void ResetWeekFlags(Game& g);
-// At matchday 0: true when the press goes into the club cup and ends here.
+// At matchday 0: true when the press goes into the club cup (drawn here)
+// and ends here.
 bool CheckInterCupStart(Game& g);
+// The match's chances, goals and extra time; the venue alternates; the
+// career is judged.
 void ResetMatchCounters(Game& g);
-void ShowWeeklyNews(Game& g);
+// A new season's matchday 0 (not the career's first) writes the season's
+// start into the news: true when it did.
+bool StartNewSeasonNews(Game& g);
 void CloseWeek(Game& g);
 
 // --- the match just played (match_aftermath.cpp, match_reports.cpp,
@@ -74,7 +104,7 @@ bool ScheduleLeagueMatch(Game& g);
 bool IsWinterBreakMatchday(int lastTeamIndex, int matchday);
 // At the winter break's matchday: the board's verdict, the new salary and
 // ten weeks of it paid; every week: how much other clubs care. The break
-// screen shows the news.
+// screen shows the news (SeasonBreakScreen::ShowBreakNews).
 BreakNews StartWinterBreak(Game& g);
 // The season's end in a league of ten clubs or a larger one: the board's
 // verdict, the salary and the transfer offer.

@@ -72,16 +72,15 @@ TEST(WeeklyCycle, VenueAlternatesUntilTheNewsPageSetsIt)
                  {"-", "Partido en casa"}};
     for (const Case& c : cases) {
         Career t(6, 2);
-        auto m = t.match();
         testing_support::SetVenue(t.g, c.venue);
         t.g.career.match->chances = 2;
-        m.chanceOutcome.setCaption("gol");
         t.g.career.week->playerGoals = 2;
+        t.g.career.sheet->extraTime = true;
         quindaro::ResetMatchCounters(t.g);
         EXPECT_EQ(std::string(quindaro::VenueWord(t.g.career.nextMatch->venue)), c.next) << c.venue;
         EXPECT_EQ(t.g.career.match->chances, 0);
-        EXPECT_EQ(m.chanceOutcome.caption(), "");
         EXPECT_EQ(t.g.career.week->playerGoals, 0);
+        EXPECT_FALSE(t.g.career.sheet->extraTime);
     }
 }
 
@@ -100,6 +99,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     g.career.match->minuteTwips = 11070;
     g.career.match->nextMinute = 90;
     m.chanceSide.setCaption("Club");
+    m.chanceOutcome.setCaption("gol");
     g.career.match->yellowCards = 1;
     g.career.sheet->extraTime = true;
     g.showMatchSheet();
@@ -113,6 +113,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     EXPECT_EQ(m.Image8.widthTwips(), 15);
     EXPECT_EQ(g.career.match->nextMinute, 0);
     EXPECT_EQ(m.chanceSide.caption(), "");
+    EXPECT_EQ(m.chanceOutcome.caption(), "");
     EXPECT_EQ(g.career.match->yellowCards, 0);
     EXPECT_EQ(m.Label2[9].caption(), "45");
     EXPECT_EQ(m.Label2[11].caption(), "90");

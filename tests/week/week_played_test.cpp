@@ -1,0 +1,155 @@
+// The next-week press decides the week without showing it: played by the
+// rule alone, it leaves the career as the button does, brings up no screen
+// and says what is to be shown; shown afterwards, the screens stand as the
+// button leaves them and the career stays as it was.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "career/season_calendar.h"
+#include "life/news_page.h"
+#include "season/inter_cup_screen.h"
+#include "season/season_break.h"
+#include "savegame/career_state.h"
+#include "savegame/saved_game.h"
+#include "state/match_week.h"
+#include "state/record.h"
+#include "support/match_parts.h"
+#include "support/match_sheet.h"
+#include "top/week_shown.h"
+#include "week/weekly_cycle.h"
+#include "week_rig.h"
+
+namespace {
+
+using quindaro::BreakNews;
+using week_testing::Career;
+
+constexpr int kAustria = 6;  // 10 clubs
+
+std::string Saved(quindaro::Game& g) { return quindaro::EncodeSavedGame(quindaro::CaptureCareer(g)); }
+
+// The screens up, from the bottom.
+std::vector<std::string> ScreensUp(quindaro::Game& g)
+{
+    std::vector<std::string> up;
+    for (const platform::Form* form : g.stage().zOrder()) {
+        if (form->isVisible()) up.push_back(form->name());
+    }
+    return up;
+}
+
+// Two careers alike, pressed alike: one through the next-week button, the
+// other by the rule alone and then shown.
+struct TwoCareers {
+    Career button, alone;
+    TwoCareers(int country, int club) : button(country, club), alone(country, club) {}
+
+    std::vector<Career*> both() { return {&button, &alone}; }
+
+    // "JUEGO" in both.
+    void playWeek()
+    {
+        button.playWeek();
+        alone.playWeek();
+    }
+
+    // The match ends own : other in both and the week is pressed; what the
+    // rule decided, as it came before it was shown.
+    quindaro::WeekPlayed press(int own = 0, int other = 0)
+    {
+        button.finishWeek(own, other);
+        auto m = alone.match();
+        testing_support::SetScore(alone.g, own, other);
+        m.ShowEndOfMatch();
+        alone.pushLeagueDraws();
+        alone.pushSchedulingDraws();
+        alone.pushQuietLifeDraws();
+        const std::vector<std::string> before = ScreensUp(alone.g);
+        const quindaro::WeekPlayed week = quindaro::PlayWeek(alone.g);
+        EXPECT_EQ(alone.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(ScreensUp(alone.g), before) << "the rule brought up a screen";
+        EXPECT_EQ(alone.rig.messages.size(), button.rig.messages.size());
+        EXPECT_EQ(Saved(alone.g), Saved(button.g)) << "the rule alone left another career than the button";
+        quindaro::ShowWeekPlayed(alone.g, week);
+        EXPECT_EQ(Saved(alone.g), Saved(button.g)) << "showing the week changed the career";
+        EXPECT_EQ(ScreensUp(alone.g), ScreensUp(button.g));
+        return week;
+    }
+};
+
+// A season of ten clubs, the second of the career: its start's news, a
+// transfer line every league week, the winter break, and the season's end
+// after the week's own news.
+TEST(WeekPlayed, TheRuleAloneLeavesTheButtonsSeasonAndSaysItsBreaks)
+{
+    TwoCareers t(kAustria, 2);
+    ASSERT_EQ(Saved(t.alone.g), Saved(t.button.g));
+    for (Career* c : t.both()) c->g.career.record->season = 2;
+    const int last = t.alone.last();
+    const int winter = quindaro::calendar::WinterBreakMatchday(last);
+    const int end = quindaro::calendar::LastMatchday(last);
+
+    t.playWeek();
+    quindaro::WeekPlayed week = t.press();
+    EXPECT_TRUE(week.seasonStartNews);
+    EXPECT_FALSE(week.interCupStarted);
+    ASSERT_EQ(week.breakNews.size(), 1u);
+    EXPECT_EQ(week.breakNews[0].kind, BreakNews::Break::None);
+    EXPECT_FALSE(week.breakComes());
+
+    for (int matchday = 1; matchday < end; ++matchday) {
+        SCOPED_TRACE("matchday " + std::to_string(matchday));
+        ASSERT_EQ(t.alone.g.career.week->matchday, matchday);
+        t.playWeek();
+        week = t.press(1, 0);
+        EXPECT_FALSE(week.seasonStartNews);
+        EXPECT_FALSE(week.interCupStarted);
+        const int next = matchday + 1;
+        if (next == end) {
+            ASSERT_EQ(week.breakNews.size(), 2u);
+            EXPECT_EQ(week.breakNews[0].kind, BreakNews::Break::None);
+            EXPECT_EQ(week.breakNews[1].kind, BreakNews::Break::SeasonEnd);
+            EXPECT_TRUE(week.breakComes());
+            break;
+        }
+        ASSERT_EQ(week.breakNews.size(), 1u);
+        EXPECT_EQ(week.breakNews[0].kind, next == winter ? BreakNews::Break::Winter : BreakNews::Break::None);
+        EXPECT_FALSE(week.breakNews[0].transferLine.empty());
+        EXPECT_EQ(week.breakComes(), next == winter);
+        if (next == winter) {
+            for (Career* c : t.both()) c->g.seasonBreakScreen->Command1.click();
+            ASSERT_EQ(Saved(t.alone.g), Saved(t.button.g));
+        }
+    }
+    // The break screen stands over the news page with the season's end.
+    auto& g = t.alone.g;
+    EXPECT_EQ(g.career.week->matchday, end);
+    const auto& up = g.stage().zOrder();
+    ASSERT_GE(up.size(), 2u);
+    EXPECT_EQ(up.back(), &g.seasonBreakScreen.object());
+    EXPECT_EQ(g.seasonBreakScreen->Label2[4].caption(), "Fin de la temporada");
+    EXPECT_TRUE(g.newsPage.object().isVisible());
+}
+
+// Matchday 0 with a club-cup place: the cup is drawn instead of the week,
+// and only its board comes up.
+TEST(WeekPlayed, AClubCupPlaceDrawsTheCupForTheBoardToShow)
+{
+    TwoCareers t(1, 7);  // seventh in the last table, not in Europe
+    t.playWeek();
+    for (Career* c : t.both()) c->rig.platform.random.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});  // the cup's draw
+    const quindaro::WeekPlayed week = t.press();
+    EXPECT_TRUE(week.interCupStarted);
+    EXPECT_FALSE(week.seasonStartNews);
+    EXPECT_TRUE(week.breakNews.empty());
+    EXPECT_FALSE(week.breakComes());
+    auto& g = t.alone.g;
+    EXPECT_EQ(g.stage().zOrder().back(), &g.interCupScreen.object());
+    EXPECT_EQ(g.interCupScreen->nextMatchNumber.caption(), "1");
+    EXPECT_FALSE(g.newsPage.object().isVisible());
+}
+
+}  // namespace
