@@ -50,7 +50,7 @@ void PaidActionsScreen::design()
     layout::text(Label2, 548, 24, 372, 84, std::string(kPaidActionsWaiting), platform::Font{"Arial", 10, true},
                  colors::kInk);
     Label2.setWordWrap(true);
-    layout::heading(Label3[1], 40, 130, 440, "Mejorar tu imagen");
+    layout::heading(Label3[1], 40, 130, 440, "Cuidar tu imagen");
     for (int i = 0; i < 5; ++i) {
         layout::button(Command2[i], 40, 180 + 60 * i, 440, 44, PriceCaption(PopularityActionTable[i].what, PopularityActionTable[i].cost));
         Command2[i].setFont(platform::Font{"Arial", 10, true});

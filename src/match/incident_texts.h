@@ -54,7 +54,7 @@ struct Notice {
 inline constexpr Notice kHardFoul{"Te hacen una falta dura, pero te levantas. ¡Has tenido suerte!", "Falta dura"};
 inline constexpr Notice kInjured{"Te has lesionado.", "Lesión"};
 inline constexpr Notice kFouledButSentOff{
-    "Te hacen una falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", "Simulación"};
+    "Te hacen una falta en el área, pero el árbitro cree que te has tirado y te saca la tarjeta roja.", "Simulación"};
 inline constexpr Notice kDiveSentOff{"Te dejas caer en el área y el árbitro te saca la tarjeta roja por tirarte.",
                                      "Simulación"};
 inline constexpr Notice kDivePenalty{"Te dejas caer en el área y el árbitro pita penalti.", "Simulación"};

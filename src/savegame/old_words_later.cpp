@@ -509,6 +509,9 @@ std::vector<OldWords> LaterWordings()
     // football there, not a verdict above «Jugador clave».
     {Anywhere, "Copa Inter", words::kInterCup},
     {Anywhere, "Estrella regional", std::string(kCareerClasses[6].verdict)},
+    // A verdict of class is «de clase mundial», never a bare «Clase».
+    {Anywhere, "Clase internacional", std::string(kCareerClasses[7].verdict)},
+    {Anywhere, "Clase mundial", std::string(kCareerClasses[8].verdict)},
     };
 }
 

@@ -21,7 +21,7 @@ struct CareerClassBand {
 inline constexpr CareerClassBand kCareerClasses[] = {
     {100, "Tuercebotas"},         {220, "Paquete"},          {300, "Novato"},
     {400, "Flor de un día"},    {500, "Profesional del montón"}, {600, "Jugador clave"},
-    {700, "Estrella nacional"}, {800, "Clase internacional"},    {900, "Clase mundial"},
+    {700, "Estrella nacional"}, {800, "De nivel internacional"}, {900, "De clase mundial"},
     {1000, "Gran estrella"},
 };
 inline constexpr std::string_view kBestCareerClass = "Uno de los mejores de todos los tiempos";

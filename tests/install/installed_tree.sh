@@ -65,7 +65,7 @@ fi
 module=$prefix/$moduledir/quindaro_sound.so
 mv "$module" "$work/module.so"
 start "$work/home1"
-expected="quindaro: No se encuentra el módulo de sonido «quindaro_sound.so» en «$prefix/$bindir» ni en «$prefix/$moduledir»: el juego no tendrá sonido."
+expected="quindaro: no se encuentra el módulo de sonido «quindaro_sound.so» en «$prefix/$bindir» ni en «$prefix/$moduledir»: el juego no tendrá sonido."
 [ "$status" -eq 0 ] && grep -Eqx "[0-9]+\.[0-9]+" "$work/out" || {
     cat "$work/out" "$work/err" >&2
     fail "without its sound module the installed program did not start (exit $status)"

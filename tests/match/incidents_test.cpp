@@ -123,10 +123,10 @@ const Row kRows[] = {
     // Fouled in the area and sent off for diving, dive option or not; the
     // suspension only in the league; the yellow cards stay.
     {2994, kOn, 0, false, 1, "Simulación",
-     "Te hacen una falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", 2, "14.wav",
+     "Te hacen una falta en el área, pero el árbitro cree que te has tirado y te saca la tarjeta roja.", 2, "14.wav",
      "recién sancionado", 1, "sancionado", "1", "2", "3", "-1", "0", 1, true},
     {2994, kOn, 2, false, 0, "Simulación",
-     "Te hacen una falta en el área, pero el árbitro te saca la tarjeta roja por tirarte.", 2, "14.wav",
+     "Te hacen una falta en el área, pero el árbitro cree que te has tirado y te saca la tarjeta roja.", 2, "14.wav",
      "recién sancionado", 0, "sano", "0", "2", "3", "-1", "0", 0, true},
     // Red cards for diving need the dive option.
     {2894, kOn, 0, false, 0, "", "", 0, "", kOn, 0, "sano", "0", "2", "3", "-1", "0", 0, true},

@@ -691,6 +691,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         // the summer's club cup and a career's verdict by their names in Spain
         {Stored::Anywhere, "Copa Inter", "Copa Intertoto"},
         {Stored::Anywhere, "Estrella regional", "Estrella nacional"},
+        {Stored::Anywhere, "Clase mundial", "De clase mundial"},
         {Stored::Anywhere, "Copa Interamericana", "Copa Interamericana"},
         // the scorers' count in words, «dos goles», and three goals and more told with the goals
         {Stored::News, "En la clasificación de goleadores, su cuenta llega a cinco goles.",

@@ -66,7 +66,7 @@ QtSound::QtSound(const std::filesystem::path& programDir) : module_(findSoundMod
         folders += (folders.empty() ? "«" : " ni en «") + folder.string() + "»";
     }
     const std::string program = std::filesystem::path(QCoreApplication::applicationFilePath().toStdString()).filename();
-    std::fprintf(stderr, "%s: No se encuentra el módulo de sonido «%s.so» en %s: el juego no tendrá sonido.\n",
+    std::fprintf(stderr, "%s: no se encuentra el módulo de sonido «%s.so» en %s: el juego no tendrá sonido.\n",
                  program.c_str(), kSoundEffectsModule, folders.c_str());
     std::fflush(stderr);
 }
