@@ -167,6 +167,8 @@ std::vector<OldWords> WithWeekSentences(std::vector<OldWords> rows)
 // The same sentence of a count of one, said in words: «un gol».
 std::string ScorerListOfOne(int wording)
 {
+    // one goal after none is the first
+    if (wording == 1) return std::string(kFirstLeagueGoal);
     constexpr std::size_t kRows[] = {0, 2, 3, 4};
     const GoalsRow& row = Goals(kRows[wording]);
     return Cat(row.scorerBefore, platform::sayCount("1", platform::nouns::kGoal, kGoalsCount), row.scorerAfter);
@@ -198,6 +200,7 @@ struct OneInFigures {
 constexpr OneInFigures kOnesInFigures[] = {
     {"En la clasificación de goleadores, su cuenta se queda en 1 gol.", 0},
     {"En la clasificación de goleadores, su cuenta llega a 1 gol.", 1},
+    {"En la clasificación de goleadores, su cuenta llega a un gol.", 1},
 };
 
 std::vector<OldWords> CountsOfOne()

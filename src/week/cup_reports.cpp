@@ -37,16 +37,21 @@ constexpr ResultHeadline kCupHeadlines[] = {
     {-2, -1, "{el} queda fuera de la copa tras perder ante {el} por {-}"},
 };
 
+// A final lost is told as the final it was, not as a side out of the cup.
 constexpr ResultHeadline kCupFinalHeadlines[] = {
     {3, LLONG_MAX, "{el} firma una final mágica y gana la copa ante {el} por {-}"},
     {2, 2, "{el} gana la copa con una gran victoria ante {el} por {-}"},
     {1, 1, "{el} gana la copa ante {el} por {-}"},
+    {0, 0, "{el} pierde la final de copa ante {el} tras el {-}"},
+    {LLONG_MIN, -3, "{el} hace el ridículo en la final de copa y cae ante {el} por {-}"},
+    {-2, -1, "{el} pierde la final de copa ante {el} por {-}"},
 };
 
 constexpr PenaltyHeadlines kCupPenalties{
     "{el} pasa a la siguiente ronda en los penaltis ante {el}",
     "{el} gana la copa en los penaltis ante {el}",
     "{el} cae en los penaltis ante {el} y queda fuera de la copa",
+    "{el} pierde la final de copa en los penaltis ante {el}",
 };
 
 constexpr ResultHeadline kEuropeanHeadlines[] = {
@@ -86,11 +91,13 @@ constexpr PenaltyHeadlines kChampionsPenalties{
     kEuropeanTieWon,
     "{el} gana la final de la Liga de Campeones en los penaltis ante {el}",
     kEuropeanTieLost,
+    "{el} pierde la final de la Liga de Campeones en los penaltis ante {el}",
 };
 constexpr PenaltyHeadlines kUefaPenalties{
     kEuropeanTieWon,
     "{el} gana la final de la Copa UEFA en los penaltis ante {el}",
     kEuropeanTieLost,
+    "{el} pierde la final de la Copa UEFA en los penaltis ante {el}",
 };
 
 constexpr int kCupFinal = 6;
@@ -168,9 +175,9 @@ void ReportCupMatch(Game& g, bool onPenalties)
     const bool won = GoalDifference(g) >= 1;
     const bool final = g.career.cups->cupRound == kCupFinal;
     if (onPenalties) {
-        news.headline = HeadlineOf(g, !won ? kCupPenalties.lost : final ? kCupPenalties.wonFinal : kCupPenalties.won);
+        news.headline = HeadlineOf(g, kCupPenalties.For(won, final));
     } else {
-        news.headline = MatchHeadline(g, won && final ? CupFinalHeadlines() : CupHeadlines());
+        news.headline = MatchHeadline(g, final ? CupFinalHeadlines() : CupHeadlines());
     }
     RowAt(g.career.runs->cupRivals, g.career.cups->cupTiesWon, "pogegner") = opponent;
     if (won) {
@@ -197,7 +204,7 @@ void ReportEuropeanMatch(Game& g, bool onPenalties)
     const EuropeanRun cup = g.career.runs->european;
     if (onPenalties) {
         const PenaltyHeadlines& penalties = EuropeanPenaltyHeadlines(cup);
-        news.headline = HeadlineOf(g, d < 1 ? penalties.lost : final ? penalties.wonFinal : penalties.won);
+        news.headline = HeadlineOf(g, penalties.For(d >= 1, final));
     } else if (champions && g.career.sheet->round <= kLastGroupTie) {
         // a group pairing's second leg starts from 0 : 0: its own result
         news.headline = MatchHeadline(g, EuropeanHeadlines());

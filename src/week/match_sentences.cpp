@@ -103,7 +103,9 @@ MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
     if (wording == ReportWording::League) {
         line.text += row.league;
         const std::string goals = platform::numText(RowOrEmpty(g.career.record->scorerGoals, kPlayerScorerRow));
+        const bool first = goals == "1" && &row == &kGoalsRows[2];
         line.scorerList = goals == "0" ? std::string(kNoLeagueGoalYet)
+                          : first      ? std::string(kFirstLeagueGoal)
                                        : std::string(row.scorerBefore) +
                                              (row.goalsNamed ? platform::sayCount(goals, platform::nouns::kGoal, kGoalsCount)
                                                              : goals) +

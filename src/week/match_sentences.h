@@ -52,6 +52,8 @@ std::span<const StatusRow> StatusSentenceRows();
 std::span<const GoalsRow> GoalsSentenceRows();
 // The scorers' sentence of a player without a league goal yet.
 inline constexpr std::string_view kNoLeagueGoalYet = "En la clasificación de goleadores, su cuenta sigue a cero.";
+// The scorers' sentence after the player's first league goal.
+inline constexpr std::string_view kFirstLeagueGoal = "Con él estrena su cuenta en la clasificación de goleadores.";
 // The scorers' count said with its noun, in words up to ten: «un gol»,
 // «cuatro goles», «12 goles».
 inline constexpr platform::CountForms kGoalsCount{"", "un gol", "#", true};
@@ -113,6 +115,12 @@ struct PenaltyHeadlines {
     const char* won;
     const char* wonFinal;
     const char* lost;
+    const char* lostFinal;
+    constexpr const char* For(bool winner, bool final) const
+    {
+        if (winner) return final ? wonFinal : won;
+        return final ? lostFinal : lost;
+    }
 };
 const PenaltyHeadlines& CupPenaltyHeadlines();
 const PenaltyHeadlines& EuropeanPenaltyHeadlines(EuropeanRun cup);

@@ -39,10 +39,11 @@ void addHeadlines(List& out, std::string_view table, std::span<const quindaro::R
 
 void addPenaltyHeadlines(List& out, std::string_view table, const quindaro::PenaltyHeadlines& h)
 {
-    static_assert(platform::kFieldCount<quindaro::PenaltyHeadlines> == 3);
+    static_assert(platform::kFieldCount<quindaro::PenaltyHeadlines> == 4);
     add(out, std::string(table) + " won", h.won);
     add(out, std::string(table) + " wonFinal", h.wonFinal);
     add(out, std::string(table) + " lost", h.lost);
+    add(out, std::string(table) + " lostFinal", h.lostFinal);
 }
 
 void addVerdict(List& out, std::string_view table, const quindaro::BoardVerdictTexts& v)

@@ -62,8 +62,10 @@ TEST(CupReport, HeadlineAndRecordByResult)
         {6, "3", "0", "La UD Marisal firma una final mágica y gana la copa ante el Real Almadrén por 3-0", true},
         {6, "2", "0", "La UD Marisal gana la copa con una gran victoria ante el Real Almadrén por 2-0", true},
         {6, "1", "0", "La UD Marisal gana la copa ante el Real Almadrén por 1-0", true},
-        {6, "0", "1", "La UD Marisal queda fuera de la copa tras perder ante el Real Almadrén por 0-1", false},
-        {6, "2", "2", "La UD Marisal queda fuera de la copa ante el Real Almadrén tras el 2-2", false},
+        // a final lost is told as the final
+        {6, "0", "1", "La UD Marisal pierde la final de copa ante el Real Almadrén por 0-1", false},
+        {6, "2", "2", "La UD Marisal pierde la final de copa ante el Real Almadrén tras el 2-2", false},
+        {6, "0", "4", "La UD Marisal hace el ridículo en la final de copa y cae ante el Real Almadrén por 0-4", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.own) + ":" + c.other + " round " + std::to_string(c.round));
@@ -187,6 +189,11 @@ TEST(CupReport, TieDecidedOnPenalties)
         {2, 7, "5", "4", "UD Marisal",
          "La UD Marisal gana la final de la Liga de Campeones en los penaltis ante el Real Almadrén", "Liga de Campeones"},
         {2, 5, "1", "2", "Kingsmoor City", "El Kingsmoor City cae en los penaltis ante el Real Almadrén"},
+        // a final lost on penalties is told as the final
+        {1, 6, "2", "3", "Kingsmoor City", "El Kingsmoor City pierde la final de copa en los penaltis ante el Real Almadrén"},
+        {2, 7, "3", "4", "UD Marisal", "La UD Marisal pierde la final de la Copa UEFA en los penaltis ante el Real Almadrén"},
+        {2, 7, "3", "4", "UD Marisal",
+         "La UD Marisal pierde la final de la Liga de Campeones en los penaltis ante el Real Almadrén", "Liga de Campeones"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.headline);

@@ -227,7 +227,7 @@ TEST(MatchReports, AScorersCountIsSaidInWordsUpToTen)
     } cases[] = {
         {0, 0, "En la clasificación de goleadores, su cuenta sigue a cero."},
         {1, 0, "En la clasificación de goleadores, su cuenta se queda en un gol."},
-        {1, 1, "En la clasificación de goleadores, su cuenta llega a un gol."},
+        {1, 1, "Con él estrena su cuenta en la clasificación de goleadores."},
         {2, 1, "En la clasificación de goleadores, su cuenta llega a dos goles."},
         {2, 2, "Con ellos ya suma dos goles en la clasificación de goleadores."},
         {10, 2, "Con ellos ya suma diez goles en la clasificación de goleadores."},
