@@ -71,7 +71,6 @@ void ChanceEngine::LowerSkill(Skill i, SkillFloor test, int amount)
 void ChanceEngine::MoveSkill(Skill s, int amount)
 {
     AddToSkill(g_, s, amount);
-    AddToSkill(g_, Skill::Total, amount);
     view_.ShowSkillValue(s);
     view_.ShowSkillValue(Skill::Total);
 }

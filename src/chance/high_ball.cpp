@@ -66,7 +66,6 @@ void ChanceEngine::HighBallChoice(int index)
         AddToSkill(g_, s, 1);
         view_.ShowSkillValue(s);
     }
-    AddToSkill(g_, Skill::Total, 4);
     view_.ShowSkillValue(Skill::Total);
 }
 

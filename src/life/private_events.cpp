@@ -43,7 +43,6 @@ void ApplySkillStep(Game& g, const SkillStep& s)
     const bool holds = s.test == Test::Above ? v > s.limit : v < s.limit;
     if (!holds) return;
     AddToSkill(g, s.skill, s.step);
-    AddToSkill(g, Skill::Total, s.step);
 }
 
 void ChangeSatisfaction(Game& g, int s, std::optional<SoundCue> sound)

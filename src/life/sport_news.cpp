@@ -238,7 +238,6 @@ void SkillStep(Game& g, Skill skill, int n, bool holds)
 {
     if (!holds) return;
     AddToSkill(g, skill, n);
-    AddToSkill(g, Skill::Total, n);
 }
 
 void Apply(Game& g, SportWeek& week, const SportRow& row)

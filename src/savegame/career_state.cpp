@@ -77,6 +77,7 @@ struct Capture {
     void checked(std::int16_t& r, bool v) { r = v ? 1 : 0; }
     void number(std::string& r, int v) { r = platform::numText(v); }
     void number(std::string& r, const std::optional<int>& v) { r = platform::numText(v); }
+    void sum(std::string& r, int v) { r = platform::numText(v); }
     void health(std::string& r, Health v) { r = HealthWord(v); }
     void married(std::string& r, bool v) { r = kMaritalWords[v ? 1 : 0]; }
     void mood(std::string& r, std::int16_t v) { r = MoodWord(v); }
@@ -114,6 +115,9 @@ struct Store {
     void decimal(double r, double& v) { v = r; }
     void amount(const std::string& r, double& v) { v = KeptAmount(platform::val(r)); }
     void skill(const std::string& r, Game&, Skill s) { SetSkill(g, s, platform::floorInt(platform::val(r))); }
+    // A total the game reckons from the lines before it: read, kept nowhere,
+    // so an edited or older file's own total never stands beside its skills.
+    void sum(const std::string&, int) {}
     void flag(bool r, bool& v) { v = r; }
     // The two answers as the screen's options take them: the later wins.
     void dive(const std::array<bool, 2>& r, TrainingState::Dive& v)
@@ -398,10 +402,10 @@ void WalkTraining(Game& g, SavedGame& s, B& b)
     b.whole(s.tfit, training.spentCounted);
     b.whole(s.dif, training.gain);
     b.flag(s.nTbVisible, training.trainedShown);
-    for (std::size_t i = 0; i < kSkillCount; ++i) {
-        b.number(s.nT[i], training.trained[i]);
-        b.flag(s.nTVisible[i], training.trainedRowShown[i]);
-    }
+    constexpr auto kTotalLine = static_cast<std::size_t>(SkillIndex(Skill::Total));
+    for (std::size_t i = 0; i < kOwnSkills; ++i) b.number(s.nT[i], training.trained[i]);
+    b.sum(s.nT[kTotalLine], training.trainedTotal());
+    for (std::size_t i = 0; i < kSkillCount; ++i) b.flag(s.nTVisible[i], training.trainedRowShown[i]);
     for (std::size_t i = 0; i < kTrainableSkills; ++i) b.flag(s.upDownEnabled[i], training.allotmentOpen[i]);
     b.flag(s.trainingOpen, training.open);
     b.dive(s.schalb, training.dive);
@@ -409,7 +413,8 @@ void WalkTraining(Game& g, SavedGame& s, B& b)
     b.number(s.bonus0, training.bonusPoints);
     b.number(s.train, training.weekPoints);
     b.text(s.coachComment, training.coachComment, Stored::CoachComment);
-    for (int i = 0; i < kSkillCount; ++i) b.skill(s.skills[static_cast<std::size_t>(i)], g, SkillAt(i));
+    for (int i = 0; i < kOwnSkills; ++i) b.skill(s.skills[static_cast<std::size_t>(i)], g, SkillAt(i));
+    b.sum(s.skills[kTotalLine], g.career.player->total());
     for (std::size_t i = 0; i < kTrainableSkills; ++i) b.number(s.Label5[i], training.allotted[i]);
     b.number(s.Label5[5], training.freePoints);
 }

@@ -88,6 +88,8 @@ struct SavedGame {
     std::int16_t efit = 0, tottrain = 0, bonusp = 0, tschuss = 0, tschnell = 0, ttor = 0, tclever = 0,
                  tstandart = 0, tfit = 0, dif = 0;
     bool nTbVisible = false;
+    // The trained values and the skills by Skill: each list's total is
+    // written as the six's sum and not kept on reading.
     std::array<std::string, 7> nT{};
     std::array<bool, 7> nTVisible{};
     std::array<bool, 5> upDownEnabled{};

@@ -45,18 +45,16 @@ bool AgePlayer(Game& g)
 
     // The loss goes to the trained values as well, or the next week's
     // commit of the training would give it back.
-    long long loss = 0;
+    bool lost = false;
     for (int s = 0; s < kTrainableSkills; ++s) {
         if (SkillOf(g, SkillAt(s)) <= kAgeingFloor) continue;
         AddToSkill(g, SkillAt(s), -kAgeingLoss);
         AddToTrained(g, SkillAt(s), -kAgeingLoss);
-        loss += kAgeingLoss;
+        lost = true;
     }
-    if (loss > 0) {
+    if (lost) {
         ShowMessage(g, "Los años no perdonan: tus habilidades bajan.", "El paso de los años",
                     MessagePicture::TwoPlayers);
-        AddToSkill(g, Skill::Total, -loss);
-        AddToTrained(g, Skill::Total, -loss);
     }
     return false;
 }

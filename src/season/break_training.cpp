@@ -45,21 +45,15 @@ void PayPrivateCoach(Game& g)
 void TrainWithPrivateCoach(Game& g)
 {
     PayPrivateCoach(g);
-    long long total = 0;
     for (int k = 0; k < kTrainableSkills; ++k) {
-        if (SkillOf(g, SkillAt(k)) < kTrainingCeiling) {
-            gain(g, SkillAt(k), kCoachGain);
-            total += kCoachGain;
-        }
+        if (SkillOf(g, SkillAt(k)) < kTrainingCeiling) gain(g, SkillAt(k), kCoachGain);
     }
-    gain(g, Skill::Total, total);
 }
 
 void Rest(Game& g)
 {
     if (SkillOf(g, Skill::Fitness) >= kTrainingCeiling) return;
     gain(g, Skill::Fitness, kRestGain);
-    gain(g, Skill::Total, kRestGain);
 }
 
 }  // namespace

@@ -15,17 +15,15 @@ namespace quindaro {
 double TournamentSelectionScore(Game& g, double rating)
 {
     const TrainingState& training = Training(g);
-    return std::floor(rating / 2) + std::floor(training.trained[SkillIndex(Skill::Total)] / 100.0) + training.gain;
+    return std::floor(rating / 2) + std::floor(training.trainedTotal() / 100.0) + training.gain;
 }
 
 bool ChargeTournamentTraining(Game& g, bool fullAction, TrainingCharge charge)
 {
     if (g.career.nationalTeam->squadLevel < 2 || SkillOf(g, Skill::Fitness) < 10) return false;
     const long long cost = fullAction ? 5 : 2;
-    for (Skill s : {Skill::Fitness, Skill::Total}) {
-        AddToSkill(g, s, -cost);
-        if (charge == TrainingCharge::SkillsAndTrained) AddToTrained(g, s, -cost);
-    }
+    AddToSkill(g, Skill::Fitness, -cost);
+    if (charge == TrainingCharge::SkillsAndTrained) AddToTrained(g, Skill::Fitness, -cost);
     return true;
 }
 

@@ -14,7 +14,7 @@ namespace quindaro {
 
 struct SetupChoice {
     static constexpr int kBudget = 150;  // start points to share out over the six skills
-    static constexpr int kStartSkills = 6;
+    static constexpr int kStartSkills = kOwnSkills;
 
     std::string name;       // as typed, up to 25 characters; empty: none yet
     std::int16_t age = 19;  // years, 17..22
@@ -25,16 +25,17 @@ struct SetupChoice {
     std::array<std::int16_t, kStartSkills> skills{5, 5, 5, 5, 5, 5};
     std::int16_t pointsLeft = kBudget - 30;  // 0..kBudget, always kBudget minus the skills' sum
 
-    std::int16_t skill(Skill s) const { return skills[static_cast<std::size_t>(s)]; }
+    std::int16_t skill(Skill s) const { return skills.at(static_cast<std::size_t>(s)); }
     bool operator==(const SetupChoice&) const = default;
 };
 
 // The set-up for this run of the program: the choice being made, and the
-// start skills of the last career begun (by Skill, the total last; all 0
-// before the first), which a career's first training week starts from.
+// start skills of the last career begun (by Skill, the total left out; all
+// 0 before the first), which a career's first training week starts from.
 struct SetupState {
     SetupChoice choice;
-    std::array<std::int16_t, kSkillCount> startSkills{};
+    std::array<std::int16_t, kOwnSkills> startSkills{};
+    int startTotal() const { return SkillSum(startSkills); }
     bool operator==(const SetupState&) const = default;
 };
 

@@ -27,9 +27,10 @@ struct TrainingState {
     std::int16_t spentCounted = 0;
     std::int16_t gain = 0;  // what the five skills gained in the last run; the coach judges it
 
-    // The values after the week's training, by Skill; the week's match
-    // makes them the skills. Shown after a run, heading and each row.
-    std::array<int, kSkillCount> trained{};
+    // The values after the week's training, by Skill, the total left out;
+    // the week's match makes them the skills. Shown after a run, heading
+    // and each row, the total's too.
+    std::array<int, kOwnSkills> trained{};
     bool trainedShown = false;
     std::array<bool, kSkillCount> trainedRowShown{};
     // Points of the week: by the fitness, the bonus, their sum the training
@@ -50,6 +51,10 @@ struct TrainingState {
     // the text. His picture shows while he judges a run.
     std::string coachComment;
     bool coachShown = false;
+
+    // A trained value, or the trained total: the six's sum.
+    int trainedTotal() const { return SkillSum(trained); }
+    int trainedValue(Skill s) const { return s == Skill::Total ? trainedTotal() : trained.at(static_cast<std::size_t>(s)); }
     bool operator==(const TrainingState&) const = default;
 };
 

@@ -126,14 +126,8 @@ void StartCareer(Game& g, const SetupChoice& choice)
     g.career.score->clubs = "* " + club + " * ";
     WriteSigningNews(g);
 
-    auto& start = g.setup->startSkills;
-    int total = 0;
-    for (int k = 0; k < SetupChoice::kStartSkills; ++k) {
-        start[static_cast<std::size_t>(k)] = choice.skills[static_cast<std::size_t>(k)];
-        total += choice.skills[static_cast<std::size_t>(k)];
-    }
-    start[static_cast<std::size_t>(Skill::Total)] = static_cast<std::int16_t>(total);
-    player.strength = total;
+    g.setup->startSkills = choice.skills;
+    player.strength = g.setup->startTotal();
 
     g.mainFrame().ShowHeader();
     auto& season = *g.seasonScreen;

@@ -8,8 +8,6 @@
 namespace quindaro {
 
 namespace {
-// The six skills that have a ceiling: the five trainable ones and fitness.
-constexpr int kCappedSkills = kTrainableSkills + 1;
 // The draw plus this, rounded half to even, is 1 for a decline: a draw
 // above 0.3.
 constexpr double kDeclineShift = 0.2;
@@ -17,12 +15,9 @@ constexpr double kDeclineShift = 0.2;
 
 void CapSkills(Game& g)
 {
-    for (int i = 0; i < kCappedSkills; ++i) {
+    for (int i = 0; i < kOwnSkills; ++i) {
         const int skill = SkillOf(g, SkillAt(i));
-        if (skill > kSkillCeiling) {
-            SetSkill(g, SkillAt(i), kSkillCeiling);
-            AddToSkill(g, Skill::Total, -(skill - kSkillCeiling));
-        }
+        if (skill > kSkillCeiling) SetSkill(g, SkillAt(i), kSkillCeiling);
     }
 }
 
@@ -30,14 +25,9 @@ void DeclineTopSkills(Game& g)
 {
     g.random().randomize();
     if (platform::roundHalfEven(g.random().next() + kDeclineShift) != 1) return;
-    int declined = 0;
     for (int k = 0; k < kTrainableSkills; ++k) {
-        if (SkillOf(g, SkillAt(k)) > kDecliningAbove) {
-            AddToSkill(g, SkillAt(k), -kDeclineStep);
-            ++declined;
-        }
+        if (SkillOf(g, SkillAt(k)) > kDecliningAbove) AddToSkill(g, SkillAt(k), -kDeclineStep);
     }
-    if (declined > 0) AddToSkill(g, Skill::Total, -kDeclineStep * declined);
 }
 
 }  // namespace quindaro

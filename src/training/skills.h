@@ -16,7 +16,8 @@ int SkillOf(Game& g, Skill s);
 constexpr Skill SkillAt(int index) { return static_cast<Skill>(index); }
 constexpr int SkillIndex(Skill s) { return static_cast<int>(s); }
 
-// A skill set to `value`, or moved by `by`.
+// A skill set to `value`, or moved by `by`; the total follows the six and
+// is never set (a GameError).
 void SetSkill(Game& g, Skill s, long long value);
 void AddToSkill(Game& g, Skill s, long long by);
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/game.h"
+#include "platform/error.h"
 #include "platform/text.h"
 #include "state/player.h"
 #include "state/record.h"
@@ -47,7 +48,7 @@ void StartTraining(Game& g)
     t.started = true;
     // The start skills of the set-up become the skills.
     const auto& start = g.setup->startSkills;
-    for (int k = 0; k < kSkillCount; ++k) SetSkill(g, SkillAt(k), start[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < kOwnSkills; ++k) SetSkill(g, SkillAt(k), start[static_cast<std::size_t>(k)]);
     // The week starts afresh; the counted allotment and the last gain stay.
     t.trained = {};
     t.trainedShown = false;
@@ -85,7 +86,8 @@ void CloseTraining(Game& g)
 
 void AddToTrained(Game& g, Skill s, long long by)
 {
-    int& trained = Training(g).trained[static_cast<std::size_t>(SkillIndex(s))];
+    if (s == Skill::Total) throw platform::GameError("Habilidad no válida: el total");
+    int& trained = Training(g).trained.at(static_cast<std::size_t>(SkillIndex(s)));
     trained = platform::clampTo<int>(trained + by);
     ShowTraining(g);
 }
@@ -139,25 +141,25 @@ void RunTraining(Game& g)
 
     auto& random = g.random();
     // Each trainable skill gains 1..p of its p points, none without points.
-    long long total = 0;
+    long long gained = 0;  // by the five together, what the coach judges
     for (int i = 0; i < kTrainableSkills; ++i) {
         const int points = t.allotmentCounted[static_cast<std::size_t>(i)];
         const long long gain = roundHalfEven(random.next() * points + 0.5);
-        long long skill = SkillOf(g, SkillAt(i)) + gain;
+        const int before = SkillOf(g, SkillAt(i));
+        long long skill = before + gain;
         if (skill > 100) {
             skill = 100;
             random.randomize();
         }
         t.trained[static_cast<std::size_t>(i)] = platform::clampTo<int>(skill);
-        total += skill;
+        gained += skill - before;
     }
     // Few points spent rest the player, many tire him.
     const int k = FitnessFactor(t.spentCounted);
     const long long fitness = std::clamp<long long>(SkillOf(g, Skill::Fitness) + floorInt(random.next() * k), 10, 100);
     random.randomize();
     t.trained[SkillIndex(Skill::Fitness)] = static_cast<int>(fitness);
-    t.trained[SkillIndex(Skill::Total)] = platform::clampTo<int>(total + fitness);
-    t.gain = static_cast<std::int16_t>(total - (SkillOf(g, Skill::Total) - SkillOf(g, Skill::Fitness)));
+    t.gain = static_cast<std::int16_t>(gained);
 
     const auto& verdict = TrainingVerdict(t.gain);
     t.coachComment = std::string(verdict.comment);

@@ -42,7 +42,7 @@ void TrainingScreen::ShowState(SpinRange spins)
     trainedHeading.setVisible(t.trainedShown);
     for (int i = 0; i < kSkillCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        trainedLabels[i].setCaption(numText(t.trained[k]));
+        trainedLabels[i].setCaption(numText(t.trainedValue(SkillAt(i))));
         trainedLabels[i].setVisible(t.trainedRowShown[k]);
     }
     // Each spin button follows its allotment's caption.
@@ -146,8 +146,8 @@ void TrainingScreen::Form_Activate()
 
 void TrainingScreen::ShowSkills()
 {
-    const auto& skills = g_.career.player->skills;
-    for (int i = 0; i < kSkillCount; ++i) Label3[i].setCaption(numText(skills[static_cast<std::size_t>(i)]));
+    const PlayerState& player = *g_.career.player;
+    for (int i = 0; i < kSkillCount; ++i) Label3[i].setCaption(numText(player.skill(SkillAt(i))));
 }
 
 void TrainingScreen::Command1_Click()

@@ -65,12 +65,7 @@ bool AgeHolds(AgeTest test, double age)
 constexpr double kFitnessLimit = 80;  // rest and the coach stop above this
 constexpr double kTiredLimit = 10;    // the match costs nothing below this
 
-// Fitness and skill total move together.
-void AddFitness(Game& g, long long points)
-{
-    AddToSkill(g, Skill::Fitness, points);
-    AddToSkill(g, Skill::Total, points);
-}
+void AddFitness(Game& g, long long points) { AddToSkill(g, Skill::Fitness, points); }
 
 
 }  // namespace

@@ -57,7 +57,6 @@ void RestTiredPlayer(Game& g)
     if (SkillOf(g, Skill::Fitness) >= kRestedBelow || g.career.cycle->fitnessGiven) return;
     g.career.cycle->fitnessGiven = true;
     AddToSkill(g, Skill::Fitness, kRestGain);
-    AddToSkill(g, Skill::Total, kRestGain);
 }
 
 // The match sheet takes the next match's sides and venue, and the line-up.
@@ -72,7 +71,7 @@ void FillMatchSheet(Game& g)
     sheet.opponentStrength = next.opponentStrength;
     const TrainingState& training = Training(g);
     const auto& record = *g.career.record;
-    const int rating = LineupRating(training.trained[SkillIndex(Skill::Total)], training.gain, g.career.week->kind,
+    const int rating = LineupRating(training.trainedTotal(), training.gain, g.career.week->kind,
                                     record.coach, record.nationalCoach);
     sheet.lineUpAs(LineupStatus(rating));
 }
@@ -80,15 +79,9 @@ void FillMatchSheet(Game& g)
 // A week out injured: the fitness recovers, the best skills suffer.
 void SpendInjuredWeek(Game& g)
 {
-    if (SkillOf(g, Skill::Fitness) < kInjuredFitnessBelow) {
-        AddToSkill(g, Skill::Fitness, kInjuredFitnessGain);
-        AddToSkill(g, Skill::Total, kInjuredFitnessGain);
-    }
+    if (SkillOf(g, Skill::Fitness) < kInjuredFitnessBelow) AddToSkill(g, Skill::Fitness, kInjuredFitnessGain);
     for (int k = kTrainableSkills - 1; k >= 0; --k) {
-        if (SkillOf(g, SkillAt(k)) >= kInjuredLossFrom) {
-            AddToSkill(g, SkillAt(k), -kInjuredLoss);
-            AddToSkill(g, Skill::Total, -kInjuredLoss);
-        }
+        if (SkillOf(g, SkillAt(k)) >= kInjuredLossFrom) AddToSkill(g, SkillAt(k), -kInjuredLoss);
     }
 }
 
@@ -116,7 +109,7 @@ WeekPrepared PrepareWeek(Game& g)
     UpdateSharePrices(g);
 
     // The trained values become the skills.
-    for (int i = 0; i < kSkillCount; ++i) SetSkill(g, SkillAt(i), training.trained[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kOwnSkills; ++i) SetSkill(g, SkillAt(i), training.trained[static_cast<std::size_t>(i)]);
     g.career.profile->strength = SkillOf(g, Skill::Total);
 
     ClearWeekNews(g);

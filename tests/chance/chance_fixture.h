@@ -26,8 +26,8 @@ struct Chance : match_testing::Match {
 
     Chance()
     {
-        const char* values[7] = {"40", "50", "60", "30", "45", "55", "280"};
-        for (int i = 0; i < 7; ++i) testing_support::PlantSkill(g, i, values[i]);
+        const char* values[6] = {"40", "50", "60", "30", "45", "55"};  // a total of 280
+        for (int i = 0; i < 6; ++i) testing_support::PlantSkill(g, i, values[i]);
     }
     // Plays on to the player's chance (kicking off, or after the last
     // chance) and opens the screen at row r.

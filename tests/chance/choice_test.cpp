@@ -24,7 +24,7 @@ struct Start {
     {
         testing_support::PlantSkill(t.g, 1, speed);
         testing_support::PlantSkill(t.g, 5, fitness);
-        testing_support::PlantSkill(t.g, 6, 300);
+        testing_support::PlantSkillTotal(t.g, 300, {1, 5});
         t.g.career.record->fans = 0;
         t.g.career.record->coach = 0;
         t.open(row);

@@ -132,7 +132,7 @@ TEST(SkillChange, SkillsRiseBelowTheCeilingAndFallPastTheTest)
             Chance t;
             t.open(5);
             testing_support::PlantSkill(t.g, i, c.before);
-            testing_support::PlantSkill(t.g, 6, 300);
+            testing_support::PlantSkillTotal(t.g, 300, {i});
             t.cs.skillValues[i].setCaption("x");
             t.cs.skillValues[6].setCaption("y");
             if (c.raise) {

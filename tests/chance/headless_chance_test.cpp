@@ -63,7 +63,7 @@ public:
 };
 
 // The skills at the start of every chance, by row: shot power, speed,
-// instinct, cleverness, set pieces, fitness and the total.
+// instinct, cleverness, set pieces, fitness (planted) and their total.
 constexpr std::array<int, quindaro::kSkillCount> kSkills = {40, 50, 60, 30, 45, 55, 280};
 constexpr double kOptimum = 0.25;  // a hold of 25 hundredths: the optimal power
 
@@ -83,7 +83,7 @@ struct HeadlessChance {
         auto& record = *g.career.record;
         record.fans = record.coach = record.nationalCoach = 0;
         g.career.training->started = true;  // the skills as planted, no first week
-        for (int i = 0; i < quindaro::kSkillCount; ++i) {
+        for (int i = 0; i < quindaro::kOwnSkills; ++i) {
             testing_support::PlantSkill(g, i, kSkills[static_cast<std::size_t>(i)]);
         }
     }
@@ -428,7 +428,7 @@ TEST(HeadlessChance, TheMatchHandsItsChanceOverAndPlaysOnAfterIt)
     testing_support::PlanEvenHomeMatch(g, quindaro::NextMatchKind::League, quindaro::MatchKind::League);
     const auto& sheet = *g.career.sheet;
     g.career.training->started = true;
-    for (int i = 0; i < quindaro::kSkillCount; ++i) {
+    for (int i = 0; i < quindaro::kOwnSkills; ++i) {
         testing_support::PlantSkill(g, i, kSkills[static_cast<std::size_t>(i)]);
     }
     auto push = [&](std::initializer_list<double> values) { rig.platform.random.push(values); };

@@ -58,7 +58,10 @@ TEST(HighBall, TheBicycleKick)
         record.fans = -20;
         record.nationalCoach = 0;
         for (int i = 0; i < 4; ++i) testing_support::PlantSkill(t.g, i + 1, c.four[static_cast<std::size_t>(i)]);
-        testing_support::PlantSkill(t.g, 6, c.total);
+        // shot power and fitness make up the total
+        testing_support::PlantSkillTotal(t.g, c.total, {1, 2, 3, 4});
+        const std::string shotPower = testing_support::SkillText(t.g, 0);
+        const std::string fitness = testing_support::SkillText(t.g, 5);
         t.open(kHighBallRow);
         auto& cs = t.cs;
         ASSERT_EQ(cs.situationCode, 11);
@@ -106,8 +109,8 @@ TEST(HighBall, TheBicycleKick)
                 << "skill " << i + 1;
         }
         EXPECT_EQ(testing_support::SkillText(t.g, 6), std::to_string(c.total + 4 * gain));
-        EXPECT_EQ(testing_support::SkillText(t.g, 0), "40");  // shot power and fitness take no part
-        EXPECT_EQ(testing_support::SkillText(t.g, 5), "55");
+        EXPECT_EQ(testing_support::SkillText(t.g, 0), shotPower);  // shot power and fitness take no part
+        EXPECT_EQ(testing_support::SkillText(t.g, 5), fitness);
         for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
     }
 }
@@ -179,7 +182,7 @@ TEST(HighBall, TheKeeperOddsHoldWithARealGenerator)
     constexpr int kKicks = 20000;
     int reached = 0, goals = 0;
     for (int i = 0; i < kKicks; ++i) {
-        testing_support::PlantSkill(real.g, 6, 351);
+        testing_support::PlantSkillTotal(real.g, 351);
         cs.highBallPair_Click(0);
         if (cs.firstResult.caption() == "¡Qué chilena!") ++reached;
         if (cs.secondResult.caption() == "El portero no tiene nada que hacer.") ++goals;

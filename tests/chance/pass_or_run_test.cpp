@@ -183,8 +183,9 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         auto& t = s.t;
         auto& cs = t.cs;
         testing_support::PlantSkill(t.g, 3, c.cleverness);
-        testing_support::PlantSkill(t.g, 6, 300);
+        testing_support::PlantSkillTotal(t.g, 300, {1, 3});
         cs.firstResult.setCaption("antes");
+        cs.skillValues[6].setCaption("antes");
         auto& pair = wing ? cs.wingPair : cs.offsidePair;
         const int runButton = wing ? 0 : 1;
         for (double d : c.draws) t.draws({d});
@@ -231,7 +232,7 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
             EXPECT_EQ(cs.skillValues[1].caption(), std::to_string(c.speedAfter));
             EXPECT_EQ(cs.skillValues[6].caption(), testing_support::SkillText(t.g, 6));
         } else {
-            EXPECT_NE(cs.skillValues[6].caption(), "300");  // the copies are not rewritten
+            EXPECT_EQ(cs.skillValues[6].caption(), "antes");  // the copies are not rewritten
         }
         EXPECT_EQ(testing_support::SkillText(t.g, 3), std::to_string(c.cleverness));
         EXPECT_EQ(std::to_string(t.g.career.record->coach), std::to_string(c.trbo));

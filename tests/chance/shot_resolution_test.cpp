@@ -95,12 +95,11 @@ void Play(const Case& c)
     auto& record = *t.g.career.record;
     record.fans = 0;
     record.coach = 20;
-    int total = 0;
+    int total = 0;  // before the shot
     for (int i = 0; i < 6; ++i) {
         testing_support::PlantSkill(t.g, i, c.skills[static_cast<std::size_t>(i)]);
         total += c.skills[static_cast<std::size_t>(i)];
     }
-    testing_support::PlantSkill(t.g, 6, total);
     SCOPED_TRACE(c.name);
     Shoot(t, c.row, c.kind, c.seconds, c.draws);
 
@@ -391,9 +390,8 @@ TEST(ShotResolution, EachLostShotLowersItsSkillsDownToTheirFloor)
             SCOPED_TRACE(std::string(c.name) + (above ? ", one above the floor" : ", at the floor"));
             Chance t;
             for (int i : c.skills) testing_support::PlantSkill(t.g, i, c.floor + above);
-            int total = 0;
+            int total = 0;  // before the shot
             for (int i = 0; i < 6; ++i) total += std::stoi(testing_support::SkillText(t.g, i));
-            testing_support::PlantSkill(t.g, 6, total);
             Shoot(t, c.row, c.kind, c.seconds, c.draws);
             EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
             EXPECT_EQ(t.g.career.week->playerGoals, 0);

@@ -28,8 +28,7 @@ struct WeekEnd {
     explicit WeekEnd(const std::string& marker = "-")
     {
         rig.startTraining();
-        for (int k = 0; k < 6; ++k) testing_support::PlantSkill(g, k, 50);
-        testing_support::PlantSkill(g, 6, 300);
+        for (int k = 0; k < 6; ++k) testing_support::PlantSkill(g, k, 50);  // a total of 300
         g.career.cycle->maritalStatus = marker;
         g.career.life->married = marker == "Casado con";
         quindaro::News(g).privateOpening = "Semana tranquila en lo personal.";

@@ -124,7 +124,7 @@ TEST(SportNews, WeeksOut)
         testing_support::SetLineUp(w.g, c.played);
         w.g.career.cycle->weeksOut = static_cast<std::int16_t>(c.out);
         w.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
-        testing_support::PlantSkill(w.g, 6, c.total);
+        testing_support::PlantSkillTotal(w.g, std::stoi(c.total));
         w.roll(c.x);
         EXPECT_EQ(w.line(), c.line);
         auto& life = *w.g.career.life;
@@ -222,10 +222,11 @@ TEST(SportNews, SkillRows)
         for (int k = 0; k < 3; ++k) w.g.career.record->games[k] = static_cast<int>(c.games[k]);
         w.g.career.record->games[3] = 9;  // national-team games do not count
         testing_support::PlantSkill(w.g, c.skill, c.before);
+        const int total = std::stoi(w.skill(6));
         w.roll(c.x, c.second);
         EXPECT_EQ(w.line(), c.line);
         EXPECT_EQ(w.skill(c.skill), c.after);
-        EXPECT_EQ(std::stoi(w.skill(6)) - 300, std::stoi(c.after) - std::stoi(c.before));
+        EXPECT_EQ(std::stoi(w.skill(6)) - total, std::stoi(c.after) - std::stoi(c.before));
     }
 }
 

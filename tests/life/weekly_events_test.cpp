@@ -54,8 +54,7 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
         news.privateOpening = "Lo de la semana pasada";
         news.privateNews = "algo";
         news.proposal = true;
-        testing_support::PlantSkill(w.g, 4, 80);  // single row 23 raises set pieces
-        testing_support::PlantSkill(w.g, 6, 330);
+        testing_support::PlantSkill(w.g, 4, 80);  // single row 23 raises set pieces; a total of 330
         w.g.career.cycle->specialMatchThisWeek = 1;
         w.g.career.profile->strength = 1;
         // married row 20 is drawn by 0.93, single row 23 by 0.766
@@ -89,7 +88,7 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
     w.g.career.cycle->weeksOut = 0;
     w.g.career.week->kind = quindaro::MatchKind::League;
     testing_support::PlantSkill(w.g, 4, 50);
-    testing_support::PlantSkill(w.g, 6, 295);
+    testing_support::PlantSkillTotal(w.g, 295, {4});
     w.g.career.life->yellowCards = 5;
     w.draws({nearest(23, 30), nearest(5, 35), 0.0});
     quindaro::RollWeeklyEvents(w.g);

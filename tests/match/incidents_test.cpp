@@ -55,7 +55,7 @@ struct OneMinute : Match {
         g.career.match->periodEnd = 10;
         g.career.match->minuteTwips = 20;
         auto& training = quindaro::Training(g);
-        testing_support::PlantSkill(g, 6, 350);
+        testing_support::PlantSkillTotal(g, 350);
         training.open = true;
         training.allotmentOpen = {true, true, true, true, true};
         training.dive = dives ? quindaro::TrainingState::Dive::Yes : quindaro::TrainingState::Dive::No;
@@ -259,7 +259,7 @@ TEST(Incidents, TheInjuryWeeksFollowTheSkillTotal)
     } cases[] = {{"250", 2}, {"350", 4}, {"150", 2}, {"450", 4}, {"50", 0}, {"0", 0}, {"600", 6}};
     for (const auto& c : cases) {
         OneMinute t(kOn, 1, false);
-        testing_support::PlantSkill(t.g, 6, c.total);
+        testing_support::PlantSkillTotal(t.g, std::stoi(c.total));
         t.play(3000);
         EXPECT_EQ(t.g.career.cycle->weeksOut, c.weeks) << c.total;
         EXPECT_EQ(t.g.career.life->weeksOut, c.weeks);

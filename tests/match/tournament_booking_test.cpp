@@ -409,8 +409,8 @@ TEST(TournamentBoard, ComingUpShowsTheSkillsAndWritesNothing)
         testing_support::GameRig rig;
         rig.startCareer();
         auto& g = rig.g();
-        testing_support::PlantSkill(g, 5, 77);   // fitness
-        testing_support::PlantSkill(g, 6, 310);  // total
+        testing_support::PlantSkill(g, 5, 77);  // fitness
+        testing_support::PlantSkillTotal(g, 310, {5});
         const quindaro::Career before = g.career;
         TournamentScreen& board = s == Screen::National ? static_cast<TournamentScreen&>(*g.nationalTournamentScreen)
                                                         : *g.interCupScreen;

@@ -474,7 +474,7 @@ Monkey::Seen Monkey::observe()
         }
     }
     for (int i = 0; i <= 6; ++i) {
-        s.skills.push_back(platform::numText(g.career.player->skills[static_cast<std::size_t>(i)]));
+        s.skills.push_back(platform::numText(g.career.player->skill(static_cast<quindaro::Skill>(i))));
         s.skills.push_back(g.trainingScreen.object().trainedLabels[i].caption());  // the week's training
     }
     s.matchday = g.career.week->matchday;

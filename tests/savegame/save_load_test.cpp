@@ -30,6 +30,7 @@
 #include "state/money.h"
 #include "state/news.h"
 #include "state/next_match.h"
+#include "state/player.h"
 #include "state/private_life.h"
 #include "state/profile.h"
 #include "state/record.h"
@@ -669,6 +670,48 @@ TEST(LoadingAGame, TheCoachsPictureFollowsTheLastGain)
         CareerRig rig;
         rig.loadAtSetup(file);
         EXPECT_EQ(rig.g().trainingScreen->Picture1.picture(), rig.g().trainingScreen->ImageList1.picture(r.image)) << r.dif;
+    }
+}
+
+// A file's two totals, the skills' and the trained values', are read and
+// not kept: an older or edited file whose totals disagree with its lines
+// loads with the sums, shows them and saves them.
+TEST(LoadingAGame, TheTotalsAreTheSumsOfTheSkills)
+{
+    CareerRig source;
+    source.begin();
+    const auto file = source.dir() / "totals.kvq";
+    source.save(file);
+    auto lines = platform::splitLines(ReadBytes(file));
+    // The skills' lines, the total the seventh; the trained values' every
+    // second line, each followed by its row's visibility.
+    constexpr std::size_t kSkills = 928 + 128 - 1, kTrained = 928 + 102 - 1;
+    const char* skills[6] = {"61", "52", "43", "34", "25", "76"};   // 291
+    const char* trained[6] = {"63", "52", "44", "34", "25", "70"};  // 288
+    for (std::size_t i = 0; i < 6; ++i) {
+        lines[kSkills + i] = skills[i];
+        lines[kTrained + 2 * i] = trained[i];
+    }
+    for (const char* total : {"500", "0", "291"}) {
+        SCOPED_TRACE(total);
+        lines[kSkills + 6] = total;
+        lines[kTrained + 12] = total;
+        std::string out;
+        for (const auto& line : lines) out += line + "\r\n";
+        WriteBytes(file, out);
+        CareerRig rig;
+        rig.loadAtSetup(file);
+        auto& g = rig.g();
+        ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
+        EXPECT_EQ(g.career.player->skill(quindaro::Skill::Total), 291);
+        EXPECT_EQ(quindaro::Training(g).trainedTotal(), 288);
+        EXPECT_EQ(g.trainingScreen->Label3[6].caption(), "291");
+        EXPECT_EQ(g.trainingScreen->trainedLabels[6].caption(), "288");
+        const auto again = rig.dir() / "again.kvq";
+        rig.save(again);
+        const auto saved = platform::splitLines(ReadBytes(again));
+        EXPECT_EQ(saved.at(kSkills + 6), "291");
+        EXPECT_EQ(saved.at(kTrained + 12), "288");
     }
 }
 

@@ -24,16 +24,17 @@ using week_testing::Career;
 
 namespace {
 
-using Skills = std::array<int, 7>;  // shot power .. fitness, total
+using Skills = std::array<int, 7>;  // shot power .. fitness, and their total
 
+// The six planted; the total follows them.
 void setSkills(quindaro::Game& g, const Skills& s)
 {
-    for (int i = 0; i <= 6; ++i) testing_support::PlantSkill(g, i, s[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 6; ++i) testing_support::PlantSkill(g, i, s[static_cast<std::size_t>(i)]);
 }
 
 void setTrained(quindaro::Game& g, const Skills& s)
 {
-    for (int i = 0; i <= 6; ++i) testing_support::PlantTrained(g, i, s[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 6; ++i) testing_support::PlantTrained(g, i, s[static_cast<std::size_t>(i)]);
 }
 
 Skills skillsOf(quindaro::Game& g)
@@ -43,7 +44,12 @@ Skills skillsOf(quindaro::Game& g)
     return s;
 }
 
-Skills trainedOf(quindaro::Game& g) { return quindaro::Training(g).trained; }
+Skills trainedOf(quindaro::Game& g)
+{
+    Skills s{};
+    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::Training(g).trainedValue(quindaro::SkillAt(i));
+    return s;
+}
 
 constexpr Skills kStrong = {31, 30, 50, 29, 100, 80, 320};
 constexpr Skills kStrongAged = {28, 30, 47, 29, 97, 80, 311};

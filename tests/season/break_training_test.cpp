@@ -22,6 +22,7 @@
 #include "state/record.h"
 #include "state/season.h"
 #include "support/game_rig.h"
+#include "training/skills.h"
 #include "training/training.h"
 #include "week/week_rig.h"
 
@@ -39,21 +40,17 @@ struct BreakRig {
         rig.startCareer();
         rig.startTraining();
     }
-    // Skills 0..5 into both the skills and the trained values, the total
-    // their sum.
+    // Skills 0..5 into both the skills and the trained values.
     void setSkills(const std::array<int, 6>& skills)
     {
-        int total = 0;
         for (int k = 0; k < 6; ++k) {
             testing_support::PlantSkill(g, k, skills[k]);
             testing_support::PlantTrained(g, k, skills[k]);
-            total += skills[k];
         }
-        testing_support::PlantSkill(g, 6, total);
-        testing_support::PlantTrained(g, 6, total);
     }
+    // By row, the total last.
     std::string skill(int k) { return testing_support::SkillText(g, k); }
-    std::string trained(int k) { return std::to_string(quindaro::Training(g).trained[static_cast<std::size_t>(k)]); }
+    std::string trained(int k) { return std::to_string(quindaro::Training(g).trainedValue(quindaro::SkillAt(k))); }
     void press() { g.seasonBreakScreen->Command1.click(); }
 };
 

@@ -43,7 +43,7 @@ struct CupRun : match_testing::Ending {
         g.career.runs->european = quindaro::EuropeanRun::NotQualified;
         g.career.profile->name = "Nico";
         g.career.record->coach = 10;
-        testing_support::PlantTrained(g, 6, 300);
+        testing_support::PlantTrainedTotal(g, 300);
         g.career.week->matchday = 0;
         g.career.cups->seasonStart = quindaro::CupsState::Start::ClubCup;
         m.ShowSeasonStart();

@@ -64,7 +64,7 @@ struct Cup {
         g.career.profile->name = "Nico";
         g.career.profile->club = club;
         testing_support::PlantSkill(g, 5, 80.7);
-        testing_support::PlantSkill(g, 6, 301.5);
+        testing_support::PlantSkillTotal(g, 301, {5});
     }
     // The draw with one uniform value per row.
     void setUp(std::vector<double> draws)
@@ -189,7 +189,7 @@ struct CupMatch : Cup {
         setUp({0, 0, 0, 0, 0, 0});
         cup.kept().nextMatch = number;
         g.career.record->coach = 10;
-        testing_support::PlantTrained(g, 6, 300);
+        testing_support::PlantTrainedTotal(g, 300);
         quindaro::Training(g).gain = 0;
         for (int c = 0; c < 4; ++c) {
             g.career.record->games[c] = 0;
@@ -223,7 +223,7 @@ TEST(InterCupMatch, LineUpByTheSelectionScore)
         SCOPED_TRACE(std::string(c.coachRating) + " " + c.total + " " + std::to_string(c.trainingGain));
         CupMatch t;
         t.g.career.record->coach = static_cast<int>(platform::val(c.coachRating));
-        testing_support::PlantTrained(t.g, 6, std::stoi(c.total));
+        testing_support::PlantTrainedTotal(t.g, std::stoi(c.total));
         quindaro::Training(t.g).gain = static_cast<std::int16_t>(c.trainingGain);
         t.g.career.sheet->cameOnAt = 70;  // he came on late in the last match
         t.next();
@@ -294,7 +294,7 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
         t.cup.fitness.setCaption("77");  // the figures of the cup's start
         t.cup.skillTotal.setCaption("333");
         testing_support::PlantSkill(t.g, 5, c.fitness);
-        testing_support::PlantSkill(t.g, 6, 300);
+        testing_support::PlantSkillTotal(t.g, 300, {5});
         t.g.career.nationalTeam->squadLevel = static_cast<std::int16_t>(c.kader);
         if (!c.full) t.cup.lightTraining[1].setValue(true);
         EXPECT_EQ(t.cup.fullTraining[0].value(), c.full);
@@ -306,9 +306,9 @@ TEST(InterCupMatch, TrainingCostsInTheNationalSquad)
     }
 }
 
-// A chance missed in a cup match costs a skill point and the total with it:
-// the board shows the skills as they stand when it comes up again, or is
-// loaded afresh as after a saved game.
+// A chance missed in a cup match costs a skill point and the total with it,
+// and the fitness falls: the board shows the skills as they stand when it
+// comes up again, or is loaded afresh as after a saved game.
 TEST(InterCupMatch, TheBoardShowsTheSkillsAsTheyStand)
 {
     for (const bool afresh : {false, true}) {
@@ -317,11 +317,10 @@ TEST(InterCupMatch, TheBoardShowsTheSkillsAsTheyStand)
         ASSERT_EQ(t.cup.skillTotal.caption(), "301");
         t.g.matchForm().show();
         quindaro::AddToSkill(t.g, quindaro::Skill::Instinct, -1);
-        quindaro::AddToSkill(t.g, quindaro::Skill::Total, -1);
         quindaro::AddToSkill(t.g, quindaro::Skill::Fitness, -3);
         if (afresh) t.cup.unload();
         t.cup.show();
-        EXPECT_EQ(t.cup.skillTotal.caption(), "300");
+        EXPECT_EQ(t.cup.skillTotal.caption(), "297");
         EXPECT_EQ(t.cup.fitness.caption(), "77");
     }
 }

@@ -161,7 +161,7 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
         auto& g = t.g;
         g.career.nationalTeam->squadLevel = static_cast<std::int16_t>(kader);
         testing_support::PlantSkill(g, 5, 55);
-        testing_support::PlantSkill(g, 6, 412);
+        testing_support::PlantSkillTotal(g, 412, {5});
         t.lowestDraws();
         SetupNationalTournament(g);
         auto& wm = t.wm;
@@ -291,7 +291,7 @@ TEST(TournamentSelection, ScoreAndNationalBands)
         testing_support::GameRig rig;
         rig.startTraining();
         auto& g = rig.g();
-        testing_support::PlantTrained(g, 6, std::stoi(c.total));
+        testing_support::PlantTrainedTotal(g, std::stoi(c.total));
         quindaro::Training(g).gain = static_cast<std::int16_t>(c.dif);
         EXPECT_EQ(TournamentSelectionScore(g, platform::val(c.rating)), c.score) << c.rating << " " << c.total;
     }
@@ -314,11 +314,11 @@ struct RunningTournament : SeasonEnd {
     RunningTournament()
     {
         g.career.record->nationalCoach = 16;  // 8 + total/100 + dif: plays
-        testing_support::PlantTrained(g, 6, 250);
+        testing_support::PlantTrained(g, 5, 60);
+        testing_support::PlantTrainedTotal(g, 250, {5});
         quindaro::Training(g).gain = 0;
         testing_support::PlantSkill(g, 5, 60);
-        testing_support::PlantSkill(g, 6, 400);
-        testing_support::PlantTrained(g, 5, 60);
+        testing_support::PlantSkillTotal(g, 400, {5});
         lowestDraws();
         SetupNationalTournament(g);
     }
@@ -384,19 +384,20 @@ TEST(TournamentMatch, TrainingCost)
     };
     for (const auto& c : cases) {
         RunningTournament t;
-        const auto& trained = quindaro::Training(t.g).trained;
+        const auto& training = quindaro::Training(t.g);
         t.g.career.nationalTeam->squadLevel = static_cast<std::int16_t>(c.kader);
         testing_support::PlantSkill(t.g, 5, c.fitness);
+        testing_support::PlantSkillTotal(t.g, 400, {5});
         testing_support::PlantTrained(t.g, 5, std::stoi(c.fitness));
-        testing_support::PlantTrained(t.g, 6, 400);
+        testing_support::PlantTrainedTotal(t.g, 400, {5});
         if (!c.full) t.wm.lightTraining.setValue(true);
         EXPECT_NE(t.wm.fullTraining[0].value(), t.wm.lightTraining.value());
         t.wm.Command1.click();
         EXPECT_EQ(testing_support::SkillText(t.g, 5), c.fitnessAfter) << c.what;
         EXPECT_EQ(testing_support::SkillText(t.g, 6), c.totalAfter) << c.what;
         // The week's commit of the trained skills keeps the cost.
-        EXPECT_EQ(std::to_string(trained[5]), c.fitnessAfter) << c.what;
-        EXPECT_EQ(std::to_string(trained[6]), c.totalAfter) << c.what;
+        EXPECT_EQ(std::to_string(training.trained[5]), c.fitnessAfter) << c.what;
+        EXPECT_EQ(std::to_string(training.trainedTotal()), c.totalAfter) << c.what;
         if (c.fitness != std::string(c.fitnessAfter)) {
             EXPECT_EQ(t.wm.fitness.caption(), c.fitnessAfter) << c.what;
             EXPECT_EQ(t.wm.skillTotal.caption(), c.totalAfter) << c.what;
@@ -411,7 +412,7 @@ TEST(TournamentMatch, ASkillWonInAMatchStaysInTheTotal)
     EXPECT_EQ(testing_support::SkillText(t.g, 6), "395");
     // A chance in the match raised a skill: the total follows.
     testing_support::PlantSkill(t.g, 2, std::stoi(testing_support::SkillText(t.g, 2)) + 3);
-    testing_support::PlantSkill(t.g, 6, 398);
+    EXPECT_EQ(testing_support::SkillText(t.g, 6), "398");
     t.wm.show();
     t.wm.Command1.click();
     EXPECT_EQ(testing_support::SkillText(t.g, 5), "50");
@@ -620,7 +621,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     g.career.nationalTeam->qualification = testing_support::QualificationNamed("conseguida");
     g.career.record->season = 3;
     g.career.record->nationalCoach = 16;
-    testing_support::PlantTrained(g, 6, 250);
+    testing_support::PlantTrainedTotal(g, 250);
     testing_support::PlantSkill(g, 5, 60);
     g.career.seasonBreak->ownStrength = "58";
     g.career.nationalTeam->squadLevel = 3;

@@ -53,7 +53,7 @@ struct SeasonEndRig {
         club = g.career.profile->club;
     }
     void goals(int league) { g.career.record->goals[0] = static_cast<int>(league); }
-    void skillTotal(int total) { testing_support::PlantSkill(g, 6, total); }
+    void skillTotal(int total) { testing_support::PlantSkillTotal(g, total); }
     std::string scorer(int k) { return g.career.record->rankedNames.at(k); }
     // The club out of the cup field's draw range.
     void clubOutOfCupDraw()

@@ -1,5 +1,8 @@
 #include "support/game_rig.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "frame/message_box.h"
 #include "frame/screen_frame.h"
 #include "life/private_life.h"
@@ -163,6 +166,44 @@ void PlantTrained(quindaro::Game& g, int index, int value)
 {
     quindaro::Training(g).trained.at(static_cast<std::size_t>(index)) = value;
     quindaro::ShowTraining(g);
+}
+
+namespace {
+
+void ShareTotal(int total, std::initializer_list<int> kept, const std::function<int(int)>& value,
+                const std::function<void(int, int)>& plant)
+{
+    std::vector<int> shared;
+    long long rest = total;
+    for (int i = 0; i < quindaro::kOwnSkills; ++i) {
+        if (std::find(kept.begin(), kept.end(), i) != kept.end()) {
+            rest -= value(i);
+        } else {
+            shared.push_back(i);
+        }
+    }
+    if (shared.empty()) throw std::invalid_argument("every skill kept: no total to plant");
+    const auto n = static_cast<long long>(shared.size());
+    long long share = rest / n;
+    if (rest % n < 0) --share;  // rounded down, so the odd points are never negative
+    long long odd = rest - share * n;
+    for (int i : shared) plant(i, static_cast<int>(share + (odd-- > 0 ? 1 : 0)));
+}
+
+}  // namespace
+
+void PlantSkillTotal(quindaro::Game& g, int total, std::initializer_list<int> kept)
+{
+    ShareTotal(
+        total, kept, [&g](int i) { return quindaro::SkillOf(g, quindaro::SkillAt(i)); },
+        [&g](int i, int v) { PlantSkill(g, i, v); });
+}
+
+void PlantTrainedTotal(quindaro::Game& g, int total, std::initializer_list<int> kept)
+{
+    ShareTotal(
+        total, kept, [&g](int i) { return quindaro::Training(g).trained.at(static_cast<std::size_t>(i)); },
+        [&g](int i, int v) { PlantTrained(g, i, v); });
 }
 
 void PlantTrainingOpen(quindaro::Game& g, bool open)

@@ -3,6 +3,7 @@
 // with their visible close button unless a test scripts another answer.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,6 +115,11 @@ std::string SkillText(quindaro::Game& g, int index);
 // training screen lists them), or the training open or closed; the training
 // screen shows it.
 void PlantTrained(quindaro::Game& g, int index, int value);
+// A total a case starts from, set through the skills (or the trained
+// values): the rows in `kept` stay as they stand, the others share the
+// rest evenly, the first of them any odd points.
+void PlantSkillTotal(quindaro::Game& g, int total, std::initializer_list<int> kept = {});
+void PlantTrainedTotal(quindaro::Game& g, int total, std::initializer_list<int> kept = {});
 void PlantTrainingOpen(quindaro::Game& g, bool open);
 
 // The main window's "Guardar partida" and "Cargar partida", clicked.

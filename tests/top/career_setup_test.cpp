@@ -287,7 +287,7 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_EQ(g.career.profile->strength, 30);
     EXPECT_EQ(std::to_string(g.career.nationalTeam->strength), "68");
     EXPECT_EQ(testing_support::Said(g.career.nationalTeam->competition), "Clasificación para la Eurocopa");
-    EXPECT_EQ(g.setup->startSkills[static_cast<std::size_t>(quindaro::Skill::Total)], 30);
+    EXPECT_EQ(g.setup->startTotal(), 30);
     ASSERT_EQ(season.List5.listCount(), 18);
     EXPECT_EQ(season.List5.list(0), "1");
     EXPECT_EQ(season.List5.list(17), "18");
@@ -430,7 +430,7 @@ TEST_F(Setup, SkillsBecomeStartValues)
     EXPECT_EQ(at(Skill::Cleverness), 20);
     EXPECT_EQ(at(Skill::SetPieces), 12);
     EXPECT_EQ(at(Skill::Fitness), 8);
-    EXPECT_EQ(at(Skill::Total), 150);
+    EXPECT_EQ(g.setup->startTotal(), 150);
     EXPECT_EQ(g.career.profile->strength, 150);
 }
 
@@ -752,7 +752,7 @@ TEST(CareerStart, FromTheChoiceAlone)
         if (c.row < 0) {
             EXPECT_EQ(g.career.profile->name, "");
             EXPECT_FALSE(g.career.training->started);
-            EXPECT_EQ(g.setup->startSkills, (std::array<std::int16_t, quindaro::kSkillCount>{}));
+            EXPECT_EQ(g.setup->startSkills, (std::array<std::int16_t, quindaro::kOwnSkills>{}));
             continue;
         }
         EXPECT_EQ(g.career.profile->name, c.name);
@@ -767,7 +767,7 @@ TEST(CareerStart, FromTheChoiceAlone)
             // the first training week starts from them; its zero draws change none
             EXPECT_EQ(g.career.player->skills[std::size_t(k)], c.skills[std::size_t(k)]) << k;
         }
-        EXPECT_EQ(g.setup->startSkills[std::size_t(Skill::Total)], sum);
+        EXPECT_EQ(g.setup->startTotal(), sum);
         EXPECT_EQ(g.career.training->startFitness, c.skills[std::size_t(Skill::Fitness)]);
     }
 }

@@ -150,9 +150,9 @@ TEST(FreshCareer, NewGameOverAPlayedSeasonLeavesNothingOfIt)
     for (int i = 0; i < quindaro::kTrainableSkills; ++i) {
         EXPECT_EQ(drawn[static_cast<std::size_t>(i)], other[static_cast<std::size_t>(i)]) << i;
     }
-    for (auto skill : {quindaro::Skill::Fitness, quindaro::Skill::Total}) {
-        drawn[static_cast<std::size_t>(skill)] = other[static_cast<std::size_t>(skill)];
-    }
+    // the total follows the fitness
+    const auto fitness = static_cast<std::size_t>(quindaro::Skill::Fitness);
+    drawn[fitness] = other[fitness];
     ExpectSameCareer(played.g().career, begun.g().career);
 }
 

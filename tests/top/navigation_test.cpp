@@ -264,19 +264,19 @@ TEST(Navigation, TrainingPageCapsAndDeclinesSkills)
 {
     const struct {
         double draw;
-        const char* skills[7];
-        const char* after[7];
+        const char* skills[6];  // a total of 465, 465 and 150
+        const char* after[7];   // the six and their total
     } cases[] = {
         // no decline (draw 0.3): only the cap, the total falls by the excess
-        {0.3, {"104", "81", "80", "50", "50", "100", "465"}, {"100", "81", "80", "50", "50", "100", "461"}},
+        {0.3, {"104", "81", "80", "50", "50", "100"}, {"100", "81", "80", "50", "50", "100", "461"}},
         // decline: 81 and 100 lose 2 each, 80 stays, fitness never declines
-        {0.31, {"104", "81", "80", "50", "50", "100", "465"}, {"98", "79", "80", "50", "50", "100", "457"}},
-        {0.9, {"20", "20", "20", "20", "20", "50", "150"}, {"20", "20", "20", "20", "20", "50", "150"}},
+        {0.31, {"104", "81", "80", "50", "50", "100"}, {"98", "79", "80", "50", "50", "100", "457"}},
+        {0.9, {"20", "20", "20", "20", "20", "50"}, {"20", "20", "20", "20", "20", "50", "150"}},
     };
     for (const auto& c : cases) {
         Career career;
         auto& g = career.g;
-        for (int i = 0; i < 7; ++i) testing_support::PlantSkill(g, i, c.skills[i]);
+        for (int i = 0; i < 6; ++i) testing_support::PlantSkill(g, i, c.skills[i]);
         career.rig.platform.random.push({c.draw});
         testing_support::NavIcon(*g.mainWindow, 7).click();
         for (int i = 0; i < 7; ++i) EXPECT_EQ(testing_support::SkillText(g, i), c.after[i]) << c.draw << " " << i;

@@ -46,9 +46,9 @@ struct Week {
         g.career.profile->club = "Club A";
         g.career.week->matchday = 3;
         g.career.week->kind = quindaro::MatchKind::League;
-        const char* skills[7] = {"60", "50", "40", "30", "20", "70", "270"};
-        const char* trained[7] = {"62", "50", "40", "30", "20", "70", "272"};
-        for (int i = 0; i < 7; ++i) {
+        const char* skills[6] = {"60", "50", "40", "30", "20", "70"};   // a total of 270
+        const char* trained[6] = {"62", "50", "40", "30", "20", "70"};  // 272
+        for (int i = 0; i < 6; ++i) {
             testing_support::PlantSkill(g, i, skills[i]);
             testing_support::PlantTrained(g, i, std::stoi(trained[i]));
         }
@@ -68,8 +68,9 @@ struct Week {
         next.venue = quindaro::Venue::Home;
         g.mainFrame().show();
     }
-    // A skill total that gives the rating r with dif 2 and coach 0.
-    void rate(int r) { testing_support::PlantTrained(g, 6, (r - 2) * 60); }
+    // A trained total that gives the rating r with dif 2 and coach 0; shot
+    // power and fitness stay as trained.
+    void rate(int r) { testing_support::PlantTrainedTotal(g, (r - 2) * 60, {0, 5}); }
     void play()
     {
         rig.platform.random.push({0.5, 0.5, 0.5, 0.5});  // the share prices
@@ -143,8 +144,7 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     Week w;
     auto& g = w.g;
     testing_support::PlantTrainingOpen(g, true);
-    testing_support::PlantSkill(g, 5, 45);
-    testing_support::PlantSkill(g, 6, 245);
+    testing_support::PlantSkill(g, 5, 45);  // a total of 245
     w.press();  // no share draws: the week does not start
     ASSERT_EQ(w.rig.messages.size(), 1u);
     EXPECT_EQ(w.rig.messages[0].text, "Primero tienes que hacer el entrenamiento de la semana.");
@@ -178,8 +178,7 @@ TEST(WeekPreparation, ARefusedWeekGivesItsFitnessOnce)
     auto& g = w.g;
     auto& training = *g.trainingScreen;
     testing_support::PlantTrainingOpen(g, true);
-    testing_support::PlantSkill(g, 5, 17);
-    testing_support::PlantSkill(g, 6, 217);
+    testing_support::PlantSkill(g, 5, 17);  // a total of 217
     for (int press = 1; press <= 3; ++press) {
         w.press();
         EXPECT_EQ(training.Label3[5].caption(), "22") << press;
@@ -210,8 +209,8 @@ TEST(WeekPreparation, InjuryWeek)
 {
     Week w;
     auto& g = w.g;
-    const char* trained[7] = {"55", "54", "60", "30", "20", "89", "308"};
-    for (int i = 0; i < 7; ++i) testing_support::PlantTrained(g, i, std::stoi(trained[i]));
+    const char* trained[6] = {"55", "54", "60", "30", "20", "89"};  // a total of 308
+    for (int i = 0; i < 6; ++i) testing_support::PlantTrained(g, i, std::stoi(trained[i]));
     g.career.life->health = Health::Injured;
     g.career.life->weeksOut = 1;
     w.play();

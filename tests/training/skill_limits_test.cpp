@@ -9,27 +9,37 @@
 #include "state/player.h"
 #include "support/game_rig.h"
 #include "training/skill_limits.h"
+#include "training/skills.h"
 
 using testing_support::GameRig;
 
 namespace {
 
-using Skills = std::array<int, quindaro::kSkillCount>;
+using Six = std::array<int, quindaro::kOwnSkills>;
+using Listed = std::array<int, quindaro::kSkillCount>;  // the six and their total
+
+Listed ListedSkills(const quindaro::PlayerState& player)
+{
+    Listed listed{};
+    for (int i = 0; i < quindaro::kSkillCount; ++i) listed[static_cast<std::size_t>(i)] = player.skill(quindaro::SkillAt(i));
+    return listed;
+}
 
 TEST(SkillLimits, TheCapThenOneDrawForTheDecline)
 {
     const struct {
         const char* name;
         double draw;
-        Skills before, after;
+        Six before;
+        Listed after;
     } cases[] = {
         {"a draw of 0.3 rounds to 0: only the cap, the total falls by the excess", 0.3,
-         {104, 81, 80, 50, 50, 100, 465}, {100, 81, 80, 50, 50, 100, 461}},
+         {104, 81, 80, 50, 50, 100}, {100, 81, 80, 50, 50, 100, 461}},
         {"above 0.3 the skills above 80 decline, 80 stays, fitness never", 0.31,
-         {104, 81, 80, 50, 50, 100, 465}, {98, 79, 80, 50, 50, 100, 457}},
-        {"fitness is capped too", 0.0, {20, 20, 20, 20, 20, 103, 203}, {20, 20, 20, 20, 20, 100, 200}},
-        {"every trainable skill above 80 declines", 0.99, {90, 85, 81, 95, 100, 60, 511}, {88, 83, 79, 93, 98, 60, 501}},
-        {"nothing above 80: the draw changes nothing", 0.9, {20, 20, 20, 20, 20, 50, 150}, {20, 20, 20, 20, 20, 50, 150}},
+         {104, 81, 80, 50, 50, 100}, {98, 79, 80, 50, 50, 100, 457}},
+        {"fitness is capped too", 0.0, {20, 20, 20, 20, 20, 103}, {20, 20, 20, 20, 20, 100, 200}},
+        {"every trainable skill above 80 declines", 0.99, {90, 85, 81, 95, 100, 60}, {88, 83, 79, 93, 98, 60, 501}},
+        {"nothing above 80: the draw changes nothing", 0.9, {20, 20, 20, 20, 20, 50}, {20, 20, 20, 20, 20, 50, 150}},
     };
     for (const auto& c : cases) {
         GameRig rig;
@@ -41,7 +51,7 @@ TEST(SkillLimits, TheCapThenOneDrawForTheDecline)
         EXPECT_EQ(rig.platform.random.remaining(), 2u) << c.name;  // the cap draws nothing
         quindaro::DeclineTopSkills(g);
         EXPECT_EQ(rig.platform.random.remaining(), 1u) << c.name;  // the decline draws once
-        EXPECT_EQ(g.career.player->skills, c.after) << c.name;
+        EXPECT_EQ(ListedSkills(*g.career.player), c.after) << c.name;
     }
 }
 

@@ -35,8 +35,7 @@ struct Training {
 
     explicit Training(int startFitness = 50, double firstFitnessDraw = 0)
     {
-        g.setup->startSkills = {50, 40, 30, 20, 10, static_cast<std::int16_t>(startFitness),
-                                static_cast<std::int16_t>(150 + startFitness)};
+        g.setup->startSkills = {50, 40, 30, 20, 10, static_cast<std::int16_t>(startFitness)};
         g.career.record->coach = 3;
         rig.platform.random.push({0, 0, 0, 0, 0, firstFitnessDraw});
         quindaro::StartTraining(g);
@@ -46,12 +45,7 @@ struct Training {
     // A new week as the weekly cycle opens it, with these skills 0..5.
     void openWeek(std::array<int, 6> skills)
     {
-        int total = 0;
-        for (int i = 0; i < 6; ++i) {
-            testing_support::PlantSkill(g, i, skills[static_cast<std::size_t>(i)]);
-            total += skills[static_cast<std::size_t>(i)];
-        }
-        testing_support::PlantSkill(g, 6, total);
+        for (int i = 0; i < 6; ++i) testing_support::PlantSkill(g, i, skills[static_cast<std::size_t>(i)]);
         quindaro::PrepareTrainingWeek(g);
         testing_support::PlantTrainingOpen(g, true);
     }

@@ -58,7 +58,7 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         auto& g = t.g;
         auto& record = *g.career.record;
         record.nationalCoach = static_cast<int>(platform::val(c.rating));
-        testing_support::PlantSkill(g, 6, c.total);
+        testing_support::PlantSkillTotal(g, static_cast<int>(platform::val(c.total)));
         for (int i = 0; i < 3; ++i) record.goals[i] = static_cast<int>(platform::val(c.goals[i]));
         record.goals[3] = 9;
         g.career.profile->age = c.age;
@@ -111,7 +111,7 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         t.g.career.week->matchday = 3;
         testing_support::SetLineUp(g, c.status);
         testing_support::PlantSkill(g, 5, c.fitness);
-        testing_support::PlantSkill(g, 6, 300);
+        testing_support::PlantSkillTotal(g, 300, {5});
         g.career.life->coachHired = static_cast<std::int16_t>(c.coach);
         quindaro::News(g).lead = "old";
         quindaro::News(g).lead2 = "old";

@@ -89,7 +89,8 @@ TEST(WeekPreparationRule, WhatTheWeekComesToShowsNothing)
         auto& training = quindaro::Training(g);
         training.open = c.trainingOpen;
         training.gain = 0;
-        training.trained = {60, 60, 60, 60, 60, c.fitness, 480};  // a rating of 8: lined up
+        training.trained = {0, 0, 0, 0, 0, c.fitness};
+        testing_support::PlantTrainedTotal(g, 480, {5});  // a rating of 8: lined up
         g.career.player->skills = training.trained;
         const bool begins = c.outcome == Outcome::Begun;
         if (begins) rig.platform.random.push({0.5, 0.5, 0.5, 0.5});  // the share prices
