@@ -59,6 +59,22 @@ using savegame_test::WriteBytes;
 
 std::vector<std::string> SaveLines(quindaro::Game& g) { return quindaro::SavedGameLines(quindaro::CaptureCareer(g)); }
 
+// A career begun and saved to `file` at once: the file's lines.
+std::vector<std::string> SavedAtStart(CareerRig& source, const std::filesystem::path& file)
+{
+    source.begin();
+    source.save(file);
+    return platform::splitLines(ReadBytes(file));
+}
+
+// A saved game's lines written back as the game writes them, each ended by CR LF.
+void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const auto& line : lines) out += line + "\r\n";
+    WriteBytes(file, out);
+}
+
 TEST(SavingAGame, TheDialogThenTheFileThenTheConfirmation)
 {
     CareerRig rig;
@@ -549,9 +565,7 @@ TEST(LoadingAGame, ARefusedFileChangesNothing)
     rig.begin(3, "Paco");
     const auto dir = rig.dir();
     auto variant = [&](const std::string& name, std::vector<std::string> l) {
-        std::string out;
-        for (const auto& line : l) out += line + "\r\n";
-        WriteBytes(dir / name, out);
+        WriteLines(dir / name, l);
         return dir / name;
     };
     auto changed = [&](int line, const std::string& text) {
@@ -615,9 +629,7 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
     constexpr std::size_t q = 928;
 
     auto write = [&](std::vector<std::string> l) {
-        std::string out;
-        for (const auto& line : l) out += line + "\r\n";
-        WriteBytes(file, out);
+        WriteLines(file, l);
     };
     {
         CareerRig rig;
@@ -654,19 +666,15 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
 TEST(LoadingAGame, TheCoachsPictureFollowsTheLastGain)
 {
     CareerRig source;
-    source.begin();
     const auto file = source.dir() / "coach.kvq";
-    source.save(file);
-    auto lines = platform::splitLines(ReadBytes(file));
+    auto lines = SavedAtStart(source, file);
     struct Row {
         const char* dif;
         int image;
     } rows[] = {{"-1 ", 1}, {" 0 ", 1}, {" 2 ", 4}, {" 4 ", 2}, {" 5 ", 3}};
     for (const auto& r : rows) {
         lines[928 + 100 - 1] = r.dif;
-        std::string out;
-        for (const auto& line : lines) out += line + "\r\n";
-        WriteBytes(file, out);
+        WriteLines(file, lines);
         CareerRig rig;
         rig.loadAtSetup(file);
         EXPECT_EQ(rig.g().trainingScreen->Picture1.picture(), rig.g().trainingScreen->ImageList1.picture(r.image)) << r.dif;
@@ -679,10 +687,8 @@ TEST(LoadingAGame, TheCoachsPictureFollowsTheLastGain)
 TEST(LoadingAGame, TheTotalsAreTheSumsOfTheSkills)
 {
     CareerRig source;
-    source.begin();
     const auto file = source.dir() / "totals.kvq";
-    source.save(file);
-    auto lines = platform::splitLines(ReadBytes(file));
+    auto lines = SavedAtStart(source, file);
     // The skills' lines, the total the seventh; the trained values' every
     // second line, each followed by its row's visibility.
     constexpr std::size_t kSkills = 928 + 128 - 1, kTrained = 928 + 102 - 1;
@@ -696,9 +702,7 @@ TEST(LoadingAGame, TheTotalsAreTheSumsOfTheSkills)
         SCOPED_TRACE(total);
         lines[kSkills + 6] = total;
         lines[kTrained + 12] = total;
-        std::string out;
-        for (const auto& line : lines) out += line + "\r\n";
-        WriteBytes(file, out);
+        WriteLines(file, lines);
         CareerRig rig;
         rig.loadAtSetup(file);
         auto& g = rig.g();
@@ -721,10 +725,8 @@ TEST(LoadingAGame, TheDiveAnswerLoadsAsTheOptionsTakeIt)
 {
     using Dive = quindaro::TrainingState::Dive;
     CareerRig source;
-    source.begin();
     const auto file = source.dir() / "dive.kvq";
-    source.save(file);
-    auto lines = platform::splitLines(ReadBytes(file));
+    auto lines = SavedAtStart(source, file);
     constexpr std::size_t kYes = 928 + 122 - 1, kNo = 928 + 123 - 1;
     const struct {
         const char* yes;
@@ -739,9 +741,7 @@ TEST(LoadingAGame, TheDiveAnswerLoadsAsTheOptionsTakeIt)
         SCOPED_TRACE(std::string(r.yes) + " " + r.no);
         lines[kYes] = r.yes;
         lines[kNo] = r.no;
-        std::string out;
-        for (const auto& line : lines) out += line + "\r\n";
-        WriteBytes(file, out);
+        WriteLines(file, lines);
         CareerRig rig;
         rig.loadAtSetup(file);
         auto& g = rig.g();
