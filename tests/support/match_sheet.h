@@ -4,13 +4,13 @@
 // games hold for them (a word the game never keeps there fails the test at
 // once), the score, and the header's round, sides and strengths.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "state/fixture.h"
-
 namespace quindaro {
 class Game;
+enum class LineUpStatus : std::uint8_t;  // state/fixture.h
 }
 
 namespace testing_support {
