@@ -119,6 +119,14 @@ void WeekSentence(std::vector<OldWords>& rows, std::string_view old, std::string
     rows.push_back({News, old, Cat(kHole, now)});
 }
 
+// Three goals and more as an older save told them, without their count,
+// which the file keeps nowhere: told as the least they ever were, three.
+std::string UncountedGoals()
+{
+    std::string said(Goals(4).shared);
+    return said.replace(said.find('#'), 1, "tres");
+}
+
 // The player's week as the game said it before its words were Spain's:
 // goals «anotó», a fine «desempeño», a red card's «suspendido». A wording
 // before any wording it ends with.
@@ -129,9 +137,9 @@ std::vector<OldWords> WithWeekSentences(std::vector<OldWords> rows)
     WeekSentence(rows, "{} tuvo pocas oportunidades y no anotó.", Goals(0).shared);
     WeekSentence(rows, "{} tuvo algunas oportunidades y no anotó.", Goals(1).shared);
     WeekSentence(rows, "{} tuvo un gran desempeño y marcó dos goles.", Goals(3).shared);
-    WeekSentence(rows, "{} mostró un desempeño espectacular.", Goals(4).shared);
-    // Three goals and more told without the goals.
-    WeekSentence(rows, "{} firmó una actuación espectacular.", Goals(4).shared);
+    WeekSentence(rows, "{} mostró un desempeño espectacular.", Kept(UncountedGoals()));
+    // Three goals and more told without the goals: the file keeps no count.
+    WeekSentence(rows, "{} firmó una actuación espectacular.", Kept(UncountedGoals()));
     WeekSentence(rows, "{} anotó.", Goals(2).shared);
     WeekSentence(rows, "{} vio la tarjeta roja. Ha sido suspendido por 1 semana.", Weeks(words::kNewlySuspended, kOne));
     WeekSentence(rows, "{} vio la tarjeta roja. Ha sido suspendido por {} semanas.",

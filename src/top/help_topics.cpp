@@ -72,7 +72,7 @@ constexpr HelpTopic kHelpTopics[] = {
      "interesan por ti. Eliges entre "
      "«Entrenador personal», que mejora todas tus habilidades durante el parón, y «Sin entrenamiento», un descanso que mejora tu "
      "estado físico. Al final de la temporada llegan las ofertas de fichaje: para cambiar de club, pulsa "
-     "«Fichar»; si antes pulsas una bandera, la oferta pasa a un club de ese país.",
+     "«Fichar»; si antes pulsas una bandera, la oferta te la hace un club de ese país.",
      MessagePicture::OnePlayer},
 };
 }  // namespace

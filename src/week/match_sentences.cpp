@@ -44,7 +44,7 @@ constexpr std::array<StatusRow, 7> kStatusRows = {{
 }};
 
 // By goals: none with fewer than two chances, none with more, one, two,
-// three and more.
+// three and more, "#" the week's goals.
 constexpr std::array<GoalsRow, 5> kGoalsRows = {{
     {" tuvo pocas ocasiones y no marcó. ", "En la clasificación de goleadores, su cuenta se queda en ", ".", true,
      " tuvo pocas ocasiones y no marcó."},
@@ -53,8 +53,8 @@ constexpr std::array<GoalsRow, 5> kGoalsRows = {{
     {" marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a ", ".", true, " marcó un gol."},
     {" hizo un gran partido y marcó dos goles. ", "Con ellos ya suma ", " en la clasificación de goleadores.", true,
      " hizo un gran partido y marcó dos goles."},
-    {" firmó un partido espectacular y marcó varios goles. ", "En la lucha por ser el máximo goleador, ahora suma ",
-     ".", true, " firmó un partido espectacular y marcó varios goles."},
+    {" firmó un partido espectacular y marcó # goles. ", "En la lucha por ser el máximo goleador, ahora suma ", ".",
+     true, " firmó un partido espectacular y marcó # goles."},
 }};
 
 const GoalsRow& GoalsRowFor(int goals, int chances)
@@ -112,6 +112,10 @@ MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
                                              std::string(row.scorerAfter);
     } else {
         line.text += row.shared;
+    }
+    // three goals and more are counted, in words up to ten
+    if (const auto at = line.text.find('#'); at != std::string::npos) {
+        line.text.replace(at, 1, platform::countWord(platform::numText(g.career.week->playerGoals), false));
     }
     return line;
 }

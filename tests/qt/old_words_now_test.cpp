@@ -26,8 +26,8 @@ std::string CountHole(const platform::Noun& noun) { return noun.feminine ? "{una
 
 // The words a count is said in: with its noun, as the count helper writes
 // it ("1 semana", "{} goles", a number the game filled in, "una semana",
-// "{una} semanas" in words), and the sport line's forms around it ("el
-// próximo partido", "los próximos {uno} partidos").
+// "{una} semanas" in words, "tres goles"), and the sport line's forms
+// around it ("el próximo partido", "los próximos {uno} partidos").
 std::vector<std::string> CountWords()
 {
     using namespace platform::nouns;
@@ -40,6 +40,8 @@ std::vector<std::string> CountWords()
         counts.push_back(CountHole(noun) + " " + std::string(noun.many));
         counts.push_back(platform::countedInWords("1", noun));
     }
+    // a count an older save never kept, said in words by today's table
+    for (int n = 2; n <= 10; ++n) counts.push_back(platform::countedInWords(std::to_string(n), kGoal));
     const std::pair<platform::CountForms, platform::Noun> around[] = {{quindaro::kFollowingMatches, kMatch},
                                                                        {quindaro::kFollowingWeeks, kWeek},
                                                                        {quindaro::kGoalsCount, kGoal}};

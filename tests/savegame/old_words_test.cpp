@@ -698,9 +698,9 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
          "En la clasificación de goleadores, su cuenta llega a cinco goles."},
         {Stored::News,
          "Nico firmó una actuación espectacular. En la lucha por ser el máximo goleador, ahora suma 9 goles.",
-         "Nico firmó un partido espectacular y marcó varios goles. En la lucha por ser el máximo goleador, ahora suma "
+         "Nico firmó un partido espectacular y marcó tres goles. En la lucha por ser el máximo goleador, ahora suma "
          "nueve goles."},
-        {Stored::News, "Nico firmó una actuación espectacular.", "Nico firmó un partido espectacular y marcó varios goles."},
+        {Stored::News, "Nico firmó una actuación espectacular.", "Nico firmó un partido espectacular y marcó tres goles."},
         // weeks and matches in figures, before they were said in words up to ten
         {Stored::News, "Nico se lesionó y estará de baja unas 3 semanas.", "Nico se lesionó y estará de baja unas tres semanas."},
         {Stored::News, "Nico se lesionó y estará de baja 1 semana. En la clasificación de goleadores, su cuenta llega a 4 goles.",

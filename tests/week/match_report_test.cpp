@@ -150,9 +150,9 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         {{"1", "0", "sustituido", 2, 3}, "Nico hizo un gran partido y marcó dos goles. ",
          "Con ellos ya suma siete goles en la clasificación de goleadores. Nico fue sustituido. ",
          "Nico hizo un gran partido y marcó dos goles.", "Nico fue sustituido."},
-        {{"5", "0", "titular", 5, 6}, "Nico firmó un partido espectacular y marcó varios goles. ",
+        {{"5", "0", "titular", 5, 6}, "Nico firmó un partido espectacular y marcó cinco goles. ",
          "En la lucha por ser el máximo goleador, ahora suma siete goles.",
-         "Nico firmó un partido espectacular y marcó varios goles.", ""},
+         "Nico firmó un partido espectacular y marcó cinco goles.", ""},
         {{"1", "0", "recién lesionado", 0, 0, "3"}, "Nico tuvo pocas ocasiones y no marcó. ",
          "En la clasificación de goleadores, su cuenta se queda en siete goles. "
          "Nico se lesionó y estará de baja unas tres semanas. ",
