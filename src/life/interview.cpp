@@ -39,9 +39,10 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
                 "Es una ciudad preciosa; ya la siento como mi segundo hogar.",
                 "Todavía no la conozco mucho: entre entrenamientos y partidos, apenas tengo tiempo de verla."};
     case 3:
+        // asked of a player at home and of one already abroad alike
         return {name + ", " + club + " no es uno de los grandes " + (f.americas ? "del mundo" : "de Europa") +
-                    ". ¿Te gustaría jugar en el extranjero?",
-                "No necesito jugar en el extranjero. Para mí lo importante es jugar a gusto, y eso lo "
+                    ". ¿Te gustaría dar el salto a un grande?",
+                "No necesito cambiar de equipo. Para mí lo importante es jugar a gusto, y eso lo "
                 "tengo en " + club + ".",
                 "Por supuesto que estoy contento con mi equipo actual. Pero jugar en un grande de Europa es el sueño "
                 "de todo jugador."};

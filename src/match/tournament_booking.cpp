@@ -50,18 +50,22 @@ constexpr const char* kNextRoundInExtraTime = "{el} vence {al} en la prórroga p
 constexpr const char* kOutInExtraTime = "{el} cae en la prórroga ante {el} por {-} y queda fuera";
 constexpr const char* kTitle = "{el} gana el título tras vencer {al} por {-}";
 constexpr const char* kTitleInExtraTime = "{el} gana el título en la prórroga ante {el} por {-}";
+// A final lost is told as the final, not as a side out of the tournament.
+constexpr const char* kFinalLost = "{el} pierde la final ante {el} por {-}";
+constexpr const char* kFinalLostInExtraTime = "{el} pierde la final en la prórroga ante {el} por {-}";
 constexpr EndPhrases kOnPenalties{
     "{el} pasa a la siguiente ronda en los penaltis ante {el}",
     "{el} gana el título en los penaltis ante {el}",
     "{el} cae en los penaltis ante {el} y queda fuera",
+    "{el} pierde la final en los penaltis ante {el}",
 };
 
 const TournamentRules kNationalTournament{
     "Selección nacional",
     "los octavos de final",
     platform::NameKind::Country,
-    {kNextRound, kTitle, kOut},
-    {kNextRoundInExtraTime, kTitleInExtraTime, kOutInExtraTime},
+    {kNextRound, kTitle, kOut, kFinalLost},
+    {kNextRoundInExtraTime, kTitleInExtraTime, kOutInExtraTime, kFinalLostInExtraTime},
     kOnPenalties,
 };
 
@@ -69,8 +73,8 @@ const TournamentRules kInterCup{
     nullptr,
     "los cuartos de final",
     platform::NameKind::Club,
-    {kNextRound, kTitle, kOut},
-    {kNextRoundInExtraTime, kTitleInExtraTime, kOutInExtraTime},
+    {kNextRound, kTitle, kOut, kFinalLost},
+    {kNextRoundInExtraTime, kTitleInExtraTime, kOutInExtraTime, kFinalLostInExtraTime},
     kOnPenalties,
 };
 
@@ -93,7 +97,8 @@ void BookKnockOut(Game& g, TournamentScreen& t, const TournamentRules& rules, Ma
                   bool isFinal, std::span<const std::string> sides)
 {
     const EndPhrases& phrases = rules.phrases(end);
-    const char* line = difference < 0 ? phrases.out : isFinal ? phrases.title : phrases.nextRound;
+    const char* line = difference < 0 ? (isFinal ? phrases.finalLost : phrases.out)
+                                      : (isFinal ? phrases.title : phrases.nextRound);
     t.kept().headline = platform::filledNames(line, sides, rules.sides);
     if (difference >= 0 && isFinal) t.kept().winner = t.kept().side;
     g.career.nationalTeam->goesOn = difference >= 0 && !isFinal ? 1 : 0;

@@ -30,7 +30,8 @@ enum class MatchEnd { FullTime, ExtraTime, Penalties };
 struct EndPhrases {
     const char* nextRound;  // a won round before the final
     const char* title;      // the final won
-    const char* out;        // a lost match
+    const char* out;        // a lost match before the final
+    const char* finalLost;  // the final lost
 };
 
 // What sets a tournament screen apart.

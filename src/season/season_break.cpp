@@ -271,7 +271,10 @@ void SeasonBreakScreen::ShowBreakNews(const BreakNews& news)
         const std::string scorer = RowOrEmpty(g_.career.record->rankedNames, 0);
         std::string paper = seasonEnd ? "El máximo goleador es " + scorer + ". "
                                       : scorer + " lidera la clasificación de goleadores. ";
-        if (news.fansVote) paper += g_.career.profile->name + " ha sido elegido mejor jugador por los aficionados.";
+        if (news.fansVote) {
+            paper += "La afición elige a " + g_.career.profile->name + " mejor jugador de " +
+                     (seasonEnd ? "la temporada." : "la primera vuelta.");
+        }
         newsText.setCaption(paper);
         breakSalary.setCaption(MoneyText(static_cast<double>(news.breakPay)));
         if (news.boardSpoke) ShowBoardVerdict();

@@ -265,9 +265,9 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
         {masculine, 1, "Nico Paz, ¿qué piensas de los objetivos del Real Almadrén para esta temporada?"},
         {facts, 2, "Nico Paz, juegas en la UD Marisal. ¿Qué te parece la ciudad?"},
         {facts, 3,
-         "Nico Paz, la UD Marisal no es uno de los grandes de Europa. ¿Te gustaría jugar en el extranjero?"},
+         "Nico Paz, la UD Marisal no es uno de los grandes de Europa. ¿Te gustaría dar el salto a un grande?"},
         {americas, 3,
-         "Nico Paz, la UD Marisal no es uno de los grandes del mundo. ¿Te gustaría jugar en el extranjero?"},
+         "Nico Paz, la UD Marisal no es uno de los grandes del mundo. ¿Te gustaría dar el salto a un grande?"},
         {facts, 4, "Nico Paz, ahora tienes 24 años. ¿Cómo ves tu futuro en el fútbol profesional?"},
         {facts, 7,
          "Eres uno de los jugadores favoritos de los aficionados de la UD Marisal. ¿De dónde viene esta "
@@ -285,7 +285,7 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
     EXPECT_EQ(quindaro::AskInterviewQuestion(0, masculine).second,
               "El Real Almadrén es un buen equipo. Pero, para crecer como jugador, ¡un cambio siempre es interesante!");
     EXPECT_EQ(quindaro::AskInterviewQuestion(3, facts).first,
-              "No necesito jugar en el extranjero. Para mí lo importante es jugar a gusto, y eso lo "
+              "No necesito cambiar de equipo. Para mí lo importante es jugar a gusto, y eso lo "
               "tengo en la UD Marisal.");
 
     Studio t;

@@ -84,8 +84,14 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
         {Screen::National, 6, Path::Penalties, "1", "1", 0.75, 0.2,
          "Patria pasa a la siguiente ronda en los penaltis ante Rival5", "5", "4", 6, nullptr},
         {Screen::National, 7, Path::Penalties, "1", "1", 0.75, 0.9,
-         "Patria cae en los penaltis ante Rival6 y queda fuera", "4", "5", -1,
-         "Rival6"},
+         "Patria pierde la final en los penaltis ante Rival6", "4", "5", -1, "Rival6"},
+        // a final lost is told as the final
+        {Screen::National, 7, Path::NinetyMinutes, "0", "2", 0, 0, "Patria pierde la final ante Rival6 por 0-2", "0", "2",
+         -1, "Rival6"},
+        {Screen::National, 7, Path::ExtraTime, "1", "2", 0, 0, "Patria pierde la final en la prórroga ante Rival6 por 1-2",
+         "1", "2", -1, "Rival6"},
+        {Screen::Cup, 6, Path::NinetyMinutes, "1", "3", 0, 0, "El Club A pierde la final ante el Equipo5 por 1-3", "1",
+         "3", -1, "Equipo5"},
         {Screen::National, 7, Path::Penalties, "9", "9", 0.0, 0.5,
          "Patria gana el título en los penaltis ante Rival6", "10", "9", -1, "Patria"},
         // international club cup: first round, quarter-final (row 3), semi-final, final (row 5)

@@ -18,7 +18,7 @@ void AddPhrases(const char* rules, const quindaro::TournamentRules& r, List& out
 {
     // The rows' field counts: a new field stops the build here until its text is listed.
     static_assert(platform::kFieldCount<quindaro::TournamentRules> == 6);
-    static_assert(platform::kFieldCount<quindaro::EndPhrases> == 3);
+    static_assert(platform::kFieldCount<quindaro::EndPhrases> == 4);
     const std::string name = std::string("tournament_booking.cpp ") + rules;
     if (r.verdictTitle) out.push_back({name + ".verdictTitle", r.verdictTitle});
     out.push_back({name + ".firstKnockOut", r.firstKnockOut});
@@ -30,6 +30,7 @@ void AddPhrases(const char* rules, const quindaro::TournamentRules& r, List& out
         out.push_back({name + "." + endName + ".nextRound", p.nextRound});
         out.push_back({name + "." + endName + ".title", p.title});
         out.push_back({name + "." + endName + ".out", p.out});
+        out.push_back({name + "." + endName + ".finalLost", p.finalLost});
     }
 }
 

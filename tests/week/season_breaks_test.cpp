@@ -221,9 +221,9 @@ TEST(SeasonBreaks, BreakNewspaper)
     } cases[] = {
         {"7", false, "Goleador lidera la clasificación de goleadores. "},
         {"8", false,
-         "Goleador lidera la clasificación de goleadores. Nico ha sido elegido mejor jugador por los aficionados."},
+         "Goleador lidera la clasificación de goleadores. La afición elige a Nico mejor jugador de la primera vuelta."},
         {"7", true, "El máximo goleador es Goleador. "},
-        {"8", true, "El máximo goleador es Goleador. Nico ha sido elegido mejor jugador por los aficionados."},
+        {"8", true, "El máximo goleador es Goleador. La afición elige a Nico mejor jugador de la temporada."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fans) + (c.seasonEnd ? " season end" : " winter"));
