@@ -39,7 +39,7 @@ inline constexpr const char* kCupMatch = "Partido de copa";
 inline constexpr const char* kHomeMatch = "Partido en casa";  // and the venue (Form3.Label1(9))
 inline constexpr const char* kAwayMatch = "Partido fuera de casa";
 inline constexpr const char* kChampionsLeague = "Liga de Campeones";
-inline constexpr const char* kInternationalMatch = "Partido internacional";
+inline constexpr const char* kInternationalMatch = "Partido amistoso";  // as the national page names it
 inline constexpr const char* kQualifierMatch = "Clasificación";
 inline constexpr const char* kInterCup = "Copa Intertoto";  // and the summer cup's title (uicup.tur)
 // The summer club cup of the leagues of the Americas goes by its own name.

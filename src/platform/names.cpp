@@ -70,10 +70,11 @@ Opening openingOf(std::string_view word)
 
 // First words of clubs named after a feminine noun: Unión Deportiva,
 // Sociedad Deportiva, Agrupación Deportiva, Unió Esportiva, Unión, …, and
-// the foreign ones a Spanish paper names so («la Académica», «la Virtus»).
-constexpr std::array<std::string_view, 14> kFeminineWords{
-    "UD",         "SD",       "AD",         "UE",         "Unión",     "Sociedad",  "Juventud",
-    "Agrupación", "Cultural", "Gimnástica", "Deportiva",  "Académica", "Virtus",    "Polisportiva",
+// the foreign ones a Spanish paper names so («la Académica», «la Virtus»,
+// «la Pro Valbruna»).
+constexpr std::array<std::string_view, 15> kFeminineWords{
+    "UD",         "SD",       "AD",         "UE",         "Unión",     "Sociedad",     "Juventud", "Agrupación",
+    "Cultural",   "Gimnástica", "Deportiva", "Académica", "Virtus",    "Polisportiva", "Pro",
 };
 
 }  // namespace

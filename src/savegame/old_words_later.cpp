@@ -512,6 +512,8 @@ std::vector<OldWords> LaterWordings()
     // A verdict of class is «de clase mundial», never a bare «Clase».
     {Anywhere, "Clase internacional", std::string(kCareerClasses[7].verdict)},
     {Anywhere, "Clase mundial", std::string(kCareerClasses[8].verdict)},
+    // A national friendly is named as the national page names it.
+    {MatchKind, "Partido internacional", words::kInternationalMatch},
     };
 }
 

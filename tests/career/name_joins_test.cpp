@@ -31,7 +31,7 @@ const std::set<std::string> kTakeLa = {
     "UD Marisal",              "UD Miraflor",            "UD Peñalisa",          "UD Sotoblanco",
     "Unión Colonia Serena",    "Unión Santa Rosita",     "Unión Vecinal Mirasol", "Unión de Paso Ancho",
     "Académica de Vilanova Real", "Virtus Lagoverde",    "Virtus Castelnevoso",  "Polisportiva Campobruno",
-    "Polisportiva Orsanera",
+    "Polisportiva Orsanera",   "Pro Valbruna",
 };
 
 TEST(NameJoins, EveryNameOfTheDataFilesAndTheGameTakesItsConjunction)

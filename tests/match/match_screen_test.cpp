@@ -347,7 +347,7 @@ TEST(MatchScreen, TheLeaguesMatchShowsAsTheMatchday)
                  {"Ajax", "Copa UEFA", 6, "Copa UEFA"},
                  {"Ajax", "Copa UEFA", 7, "Copa UEFA: final"},
                  {"Italia", "Clasificación", 2, "Partido de clasificación"},
-                 {"Italia", "Partido internacional", 1, "Partido internacional"},
+                 {"Italia", "Partido amistoso", 1, "Partido amistoso"},
                  {"Real Oviedo", "Jornada", 1, "Jornada 1"},
                  // eighteen clubs play 34 matchdays; the 35th is the season's end
                  {"Real Oviedo", "Jornada", 34, "Jornada 34"},

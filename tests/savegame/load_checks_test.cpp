@@ -255,7 +255,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          "no es «-», «Partido en casa»"},
         {"a competition the game never writes", {{q + 141, "Supercopa"}}, q + 141,
          "«Supercopa» no es «Jornada», «Partido de copa», «Liga de Campeones», «Copa UEFA», «Clasificación», "
-         "«Partido internacional», «Partido de la Eurocopa», «Partido del Mundial» ni «Copa Intertoto»"},
+         "«Partido amistoso», «Partido de la Eurocopa», «Partido del Mundial» ni «Copa Intertoto»"},
         {"an empty competition", {{q + 141, ""}}, q + 141, "«» no es «Jornada»"},
         // shares: their value must fit the money fields at any price
         {"10^12 shares", {{q + 206, "1000000000000"}, {q + 207, "100000"}}, q + 206, "de 0 a 2.500.000"},

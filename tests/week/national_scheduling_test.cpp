@@ -121,7 +121,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         EXPECT_EQ(g.career.nextMatch->ownSide, "Nación");
         EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 120);
         EXPECT_EQ(g.career.match->clubStrength.value(), 80);
-        const char* title = c.qualifier ? "Clasificación" : "Partido internacional";
+        const char* title = c.qualifier ? "Clasificación" : "Partido amistoso";
         EXPECT_EQ(m.sheetCompetition(), title);
         EXPECT_EQ(std::string(quindaro::NextMatchKindWord(g.career.nextMatch->kind)), title);
         EXPECT_EQ(m.sheetRound(), c.number);
