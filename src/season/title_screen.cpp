@@ -5,6 +5,7 @@
 #include "frame/framed_screen.h"
 #include "frame/pictures.h"
 #include "game/game.h"
+#include "game/stored_words.h"
 #include "platform/error.h"
 #include "season/awards_screen.h"
 #include "season/career_end.h"
@@ -46,6 +47,15 @@ const std::string& Team(const LeagueRecord& league, int row)
 std::string TeamOrNone(const LeagueRecord& league, int row, const char* none)
 {
     return row == TitleScreen::kNoClub ? std::string(none) : Team(league, row);
+}
+
+// The tournament's winner is headed as its champion, as the other titles are.
+std::string ChampionHeading(const std::string& tournament)
+{
+    if (tournament == words::kWorldCup) return "Campeón del mundo";
+    if (tournament == words::kEuroCup) return "Campeón de la Eurocopa";
+    if (tournament == words::kCopaAmerica) return "Campeón de la Copa América";
+    return tournament;
 }
 }  // namespace
 
@@ -174,7 +184,7 @@ void TitleScreen::ShowTitles()
     ShowOwnTitles(false);
     ShowOwnColumns(titles.promoted, titles.relegated);
     if (titles.tournamentShown) {
-        tournamentName.setCaption(titles.tournament);
+        tournamentName.setCaption(ChampionHeading(titles.tournament));
         tournamentWinner.setCaption(titles.tournamentWinner);
     }
     tournamentName.setVisible(titles.tournamentShown);

@@ -505,12 +505,13 @@ TEST(TournamentEnd, TitleOnlyForAWinInTheSquad)
         const char* euroPoints;
         const char* world;
         const char* worldPoints;
+        const char* heading;  // on the title screen
     } cases[] = {
-        {"Eurocopa", "Patria", 2, "1", "40", "0", "0"},
-        {"Mundial", "Patria", 4, "0", "0", "1", "60"},
-        {"Copa América", "Patria", 2, "1", "40", "0", "0"},
-        {"Mundial", "Patria", 1, "0", "0", "0", "0"},
-        {"Eurocopa", "Rival6", 3, "0", "0", "0", "0"},
+        {"Eurocopa", "Patria", 2, "1", "40", "0", "0", "Campeón de la Eurocopa"},
+        {"Mundial", "Patria", 4, "0", "0", "1", "60", "Campeón del mundo"},
+        {"Copa América", "Patria", 2, "1", "40", "0", "0", "Campeón de la Copa América"},
+        {"Mundial", "Patria", 1, "0", "0", "0", "0", "Campeón del mundo"},
+        {"Eurocopa", "Rival6", 3, "0", "0", "0", "0", "Campeón de la Eurocopa"},
     };
     for (const auto& c : cases) {
         FinishedTournament t;
@@ -527,7 +528,7 @@ TEST(TournamentEnd, TitleOnlyForAWinInTheSquad)
         EXPECT_EQ(platform::numText(score.trophyPoints[kWorld]), c.worldPoints) << at;
         // The title screen names the winner either way.
         EXPECT_EQ(t.g.titleScreen->tournamentWinner.caption(), c.winner) << at;
-        EXPECT_EQ(t.g.titleScreen->tournamentName.caption(), c.tournament) << at;
+        EXPECT_EQ(t.g.titleScreen->tournamentName.caption(), c.heading) << at;
         EXPECT_TRUE(t.g.titleScreen->tournamentWinner.visible()) << at;
         EXPECT_TRUE(t.g.titleScreen->tournamentName.visible()) << at;
     }
@@ -649,7 +650,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     wm.Command1.click();
     EXPECT_TRUE(t.inFront(g.titleScreen.object()));
     EXPECT_EQ(g.titleScreen->tournamentWinner.caption(), "Patria");
-    EXPECT_EQ(g.titleScreen->tournamentName.caption(), "Eurocopa");
+    EXPECT_EQ(g.titleScreen->tournamentName.caption(), "Campeón de la Eurocopa");
     EXPECT_EQ(g.career.score->trophyCount[static_cast<std::size_t>(quindaro::Trophy::ContinentalCup)], 1);
     EXPECT_EQ(g.career.score->trophyPoints[static_cast<std::size_t>(quindaro::Trophy::ContinentalCup)], 40);
     EXPECT_EQ(std::to_string(g.career.record->games[3]), "0");
