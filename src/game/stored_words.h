@@ -105,6 +105,6 @@ inline constexpr const char* kWorldCupMatch = "Partido del Mundial";
 inline constexpr const char* kEuroCupStadium = "Estadio de la Eurocopa";
 inline constexpr const char* kWorldCupStadium = "Estadio del Mundial";
 // Where the club cup's matches are played (Form2.Label2(4)).
-inline constexpr const char* kClubCupStadium = "Estadio";
+inline constexpr const char* kClubCupStadium = "Campo neutral";
 
 }  // namespace quindaro::words

@@ -514,6 +514,8 @@ std::vector<OldWords> LaterWordings()
     {Anywhere, "Clase mundial", std::string(kCareerClasses[8].verdict)},
     // A national friendly is named as the national page names it.
     {MatchKind, "Partido internacional", words::kInternationalMatch},
+    // The club cup's ground is neither side's: a bare «Estadio» said nothing.
+    {Venue, "Estadio", words::kClubCupStadium},
     };
 }
 

@@ -43,7 +43,7 @@ TEST(ChanceSide, StrengthVenueAndKindDecideTheSide)
     const Case cases[] = {
         {"50", "50", "Partido fuera de casa", 0, 0.5, 0.5, false, "a tie goes to the opponent"},
         {"50", "50", "Partido en casa", 0, 0.5, 0.5, true, "home bonus"},
-        {"50", "50", "Estadio", 0, 0.5, 0.5, false, "neutral venue: no bonus"},
+        {"50", "50", "Campo neutral", 0, 0.5, 0.5, false, "neutral venue: no bonus"},
         {"50", "50", "Estadio del Mundial", 3, 0.5, 0.5, false, "tournament venue: no bonus"},
         {"0", "0", "Partido fuera de casa", 1, 0.3, 0.8, false, "both 0 away"},
         {"0", "0", "Partido en casa", 1, 0.3, 0.8, true, "both 0 at home"},

@@ -250,7 +250,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"an empty line-up status", {{q + 150, ""}}, q + 150, "«» no es «-», «titular»"},
         {"a venue the game never writes", {{q + 145, "Estadio Municipal"}}, q + 145,
          "«Estadio Municipal» no es «-», «Partido en casa», «Partido fuera de casa», «Estadio de la Eurocopa», "
-         "«Estadio del Mundial» ni «Estadio»"},
+         "«Estadio del Mundial» ni «Campo neutral»"},
         {"the season screen's word for no match as the venue", {{q + 145, "No hay partido esta semana"}}, q + 145,
          "no es «-», «Partido en casa»"},
         {"a competition the game never writes", {{q + 141, "Supercopa"}}, q + 141,

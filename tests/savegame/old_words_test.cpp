@@ -694,6 +694,8 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::Anywhere, "Estrella regional", "Estrella nacional"},
         {Stored::Anywhere, "Clase mundial", "De clase mundial"},
         {Stored::Anywhere, "Copa Interamericana", "Copa Interamericana"},
+        {Stored::Venue, "Estadio", "Campo neutral"},
+        {Stored::Venue, "Estadio de la Eurocopa", "Estadio de la Eurocopa"},
         // the scorers' count in words, «dos goles», and three goals and more told with the goals
         {Stored::News, "En la clasificación de goleadores, su cuenta llega a cinco goles.",
          "En la clasificación de goleadores, su cuenta llega a cinco goles."},

@@ -336,7 +336,7 @@ TEST(InterCupMatch, TheMatchScreenTakesTheRow)
     auto& m = t.m;
     // The round is said in the heading of a match that has one; the
     // strengths with their word.
-    const char* header[7] = {"Copa Intertoto", "", "Club A", "U4", "Estadio", "Fuerza: 71", "Fuerza: 44"};
+    const char* header[7] = {"Copa Intertoto", "", "Club A", "U4", "Campo neutral", "Fuerza: 71", "Fuerza: 44"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(m.Label2[i].caption(), header[i]) << i;
     EXPECT_EQ(m.sheetRound(), "4");
     EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::ClubCup);

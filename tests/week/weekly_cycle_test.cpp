@@ -68,7 +68,7 @@ TEST(WeeklyCycle, VenueAlternatesUntilTheNewsPageSetsIt)
         const char* next;
     } cases[] = {{"Partido en casa", "Partido fuera de casa"},
                  {"Partido fuera de casa", "Partido en casa"},
-                 {"Estadio", "Partido en casa"},
+                 {"Campo neutral", "Partido en casa"},
                  {"-", "Partido en casa"}};
     for (const Case& c : cases) {
         Career t(6, 2);
