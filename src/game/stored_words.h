@@ -90,6 +90,17 @@ inline constexpr const char* kUefaCup = "Copa UEFA";
 inline constexpr const char* kEuroCup = "Eurocopa";
 inline constexpr const char* kCopaAmerica = "Copa América";
 inline constexpr const char* kWorldCup = "Mundial";
+// Its winner as the title and score pages head him; any other name stands as it is.
+inline constexpr const char* kWorldChampion = "Campeón del mundo";
+inline constexpr const char* kEuroCupChampion = "Campeón de la Eurocopa";
+inline constexpr const char* kCopaAmericaChampion = "Campeón de la Copa América";
+inline std::string_view ChampionOf(std::string_view tournament)
+{
+    if (tournament == kWorldCup) return kWorldChampion;
+    if (tournament == kEuroCup) return kEuroCupChampion;
+    if (tournament == kCopaAmerica) return kCopaAmericaChampion;
+    return tournament;
+}
 inline constexpr const char* kEuroQualifying = "Clasificación para la Eurocopa";
 inline constexpr const char* kCopaAmericaQualifying = "Clasificación para la Copa América";
 inline constexpr const char* kWorldCupQualifying = "Clasificación para el Mundial";

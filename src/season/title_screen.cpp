@@ -49,14 +49,6 @@ std::string TeamOrNone(const LeagueRecord& league, int row, const char* none)
     return row == TitleScreen::kNoClub ? std::string(none) : Team(league, row);
 }
 
-// The tournament's winner is headed as its champion, as the other titles are.
-std::string ChampionHeading(const std::string& tournament)
-{
-    if (tournament == words::kWorldCup) return "Campeón del mundo";
-    if (tournament == words::kEuroCup) return "Campeón de la Eurocopa";
-    if (tournament == words::kCopaAmerica) return "Campeón de la Copa América";
-    return tournament;
-}
 }  // namespace
 
 TitleScreen::TitleScreen(Game& g) : Form(g.stage(), "titel"), Command1(*this, "Command1"), Image1(*this, "Image1", 22),
@@ -111,7 +103,7 @@ void TitleScreen::design()
         Image1[10 + k].hide();  // until its line names a club
         Image1[13 + k].hide();
     }
-    layout::text(tournamentName, 40, 466, 440, 22, "Campeón del mundo", 11, colors::kCaption);
+    layout::text(tournamentName, 40, 466, 440, 22, words::kWorldChampion, 11, colors::kCaption);
     layout::text(tournamentWinner, 40, 488, 440, 24, "", 13, colors::kValueRed);
     tournamentName.hide();
     tournamentWinner.hide();
@@ -184,7 +176,8 @@ void TitleScreen::ShowTitles()
     ShowOwnTitles(false);
     ShowOwnColumns(titles.promoted, titles.relegated);
     if (titles.tournamentShown) {
-        tournamentName.setCaption(ChampionHeading(titles.tournament));
+        // the winner headed as its champion, as the other titles are
+        tournamentName.setCaption(std::string(words::ChampionOf(titles.tournament)));
         tournamentWinner.setCaption(titles.tournamentWinner);
     }
     tournamentName.setVisible(titles.tournamentShown);

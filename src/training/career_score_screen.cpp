@@ -97,8 +97,8 @@ void CareerScoreScreen::design()
         const char* text;
         platform::ControlArray<platform::Label>* title;
     } titles[] = {
-        {12, "Campeón del mundo", &worldCupTitles},
-        {13, "Campeón de la Eurocopa", &continentalTitles},
+        {12, words::kWorldChampion, &worldCupTitles},
+        {13, words::kEuroCupChampion, &continentalTitles},
         {16, "Campeón de la Liga de Campeones", &championsLeagueTitles},
         {15, "Campeón de la Copa UEFA", &uefaCupTitles},
         {11, "Campeón de liga", &leagueTitles},
@@ -148,7 +148,7 @@ void CareerScoreScreen::ShowScore()
     RecomputeCareerScore(s);
     using platform::numText;
     // A nation of the Americas plays the Copa América for the continent.
-    Label1[13].setCaption(g_.career.world->americanNation == 1 ? "Campeón de la Copa América" : "Campeón de la Eurocopa");
+    Label1[13].setCaption(g_.career.world->americanNation == 1 ? words::kCopaAmericaChampion : words::kEuroCupChampion);
     wifeScore.setCaption(numText(s.wife));
     childrenScore.setCaption(numText(s.children));
     fortuneScore.setCaption(numText(s.fortune));
