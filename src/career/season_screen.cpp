@@ -74,7 +74,8 @@ std::string MatchdayHeading(NextMatchKind competition, int round, std::string_vi
     case NextMatchKind::InterCup: return words::InterCupName(leagueCountry);
     case NextMatchKind::International:
     case NextMatchKind::EuroCup:
-    case NextMatchKind::WorldCup: break;
+    case NextMatchKind::WorldCup:
+    case NextMatchKind::CopaAmerica: break;
     }
     return KeptWordOf(competition);
 }

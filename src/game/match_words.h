@@ -28,6 +28,7 @@ inline constexpr KeptWord<SheetVenue> kSheetVenueWords[] = {
     {SheetVenue::Away, words::kAwayMatch},
     {SheetVenue::EuroCupStadium, words::kEuroCupStadium},
     {SheetVenue::WorldCupStadium, words::kWorldCupStadium},
+    {SheetVenue::CopaAmericaStadium, words::kCopaAmericaStadium},
     {SheetVenue::ClubCupStadium, words::kClubCupStadium},
 };
 
@@ -42,6 +43,7 @@ inline constexpr KeptWord<NextMatchKind> kNextMatchKindWords[] = {
     {NextMatchKind::International, words::kInternationalMatch},
     {NextMatchKind::EuroCup, words::kEuroCupMatch},
     {NextMatchKind::WorldCup, words::kWorldCupMatch},
+    {NextMatchKind::CopaAmerica, words::kCopaAmericaMatch},
     {NextMatchKind::InterCup, words::kInterCup},
 };
 

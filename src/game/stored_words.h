@@ -113,8 +113,10 @@ inline constexpr const char* kQualifier = "Partido de clasificación";
 // (Form3.Label1(6) and (9), Form2.Label2(0) and (4)).
 inline constexpr const char* kEuroCupMatch = "Partido de la Eurocopa";
 inline constexpr const char* kWorldCupMatch = "Partido del Mundial";
+inline constexpr const char* kCopaAmericaMatch = "Partido de la Copa América";
 inline constexpr const char* kEuroCupStadium = "Estadio de la Eurocopa";
 inline constexpr const char* kWorldCupStadium = "Estadio del Mundial";
+inline constexpr const char* kCopaAmericaStadium = "Estadio de la Copa América";
 // Where the club cup's matches are played (Form2.Label2(4)).
 inline constexpr const char* kClubCupStadium = "Campo neutral";
 

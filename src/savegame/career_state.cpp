@@ -28,6 +28,7 @@
 #include "life/private_life.h"
 #include "match/match_preparation.h"
 #include "platform/text.h"
+#include "season/national_cycle.h"
 #include "savegame/old_words.h"
 #include "state/cups.h"
 #include "state/fixture.h"
@@ -548,6 +549,16 @@ SavedGame WithFirstGenerationDefaults(Game& g, SavedGame s)
     return s;
 }
 
+// Older games headed a Copa América match as the World Cup's. The summer
+// after an American nation's championship season, it is the Copa América's.
+void NameTheCopaAmericaMatch(Career& c)
+{
+    if (c.world->americanNation == 0 || NationalStageOf(c.record->season - 1) != NationalStage::Championship) return;
+    auto& sheet = *c.sheet;
+    if (sheet.competition == NextMatchKind::WorldCup) sheet.competition = NextMatchKind::CopaAmerica;
+    if (sheet.venue == SheetVenue::WorldCupStadium) sheet.venue = SheetVenue::CopaAmericaStadium;
+}
+
 }  // namespace
 
 SavedGame CaptureCareer(Game& g)
@@ -578,6 +589,7 @@ void StoreCareer(Game& g, const SavedGame& saved)
     SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;
     Store storing{g};
     Walk(g, s, storing);
+    NameTheCopaAmericaMatch(g.career);
     RecallSeasonStart(g.career);
 }
 

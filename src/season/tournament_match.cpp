@@ -1,6 +1,9 @@
 // The next match of the national tournament, from the line-up to the match
 // screen.
 
+#include <string>
+#include <utility>
+
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
@@ -30,6 +33,18 @@ LineUpStatus NationalTournamentStatus(double score, int squadLevel)
     return LineUpStatus::InTheStand;
 }
 
+namespace {
+
+// The match header's competition and ground, by the tournament's name.
+std::pair<NextMatchKind, SheetVenue> TournamentMatchHeader(const std::string& tournament)
+{
+    if (tournament == words::kEuroCup) return {NextMatchKind::EuroCup, SheetVenue::EuroCupStadium};
+    if (tournament == words::kCopaAmerica) return {NextMatchKind::CopaAmerica, SheetVenue::CopaAmericaStadium};
+    return {NextMatchKind::WorldCup, SheetVenue::WorldCupStadium};
+}
+
+}  // namespace
+
 void PrepareNationalTournamentMatch(Game& g, bool fullTraining)
 {
     auto& match = MatchViewOf(g);
@@ -55,11 +70,10 @@ void PrepareNationalTournamentMatch(Game& g, bool fullTraining)
 
     // The match header, from this match's row.
     TournamentState& tournament = *g.career.nationalTournament;
-    const bool european = tournament.name == words::kEuroCup;
+    const auto [competition, venue] = TournamentMatchHeader(tournament.name);
     auto& board = *g.nationalTournamentScreen;
-    TakeTournamentMatch(g, european ? NextMatchKind::EuroCup : NextMatchKind::WorldCup,
-                        european ? SheetVenue::EuroCupStadium : SheetVenue::WorldCupStadium, tournament.nextMatch,
-                        tournament.sideStrength, board.row(tournament.nextMatch - 1));
+    TakeTournamentMatch(g, competition, venue, tournament.nextMatch, tournament.sideStrength,
+                        board.row(tournament.nextMatch - 1));
 
     board.hide();
     g.newsPage->hide();

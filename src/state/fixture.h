@@ -17,6 +17,7 @@ enum class NextMatchKind : std::uint8_t {
     International,  // the national team's friendly
     EuroCup,
     WorldCup,
+    CopaAmerica,
     InterCup,
 };
 
@@ -42,7 +43,8 @@ enum class LineUpStatus : std::uint8_t {
 // Where the week's match is played, as the match screen heads it; saved
 // games keep its word. The next match's Venue, and a
 // state before the first match week and the club cup's own stadium.
-enum class SheetVenue : std::uint8_t { NotYet, Home, Away, EuroCupStadium, WorldCupStadium, ClubCupStadium };
+enum class SheetVenue : std::uint8_t { NotYet, Home, Away, EuroCupStadium, WorldCupStadium, CopaAmericaStadium,
+                                        ClubCupStadium };
 
 inline SheetVenue SheetVenueOf(Venue v)
 {

@@ -250,12 +250,13 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"an empty line-up status", {{q + 150, ""}}, q + 150, "«» no es «-», «titular»"},
         {"a venue the game never writes", {{q + 145, "Estadio Municipal"}}, q + 145,
          "«Estadio Municipal» no es «-», «Partido en casa», «Partido fuera de casa», «Estadio de la Eurocopa», "
-         "«Estadio del Mundial» ni «Campo neutral»"},
+         "«Estadio del Mundial», «Estadio de la Copa América» ni «Campo neutral»"},
         {"the season screen's word for no match as the venue", {{q + 145, "No hay partido esta semana"}}, q + 145,
          "no es «-», «Partido en casa»"},
         {"a competition the game never writes", {{q + 141, "Supercopa"}}, q + 141,
          "«Supercopa» no es «Jornada», «Partido de copa», «Liga de Campeones», «Copa UEFA», «Clasificación», "
-         "«Partido amistoso», «Partido de la Eurocopa», «Partido del Mundial» ni «Copa Intertoto»"},
+         "«Partido amistoso», «Partido de la Eurocopa», «Partido del Mundial», «Partido de la Copa América» ni "
+         "«Copa Intertoto»"},
         {"an empty competition", {{q + 141, ""}}, q + 141, "«» no es «Jornada»"},
         // shares: their value must fit the money fields at any price
         {"10^12 shares", {{q + 206, "1000000000000"}, {q + 207, "100000"}}, q + 206, "de 0 a 2.500.000"},

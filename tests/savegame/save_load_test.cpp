@@ -24,9 +24,12 @@
 #include "savegame/career_state.h"
 #include "savegame/free_rig.h"
 #include "savegame/save_load.h"
+#include "support/match_parts.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break.h"
+#include "state/fixture.h"
 #include "state/league.h"
+#include "state/match_sheet.h"
 #include "state/money.h"
 #include "state/news.h"
 #include "state/next_match.h"
@@ -716,6 +719,47 @@ TEST(LoadingAGame, TheTotalsAreTheSumsOfTheSkills)
         const auto saved = platform::splitLines(ReadBytes(again));
         EXPECT_EQ(saved.at(kSkills + 6), "291");
         EXPECT_EQ(saved.at(kTrained + 12), "288");
+    }
+}
+
+// Older games headed a Copa América match as the World Cup's: such a save
+// loads, shows and saves it as the Copa América's, and only in its summer.
+TEST(LoadingAGame, AnOlderCopaAmericaMatchLoadsAsTheCopaAmericas)
+{
+    const struct {
+        bool american;
+        int season;  // the season the summer's tournament closes is the one before
+        const char* competition;
+        const char* venue;
+    } cases[] = {
+        {true, 3, "Partido de la Copa América", "Estadio de la Copa América"},
+        {true, 7, "Partido de la Copa América", "Estadio de la Copa América"},
+        {true, 5, "Partido del Mundial", "Estadio del Mundial"},
+        {false, 3, "Partido del Mundial", "Estadio del Mundial"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.season) + (c.american ? " American" : " European"));
+        CareerRig source;
+        source.begin();
+        auto& career = source.g().career;
+        career.world->americanNation = c.american ? 1 : 0;
+        career.record->season = c.season;
+        career.sheet->competition = quindaro::NextMatchKind::WorldCup;
+        career.sheet->venue = quindaro::SheetVenue::WorldCupStadium;
+        career.sheet->opponent = "Brasil";
+        const auto file = source.dir() / "summer.kvq";
+        source.save(file);
+        CareerRig rig;
+        rig.loadAtSetup(file);
+        ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
+        const testing_support::MatchParts shown(rig.g());
+        EXPECT_EQ(shown.Label2[0].caption(), c.competition);
+        EXPECT_EQ(shown.Label2[4].caption(), c.venue);
+        const auto again = rig.dir() / "again.kvq";
+        rig.save(again);
+        const std::string saved = platform::cp1252ToUtf8(ReadBytes(again));
+        EXPECT_NE(saved.find(std::string("\r\n") + c.competition + "\r\n"), std::string::npos);
+        EXPECT_NE(saved.find(std::string("\r\n") + c.venue + "\r\n"), std::string::npos);
     }
 }
 

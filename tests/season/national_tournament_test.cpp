@@ -429,7 +429,7 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
         const char* venue;
     } cases[] = {
         {"Eurocopa", "Partido de la Eurocopa", "Estadio de la Eurocopa"},
-        {"Copa América", "Partido del Mundial", "Estadio del Mundial"},
+        {"Copa América", "Partido de la Copa América", "Estadio de la Copa América"},
         {"Mundial", "Partido del Mundial", "Estadio del Mundial"},
     };
     for (const auto& c : cases) {
