@@ -113,7 +113,7 @@ constexpr SportRow kSportNewsTable[] = {
      Insert::None, "", Effect::GoalInstinct},
     {6, When::Always, "Te entiendes muy bien con los extremos. Eso aumenta tus ocasiones de gol.",
      Insert::None, "", Effect::GoalInstinct},
-    {7, When::PlayedManyGames, "Te sientes muy cansado. Ojalá llegue pronto el parón.",
+    {7, When::PlayedManyGames, "Te sientes muy cansado. Ojalá se acabe pronto la temporada.",
      Insert::None, "", Effect::FitnessDown},
     {7, When::Played,
      "Hoy has salido pasado de revoluciones. Después del partido necesitas un gotero. Tu estado físico se "

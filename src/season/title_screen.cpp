@@ -114,7 +114,7 @@ void TitleScreen::design()
         const auto& picture = pic::kLeagueFlags[i];
         flag.move(522 + 48 * i, 26, picture.width, picture.height);
         flag.setPicture(std::string(picture.file));
-        flag.setToolTip(std::string(kLeagueCountries[static_cast<std::size_t>(i)].text));
+        flag.setToolTip(ShownCountryName(kLeagueCountries[static_cast<std::size_t>(i)].text));
     }
     layout::text(Label2[5], 530, 194, 466, 22, "Ascensos y descensos", 11, colors::kCaption);
     for (int k = 0; k < 3; ++k) {

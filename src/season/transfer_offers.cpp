@@ -88,7 +88,7 @@ bool ChooseOfferCountry(Game& g, int country)
     } else {
         const LeagueRecord& league = g.career.world->leagues[k];
         if (row < 0 || row >= static_cast<int>(league.teams.size())) {
-            throw platform::GameError("Oferta fuera de la lista de " + offer.offerCountry + ": fila " +
+            throw platform::GameError("Oferta fuera de la lista de " + ShownCountryName(offer.offerCountry) + ": fila " +
                                       std::to_string(row));
         }
         offer.offerClub = league.teams[static_cast<std::size_t>(row)];

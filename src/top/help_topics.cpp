@@ -70,7 +70,7 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Parón y fin de temporada",
      "En el parón de invierno y al final de la temporada, la directiva revisa tu sueldo y ves qué clubes se "
      "interesan por ti. Eliges entre "
-     "«Entrenador personal», que mejora todas tus habilidades durante el parón, y «Sin entrenamiento», un descanso que mejora tu "
+     "«Entrenador personal», que mejora todas tus habilidades mientras tanto, y «Sin entrenamiento», un descanso que mejora tu "
      "estado físico. Al final de la temporada llegan las ofertas de fichaje: para cambiar de club, pulsa "
      "«Fichar»; si antes pulsas una bandera, la oferta te la hace un club de ese país.",
      MessagePicture::OnePlayer},

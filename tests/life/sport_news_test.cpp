@@ -205,7 +205,7 @@ TEST(SportNews, SkillRows)
         {6, 0.2, "en el banquillo", {0, 0, 0}, 2, "95", "95",
          "Te entiendes muy bien con los extremos. Eso aumenta tus ocasiones de gol."},
         {7, -1, "titular", {20, 5, 4}, 5, "16", "11",
-         "Te sientes muy cansado. Ojalá llegue pronto el parón."},
+         "Te sientes muy cansado. Ojalá se acabe pronto la temporada."},
         {7, -1, "titular", {20, 5, 3}, 5, "15", "15",
          "Hoy has salido pasado de revoluciones. Después del partido necesitas un gotero. Tu estado físico se resiente."},
         {7, -1, "sustituido", {20, 5, 4}, 5, "50", "50", "No hay noticias"},

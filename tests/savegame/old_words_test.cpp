@@ -227,7 +227,9 @@ TEST(OldSavedWords, WordsOfAnOlderSaveComeBackAsTheGameSaysThemNow)
          "Hoy has salido pasado de revoluciones. Después del partido necesitas un gotero. Tu estado físico se "
          "resiente."},
         {"clubs10.kvq", 10, kSports, "Te sientes muy cansado. Esperemos que pronto llegue el receso.",
-         "Te sientes muy cansado. Ojalá llegue pronto el parón."},
+         "Te sientes muy cansado. Ojalá se acabe pronto la temporada."},
+        {"clubs10.kvq", 10, kSports, "Te sientes muy cansado. Ojalá llegue pronto el parón.",
+         "Te sientes muy cansado. Ojalá se acabe pronto la temporada."},
         {"clubs18.kvq", 18, kPress, "El entrenador nacional acepta tu renuncia!", "¡El seleccionador acepta tu renuncia!"},
         // The press report as it stood with a blank before it, and the coach's words before Spain's Spanish.
         {"clubs10.kvq", 10, kPress,

@@ -291,8 +291,12 @@ TEST(TitleScreen, FlagsCarryTheirCountrysName)
 {
     Titles w;
     w.show();
+    // As the player reads them, the set-up's names: the league of the
+    // United States is stored as «USA».
+    const char* const names[10] = {"Alemania", "Inglaterra", "Francia", "España", "Italia",
+                                   "Holanda",  "Austria",    "Suiza",   "Estados Unidos", "Argentina"};
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(w.t.Image1[i].toolTip(), quindaro::kLeagueCountries[static_cast<std::size_t>(i)].text);
+        EXPECT_EQ(w.t.Image1[i].toolTip(), names[i]);
         EXPECT_FALSE(w.t.Image1[i].picture().empty());
     }
     for (int i = 10; i <= 21; ++i) EXPECT_FALSE(w.t.Image1[i].picture().empty()) << i;
