@@ -136,8 +136,8 @@ constexpr SportRow kSportNewsTable[] = {
      "Tu equipo tiene un entrenador nuevo. Primero tenéis que conoceros.", Insert::None, "",
      Effect::NewCoach},
     {35, When::BoycottDraw,
-     "Las críticas de la prensa sensacionalista te sacan de quicio. No darás más entrevistas hasta el próximo "
-     "parón de la temporada.",
+     "Las críticas de la prensa sensacionalista te sacan de quicio. No harás más declaraciones a la prensa hasta "
+     "el próximo parón de la temporada.",
      Insert::None, "", Effect::PressBoycott},
 };
 

@@ -125,7 +125,6 @@ void TvStudioScreen::AskNextQuestion()
     Command1[1].setCaption(put.words.second);
     Command1[0].show();
     Command1[1].show();
-    if (put.number == 12) Label1.setCaption("Muchas gracias por la entrevista.");
 }
 
 void TvStudioScreen::Answer(int index)

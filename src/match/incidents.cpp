@@ -3,6 +3,7 @@
 // card). Each incident is told in the message box; its effects follow once
 // the user has closed it.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -105,7 +106,9 @@ void MatchEngine::Injury()
     view_.ShowSheet();
     auto& life = *g_.career.life;
     life.health = Health::Injured;
-    g_.career.cycle->weeksOut = platform::clampTo<std::int16_t>(roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100));
+    // At least the next week, as the countdown keeps him out.
+    g_.career.cycle->weeksOut = platform::clampTo<std::int16_t>(
+        std::max(1LL, roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100)));
     life.weeksOut = g_.career.cycle->weeksOut;
     CloseTraining(g_);
 }

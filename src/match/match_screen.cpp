@@ -86,6 +86,8 @@ constexpr MoodPlace kMoodPlaces[7] = {
 
 constexpr const char* kNextWeek = "Pasar a la semana siguiente";
 constexpr const char* kSpectatorShown = words::kInTheStand;
+// Sent off in this match, suspended or not.
+constexpr const char* kSentOffShown = "expulsado";
 constexpr const char* kSituationHeading = "Tu situación:";
 constexpr const char* kNoChanceYet = "Aún no ha habido ocasiones";
 constexpr const char* kFinalWhistle = "Final del partido";
@@ -189,6 +191,8 @@ void MatchScreen::ShowSituation()
     } else if (sheet.lineUp == LineUpStatus::Spectator) {
         // Outside the tournament's squad the player watches from the stand.
         shown = kSpectatorShown;
+    } else if (sheet.lineUp == LineUpStatus::NewlySuspended) {
+        shown = kSentOffShown;
     } else if (sheet.lineUp == LineUpStatus::LinedUp && cameOn) {
         shown = cameOn->situation;
     } else {

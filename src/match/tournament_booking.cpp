@@ -156,6 +156,12 @@ std::string PlayerLine(const std::string& name, const std::string& status, int g
     if (status == words::kSubstituted) return name + " " + (scored ? scored : "jugó") + " y fue sustituido.";
     if (status == words::kOnTheBench) return name + " no salió del banquillo.";
     if (status == words::kInTheStand) return name + " vio el partido desde la tribuna.";
+    if (status == words::kInjured) return name + " no jugó por lesión.";
+    if (status == words::kSuspended) return name + " no jugó por sanción.";
+    if (status == words::kNewlyInjured) return name + " " + (scored ? scoredGoals + " y se lesionó." : "se lesionó.");
+    if (status == words::kNewlySuspended) {
+        return name + " " + (scored ? scoredGoals + " y vio la tarjeta roja." : "vio la tarjeta roja.");
+    }
     return scored ? name + " " + scored + "." : "";
 }
 
@@ -185,18 +191,12 @@ bool BookTournamentMatch(Game& g, MatchView& match, TournamentScreen& t, const T
         }
     }
 
-    // The player's line with his goals; a status with no line of its own
-    // adds the goals to the line before.
+    // The player's line with his goals; outside the squad the line before
+    // («… no está en la convocatoria.») stands.
     const int goals = g.career.week->playerGoals;
     const std::string status = KeptWordOf(g.career.sheet->lineUp);
     const std::string line = PlayerLine(g.career.profile->name, status, goals, g.career.sheet->cameOnAt);
-    if (PlayerLine("", status, 0).empty() && !line.empty()) {
-        const std::string& before = kept.playerLine;
-        const std::string gap = before.empty() || before.back() == ' ' ? "" : " ";
-        kept.playerLine = before + gap + line;
-    } else if (!line.empty()) {
-        kept.playerLine = line;
-    }
+    if (!line.empty()) kept.playerLine = line;
 
     // The row, the player's tournament goals, and the match cleared.
     t.row(row).score =

@@ -519,6 +519,21 @@ std::vector<OldWords> LaterWordings()
     // Tired late in the season, the player longs for its end: «el parón» is
     // the winter's.
     {News, "Te sientes muy cansado. Ojalá llegue pronto el parón.", First(SportNewsTexts(), 10)},
+    // An injury in a match keeps him out at least the next week: a weak
+    // player's was told as none.
+    {News, "{} se lesionó y estará de baja unas 0 semanas. {}",
+     Cat(kHole, Weeks(words::kNewlyInjured, kOne), kLeagueGoesOn, kHole)},
+    {News, "{} se lesionó y estará de baja unas 0 semanas. ", Cat(kHole, Weeks(words::kNewlyInjured, kOne), kLeagueGoesOn)},
+    {News, "{} se lesionó y estará de baja unas 0 semanas.", Cat(kHole, Weeks(words::kNewlyInjured, kOne))},
+    // The boycott closes the statements to the press, not interviews.
+    {News,
+     "Las críticas de la prensa sensacionalista te sacan de quicio. No darás más entrevistas hasta el próximo parón "
+     "de la temporada. {}",
+     Cat(First(SportNewsTexts(), 19), " ", kHole)},
+    {News,
+     "Las críticas de la prensa sensacionalista te sacan de quicio. No darás más entrevistas hasta el próximo parón "
+     "de la temporada.",
+     First(SportNewsTexts(), 19)},
     };
 }
 

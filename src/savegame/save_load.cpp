@@ -100,7 +100,7 @@ std::string DefaultSaveName(const std::string& playerName)
         const bool unfit = u < 0x20 || u == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
         name += unfit ? '_' : c;
     }
-    if (name.find_first_not_of(' ') == std::string::npos) return "juego.kvq";
+    if (name.find_first_not_of(' ') == std::string::npos) return "partida.kvq";
     return name + ".kvq";
 }
 

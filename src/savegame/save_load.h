@@ -17,7 +17,7 @@ void LoadCareer(Game& g);
 void ShowLoadedCareer(Game& g);
 
 // The save dialog's proposal: the player's name with every character a
-// file name cannot hold as "_", and ".kvq"; "juego.kvq" for no name.
+// file name cannot hold as "_", and ".kvq"; "partida.kvq" for no name.
 std::string DefaultSaveName(const std::string& playerName);
 
 }  // namespace quindaro

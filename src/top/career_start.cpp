@@ -88,7 +88,7 @@ void BeginNewGame(Game& g)
 
 void StartCareer(Game& g, const SetupChoice& choice)
 {
-    if (choice.name.empty()) {
+    if (choice.name.find_first_not_of(' ') == std::string::npos) {
         ShowMessage(g, "Escoge un nombre para tu jugador.", "Falta el nombre", MessagePicture::OnePlayer);
         return;
     }

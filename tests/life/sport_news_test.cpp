@@ -264,10 +264,10 @@ TEST(SportNews, ClubsCoachAndPress)
         {"row 35, matchday 32", 35, -1, 32, "titular", "Club Propio",
          "Tu equipo tiene un entrenador nuevo. Primero tenéis que conoceros.", "3", "1", false},
         {"row 35, matchday 24, boycott", 35, 0.3, 24, "titular", "Club Propio",
-         "Las críticas de la prensa sensacionalista te sacan de quicio. No darás más entrevistas hasta el próximo parón de la temporada.",
+         "Las críticas de la prensa sensacionalista te sacan de quicio. No harás más declaraciones a la prensa hasta el próximo parón de la temporada.",
          "3", "3", true},
         {"row 35, matchday 33, boycott", 35, 0.0, 33, "titular", "Club Propio",
-         "Las críticas de la prensa sensacionalista te sacan de quicio. No darás más entrevistas hasta el próximo parón de la temporada.",
+         "Las críticas de la prensa sensacionalista te sacan de quicio. No harás más declaraciones a la prensa hasta el próximo parón de la temporada.",
          "3", "3", true},
         {"row 35, matchday 24, quiet", 35, 0.31, 24, "titular", "Club Propio", "No hay noticias", "3", "3", false},
     };

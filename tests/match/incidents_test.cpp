@@ -256,7 +256,9 @@ TEST(Incidents, TheInjuryWeeksFollowTheSkillTotal)
     const struct {
         const char* total;
         int weeks;
-    } cases[] = {{"250", 2}, {"350", 4}, {"150", 2}, {"450", 4}, {"50", 0}, {"0", 0}, {"600", 6}};
+    } cases[] = {{"250", 2}, {"350", 4}, {"150", 2}, {"450", 4}, {"600", 6},
+                 // a weak player misses the next week all the same
+                 {"50", 1}, {"0", 1}};
     for (const auto& c : cases) {
         OneMinute t(kOn, 1, false);
         testing_support::PlantSkillTotal(t.g, std::stoi(c.total));
@@ -281,7 +283,8 @@ TEST(Incidents, TwoYellowCardsInOneMatchSendThePlayerOffAndLeaveTheCountAsBefore
     EXPECT_EQ(t.rig.messages[1].picture, 2);
     EXPECT_EQ(t.g.career.life->yellowCards, 2);
     EXPECT_EQ(t.g.career.match->yellowCards, 2);
-    EXPECT_EQ(t.m.lineUpStatus.caption(), "recién sancionado");
+    EXPECT_EQ(t.m.sheetLineUp(), "recién sancionado");
+    EXPECT_EQ(t.m.lineUpStatus.caption(), "expulsado");
     EXPECT_EQ(t.g.career.cycle->weeksOut, 1);
     // From now on no card and no incident.
     t.play(0);

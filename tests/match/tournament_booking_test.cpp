@@ -293,8 +293,14 @@ TEST(TournamentBooking, PlayerLineAndGoals)
         {"sustituido", 1, "Juan Pérez marcó un gol y fue sustituido."},
         {"en el banquillo", 0, "Juan Pérez no salió del banquillo."},
         {"en la tribuna", 0, "Juan Pérez vio el partido desde la tribuna."},
-        {"recién lesionado", 1, "antes Juan Pérez marcó un gol."},
-        {"sancionado", 0, "antes"},
+        {"recién lesionado", 0, "Juan Pérez se lesionó."},
+        {"recién lesionado", 1, "Juan Pérez marcó un gol y se lesionó."},
+        {"recién sancionado", 0, "Juan Pérez vio la tarjeta roja."},
+        {"recién sancionado", 2, "Juan Pérez marcó dos goles y vio la tarjeta roja."},
+        {"lesionado", 0, "Juan Pérez no jugó por lesión."},
+        {"sancionado", 0, "Juan Pérez no jugó por sanción."},
+        // outside the squad, the line before stands
+        {"Espectadores", 0, "antes"},
     };
     for (const auto& c : cases) {
         TournamentEnding t;

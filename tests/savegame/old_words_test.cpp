@@ -588,8 +588,15 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News,
          "Las críticas del periódico Arcoíris te sacan de quicio. No darás más entrevistas hasta el próximo parón de "
          "la temporada. Te pierdes el próximo partido por acumulación de tarjetas amarillas.",
+         "Las críticas de la prensa sensacionalista te sacan de quicio. No harás más declaraciones a la prensa hasta "
+         "el próximo parón de la temporada. Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
+        {Stored::News,
          "Las críticas de la prensa sensacionalista te sacan de quicio. No darás más entrevistas hasta el próximo "
-         "parón de la temporada. Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
+         "parón de la temporada.",
+         "Las críticas de la prensa sensacionalista te sacan de quicio. No harás más declaraciones a la prensa hasta "
+         "el próximo parón de la temporada."},
+        // a weak player's injury in a match, told as none: he misses the next week
+        {Stored::News, "Nico se lesionó y estará de baja unas 0 semanas.", "Nico se lesionó y estará una semana de baja."},
         // amounts said without the euro sign, the inheritance of «su familiar»
         {Stored::News, "Prima especial del patrocinador: 1.500.", "Tu patrocinador te paga una prima especial de 1.500 €."},
         {Stored::News, "Firmas un contrato publicitario con un pago único de 378.",

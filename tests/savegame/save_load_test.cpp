@@ -337,8 +337,8 @@ TEST(SavingAGame, TheProposedNameIsThePlayersName)
         {"Juan Pérez", "Juan Pérez.kvq"},    // blanks and accents stay
         {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j.kvq"},
         {"tab\there", "tab_here.kvq"},
-        {"", "juego.kvq"},
-        {"   ", "juego.kvq"},
+        {"", "partida.kvq"},
+        {"   ", "partida.kvq"},
     };
     for (const auto& r : rows) EXPECT_EQ(quindaro::DefaultSaveName(r.name), r.file) << r.name;
 }

@@ -167,7 +167,8 @@ void AddMatchAndChanceTexts(List& out)
         out.push_back({"tournament_booking.cpp kFirstRound", text});
     }
     out.push_back({"tournament_screen.h kTournamentAhead", quindaro::kTournamentAhead});
-    for (const char* status : {"titular", "sustituido", "en el banquillo", "en la tribuna"}) {
+    for (const char* status : {"titular", "sustituido", "en el banquillo", "en la tribuna", "lesionado", "sancionado",
+                               "recién lesionado", "recién sancionado"}) {
         for (int goals : {0, 1, 2}) {
             out.push_back({std::string("tournament_booking.cpp PlayerLine(") + status + ")",
                            quindaro::PlayerLine("Juan Pérez", status, goals)});

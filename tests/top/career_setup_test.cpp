@@ -237,17 +237,23 @@ TEST_F(Setup, EachFlagRowStandsAtEvenSteps)
     }
 }
 
+// No name, or only blanks, which would head every paper with nothing.
 TEST_F(Setup, RefusedWithoutName)
 {
-    rig.pressStart();
-    ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].text, "Escoge un nombre para tu jugador.");
-    EXPECT_EQ(rig.messages[0].title, "Falta el nombre");
-    EXPECT_EQ(rig.messages[0].picture, 9);
-    EXPECT_NE(g.stage().activeForm(), &g.seasonScreen.object());  // the season did not start
-    EXPECT_EQ(static_cast<int>(g.career.record->scorerNames.size()), 12);
-    EXPECT_EQ(g.career.profile->name, "");
-    EXPECT_FALSE(g.seasonScreen.object().isVisible());
+    for (const char* typed : {"", "   "}) {
+        SCOPED_TRACE(std::string("«") + typed + "»");
+        rig.messages.clear();
+        s.Text1.setText(typed);
+        rig.pressStart();
+        ASSERT_EQ(rig.messages.size(), 1u);
+        EXPECT_EQ(rig.messages[0].text, "Escoge un nombre para tu jugador.");
+        EXPECT_EQ(rig.messages[0].title, "Falta el nombre");
+        EXPECT_EQ(rig.messages[0].picture, 9);
+        EXPECT_NE(g.stage().activeForm(), &g.seasonScreen.object());  // the season did not start
+        EXPECT_EQ(static_cast<int>(g.career.record->scorerNames.size()), 12);
+        EXPECT_EQ(g.career.profile->name, "");
+        EXPECT_FALSE(g.seasonScreen.object().isVisible());
+    }
 }
 
 TEST_F(Setup, TheNameKeepsOnlyWhatSavedGamesCanHold)
