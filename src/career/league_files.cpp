@@ -76,7 +76,7 @@ LeagueFileData ReadLeagueFile(Game& g, std::string_view file)
     if (lines.size() % 2 != 0) {
         throw platform::GameError("El archivo de datos «" + dataPath(g, file).string() +
                                   "» está incompleto: al último equipo le falta la línea de su fuerza (el archivo tiene " +
-                                  platform::counted(lines.size(), platform::nouns::kLine) + ").");
+                                  platform::countedAmount(static_cast<long long>(lines.size()), platform::nouns::kLine) + ").");
     }
     if (lines.size() > 2 * static_cast<std::size_t>(kMaxLeaguePairs)) {
         throw platform::GameError("El archivo de datos «" + dataPath(g, file).string() + "» tiene " +

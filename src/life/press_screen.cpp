@@ -51,7 +51,7 @@ void PressScreen::design()
     // The report and the rule note on the white card under the statements.
     layout::label(Label1, 64, 558, 480, "", 13, false, colors::kInk, 100);
     Label1.setWordWrap(true);
-    layout::label(Label2, 64, 668, 480, "Cada declaración, solo una vez por vuelta.", 11,
+    layout::label(Label2, 64, 668, 480, "Cada declaración, solo una vez por vuelta", 11,
                   true, colors::kInk, 40);
     Label2.setWordWrap(true);
 }

@@ -34,10 +34,11 @@ std::string OutOfRange(double lo, double hi)
 namespace {
 
 // What a refusal counts of the competitions a save has come to.
-constexpr platform::Noun kCupRoundPlayed{"ronda de copa jugada", "rondas de copa jugadas"};
-constexpr platform::Noun kEuropeanTieDrawn{"eliminatoria europea sorteada", "eliminatorias europeas sorteadas"};
-constexpr platform::Noun kCupRoundWon{"ronda de copa ganada", "rondas de copa ganadas"};
-constexpr platform::Noun kEuropeanTieMet{"eliminatoria europea jugada", "eliminatorias europeas jugadas"};
+constexpr platform::Noun kCupRoundPlayed{"ronda de copa jugada", "rondas de copa jugadas", true};
+constexpr platform::Noun kEuropeanTieDrawn{"eliminatoria europea sorteada", "eliminatorias europeas sorteadas", true};
+constexpr platform::Noun kCupRoundWon{"ronda de copa ganada", "rondas de copa ganadas", true};
+constexpr platform::Noun kEuropeanTies{"eliminatoria europea", "eliminatorias europeas", true};
+constexpr platform::Noun kEuropeanTieMet{"eliminatoria europea jugada", "eliminatorias europeas jugadas", true};
 // A European cup has no more ties than its matchdays.
 constexpr int kMostEuropeanTies = static_cast<int>(calendar::kEuropeanMatchdays.size());
 
@@ -62,7 +63,7 @@ std::optional<SaveRefusal> CheckSeasonPlayedOut(const SavedGame& s, const std::v
         return SaveRefusal{line, "pone " + QuotedLine(lines[static_cast<std::size_t>(line - 1)]) + atLast + beside + ", pero " + why};
     };
     auto wins = [&](int line, int count, const platform::Noun& noun) {
-        return ", con " + platform::counted(count, noun) + " (línea " + std::to_string(line) + ")";
+        return ", con " + platform::countedAmount(count, noun) + " (línea " + std::to_string(line) + ")";
     };
     const int cupRounds = static_cast<int>(calendar::kCupDrawMatchdays.size());
     const int ties = static_cast<int>(calendar::kEuropeanMatchdays.size());
@@ -111,11 +112,11 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     const int ties = calendar::ComeBy(calendar::kEuropeanMatchdays, m);
     if (s.Runde > cupRounds) return Above(lines, q + 158, cupRounds, atMatchday);
     if (s.cu > ties) return Above(lines, q + 165, ties, atMatchday);
-    const std::string drawn = "con " + platform::counted(s.cu, kEuropeanTieDrawn);
+    const std::string drawn = "con " + platform::countedAmount(s.cu, kEuropeanTieDrawn);
     if (s.Rundeue > s.cu) return Above(lines, q + 159, s.cu, drawn);
     if (m != 0 && m != last && s.b > s.Runde) {
         return Above(lines, q + 163, s.Runde,
-                     "con " + platform::counted(s.Runde, kCupRoundPlayed));
+                     "con " + platform::countedAmount(s.Runde, kCupRoundPlayed));
     }
     if (m != 0 && s.bue > s.cu) return Above(lines, q + 164, s.cu, drawn);
     // The club cup is played before the season's first matchday; its table
@@ -131,7 +132,7 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::EuropeanCup) && s.bue >= kMostEuropeanTies) {
         return SaveRefusal{q + 157, QuotedLine(lines[static_cast<std::size_t>(q + 156)]) +
                                         " es un partido europeo por jugar, y ya se han jugado las " +
-                                        std::to_string(kMostEuropeanTies) + " eliminatorias europeas"};
+                                        platform::countedAmount(kMostEuropeanTies, kEuropeanTies)};
     }
     if (m == last) return CheckSeasonPlayedOut(s, lines);
     return std::nullopt;

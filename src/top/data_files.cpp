@@ -49,7 +49,11 @@ std::string missingDataMessage(const std::filesystem::path& folder, const std::v
         }
         text += "«" + missing[i] + "»";
     }
-    if (missing.size() > named) text += " y " + platform::countWord(std::to_string(missing.size() - named), false) + " más";
+    // «y uno más», «y dos más»: the count stands for the files, with no noun after it.
+    if (const std::size_t rest = missing.size() - named; rest > 0) {
+        const std::string others = rest == 1 ? std::string("uno") : platform::countWord(std::to_string(rest), false);
+        text += " " + std::string(platform::andBefore(others)) + " " + others + " más";
+    }
     text += ". Vuelve a instalar el juego.";
     return text;
 }

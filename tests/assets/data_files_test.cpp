@@ -61,6 +61,9 @@ TEST(DataFiles, TheMessageNamesTheFolderAndAtMostThreeFiles)
         {{"a.png", "b.png", "c.png"},
          "Faltan tres archivos de datos del juego en la carpeta «/usr/share/quindaro»: «a.png», «b.png» y «c.png». "
          "Vuelve a instalar el juego."},
+        {{"a.png", "b.png", "c.png", "d.png"},
+         "Faltan cuatro archivos de datos del juego en la carpeta «/usr/share/quindaro»: «a.png», «b.png», «c.png» "
+         "y uno más. Vuelve a instalar el juego."},
         {{"a.png", "b.png", "c.png", "d.png", "e.png"},
          "Faltan cinco archivos de datos del juego en la carpeta «/usr/share/quindaro»: «a.png», «b.png», «c.png» "
          "y dos más. Vuelve a instalar el juego."},

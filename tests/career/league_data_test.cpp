@@ -202,7 +202,7 @@ TEST(LeagueData, ReaderFailuresStopWithMessage)
         {"fussball.schweiz", "league-279-pairs", Load, "Suiza", "tiene 279 equipos; caben como máximo 278"},
         {"torj.usa", "scorers-11-lines", Load, "USA", "tiene solo 11 líneas; necesita 12 nombres"},
         {"torj.usa", "one-line", Load, "USA", "tiene solo 1 línea; necesita 12 nombres"},
-        {"fussball.aust", "one-line", Load, "Austria", "le falta la línea de su fuerza (el archivo tiene 1 línea)"},
+        {"fussball.aust", "one-line", Load, "Austria", "le falta la línea de su fuerza (el archivo tiene una línea)"},
         {"torj.ar", nullptr, Load, "Argentina", "Falta el archivo de goleadores"},
         {"fussball.ar", nullptr, Reload, "Argentina", "Falta el archivo de datos"},
         {"fussball.holland", "league-odd-line-count", Reload, "Holanda", "está incompleto"},
