@@ -86,8 +86,9 @@ void PaidActionsScreen::Command1_Click()
 
 bool PaidActionsScreen::canPay(int cost)
 {
-    const double bank = std::floor(g_.career.money->bank);
-    if (bank < static_cast<double>(cost)) {
+    // Paid from whole euros; the box says the bank as the screen shows it.
+    const double bank = g_.career.money->bank;
+    if (std::floor(bank) < static_cast<double>(cost)) {
         ShowMessage(g_, TooLittleMoney("Cuesta", static_cast<double>(cost), bank), std::string(kTooLittleMoneyTitle),
                     MessagePicture::EmptyWallet);
         return false;

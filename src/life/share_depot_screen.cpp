@@ -177,8 +177,12 @@ void ShareDepotScreen::Command1_Click(int index)
                     "Demasiadas acciones", MessagePicture::EmptyWallet);
         return;
     case Order::TooLittleMoney: {
-        ShowMessage(g_, TooLittleMoney("Esta compra cuesta", SharesCost(d, index, order.count), d.cash) + MoneyBuys(index),
-                    std::string(kTooLittleMoneyTitle), MessagePicture::EmptyWallet);
+        // Some money stays in the bank: a cost the bank covers is refused all the same.
+        const double cost = SharesCost(d, index, order.count);
+        const std::string why = cost <= d.cash ? "Esta compra cuesta " + MoneyText(cost) + " y en el banco tienes " +
+                                                     MoneyText(d.cash) + ": no puedes gastar todo tu dinero en acciones."
+                                               : TooLittleMoney("Esta compra cuesta", cost, d.cash);
+        ShowMessage(g_, why + MoneyBuys(index), std::string(kTooLittleMoneyTitle), MessagePicture::EmptyWallet);
         return;
     }
     case Order::Done:

@@ -24,7 +24,7 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Vida privada",
      "Aquí están tu sueldo, tu patrimonio, tu estado civil y tu edad. Con «Ir al casino» apuestas al "
      "rojo o al negro. Con «Ir a la bolsa» compras y vendes acciones de cuatro empresas de sectores distintos; su "
-     "cotización cambia cada semana. Con «Cuidar tu imagen» pagas recepciones, regalos y eventos que "
+     "cotización cambia cada semana. Con «Cuidar tu imagen» pagas recepciones, regalos y fiestas que "
      "mejoran tu imagen, o los consejos de leyendas del fútbol. Un entrenador personal, contratado por semanas, mejora tu estado físico. Los coches, las "
      "casas, el avión, las joyas y el reloj alegran a tu esposa y conservan todo su valor en tu patrimonio.",
      MessagePicture::OnePlayer},

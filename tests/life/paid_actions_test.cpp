@@ -168,6 +168,9 @@ TEST(PaidActions, TheBankMustHoldTheWholeCost)
         const char* refusal;  // with the price and the bank
     } cases[] = {{"20000", true, "0", ""},
                  {"19999", false, "19999", "Cuesta 20.000 €, pero en el banco solo tienes 19.999 €."},
+                 // cents as the screen shows them
+                 {"19999.5", false, "19999.5", "Cuesta 20.000 €, pero en el banco solo tienes 19.999,50 €."},
+                 {"0.5", false, "0.5", "Cuesta 20.000 €, pero en el banco solo tienes 0,50 €."},
                  {"-500", false, "-500", "Cuesta 20.000 €, pero no tienes dinero en el banco."}};
     for (const auto& c : cases) {
         PaidHelp help(c.bank);

@@ -256,13 +256,18 @@ TEST(ShareDepot, Trades)
     } rows[] = {
         {"400", "0", true, "9", "", "", "9", "40", "360"},
         {"400", "0", true, "10", "Saldo insuficiente",  // cost equal to the cash
-         "Esta compra cuesta 400 €, pero en el banco solo tienes 400 €. Con tu dinero puedes comprar como máximo nueve acciones.", "0", "400",
+         "Esta compra cuesta 400 € y en el banco tienes 400 €: no puedes gastar todo tu dinero en acciones. Con tu dinero "
+         "puedes comprar como máximo nueve acciones.", "0", "400",
          "0"},
         {"400.9", "0", true, "10", "Saldo insuficiente",
-         "Esta compra cuesta 400 €, pero en el banco solo tienes 400,90 €. Con tu dinero puedes comprar como máximo nueve acciones.", "0",
+         "Esta compra cuesta 400 € y en el banco tienes 400,90 €: no puedes gastar todo tu dinero en acciones. Con tu "
+         "dinero puedes comprar como máximo nueve acciones.", "0",
          "400.9", "0"},
         {"401", "0", true, "10", "", "", "10", "1", "400"},
         {"1000.5", "0", true, "2.7", "", "", "2", "920", "80"},  // whole shares; the fraction of the cash goes
+        {"399.5", "0", true, "10", "Saldo insuficiente",  // short of the cost
+         "Esta compra cuesta 400 €, pero en el banco solo tienes 399,50 €. Con tu dinero puedes comprar como máximo "
+         "nueve acciones.", "0", "399.5", "0"},
         {"0.5", "0", true, "1", "Saldo insuficiente",
          "Esta compra cuesta 40 €, pero en el banco solo tienes 0,50 €. No te llega para ninguna acción.", "0", "0.5", "0"},
         {"-100", "0", true, "1", "Saldo insuficiente",
