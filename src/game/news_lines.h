@@ -17,7 +17,7 @@ inline constexpr const char* kNationalPaperName = "Diario Gol — Selección";
 // and the player's name and age under it, and the private
 // news of a week where nothing happened.
 inline constexpr const char* kSeasonStartHeadline = "¡Comienza la nueva temporada!";
-inline constexpr const char* kAwaitsTheSeason = " afronta con ilusión la nueva temporada.";
+inline constexpr const char* kAwaitsTheSeason = " afronta con ilusión el nuevo curso.";
 inline constexpr const char* kSigningHeadline = "Nuevo fichaje {del}";
 // The headline and the line under it before a career is set up.
 inline constexpr const char* kBeforeTheSetUp = "Nuevo fichaje";

@@ -211,9 +211,22 @@ constexpr OneInFigures kOnesInFigures[] = {
     {"En la clasificación de goleadores, su cuenta llega a un gol.", 1},
 };
 
+// The sentence after his first two goals, scored in one match, as it once
+// counted them again («ya suma dos goles»).
+constexpr std::string_view kFirstTwoCounted[] = {
+    "Con ellos ya suma dos goles en la clasificación de goleadores.",
+    "Con ellos ya suma 2 goles en la clasificación de goleadores.",
+    "Con eso suma 2 goles en la clasificación de goleadores.",
+    "Con eso suma 2 goles en la lista de goleadores.",
+};
+
 std::vector<OldWords> CountsOfOne()
 {
     std::vector<OldWords> rows;
+    for (const std::string_view old : kFirstTwoCounted) {
+        rows.push_back({News, Kept(Cat(old, " ", kHole)), Cat(kFirstLeagueGoals, " ", kHole)});
+        rows.push_back({News, old, std::string(kFirstLeagueGoals)});
+    }
     for (const BareCount& c : kBareCounts) {
         std::string one(c.old);
         one.replace(one.find(kHole), kHole.size(), "1");

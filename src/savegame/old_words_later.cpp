@@ -525,6 +525,8 @@ std::vector<OldWords> LaterWordings()
      Cat(kHole, Weeks(words::kNewlyInjured, kOne), kLeagueGoesOn, kHole)},
     {News, "{} se lesionó y estará de baja unas 0 semanas. ", Cat(kHole, Weeks(words::kNewlyInjured, kOne), kLeagueGoesOn)},
     {News, "{} se lesionó y estará de baja unas 0 semanas.", Cat(kHole, Weeks(words::kNewlyInjured, kOne))},
+    // The lead under «¡Comienza la nueva temporada!» says it in its own words.
+    {News, "{} afronta con ilusión la nueva temporada.", Cat(kHole, kAwaitsTheSeason)},
     // The boycott closes the statements to the press, not interviews.
     {News,
      "Las críticas de la prensa sensacionalista te sacan de quicio. No darás más entrevistas hasta el próximo parón "

@@ -195,7 +195,7 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
                                       " tiene " + platform::counted(clubs, platform::nouns::kTeam) + ", pero la partida guarda " +
                                       std::to_string(n)};
     }
-    if (s.landnr == 6) return SaveRefusal{p + 8, "no hay nación con el número 6"};
+    if (s.landnr == 6) return SaveRefusal{p + 8, "no hay ningún país con el número 6"};
     return CheckSeason(s, lines);
 }
 

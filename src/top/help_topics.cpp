@@ -30,8 +30,8 @@ constexpr HelpTopic kHelpTopics[] = {
      MessagePicture::OnePlayer},
     {"Periódico",
      "El periódico trae los resultados de la semana y lo que te ha pasado en los últimos días. De vez "
-     "en cuando tienes la oportunidad de casarte: pulsa «Contraer matrimonio». El matrimonio suma "
-     "puntos a tu puntuación y trae buenas noticias.",
+     "en cuando tienes la oportunidad de casarte: pulsa «Contraer matrimonio». El matrimonio sube "
+     "tu puntuación y trae buenas noticias.",
      MessagePicture::OnePlayer},
     {"Prensa",
      "Tus declaraciones a la prensa cambian la estima en que te tienen la prensa, el entrenador, la "
@@ -62,7 +62,7 @@ constexpr HelpTopic kHelpTopics[] = {
      "la pantalla. En «Opciones» ajustas los «Segundos de espera tras cada ocasión».",
      MessagePicture::ThreePlayers},
     {"Ocasión de gol",
-     "Un pase a un compañero no te da goles, pero alegra a la afición y al entrenador. El éxito depende "
+     "Un pase a un compañero no suma goles a tu cuenta, pero alegra a la afición y al entrenador. El éxito depende "
      "de las habilidades que la ocasión marca en rojo en tu lista, del tipo de disparo, de la suerte y "
      "de la fuerza del disparo, que ajustas manteniendo pulsado el botón del ratón: lo ideal es llenar la "
      "barra hasta la mitad. En «Opciones» lo practicas con «Tirar contra la pared».",

@@ -103,9 +103,12 @@ MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
     if (wording == ReportWording::League) {
         line.text += row.league;
         const std::string goals = platform::numText(RowOrEmpty(g.career.record->scorerGoals, kPlayerScorerRow));
-        const bool first = goals == "1" && &row == &kGoalsRows[2];
+        // His first goals, one or two in this match, open his count.
+        const bool firstOne = goals == "1" && &row == &kGoalsRows[2];
+        const bool firstTwo = goals == "2" && &row == &kGoalsRows[3];
         line.scorerList = goals == "0" ? std::string(kNoLeagueGoalYet)
-                          : first      ? std::string(kFirstLeagueGoal)
+                          : firstOne   ? std::string(kFirstLeagueGoal)
+                          : firstTwo   ? std::string(kFirstLeagueGoals)
                                        : std::string(row.scorerBefore) +
                                              (row.goalsNamed ? platform::sayCount(goals, platform::nouns::kGoal, kGoalsCount)
                                                              : goals) +

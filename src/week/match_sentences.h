@@ -54,6 +54,8 @@ std::span<const GoalsRow> GoalsSentenceRows();
 inline constexpr std::string_view kNoLeagueGoalYet = "En la clasificación de goleadores, su cuenta sigue a cero.";
 // The scorers' sentence after the player's first league goal.
 inline constexpr std::string_view kFirstLeagueGoal = "Con él estrena su cuenta en la clasificación de goleadores.";
+// And after his first two, scored in one match.
+inline constexpr std::string_view kFirstLeagueGoals = "Con ellos estrena su cuenta en la clasificación de goleadores.";
 // The scorers' count said with its noun, in words up to ten: «un gol»,
 // «cuatro goles», «12 goles».
 inline constexpr platform::CountForms kGoalsCount{"", "un gol", "#", true};

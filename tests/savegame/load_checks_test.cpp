@@ -165,6 +165,8 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"fourth above third", {{p + 185, "11"}}, p + 185, "«11» son más puntos que los 10 del puesto anterior"},
         {"last above the one before", {{p + 170 + 5 * 17, "1"}}, p + 170 + 5 * 17,
          "«1» son más puntos que los 0 del puesto anterior"},
+        // the nation's number: 6 names none
+        {"the number no country has", {{p + 8, "6"}}, p + 8, "no hay ningún país con el número 6"},
         // matchdays and rounds within the season
         {"matchday 32767", {{q + 153, " 32767 "}}, q + 153, "fuera del rango de 0 a 35"},
         {"matchday -5", {{q + 153, "-5 "}}, q + 153, "fuera del rango de 0 a 35"},

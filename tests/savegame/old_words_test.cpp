@@ -481,7 +481,9 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::News, "Nico vio la tarjeta roja. Ha sido sancionado por 3 semanas.",
          "Nico vio la tarjeta roja y se perderá los próximos tres partidos por sanción."},
         {Stored::News, "Nico Alcázar espera con ansias la nueva temporada.",
-         "Nico Alcázar afronta con ilusión la nueva temporada."},
+         "Nico Alcázar afronta con ilusión el nuevo curso."},
+        {Stored::News, "Nico Alcázar afronta con ilusión la nueva temporada.",
+         "Nico Alcázar afronta con ilusión el nuevo curso."},
         {Stored::News, "Nico (19) firma el contrato", "Nico (19) firma su primer contrato profesional."},
         {Stored::News, "Pablo Gil (19) firmar el contrato", "Pablo Gil (19) firma su primer contrato profesional."},
         // the player's week in a sports paper's words: a squad left out of, an injury
@@ -658,10 +660,13 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         // two goals of the week, what the count «ya suma» with
         {Stored::News, "Con eso suma 7 goles en la clasificación de goleadores.",
          "Con ellos ya suma siete goles en la clasificación de goleadores."},
+        // two goals of the week, and two in all: his first
         {Stored::News, "Con eso suma 2 goles en la clasificación de goleadores. Nico fue sustituido. ",
-         "Con ellos ya suma dos goles en la clasificación de goleadores. Nico fue sustituido. "},
+         "Con ellos estrena su cuenta en la clasificación de goleadores. Nico fue sustituido. "},
         {Stored::News, "Con ellos ya suma 2 goles en la clasificación de goleadores.",
-         "Con ellos ya suma dos goles en la clasificación de goleadores."},
+         "Con ellos estrena su cuenta en la clasificación de goleadores."},
+        {Stored::News, "Con ellos ya suma dos goles en la clasificación de goleadores.",
+         "Con ellos estrena su cuenta en la clasificación de goleadores."},
         // a count still at nought, in each wording it was said in
         {Stored::News, "En la clasificación de goleadores, su cuenta sigue en 0. Nico fue sustituido. ",
          "En la clasificación de goleadores, su cuenta sigue a cero. Nico fue sustituido. "},

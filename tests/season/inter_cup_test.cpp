@@ -411,7 +411,7 @@ TEST(InterCupEnd, BackToTheSeasonsFirstWeek)
     auto& news = *g.newsPage;
     EXPECT_EQ(news.headline.caption(), "¡Comienza la nueva temporada!");
     EXPECT_EQ(news.Label2[0].caption(), "Diario Gol");
-    EXPECT_EQ(news.lead.caption(), "Nico afronta con ilusión la nueva temporada.");
+    EXPECT_EQ(news.lead.caption(), "Nico afronta con ilusión el nuevo curso.");
     EXPECT_EQ(news.secondLead.caption(), "");
     EXPECT_EQ(g.career.nextMatch->ownSide, "Club A");
     EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 71);

@@ -563,7 +563,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     EXPECT_EQ(wm.Command1.caption(), "Ir al siguiente partido");
     EXPECT_EQ(g.career.news->headline, "¡Comienza la nueva temporada!");
     EXPECT_EQ(g.career.news->paper, "Diario Gol");
-    EXPECT_EQ(g.career.news->lead, "Nico afronta con ilusión la nueva temporada.");
+    EXPECT_EQ(g.career.news->lead, "Nico afronta con ilusión el nuevo curso.");
     EXPECT_EQ(g.career.news->lead2, "");
     EXPECT_EQ(g.career.nationalTeam->opponent.value_or(""), "-");
     EXPECT_EQ(g.career.nationalTeam->opponentStrength, "-");

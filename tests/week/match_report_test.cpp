@@ -229,7 +229,8 @@ TEST(MatchReports, AScorersCountIsSaidInWordsUpToTen)
         {1, 0, "En la clasificación de goleadores, su cuenta se queda en un gol."},
         {1, 1, "Con él estrena su cuenta en la clasificación de goleadores."},
         {2, 1, "En la clasificación de goleadores, su cuenta llega a dos goles."},
-        {2, 2, "Con ellos ya suma dos goles en la clasificación de goleadores."},
+        {2, 2, "Con ellos estrena su cuenta en la clasificación de goleadores."},
+        {3, 2, "Con ellos ya suma tres goles en la clasificación de goleadores."},
         {10, 2, "Con ellos ya suma diez goles en la clasificación de goleadores."},
         {11, 3, "En la lucha por ser el máximo goleador, ahora suma 11 goles."},
     };

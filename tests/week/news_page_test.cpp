@@ -151,7 +151,7 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     t.finishWeek();
     EXPECT_EQ(news.Label2[0].caption(), "Diario Gol");
     EXPECT_EQ(news.headline.caption(), "¡Comienza la nueva temporada!");
-    EXPECT_EQ(news.lead.caption(), "Nico afronta con ilusión la nueva temporada.");
+    EXPECT_EQ(news.lead.caption(), "Nico afronta con ilusión el nuevo curso.");
     EXPECT_EQ(news.secondLead.caption(), "");
 }
 
