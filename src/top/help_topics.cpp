@@ -65,7 +65,7 @@ constexpr HelpTopic kHelpTopics[] = {
      "Un pase a un compañero no suma goles a tu cuenta, pero alegra a la afición y al entrenador. El éxito depende "
      "de las habilidades que la ocasión marca en rojo en tu lista, del tipo de disparo, de la suerte y "
      "de la fuerza del disparo, que ajustas manteniendo pulsado el botón del ratón: lo ideal es llenar la "
-     "barra hasta la mitad. En «Opciones» lo practicas con «Tirar contra la pared».",
+     "barra hasta la mitad. Lo practicas en «Opciones», en «Práctica de tiro»: pulsa «Tirar contra la pared».",
      MessagePicture::ThreePlayers},
     {"Parón y fin de temporada",
      "En el parón de invierno y al final de la temporada, la directiva revisa tu sueldo y ves qué clubes se "
