@@ -137,8 +137,8 @@ void callOffMove(Game& g, const PromotedClubs& promoted, const std::string& club
     }
     g.career.nextMatch->ownSide = old;
     if (oldEntry >= 0) placeAt(g, oldEntry);
-    ShowMessage(g, "Tu nuevo equipo ha descendido a Segunda División: el traspaso se anula y sigues en tu club actual.",
-                "Traspaso anulado", MessagePicture::TwoPlayers);
+    ShowMessage(g, "Tu nuevo equipo ha descendido a Segunda División: el fichaje se anula y sigues en tu club actual.",
+                "Fichaje anulado", MessagePicture::TwoPlayers);
     // He stays: his club's cup titles now count for Europe.
     GrantTitlePlaces(g, old);
     g.career.runs->championsPointsShown = false;

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kNone = quindaro::SeasonTitlesState::kNoClub;
 const char* const kCalledOff =
-    "Tu nuevo equipo ha descendido a Segunda División: el traspaso se anula y sigues en tu club actual.";
+    "Tu nuevo equipo ha descendido a Segunda División: el fichaje se anula y sigues en tu club actual.";
 
 // A career in Alemania at its season end: nothing won, nobody relegated,
 // the other leagues unchanged, the break screen open with an offer.
@@ -276,7 +276,7 @@ TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
     startSeason();
 
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].title, "Traspaso anulado");
+    EXPECT_EQ(rig.messages[0].title, "Fichaje anulado");
     EXPECT_EQ(rig.messages[0].text, kCalledOff);
     EXPECT_EQ(rig.messages[0].picture, 4);
     expectPlayerAt(own);

@@ -148,7 +148,7 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
     closeAndStartSeason();
 
     ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].title, "Traspaso anulado");
+    EXPECT_EQ(rig.messages[0].title, "Fichaje anulado");
     EXPECT_EQ(g.career.profile->club, own);
     EXPECT_EQ(playersClubInStore(), own);
     EXPECT_EQ(g.career.league->country, "Alemania");
