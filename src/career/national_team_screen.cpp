@@ -79,9 +79,9 @@ void NationalTeamScreen::design()
     layout::label(nextOpponent[1], 880, 560, 100, "", 12, false, kInk);
     nextOpponent[1].setAlignment(platform::Align::Right);
     // The points the nation holds in its qualification.
-    heading(Label1[4], 656, 643, 250, "Puntos en la clasificación:");
+    heading(Label1[4], 656, 643, 290, "Puntos en la fase de clasificación:");
     Label1[4].setFontSize(12);
-    layout::label(qualificationPoints, 910, 642, 70, "", 14, true, kInk, 26);
+    layout::label(qualificationPoints, 946, 642, 34, "", 14, true, kInk, 26);
     qualificationPoints.setAlignment(platform::Align::Right);
     ShowNationalTeam();
 }

@@ -32,7 +32,7 @@ public:
     platform::ControlArray<platform::Label> nextOpponent;
     // Headings: (0) "Selección nacional", (1) "Situación en la selección", (2) "El
     // entrenador nacional", (3) the next match's or that there is none,
-    // (4) "Puntos en la clasificación:"; and Label3(0) over the contacts.
+    // (4) "Puntos en la fase de clasificación:"; and Label3(0) over the contacts.
     platform::ControlArray<platform::Label> Label1, Label3;
 
     // A contact with the national coach: his answer, the rating, the

@@ -20,6 +20,7 @@
 #include "game/match_words.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
+#include "state/cups.h"
 #include "state/fixture.h"
 #include "state/league.h"
 #include "state/next_match.h"
@@ -40,6 +41,8 @@ using platform::Font;
 
 namespace {
 constexpr const char* kRivalsHeading = "Rivales:";
+// The cup's box once the final is won; the saved word stays «Sigue en competición».
+constexpr const char* kCupWonShown = "Campeón";
 }  // namespace
 
 namespace {
@@ -233,7 +236,10 @@ void SeasonScreen::ShowRuns()
     });
     europeanRun.setCaption(runs.european == EuropeanRun::NotQualified && played ? words::kOutOfCup
                                                                                 : EuropeanRunWord(runs.european));
-    cupRun.setCaption(CupRunWord(runs.cup));
+    // Still in after winning every round is the cup won.
+    const bool cupWon = runs.cup == CupRun::StillIn &&
+                        g_.career.cups->cupTiesWon >= static_cast<int>(calendar::kCupDrawMatchdays.size());
+    cupRun.setCaption(cupWon ? kCupWonShown : CupRunWord(runs.cup));
     championsPoints.setCaption(platform::numText(runs.championsPoints));
     championsPoints.setVisible(runs.championsPointsShown);
     championsPointsHeading.setVisible(runs.championsPointsShown);

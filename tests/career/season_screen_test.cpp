@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "career/fixture_list.h"
@@ -9,6 +10,7 @@
 #include "career/season_words.h"
 #include "frame/pictures.h"
 #include "frame/screen_frame.h"
+#include "state/cups.h"
 #include "state/fixture.h"
 #include "state/league.h"
 #include "state/next_match.h"
@@ -236,17 +238,21 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
     const struct {
         EuropeanRun european;
         CupRun cup;
+        int cupTiesWon;
         int points;
         bool pointsShown;
         const char *europeanRun, *cupRun;
         const char* europeanRival;  // the last rival of the European list, "-" for none
         const char* europeanRunShown;
     } cases[] = {
-        {EuropeanRun::ChampionsLeague, CupRun::StillIn, 7, true, "Liga de Campeones", "Sigue en competición", "Ajax",
+        {EuropeanRun::ChampionsLeague, CupRun::StillIn, 5, 7, true, "Liga de Campeones", "Sigue en competición", "Ajax",
          "Liga de Campeones"},
-        {EuropeanRun::UefaCup, CupRun::Out, 0, false, "Copa UEFA", "Eliminado", "Ajax", "Copa UEFA"},
-        {EuropeanRun::NotQualified, CupRun::Out, 4, true, "No clasificado", "Eliminado", "Ajax", "Eliminado"},
-        {EuropeanRun::NotQualified, CupRun::Out, 0, false, "No clasificado", "Eliminado", "-", "No clasificado"},
+        // every round won, the final too
+        {EuropeanRun::ChampionsLeague, CupRun::StillIn, 6, 7, true, "Liga de Campeones", "Campeón", "Ajax",
+         "Liga de Campeones"},
+        {EuropeanRun::UefaCup, CupRun::Out, 0, 0, false, "Copa UEFA", "Eliminado", "Ajax", "Copa UEFA"},
+        {EuropeanRun::NotQualified, CupRun::Out, 5, 4, true, "No clasificado", "Eliminado", "Ajax", "Eliminado"},
+        {EuropeanRun::NotQualified, CupRun::Out, 0, 0, false, "No clasificado", "Eliminado", "-", "No clasificado"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.europeanRun);
@@ -255,6 +261,7 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         auto& runs = *g.career.runs;
         runs.european = c.european;
         runs.cup = c.cup;
+        g.career.cups->cupTiesWon = static_cast<std::int16_t>(c.cupTiesWon);
         runs.championsPoints = c.points;
         runs.championsPointsShown = c.pointsShown;
         runs.cupRivals[1] = "Real Oviedo";
