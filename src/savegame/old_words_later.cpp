@@ -516,6 +516,8 @@ std::vector<OldWords> LaterWordings()
     {MatchKind, "Partido internacional", words::kInternationalMatch},
     // The club cup's ground is neither side's: a bare «Estadio» said nothing.
     {Venue, "Estadio", words::kClubCupStadium},
+    // A verdict ranks the career, not its years: «Novato» said a beginner.
+    {Anywhere, "Novato", std::string(kCareerClasses[2].verdict)},
     // Tired late in the season, the player longs for its end: «el parón» is
     // the winter's.
     {News, "Te sientes muy cansado. Ojalá llegue pronto el parón.", First(SportNewsTexts(), 10)},

@@ -19,7 +19,7 @@ struct CareerClassBand {
     std::string_view verdict;
 };
 inline constexpr CareerClassBand kCareerClasses[] = {
-    {100, "Tuercebotas"},         {220, "Paquete"},          {300, "Novato"},
+    {100, "Tuercebotas"},         {220, "Paquete"},          {300, "Jugador discreto"},
     {400, "Flor de un día"},    {500, "Profesional del montón"}, {600, "Jugador clave"},
     {700, "Estrella nacional"}, {800, "De nivel internacional"}, {900, "De clase mundial"},
     {1000, "Gran estrella"},

@@ -183,7 +183,7 @@ TEST(MoneyModel, EachMoveScoresTheFortuneWithoutTheScreen)
         row.run(g);
         EXPECT_EQ(g.career.money->fortune, row.fortune) << row.move;
         EXPECT_EQ(score.fortune, row.points) << row.move;
-        EXPECT_EQ(score.verdict, "Novato") << row.move;
+        EXPECT_EQ(score.verdict, "Jugador discreto") << row.move;
         EXPECT_FALSE(g.privateLifeScreen.object().isLoaded()) << row.move;
     }
 }

@@ -707,6 +707,7 @@ TEST(OldSavedWords, FilledInWordingsKeepWhatTheGameFilledIn)
         {Stored::Anywhere, "Copa Inter", "Copa Intertoto"},
         {Stored::Anywhere, "Estrella regional", "Estrella nacional"},
         {Stored::Anywhere, "Clase mundial", "De clase mundial"},
+        {Stored::Anywhere, "Novato", "Jugador discreto"},
         {Stored::Anywhere, "Copa Interamericana", "Copa Interamericana"},
         {Stored::Venue, "Estadio", "Campo neutral"},
         {Stored::Venue, "Estadio de la Eurocopa", "Estadio de la Eurocopa"},

@@ -53,7 +53,7 @@ TEST(CareerScore, VerdictBands)
         {99, "Tuercebotas"},
         {100, "Paquete"},
         {219, "Paquete"},
-        {220, "Novato"},
+        {220, "Jugador discreto"},
         {399, "Flor de un día"},
         {400, "Profesional del montón"},
         {599, "Jugador clave"},
