@@ -1,5 +1,6 @@
 #include "platform/names.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -49,9 +50,25 @@ bool foreignSpelling(std::string_view word)
     return false;
 }
 
+// English openings whose «I» is read [ai], as a reader from Spain says
+// «Iron»: no «i» sound, so «y Ironhaven».
+constexpr std::array<std::string_view, 3> kEnglishAiOpenings{"Iron", "Isle", "Ivy"};
+
+bool opensAsEnglishAi(std::string_view word)
+{
+    return std::any_of(kEnglishAiOpenings.begin(), kEnglishAiOpenings.end(), [word](std::string_view opening) {
+        if (word.size() < opening.size()) return false;
+        for (std::size_t k = 0; k < opening.size(); ++k) {
+            if (lower(word[k]) != lower(opening[k])) return false;
+        }
+        return true;
+    });
+}
+
 Opening openingOf(std::string_view word)
 {
     Opening o;
+    if (opensAsEnglishAi(word)) return o;
     // A silent «h» is read past; a sounded one opens with no vowel.
     if (!word.empty() && lower(word[0]) == 'h' && foreignSpelling(word)) return o;
     const std::size_t i = !word.empty() && lower(word[0]) == 'h' ? 1 : 0;

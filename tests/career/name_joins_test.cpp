@@ -20,7 +20,7 @@ using testing_support::DataNames;
 // The names that take «e» before them; those that take «u»; the clubs that
 // take «la». Every other name takes «y», «o» and «el».
 const std::set<std::string> kTakeE = {"Inglaterra", "Italia",  "Irán",        "Irlanda",
-                                      "Irlanda del Norte", "Islandia", "Ironhaven FC"};
+                                      "Irlanda del Norte", "Islandia"};
 const std::set<std::string> kTakeU = {"Holanda",           "Honduras",          "Oakhurst Rangers",
                                       "Oxmead Town",       "Oak Meadow SC",     "Olympique Valmereux",
                                       "Olympique Castelbrune", "Olympique Saint-Jorand", "Olympique Mervignac"};

@@ -51,6 +51,7 @@ TEST(NameJoins, TakeTheConjunctionOfTheNextSound)
         {"Yugoslavia", "y", "o"},    {"Uruguay", "y", "o"},   {"H", "y", "o"},
         {"Hollowmere Rovers", "y", "o"}, {"Hickory Lane", "y", "o"}, {"Hoshimura FC", "y", "o"},
         {"Honduras", "y", "u"},      {"Oakhurst Rangers", "y", "u"},
+        {"Ironhaven FC", "y", "o"},  {"Irán", "e", "o"},
         {"", "y", "o"},
     };
     for (const Row& r : rows) {

@@ -610,6 +610,7 @@ constexpr const char* kNoProse[] = {
     "frei",              // an older save's free matchday, read as "libre"
     "Espana",            // an older save's Spain, read as "España"
     "List",              // a list's property, as an index error names it
+    "Iron", "Isle", "Ivy",  // English openings a name's «y» is chosen by
     "Arial", "Verdana", "Liberation Sans", "DejaVu Sans",
     "offscreen", "minimal",  // Qt's platforms without a screen
 };

@@ -28,7 +28,7 @@ TEST(CareerScore, ClubsAreListedAsASentenceListsThem)
     } cases[] = {
         {"* Kingsmoor City * ", "Kingsmoor City"},
         {"* Kingsmoor City * Real Almadrén * ", "Kingsmoor City y Real Almadrén"},
-        {"* Kingsmoor City * Ironhaven FC * ", "Kingsmoor City e Ironhaven FC"},
+        {"* Kingsmoor City * Ironhaven FC * ", "Kingsmoor City y Ironhaven FC"},
         {"* A * B * C * ", "A, B y C"},
         {"", ""},
         {"* ", ""},
