@@ -549,11 +549,12 @@ SavedGame WithFirstGenerationDefaults(Game& g, SavedGame s)
     return s;
 }
 
-// Older games headed a Copa América match as the World Cup's. The summer
-// after an American nation's championship season, it is the Copa América's.
+// Older games headed a Copa América match as the World Cup's. In the summer
+// that closes a Copa América season, it is the Copa América's.
 void NameTheCopaAmericaMatch(Career& c)
 {
-    if (c.world->americanNation == 0 || NationalStageOf(c.record->season - 1) != NationalStage::Championship) return;
+    const auto closing = NationalCompetitionCycle(c.record->season - 1, c.world->americanNation != 0);
+    if (closing != NationalCompetition::CopaAmerica) return;
     auto& sheet = *c.sheet;
     if (sheet.competition == NextMatchKind::WorldCup) sheet.competition = NextMatchKind::CopaAmerica;
     if (sheet.venue == SheetVenue::WorldCupStadium) sheet.venue = SheetVenue::CopaAmericaStadium;
