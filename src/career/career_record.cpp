@@ -1,8 +1,8 @@
 #include "career/career_record.h"
 
-#include "career/list_rows.h"
 #include "frame/pictures.h"
 #include "frame/field_layout.h"
+#include "frame/list_box_rows.h"
 #include "game/game.h"
 #include "platform/text.h"
 #include "state/record.h"

@@ -92,7 +92,7 @@ void FixtureListScreen::Form_Activate()
         Label2[i].hide();
     }
 
-    for (const LeagueFixture& f : LeagueFixtures(g_)) {
+    for (const LeagueFixture& f : LeagueFixtures(g_.career)) {
         const int slot = f.slot;
         opponents[slot].setCaption(f.opponent);
         matchdayNumbers[slot].show();

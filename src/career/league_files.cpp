@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "career/league.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/counts.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -16,11 +16,11 @@ namespace quindaro {
 
 namespace {
 
-std::filesystem::path dataPath(Game& g, std::string_view file) { return g.services().programDir / file; }
+std::filesystem::path dataPath(Rules& r, std::string_view file) { return r.files.programDir / file; }
 
-std::vector<std::string> readDataFile(Game& g, std::string_view file, const char* kind)
+std::vector<std::string> readDataFile(Rules& r, std::string_view file, const char* kind)
 {
-    const auto path = dataPath(g, file);
+    const auto path = dataPath(r, file);
     auto lines = platform::readTextLines(path);
     if (!lines) {
         throw platform::GameError(std::string("Falta el archivo ") + kind + " «" + path.string() +
@@ -29,9 +29,9 @@ std::vector<std::string> readDataFile(Game& g, std::string_view file, const char
     return std::move(*lines);
 }
 
-std::string lineRef(Game& g, std::string_view file, std::size_t index)
+std::string lineRef(Rules& r, std::string_view file, std::size_t index)
 {
-    return "Error en la línea " + std::to_string(index + 1) + " del archivo de datos «" + dataPath(g, file).string() + "»";
+    return "Error en la línea " + std::to_string(index + 1) + " del archivo de datos «" + dataPath(r, file).string() + "»";
 }
 
 }  // namespace
@@ -70,16 +70,16 @@ std::int16_t StrengthValue(const std::string& text, const std::string& where)
     return static_cast<std::int16_t>(value);
 }
 
-LeagueFileData ReadLeagueFile(Game& g, std::string_view file)
+LeagueFileData ReadLeagueFile(Rules& r, std::string_view file)
 {
-    const auto lines = readDataFile(g, file, "de datos");
+    const auto lines = readDataFile(r, file, "de datos");
     if (lines.size() % 2 != 0) {
-        throw platform::GameError("El archivo de datos «" + dataPath(g, file).string() +
+        throw platform::GameError("El archivo de datos «" + dataPath(r, file).string() +
                                   "» está incompleto: al último equipo le falta la línea de su fuerza (el archivo tiene " +
                                   platform::countedAmount(static_cast<long long>(lines.size()), platform::nouns::kLine) + ").");
     }
     if (lines.size() > 2 * static_cast<std::size_t>(kMaxLeaguePairs)) {
-        throw platform::GameError("El archivo de datos «" + dataPath(g, file).string() + "» tiene " +
+        throw platform::GameError("El archivo de datos «" + dataPath(r, file).string() + "» tiene " +
                                   platform::counted(lines.size() / 2, platform::nouns::kTeam) +
                                   "; caben como máximo " +
                                   std::to_string(kMaxLeaguePairs) + ".");
@@ -94,11 +94,11 @@ LeagueFileData ReadLeagueFile(Game& g, std::string_view file)
     return data;
 }
 
-std::array<std::string, kScorerCount> ReadScorerFile(Game& g, std::string_view file)
+std::array<std::string, kScorerCount> ReadScorerFile(Rules& r, std::string_view file)
 {
-    const auto lines = readDataFile(g, file, "de goleadores");
+    const auto lines = readDataFile(r, file, "de goleadores");
     if (lines.size() < static_cast<std::size_t>(kScorerCount)) {
-        throw platform::GameError("El archivo de goleadores «" + dataPath(g, file).string() + "» tiene solo " +
+        throw platform::GameError("El archivo de goleadores «" + dataPath(r, file).string() + "» tiene solo " +
                                   platform::counted(lines.size(), platform::nouns::kLine) + "; necesita " +
                                   platform::counted(kScorerCount, platform::nouns::kName) + ".");
     }
@@ -108,19 +108,19 @@ std::array<std::string, kScorerCount> ReadScorerFile(Game& g, std::string_view f
     return names;
 }
 
-void LoadWorldLeagues(Game& g)
+void LoadWorldLeagues(Rules& r)
 {
     for (std::size_t c = 0; c < kLeagueCountries.size(); ++c) {
         const LeagueCountry& country = kLeagueCountries[c];
-        LeagueRecord& record = g.career.world->leagues[c];
+        LeagueRecord& record = r.career.world->leagues[c];
         record.name = std::string(country.text);
         record.spare = country.spare;
         record.lastTeamIndex = country.lastTeamIndex;
 
-        const auto lines = readDataFile(g, country.leagueFile, "de datos");
+        const auto lines = readDataFile(r, country.leagueFile, "de datos");
         const std::size_t needed = 2 * static_cast<std::size_t>(kWorldLeagueClubs);
         if (lines.size() < needed) {
-            throw platform::GameError("El archivo de datos «" + dataPath(g, country.leagueFile).string() +
+            throw platform::GameError("El archivo de datos «" + dataPath(r, country.leagueFile).string() +
                                       "» tiene solo " + platform::counted(lines.size(), platform::nouns::kLine) +
                                       "; necesita " +
                                       platform::counted(needed, platform::nouns::kLine) + " (30 equipos con su fuerza).");
@@ -130,10 +130,10 @@ void LoadWorldLeagues(Game& g)
             // Every one of the 30 may play in the first division: a club
             // without a name could not be chosen, shown or found again.
             if (lines[2 * i].find_first_not_of(" \t") == std::string::npos) {
-                throw platform::GameError(lineRef(g, country.leagueFile, 2 * i) + ": al equipo le falta el nombre.");
+                throw platform::GameError(lineRef(r, country.leagueFile, 2 * i) + ": al equipo le falta el nombre.");
             }
             record.teams[i] = lines[2 * i];
-            record.strengths[i] = StrengthValue(lines[2 * i + 1], lineRef(g, country.leagueFile, 2 * i + 1));
+            record.strengths[i] = StrengthValue(lines[2 * i + 1], lineRef(r, country.leagueFile, 2 * i + 1));
         }
     }
 }

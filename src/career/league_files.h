@@ -13,7 +13,7 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
 // One league country, by its index 0..9.
 struct LeagueCountry {
@@ -71,11 +71,11 @@ struct LeagueFileData {
 // kept within 16 bits; a line without one reads 0). Stops the game
 // (GameError) when the file cannot be read, its last strength line is
 // missing or it holds more than 278 pairs.
-LeagueFileData ReadLeagueFile(Game& g, std::string_view file);
+LeagueFileData ReadLeagueFile(Rules& r, std::string_view file);
 
 // The first twelve lines of a scorer file; stops the game when it cannot be
 // read or has fewer lines.
-std::array<std::string, kScorerCount> ReadScorerFile(Game& g, std::string_view file);
+std::array<std::string, kScorerCount> ReadScorerFile(Rules& r, std::string_view file);
 
 // A strength line as a whole number: blanks around the digits are allowed.
 // Stops the game when the text is not a whole number of -32768..32767;

@@ -3,7 +3,7 @@
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
 #include "career/season_words.h"
-#include "game/game.h"
+#include "game/career.h"
 #include "state/fixture.h"
 #include "state/league.h"
 #include "state/match_week.h"
@@ -20,9 +20,9 @@ struct Round {
 };
 }  // namespace
 
-std::vector<LeagueFixture> LeagueFixtures(const Game& g)
+std::vector<LeagueFixture> LeagueFixtures(const Career& career)
 {
-    const int n = g.career.world->lastClubRow;
+    const int n = career.world->lastClubRow;
     std::vector<Round> rounds;
     if (calendar::IsSmallLeague(n)) {
         rounds = {{0, 8}, {9, 17}, {20, 28}, {29, 37}};
@@ -34,8 +34,8 @@ std::vector<LeagueFixture> LeagueFixtures(const Game& g)
     // Numbers: first column i + 1; second column i - 1, i - 2 or i by size.
     const int secondOffset = calendar::IsSmallLeague(n) ? -1 : (n == calendar::kMiddleLeagueLastIndex ? -2 : 0);
 
-    const auto& season = g.career.leagueTable->seasonOrder.names;
-    const std::string& club = g.career.profile->club;
+    const auto& season = career.leagueTable->seasonOrder.names;
+    const std::string& club = career.profile->club;
     std::vector<LeagueFixture> fixtures;
     for (const Round& round : rounds) {
         int shift = 0;
@@ -52,32 +52,32 @@ std::vector<LeagueFixture> LeagueFixtures(const Game& g)
     return fixtures;
 }
 
-std::optional<Venue> FixtureVenue(const Game& g, int matchday)
+std::optional<Venue> FixtureVenue(const Career& career, int matchday)
 {
     std::optional<Venue> venue;
-    for (const LeagueFixture& f : LeagueFixtures(g)) {
+    for (const LeagueFixture& f : LeagueFixtures(career)) {
         if (f.matchday == matchday) venue = FixtureAway(f.slot) ? Venue::Away : Venue::Home;
     }
     return venue;
 }
 
-void CompleteLeagueMatchRecord(Game& g)
+void CompleteLeagueMatchRecord(Career& career)
 {
-    auto& next = *g.career.nextMatch;
+    auto& next = *career.nextMatch;
     if (next.kind != NextMatchKind::League) return;
-    const LeagueTableState& table = *g.career.leagueTable;
-    const int last = g.career.world->lastClubRow;
-    const std::string& club = g.career.profile->club;
+    const LeagueTableState& table = *career.leagueTable;
+    const int last = career.world->lastClubRow;
+    const std::string& club = career.profile->club;
     next.ownSide = club;
-    if (g.career.week->matchday > 0) {
+    if (career.week->matchday > 0) {
         if (next.matchday) {
-            if (auto venue = FixtureVenue(g, *next.matchday)) next.venue = *venue;
+            if (auto venue = FixtureVenue(career, *next.matchday)) next.venue = *venue;
         }
         for (int i = 0; i <= last; ++i) {
-            if (RowOrEmpty(table.seasonOrder.names, i) == club) g.career.league->clubRow = static_cast<std::int16_t>(last - i);
+            if (RowOrEmpty(table.seasonOrder.names, i) == club) career.league->clubRow = static_cast<std::int16_t>(last - i);
         }
     }
-    next.ownStrength = StrengthAt(table.seasonOrder.strengths, last - g.career.league->clubRow);
+    next.ownStrength = StrengthAt(table.seasonOrder.strengths, last - career.league->clubRow);
 }
 
 }  // namespace quindaro

@@ -12,7 +12,7 @@ namespace quindaro {
 
 enum class Venue : std::uint8_t;
 
-class Game;
+struct Career;
 
 inline constexpr int kFixtureSlots = 40;
 
@@ -29,11 +29,11 @@ struct LeagueFixture {
 // The season's matches in slot order, from the season order and the
 // player's club: each round takes the clubs in turn, the club itself
 // skipped. A league of another size than the files hold has none.
-std::vector<LeagueFixture> LeagueFixtures(const Game& g);
+std::vector<LeagueFixture> LeagueFixtures(const Career& career);
 
 // The venue of league matchday `matchday` by the slot that carries it;
 // nothing when no slot does.
-std::optional<Venue> FixtureVenue(const Game& g, int matchday);
+std::optional<Venue> FixtureVenue(const Career& career, int matchday);
 
 // The next league match's record as the week's news bring it: the own side
 // is the club; once the season has begun, the venue is that of the fixture
@@ -41,6 +41,6 @@ std::optional<Venue> FixtureVenue(const Game& g, int matchday);
 // season order; the own strength is the season order's at that row. A
 // week of another match leaves the record alone. Called where the news
 // page comes up: at the week's close and when the player opens it.
-void CompleteLeagueMatchRecord(Game& g);
+void CompleteLeagueMatchRecord(Career& career);
 
 }  // namespace quindaro

@@ -7,7 +7,7 @@
 
 #include "career/league.h"
 #include "career/league_files.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "state/league.h"
@@ -28,13 +28,13 @@ int countryOf(const std::string& country)
 
 // The scorer names: the league's twelve, and from the second season on the
 // player as the thirteenth (in the first season the career start adds him).
-void fillScorers(Game& g, const std::array<std::string, kScorerCount>& scorers)
+void fillScorers(Rules& r, const std::array<std::string, kScorerCount>& scorers)
 {
-    auto& record = *g.career.record;
+    auto& record = *r.career.record;
     record.rankedNames.assign(scorers.begin(), scorers.end());
     record.scorerNames.assign(scorers.begin(), scorers.end());
     if (record.season > 1) {
-        const std::string player = g.career.profile->name;
+        const std::string player = r.career.profile->name;
         record.scorerNames.push_back(player);
         record.rankedNames.push_back(player);
     }
@@ -42,17 +42,17 @@ void fillScorers(Game& g, const std::array<std::string, kScorerCount>& scorers)
 
 // The league into the store: strength, table and cup order in the given
 // order, the season order reversed, every club at 0 points.
-void fillStore(Game& g, const LeagueFileData& data)
+void fillStore(Rules& r, const LeagueFileData& data)
 {
-    auto& table = *g.career.leagueTable;
+    auto& table = *r.career.leagueTable;
     table.byStrength = {};
     table.seasonOrder = {};
     table.tableClubs.clear();
     table.tablePoints.clear();
-    auto& league = *g.career.league;
+    auto& league = *r.career.league;
     league.cupClubs.clear();
     league.cupStrengths.clear();
-    const std::size_t n = static_cast<std::size_t>(g.career.world->lastClubRow);
+    const std::size_t n = static_cast<std::size_t>(r.career.world->lastClubRow);
     for (std::size_t i = 0; i <= n; ++i) {
         table.byStrength.names.push_back(data.names[i]);
         table.tableClubs.push_back(data.names[i]);
@@ -70,35 +70,35 @@ void fillStore(Game& g, const LeagueFileData& data)
     }
 }
 
-void loadLeague(Game& g, const std::string& countryName, bool fromWorldRecord)
+void loadLeague(Rules& r, const std::string& countryName, bool fromWorldRecord)
 {
     const int c = countryOf(countryName);
     const LeagueCountry& country = kLeagueCountries[static_cast<std::size_t>(c)];
     // Both files are read before anything changes.
-    const auto scorers = ReadScorerFile(g, country.scorerFile);
-    LeagueFileData data = ReadLeagueFile(g, country.leagueFile);
+    const auto scorers = ReadScorerFile(r, country.scorerFile);
+    LeagueFileData data = ReadLeagueFile(r, country.leagueFile);
     if (fromWorldRecord) {
-        const LeagueRecord& record = g.career.world->leagues[static_cast<std::size_t>(c)];
+        const LeagueRecord& record = r.career.world->leagues[static_cast<std::size_t>(c)];
         for (std::size_t i = 0; i < static_cast<std::size_t>(kWorldLeagueClubs); ++i) {
             data.names[i] = record.teams[i];
             data.strengths[i] = record.strengths[i];
         }
     }
-    g.career.world->lastClubRow = country.lastTeamIndex;
-    fillScorers(g, scorers);
-    fillStore(g, data);
+    r.career.world->lastClubRow = country.lastTeamIndex;
+    fillScorers(r, scorers);
+    fillStore(r, data);
 }
 
 }  // namespace
 
-void LoadDefaultLeague(Game& g)
+void LoadDefaultLeague(Rules& r)
 {
     const LeagueCountry& country = kLeagueCountries[0];
-    const auto scorers = ReadScorerFile(g, country.scorerFile);
-    const LeagueFileData data = ReadLeagueFile(g, country.leagueFile);
-    fillScorers(g, scorers);  // a new game: the record is fresh, in its first season
+    const auto scorers = ReadScorerFile(r, country.scorerFile);
+    const LeagueFileData data = ReadLeagueFile(r, country.leagueFile);
+    fillScorers(r, scorers);  // a new game: the record is fresh, in its first season
 
-    auto& table = *g.career.leagueTable;
+    auto& table = *r.career.leagueTable;
     table.byStrength = {};
     table.seasonOrder = {};
     table.tableClubs.clear();  // the points rows stay as they stand
@@ -110,16 +110,16 @@ void LoadDefaultLeague(Game& g)
         table.seasonOrder.names.push_back(data.names[n - k]);
         table.seasonOrder.strengths.push_back(data.strengths[n - k]);
     }
-    auto& league = *g.career.league;
+    auto& league = *r.career.league;
     const auto cupEnd = static_cast<std::ptrdiff_t>(kCupFieldClubs);
     league.cupClubs.assign(data.names.begin(), data.names.begin() + cupEnd);
     league.cupStrengths.assign(data.strengths.begin(), data.strengths.begin() + cupEnd);
-    FillInternationalPools(g, data);
+    FillInternationalPools(r.career, data);
 }
 
-void FillInternationalPools(Game& g, const LeagueFileData& data)
+void FillInternationalPools(Career& career, const LeagueFileData& data)
 {
-    auto& p = *g.career.pools;
+    auto& p = *career.pools;
     // pairs 45..277: European clubs, national teams of the world, of Europe
     // and of America, the two club pools of the international club cup
     struct Pool {
@@ -135,13 +135,13 @@ void FillInternationalPools(Game& g, const LeagueFileData& data)
     }
 }
 
-void SortClubsByStrength(Game& g)
+void SortClubsByStrength(Career& career)
 {
-    ClubRows& clubs = g.career.leagueTable->byStrength;
+    ClubRows& clubs = career.leagueTable->byStrength;
     // The league's rows 0..lastTeamIndex; strengths that drifted past
     // 0..200 sort by their value like any other.
     const auto count =
-        static_cast<std::size_t>(std::max(0, std::min({g.career.world->lastClubRow + 1, static_cast<int>(clubs.names.size()),
+        static_cast<std::size_t>(std::max(0, std::min({career.world->lastClubRow + 1, static_cast<int>(clubs.names.size()),
                                                        static_cast<int>(clubs.strengths.size())})));
     if (count <= 1) return;
     std::vector<std::size_t> order(count);
@@ -157,8 +157,8 @@ void SortClubsByStrength(Game& g)
     clubs = std::move(sorted);
 }
 
-void LoadLeague(Game& g, const std::string& country) { loadLeague(g, country, false); }
+void LoadLeague(Rules& r, const std::string& country) { loadLeague(r, country, false); }
 
-void ReloadLeague(Game& g, const std::string& country) { loadLeague(g, country, true); }
+void ReloadLeague(Rules& r, const std::string& country) { loadLeague(r, country, true); }
 
 }  // namespace quindaro

@@ -1,46 +1,18 @@
 #pragma once
 // Rows of the season store's and the scorer table's lists as the weekly
-// cycle reads and writes them: a row past the end reads as the empty text
-// (or 0), and writing a row past the end appends it and any rows between.
+// cycle reads and writes them: a row past the end reads as the empty value,
+// and writing a row past the end appends it and any rows between. A list
+// box shows them through frame/list_box_rows.h.
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/controls.h"
 #include "platform/counts.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
 namespace quindaro {
-
-inline std::string RowOrEmpty(platform::ListBox& list, int i)
-{
-    return i >= 0 && i < list.listCount() ? list.list(i) : std::string();
-}
-
-inline void WriteRow(platform::ListBox& list, int i, const std::string& text)
-{
-    while (list.listCount() < i) list.addItem("");
-    if (i == list.listCount()) {
-        list.addItem(text);
-    } else {
-        list.setList(i, text);
-    }
-}
-
-// A list box shows the rows, one entry each.
-inline void ShowRows(platform::ListBox& list, const std::vector<std::string>& rows)
-{
-    list.clear();
-    for (const auto& row : rows) list.addItem(row);
-}
-template <class Number>
-void ShowRows(platform::ListBox& list, const std::vector<Number>& rows)
-{
-    list.clear();
-    for (const Number row : rows) list.addItem(platform::numText(row));
-}
 
 template <class T>
 T RowOrEmpty(const std::vector<T>& rows, int i)

@@ -1,6 +1,6 @@
 #include "career/national_team.h"
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/text.h"
 #include "state/national_team.h"
 #include "state/record.h"
@@ -71,18 +71,18 @@ void NationalCoachOpinion(NationalTeamState& national, long long n)
     }
 }
 
-void ContactNationalCoach(Game& g, int index)
+void ContactNationalCoach(Rules& r, int index)
 {
-    auto& national = *g.career.nationalTeam;
+    auto& national = *r.career.nationalTeam;
     const auto k = static_cast<std::size_t>(index);
     if (index < 0 || k >= national.contactsOpen.size() || !national.contactsOpen[k]) return;
-    auto& random = g.random();
+    auto& random = r.random;
     random.randomize();
     const double u = random.next();
     const CoachContact& contact = kContacts[k];
     const CoachAnswer& answer = platform::roundHalfEven(u + 0.2) >= 1 ? contact.likely : contact.other;
     national.coachAnswer = answer.text;
-    int& rating = g.career.record->nationalCoach;
+    int& rating = r.career.record->nationalCoach;
     rating += answer.change;
     national.contactsOpen[k] = false;
     NationalCoachOpinion(national, rating);

@@ -13,7 +13,7 @@ enum class NationalCompetition : std::uint8_t;
 enum class Qualification : std::uint8_t;
 struct NationalTeamState;
 
-class Game;
+struct Rules;
 
 // The national coach's opinion before he has one, and the next match's
 // heading in a week with a national match and in one without (also what a
@@ -58,6 +58,6 @@ std::span<const CoachContact> NationalCoachContacts();
 
 // Contact `index` (0..2) while it is open this season: the coach's
 // answer, his rating and opinion, the contact closed for the season.
-void ContactNationalCoach(Game& g, int index);
+void ContactNationalCoach(Rules& r, int index);
 
 }  // namespace quindaro

@@ -14,6 +14,7 @@
 #include "career/season_calendar.h"
 #include "career/season_words.h"
 #include "frame/field_layout.h"
+#include "frame/list_box_rows.h"
 #include "frame/pictures.h"
 #include "frame/shown_values.h"
 #include "game/game.h"
@@ -215,7 +216,7 @@ void SeasonScreen::Form_Activate()
 
 void SeasonScreen::ShowTable()
 {
-    SortClubsByStrength(g_);
+    SortClubsByStrength(g_.career);
     const LeagueTableState& table = *g_.career.leagueTable;
     ShowRows(List1, table.byStrength.names);
     ShowRows(List2, table.byStrength.strengths);

@@ -3,9 +3,11 @@
 // services. A test makes a fresh Game on the test host. Every folder
 // includes this; the screens are made at the top (top/game.cpp).
 
+#include <memory>
 #include <string>
 
 #include "game/career.h"
+#include "game/rules.h"
 #include "game/session.h"
 #include "platform/form.h"
 #include "platform/services.h"
@@ -64,6 +66,14 @@ public:
     const platform::Services& services() const { return services_; }
     platform::Random& random() { return services_.random; }
     platform::Clock& clock() { return services_.clock; }
+
+    // What the rules work with: the career, the draws, the files and the
+    // port to the player, never this Game. A screen hands it to the rule
+    // its handler calls; the conversion lets a call pass the Game itself.
+    Rules& rules() { return rules_; }
+    const Rules& rules() const { return rules_; }
+    operator Rules&() { return rules_; }
+    operator const Rules&() const { return rules_; }
 
     // Shows the first screen.
     void begin();
@@ -144,6 +154,11 @@ public:
     platform::Screen<PrivateLifeScreen> privateLifeScreen;
     platform::Screen<ShareDepotScreen> shareDepotScreen;
     platform::Screen<CasinoScreen> casinoScreen;
+
+private:
+    // The port's answers go through the screens above (top/game.cpp).
+    std::unique_ptr<PlayerPort> port_;
+    Rules rules_;
 };
 
 }  // namespace quindaro

@@ -3,6 +3,13 @@
 // uses. Every read or write loads the owning screen first, as the game
 // expects; every change marks the control dirty for the host.
 
+// A rule's file is compiled with QUINDARO_RULE_SOURCE (cmake/rules.cmake):
+// it works on the career and reaches the player through game/rules.h, and
+// may include no screen, nor game/game.h, which holds them.
+#ifdef QUINDARO_RULE_SOURCE
+#error "a rule cannot name a screen: include game/rules.h, not game/game.h or a screen's header"
+#endif
+
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -1,6 +1,13 @@
 #pragma once
 // Screens, their stacking on the stage, and control arrays.
 
+// A rule's file is compiled with QUINDARO_RULE_SOURCE (cmake/rules.cmake):
+// it works on the career and reaches the player through game/rules.h, and
+// may include no screen, nor game/game.h, which holds them.
+#ifdef QUINDARO_RULE_SOURCE
+#error "a rule cannot name a screen: include game/rules.h, not game/game.h or a screen's header"
+#endif
+
 #include <chrono>
 #include <cstdint>
 #include <functional>

@@ -166,7 +166,7 @@ void LoadCareer(Game& g)
     // fresh one, begun as a career begins, with its first training week.
     g.startFreshCareer();
     StartTraining(g);
-    FillInternationalPools(g, pools);
+    FillInternationalPools(g.career, pools);
     StoreCareer(g, saved);
     g.career.cycle->prepared = false;
     ShowLoadedCareer(g);

@@ -53,7 +53,7 @@ void AwardsScreen::ShowAwards(const std::string& playerOfTheYear, const std::str
 
 void AwardsScreen::Command1_Click()
 {
-    CompleteLeagueMatchRecord(g_);
+    CompleteLeagueMatchRecord(g_.career);
     g_.newsPage->show();
 }
 

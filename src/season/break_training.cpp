@@ -82,7 +82,7 @@ void ApplyBreakTraining(Game& g, BreakTraining training)
 bool ResumeAfterWinterBreak(Game& g)
 {
     if (!g.career.league->winterBreak) return false;
-    CompleteLeagueMatchRecord(g);
+    CompleteLeagueMatchRecord(g.career);
     g.newsPage->show();
     return true;
 }

@@ -11,6 +11,8 @@
 #include "frame/message_box.h"
 #include "frame/framed_screen.h"
 #include "frame/navigation.h"
+#include "frame/question.h"
+#include "frame/sound_service.h"
 #include "life/casino_screen.h"
 #include "life/news_page.h"
 #include "life/paid_actions_screen.h"
@@ -38,6 +40,29 @@
 
 namespace quindaro {
 
+namespace {
+
+// The rules reach the player through the message box and the sound switch.
+class MessageBoxPort : public PlayerPort {
+public:
+    explicit MessageBoxPort(Game& g) : g_(g) {}
+    void tell(const std::string& text, const std::string& title, MessagePicture picture) override
+    {
+        ShowMessage(g_, text, title, picture);
+    }
+    bool ask(const std::string& text, const std::string& title, MessagePicture picture, const std::string& left,
+             const std::string& right) override
+    {
+        return AskQuestion(g_, text, title, picture, left, right);
+    }
+    void play(SoundCue cue) override { RequestSound(g_, cue); }
+
+private:
+    Game& g_;
+};
+
+}  // namespace
+
 // Every screen object exists from the start; each is loaded at its first use.
 Game::Game(const platform::Services& services)
     : services_(services), stage_(services.host),
@@ -47,7 +72,9 @@ Game::Game(const platform::Services& services)
       // match, chance, weekly cycle, training, seasons, private life
       , matchScreen(*this), betweenPeriodsScreen(*this), chanceScreen(*this), newsPage(*this), trainingScreen(*this), careerScoreScreen(*this), pressScreen(*this), shotPracticeScreen(*this),
       tvStudioScreen(*this), paidActionsScreen(*this), nationalTeamScreen(*this), nationalTournamentScreen(*this), titleScreen(*this), interCupScreen(*this), awardsScreen(*this),
-      privateLifeScreen(*this), shareDepotScreen(*this), casinoScreen(*this)
+      privateLifeScreen(*this), shareDepotScreen(*this), casinoScreen(*this),
+      port_(std::make_unique<MessageBoxPort>(*this)),
+      rules_{career, session, setup, services_.random, {services_.programDir, services_.userDir, services_.files}, *port_}
 {
     // The window's close button asks the quit question, as Esc does.
     stage_.onCloseRequest = [this] {

@@ -74,7 +74,7 @@ void Navigate(Game& g, int icon)
         PreparePrivateScreen(g);
         break;
     case 4:
-        CompleteLeagueMatchRecord(g);
+        CompleteLeagueMatchRecord(g.career);
         ShowNewsPage(g);
         break;
     case 5:

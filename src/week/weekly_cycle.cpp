@@ -87,7 +87,7 @@ WeekPlayed PlayWeek(Game& g)
     CloseWeek(g);
     // Without a break the next match is scheduled: its record is complete.
     // After a break the news page completes it as it comes up again.
-    if (!week.breakComes()) CompleteLeagueMatchRecord(g);
+    if (!week.breakComes()) CompleteLeagueMatchRecord(g.career);
     return week;
 }
 

@@ -68,7 +68,7 @@ TEST(FixtureList, LayoutsAndVenues)
                     ++found;
                     EXPECT_TRUE(slotShown(f, i));
                     EXPECT_EQ(f.ownSides[i].caption(), club(c.p));
-                    const auto venue = quindaro::FixtureVenue(g, m);
+                    const auto venue = quindaro::FixtureVenue(g.career, m);
                     ASSERT_TRUE(venue.has_value());
                     EXPECT_EQ(*venue,
                               FixtureListScreen::opponentOnLeft(i) ? quindaro::Venue::Away : quindaro::Venue::Home);
@@ -86,7 +86,7 @@ TEST(FixtureList, LayoutsAndVenues)
             EXPECT_EQ(home[club(k)], c.rounds / 2) << c.n << " " << club(k);
             EXPECT_EQ(away[club(k)], c.rounds / 2) << c.n << " " << club(k);
         }
-        EXPECT_FALSE(quindaro::FixtureVenue(g, c.matches + 1).has_value());
+        EXPECT_FALSE(quindaro::FixtureVenue(g.career, c.matches + 1).has_value());
     }
 }
 
@@ -101,8 +101,8 @@ TEST(FixtureList, RoundOrderSkipsThePlayersClub)
         EXPECT_EQ(f.opponents[j].caption(), club(j + 1));
         EXPECT_EQ(f.matchdayNumbers[j].caption(), std::to_string(j + 1));
     }
-    EXPECT_EQ(*quindaro::FixtureVenue(g, 1), quindaro::Venue::Away);
-    EXPECT_EQ(*quindaro::FixtureVenue(g, 2), quindaro::Venue::Home);
+    EXPECT_EQ(*quindaro::FixtureVenue(g.career, 1), quindaro::Venue::Away);
+    EXPECT_EQ(*quindaro::FixtureVenue(g.career, 2), quindaro::Venue::Home);
 
     arrange(g, 17, 17);
     f.Form_Activate();

@@ -54,7 +54,7 @@ TEST(SeasonScreen, SortsTheClubsByStrengthKeepingEveryEntry)
         g.career.world->lastClubRow = static_cast<std::int16_t>(c.lastTeamIndex);
         fillStrengthOrder(g, c.strengths);
         for (int pass = 0; pass < 2; ++pass) {  // a second sort changes nothing
-            quindaro::SortClubsByStrength(g);
+            quindaro::SortClubsByStrength(g.career);
             const auto& clubs = g.career.leagueTable->byStrength;
             ASSERT_EQ(clubs.names.size(), c.order.size());
             ASSERT_EQ(clubs.strengths.size(), c.order.size());

@@ -481,7 +481,7 @@ TEST(LoadingAGame, TheStoredCareerIsTheSameWithOrWithoutTheScreens)
                 for (platform::Form* form : g.stage().forms()) form->ensureLoaded();
             }
             quindaro::StartTraining(g);
-            quindaro::FillInternationalPools(g, quindaro::ReadLeagueFile(g, quindaro::kLeagueCountries[0].leagueFile));
+            quindaro::FillInternationalPools(g.career, quindaro::ReadLeagueFile(g, quindaro::kLeagueCountries[0].leagueFile));
             std::vector<const platform::Form*> before;
             for (const platform::Form* form : g.stage().forms()) {
                 if (form->isLoaded()) before.push_back(form);

@@ -347,7 +347,7 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
                 opponent = fixtures.opponents[i].caption();
             }
         }
-        const auto venue = quindaro::FixtureVenue(g, matchday);
+        const auto venue = quindaro::FixtureVenue(g.career, matchday);
         ASSERT_TRUE(venue.has_value());
         const bool ownAtHome = *venue == quindaro::Venue::Home;
 

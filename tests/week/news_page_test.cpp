@@ -98,7 +98,7 @@ TEST(NewsPage, TheNextLeagueMatchIsCompletedWhereThePageComesUp)
         g.career.week->matchday = static_cast<std::int16_t>(c.counter);
         g.career.profile->strength = 77;
 
-        quindaro::CompleteLeagueMatchRecord(g);
+        quindaro::CompleteLeagueMatchRecord(g.career);
         const quindaro::Career completed = g.career;
         g.newsPage->Form_Activate();
         EXPECT_TRUE(g.career == completed) << "the page's activation wrote into the career";
@@ -121,7 +121,7 @@ TEST(NewsPage, ClubIndexOutOfStepGivesNoStrength)
     auto& g = t.g;
     g.career.nextMatch->kind = quindaro::NextMatchKind::League;
     g.career.league->clubRow = 12;  // past the league
-    quindaro::CompleteLeagueMatchRecord(g);
+    quindaro::CompleteLeagueMatchRecord(g.career);
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->ownStrength), "");
 }
 
@@ -178,7 +178,7 @@ TEST(NewsPage, TheWeeksCloseCompletesTheNextLeagueMatch)
     EXPECT_EQ(next.ownSide, g.career.profile->club);
     EXPECT_EQ(g.career.league->clubRow, row);
     EXPECT_EQ(next.ownStrength, quindaro::RecordStrength::Of(g.career.leagueTable->seasonOrder.strengths.at(t.last() - row)));
-    EXPECT_EQ(next.venue, quindaro::FixtureVenue(g, *next.matchday));
+    EXPECT_EQ(next.venue, quindaro::FixtureVenue(g.career, *next.matchday));
 }
 
 // A private event the paper keeps in two lines is shown as the one sentence

@@ -1,0 +1,132 @@
+# The rules and the screens of the game's folders. A rule is compiled with
+# QUINDARO_RULE_SOURCE, and then platform/form.h refuses to be included:
+# a rule's file cannot name a screen, nor game/game.h, which holds them all.
+# It takes the rules' context (game/rules.h) and returns what happened, and
+# the screens above show it.
+#
+# Every .cpp of these folders is a rule, but for the screens' own files
+# and the files still taking the whole game.
+set(QUINDARO_RULE_FOLDERS career chance life match season training week)
+
+# The files of a screen: its class's members, which show the career and
+# send what the player did to a rule.
+set(QUINDARO_SCREEN_SOURCES
+  career/career_record.cpp
+  career/fixture_list.cpp
+  career/national_team_screen.cpp
+  career/season_screen.cpp
+  chance/chance_screen.cpp
+  chance/skill_hover.cpp
+  life/casino_screen.cpp
+  life/news_page.cpp
+  life/paid_actions_screen.cpp
+  life/press_screen.cpp
+  life/private_life_screen.cpp
+  life/share_depot_screen.cpp
+  life/tv_studio_screen.cpp
+  match/between_periods_screen.cpp
+  match/match_screen.cpp
+  match/tournament_screen.cpp
+  season/awards_screen.cpp
+  season/inter_cup_screen.cpp
+  season/national_tournament_screen.cpp
+  season/season_break.cpp
+  season/title_screen.cpp
+  training/career_score_screen.cpp
+  training/shot_practice_screen.cpp
+  training/training_screen.cpp)
+
+# Rules that still take the whole game (Game&). This list only shrinks: a
+# file leaves it once it takes the rules' context, and a test fails while a
+# listed file no longer names the game.
+set(QUINDARO_RULES_ON_THE_GAME
+  chance/chance_bookings.cpp
+  chance/chance_engine.cpp
+  chance/chance_power.cpp
+  chance/choices.cpp
+  chance/goal_booking.cpp
+  chance/high_ball.cpp
+  chance/pass_or_run.cpp
+  chance/shot_resolvers.cpp
+  chance/situations.cpp
+  life/casino.cpp
+  life/finance_news.cpp
+  life/health_countdown.cpp
+  life/interview.cpp
+  life/marriage.cpp
+  life/money.cpp
+  life/news.cpp
+  life/paid_actions.cpp
+  life/press.cpp
+  life/private_events.cpp
+  life/private_life.cpp
+  life/share_depot.cpp
+  life/shop.cpp
+  life/sport_news.cpp
+  life/weekly_events.cpp
+  match/breaks.cpp
+  match/extra_time.cpp
+  match/full_time.cpp
+  match/half_time.cpp
+  match/incidents.cpp
+  match/match_clock.cpp
+  match/match_preparation.cpp
+  match/minute_loop.cpp
+  match/second_leg.cpp
+  match/shootout.cpp
+  match/tournament_booking.cpp
+  season/ageing.cpp
+  season/board_verdict.cpp
+  season/break_training.cpp
+  season/career_end.cpp
+  season/club_exchange.cpp
+  season/competition_resets.cpp
+  season/european_places.cpp
+  season/inter_cup_matches.cpp
+  season/inter_cup_setup.cpp
+  season/move_settlement.cpp
+  season/national_tournament_setup.cpp
+  season/relegation.cpp
+  season/season_number.cpp
+  season/season_start.cpp
+  season/season_titles.cpp
+  season/season_trophies.cpp
+  season/season_turnover.cpp
+  season/strength_drift.cpp
+  season/title_outcomes.cpp
+  season/tournament_draw.cpp
+  season/tournament_end.cpp
+  season/tournament_match.cpp
+  season/tournament_selection.cpp
+  season/transfer_offers.cpp
+  season/world_turnover.cpp
+  training/best_of_entry.cpp
+  training/skill_limits.cpp
+  training/skills.cpp
+  training/training_rules.cpp
+  training/unfit_training.cpp
+  week/cup_reports.cpp
+  week/league_round.cpp
+  week/league_scheduling.cpp
+  week/league_scorers.cpp
+  week/match_aftermath.cpp
+  week/match_reports.cpp
+  week/match_sentences.cpp
+  week/national_scheduling.cpp
+  week/season_breaks.cpp
+  week/special_scheduling.cpp
+  week/training_week.cpp
+  week/week_preparation.cpp
+  week/weekly_cycle.cpp)
+
+# Marks every rule among `sources` (absolute paths under src/).
+function(quindaro_mark_rule_sources sources)
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH file ${CMAKE_SOURCE_DIR}/src ${source})
+    string(REGEX REPLACE "/.*" "" folder ${file})
+    if(folder IN_LIST QUINDARO_RULE_FOLDERS AND NOT file IN_LIST QUINDARO_SCREEN_SOURCES
+       AND NOT file IN_LIST QUINDARO_RULES_ON_THE_GAME)
+      set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS QUINDARO_RULE_SOURCE)
+    endif()
+  endforeach()
+endfunction()
