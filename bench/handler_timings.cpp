@@ -220,7 +220,7 @@ public:
         }
         // last, a new game from the main window: the career set-up
         if (!open(0, false)) return false;
-        measure(g_.mainWindow->Label9.fullName(), [&] { g_.mainWindow->Label9.click(); });
+        measure(g_.mainWindow->newGameEntry.fullName(), [&] { g_.mainWindow->newGameEntry.click(); });
         auto& setup = g_.careerSetup.object();
         if (top() != &setup) return false;
         pressAll(setup, [this, &setup] { return top() == &setup; }, 2);
@@ -259,8 +259,8 @@ private:
             g_.stage().dispatch([stuck] { stuck->hide(); });
         }
         auto* bar = testing_support::FramedOf(g_, top());
-        if (!bar || !bar->screenFrame().Image2000.exists(icon) || !shown(bar->screenFrame().Image2000[icon])) return false;
-        auto& image = bar->screenFrame().Image2000[icon];
+        if (!bar || !bar->screenFrame().navigationAreas.exists(icon) || !shown(bar->screenFrame().navigationAreas[icon])) return false;
+        auto& image = bar->screenFrame().navigationAreas[icon];
         if (timed) {
             measure(image.fullName(), [&] { image.click(); });
         } else {

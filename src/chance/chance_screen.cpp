@@ -74,7 +74,7 @@ ChanceScreen::ChanceScreen(Game& g)
       chipShot(engine_.state().chipShot), trickChosen(engine_.state().trickChosen), situationTitle(*this, "was"),
       situationText(*this, "erg"),
       firstResult(*this, "erga"), secondResult(*this, "ergb"), verdict(*this, "ergc"), Label1(*this, "Label1", {0, 1}),
-      Label21(*this, "Label21", 8), skillValues(*this, "nT", 7),
+      skillCaptions(*this, "Label21", 8), skillValues(*this, "nT", 7),
       Image9(*this, "Image9"), Image8(*this, "Image8"), Label2(*this, "Label2", {1}), Line3(*this, "Line3"),
       powerGauge(*this, "schu"), Timer1(*this, "Timer1"), Image13(*this, "Image13"), Image20(*this, "Image20"),
       Image24(*this, "Image24"), Image29(*this, "Image29"), Image19(*this, "Image19"), Image30(*this, "Image30"),
@@ -142,7 +142,7 @@ void ChanceScreen::design()
 
     const Font skill{"Arial", 9.75, true};
     for (int i = 0; i <= 6; ++i) {
-        layout::textTwips(Label21[i], 11235, kSkillTops[i], 2070, 255, kSkillCaptions[i], skill,
+        layout::textTwips(skillCaptions[i], 11235, kSkillTops[i], 2070, 255, kSkillCaptions[i], skill,
                           colors::kMuted);
         layout::textTwips(skillValues[i], 13350, kSkillTops[i], 495, 255, "", skill, colors::kMuted, platform::Align::Right);
     }
@@ -157,7 +157,7 @@ void ChanceScreen::design()
     Line3.setBorderWidth(0);
     Line3.setFilled(true);
     Line3.setFillColor(colors::kValueRed);
-    layout::textTwips(Label21[7], 4620, 5565, 855, 255, "Óptimo", Font{"Arial", 9, true}, colors::kText,
+    layout::textTwips(skillCaptions[7], 4620, 5565, 855, 255, "Óptimo", Font{"Arial", 9, true}, colors::kText,
                       platform::Align::Center);
     place(powerGauge, 5985, 210, 5295, 255);
     powerGauge.setMin(0);
@@ -321,7 +321,7 @@ void ChanceScreen::MuteSkillMarks()
 {
     for (int i = 0; i <= 6; ++i) {
         skillValues[i].setForeColor(colors::kMuted);
-        Label21[i].setForeColor(colors::kMuted);
+        skillCaptions[i].setForeColor(colors::kMuted);
     }
 }
 
@@ -340,7 +340,7 @@ void ChanceScreen::ShowSkillValue(quindaro::Skill s) { skillValues[SkillIndex(s)
 
 void ChanceScreen::SetSkillColour(quindaro::Skill s, Color c)
 {
-    Label21[SkillIndex(s)].setForeColor(c);
+    skillCaptions[SkillIndex(s)].setForeColor(c);
     skillValues[SkillIndex(s)].setForeColor(c);
 }
 
@@ -359,7 +359,7 @@ void ChanceScreen::OpenChance(bool divePenalty)
 {
     for (int i : {2, 3, 1, 0, 4, 5}) {
         if (divePenalty && i == 2) continue;
-        skillValues[i].setForeColor(Label21[i].foreColor());
+        skillValues[i].setForeColor(skillCaptions[i].foreColor());
     }
     entryPending_ = true;
     show();

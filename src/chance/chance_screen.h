@@ -47,7 +47,7 @@ public:
     platform::Label situationTitle, situationText;       // the situation's title and text
     platform::Label firstResult, secondResult, verdict;  // the result lines, the verdict last
     platform::ControlArray<platform::Label> Label1;   // (0) the chance's line; (1) empty, the number said in (0)
-    platform::ControlArray<platform::Label> Label21;  // skill captions (0..6), (7) "Óptimo"
+    platform::ControlArray<platform::Label> skillCaptions;  // by Skill (0..6), and (7) "Óptimo"
     platform::ControlArray<platform::Label> skillValues;  // skill values (0..6)
     platform::Image Image9;                 // the power bar's frame
     PowerBar Image8;                        // the power bar

@@ -38,9 +38,9 @@ void Apply(ChanceScreen& s, const PairHover& pair, int index)
 {
     if (index != 0 && index != 1) return;
     const Hover& h = pair.button[index];
-    for (Skill k : h.red) s.Label21[SkillIndex(k)].setForeColor(colors::kHighlight);
-    for (Skill k : h.grey) s.Label21[SkillIndex(k)].setForeColor(colors::kMuted);
-    for (int i : h.copied) s.skillValues[i].setForeColor(s.Label21[i].foreColor());
+    for (Skill k : h.red) s.skillCaptions[SkillIndex(k)].setForeColor(colors::kHighlight);
+    for (Skill k : h.grey) s.skillCaptions[SkillIndex(k)].setForeColor(colors::kMuted);
+    for (int i : h.copied) s.skillValues[i].setForeColor(s.skillCaptions[i].foreColor());
 }
 }  // namespace
 

@@ -19,12 +19,12 @@ constexpr int kValueTop = 44;
 }  // namespace
 
 ScreenFrame::ScreenFrame(platform::Form& screen, Game& g)
-    : Label26(screen, "Label26"), Label27(screen, "Label27"), Label25(screen, "Label25"), Label28(screen, "Label28"),
-      Label29(screen, "Label29"), Label41(screen, "Label41"), Label81(screen, "Label81"), Label51(screen, "Label51"),
-      Label101(screen, "Label101"), Label61(screen, "Label61"), Picture3(screen, "Picture3"),
-      Image2000(screen, "Image2000", 10)
+    : playerCaption(screen, "Label26"), nationCaption(screen, "Label27"), ageCaption(screen, "Label25"), clubCaption(screen, "Label28"),
+      strengthCaption(screen, "Label29"), playerName(screen, "Label41"), playerNation(screen, "Label81"), playerAge(screen, "Label51"),
+      playerClub(screen, "Label101"), playerStrength(screen, "Label61"), nationFlag(screen, "Picture3"),
+      navigationAreas(screen, "Image2000", 10)
 {
-    Image2000.onClick = [&g](int i) { g.navigate(i); };
+    navigationAreas.onClick = [&g](int i) { g.navigate(i); };
 }
 
 void ScreenFrame::design()
@@ -34,19 +34,19 @@ void ScreenFrame::design()
     };
     auto value = [](platform::Label& l, int x, int w) { layout::text(l, x, kValueTop, w, 34, "", 9, colors::kValueRed); };
     // name, flag, nation, age, club, strength, left to right
-    caption(Label26, 316, 70, "Jugador:");
-    value(Label41, 316, 190);
-    Picture3.move(512, 36, 40, 30);
-    caption(Label27, 564, 70, "País:");
-    value(Label81, 564, 100);
-    caption(Label25, 672, 50, "Edad:");
-    value(Label51, 672, 50);
-    caption(Label28, 730, 70, "Equipo:");
-    value(Label101, 730, 200);
-    caption(Label29, 940, 60, "Fuerza:");
-    value(Label61, 940, 60);
+    caption(playerCaption, 316, 70, "Jugador:");
+    value(playerName, 316, 190);
+    nationFlag.move(512, 36, 40, 30);
+    caption(nationCaption, 564, 70, "País:");
+    value(playerNation, 564, 100);
+    caption(ageCaption, 672, 50, "Edad:");
+    value(playerAge, 672, 50);
+    caption(clubCaption, 730, 70, "Equipo:");
+    value(playerClub, 730, 200);
+    caption(strengthCaption, 940, 60, "Fuerza:");
+    value(playerStrength, 940, 60);
 
-    Image2000.forEach([](int i, platform::Image& area) {
+    navigationAreas.forEach([](int i, platform::Image& area) {
         const Rect& r = kNavigationAreas[i];
         area.move(r.left, r.top, r.width, r.height);
     });
@@ -55,12 +55,12 @@ void ScreenFrame::design()
 void ScreenFrame::show(Game& g)
 {
     const ProfileState& player = *g.career.profile;
-    Label41.setCaption(player.name);
-    Label81.setCaption(player.nation);
-    Label51.setCaption(platform::numText(player.age));
-    Label101.setCaption(player.club);
-    Label61.setCaption(platform::numText(player.strength));
-    Picture3.setPicture(g.nationFlag());
+    playerName.setCaption(player.name);
+    playerNation.setCaption(player.nation);
+    playerAge.setCaption(platform::numText(player.age));
+    playerClub.setCaption(player.club);
+    playerStrength.setCaption(platform::numText(player.strength));
+    nationFlag.setPicture(g.nationFlag());
 }
 
 FramedScreen::FramedScreen(Game& g, std::string name)

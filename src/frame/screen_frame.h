@@ -26,11 +26,11 @@ public:
     ScreenFrame(platform::Form& screen, Game& g);
 
     // Header captions and values.
-    platform::Label Label26, Label27, Label25, Label28, Label29;   // "Jugador:" "País:" "Edad:" "Equipo:" "Fuerza:"
-    platform::Label Label41, Label81, Label51, Label101, Label61;  // name, nation, age, club, strength
-    platform::Image Picture3;                                       // flag of the nation
+    platform::Label playerCaption, nationCaption, ageCaption, clubCaption, strengthCaption;  // "Jugador:" "País:" "Edad:" "Equipo:" "Fuerza:"
+    platform::Label playerName, playerNation, playerAge, playerClub, playerStrength;
+    platform::Image nationFlag;
     // The navigation bar's click areas.
-    platform::ControlArray<platform::Image> Image2000;
+    platform::ControlArray<platform::Image> navigationAreas;
 
     // Header and bar into their design state.
     void design();

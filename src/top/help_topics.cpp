@@ -77,24 +77,14 @@ constexpr HelpTopic kHelpTopics[] = {
 };
 }  // namespace
 
+static_assert(std::size(kHelpTopics) == kHelpTopicCount);  // one menu entry per topic
+
 std::span<const HelpTopic> HelpTopics() { return kHelpTopics; }
 
-void MainWindow::showHelp(std::size_t topic)
+void MainWindow::ShowHelp(std::size_t topic)
 {
     const HelpTopic& t = kHelpTopics[topic];
     ShowMessage(g_, t.text, std::string("Ayuda: ") + t.entry, t.picture);
 }
-
-void MainWindow::Label5_Click() { showHelp(0); }
-void MainWindow::Label14_Click() { showHelp(1); }
-void MainWindow::Label12_Click() { showHelp(2); }
-void MainWindow::Label23_Click() { showHelp(3); }
-void MainWindow::Label11_Click() { showHelp(4); }
-void MainWindow::Label7_Click() { showHelp(5); }
-void MainWindow::Label19_Click() { showHelp(6); }
-void MainWindow::Label20_Click() { showHelp(7); }
-void MainWindow::Label16_Click() { showHelp(8); }
-void MainWindow::Label18_Click() { showHelp(9); }
-void MainWindow::Label22_Click() { showHelp(10); }
 
 }  // namespace quindaro

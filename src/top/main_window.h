@@ -2,6 +2,7 @@
 // The main window: the menu of a running career, its two settings, and the
 // navigation that every screen's bar leads to.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -18,39 +19,34 @@ struct HelpTopic {
     const char* text;
     MessagePicture picture;
 };
-// The topics in menu order, Label5 first.
+inline constexpr std::size_t kHelpTopicCount = 11;
+// The topics in menu order, top to bottom.
 std::span<const HelpTopic> HelpTopics();
 
 class MainWindow : public FramedScreen {
 public:
     explicit MainWindow(Game& g);
 
-    platform::Label Label30, Label10, Label17, Label9, Label3, Label4, Label1, Label15, Label13;
-    platform::Label Label31, Label6, Label32, Label24, Label33;
-    platform::Label Label5, Label14, Label12, Label23, Label11, Label7, Label19, Label20, Label16, Label18, Label22;
-    platform::ControlArray<platform::Image> Image1;  // 1 up, 0 down
+    platform::Label optionsHeading;  // "Opciones"
+    platform::Label loadEntry, saveEntry, newGameEntry;
+    platform::Label waitCaption, waitValue;  // "Segundos de espera tras cada ocasión", its value
+    platform::Label quitEntry, musicOnEntry, musicOffEntry;
+    platform::Label versionHeading, versionEntry;
+    platform::Label practiceHeading, practiceEntry;  // "Práctica de tiro", "Tirar contra la pared"
+    platform::Label helpHeading;
+    std::array<platform::Label, kHelpTopicCount> helpEntries;  // by topic, in menu order
+    platform::ControlArray<platform::Image> waitArrows;  // 1 up, 0 down
 
-    void Image1_Click(int index);              // waiting time stepper
-    void Label1_Click();                       // "Salir del juego"
-    void Label6_Click();                       // version
-    void Label9_Click();                       // "Nueva partida"
-    void Label10_Click();                      // load a game
-    void Label13_Click();                      // sounds off
-    void Label15_Click();                      // sounds on
-    void Label17_Click();                      // save the game
-    void Label24_Click();                      // shot practice
-    // The help topics, in menu order.
-    void Label5_Click();
-    void Label14_Click();
-    void Label12_Click();
-    void Label23_Click();
-    void Label11_Click();
-    void Label7_Click();
-    void Label19_Click();
-    void Label20_Click();
-    void Label16_Click();
-    void Label18_Click();
-    void Label22_Click();
+    void StepWait(int arrow);    // the waiting time one step up (1) or down (0)
+    void QuitGame();             // asks first
+    void ShowVersion();
+    void NewGame();              // «Nueva partida»: OpenNewGame
+    void LoadGame();
+    void SaveGame();
+    void MusicOff();
+    void MusicOn();
+    void OpenShotPractice();
+    void ShowHelp(std::size_t topic);  // in the message box
 
     // The waiting time as the user reads it.
     std::string waitText() const;
@@ -58,9 +54,6 @@ public:
 protected:
     void design() override;
     void Form_Activate() override;
-
-private:
-    void showHelp(std::size_t topic);
 };
 
 // «Nueva partida» (the main window's, the career score's after the career's

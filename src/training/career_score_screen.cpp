@@ -174,7 +174,7 @@ void CareerScoreScreen::ShowScore()
 
 void CareerScoreScreen::ShowOnlyRestartLink()
 {
-    for (int i = 0; i <= 9; ++i) screenFrame().Image2000[i].setEnabled(false);
+    for (int i = 0; i <= 9; ++i) screenFrame().navigationAreas[i].setEnabled(false);
 }
 
 void CareerScoreScreen::Label10_Click() { g_.newGame(); }

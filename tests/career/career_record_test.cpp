@@ -120,9 +120,9 @@ TEST(CareerRecord, ActivationCopiesHeader)
     g.career.profile->age = 19;
     g.career.profile->strength = 30;
     g.careerRecordScreen->show();
-    EXPECT_EQ(g.careerRecordScreen->screenFrame().Label51.caption(), "19");
-    EXPECT_EQ(g.careerRecordScreen->screenFrame().Label61.caption(), "30");
-    EXPECT_EQ(g.careerRecordScreen->screenFrame().Picture3.picture(), "flag01.png");
+    EXPECT_EQ(g.careerRecordScreen->screenFrame().playerAge.caption(), "19");
+    EXPECT_EQ(g.careerRecordScreen->screenFrame().playerStrength.caption(), "30");
+    EXPECT_EQ(g.careerRecordScreen->screenFrame().nationFlag.picture(), "flag01.png");
 }
 
 // The season is no rating: it stands in a panel of its own, outside the

@@ -118,7 +118,7 @@ TEST(FixtureList, ClubNameComesFromTheCareer)
     LeagueRig r;
     auto& g = r.g();
     arrange(g, 9, 3);
-    g.seasonScreen->screenFrame().Label101.setCaption(club(5));  // a stale copy
+    g.seasonScreen->screenFrame().playerClub.setCaption(club(5));  // a stale copy
     auto& f = *g.fixtureListScreen;
     f.Form_Activate();
     for (int i = 0; i < 9; ++i) EXPECT_NE(f.opponents[i].caption(), club(3)) << i;

@@ -85,9 +85,9 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
 
     s.show();
     EXPECT_EQ(g.stage().activeForm(), &s);
-    EXPECT_EQ(s.screenFrame().Label101.caption(), "Mi Club");
-    EXPECT_EQ(s.screenFrame().Label41.caption(), "Tomás Ferro");
-    EXPECT_EQ(s.screenFrame().Picture3.picture(), "flag12.png");
+    EXPECT_EQ(s.screenFrame().playerClub.caption(), "Mi Club");
+    EXPECT_EQ(s.screenFrame().playerName.caption(), "Tomás Ferro");
+    EXPECT_EQ(s.screenFrame().nationFlag.picture(), "flag12.png");
     EXPECT_EQ(s.Picture1.picture(), "flag02.png");
     EXPECT_EQ(s.Picture2.picture(), "flag02.png");
     EXPECT_EQ(s.List1.list(0), risen);
@@ -102,7 +102,7 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
     s.hide();
     s.show();
     EXPECT_EQ(s.Picture1.picture(), "flag02.png");
-    EXPECT_EQ(s.screenFrame().Picture3.picture(), "flag12.png");
+    EXPECT_EQ(s.screenFrame().nationFlag.picture(), "flag12.png");
 }
 
 TEST(SeasonScreen, FixtureButtonOpensListAndReturnRunsActivation)

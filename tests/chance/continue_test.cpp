@@ -158,24 +158,24 @@ TEST(Continue, TheGoalKickShowsTheShotKindItResolves)
     EXPECT_TRUE(t.cs.chipShot);
     t.cs.Option1[1].setValue(true);
     EXPECT_FALSE(t.cs.chipShot);
-    EXPECT_EQ(t.cs.Label21[0].foreColor(), kRed);
-    EXPECT_EQ(t.cs.Label21[3].foreColor(), kDarkGrey);
+    EXPECT_EQ(t.cs.skillCaptions[0].foreColor(), kRed);
+    EXPECT_EQ(t.cs.skillCaptions[3].foreColor(), kDarkGrey);
     t.next();
 
     t.open(0);
     EXPECT_TRUE(t.cs.chipShot);
     EXPECT_TRUE(t.cs.Option1[0].value());
     EXPECT_FALSE(t.cs.Option1[1].value());
-    EXPECT_EQ(t.cs.Label21[3].foreColor(), kRed);
+    EXPECT_EQ(t.cs.skillCaptions[3].foreColor(), kRed);
     EXPECT_EQ(t.cs.skillValues[3].foreColor(), kRed);
-    EXPECT_EQ(t.cs.Label21[0].foreColor(), kDarkGrey);
+    EXPECT_EQ(t.cs.skillCaptions[0].foreColor(), kDarkGrey);
     EXPECT_EQ(t.cs.skillValues[0].foreColor(), kDarkGrey);
     t.cs.Option1[0].setValue(false);
     t.cs.Option1[1].setValue(true);
     t.cs.Option1[0].setValue(true);  // "Tirar sin picarla" then the chip again
     EXPECT_TRUE(t.cs.chipShot);
-    EXPECT_EQ(t.cs.Label21[3].foreColor(), kRed);
-    EXPECT_EQ(t.cs.Label21[0].foreColor(), kDarkGrey);
+    EXPECT_EQ(t.cs.skillCaptions[3].foreColor(), kRed);
+    EXPECT_EQ(t.cs.skillCaptions[0].foreColor(), kDarkGrey);
 }
 
 // A box closing above the screen does not run the entry's steps again: the

@@ -126,7 +126,7 @@ TEST(HighBall, TheHeaderBecomesACornerHeader)
     cs.firstResult.setCaption("a");
     cs.secondResult.setCaption("b");
     cs.verdict.setCaption("c");
-    const auto instinctColour = cs.Label21[2].foreColor();
+    const auto instinctColour = cs.skillCaptions[2].foreColor();
     cs.highBallPair[1].click();
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
@@ -140,7 +140,7 @@ TEST(HighBall, TheHeaderBecomesACornerHeader)
     EXPECT_FALSE(cs.highBallPair[1].visible());
     EXPECT_TRUE(cs.Check2.visible());
     EXPECT_EQ(cs.Check2.value(), 1);
-    EXPECT_EQ(cs.Label21[2].foreColor(), instinctColour);
+    EXPECT_EQ(cs.skillCaptions[2].foreColor(), instinctColour);
     EXPECT_EQ(testing_support::SkillText(t.g, 6), "280");
     for (int k = 0; k < 12; ++k) EXPECT_TRUE(cs.Image16[k].enabled()) << k;
 

@@ -327,8 +327,8 @@ TEST(ShotResolution, TheDiveAtACorner)
         EXPECT_EQ(t.cs.powerGauge.value(), 0);
         EXPECT_EQ(t.cs.Image8.widthTwips(), 15);
         EXPECT_FALSE(t.cs.Command1.enabled());
-        EXPECT_EQ(t.cs.Label21[4].foreColor(), kRed);
-        EXPECT_EQ(t.cs.Label21[2].foreColor(), kGrey);
+        EXPECT_EQ(t.cs.skillCaptions[4].foreColor(), kRed);
+        EXPECT_EQ(t.cs.skillCaptions[2].foreColor(), kGrey);
         EXPECT_EQ(t.cs.skillValues[2].foreColor(), kGrey);
         for (int k = 0; k < 12; ++k) EXPECT_TRUE(t.cs.Image16[k].enabled());
         EXPECT_EQ(std::to_string(t.g.career.record->fans), "0");
@@ -402,7 +402,7 @@ TEST(ShotResolution, EachLostShotLowersItsSkillsDownToTheirFloor)
             EXPECT_EQ(testing_support::SkillText(t.g, 6), std::to_string(total - above * static_cast<int>(c.skills.size())));
             for (int i = 0; i < 6; ++i) {
                 const bool red = std::find(c.red.begin(), c.red.end(), i) != c.red.end();
-                EXPECT_EQ(t.cs.Label21[i].foreColor() == kRed, red) << "skill " << i;
+                EXPECT_EQ(t.cs.skillCaptions[i].foreColor() == kRed, red) << "skill " << i;
             }
             EXPECT_FALSE(t.cs.Frame1.visible());
             EXPECT_FALSE(t.cs.Image16[5].enabled());

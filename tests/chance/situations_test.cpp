@@ -88,7 +88,7 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
             platform::Color want = i == c.redSkill ? red : grey;
             if (c.code == 0 && i == 0) want = kDarkGrey;
             if (c.code == 0 && i == 3) want = red;
-            EXPECT_TRUE(cs.Label21[i].foreColor() == want) << c.r << " caption " << i;
+            EXPECT_TRUE(cs.skillCaptions[i].foreColor() == want) << c.r << " caption " << i;
             EXPECT_TRUE(cs.skillValues[i].foreColor() == want) << c.r << " value " << i;
         }
         for (int i = 0; i <= 11; ++i) EXPECT_EQ(cs.Image16[i].enabled(), c.zones) << c.r << " zone " << i;

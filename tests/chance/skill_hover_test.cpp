@@ -49,20 +49,20 @@ TEST(SkillHover, EachAnswerColoursItsSkills)
         auto& pair = t.cs.*c.pair;
         pair[0].show();
         pair[1].show();
-        for (int i = 0; i <= 7; ++i) t.cs.Label21[i].setForeColor(Caption(i));
+        for (int i = 0; i <= 7; ++i) t.cs.skillCaptions[i].setForeColor(Caption(i));
         for (int i = 0; i <= 6; ++i) t.cs.skillValues[i].setForeColor(Value(i));
         pair[c.index].mouseMove(platform::MouseButton::Left, 0, 4, 4);
 
         const std::string label = pair.name() + "(" + std::to_string(c.index) + ")";
         for (int i = 0; i <= 7; ++i) {
             const platform::Color caption = c.red.count(i) ? kRed : c.grey.count(i) ? kGrey : Caption(i);
-            EXPECT_EQ(t.cs.Label21[i].foreColor(), caption) << label << " caption " << i;
+            EXPECT_EQ(t.cs.skillCaptions[i].foreColor(), caption) << label << " caption " << i;
             if (i == 7) continue;
             EXPECT_EQ(t.cs.skillValues[i].foreColor(), c.copied.count(i) ? caption : Value(i)) << label << " value " << i;
         }
         // The colours stay when the mouse moves on.
         t.cs.Command1.mouseMove(platform::MouseButton::Left, 0, 1, 1);
-        for (int i : c.red) EXPECT_EQ(t.cs.Label21[i].foreColor(), kRed) << label;
+        for (int i : c.red) EXPECT_EQ(t.cs.skillCaptions[i].foreColor(), kRed) << label;
     }
 }
 
@@ -72,9 +72,9 @@ TEST(SkillHover, TheLastButtonHoveredDecides)
     t.open(15);
     t.cs.highBallPair[0].mouseMove(platform::MouseButton::Left, 0, 1, 1);
     t.cs.highBallPair[1].mouseMove(platform::MouseButton::Left, 0, 1, 1);
-    EXPECT_EQ(t.cs.Label21[1].foreColor(), kGrey);
-    EXPECT_EQ(t.cs.Label21[3].foreColor(), kGrey);
-    EXPECT_EQ(t.cs.Label21[2].foreColor(), kRed);
+    EXPECT_EQ(t.cs.skillCaptions[1].foreColor(), kGrey);
+    EXPECT_EQ(t.cs.skillCaptions[3].foreColor(), kGrey);
+    EXPECT_EQ(t.cs.skillCaptions[2].foreColor(), kRed);
     EXPECT_EQ(t.cs.skillValues[2].foreColor(), kRed);
     EXPECT_EQ(t.cs.skillValues[1].foreColor(), kGrey);
 }
@@ -88,7 +88,7 @@ TEST(SkillHover, ADivePenaltyKeepsTheLastHoverColours)
     t.cs.keeperPair[0].mouseMove(platform::MouseButton::Left, 0, 1, 1);
     t.next();
     t.cs.EnterDivePenalty();
-    EXPECT_EQ(t.cs.Label21[1].foreColor(), kRed);
+    EXPECT_EQ(t.cs.skillCaptions[1].foreColor(), kRed);
     EXPECT_EQ(t.cs.skillValues[5].foreColor(), kRed);
     EXPECT_EQ(t.cs.skillValues[4].foreColor(), kRed);
     EXPECT_EQ(t.cs.situationCode, 1);

@@ -240,7 +240,7 @@ TEST(PrivateLife, ActivationShowsFamilyOnlyWhileMarried)
         EXPECT_EQ(life.Picture1[2].visible(), married);
         EXPECT_EQ(life.Picture1[3].visible(), married);
         EXPECT_EQ(life.Picture1[3].picture(), "");  // no child yet
-        EXPECT_EQ(life.screenFrame().Label41.caption(), "Ana");
+        EXPECT_EQ(life.screenFrame().playerName.caption(), "Ana");
     }
 }
 

@@ -337,7 +337,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         // Captions left in colours of an earlier scene; the shot's skill turns red.
         auto& scene = *t.g.chanceScreen;
         const auto shade = [](int i) { return platform::Color::rgb(10 * i, 20, 30); };
-        for (int i = 0; i <= 6; ++i) scene.Label21[i].setForeColor(shade(i));
+        for (int i = 0; i <= 6; ++i) scene.skillCaptions[i].setForeColor(shade(i));
         const auto untouched = platform::Color::rgb(1, 2, 3);
         scene.skillValues[2].setForeColor(untouched);
         t.draws({Roll(x)});
@@ -354,7 +354,7 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
         EXPECT_EQ(cs.situationText.caption(), "Todo el estadio espera el penalti.");
         EXPECT_EQ(cs.situationCode, 1);
         EXPECT_EQ(cs.Label1[0].caption(), "Tu tercera ocasión de gol");
-        EXPECT_EQ(cs.Label21[4].foreColor(), platform::Color::rgb(255, 0, 0));
+        EXPECT_EQ(cs.skillCaptions[4].foreColor(), platform::Color::rgb(255, 0, 0));
         EXPECT_EQ(cs.skillValues[4].foreColor(), platform::Color::rgb(255, 0, 0));
         for (int i : {0, 1, 3, 5}) EXPECT_EQ(cs.skillValues[i].foreColor(), shade(i)) << i;
         EXPECT_EQ(cs.skillValues[2].foreColor(), untouched);

@@ -249,7 +249,7 @@ void SetupQuestion(testing_support::GameRig& rig, const Look&)
 {
     auto& g = rig.g();
     g.mainWindow->show();
-    g.mainWindow->Label9.click();
+    g.mainWindow->newGameEntry.click();
     g.careerSetup->Text1.setText("Ramón");
     g.careerSetup->Label1.click();  // the box is looked at as it comes up
 }
@@ -259,10 +259,8 @@ void HelpTopics(testing_support::GameRig& rig, const Look&)
 {
     auto& main = *rig.g().mainWindow;
     main.show();
-    for (platform::Label* entry : {&main.Label5, &main.Label14, &main.Label12, &main.Label23, &main.Label11,
-                                   &main.Label7, &main.Label19, &main.Label20, &main.Label16, &main.Label18,
-                                   &main.Label22}) {
-        entry->click();  // the box is looked at as it comes up
+    for (platform::Label& entry : main.helpEntries) {
+        entry.click();  // the box is looked at as it comes up
     }
 }
 

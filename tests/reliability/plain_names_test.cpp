@@ -1,12 +1,15 @@
 // Names in the code say in English what they hold or do. The saved game
 // keeps its lines' old names in src/savegame/, and the layout names a
 // screen gives its controls are strings the code does not read as names;
-// nothing else uses the old program's words.
+// nothing else uses the old program's words, and a control's numbered
+// name is used only by its own screen.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -144,6 +147,88 @@ TEST(PlainNames, NoOldWordsOutsideTheSavedGame)
         report += "  " + name + " in " + *files.begin() + (files.size() > 1 ? " and others" : "") + "\n";
     }
     EXPECT_TRUE(report.empty()) << "names in the old program's words:\n" << report;
+}
+
+// The numbered names a layout gives its controls ("Label12", "Command1")
+// stay inside the files of the class that holds them (its header and the
+// files that define its members, a derived screen's too): elsewhere a
+// control is reached by a name that says what it shows. The saved game
+// keeps its lines' old names; the platform's controls are no screen's.
+std::set<std::string> NumberedNamesAbroad(const std::map<std::string, std::string>& sources)
+{
+    static const std::regex kClass(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::\s*public\s+(?:\w+::)*(\w+))?\s*\{)");
+    static const std::regex kNumbered(R"(\b(?:Label|Command|Image|Picture|Text|Combo|List|Check|Option|Frame|Shape|Timer|Slider|UpDown|ProgressBar)\d+\b)");
+    static const std::regex kReached(R"((?:\.|->)\s*((?:Label|Command|Image|Picture|Text|Combo|List|Check|Option|Frame|Shape|Timer|Slider|UpDown|ProgressBar)\d+)\b)");
+    std::map<std::string, std::string> baseOf;
+    std::map<std::string, std::set<std::string>> membersOf;
+    for (const auto& [file, text] : sources) {
+        if (!file.ends_with(".h")) continue;
+        const std::string code = CodeOnly(text);
+        std::vector<std::pair<std::size_t, std::string>> classes;
+        for (std::sregex_iterator m(code.begin(), code.end(), kClass), end; m != end; ++m) {
+            classes.emplace_back(static_cast<std::size_t>(m->position()), (*m)[1]);
+            if ((*m)[2].matched) baseOf[(*m)[1]] = (*m)[2];
+        }
+        // A member belongs to the class declared last before it.
+        for (std::sregex_iterator m(code.begin(), code.end(), kNumbered), end; m != end; ++m) {
+            const auto at = static_cast<std::size_t>(m->position());
+            const bool reached = at > 0 && (code[at - 1] == '.' || code[at - 1] == '>' || code[at - 1] == ':');
+            for (auto c = classes.rbegin(); !reached && c != classes.rend(); ++c) {
+                if (c->first < at) {
+                    membersOf[c->second].insert(m->str());
+                    break;
+                }
+            }
+        }
+    }
+    auto holds = [&](std::string cls, const std::string& name) {
+        for (int depth = 0; depth < 8 && !cls.empty(); ++depth) {
+            if (membersOf[cls].contains(name)) return true;
+            cls = baseOf.contains(cls) ? baseOf[cls] : std::string();
+        }
+        return false;
+    };
+    static const std::regex kOwnClass(R"((\w+)::|\b(?:class|struct)\s+(\w+))");
+    std::set<std::string> abroad;
+    for (const auto& [file, text] : sources) {
+        if (file.starts_with("src/savegame/") || file.starts_with("src/platform/")) continue;
+        const std::string code = CodeOnly(text);
+        // The classes the file declares or defines members of.
+        std::set<std::string> own;
+        for (std::sregex_iterator m(code.begin(), code.end(), kOwnClass), end; m != end; ++m) {
+            own.insert((*m)[1].matched ? (*m)[1].str() : (*m)[2].str());
+        }
+        for (std::sregex_iterator m(code.begin(), code.end(), kReached), end; m != end; ++m) {
+            const std::string name = (*m)[1];
+            if (std::none_of(own.begin(), own.end(), [&](const std::string& cls) { return holds(cls, name); })) {
+                abroad.insert(name + " in " + file);
+            }
+        }
+    }
+    return abroad;
+}
+
+TEST(PlainNames, TheCheckFindsNumberedNamesOutsideTheirScreen)
+{
+    const std::map<std::string, std::string> sources = {
+        {"src/frame/bar.h", "class Bar {\npublic:\n    platform::Label Label41;\n};\n"},
+        {"src/frame/bar.cpp", "void Bar::show() { Label41.setCaption(\"\"); self.Label41.hide(); }\n"},
+        {"src/life/shop.h", "class Shop : public platform::Form {\n    platform::ControlArray<platform::Image> Image1;\n};\n"
+                            "class Corner : public Shop {\n};\n"},
+        {"src/life/shop.cpp", "void Shop::design() { Image1[0].show(); }\nvoid Buy(Shop& s) { s.Image1[1].hide(); }\n"},
+        {"src/life/corner.cpp", "void Corner::paint() { this->Image1[2].show(); }\n"},
+        {"src/match/far.cpp", "void Far(Game& g) { g.bar().Label41.show(); g.shop->Image1[0].show(); }\n"},
+        {"src/savegame/line.cpp", "void Line(SavedGame& s) { s.Label41 = \"\"; }\n"},
+    };
+    EXPECT_EQ(NumberedNamesAbroad(sources),
+              (std::set<std::string>{"Image1 in src/match/far.cpp", "Label41 in src/match/far.cpp"}));
+}
+
+TEST(PlainNames, NumberedNamesStayInsideTheirScreen)
+{
+    std::string report;
+    for (const auto& place : NumberedNamesAbroad(testing_support::GameSources())) report += "  " + place + "\n";
+    EXPECT_TRUE(report.empty()) << "numbered controls reached outside their screen:\n" << report;
 }
 
 }  // namespace

@@ -38,12 +38,12 @@ public:
     void load(const std::filesystem::path& file)
     {
         tp_.fileDialog.answers.push_back(file);
-        game_.mainWindow->Label10_Click();
+        game_.mainWindow->LoadGame();
     }
     void save(const std::filesystem::path& file)
     {
         tp_.fileDialog.answers.push_back(file);
-        game_.mainWindow->Label17_Click();
+        game_.mainWindow->SaveGame();
     }
     // Each icon of the navigation bar, clicked on the main window brought
     // to the top first, so every screen it reaches is prepared and shown.

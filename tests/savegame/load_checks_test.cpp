@@ -545,7 +545,7 @@ TEST(LoadChecks, ANewGamesSetUpSavesAsItStandsAndLoadsTheSame)
     CareerRig first;
     first.platform.random.cycleAfterScript = true;  // the screens' first runs draw
     first.begin(6);
-    first.g().mainWindow->Label9.click();  // "Nueva partida"
+    first.g().mainWindow->newGameEntry.click();  // "Nueva partida"
     ASSERT_EQ(first.g().stage().zOrder().back(), &first.g().careerSetup.object());
     int guarded = -1;
     quindaro::SavedGameLines(quindaro::CaptureCareer(first.g()), &guarded);
@@ -553,7 +553,7 @@ TEST(LoadChecks, ANewGamesSetUpSavesAsItStandsAndLoadsTheSame)
     // the writer as the main window's entry calls it
     const auto file = first.dir() / "setup.kvq";
     first.platform.fileDialog.answers.push_back(file);
-    first.g().mainWindow->Label17_Click();
+    first.g().mainWindow->SaveGame();
     const auto lines = platform::splitLines(ReadBytes(file));
     const int clubs = first.g().career.world->lastClubRow + 1;
     const int p = quindaro::SavedP(clubs);

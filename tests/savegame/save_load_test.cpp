@@ -381,7 +381,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     const std::string own = platform::numText(g.career.leagueTable->seasonOrder.strengths.at(17 - g.career.league->clubRow));
     EXPECT_EQ(g.career.seasonBreak->ownStrength, own);
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->ownStrength), own);
-    EXPECT_EQ(g.mainWindow->screenFrame().Picture3.picture(), g.careerSetup->flag(g.career.league->nation));
+    EXPECT_EQ(g.mainWindow->screenFrame().nationFlag.picture(), g.careerSetup->flag(g.career.league->nation));
     EXPECT_FALSE(g.setup->choice.clubRow.has_value());  // the set-up's club pick is gone
     // numbers held as they were
     EXPECT_EQ(g.career.cycle->nationalStanding.value(), 412);
@@ -602,7 +602,7 @@ TEST(LoadingAGame, ARefusedFileChangesNothing)
         SCOPED_TRACE(r.text);
         rig.messages.clear();
         rig.platform.fileDialog.answers.push_back(r.file);
-        rig.g().mainWindow->Label10.click();
+        rig.g().mainWindow->loadEntry.click();
         ASSERT_EQ(rig.messages.size(), 1u);
         EXPECT_EQ(rig.messages[0].title, r.title);
         EXPECT_EQ(rig.messages[0].picture, 9);

@@ -202,7 +202,7 @@ TEST(NationalTeamScreen, ReachedFromTheNavigationBar)
     auto& g = rig.g();
     testing_support::NavIcon(g.mainFrame(), 6).click();
     EXPECT_TRUE(g.nationalTeamScreen.object().isVisible());
-    EXPECT_EQ(g.nationalTeamScreen.object().screenFrame().Label41.caption(), "Nico");
+    EXPECT_EQ(g.nationalTeamScreen.object().screenFrame().playerName.caption(), "Nico");
 }
 
 }  // namespace

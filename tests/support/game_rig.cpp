@@ -135,11 +135,11 @@ void ShowEveryScreen(quindaro::Game& g, const std::function<void(const std::func
     }
 }
 
-void ClickSave(quindaro::Game& g) { g.mainWindow->Label17.click(); }
+void ClickSave(quindaro::Game& g) { g.mainWindow->saveEntry.click(); }
 
-void ClickLoad(quindaro::Game& g) { g.mainWindow->Label10.click(); }
+void ClickLoad(quindaro::Game& g) { g.mainWindow->loadEntry.click(); }
 
-platform::Image& NavIcon(quindaro::FramedScreen& screen, int index) { return screen.screenFrame().Image2000[index]; }
+platform::Image& NavIcon(quindaro::FramedScreen& screen, int index) { return screen.screenFrame().navigationAreas[index]; }
 
 void GoOn(quindaro::MessageBox& box)
 {

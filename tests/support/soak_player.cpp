@@ -96,10 +96,10 @@ bool SoakPlayer::saveAndReload(const std::filesystem::path& first, const std::fi
     if (!toMainWindow()) return false;
     auto& main = *game_->mainWindow;
     platform_->fileDialog.answers.push_back(first);
-    timed(main.Label17, "Guardar partida", [&] { main.Label17.click(); });
+    timed(main.saveEntry, "Guardar partida", [&] { main.saveEntry.click(); });
     if (!load(first)) return false;
     platform_->fileDialog.answers.push_back(second);
-    timed(main.Label17, "Guardar partida", [&] { main.Label17.click(); });
+    timed(main.saveEntry, "Guardar partida", [&] { main.saveEntry.click(); });
     return std::filesystem::exists(first) && std::filesystem::exists(second) && platform_->fileDialog.answers.empty();
 }
 
@@ -119,7 +119,7 @@ bool SoakPlayer::load(const std::filesystem::path& file)
     auto& main = *game_->mainWindow;
     platform_->fileDialog.answers.push_back(file);
     const int refused = refusedLoads_;
-    timed(main.Label10, "Cargar partida", [&] { main.Label10.click(); });
+    timed(main.loadEntry, "Cargar partida", [&] { main.loadEntry.click(); });
     return game_->stage().zOrder().back() == &main && refusedLoads_ == refused;
 }
 
@@ -167,7 +167,7 @@ std::string SoakPlayer::lastActions() const
     if (auto* top = testing_support::FramedOf(*game_, game_->stage().zOrder().back())) {
         out += "\n  icons enabled:";
         for (int k = 0; k <= 9; ++k) {
-            const auto& bar = top->screenFrame().Image2000;
+            const auto& bar = top->screenFrame().navigationAreas;
             if (bar.exists(k) && bar[k].enabled()) out += " " + std::to_string(k);
         }
     }
@@ -226,7 +226,7 @@ void SoakPlayer::navigate(int icon)
     auto& g = *game_;
     auto* top = testing_support::FramedOf(g, g.stage().zOrder().back());
     if (top) {
-        auto& image = top->screenFrame().Image2000[icon];
+        auto& image = top->screenFrame().navigationAreas[icon];
         timed(image, "icon " + std::to_string(icon), [&] { image.click(); }, "on " + top->name());
     } else {
         // no navigation bar in reach: let the time pass

@@ -300,7 +300,7 @@ TEST_F(Setup, StartWithOnlyAName)
     EXPECT_EQ(static_cast<int>(g.career.record->scorerNames.size()), 13);
     EXPECT_EQ(g.career.record->rankedNames.at(12), "Rubén Alcázar");
     EXPECT_EQ(g.career.score->clubs, "* " + club + " * ");
-    EXPECT_EQ(season.screenFrame().Label41.caption(), "Rubén Alcázar");
+    EXPECT_EQ(season.screenFrame().playerName.caption(), "Rubén Alcázar");
 }
 
 // The career's start gives the player his age and the private card its
@@ -584,7 +584,7 @@ TEST(LoadSetUpLeagues, EveryWayInOffersWhatTheProgramsStartOffers)
             c.play(rig);
             ASSERT_FALSE(OfferOf(g) == start);
             g.mainWindow->show();
-            g.mainWindow->Label9.click();
+            g.mainWindow->newGameEntry.click();
             ASSERT_EQ(g.stage().activeForm(), &g.careerSetup.object());
             EXPECT_TRUE(OfferOf(g) == start);
             EXPECT_TRUE(*g.career.world == start.world);
@@ -598,7 +598,7 @@ TEST(LoadSetUpLeagues, EveryWayInOffersWhatTheProgramsStartOffers)
         << played.lastActions();
     ASSERT_NE(g.career.world->leagues, start.world.leagues);
     g.mainWindow->show();
-    g.mainWindow->Label9.click();
+    g.mainWindow->newGameEntry.click();
     ASSERT_EQ(g.stage().activeForm(), &g.careerSetup.object());
     EXPECT_TRUE(*g.career.world == start.world);
     EXPECT_TRUE(OfferOf(g) == start);

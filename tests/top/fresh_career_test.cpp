@@ -132,7 +132,7 @@ TEST(FreshCareer, NewGameOverAPlayedSeasonLeavesNothingOfIt)
 
     for (quindaro::Game* g : {&played.g(), &begun.g()}) {
         g->mainWindow->show();
-        g->mainWindow->Label9.click();  // «Nueva partida»
+        g->mainWindow->newGameEntry.click();  // «Nueva partida»
         ASSERT_EQ(g->stage().activeForm(), &g->careerSetup.object());
     }
     // Nothing of the season stays, the best-of figures neither.
@@ -244,7 +244,7 @@ TEST(FreshCareer, NewGameStartsTheWeekCountersAfresh)
     rig.startCareer();
     g.matchForm();  // the match screen stays loaded: its load is not what starts a career
     for (const Row& row : rows) row.spoil(g.career);
-    g.mainWindow->Label9.click();  // «Nueva partida»
+    g.mainWindow->newGameEntry.click();  // «Nueva partida»
     for (const Row& row : rows) EXPECT_TRUE(row.atStart(g.career)) << row.name << " at the set-up";
     rig.startCareer();
     g.matchForm().show();

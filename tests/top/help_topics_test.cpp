@@ -77,17 +77,17 @@ TEST(HelpTopics, EveryTopicOpensAndNamesItsButtonsAsTheyRead)
         const char* mentions;  // a word the text must explain
         std::vector<platform::Form*> screens;  // where its quoted names stand
     } cases[] = {
-        {&main.Label5, "Ayuda: Estadísticas", 9, "goleadores", {&*g.careerRecordScreen}},
-        {&main.Label14, "Ayuda: Puntuación", 8, "puntuación", {&*g.careerScoreScreen}},
-        {&main.Label12, "Ayuda: Vida privada", 9, "casino", {&*g.privateLifeScreen}},
-        {&main.Label23, "Ayuda: Periódico", 9, "casarte", {&*g.newsPage}},
-        {&main.Label11, "Ayuda: Prensa", 9, "renuncia", {&*g.pressScreen}},
-        {&main.Label7, "Ayuda: Selección nacional", 6, "Situación en la selección", {&*g.nationalTeamScreen}},
-        {&main.Label19, "Ayuda: Clasificación", 9, "temporada", {&*g.seasonScreen}},
-        {&main.Label20, "Ayuda: Entrenamiento", 8, "puntos", {&*g.trainingScreen}},
-        {&main.Label16, "Ayuda: Partido", 8, "partido", {&g.matchForm(), &main}},
-        {&main.Label18, "Ayuda: Ocasión de gol", 8, "barra", {&*g.chanceScreen, &main}},
-        {&main.Label22, "Ayuda: Parón y fin de temporada", 9, "cambiar", {&*g.seasonBreakScreen}},
+        {&main.helpEntries[0], "Ayuda: Estadísticas", 9, "goleadores", {&*g.careerRecordScreen}},
+        {&main.helpEntries[1], "Ayuda: Puntuación", 8, "puntuación", {&*g.careerScoreScreen}},
+        {&main.helpEntries[2], "Ayuda: Vida privada", 9, "casino", {&*g.privateLifeScreen}},
+        {&main.helpEntries[3], "Ayuda: Periódico", 9, "casarte", {&*g.newsPage}},
+        {&main.helpEntries[4], "Ayuda: Prensa", 9, "renuncia", {&*g.pressScreen}},
+        {&main.helpEntries[5], "Ayuda: Selección nacional", 6, "Situación en la selección", {&*g.nationalTeamScreen}},
+        {&main.helpEntries[6], "Ayuda: Clasificación", 9, "temporada", {&*g.seasonScreen}},
+        {&main.helpEntries[7], "Ayuda: Entrenamiento", 8, "puntos", {&*g.trainingScreen}},
+        {&main.helpEntries[8], "Ayuda: Partido", 8, "partido", {&g.matchForm(), &main}},
+        {&main.helpEntries[9], "Ayuda: Ocasión de gol", 8, "barra", {&*g.chanceScreen, &main}},
+        {&main.helpEntries[10], "Ayuda: Parón y fin de temporada", 9, "cambiar", {&*g.seasonBreakScreen}},
     };
     ASSERT_EQ(std::size(cases), quindaro::HelpTopics().size()) << "a topic without its case";
     for (const auto& c : cases) c.entry->click();

@@ -33,17 +33,17 @@ TEST(MainWindow, WaitTimeStepper)
     GameRig rig;
     auto& m = *rig.g().mainWindow;
     m.show();
-    EXPECT_EQ(m.Label4.caption(), "1");
+    EXPECT_EQ(m.waitValue.caption(), "1");
     std::vector<std::string> seen;
     for (int i = 0; i < 6; ++i) {
-        m.Image1[1].click();
-        seen.push_back(m.Label4.caption());
+        m.waitArrows[1].click();
+        seen.push_back(m.waitValue.caption());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"2", "3", "3", "3", "3", "3"}));
     seen.clear();
     for (int i = 0; i < 6; ++i) {
-        m.Image1[0].click();
-        seen.push_back(m.Label4.caption());
+        m.waitArrows[0].click();
+        seen.push_back(m.waitValue.caption());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"2", "1", "0.5", "0.1", "0.1", "0.1"}));
     EXPECT_DOUBLE_EQ(rig.g().settings.waitAfterChance, 0.1);
@@ -57,8 +57,8 @@ TEST(MainWindow, WaitTimeUsesTheSystemDecimalSeparator)
     quindaro::Game g(services);
     g.careerSetup.object().ensureLoaded();
     g.mainWindow->show();
-    g.mainWindow->Image1[0].click();
-    EXPECT_EQ(g.mainWindow->Label4.caption(), "0,5");
+    g.mainWindow->waitArrows[0].click();
+    EXPECT_EQ(g.mainWindow->waitValue.caption(), "0,5");
 }
 
 TEST(MainWindow, SoundSwitch)
@@ -68,13 +68,13 @@ TEST(MainWindow, SoundSwitch)
     auto& played = rig.platform.sound.played;
     rig.startCareer();
 
-    g.mainWindow->Label13.click();  // "Apagar música": its jingle, then silence
-    g.mainWindow->Label13.click();
+    g.mainWindow->musicOffEntry.click();  // "Apagar música": its jingle, then silence
+    g.mainWindow->musicOffEntry.click();
     quindaro::RequestSound(g, quindaro::SoundCue::Typewriter);
     EXPECT_EQ(played, (std::vector<std::string>{"musik_aus.wav", "musik_aus.wav"}));
     EXPECT_TRUE(g.settings.soundsOff);
 
-    g.mainWindow->Label15.click();  // "Encender música": sounds on, then its jingle
+    g.mainWindow->musicOnEntry.click();  // "Encender música": sounds on, then its jingle
     quindaro::RequestSound(g, quindaro::SoundCue::Typewriter);
     EXPECT_EQ(played, (std::vector<std::string>{"musik_aus.wav", "musik_aus.wav", "musik_ein.wav", "24.wav"}));
 }
@@ -83,7 +83,7 @@ TEST(MainWindow, VersionMessage)
 {
     GameRig rig;
     rig.startCareer();
-    rig.g().mainWindow->Label6.click();
+    rig.g().mainWindow->versionEntry.click();
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Quindaro");
     EXPECT_EQ(rig.messages[0].text, "Quindaro, versión " QUINDARO_VERSION);
@@ -115,7 +115,7 @@ TEST(MainWindow, ExitDialogEntry)
     GameRig rig;
     auto& g = rig.g();
     rig.startCareer();
-    g.mainWindow->Label1.click();
+    g.mainWindow->quitEntry.click();
     EXPECT_EQ(g.stage().activeForm(), &g.startScreen.object());
     EXPECT_TRUE(g.startScreen->Label5.visible());
     g.startScreen->Label6.click();
@@ -127,7 +127,7 @@ TEST(MainWindow, ShotPracticeOpensAboveTheMenu)
     GameRig rig;
     auto& g = rig.g();
     rig.startCareer();
-    g.mainWindow->Label24.click();
+    g.mainWindow->practiceEntry.click();
     EXPECT_EQ(g.stage().activeForm(), &g.shotPracticeScreen.object());
     EXPECT_TRUE(g.mainWindow.object().isVisible());
 }
@@ -157,7 +157,7 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     brk.offerCountry = "Francia";
     brk.offerTierOffset = 3;
     brk.ownStrength = "71";
-    g.mainWindow->Label9.click();
+    g.mainWindow->newGameEntry.click();
 
     // Every game screen was unloaded: it is either not loaded now or was
     // loaded afresh by the new set-up screen (which loads the leagues into
@@ -189,17 +189,17 @@ TEST(MainWindow, NewGameResetsTheWaitTimeButKeepsTheSoundSwitch)
     GameRig rig;
     auto& g = rig.g();
     g.mainWindow->show();
-    g.mainWindow->Image1[1].click();
-    g.mainWindow->Label13.click();
+    g.mainWindow->waitArrows[1].click();
+    g.mainWindow->musicOffEntry.click();
     g.career.profile->name = "Rubén";
-    g.mainWindow->Label9.click();  // "Nueva partida"
+    g.mainWindow->newGameEntry.click();  // "Nueva partida"
     EXPECT_FALSE(g.mainWindow.object().isLoaded());
     EXPECT_EQ(g.stage().activeForm(), &g.careerSetup.object());
     EXPECT_TRUE(g.settings.soundsOff);
     g.mainWindow->show();
-    EXPECT_EQ(g.mainWindow->Label4.caption(), "1");
+    EXPECT_EQ(g.mainWindow->waitValue.caption(), "1");
     EXPECT_EQ(g.career.profile->name, "");
-    EXPECT_EQ(g.mainWindow->screenFrame().Label41.caption(), "");
+    EXPECT_EQ(g.mainWindow->screenFrame().playerName.caption(), "");
 }
 
 // Every way the game offers to a new career leads to its set-up, fresh: the
@@ -216,7 +216,7 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         {"the start screen", false, [](quindaro::Game& g) { g.begin(); },
          [](quindaro::Game& g) { g.startScreen->Image1.click(); }},
         {"«Nueva partida» on the main window", true, [](quindaro::Game&) {},
-         [](quindaro::Game& g) { g.mainWindow->Label9.click(); }},
+         [](quindaro::Game& g) { g.mainWindow->newGameEntry.click(); }},
         {"the score page's link at a career's end", true,
          [](quindaro::Game& g) {
              g.stage().dispatch([&] {

@@ -86,9 +86,9 @@ TEST(Navigation, EveryIconShowsItsScreen)
         if (c.header) {
             auto* framed = testing_support::FramedOf(g, active);
             ASSERT_NE(framed, nullptr) << c.index;
-            EXPECT_EQ(framed->screenFrame().Label41.caption(), "Ana") << c.index;
-            EXPECT_EQ(framed->screenFrame().Label101.caption(), "Club A") << c.index;
-            EXPECT_EQ(framed->screenFrame().Label61.caption(), "300") << c.index;
+            EXPECT_EQ(framed->screenFrame().playerName.caption(), "Ana") << c.index;
+            EXPECT_EQ(framed->screenFrame().playerClub.caption(), "Club A") << c.index;
+            EXPECT_EQ(framed->screenFrame().playerStrength.caption(), "300") << c.index;
         }
         // and back to the main window from the target's own bar
         if (auto* framed = testing_support::FramedOf(g, active)) {

@@ -151,7 +151,7 @@ TEST(WeekPreparation, OpenTrainingRefusesTheWeek)
     EXPECT_EQ(w.rig.messages[0].title, "Entrenamiento pendiente");
     EXPECT_EQ(w.rig.messages[0].picture, 8);
     EXPECT_EQ(g.stage().activeForm(), &g.trainingScreen.object());
-    EXPECT_EQ(g.trainingScreen->screenFrame().Label41.caption(), "Ana");
+    EXPECT_EQ(g.trainingScreen->screenFrame().playerName.caption(), "Ana");
     EXPECT_EQ(testing_support::SkillText(g, 5), "50");
     EXPECT_EQ(testing_support::SkillText(g, 6), "250");
     EXPECT_EQ(testing_support::SkillText(g, 0), "60");  // nothing committed

@@ -227,7 +227,7 @@ TEST(BestOfTable, TheNextCareerStartsAsAfterARestart)
 
         if (sameRun) {
             rig.g().mainWindow->show();
-            rig.g().mainWindow->Label9.click();
+            rig.g().mainWindow->newGameEntry.click();
         } else {
             rig.rebuild();
         }

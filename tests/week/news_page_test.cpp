@@ -51,7 +51,7 @@ TEST(NewsPage, ASecondCareerShowsItsOwnSigning)
     testing_support::GameRig rig;
     auto& g = rig.g();
     rig.startCareer("Rubén");
-    g.mainWindow->Label9.click();  // «Nueva partida»
+    g.mainWindow->newGameEntry.click();  // «Nueva partida»
     auto& news = g.newsPage.object();
     news.ensureLoaded();
     rig.startCareer("Nico");
@@ -109,8 +109,8 @@ TEST(NewsPage, TheNextLeagueMatchIsCompletedWhereThePageComesUp)
         EXPECT_EQ(g.career.nextMatch->ownSide, league ? club : "otro");
         EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->ownStrength),
                   league ? platform::numText(g.career.leagueTable->seasonOrder.strengths.at(t.last() - g.career.league->clubRow)) : "1");
-        EXPECT_EQ(g.newsPage->screenFrame().Label61.caption(), "77");
-        EXPECT_EQ(g.newsPage->screenFrame().Label101.caption(), club);
+        EXPECT_EQ(g.newsPage->screenFrame().playerStrength.caption(), "77");
+        EXPECT_EQ(g.newsPage->screenFrame().playerClub.caption(), club);
         EXPECT_FALSE(g.fixtureListScreen.object().isVisible());
     }
 }
@@ -139,7 +139,7 @@ TEST(NewsPage, AfterAWeekTheNextMatchIsOnThePage)
     EXPECT_EQ(g.career.nextMatch->matchday, 1);
     EXPECT_EQ(g.career.nextMatch->venue, quindaro::Venue::Away);
     EXPECT_EQ(g.career.nextMatch->ownSide, g.career.profile->club);
-    EXPECT_EQ(news.screenFrame().Label41.caption(), "Nico");
+    EXPECT_EQ(news.screenFrame().playerName.caption(), "Nico");
     EXPECT_EQ(news.headline.caption(), "Nuevo fichaje " + platform::clubNamed(g.career.profile->club, platform::ClubCase::Of));
 
     // From the second season on, the first press writes the new season's news.
