@@ -4,6 +4,7 @@
 // and writing a row past the end appends it and any rows between. A list
 // box shows them through frame/list_box_rows.h.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,14 @@ template <class T>
 T RowOrEmpty(const std::vector<T>& rows, int i)
 {
     return i >= 0 && static_cast<std::size_t>(i) < rows.size() ? rows[static_cast<std::size_t>(i)] : T{};
+}
+
+// Row i, or none past the end.
+template <class T>
+std::optional<T> RowIfAny(const std::vector<T>& rows, int i)
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= rows.size()) return std::nullopt;
+    return rows[static_cast<std::size_t>(i)];
 }
 
 template <class T>

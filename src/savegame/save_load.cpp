@@ -173,12 +173,14 @@ void LoadCareer(Game& g)
 
     ShowMessage(g, "Partida cargada desde «" + shown + "».", kLoadTitle, MessagePicture::OnePlayer);
 
+    // The season break keeps the club's strength in this season's order.
+    // The next match's own strength stays as the file holds it: between the
+    // season's end and its new start it is still last season's, and the «-»
+    // of a save made before a career's start is filled in when the league
+    // match's record is completed, as in play (CompleteLeagueMatchRecord).
     const auto& strengths = g.career.leagueTable->seasonOrder.strengths;
     const int own = g.career.world->lastClubRow - g.career.league->clubRow;
-    if (own >= 0 && own < static_cast<int>(strengths.size())) g.career.seasonBreak->ownStrength = platform::numText(strengths[static_cast<std::size_t>(own)]);
-    // The own strength the file holds stays: between the season's end and
-    // its new start it is still last season's, and a word in its place
-    // (before a career's start) is filled in by the news page as in play.
+    if (own >= 0 && own < static_cast<int>(strengths.size())) g.career.seasonBreak->ownStrength = RecordStrength::Of(strengths[static_cast<std::size_t>(own)]);
     g.mainFrame().show();
 }
 

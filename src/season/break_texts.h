@@ -4,10 +4,13 @@
 // names of the player's national-team standing (match_aftermath.cpp).
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/text.h"
 
 namespace quindaro {
 
@@ -39,7 +42,10 @@ std::span<const InterestBand> TransferInterestBands();
 // The heading before the club that makes an offer, and the club's strength
 // in its own column after it: «Club interesado: SV Eichenfeld 07 (fuerza 77)».
 inline constexpr const char* kWantsToSignYou = "Club interesado:";
-inline std::string OfferStrength(std::string_view strength) { return "(fuerza " + std::string(strength) + ")"; }
+inline std::string OfferStrength(std::optional<int> strength)
+{
+    return "(fuerza " + (strength ? platform::numText(*strength) : std::string()) + ")";
+}
 
 // The transfer lines beside the bands: nobody interested, the two offers,
 // the salary step, and the caption before the offering club.

@@ -60,7 +60,7 @@ void Rest(Game& g)
 
 void ApplyBreakTraining(Game& g, BreakTraining training)
 {
-    g.career.seasonBreak->ownStrength = StrengthText(g.career.nextMatch->ownStrength);
+    g.career.seasonBreak->ownStrength = g.career.nextMatch->ownStrength;
 
     // Every statement is open again in the new half.
     *g.career.press = PressState{};

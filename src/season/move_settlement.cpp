@@ -46,7 +46,7 @@ void takeClubStrength(Game& g)
 {
     const int own = RowAt(g.career.leagueTable->seasonOrder.strengths,
                           g.career.world->lastClubRow - g.career.league->clubRow, "fuerzas de la temporada");
-    g.career.seasonBreak->ownStrength = platform::numText(own);
+    g.career.seasonBreak->ownStrength = RecordStrength::Of(own);
     g.career.nextMatch->ownStrength = RecordStrength::Of(own);
 }
 

@@ -72,7 +72,7 @@ void ResetSeasonStart(Game& g)
     life.weeksOut = 0;
     const int own = RowAt(g.career.leagueTable->seasonOrder.strengths,
                           g.career.world->lastClubRow - g.career.league->clubRow, "fuerzas de la temporada");
-    offer.ownStrength = platform::numText(own);
+    offer.ownStrength = RecordStrength::Of(own);
     g.career.nextMatch->ownStrength = RecordStrength::Of(own);
     g.career.week->matchday = 0;
     g.career.cups->nextEuropeanMatchday = 0;
@@ -80,7 +80,7 @@ void ResetSeasonStart(Game& g)
     g.career.runs->championsPoints = 0;
     offer.hasOffer = false;
     offer.offerClub.clear();
-    offer.offerStrength.clear();
+    offer.offerStrength.reset();
     auto& runs = *g.career.runs;
     for (int k = 0; k <= 6; ++k) runs.europeanRivals[static_cast<std::size_t>(k)] = words::kNoValue;
     for (int k = 0; k <= 5; ++k) runs.cupRivals[static_cast<std::size_t>(k)] = words::kNoValue;

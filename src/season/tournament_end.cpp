@@ -41,7 +41,7 @@ void CloseNationalTournament(Game& g)
     StartSeasonNews(g);
 
     ForgetNationalOpponent(*g.career.nationalTeam);
-    g.career.nextMatch->ownStrength = StrengthOf(g.career.seasonBreak->ownStrength);
+    g.career.nextMatch->ownStrength = g.career.seasonBreak->ownStrength;
     g.career.nextMatch->ownSide = g.career.profile->club;
 
     if (g.career.nationalTeam->squadLevel >= 2 && tournament.winner == tournament.side) {

@@ -80,11 +80,11 @@ bool ChooseOfferCountry(Game& g, int country)
             // Nobody else at home: no offer to show or to accept.
             offer.hasOffer = false;
             offer.offerClub.clear();
-            offer.offerStrength.clear();
+            offer.offerStrength.reset();
             return false;
         }
         offer.offerClub = RowAt(clubs.names, home, "clubes por fuerza");
-        offer.offerStrength = platform::numText(RowAt(clubs.strengths, home, "fuerzas de los clubes"));
+        offer.offerStrength = RowAt(clubs.strengths, home, "fuerzas de los clubes");
     } else {
         const LeagueRecord& league = g.career.world->leagues[k];
         if (row < 0 || row >= static_cast<int>(league.teams.size())) {
@@ -92,7 +92,7 @@ bool ChooseOfferCountry(Game& g, int country)
                                       std::to_string(row));
         }
         offer.offerClub = league.teams[static_cast<std::size_t>(row)];
-        offer.offerStrength = platform::numText(league.strengths[static_cast<std::size_t>(row)]);
+        offer.offerStrength = league.strengths[static_cast<std::size_t>(row)];
     }
     offer.hasOffer = true;
     return true;

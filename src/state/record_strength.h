@@ -14,6 +14,7 @@ struct RecordStrength {
     // What the rules reckon with: a strength not known counts 0.
     int reckoned() const { return known == Known::Number ? value : 0; }
     static RecordStrength Of(int v) { return {Known::Number, v}; }
+    static RecordStrength Blank() { return {Known::Blank, 0}; }
     bool operator==(const RecordStrength&) const = default;
 };
 

@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "state/record_strength.h"
 
 namespace quindaro {
 
@@ -63,10 +66,11 @@ struct SeasonBreakState {
     // saved games hold it.
     std::int16_t lastChance = 0;
     // The offer standing on the screen: the club, its strength as the
-    // league lists it (a whole number as text) and whether one stands.
+    // league lists it (none for a row past the list's end) and whether one
+    // stands.
     bool hasOffer = false;
     std::string offerClub;
-    std::string offerStrength;
+    std::optional<int> offerStrength;
     // The offer brings a salary step when taken.
     bool salaryStep = false;
     // The league country of the flag clicked for the offer; empty = the
@@ -77,9 +81,10 @@ struct SeasonBreakState {
     // takes the player next season; empty = none.
     bool accepted = false;
     std::string newClub;
-    // The own club's strength as text, kept while other matches use
-    // the record's; the break screen restarting keeps it.
-    std::string ownStrength;
+    // The own club's strength, kept while the summer's national matches
+    // use the next match's record, which takes it back after them; blank
+    // before a career's first season. The break screen restarting keeps it.
+    RecordStrength ownStrength = RecordStrength::Blank();
     bool operator==(const SeasonBreakState&) const = default;
 };
 

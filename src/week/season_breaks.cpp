@@ -246,7 +246,7 @@ void DrawTransferOffer(Game& g, bool smallLeague, BreakNews& news)
         const int row = OfferedRow(g, drawn);
         offer.hasOffer = true;
         offer.offerClub = RowOrEmpty(clubs.names, row);
-        offer.offerStrength = StrengthText(StrengthAt(clubs.strengths, row));
+        offer.offerStrength = RowIfAny(clubs.strengths, row);
     } while (offer.offerClub == ownClub);
 }
 

@@ -379,7 +379,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
     EXPECT_EQ(season.List5.list(0), "1");
     EXPECT_EQ(season.List5.list(17), "18");
     const std::string own = platform::numText(g.career.leagueTable->seasonOrder.strengths.at(17 - g.career.league->clubRow));
-    EXPECT_EQ(g.career.seasonBreak->ownStrength, own);
+    EXPECT_EQ(quindaro::StrengthText(g.career.seasonBreak->ownStrength), own);
     EXPECT_EQ(quindaro::StrengthText(g.career.nextMatch->ownStrength), own);
     EXPECT_EQ(g.mainWindow->screenFrame().nationFlag.picture(), g.careerSetup->flag(g.career.league->nation));
     EXPECT_FALSE(g.setup->choice.clubRow.has_value());  // the set-up's club pick is gone

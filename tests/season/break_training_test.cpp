@@ -154,7 +154,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     screen.transferNews[0].setCaption("Interés");
     g.career.seasonBreak->hasOffer = true;
     g.career.seasonBreak->offerClub = "Club";
-    g.career.seasonBreak->offerStrength = "80";
+    g.career.seasonBreak->offerStrength = 80;
     screen.ShowTransferOffer();
     screen.acceptOfferButton.show();
     screen.Image1[3].show();
@@ -169,7 +169,7 @@ TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
     EXPECT_EQ(g.career.life->weeksOut, 0);
     EXPECT_EQ(g.career.press->report, "");
     for (std::size_t k = 0; k <= 5; ++k) EXPECT_TRUE(g.career.press->open[k]) << k;
-    EXPECT_EQ(g.career.seasonBreak->ownStrength, "71");
+    EXPECT_EQ(g.career.seasonBreak->ownStrength, quindaro::RecordStrength::Of(71));
     EXPECT_EQ(g.career.seasonBreak->offerClub, "");
     for (auto* cleared : {&screen.headline, &screen.newsText, &screen.breakSalary, &screen.transferNews[0], &screen.transferNews[1]}) {
         EXPECT_EQ(cleared->caption(), "") << cleared->fullName();

@@ -72,7 +72,7 @@ struct Move : ::testing::Test {
         auto& offer = *g.career.seasonBreak;
         offer.hasOffer = true;
         offer.offerClub = g.career.leagueTable->byStrength.names.at(offerRow);
-        offer.offerStrength = platform::numText(g.career.leagueTable->byStrength.strengths.at(offerRow));
+        offer.offerStrength = g.career.leagueTable->byStrength.strengths.at(offerRow);
         s.ShowTransferOffer();
         s.acceptOfferButton.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();
@@ -113,7 +113,7 @@ struct Move : ::testing::Test {
         EXPECT_EQ(playersClubInStore(), club);
         EXPECT_EQ(g.career.nextMatch->ownSide, club);
         const int strength = g.career.leagueTable->seasonOrder.strengths.at(last() - g.career.league->clubRow);
-        EXPECT_EQ(g.career.seasonBreak->ownStrength, platform::numText(strength));
+        EXPECT_EQ(g.career.seasonBreak->ownStrength, quindaro::RecordStrength::Of(strength));
         EXPECT_EQ(g.career.nextMatch->ownStrength, quindaro::RecordStrength::Of(strength));
     }
 };
@@ -164,9 +164,9 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         const int last = game.career.world->lastClubRow;
         const auto& season = game.career.leagueTable->seasonOrder;
         EXPECT_EQ(season.names.at(std::size_t(last - game.career.league->clubRow)), club);
-        EXPECT_EQ(game.career.seasonBreak->ownStrength, platform::numText(season.strengths.at(std::size_t(last - game.career.league->clubRow))));
+        EXPECT_EQ(game.career.seasonBreak->ownStrength, quindaro::RecordStrength::Of(season.strengths.at(std::size_t(last - game.career.league->clubRow))));
         EXPECT_EQ(game.career.nextMatch->ownSide, club);
-        EXPECT_EQ(quindaro::StrengthText(game.career.nextMatch->ownStrength), game.career.seasonBreak->ownStrength);
+        EXPECT_EQ(game.career.nextMatch->ownStrength, game.career.seasonBreak->ownStrength);
         EXPECT_EQ(game.career.score->clubs, before + club + " * ");
         EXPECT_EQ(std::string(quindaro::EuropeanRunWord(game.career.runs->european)), c.europe);
         EXPECT_EQ(game.career.runs->championsPointsShown, c.pointsShown);

@@ -482,7 +482,7 @@ struct FinishedTournament : RunningTournament {
         testing_support::SetCompetition(g, "Partido del Mundial");
         testing_support::SetRound(g, 7);
         testing_support::SetVenue(g, "Estadio del Mundial");
-        g.career.seasonBreak->ownStrength = "58";
+        g.career.seasonBreak->ownStrength = quindaro::RecordStrength::Of(58);
         g.career.nextMatch->ownSide = "Patria";
         g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(71);
         g.career.nationalTeam->opponent = "Rival";
@@ -624,7 +624,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     g.career.record->nationalCoach = 16;
     testing_support::PlantTrainedTotal(g, 250);
     testing_support::PlantSkill(g, 5, 60);
-    g.career.seasonBreak->ownStrength = "58";
+    g.career.seasonBreak->ownStrength = quindaro::RecordStrength::Of(58);
     g.career.nationalTeam->squadLevel = 3;
     g.titleScreen->show();
     t.draws({0, 0, 0, 0, 0, 0, 0});

@@ -249,7 +249,7 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     EXPECT_EQ(g.career.nextMatch->opponent, "-");
     EXPECT_EQ(g.career.nextMatch->matchday, 0);
     EXPECT_EQ(g.career.life->health, Health::Fit);
-    EXPECT_EQ(g.career.seasonBreak->ownStrength, "66");
+    EXPECT_EQ(g.career.seasonBreak->ownStrength, quindaro::RecordStrength::Of(66));
     EXPECT_FALSE(g.seasonBreakScreen.object().isVisible());
     EXPECT_FALSE(g.seasonBreakScreen->finalTableClubs.visible());
     auto& titles = g.titleScreen.object();

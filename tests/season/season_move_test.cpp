@@ -47,7 +47,7 @@ struct SeasonMove : ::testing::Test {
         auto& offer = *g.career.seasonBreak;
         offer.hasOffer = true;
         offer.offerClub = g.career.leagueTable->byStrength.names.at(5);
-        offer.offerStrength = platform::numText(g.career.leagueTable->byStrength.strengths.at(5));
+        offer.offerStrength = g.career.leagueTable->byStrength.strengths.at(5);
         s.ShowTransferOffer();
         s.acceptOfferButton.show();
         for (int i = 0; i < 10; ++i) s.Image1[i].show();

@@ -149,7 +149,7 @@ TEST(SeasonStart, ResetsToMatchdayZeroFitAndWithoutOpponents)
     EXPECT_EQ(g.career.life->weeksOut, 0);
     EXPECT_FALSE(g.career.seasonBreak->salaryStep);
     EXPECT_FALSE(g.career.seasonBreak->hasOffer);
-    EXPECT_EQ(g.career.seasonBreak->ownStrength, "77");
+    EXPECT_EQ(g.career.seasonBreak->ownStrength, quindaro::RecordStrength::Of(77));
     EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 77);
     for (int k = 0; k <= 3; ++k) EXPECT_EQ(breakScreen.transferNews[k].caption(), "") << k;
     EXPECT_EQ(g.career.week->matchday, 0);

@@ -34,7 +34,7 @@ struct Offer : ::testing::Test {
         s.transferNews[0].setCaption(" Una oferta llegó.");
         offer.hasOffer = true;
         offer.offerClub = g.career.leagueTable->byStrength.names.at(swe);
-        offer.offerStrength = platform::numText(g.career.leagueTable->byStrength.strengths.at(swe));
+        offer.offerStrength = g.career.leagueTable->byStrength.strengths.at(swe);
         offer.salaryStep = salaryStep;
         s.ShowTransferOffer();
         s.acceptOfferButton.show();

@@ -156,7 +156,7 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     brk.offerClub = brk.newClub = "Club X";
     brk.offerCountry = "Francia";
     brk.offerTierOffset = 3;
-    brk.ownStrength = "71";
+    brk.ownStrength = quindaro::RecordStrength::Of(71);
     g.mainWindow->newGameEntry.click();
 
     // Every game screen was unloaded: it is either not loaded now or was
@@ -177,7 +177,7 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     EXPECT_FALSE(brk.hasOffer || brk.salaryStep || brk.accepted);
     EXPECT_EQ(brk.offerClub + brk.newClub + brk.offerCountry, "");
     EXPECT_EQ(brk.offerTierOffset, 0);
-    EXPECT_EQ(brk.ownStrength, "");
+    EXPECT_EQ(brk.ownStrength, quindaro::RecordStrength::Blank());
     EXPECT_TRUE(g.careerSetup.object().isVisible());
     EXPECT_EQ(g.stage().activeForm(), &g.careerSetup.object());
     EXPECT_EQ(g.careerSetup.object().Text1.text(), "");  // a fresh set-up screen
