@@ -13,7 +13,6 @@ namespace quindaro {
 bool CountDownHealth(Game& g, Health status)
 {
     auto& life = *g.career.life;
-    g.matchForm();  // loaded first: its load starts the week afresh
     if (life.health != status) return false;
     g.career.sheet->lineUp = status == Health::Injured ? LineUpStatus::Injured : LineUpStatus::Suspended;
     g.showMatchSheet();

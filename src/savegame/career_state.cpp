@@ -59,6 +59,10 @@ namespace quindaro {
 
 namespace {
 
+// The private life's bank line: a figure every game has saved as 750 and
+// none reads back.
+constexpr double kSavedBankLine = 750;
+
 struct Capture {
     void text(std::string& r, const std::string& v, Stored = Stored::Anywhere) { r = v; }
     void whole(std::int16_t& r, std::int16_t v) { r = v; }
@@ -79,6 +83,7 @@ struct Capture {
     void number(std::string& r, int v) { r = platform::numText(v); }
     void number(std::string& r, const std::optional<int>& v) { r = platform::numText(v); }
     void sum(std::string& r, int v) { r = platform::numText(v); }
+    void constant(double& r, double v) { r = v; }
     void health(std::string& r, Health v) { r = HealthWord(v); }
     void married(std::string& r, bool v) { r = kMaritalWords[v ? 1 : 0]; }
     void mood(std::string& r, std::int16_t v) { r = MoodWord(v); }
@@ -119,6 +124,8 @@ struct Store {
     // A total the game reckons from the lines before it: read, kept nowhere,
     // so an edited or older file's own total never stands beside its skills.
     void sum(const std::string&, int) {}
+    // A line every save writes the same and nothing in the career holds.
+    void constant(double, double) {}
     void flag(bool r, bool& v) { v = r; }
     // The two answers as the screen's options take them: the later wins.
     void dive(const std::array<bool, 2>& r, TrainingState::Dive& v)
@@ -476,7 +483,7 @@ void WalkLife(Game& g, SavedGame& s, B& b)
     b.mood(s.zuf, life.mood);
     b.checked(s.Check1, life.coachTicked);
     b.checked(s.Check2, life.riskyInvestments);
-    b.decimal(s.bank, life.savedBank);
+    b.constant(s.bank, kSavedBankLine);
     b.whole(s.haus, life.home);
     b.whole(s.auto_, life.car);
     b.whole(s.flug, life.plane);

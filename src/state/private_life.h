@@ -35,7 +35,6 @@ struct PrivateLifeState {
     std::int16_t coachHired = 0;    // 1 while he is hired: fitness comes back after a match
     double coachCharge = 0;         // his weekly charge in euros, booked each pay day: -700 or 0
     bool riskyInvestments = false;  // the finance news may bring big gains and losses
-    double savedBank = 750;         // a bank figure saved games keep; nothing reads it
     // What the player owns: car 0..3, home 0..4; plane, watch and jewels 0..1.
     std::int16_t car = 0, home = 0, plane = 0, watch = 0, jewels = 0;
     bool casinoOpen = true;       // one spin a week

@@ -12,8 +12,6 @@ namespace quindaro {
 // and standing that it keeps from week to week.
 struct WeekCycleState {
     std::int16_t fixtureShift = 1;           // fixture shift within a round, 0 or 1
-    std::int16_t leagueOpponentIndex = 0;    // row of this week's league rival
-    std::int16_t drawnOpponentIndex = 0;     // row of the rival drawn for a cup or national match
     std::int16_t specialMatchThisWeek = 0;   // 1: a cup, European or national match replaces the league's
     bool prepared = false;      // the week has been prepared (salary paid, games counted)
     bool fitnessGiven = false;  // the week's rest for a tired player has been given

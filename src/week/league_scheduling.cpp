@@ -29,7 +29,6 @@ void PickOpponent(Game& g, int row, int fallback)
     const ClubRows& season = g.career.leagueTable->seasonOrder;
     auto& next = *g.career.nextMatch;
     auto pick = [&](int x) {
-        g.career.cycle->leagueOpponentIndex = static_cast<std::int16_t>(x);
         next.opponent = RowOrEmpty(season.names, x);
         next.opponentStrength = StrengthAt(season.strengths, x);
     };

@@ -113,7 +113,6 @@ void TakeNationalOpponent(Game& g, const ClubRows& pool, int row)
 {
     auto& next = *g.career.nextMatch;
     auto& national = *g.career.nationalTeam;
-    g.career.cycle->drawnOpponentIndex = static_cast<std::int16_t>(row);
     next.opponent = RowOrEmpty(pool.names, row);
     next.opponentStrength = StrengthAt(pool.strengths, row);
     national.opponent = next.opponent;

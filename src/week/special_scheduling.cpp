@@ -65,7 +65,6 @@ int DrawRow(Game& g, int scale)
 void TakeOpponent(Game& g, const std::vector<std::string>& names, const std::vector<int>& strengths, int i)
 {
     auto& next = *g.career.nextMatch;
-    g.career.cycle->drawnOpponentIndex = static_cast<std::int16_t>(i);
     next.opponent = RowOrEmpty(names, i);
     next.opponentStrength = StrengthAt(strengths, i);
 }

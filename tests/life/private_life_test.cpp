@@ -36,7 +36,6 @@ TEST(PrivateLife, LoadShowsTheMoneyAndTheAge)
     auto& life = *g.privateLifeScreen;
     EXPECT_TRUE(g.career == before) << "the screen's load wrote into the career";
     const auto& state = *g.career.life;
-    EXPECT_EQ(state.savedBank, 750);
     EXPECT_EQ(state.coachCharge, 0);
     EXPECT_EQ(state.car + state.home + state.plane + state.watch + state.jewels, 0);
     EXPECT_EQ(life.Label1[12].caption(), "21");

@@ -225,8 +225,6 @@ TEST(FreshCareer, NewGameStartsTheWeekCountersAfresh)
         {"kept flag", [](Career& c) { c.cycle->kept = true; }, [](const Career& c) { return !c.cycle->kept; }},
         {"marital status", [](Career& c) { c.cycle->maritalStatus = "Casado con"; },
          [](const Career& c) { return c.cycle->maritalStatus == "-"; }},
-        {"league rival", [](Career& c) { c.cycle->leagueOpponentIndex = 9; },
-         [](const Career& c) { return c.cycle->leagueOpponentIndex == 0; }},
         {"fixture shift", [](Career& c) { c.cycle->fixtureShift = 0; },
          [](const Career& c) { return c.cycle->fixtureShift == 1; }},
         {"week prepared", [](Career& c) { c.cycle->prepared = true; }, [](const Career& c) { return !c.cycle->prepared; }},

@@ -38,7 +38,6 @@ void SetTie(Career& t, const char* own, const char* other)
     testing_support::SetLineUp(g, "titular");
     g.career.match->chances = 3;
     g.career.week->playerGoals = 0;
-    g.career.cycle->drawnOpponentIndex = 4;
     g.career.profile->name = "Nico";
     quindaro::News(g).lead = "";
     quindaro::News(g).lead2 = "";

@@ -73,7 +73,6 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         quindaro::ScheduleCupMatch(g);
 
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(g.career.cycle->drawnOpponentIndex, c.entry);
         EXPECT_EQ(g.career.nextMatch->opponent, g.career.league->cupClubs.at(c.entry));
         EXPECT_EQ(g.career.nextMatch->opponentStrength, quindaro::RecordStrength::Of(g.career.league->cupStrengths.at(c.entry)));
         const std::string round = std::to_string(c.beaten.size() + 1);
@@ -123,7 +122,6 @@ TEST(CupScheduling, EachRoundAvoidsTheClubsBeatenBeforeIt)
             if (beatenLast) {
                 EXPECT_NE(g.career.nextMatch->opponent, drawn);
             } else {
-                EXPECT_EQ(g.career.cycle->drawnOpponentIndex, round.firstEntry);
                 EXPECT_EQ(g.career.nextMatch->opponent, drawn);
             }
         }
@@ -221,7 +219,6 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
         quindaro::ScheduleEuropeanMatch(g);
 
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(g.career.cycle->drawnOpponentIndex, c.entry);
         EXPECT_EQ(g.career.nextMatch->opponent, europe.names.at(std::size_t(c.entry)));
         EXPECT_EQ(g.career.nextMatch->opponentStrength, quindaro::RecordStrength::Of(europe.strengths.at(std::size_t(c.entry))));
         const std::string tie = std::to_string(c.tiesBefore + 1);
