@@ -524,7 +524,6 @@ void WalkDepot(Game& g, SavedGame& s, B& b)
 template <class B>
 void Walk(Game& g, SavedGame& s, B& b)
 {
-    Training(g);  // a career read before its start holds the set-up's week, begun first
     WalkLeague(g, s, b);
     WalkNationalTeam(g, s, b);
     WalkNews(g, s, b);
@@ -571,6 +570,10 @@ void NameTheCopaAmericaMatch(Career& c)
 
 SavedGame CaptureCareer(Game& g)
 {
+    // The file has no line for a week not begun: a career saved before its
+    // start (at a new game's set-up) has its first training week begun
+    // first, with its draws, and the start then finds it begun.
+    StartTraining(g);
     SavedGame s;
     Capture capture;
     Walk(g, s, capture);
@@ -597,6 +600,11 @@ void StoreCareer(Game& g, const SavedGame& saved)
     SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;
     Store storing{g};
     Walk(g, s, storing);
+    // The file's week is a begun one, its coach's picture up: no training
+    // runs for a loaded career.
+    auto& training = *g.career.training;
+    training.started = true;
+    training.coachShown = true;
     NameTheCopaAmericaMatch(g.career);
     RecallSeasonStart(g.career);
 }

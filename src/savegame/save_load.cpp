@@ -163,9 +163,8 @@ void LoadCareer(Game& g)
     const LeagueFileData pools = ReadLeagueFile(g, kLeagueCountries[0].leagueFile);
 
     // Nothing of the running career stays: the file's lines go into a
-    // fresh one, begun as a career begins, with its first training week.
+    // fresh one; its training week is the file's (no training runs).
     g.startFreshCareer();
-    StartTraining(g);
     FillInternationalPools(g.career, pools);
     StoreCareer(g, saved);
     g.career.cycle->prepared = false;

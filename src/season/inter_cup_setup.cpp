@@ -16,7 +16,6 @@
 #include "state/next_match.h"
 #include "state/profile.h"
 #include "state/tournaments.h"
-#include "training/training.h"
 
 namespace quindaro {
 
@@ -88,9 +87,6 @@ void DrawInterCup(Game& g)
     kept.headline = platform::filledNames(kTournamentAhead, own, platform::NameKind::Club);
     // The player's name from the career, whichever screen was shown last.
     kept.playerLine = g.career.profile->name + " está listo para el estreno.";
-    // The board shows the player's skills: they start now, if no training
-    // week has started them.
-    StartTraining(g);
 }
 
 }  // namespace quindaro

@@ -145,6 +145,8 @@ void StartCareer(Game& g, const SetupChoice& choice)
     case EuropeanCup::NotIn: runs.european = EuropeanRun::NotQualified; break;
     case EuropeanCup::None: break;
     }
+    // The career's first training week, from the start skills, with its
+    // draws: the last step of the start.
     StartTraining(g);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The player's skills (Career::player.skills). Every change of a skill goes
 // through here. The skills of a career start as its set-up chose them with
-// its first training week (StartTraining), which each of these runs first
-// if the career has not.
+// its first training week (StartTraining), a step of the career's start.
 
 namespace quindaro {
 
@@ -10,8 +9,8 @@ enum class Skill;
 
 class Game;
 
-// The skill as it stands.
-int SkillOf(Game& g, Skill s);
+// The skill as it stands: a read, which starts nothing and draws nothing.
+int SkillOf(const Game& g, Skill s);
 // A skill by its row 0..6 on the screens that list them, and back.
 constexpr Skill SkillAt(int index) { return static_cast<Skill>(index); }
 constexpr int SkillIndex(Skill s) { return static_cast<int>(s); }

@@ -52,11 +52,12 @@ inline constexpr std::string_view kAwaitingTraining = "¡A ver qué tal rindes e
 // The career's first week, once a career: the set-up's start skills become
 // the skills, the week's points start from its fitness and the first-week
 // bonus, and one run without points closes the week (its draws, the
-// coach's verdict). Run by the career's start, and by a load before the
-// file's lines; anything that reads the training before starts it then.
+// coach's verdict). A step of the career's start (StartCareer), and of a
+// save made before it (CaptureCareer), whose file holds a begun week; a
+// loaded career's week is the file's, begun, and nothing else starts it.
 void StartTraining(Game& g);
 
-// The week's training as it stands, started if the career has not yet.
+// The week's training as it stands.
 TrainingState& Training(Game& g);
 
 // The spin buttons' maxima when the screen shows the training: as they

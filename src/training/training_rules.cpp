@@ -70,11 +70,7 @@ void StartTraining(Game& g)
     RunTraining(g);
 }
 
-TrainingState& Training(Game& g)
-{
-    StartTraining(g);  // a career read before its start holds the set-up's week
-    return *g.career.training;
-}
+TrainingState& Training(Game& g) { return *g.career.training; }
 
 void CloseTraining(Game& g)
 {

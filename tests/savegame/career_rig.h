@@ -123,11 +123,9 @@ public:
         platform.fileDialog.answers.push_back(file);
         testing_support::ClickSave(g());
     }
-    // "Cargar partida" from the main window; the training screen's own
-    // first run draws six times.
+    // "Cargar partida" from the main window: a load draws nothing.
     void load(const std::optional<std::filesystem::path>& file)
     {
-        platform.random.push({0, 0, 0, 0, 0, 0});
         platform.fileDialog.answers.push_back(file);
         testing_support::ClickLoad(g());
     }
@@ -135,7 +133,6 @@ public:
     void loadAtSetup(const std::filesystem::path& file)
     {
         showSetup();
-        platform.random.push({0, 0, 0, 0, 0, 0});
         platform.fileDialog.answers.push_back(file);
         g().careerSetup->Label10.click();
     }

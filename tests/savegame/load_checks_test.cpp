@@ -21,11 +21,14 @@
 #include "state/money.h"
 #include "state/national_team.h"
 #include "state/next_match.h"
+#include "state/player.h"
 #include "state/private_life.h"
 #include "state/profile.h"
 #include "state/record.h"
 #include "state/score.h"
+#include "state/setup_choice.h"
 #include "state/tournaments.h"
+#include "state/training.h"
 #include "support/match_parts.h"
 #include "platform/text.h"
 #include "savegame/career_rig.h"
@@ -547,9 +550,15 @@ TEST(LoadChecks, ANewGamesSetUpSavesAsItStandsAndLoadsTheSame)
     first.begin(6);
     first.g().mainWindow->newGameEntry.click();  // "Nueva partida"
     ASSERT_EQ(first.g().stage().zOrder().back(), &first.g().careerSetup.object());
+    // The file holds only a begun week: the save begins the new career's
+    // first training week, from the set-up's start skills as they stand.
+    EXPECT_FALSE(first.g().career.training->started);
     int guarded = -1;
     quindaro::SavedGameLines(quindaro::CaptureCareer(first.g()), &guarded);
     EXPECT_EQ(guarded, 0);
+    EXPECT_TRUE(first.g().career.training->started);
+    EXPECT_EQ(first.g().career.player->skill(quindaro::Skill::Fitness),
+              first.g().setup->startSkills[static_cast<std::size_t>(quindaro::Skill::Fitness)]);
     // the writer as the main window's entry calls it
     const auto file = first.dir() / "setup.kvq";
     first.platform.fileDialog.answers.push_back(file);

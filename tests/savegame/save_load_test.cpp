@@ -437,6 +437,37 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
     EXPECT_EQ(ReadBytes(rig.dir() / "again.kvq"), ReadBytes(saved));
 }
 
+// A load runs no training: the file's week is the loaded one, begun (the
+// coach's picture up, as a load has always shown it), and nothing is drawn
+// for it (the script is empty), at the set-up as over a running career;
+// a save right after begins nothing either.
+TEST(LoadingAGame, RunsNoTraining)
+{
+    const auto file = savegame_test::kSavedFixtures / "clubs18.kvq";
+    for (const bool overACareer : {false, true}) {
+        SCOPED_TRACE(overACareer ? "over a running career" : "at the set-up");
+        CareerRig rig;
+        if (overACareer) rig.begin(1);
+        auto& g = rig.g();
+        ASSERT_EQ(rig.platform.random.remaining(), 0u);
+        const int reseeds = rig.platform.random.randomizeCalls;
+        rig.messages.clear();
+        if (overACareer) {
+            rig.load(file);
+        } else {
+            rig.loadAtSetup(file);
+        }
+        ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
+        EXPECT_EQ(rig.platform.random.randomizeCalls, reseeds);
+        EXPECT_TRUE(g.career.training->started);
+        EXPECT_TRUE(g.trainingScreen->Picture1.visible());
+        const quindaro::Career loaded = g.career;
+        rig.save(rig.dir() / "again.kvq");
+        EXPECT_EQ(rig.platform.random.randomizeCalls, reseeds);
+        EXPECT_TRUE(g.career == loaded);
+    }
+}
+
 // A load is a rule of the state: each saved fixture's career stands whole
 // after the load without the screens, and any screen loaded afterwards
 // shows it and writes nothing of it.
@@ -474,13 +505,12 @@ TEST(LoadingAGame, TheStoredCareerIsTheSameWithOrWithoutTheScreens)
         const auto decoded = quindaro::DecodeSavedGame(ReadBytes(entry.path()));
         ASSERT_TRUE(std::holds_alternative<quindaro::SavedGame>(decoded));
         const auto& saved = std::get<quindaro::SavedGame>(decoded);
-        // As a load begins: a fresh career with its first week and the pools.
+        // As a load begins: a fresh career and the pools.
         auto store = [&](quindaro::Game& g, bool screensUp) {
             g.startFreshCareer();
             if (screensUp) {
                 for (platform::Form* form : g.stage().forms()) form->ensureLoaded();
             }
-            quindaro::StartTraining(g);
             quindaro::FillInternationalPools(g.career, quindaro::ReadLeagueFile(g, quindaro::kLeagueCountries[0].leagueFile));
             std::vector<const platform::Form*> before;
             for (const platform::Form* form : g.stage().forms()) {

@@ -41,6 +41,7 @@
 #include "top/main_window.h"
 #include "top/start_screen.h"
 #include "training/skills.h"
+#include "training/training.h"
 
 using testing_support::GameRig;
 
@@ -746,7 +747,10 @@ TEST(CareerStart, FromTheChoiceAlone)
         choice.pointsLeft = static_cast<std::int16_t>(quindaro::SetupChoice::kBudget - sum);
         const auto clubs = g.career.leagueTable->byStrength.names;
 
-        rig.platform.random.push({0, 0, 0, 0, 0, 0});
+        // the first training week's draws: no gain for the five, the
+        // fitness up by a fifth of its factor 10
+        rig.platform.random.push({0, 0, 0, 0, 0, 0.2});
+        const int coach = g.career.record->coach;
         quindaro::StartCareer(g, choice);
 
         if (*c.message) {
@@ -758,6 +762,7 @@ TEST(CareerStart, FromTheChoiceAlone)
         if (c.row < 0) {
             EXPECT_EQ(g.career.profile->name, "");
             EXPECT_FALSE(g.career.training->started);
+            EXPECT_EQ(rig.platform.random.remaining(), 6u);
             EXPECT_EQ(g.setup->startSkills, (std::array<std::int16_t, quindaro::kOwnSkills>{}));
             continue;
         }
@@ -770,11 +775,20 @@ TEST(CareerStart, FromTheChoiceAlone)
         EXPECT_EQ(g.career.profile->strength, sum);
         for (int k = 0; k < quindaro::SetupChoice::kStartSkills; ++k) {
             EXPECT_EQ(g.setup->startSkills[std::size_t(k)], c.skills[std::size_t(k)]) << k;
-            // the first training week starts from them; its zero draws change none
+            // the first training week starts from them
             EXPECT_EQ(g.career.player->skills[std::size_t(k)], c.skills[std::size_t(k)]) << k;
         }
         EXPECT_EQ(g.setup->startTotal(), sum);
-        EXPECT_EQ(g.career.training->startFitness, c.skills[std::size_t(Skill::Fitness)]);
+        // The start ran the first training week, its draws taken there.
+        const quindaro::TrainingState& week = *g.career.training;
+        EXPECT_TRUE(week.started);
+        EXPECT_EQ(rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(week.startFitness, c.skills[std::size_t(Skill::Fitness)]);
+        EXPECT_EQ(week.trained[std::size_t(Skill::Fitness)], std::max(c.skills[std::size_t(Skill::Fitness)] + 2, 10));
+        EXPECT_EQ(week.trained[std::size_t(Skill::Speed)], c.skills[std::size_t(Skill::Speed)]);
+        EXPECT_EQ(week.weekPoints, quindaro::ConditionPoints(c.skills[std::size_t(Skill::Fitness)]) + 2);
+        EXPECT_EQ(week.coachComment, "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");
+        EXPECT_EQ(g.career.record->coach, coach - 1);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "state/week_cycle.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
+#include "training/skills.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 
@@ -364,9 +365,9 @@ TEST(Training, TheDiveAnswerGoesToTheCareer)
     }
 }
 
-// A load runs the career's first training week before the file's lines
-// are read, so that week may change nothing but the training, the skills
-// and the coach's rating; and it runs once a career.
+// The career's first training week, a step of its start, may change
+// nothing but the training, the skills and the coach's rating; and it
+// runs once a career.
 TEST(Training, TheFirstWeekTouchesOnlyTheTrainingTheSkillsAndTheCoachsRating)
 {
     GameRig rig;
@@ -394,12 +395,32 @@ TEST(Training, TheFirstWeekTouchesOnlyTheTrainingTheSkillsAndTheCoachsRating)
     rest.player->skills = before.player->skills;
     rest.record->coach = before.record->coach;
     EXPECT_TRUE(rest == before);
-    // Once a career: reading or starting again draws nothing.
-    quindaro::StartTraining(g);
-    quindaro::Training(g);
-    EXPECT_EQ(std::to_string(record.coach), "4");
-    // What the loader then reads stands.
+    // Once a career: starting again, or showing the week, runs nothing.
     record.coach = 5;
+    quindaro::StartTraining(g);
     EXPECT_EQ(g.trainingScreen->Label4.caption(), "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");
     EXPECT_EQ(std::to_string(record.coach), "5");
+}
+
+// Reading a skill or the week's training is a read: before the career's
+// start as after it, it draws nothing (the script is empty) and changes
+// nothing, and a career not started stays so.
+TEST(Training, ReadingASkillStartsNothing)
+{
+    for (const bool started : {false, true}) {
+        SCOPED_TRACE(started ? "a started career" : "before the career's start");
+        GameRig rig;
+        auto& g = rig.g();
+        g.setup->startSkills = {50, 40, 30, 20, 10, 60};
+        if (started) rig.startCareer();
+        const quindaro::Career before = g.career;
+        const int reseeds = rig.platform.random.randomizeCalls;
+        int sum = 0;
+        for (int k = 0; k < quindaro::kOwnSkills; ++k) sum += quindaro::SkillOf(g, quindaro::SkillAt(k));
+        EXPECT_EQ(quindaro::SkillOf(g, quindaro::Skill::Total), sum);
+        EXPECT_EQ(quindaro::Training(g).started, started);
+        EXPECT_EQ(rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(rig.platform.random.randomizeCalls, reseeds);
+        EXPECT_TRUE(g.career == before);
+    }
 }

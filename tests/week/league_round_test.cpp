@@ -432,7 +432,6 @@ TEST(LeagueRound, AGameSavedBeforeThePairsPlaysOnInPairs)
 {
     Career t(1, 4);
     auto& g = t.g;
-    t.rig.platform.random.push({0, 0, 0, 0, 0, 0});  // the training screen's first run
     t.rig.platform.fileDialog.answers.push_back(std::filesystem::path(testing_support::FixturesDir()) / "saves" /
                                                 "clubs20-unpaired-round4.kvq");
     testing_support::ClickLoad(g);
