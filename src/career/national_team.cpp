@@ -1,5 +1,6 @@
 #include "career/national_team.h"
 
+#include "game/national_words.h"
 #include "game/rules.h"
 #include "platform/text.h"
 #include "state/national_team.h"
@@ -43,6 +44,12 @@ std::string QualificationShown(NationalCompetition competition, Qualification qu
     case Qualification::Qualified: break;
     }
     return std::string("Clasificada para ") + QualifiedFor(competition);
+}
+
+bool QualificationPointsHeld(const NationalTeamState& national, int matchday)
+{
+    if (!IsQualification(national.competition)) return false;
+    return matchday != 0 || national.qualification == Qualification::Pending;
 }
 
 const char* QualifiedFor(NationalCompetition competition)

@@ -27,6 +27,12 @@ inline constexpr const char* kNoNationalMatch = "No hay partido esta semana";
 // selección»): the tournament it reaches, or that it did not; nothing
 // before the verdict. Saved games keep the verdict's own words.
 std::string QualificationShown(NationalCompetition competition, Qualification qualification);
+// Whether the career holds the points of the season's qualification, for
+// the page to show: in a qualification season, from its start to its end.
+// The season's turn zeroes them (the season's competition stays the
+// qualification's until the next season starts, at matchday 0 with the
+// verdict given), and a tournament's season has none.
+bool QualificationPointsHeld(const NationalTeamState& national, int matchday);
 // The tournament a qualification (or the tournament itself) leads to, with
 // its article: «la Eurocopa», «la Copa América», «el Mundial».
 const char* QualifiedFor(NationalCompetition competition);

@@ -9,6 +9,7 @@
 #include "game/national_words.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
+#include "state/match_week.h"
 #include "state/national_team.h"
 
 namespace quindaro {
@@ -115,6 +116,9 @@ void NationalTeamScreen::ShowNationalTeam()
     nextOpponent[0].setCaption(n.opponent.value_or(kNoNationalMatch));
     nextOpponent[1].setCaption(StrengthShown(n.opponentStrength));
     qualificationPoints.setCaption(numText(n.qualifierPoints));
+    const bool points = QualificationPointsHeld(n, g_.career.week->matchday);
+    Label1[4].setVisible(points);
+    qualificationPoints.setVisible(points);
     ShowNextMatch();
 }
 

@@ -11,6 +11,7 @@
 #include "frame/framed_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "platform/counts.h"
 #include "platform/names.h"
 #include "platform/text.h"
 #include "state/score.h"
@@ -190,10 +191,25 @@ void CareerScoreScreen::TellBestOfUnreadable()
                 kBestOfTitle, MessagePicture::OnePlayer);
 }
 
+void CareerScoreScreen::TellBestOfOutOfReach()
+{
+    // The score as entered, against the tenth row's, which a tie does not beat.
+    const auto& lines = g_.career.bestOf->lines;
+    const std::string last = lines.empty() ? "0" : lines.back();
+    ShowMessage(g_,
+                "Te quedas fuera de la lista de los mejores: sumas " +
+                    platform::counted(static_cast<long long>(g_.career.score->enteredScore), platform::nouns::kPoint) +
+                    " y el décimo tiene " + last + ". Para entrar tienes que superarlo.",
+                kBestOfTitle, MessagePicture::OnePlayer);
+}
+
 void CareerScoreScreen::Command1_Click()
 {
     const BestOfEntry entry = EnterTheCareerInBestOf(g_);
-    if (entry == BestOfEntry::BeatsNone) return;
+    if (entry == BestOfEntry::BeatsNone) {
+        TellBestOfOutOfReach();
+        return;
+    }
     if (entry == BestOfEntry::EnteredUnsaved) {
         ShowMessage(g_, "No se ha podido guardar la lista de los mejores en el archivo «" + BestOfFileName(g_) +
                             "». Tu entrada aparece en la lista de esta pantalla, pero no queda guardada.",

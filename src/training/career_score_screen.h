@@ -48,6 +48,9 @@ protected:
     void Form_Activate() override;
 
 private:
+    // «Entrar en la lista» with a score that beats no row: the score and
+    // the tenth row's, in a message.
+    void TellBestOfOutOfReach();
     bool bestOfUnreadableTold_ = false;  // the player has been told once
 };
 

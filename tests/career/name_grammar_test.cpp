@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "career/league_files.h"
 #include "platform/names.h"
+#include "support/data_names.h"
 #include "support/name_grammar.h"
 #include "support/shown_texts.h"
 #include "support/source_files.h"
+#include "top/career_setup.h"
 
 namespace {
 
@@ -66,24 +69,62 @@ TEST(NameGrammar, SeesJoinsAndArticlesBuiltByHandInTheCode)
         "auto g = \"Victoria de {el}\";\n"                                          // 8
         "auto h = \"Victoria {del} para {el}\";\n"                                 // 9
         "text += last ? \" y \" : \", \";\n"                                        // 10
-        "auto k = \"Juegan \" + platform::joinedAnd(home, away) + \" y \" + std::to_string(n);\n";  // 11
+        "auto k = \"Juegan \" + platform::joinedAnd(home, away) + \" y \" + std::to_string(n);\n"  // 11
+        "auto l = \"Ahora juegas en el \" + successor + \".\";\n"                // 12
+        "auto m = \"Empezar la \" + std::string(words::InterCupName(land));\n"     // 13
+        "auto n = \"Pasas a la \" +\n    std::string(club);\n"                    // 14, 15
+        "auto o = \"ya se han jugado las \" + platform::numText(n);\n";             // 16
     const auto faults = SourceFaults(source);
-    ASSERT_EQ(faults.size(), 5u) << testing::PrintToString(faults);
+    ASSERT_EQ(faults.size(), 7u) << testing::PrintToString(faults);
     EXPECT_TRUE(faults[0].starts_with("line 1: « y » + away")) << faults[0];
     EXPECT_TRUE(faults[1].starts_with("line 3: « o » + other")) << faults[1];
     EXPECT_TRUE(faults[2].starts_with("line 6: «Ganas a » + platform::clubNamed")) << faults[2];
     EXPECT_TRUE(faults[3].starts_with("line 8: «de {el}»")) << faults[3];
     EXPECT_TRUE(faults[4].starts_with("line 10: « y »:")) << faults[4];
+    EXPECT_TRUE(faults[5].starts_with("line 12: «Ahora juegas en el » + successor")) << faults[5];
+    EXPECT_TRUE(faults[6].starts_with("line 14: «Pasas a la » + club")) << faults[6];
 }
 
+TEST(NameGrammar, SeesNamesWrittenIntoTheCodesTexts)
+{
+    const std::set<std::string> names = {"Italia", "Hungría", "Real Almadrén", "UD Marisal", "El Salvador"};
+    const std::string source =
+        "auto a = \"Italia y Hungría empatan\";\n"                 // 1
+        "auto b = \"Ganas al Real Almadrén\";\n"                   // 2
+        "auto c = \"Ficha por la UD Marisal.\";  // \"y Italia\"\n"  // 3
+        "auto d = \"Viajas de Italia a El Salvador\";\n"           // 4
+        "auto e = \"Vuelo a Hungríax y Italiana\";\n"              // 5
+        "auto f = \"¿Italia o Hungría?\";\n";                      // 6
+    const auto faults = name_grammar::NamesWrittenIn(source, names);
+    ASSERT_EQ(faults.size(), 4u) << testing::PrintToString(faults);
+    EXPECT_TRUE(faults[0].starts_with("line 1: «y Hungría»")) << faults[0];
+    EXPECT_TRUE(faults[1].starts_with("line 2: «al Real Almadrén»")) << faults[1];
+    EXPECT_TRUE(faults[2].starts_with("line 3: «la UD Marisal»")) << faults[2];
+    EXPECT_TRUE(faults[3].starts_with("line 6: «o Hungría»")) << faults[3];
+}
+
+// Every source folder: the clubs of the data files and every nation the
+// game names are joined and given their article by the helpers alone.
 TEST(NameGrammar, TheGamesCodeBuildsNoJoinOrArticleByHand)
 {
+    const auto data = testing_support::DataFileNames();
+    std::set<std::string> names = data.clubs;
+    names.insert(data.nations.begin(), data.nations.end());
+    for (const auto& nation : quindaro::kNations) names.insert(nation.text);
+    for (const auto& country : quindaro::kLeagueCountries) names.emplace(country.text);
+    ASSERT_TRUE(names.count("Hungría") && names.count("Italia"));
     std::string all;
+    std::set<std::string> folders;
     for (const auto& [file, text] : testing_support::GameSources()) {
+        folders.insert(file.substr(0, file.rfind('/')));
         if (file == "src/platform/names.cpp") continue;  // the join helper itself
         for (const auto& fault : SourceFaults(text)) all += "  " + file + " " + fault + "\n";
+        for (const auto& fault : name_grammar::NamesWrittenIn(text, names)) all += "  " + file + " " + fault + "\n";
     }
     EXPECT_TRUE(all.empty()) << all;
+    for (const char* folder : {"src/career", "src/season", "src/week", "src/match", "src/life", "src/top", "src/savegame"}) {
+        EXPECT_TRUE(folders.count(folder)) << folder;
+    }
 }
 
 // The holes of a sentence, in order: "-" for a score, "" for any other.

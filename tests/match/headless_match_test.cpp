@@ -235,6 +235,33 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     EXPECT_FALSE(t.loaded(g.messageBox.object()));
 }
 
+// A chance comes in one minute out of ten: the minute's draw from 0.9 up
+// marks one, a draw below it passes the minute by. A probe minute after five
+// quiet ones; when it marks none, the next minute's chance is the first.
+TEST(HeadlessMatch, AChanceComesInOneMinuteOutOfTen)
+{
+    const struct {
+        double draw;
+        bool chance;
+    } cases[] = {{0.0, false}, {0.5, false}, {0.8, false}, {0.8999, false}, {0.9, true}, {0.95, true}, {0.9999, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.draw);
+        HeadlessMatch t;
+        auto& g = t.g;
+        t.quiet(5);
+        t.draws({kNoIncident, c.draw});
+        if (c.chance) {
+            t.draws({0.0, 0.99});  // the own side's
+        } else {
+            t.ownChance();
+        }
+        quindaro::PlayMinutes(g, t.view);
+        EXPECT_EQ(g.career.match->clock, MatchState::Clock::ChanceMarked);
+        EXPECT_EQ(g.career.match->minuteTwips, (c.chance ? 4 : 5) * bar::kTwipsPerMinute);
+        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    }
+}
+
 // The sounds' switch changes what is heard, never the match: the same
 // match played with the sounds on and off leaves the same career and shows
 // the same.

@@ -205,20 +205,14 @@ public:
 // label is not read.
 TEST(CountTourCheck, NamesAWrongCountWhereItIsShown)
 {
-    testing_support::GameRig rig;
-    rig.startCareer();
-    auto& g = rig.g();
-    layout_walk::Walk walk;
-    walk.checkLayout = false;
     CountTour tour;
-    walk.checks.push_back(&tour);
-    auto drawn = walk.draw(g.stage());
-    auto& box = *g.messageBox;
+    layout_walk::OneCheck look(tour);
+    auto& box = *look.rig.g().messageBox;
     box.Label1.setCaption("Fuera de acción: 1 semanas");
     box.Label2.setCaption("Has logrado 2 punto");
     box.Label2.hide();
     box.show();
-    walk.look(*drawn, "the planted box");
+    look.look("the planted box");
     EXPECT_EQ(tour.wrong.size(), 1u) << tour.told();
     EXPECT_TRUE(tour.wrong.count("«1 semanas» in «Fuera de acción: 1 semanas» at Form17.Label1")) << tour.told();
 }

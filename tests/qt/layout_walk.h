@@ -23,6 +23,7 @@
 #include "qt/host_probe.h"
 #include "qt/layout_check.h"
 #include "support/control_texts.h"
+#include "support/game_rig.h"
 #include "support/source_paths.h"
 
 namespace layout_walk {
@@ -144,14 +145,32 @@ private:
     std::unordered_set<std::string> textStates_;  // what the checks have looked at
 };
 
+// A new career's screens drawn and looked at by one check alone: a check's
+// own tests plant a fault and look.
+struct OneCheck {
+    explicit OneCheck(TourCheck& check)
+    {
+        rig.startCareer();
+        walk.checkLayout = false;
+        walk.checks.push_back(&check);
+        drawn = walk.draw(rig.g().stage());
+    }
+    void look(const std::string& where) { walk.look(*drawn, where); }
+    testing_support::GameRig rig;
+    Walk walk;
+    std::unique_ptr<platform::qt::QtHost> drawn;
+};
+
 // The checks of the words, each beside its own tests: no placeholder shown
 // (placeholder_test.cpp), one way of addressing the player
 // (address_test.cpp), every word spelt (spelling_test.cpp) and counts that
-// agree with their noun (count_check_test.cpp).
+// agree with their noun (count_check_test.cpp), scores written «2-1»
+// (score_check_test.cpp).
 std::unique_ptr<TourCheck> PlaceholderCheck();
 std::unique_ptr<TourCheck> AddressCheck();
 std::unique_ptr<TourCheck> SpellingCheck();
 std::unique_ptr<TourCheck> CountCheck();
+std::unique_ptr<TourCheck> ScoreCheck();
 
 // The walk's ways through the game; each looks at every state it reaches.
 struct League {

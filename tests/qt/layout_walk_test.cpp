@@ -453,7 +453,7 @@ using layout_walk::Walk;
 
 // Every check of the screens on one walk, each state looked at once: the
 // layout, and the words of the shown screens (no placeholder, one address,
-// the spelling, the counts). Each failure names its kind of check.
+// the spelling, the counts, the scores). Each failure names its kind of check.
 class Tour {
 public:
     Tour()
@@ -468,8 +468,9 @@ public:
     Walk walk;
 
 private:
-    std::unique_ptr<layout_walk::TourCheck> words_[4] = {layout_walk::PlaceholderCheck(), layout_walk::AddressCheck(),
-                                                         layout_walk::SpellingCheck(), layout_walk::CountCheck()};
+    std::unique_ptr<layout_walk::TourCheck> words_[5] = {layout_walk::PlaceholderCheck(), layout_walk::AddressCheck(),
+                                                         layout_walk::SpellingCheck(), layout_walk::CountCheck(),
+                                                         layout_walk::ScoreCheck()};
 };
 
 class SeasonTour : public testing::TestWithParam<layout_walk::League> {};

@@ -8,7 +8,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+#include <QLabel>
+
+#include "frame/message_box.h"
+#include "game/game.h"
+#include "qt/host_probe.h"
 #include "qt/layout_walk.h"
 
 namespace {
@@ -89,8 +95,12 @@ public:
         for (const auto& s : shownTexts) {
             if (DashBetween(s.name)) continue;
             if (Placeholder(s.text, s.name)) shown.try_emplace(s.name + " «" + s.text + "»", where);
-            // what the host draws, not only what the model says it shows
+            // what the host draws, not only what the model says it shows:
+            // the game's text, and nothing where the game shows nothing
             if (s.drawn && Placeholder(*s.drawn, s.name)) shown.try_emplace(s.name + " «" + *s.drawn + "» drawn", where);
+            if (s.drawn && *s.drawn != s.text) {
+                shown.try_emplace(s.name + " «" + *s.drawn + "» drawn where the game shows «" + s.text + "»", where);
+            }
         }
     }
     void expectClean() override
@@ -99,6 +109,13 @@ public:
         std::string all;
         for (const auto& [control, where] : shown) all += "  " + control + "   [" + where + "]\n";
         EXPECT_TRUE(shown.empty()) << shown.size() << " controls show a placeholder:\n" << all;
+    }
+
+    std::vector<std::string> faults() const
+    {
+        std::vector<std::string> out;
+        for (const auto& [fault, where] : shown) out.push_back(fault);
+        return out;
     }
 
 private:
@@ -119,6 +136,26 @@ TEST(PlaceholderCheck, SeesTheWholeTextOnly)
     };
     for (const auto& c : cases) EXPECT_EQ(Placeholder(c.text), c.placeholder) << "«" << c.text << "»";
     EXPECT_FALSE(Placeholder("Descanso", "HZ.Label5"));
+}
+
+// The host's drawing is read beside the game's: a label the host draws
+// with a text of its own (a design caption, a dash) where the game shows
+// nothing, or shows another text, is seen.
+TEST(PlaceholderCheck, SeesWhatTheHostDrawsWhereTheGameShowsNothing)
+{
+    PlaceholderTour tour;
+    layout_walk::OneCheck look(tour);
+    auto& box = *look.rig.g().messageBox;
+    box.Label1.setCaption("Entrenamiento pendiente");
+    box.Label2.setCaption("");
+    box.show();
+    look.look("the box as the game shows it");
+    tour.expectClean();
+    auto* label = qobject_cast<QLabel*>(HostProbe::widgetFor(*look.drawn, box.Label2));
+    ASSERT_NE(label, nullptr);
+    label->setText("Texto");  // as a host keeping a design caption would draw it
+    look.look("the box drawn with a text of the host's");
+    EXPECT_EQ(tour.faults(), std::vector<std::string>{"Form17.Label2 «Texto» drawn where the game shows «»"});
 }
 
 }  // namespace

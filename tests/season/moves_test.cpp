@@ -10,7 +10,6 @@
 
 #include <string>
 
-#include "platform/names.h"
 #include "season/move_settlement.h"
 #include "season/season_break.h"
 #include "season/season_trophies.h"
@@ -297,6 +296,8 @@ TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
     open(15);
     const std::string club = g.seasonBreakScreen->transferNews[1].caption();
     accept();
+    // The club promoted in the new club's place takes «la».
+    g.career.world->leagues[0].teams[18] = "UD Valdelomas";
     const std::string up = g.career.world->leagues[0].teams[18];
     relegate(0, own, g.career.world->leagues[0].teams[19]);
     relegate(1, club, up);
@@ -307,8 +308,7 @@ TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].title, "Descenso");
     EXPECT_EQ(rig.messages[0].text, "Tanto tu nuevo equipo como el antiguo han descendido a Segunda División. "
-                                     "Ahora juegas en " + platform::clubNamed(up) +
-                                         ", que ha ascendido a Primera División.");
+                                     "Ahora juegas en la UD Valdelomas, que ha ascendido a Primera División.");
     EXPECT_EQ(rig.messages[0].picture, 4);
     expectPlayerAt(up);
     EXPECT_EQ(g.career.score->clubs, before + up + " * ");
@@ -344,6 +344,7 @@ TEST_F(Move, ClubGoneDownAbroadWhileTheOldClubWentDownToo)
     accept();
     g.career.titles->relegatedRow1[1] = 2;
     g.career.titles->promotedRow1[1] = 22;
+    g.career.world->leagues[0].teams[20] = "Sociedad Deportiva Robleda";  // «la»
     const std::string up = g.career.world->leagues[0].teams[20];
     relegate(2, own, up);
 
@@ -352,8 +353,8 @@ TEST_F(Move, ClubGoneDownAbroadWhileTheOldClubWentDownToo)
     EXPECT_EQ(g.career.league->country, "Alemania");
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].text, "Tanto tu nuevo equipo como el antiguo han descendido a Segunda División. "
-                                     "Ahora juegas en " + platform::clubNamed(up) +
-                                         ", que ha ascendido a Primera División.");
+                                     "Ahora juegas en la Sociedad Deportiva Robleda, que ha ascendido a Primera "
+                                     "División.");
     expectPlayerAt(up);
 }
 

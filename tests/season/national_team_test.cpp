@@ -6,11 +6,18 @@
 #include "platform/text.h"
 
 #include "career/national_team_screen.h"
+#include "career/season_calendar.h"
 #include "frame/screen_frame.h"
+#include "season/competition_resets.h"
+#include "season/season_number.h"
+#include "season/season_start.h"
+#include "state/match_week.h"
 #include "state/national_team.h"
 #include "state/record.h"
 #include "support/game_rig.h"
 #include "support/national_words.h"
+#include "week/weekly_cycle.h"
+#include "season_end_rig.h"
 
 namespace {
 
@@ -109,6 +116,59 @@ TEST(NationalTeamScreen, VerdictSaysTheQualificationNotATitle)
         EXPECT_EQ(national.seasonCompetition.shownText(), c.competition);
         EXPECT_EQ(national.qualificationVerdict.shownText(), c.shown);
         EXPECT_EQ(national.qualificationVerdict.caption(), c.shown);
+    }
+}
+
+// The points line stands for the season's own qualification: from its
+// start through its verdict to the season's end. The season's turn zeroes
+// the points, so from then on, and through the tournament's season that
+// follows, the page shows the verdict without a points line.
+TEST(NationalTeamScreen, QualificationPointsOnlyWhileTheSeasonHoldsThem)
+{
+    const struct {
+        int points;
+        const char* verdict;
+    } cases[] = {{9, "Clasificada para la Eurocopa"}, {5, "No clasificada"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verdict);
+        testing_support::GameRig rig;
+        rig.platform.random.cycleAfterScript = true;  // the season start's draws, not followed here
+        rig.startCareer("Nico");
+        rig.startTraining();
+        auto& g = rig.g();
+        auto& page = *g.nationalTeamScreen;
+        auto& national = *g.career.nationalTeam;
+        auto expectPage = [&](const char* step, const char* verdict, const char* points) {
+            SCOPED_TRACE(step);
+            page.ShowNationalTeam();
+            EXPECT_EQ(page.qualificationVerdict.caption(), verdict);
+            EXPECT_EQ(page.Label1[4].visible(), points != nullptr);
+            EXPECT_EQ(page.qualificationPoints.visible(), points != nullptr);
+            if (points) {
+                EXPECT_EQ(page.qualificationPoints.caption(), points);
+            }
+        };
+        page.show();
+        expectPage("the career's first week", "", "0");
+        national.qualifierPoints = c.points;
+        g.career.week->matchday = quindaro::calendar::kQualificationVerdictMatchday;
+        const std::string held = std::to_string(c.points);
+        expectPage("the qualifiers played", "", held.c_str());
+        quindaro::JudgeNationalQualification(g);
+        expectPage("the verdict", c.verdict, held.c_str());
+        season_testing::inOnePress(g, [&] {
+            quindaro::ResetCompetitions(g);
+            quindaro::AdvanceSeasonNumber(g);
+        });
+        expectPage("the season's turn", c.verdict, nullptr);
+        quindaro::StartNewSeason(g);
+        ASSERT_EQ(national.competition, quindaro::NationalCompetition::EuroCup);
+        expectPage("the Eurocopa's season", c.verdict, nullptr);
+        // Two seasons on, the World Cup's qualification starts from nothing.
+        g.career.record->season = 3;
+        quindaro::StartNewSeason(g);
+        ASSERT_EQ(national.competition, quindaro::NationalCompetition::WorldCupQualifying);
+        expectPage("the next qualification", "", "0");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <string_view>
 
 #include "platform/names.h"
@@ -118,8 +119,14 @@ std::vector<Joined> LiteralsOf(const std::string& source)
             if (k < source.size() && source[k] == '+') {
                 ++k;
                 blanks();
-                const std::size_t from = k;
+                std::size_t from = k;
                 while (k < source.size() && NameByte(source[k])) ++k;
+                // A text made of a value: the value is what is joined.
+                if (const std::string made = source.substr(from, k - from);
+                    (made == "std::string" || made == "std::string_view") && k < source.size() && source[k] == '(') {
+                    from = ++k;
+                    while (k < source.size() && NameByte(source[k])) ++k;
+                }
                 j.head = source.substr(from, k - from);
                 line += lines;
                 i = k - 1;
@@ -154,11 +161,53 @@ std::vector<std::string> SourceFaults(const std::string& source)
         if ((endsWith("a") || endsWith("de")) && head.ends_with("clubNamed")) {
             out.push_back(said + ": the club's article takes «a» and «de» in (ClubCase::To, ClubCase::Of)");
         }
+        // An article joined to a name: only a competition's, whose name
+        // always takes the same one («la Copa Intertoto», «al Mundial»).
+        const bool article = endsWith("el") || endsWith("la") || endsWith("los") || endsWith("las") ||
+                             endsWith("del") || endsWith("al") || endsWith("El") || endsWith("La");
+        const bool competition = head.ends_with("InterCupName") || head == "tournament";
+        if (article && !head.empty() && !number && !competition) {
+            out.push_back(said + ": a club's article goes through platform::clubNamed or a sentence's hole «{el}»");
+        }
         for (const std::string_view prep : {"a", "de"}) {
             const std::string hole = std::string(prep) + " {el}";
             for (std::size_t at = j.text.find(hole); at != std::string::npos; at = j.text.find(hole, at + 1)) {
                 if (at == 0 || !WordByte(j.text[at - 1])) {
                     out.push_back("line " + std::to_string(j.line) + ": «" + hole + "»: the hole is «{al}» or «{del}»");
+                }
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> NamesWrittenIn(const std::string& source, const std::set<std::string>& names)
+{
+    // The names by their first word, to try only those a word can open.
+    std::map<std::string, std::vector<std::string>, std::less<>> byFirstWord;
+    for (const std::string& name : names) byFirstWord[name.substr(0, name.find(' '))].push_back(name);
+    std::vector<std::string> out;
+    for (const Joined& j : LiteralsOf(source)) {
+        const std::string& text = j.text;
+        for (std::size_t at = 0; at < text.size(); at = std::min(text.find(' ', at), text.size() - 1) + 1) {
+            for (const std::string_view word : {"y", "e", "o", "u", "el", "la", "los", "las", "del", "al", "El", "La"}) {
+                if (!WholeAt(text, at, word) || text.compare(at + word.size(), 1, " ") != 0) continue;
+                const std::size_t from = at + word.size() + 1;
+                // The next word, as it stands or without the marks after it.
+                constexpr std::string_view kMarks = ",.;:?!)»\\";
+                std::string_view next = std::string_view(text).substr(from);
+                next = next.substr(0, next.find(' '));
+                auto named = byFirstWord.find(next);
+                while (named == byFirstWord.end() && !next.empty() && kMarks.find(next.back()) != std::string_view::npos) {
+                    next.remove_suffix(1);
+                    named = byFirstWord.find(next);
+                }
+                if (named == byFirstWord.end()) continue;
+                for (const std::string& name : named->second) {
+                    if (!WholeAt(text, from, name)) continue;
+                    out.push_back("line " + std::to_string(j.line) + ": «" + std::string(word) + " " + name +
+                                  "» written by hand: a name comes from the career, joined through "
+                                  "platform::joinedAnd or joinedOr and named through platform::clubNamed");
                 }
             }
         }

@@ -23,8 +23,15 @@ std::string JoinFault(const std::string& text, const std::set<std::string>& name
 
 // What the code of a source file builds by hand: a literal ending in «y»,
 // «e», «o» or «u» joined by "+" to anything but a number, and one ending
-// in «a» or «de» joined to a club with its article (clubNamed), or a
-// sentence hole «{el}» after «a» or «de». One line each, with its line.
+// in «a» or «de» joined to a club with its article (clubNamed), one ending
+// in an article joined to anything but a number or a competition («en el »
+// + club), or a sentence hole «{el}» after «a» or «de». One line each, with its line.
 std::vector<std::string> SourceFaults(const std::string& source);
+
+// A club or a nation of `names` written into a literal of the code after an
+// article or a conjunction («el Real Almadrén», «Italia y Hungría»): names
+// come from the career and are joined and named by the helpers. One line
+// each, with its line.
+std::vector<std::string> NamesWrittenIn(const std::string& source, const std::set<std::string>& names);
 
 }  // namespace name_grammar

@@ -94,11 +94,21 @@ TEST(BestOfTable, EntryFindsItsRow)
 {
     const struct {
         double score;
-        int row;  // -1: no row beaten
+        int row;              // -1: no row beaten
+        const char* refusal;  // what the player is told then
     } cases[] = {
-        {1001, 0}, {1000, 1},  // equal scores go below
-        {999.9, 1},            // the whole part counts
-        {101, 9}, {100, -1}, {-3, -1},
+        {1001, 0, ""}, {1000, 1, ""},  // equal scores go below
+        {999.9, 1, ""},                // the whole part counts
+        {101, 9, ""},
+        {100.7, -1,
+         "Te quedas fuera de la lista de los mejores: sumas 100 puntos y el décimo tiene 100. Para entrar tienes "
+         "que superarlo."},
+        {1, -1,
+         "Te quedas fuera de la lista de los mejores: sumas 1 punto y el décimo tiene 100. Para entrar tienes que "
+         "superarlo."},
+        {-3, -1,
+         "Te quedas fuera de la lista de los mejores: sumas -3 puntos y el décimo tiene 100. Para entrar tienes "
+         "que superarlo."},
     };
     for (const auto& c : cases) {
         BestOf t(TenRows());
@@ -113,8 +123,13 @@ TEST(BestOfTable, EntryFindsItsRow)
             EXPECT_EQ(after, before) << c.score;
             EXPECT_TRUE(t.page().Command1.enabled()) << c.score;
             EXPECT_EQ(ReadBytes(t.userFile()), TenRows()) << c.score;
+            // The player is told why, with his score and the tenth row's.
+            ASSERT_EQ(t.rig.messages.size(), 1u) << c.score;
+            EXPECT_EQ(t.rig.messages[0].title, "Los mejores de todos los tiempos");
+            EXPECT_EQ(t.rig.messages[0].text, c.refusal) << c.score;
             continue;
         }
+        EXPECT_TRUE(t.rig.messages.empty()) << c.score;
         EXPECT_FALSE(t.page().Command1.enabled()) << c.score;
         for (int r = 0; r < 10; ++r) {
             const auto i = static_cast<std::size_t>(2 * r);

@@ -85,6 +85,31 @@ TEST(WeeklyCycle, VenueAlternatesUntilTheNewsPageSetsIt)
     }
 }
 
+// The week rates the player's match by his goals per chance once he has
+// had a chance of his own; a week without one rates nothing, whatever he
+// scored.
+TEST(WeeklyCycle, TheWeekRatesAMatchOfOneChanceOrMore)
+{
+    const auto fansAfterTheWeek = [](int chances, int goals) {
+        Career t(6, 2);
+        t.playWeek();
+        t.finishWeek();
+        t.playWeek();
+        t.g.career.record->fans = 5;
+        t.g.career.match->chances = static_cast<std::int16_t>(chances);
+        t.g.career.week->playerGoals = static_cast<std::int16_t>(goals);
+        t.finishWeek();
+        return t.g.career.record->fans;
+    };
+    const int unrated = fansAfterTheWeek(0, 0);
+    const struct {
+        int chances, goals, step;
+    } cases[] = {{0, 1, 0}, {1, 0, 0}, {1, 1, 1}, {2, 0, -1}, {2, 1, 1}, {3, 1, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(fansAfterTheWeek(c.chances, c.goals) - unrated, c.step) << c.goals << " goals of " << c.chances << " chances";
+    }
+}
+
 TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
 {
     Career t(6, 2);
