@@ -200,7 +200,9 @@ SourceText ReadSource(const std::string& src)
         }
         const bool atLineStart = lineStart;
         lineStart = false;
-        if ((atLineStart && c == '#' && src.compare(i, 8, "#include") == 0) ||
+        // A directive's text (an include, the compiler's #error for a
+        // developer) is no prose the player reads.
+        if ((atLineStart && c == '#') ||
             (c == '/' && i + 1 < n && src[i + 1] == '/')) {
             toLineEnd();
             continue;
