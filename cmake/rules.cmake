@@ -70,11 +70,9 @@ set(QUINDARO_RULES_ON_THE_GAME
   match/half_time.cpp
   match/incidents.cpp
   match/match_clock.cpp
-  match/match_preparation.cpp
   match/minute_loop.cpp
   match/second_leg.cpp
   match/shootout.cpp
-  match/tournament_booking.cpp
   season/ageing.cpp
   season/board_verdict.cpp
   season/break_training.cpp
@@ -82,10 +80,7 @@ set(QUINDARO_RULES_ON_THE_GAME
   season/club_exchange.cpp
   season/competition_resets.cpp
   season/european_places.cpp
-  season/inter_cup_matches.cpp
-  season/inter_cup_setup.cpp
   season/move_settlement.cpp
-  season/national_tournament_setup.cpp
   season/relegation.cpp
   season/season_number.cpp
   season/season_start.cpp
@@ -94,9 +89,6 @@ set(QUINDARO_RULES_ON_THE_GAME
   season/season_turnover.cpp
   season/strength_drift.cpp
   season/title_outcomes.cpp
-  season/tournament_draw.cpp
-  season/tournament_end.cpp
-  season/tournament_match.cpp
   season/tournament_selection.cpp
   season/transfer_offers.cpp
   season/world_turnover.cpp

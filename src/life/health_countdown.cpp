@@ -10,19 +10,26 @@
 
 namespace quindaro {
 
-bool CountDownHealth(Game& g, Health status)
+bool CountDownHealth(Career& c, Health status)
 {
-    auto& life = *g.career.life;
+    auto& life = *c.life;
     if (life.health != status) return false;
-    g.career.sheet->lineUp = status == Health::Injured ? LineUpStatus::Injured : LineUpStatus::Suspended;
-    g.showMatchSheet();
-    g.career.cycle->weeksOut = static_cast<std::int16_t>(g.career.cycle->weeksOut - 1);
+    c.sheet->lineUp = status == Health::Injured ? LineUpStatus::Injured : LineUpStatus::Suspended;
+    c.cycle->weeksOut = static_cast<std::int16_t>(c.cycle->weeksOut - 1);
     life.weeksOut = static_cast<std::int16_t>(life.weeksOut - 1);
     if (life.weeksOut <= 0) {
         life.health = Health::Fit;
         life.weeksOut = 0;
-        g.career.cycle->weeksOut = 0;
+        c.cycle->weeksOut = 0;
     }
+    return true;
+}
+
+bool CountDownHealth(Game& g, Health status)
+{
+    g.matchForm();  // loaded first: its load starts the week afresh
+    if (!CountDownHealth(g.career, status)) return false;
+    g.showMatchSheet();
     return true;
 }
 

@@ -14,6 +14,7 @@ namespace quindaro {
 enum class Health : std::uint8_t;
 
 class Game;
+struct Career;
 
 // The stored word of each Health, in its order.
 inline constexpr std::string_view kHealthWords[] = {words::kFit, words::kInjured, words::kSuspended};
@@ -32,5 +33,7 @@ inline std::optional<Health> HealthOfWord(std::string_view word)
 // copies, the career's weeks out and Form2.ausf; at 0 weeks or below it is
 // over: fit, both copies 0. Returns whether it counted.
 bool CountDownHealth(Game& g, Health status);
+// The same on the career alone, the sheet not shown.
+bool CountDownHealth(Career& c, Health status);
 
 }  // namespace quindaro

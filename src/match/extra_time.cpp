@@ -1,5 +1,5 @@
 // The end of an extra time: a level score goes to the penalty shoot-out; a
-// tournament match is booked on its screen; a cup or European tie ends on
+// tournament match is booked into its tournament; a cup or European tie ends on
 // the match screen for the next-week button.
 
 #include "game/game.h"
@@ -18,12 +18,12 @@ bool MatchEngine::EndOfExtraTimeStep()
         return false;
     }
     if (g_.career.week->kind == MatchKind::NationalTeam) {
-        BookTournamentMatch(g_, view_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::ExtraTime);
+        BookTournament(Tournament::National, MatchEnd::ExtraTime);
         return false;
     }
     view_.ShowEndOfMatch();
     if (g_.career.week->kind == MatchKind::ClubCup) {
-        BookTournamentMatch(g_, view_, g_.interCup(), InterCupRules(), MatchEnd::ExtraTime);
+        BookTournament(Tournament::InterCup, MatchEnd::ExtraTime);
         return false;
     }
     // The full-time test follows; after 30 minutes it finds nothing to do.

@@ -51,13 +51,30 @@ void MatchEngine::StartExtraTime(bool hideMatch, int twips)
     g_.career.match->nextMinute = 1;
 }
 
+bool MatchEngine::BookTournament(Tournament which, MatchEnd end, bool bookResult)
+{
+    const TournamentBooked booked = BookTournamentMatch(g_.career, g_.random(), which, end, bookResult);
+    if (!booked.booked) return false;
+    // The match screen at rest, the tournament's board in front.
+    MatchState& match = *g_.career.match;
+    match.nextMinute = 1;
+    g_.career.sheet->extraTime = false;
+    match.minuteTwips = end == MatchEnd::Penalties ? bar::kResumePeriod : bar::kFreshMatch;
+    if (end == MatchEnd::ExtraTime) view_.ShowMatch(false);
+    view_.ShowNextWeek(true);
+    view_.HideChanceButtons();
+    view_.ShowSheet();
+    view_.ShowTournament(booked);
+    view_.ShowChanceSide("");
+    view_.ShowMinuteBar();
+    return true;
+}
+
 // The club cup: results count only while a cup runs.
 void MatchEngine::ClubCupFullTime()
 {
     const bool cupRunning = !g_.career.interCup->name.empty();
-    if (!BookTournamentMatch(g_, view_, g_.interCup(), InterCupRules(), MatchEnd::FullTime, cupRunning)) {
-        StartExtraTime(false, bar::kFreshMatch);
-    }
+    if (!BookTournament(Tournament::InterCup, MatchEnd::FullTime, cupRunning)) StartExtraTime(false, bar::kFreshMatch);
 }
 
 // A national-team match belongs to the national tournament while one runs;
@@ -68,9 +85,7 @@ void MatchEngine::NationalTeamFullTime()
         FriendlyOrQualifierFullTime();
         return;
     }
-    if (!BookTournamentMatch(g_, view_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::FullTime)) {
-        StartExtraTime(false, bar::kFreshMatch);
-    }
+    if (!BookTournament(Tournament::National, MatchEnd::FullTime)) StartExtraTime(false, bar::kFreshMatch);
 }
 
 void MatchEngine::RestoreClubAfterNationalMatch()

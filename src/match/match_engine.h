@@ -15,6 +15,8 @@
 namespace quindaro {
 
 enum class MatchKind : std::int16_t;
+enum class MatchEnd;
+enum class Tournament : std::uint8_t;
 
 class Game;
 
@@ -108,6 +110,10 @@ private:
     void NationalTeamFullTime();
     void EuropeanFullTime();
     void NationalCupFullTime();
+    // The match booked into the tournament, then the match at rest and the
+    // tournament's board in front. False when a level knock-out match goes
+    // to extra time instead.
+    bool BookTournament(Tournament which, MatchEnd end, bool bookResult = true);
     // A level knock-out match: extra time after the break, the minute
     // count at twips.
     void StartExtraTime(bool hideMatch, int twips);

@@ -5,8 +5,6 @@
 #include <string_view>
 
 #include "career/season_words.h"
-#include "game/game.h"
-#include "match/match_view.h"
 #include "state/cups.h"
 #include "state/fixture.h"
 #include "state/league.h"
@@ -63,10 +61,10 @@ void RecallSeasonStart(Career& c)
     }
 }
 
-void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,
+void TakeTournamentMatch(Career& c, NextMatchKind competition, SheetVenue venue, int number,
                          const RecordStrength& sideStrength, const TournamentState::Row& row)
 {
-    MatchSheetState& sheet = *g.career.sheet;
+    MatchSheetState& sheet = *c.sheet;
     sheet.competition = competition;
     sheet.venue = venue;
     sheet.round = number;
@@ -74,9 +72,8 @@ void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, i
     sheet.opponent = row.opponent;
     sheet.ownStrength = sideStrength;
     sheet.opponentStrength = RecordStrength::Of(row.opponentStrength);
-    g.showMatchSheet();
     // The match screen comes up next.
-    ChooseSeasonStart(g.career);
+    ChooseSeasonStart(c);
 }
 
 }  // namespace quindaro

@@ -3,9 +3,15 @@
 // tournament's match into the sheet, and, before the season's first league
 // matchday, where the next-week button leads.
 
+#include <cstdint>
+
 #include "game/career.h"
+#include "state/tournaments.h"
 
 namespace quindaro {
+
+enum class NextMatchKind : std::uint8_t;
+enum class SheetVenue : std::uint8_t;
 
 // At matchday 0, as the match screen comes up: the fixture shift starts at
 // 1; the next-week button leads into the international club cup for a club
@@ -20,5 +26,12 @@ void ChooseSeasonStart(Career& c);
 // sheet shows that the cup has been played and closed, and it is not
 // offered again.
 void RecallSeasonStart(Career& c);
+
+// A tournament's next match into the sheet: its competition, venue and
+// number, and the sides and strengths of its row on the tournament's board;
+// the season's start is chosen (ChooseSeasonStart), as the match screen
+// comes up next.
+void TakeTournamentMatch(Career& c, NextMatchKind competition, SheetVenue venue, int number,
+                         const RecordStrength& sideStrength, const TournamentState::Row& row);
 
 }  // namespace quindaro

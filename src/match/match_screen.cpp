@@ -23,6 +23,7 @@
 #include "match/between_periods_screen.h"
 #include "match/half_time_texts.h"
 #include "match/match_engine.h"
+#include "match/tournament_screen.h"
 #include "platform/text.h"
 #include "state/cups.h"
 #include "state/fixture.h"
@@ -391,6 +392,15 @@ void MatchScreen::ShowShootOut(const std::string& verdict)
 }
 
 void MatchScreen::HideShootOutVerdict() { g_.betweenPeriodsScreen->HideShootOutVerdict(); }
+
+void MatchScreen::ShowTournament(const TournamentBooked& booked)
+{
+    if (booked.verdict) ShowMessage(g_, booked.verdict->text, booked.verdict->title, MessagePicture::FlagsBall);
+    TournamentScreen& board = booked.which == Tournament::National ? g_.nationalTournament() : g_.interCup();
+    board.ShowNextOpponent();
+    board.ShowStanding();
+    board.show();
+}
 
 void MatchScreen::ShowSeasonStart()
 {

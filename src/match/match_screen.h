@@ -82,6 +82,7 @@ public:
     void ShowBreakMessage(const std::string& message) override;
     void ShowShootOut(const std::string& verdict) override;
     void HideShootOutVerdict() override;
+    void ShowTournament(const TournamentBooked& booked) override;
     void opponentScore_Change();
     void ownScore_Change();
 

@@ -14,6 +14,7 @@ namespace quindaro {
 
 enum class NextMatchKind : std::uint8_t;
 enum class SheetVenue : std::uint8_t;
+struct TournamentBooked;
 
 class Game;
 
@@ -65,6 +66,9 @@ public:
     // the verdict hidden again.
     virtual void ShowShootOut(const std::string& verdict) = 0;
     virtual void HideShootOutVerdict() = 0;
+    // A tournament's match booked (match/tournament_booking.h): its verdict
+    // told, its board in front as the career holds it.
+    virtual void ShowTournament(const TournamentBooked& booked) = 0;
 
 protected:
     ~MatchView() = default;
@@ -72,13 +76,6 @@ protected:
 
 // The match screen, loaded first.
 MatchView& MatchViewOf(Game& g);
-
-// A tournament's next match into the sheet, shown: its competition, venue
-// and number, and the sides and strengths of its row on the tournament's
-// board; the season's start is chosen (match/match_preparation.h), as the
-// match screen comes up next.
-void TakeTournamentMatch(Game& g, NextMatchKind competition, SheetVenue venue, int number,
-                         const RecordStrength& sideStrength, const TournamentState::Row& row);
 
 // The next-week button's caption when the Copa Intertoto comes next; the
 // Americas' leagues start their cup by its own name (words::InterCupName).

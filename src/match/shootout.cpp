@@ -49,9 +49,9 @@ void MatchEngine::ApplyShootOut()
     view_.ShowSheet();
     view_.ShowBreakScore();
     if (g_.career.week->kind == MatchKind::NationalTeam) {
-        BookTournamentMatch(g_, view_, g_.nationalTournament(), NationalTournamentRules(), MatchEnd::Penalties);
+        BookTournament(Tournament::National, MatchEnd::Penalties);
     } else if (g_.career.week->kind == MatchKind::ClubCup) {
-        BookTournamentMatch(g_, view_, g_.interCup(), InterCupRules(), MatchEnd::Penalties);
+        BookTournament(Tournament::InterCup, MatchEnd::Penalties);
     } else {
         // A cup or European tie: the next-week button evaluates it.
         view_.HideShootOutVerdict();

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <span>
-#include "frame/message_box.h"
-#include "game/game.h"
+#include <utility>
+#include "game/career.h"
 #include "game/match_words.h"
 #include "game/stored_words.h"
 #include "match/half_time_texts.h"
-#include "match/match_engine.h"
-#include "match/tournament_screen.h"
 #include "platform/counts.h"
+#include "platform/error.h"
+#include "platform/services.h"
 #include "platform/text.h"
 #include "state/league.h"
 #include "state/match.h"
@@ -29,13 +29,11 @@ void CloseTournamentStanding(TournamentState& tournament)
     tournament.playerGoals = 0;
     tournament.winner.clear();
     for (TournamentState::Row& row : tournament.rows) row.score.reset();
-    tournament.rowsShown = TournamentScreen::kFirstKnockOutRow;
+    tournament.rowsShown = kFirstKnockOutRow;
     tournament.over = false;
 }
 
-using platform::floorInt;
 using platform::numText;
-using platform::val;
 
 namespace {
 constexpr FirstRoundPhrases kFirstRound{
@@ -60,7 +58,12 @@ constexpr EndPhrases kOnPenalties{
     "{el} pierde la final en los penaltis ante {el}",
 };
 
+constexpr const char* kNationalRounds[] = {"Octavos de final", "Cuartos de final", "Semifinales", "Final"};
+constexpr const char* kInterCupRounds[] = {"Cuartos de final", "Semifinales", "Final"};
+
 const TournamentRules kNationalTournament{
+    Tournament::National,
+    kNationalRounds,
     "Selección nacional",
     "los octavos de final",
     platform::NameKind::Country,
@@ -70,6 +73,8 @@ const TournamentRules kNationalTournament{
 };
 
 const TournamentRules kInterCup{
+    Tournament::InterCup,
+    kInterCupRounds,
     nullptr,
     "los cuartos de final",
     platform::NameKind::Club,
@@ -79,52 +84,50 @@ const TournamentRules kInterCup{
 };
 
 // The first-round result: points and line.
-void BookFirstRound(TournamentScreen& t, const TournamentRules& rules, long long difference,
+void BookFirstRound(TournamentState& t, const TournamentRules& rules, long long difference,
                     std::span<const std::string> sides)
 {
-    t.kept().points += difference > 0 ? 3 : difference == 0 ? 1 : 0;
+    t.points += difference > 0 ? 3 : difference == 0 ? 1 : 0;
     if (difference == 0) {
         const std::string scoreFirst[] = {sides[0], sides[2], sides[1]};
-        t.kept().headline = platform::filledNames(kFirstRound.drawn, scoreFirst, rules.sides);
+        t.headline = platform::filledNames(kFirstRound.drawn, scoreFirst, rules.sides);
         return;
     }
     const char* line = difference > 0 ? kFirstRound.won : kFirstRound.lost;
-    t.kept().headline = platform::filledNames(line, sides, rules.sides);
+    t.headline = platform::filledNames(line, sides, rules.sides);
 }
 
 // The knock-out result: line, winner and whether the own side goes on.
-void BookKnockOut(Game& g, TournamentScreen& t, const TournamentRules& rules, MatchEnd end, long long difference,
+void BookKnockOut(Career& c, TournamentState& t, const TournamentRules& rules, MatchEnd end, long long difference,
                   bool isFinal, std::span<const std::string> sides)
 {
     const EndPhrases& phrases = rules.phrases(end);
     const char* line = difference < 0 ? (isFinal ? phrases.finalLost : phrases.out)
                                       : (isFinal ? phrases.title : phrases.nextRound);
-    t.kept().headline = platform::filledNames(line, sides, rules.sides);
-    if (difference >= 0 && isFinal) t.kept().winner = t.kept().side;
-    g.career.nationalTeam->goesOn = difference >= 0 && !isFinal ? 1 : 0;
+    t.headline = platform::filledNames(line, sides, rules.sides);
+    if (difference >= 0 && isFinal) t.winner = t.side;
+    c.nationalTeam->goesOn = difference >= 0 && !isFinal ? 1 : 0;
 }
 
 // After the third first-round match: the points decide.
-void FirstRoundVerdict(Game& g, TournamentScreen& t, const TournamentRules& rules)
+TournamentVerdict FirstRoundVerdict(Career& c, platform::Random& random, const TournamentState& t,
+                                    const TournamentRules& rules)
 {
-    g.random().randomize();
-    const int points = t.kept().points;
-    const std::string title = rules.verdictTitle ? rules.verdictTitle : words::InterCupName(g.career.league->country);
+    random.randomize();
+    const int points = t.points;
+    const std::string title = rules.verdictTitle ? rules.verdictTitle : words::InterCupName(c.league->country);
     if (points >= 5) {
-        ShowMessage(g,
-                    "Sumáis " + platform::countedInWords(platform::numText(points), platform::nouns::kPoint) +
-                        " en la fase de grupos y pasáis a " + rules.firstKnockOut + ".",
-                    title, MessagePicture::FlagsBall);
-        g.career.nationalTeam->goesOn = 1;
-    } else {
-        // No points at all are said as such: «solo» goes with a few.
-        ShowMessage(g,
-                    platform::sayCount(numText(points), platform::nouns::kPoint,
-                                       {"No sumáis ningún punto", "Solo sumáis un punto", "Solo sumáis #", true}) +
-                        " en la fase de grupos y quedáis eliminados.",
-                    title, MessagePicture::FlagsBall);
-        g.career.nationalTeam->goesOn = 0;
+        c.nationalTeam->goesOn = 1;
+        return {"Sumáis " + platform::countedInWords(platform::numText(points), platform::nouns::kPoint) +
+                    " en la fase de grupos y pasáis a " + rules.firstKnockOut + ".",
+                title};
     }
+    c.nationalTeam->goesOn = 0;
+    // No points at all are said as such: «solo» goes with a few.
+    return {platform::sayCount(numText(points), platform::nouns::kPoint,
+                               {"No sumáis ningún punto", "Solo sumáis un punto", "Solo sumáis #", true}) +
+                " en la fase de grupos y quedáis eliminados.",
+            title};
 }
 }  // namespace
 
@@ -140,6 +143,36 @@ const EndPhrases& TournamentRules::phrases(MatchEnd end) const
 
 const TournamentRules& NationalTournamentRules() { return kNationalTournament; }
 const TournamentRules& InterCupRules() { return kInterCup; }
+const TournamentRules& RulesOf(Tournament which)
+{
+    return which == Tournament::National ? kNationalTournament : kInterCup;
+}
+
+TournamentState& StateOf(Career& c, Tournament which)
+{
+    return which == Tournament::National ? *c.nationalTournament : *c.interCup;
+}
+
+const TournamentState::Row& TournamentRow(const TournamentState& t, const TournamentRules& rules, int i)
+{
+    if (i < 0 || i > rules.finalRow()) {
+        throw platform::GameError("Fila fuera de rango en el torneo " + std::string(rules.which == Tournament::National ? "wm" : "uicup") +
+                                  ": " + std::to_string(i));
+    }
+    return t.rows[static_cast<std::size_t>(i)];
+}
+
+TournamentState::Row& TournamentRow(TournamentState& t, const TournamentRules& rules, int i)
+{
+    return const_cast<TournamentState::Row&>(TournamentRow(std::as_const(t), rules, i));
+}
+
+const TournamentState::Row* NextTournamentRow(const TournamentState& t, const TournamentRules& rules)
+{
+    const int next = t.nextMatch - 1;
+    if (t.over || next < 0 || next > rules.finalRow()) return nullptr;
+    return &t.rows[static_cast<std::size_t>(next)];
+}
 const FirstRoundPhrases& TournamentFirstRoundPhrases() { return kFirstRound; }
 
 std::string PlayerLine(const std::string& name, const std::string& status, int goals, int cameOnAt)
@@ -165,75 +198,60 @@ std::string PlayerLine(const std::string& name, const std::string& status, int g
     return scored ? name + " " + scored + "." : "";
 }
 
-bool BookTournamentMatch(Game& g, MatchView& match, TournamentScreen& t, const TournamentRules& rules, MatchEnd end, bool bookResult)
+TournamentBooked BookTournamentMatch(Career& c, platform::Random& random, Tournament which, MatchEnd end,
+                                     bool bookResult)
 {
-    const long long number = g.career.sheet->round;  // of the match in the tournament
-    TournamentState& kept = t.kept();
-    const long long next = kept.nextMatch;
-    const int row = static_cast<int>(next) - 2;
-    const int nextRow = static_cast<int>(next) - 1;
-    const bool isFinal = nextRow > t.finalRow();
+    const TournamentRules& rules = RulesOf(which);
+    TournamentState& t = StateOf(c, which);
+    TournamentBooked booked{which, false, std::nullopt};
+    MatchSheetState& sheet = *c.sheet;
+    const long long number = sheet.round;  // of the match in the tournament
+    const int row = t.nextMatch - 2;
+    const int nextRow = t.nextMatch - 1;
+    const bool isFinal = nextRow > rules.finalRow();
     const bool firstRound = end == MatchEnd::FullTime && number <= 3;
-    const long long difference = g.career.sheet->goalDifference();
+    const long long difference = sheet.goalDifference();
 
     // A level knock-out match goes to extra time; nothing is booked.
-    if (bookResult && !firstRound && end == MatchEnd::FullTime && difference == 0) return false;
+    if (bookResult && !firstRound && end == MatchEnd::FullTime && difference == 0) return booked;
+    booked.booked = true;
 
-    const std::string own = platform::numText(g.career.sheet->ownGoals);
-    const std::string opponent = platform::numText(g.career.sheet->opponentGoals);
+    TournamentState::Row& played = TournamentRow(t, rules, row);
     if (bookResult) {
-        const auto& played = t.row(row);
-        const std::string sides[] = {played.side, played.opponent, own + " : " + opponent};
+        const std::string sides[] = {played.side, played.opponent,
+                                     platform::numText(sheet.ownGoals) + " : " + platform::numText(sheet.opponentGoals)};
         if (firstRound) {
             BookFirstRound(t, rules, difference, sides);
         } else {
-            BookKnockOut(g, t, rules, end, difference, isFinal, sides);
+            BookKnockOut(c, t, rules, end, difference, isFinal, sides);
         }
     }
 
     // The player's line with his goals; outside the squad the line before
     // («… no está en la convocatoria.») stands.
-    const int goals = g.career.week->playerGoals;
-    const std::string status = KeptWordOf(g.career.sheet->lineUp);
-    const std::string line = PlayerLine(g.career.profile->name, status, goals, g.career.sheet->cameOnAt);
-    if (!line.empty()) kept.playerLine = line;
+    const int goals = c.week->playerGoals;
+    const std::string line = PlayerLine(c.profile->name, KeptWordOf(sheet.lineUp), goals, sheet.cameOnAt);
+    if (!line.empty()) t.playerLine = line;
 
     // The row, the player's tournament goals, and the match cleared.
-    t.row(row).score =
-        TournamentState::Score{static_cast<int>(floorInt(val(own))), static_cast<int>(floorInt(val(opponent)))};
-    kept.playerGoals += goals;
-    t.ShowStanding();
-    g.career.match->chances = 0;
-    g.career.week->playerGoals = 0;
-    g.career.sheet->clearScore();
-    match.ShowSheet();
+    played.score = TournamentState::Score{static_cast<int>(sheet.ownGoals), static_cast<int>(sheet.opponentGoals)};
+    t.playerGoals += goals;
+    c.match->chances = 0;
+    c.week->playerGoals = 0;
+    sheet.clearScore();
 
-    if (end == MatchEnd::FullTime && number == 3) FirstRoundVerdict(g, t, rules);
+    if (end == MatchEnd::FullTime && number == 3) booked.verdict = FirstRoundVerdict(c, random, t, rules);
 
     // The next row, or the end of the tournament for the own side. There is
     // no row after the final: a final booked without a result ends it too.
-    if (g.career.nationalTeam->goesOn == 1 && nextRow <= t.finalRow()) {
-        if (number >= 3) kept.rowsShown = std::max(kept.rowsShown, nextRow + 1);
-        t.ShowNextOpponent(nextRow);
+    if (c.nationalTeam->goesOn == 1 && nextRow <= rules.finalRow()) {
+        if (number >= 3) t.rowsShown = std::max(t.rowsShown, nextRow + 1);
     } else {
-        g.career.nationalTeam->goesOn = 0;
-        kept.over = true;
-        if (kept.winner != kept.side) kept.winner = t.row(t.finalRow()).opponent;
+        c.nationalTeam->goesOn = 0;
+        t.over = true;
+        if (t.winner != t.side) t.winner = TournamentRow(t, rules, rules.finalRow()).opponent;
     }
-    t.ShowStanding();
-
-    // The match screen at rest, the tournament screen in front.
-    g.career.match->nextMinute = 1;
-    if (end == MatchEnd::ExtraTime) match.ShowMatch(false);
-    match.ShowNextWeek(true);
-    match.HideChanceButtons();
-    g.career.sheet->extraTime = false;
-    match.ShowSheet();
-    t.show();
-    match.ShowChanceSide("");
-    g.career.match->minuteTwips = end == MatchEnd::Penalties ? bar::kResumePeriod : bar::kFreshMatch;
-    match.ShowMinuteBar();
-    return true;
+    return booked;
 }
 
 }  // namespace quindaro

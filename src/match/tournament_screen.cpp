@@ -7,8 +7,6 @@
 #include "frame/framed_screen.h"
 #include "game/game.h"
 #include "game/stored_words.h"
-#include "match/tournament_booking.h"
-#include "platform/error.h"
 #include "platform/text.h"
 #include "state/player.h"
 #include "state/tournaments.h"
@@ -57,19 +55,18 @@ std::vector<int> TournamentScreen::KnockOutRows(std::size_t knockOutRounds)
     return rows;
 }
 
-TournamentScreen::TournamentScreen(Game& g, std::string name, TournamentState& kept,
-                                   std::vector<std::string> knockOutRounds, std::vector<int> moreCaptions)
+TournamentScreen::TournamentScreen(Game& g, std::string name, const TournamentRules& rules,
+                                   std::vector<int> moreCaptions)
     : Form(g.stage(), std::move(name)), tournamentName(*this, "tur"), nation(*this, "nation"),
       sideStrength(*this, "nast"), nextMatchNumber(*this, "spnr"), nextOpponent(*this, "nsp"),
       nextOpponentStrength(*this, "nspst"), points(*this, "wmp"), playerGoals(*this, "tore"),
       headline(*this, "ueber"), playerLine(*this, "spa"), winner(*this, "welt"), winnerCaption(*this, "we", {7}),
-      ownSides(*this, "bo", Rows(knockOutRounds.size())), opponents(*this, "geg", Rows(knockOutRounds.size())),
-      opponentStrengths(*this, "gegst", Rows(knockOutRounds.size())), scores(*this, "tb", Rows(knockOutRounds.size())),
-      roundCaptions(*this, "ru", KnockOutRows(knockOutRounds.size())),
-      sideDashes(*this, "st", KnockOutRows(knockOutRounds.size())),
+      ownSides(*this, "bo", Rows(rules.knockOutRounds.size())), opponents(*this, "geg", Rows(rules.knockOutRounds.size())),
+      opponentStrengths(*this, "gegst", Rows(rules.knockOutRounds.size())), scores(*this, "tb", Rows(rules.knockOutRounds.size())),
+      roundCaptions(*this, "ru", KnockOutRows(rules.knockOutRounds.size())),
+      sideDashes(*this, "st", KnockOutRows(rules.knockOutRounds.size())),
       Label2(*this, "Label2", Captions(std::move(moreCaptions))), Label3(*this, "Label3"),
-      Command1(*this, "Command1"), g_(g), kept_(kept),
-      knockOutRounds_(std::move(knockOutRounds))
+      Command1(*this, "Command1"), g_(g), kept_(StateOf(g.career, rules.which)), rules_(rules)
 {
 }
 
@@ -116,7 +113,7 @@ void TournamentScreen::design()
         const bool knockOut = i >= kFirstKnockOutRow;
         if (knockOut) {
             auto& round = roundCaptions[i];
-            layout::label(round, kRowsLeft, y - 24, 300, knockOutRounds_[static_cast<std::size_t>(i - kFirstKnockOutRow)],
+            layout::label(round, kRowsLeft, y - 24, 300, rules_.knockOutRounds[static_cast<std::size_t>(i - kFirstKnockOutRow)],
                           12, true, kText);
             round.hide();
             PlaceSidesDash(sideDashes[i], i);
@@ -150,14 +147,6 @@ void TournamentScreen::design()
 
     layout::button(Command1, 744, 690, 260, 40, std::string(kNextMatchCaption));
     ShowStanding();
-}
-
-TournamentState::Row& TournamentScreen::row(int i)
-{
-    if (i < 0 || i > finalRow()) {
-        throw platform::GameError("Fila fuera de rango en el torneo " + name() + ": " + std::to_string(i));
-    }
-    return kept_.rows[static_cast<std::size_t>(i)];
 }
 
 void TournamentScreen::ShowStanding()
@@ -202,7 +191,7 @@ void TournamentScreen::ShowStanding()
 
 void TournamentScreen::ShowDraw()
 {
-    ShowNextOpponent(0);
+    ShowNextOpponent();
     if (fitness_) fitness_->setCaption(platform::numText(SkillOf(g_, Skill::Fitness)));
     if (total_) total_->setCaption(platform::numText(SkillOf(g_, Skill::Total)));
     ShowStanding();
@@ -219,9 +208,11 @@ void TournamentScreen::ShowSkills()
     if (total_) total_->setCaption(platform::numText(g_.career.player->skill(Skill::Total)));
 }
 
-void TournamentScreen::ShowNextOpponent(int i)
+void TournamentScreen::ShowNextOpponent()
 {
-    const TournamentState::Row& coming = row(i);
+    const TournamentState::Row* next = NextTournamentRow(kept_, rules_);
+    if (!next) return;
+    const TournamentState::Row& coming = *next;
     nextOpponent.setCaption(SideCaption(coming.opponent));
     nextOpponentStrength.setCaption(StrengthShown(platform::numText(coming.opponentStrength)));
 }

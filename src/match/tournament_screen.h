@@ -3,7 +3,8 @@
 // have in common: a table of rows, one match each, the next opponent, the
 // points of the first round, the player's goals, a newspaper box and the
 // button that plays the next match or, once the own side is out or has won,
-// closes the tournament. The match engine books every match into these fields.
+// closes the tournament. The screen draws the tournament as the career holds
+// it; its rules (match/tournament_booking.h) book every match.
 
 #include <array>
 #include <string>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "match/tournament_booking.h"
 #include "platform/form.h"
 #include "state/tournaments.h"
 
@@ -24,17 +26,12 @@ inline constexpr std::string_view kTournamentOverCaption = "Continuar";
 // The button's caption while the own side plays on.
 inline constexpr std::string_view kNextMatchCaption = "Ir al siguiente partido";
 
-// The newspaper box's headline before the first match, the own side filled
-// in (platform::filledNames).
-inline constexpr const char* kTournamentAhead = "{el} se prepara para el primer encuentro";
-
 class TournamentScreen : public platform::Form {
 public:
     // Rows 0 to 2 are the first round; rows 3 and up the knock-out rounds,
-    // captioned in order by knockOutRounds; the last row is the final.
+    // captioned in order by the rules' rounds; the last row is the final.
     // moreCaptions: elements of Label2 that only one screen has.
-    TournamentScreen(Game& g, std::string name, TournamentState& kept, std::vector<std::string> knockOutRounds,
-                     std::vector<int> moreCaptions = {});
+    TournamentScreen(Game& g, std::string name, const TournamentRules& rules, std::vector<int> moreCaptions = {});
 
     // The tournament as the career holds it.
     TournamentState& kept() { return kept_; }
@@ -42,18 +39,19 @@ public:
     // player's goals, the rows, the button and the winner, as the career
     // holds them.
     void ShowStanding();
-    // Row i's opponent and its strength as the next match's.
-    void ShowNextOpponent(int i);
+    // The next match's opponent and its strength, while the own side
+    // plays on.
+    void ShowNextOpponent();
     // The board after the draw: the first match's opponent and its
     // strength, the player's skills as they stand (asking for them starts
     // them, as the training screen loads), then the standing.
     void ShowDraw();
 
-    int finalRow() const { return kFirstKnockOutRow + static_cast<int>(knockOutRounds_.size()) - 1; }
+    int finalRow() const { return rules_.finalRow(); }
     // Row i of the tournament as the career holds it, 0..finalRow(); any
     // other is a GameError.
-    TournamentState::Row& row(int i);
-    static constexpr int kFirstKnockOutRow = 3;
+    TournamentState::Row& row(int i) { return TournamentRow(kept_, rules_, i); }
+    static constexpr int kFirstKnockOutRow = quindaro::kFirstKnockOutRow;
 
     platform::Label tournamentName;        // name of the running tournament
     platform::Label nation;                // the own side: the nation on wm, the club on uicup
@@ -109,7 +107,7 @@ private:
     bool RowDrawn(int i) const;
 
     TournamentState& kept_;
-    std::vector<std::string> knockOutRounds_;
+    const TournamentRules& rules_;
     std::vector<platform::Control*> trainingBox_;
     platform::Label* fitness_ = nullptr;
     platform::Label* total_ = nullptr;

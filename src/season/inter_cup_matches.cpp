@@ -4,12 +4,10 @@
 #include <string_view>
 
 #include "career/season_words.h"
-#include "game/game.h"
+#include "game/career.h"
 #include "life/health_countdown.h"
-#include "life/news.h"
 #include "match/match_preparation.h"
-#include "match/match_view.h"
-#include "season/inter_cup_screen.h"
+#include "match/tournament_booking.h"
 #include "season/inter_cup_setup.h"
 #include "season/tournament_selection.h"
 #include "state/counter_column.h"
@@ -27,6 +25,7 @@
 #include "state/record.h"
 #include "state/season_runs.h"
 #include "state/tournaments.h"
+#include "state/training.h"
 
 namespace quindaro {
 
@@ -46,79 +45,61 @@ constexpr CupWinnerPlace kCupWinnerPlaces[] = {
 
 }  // namespace
 
-void PrepareInterCupMatch(Game& g, bool fullTraining)
+void PrepareInterCupMatch(Career& c)
 {
-    auto& match = MatchViewOf(g);
-    match.ShowNextWeek(false);
-
     // the player's place from the club coach's opinion
-    const double score = TournamentSelectionScore(g, g.career.record->coach);
-    g.career.sheet->lineUpAs(score < 1    ? LineUpStatus::InTheStand
-                             : score >= 5 ? LineUpStatus::LinedUp
-                                          : LineUpStatus::OnTheBench);
-    const LineUpStatus& lineUp = g.career.sheet->lineUp;
-    g.showMatchSheet();
-    CountDownHealth(g, Health::Injured);
-    CountDownHealth(g, Health::Suspended);
+    const double score = TournamentSelectionScore(*c.training, c.record->coach);
+    c.sheet->lineUpAs(score < 1    ? LineUpStatus::InTheStand
+                      : score >= 5 ? LineUpStatus::LinedUp
+                                   : LineUpStatus::OnTheBench);
+    CountDownHealth(c, Health::Injured);
+    CountDownHealth(c, Health::Suspended);
     // A game counts when the player is still in the team after his injury
     // or suspension.
-    if (lineUp == LineUpStatus::LinedUp) {
-        auto& record = *g.career.record;
+    if (c.sheet->lineUp == LineUpStatus::LinedUp) {
+        auto& record = *c.record;
         ++record.games[kEuropeColumn];
         ++record.careerGames[kEuropeColumn];
     }
+    c.match->periodEnd = 45;
 
-    match.ShowKickOff(true);
-    g.career.match->periodEnd = 45;
-
-    ChargeTournamentTraining(g, fullTraining, TrainingCharge::SkillsOnly);
-
-    TournamentState& cup = *g.career.interCup;
-    auto& board = *g.interCupScreen;
-    TakeTournamentMatch(g, NextMatchKind::InterCup, SheetVenue::ClubCupStadium, cup.nextMatch, cup.sideStrength,
-                        board.row(cup.nextMatch - 1));
-    g.career.week->kind = MatchKind::ClubCup;
-    g.matchForm().show();
+    TournamentState& cup = *c.interCup;
+    TakeTournamentMatch(c, NextMatchKind::InterCup, SheetVenue::ClubCupStadium, cup.nextMatch, cup.sideStrength,
+                        TournamentRow(cup, InterCupRules(), cup.nextMatch - 1));
+    c.week->kind = MatchKind::ClubCup;
     ++cup.nextMatch;
 }
 
-void CloseInterCup(Game& g)
+void CloseInterCup(Career& c)
 {
-    auto& match = MatchViewOf(g);
-    TournamentState& cup = *g.career.interCup;
-    auto& board = *g.interCupScreen;
-    const int last = board.finalRow();
+    TournamentState& cup = *c.interCup;
+    const int last = InterCupRules().finalRow();
     // The final reached and not lost; a final not played counts as level.
-    const TournamentState::Score finalScore = board.row(last).score.value_or(TournamentState::Score{});
+    const TournamentState::Score finalScore = TournamentRow(cup, InterCupRules(), last).score.value_or(TournamentState::Score{});
     if (cup.rowsShown > last && finalScore.own >= finalScore.opponent) {
         for (const auto& place : kCupWinnerPlaces) {
-            if (g.career.league->country == place.country) g.career.runs->european = place.run;
+            if (c.league->country == place.country) c.runs->european = place.run;
         }
     }
 
-    StartSeasonNews(g);
-
-    g.career.nextMatch->ownSide = g.career.profile->club;
-    match.ShowNextWeek(true);
-    g.career.week->matchday = 0;
-    g.career.cups->seasonStart = CupsState::Start::AfterClubCup;
-    match.ShowSeasonStart();
+    c.nextMatch->ownSide = c.profile->club;
+    c.week->matchday = 0;
+    c.cups->seasonStart = CupsState::Start::AfterClubCup;
 
     // Until the first week is drawn the sheet holds no match: the cup's
     // last opponent and its number are not the league's.
-    MatchSheetState& sheet = *g.career.sheet;
+    MatchSheetState& sheet = *c.sheet;
     sheet.competition = NextMatchKind::League;
     sheet.round = 0;
     sheet.opponent = words::kNoValue;
     sheet.clearScore();
-    match.ShowSheet();
-    g.career.nextMatch->ownStrength = cup.sideStrength;
+    c.nextMatch->ownStrength = cup.sideStrength;
     // The next tournament starts with the own side in it.
-    g.career.nationalTeam->goesOn = 1;
+    c.nationalTeam->goesOn = 1;
 
     // The next season's cup starts afresh.
     cup = TournamentState{};
-    ChooseSeasonStart(g.career);
+    ChooseSeasonStart(c);
 }
 
 }  // namespace quindaro

@@ -4,13 +4,17 @@
 #include "frame/pictures.h"
 #include "game/game.h"
 #include "game/news_lines.h"
+#include "life/news.h"
+#include "match/match_view.h"
 #include "season/inter_cup_setup.h"
+#include "season/tournament_selection.h"
 #include "state/tournaments.h"
+#include "training/training.h"
 
 namespace quindaro {
 
 InterCupScreen::InterCupScreen(Game& g)
-    : TournamentScreen(g, "uicup", *g.career.interCup, {"Cuartos de final", "Semifinales", "Final"}, {0, 1, 2, 35, 36}),
+    : TournamentScreen(g, "uicup", InterCupRules(), {0, 1, 2, 35, 36}),
       Label1(*this, "Label1", {0, 3, 4, 5}), Frame1(*this, "Frame1"), fullTraining(*this, "eins", {0}), lightTraining(*this, "ein", {1}),
       fitness(*this, "fit"), skillTotal(*this, "tot"), Shape3(*this, "Shape3", {1}), Image2(*this, "Image2"),
       trainingPanel(*this, "trainingPanel")
@@ -77,21 +81,34 @@ void ShowInterCup(Game& g)
 
 void SetupInterCup(Game& g)
 {
-    DrawInterCup(g);
+    DrawInterCup(g.career, g.random());
+    // The board shows the player's skills: they start now, if no training
+    // week has started them.
+    StartTraining(g);
     ShowInterCup(g);
 }
 
 void InterCupScreen::Command1_Click()
 {
+    auto& match = MatchViewOf(g_);
     if (kept().over) {
+        CloseInterCup(g_.career);
+        StartSeasonNews(g_);
+        match.ShowNextWeek(true);
+        match.ShowSeasonStart();
+        match.ShowSheet();
         // The screen starts afresh with the next cup.
-        CloseInterCup(g_);
         unload();
         g_.matchForm().show();
-    } else {
-        PrepareInterCupMatch(g_, fullTraining[0].value());
-        ShowStanding();
+        return;
     }
+    match.ShowNextWeek(false);
+    PrepareInterCupMatch(g_.career);
+    ChargeTournamentTraining(g_, fullTraining[0].value(), TrainingCharge::SkillsOnly);
+    match.ShowSheet();
+    match.ShowKickOff(true);
+    g_.matchForm().show();
+    ShowStanding();
 }
 
 }  // namespace quindaro

@@ -7,10 +7,11 @@
 
 #include "career/list_rows.h"
 #include "career/season_words.h"
-#include "game/game.h"
+#include "game/career.h"
 #include "game/stored_words.h"
-#include "match/tournament_screen.h"
+#include "match/tournament_booking.h"
 #include "platform/names.h"
+#include "platform/services.h"
 #include "platform/text.h"
 #include "state/league.h"
 #include "state/next_match.h"
@@ -44,23 +45,23 @@ const std::array<InterCupDraw, 6>& InterCupDrawTable(bool americas)
     return americas ? kInterAmericanCupDraws : kInterCupDraws;
 }
 
-void DrawInterCup(Game& g)
+void DrawInterCup(Career& c, platform::Random& random)
 {
-    TournamentState& kept = *g.career.interCup;
-    kept.sideStrength = g.career.nextMatch->ownStrength;
-    kept.side = g.career.nextMatch->ownSide;
-    const std::string& country = g.career.league->country;
+    TournamentState& kept = *c.interCup;
+    kept.sideStrength = c.nextMatch->ownStrength;
+    kept.side = c.nextMatch->ownSide;
+    const std::string& country = c.league->country;
     kept.name = words::InterCupName(country);
     for (auto& row : kept.rows) row.side = kept.side;
 
     const bool americas = words::PlaysAmericasInterCup(country);
-    const ClubRows& pool = americas ? g.career.pools->americanCupClubs : g.career.pools->interCupClubs;
+    const ClubRows& pool = americas ? c.pools->americanCupClubs : c.pools->interCupClubs;
     const auto& table = InterCupDrawTable(americas);
 
-    for (int row = 0; row <= 5; ++row) {
-        g.random().randomize();
+    for (int row = 0; row <= InterCupRules().finalRow(); ++row) {
+        random.randomize();
         const auto& draw = table[static_cast<std::size_t>(row)];
-        int x = static_cast<int>(roundHalfEven(g.random().next() * draw.spread)) + draw.first;
+        int x = static_cast<int>(roundHalfEven(random.next() * draw.spread)) + draw.first;
         auto& drawn = kept.rows[static_cast<std::size_t>(row)];
         TakeEntry(drawn, pool, x);
         // never the own club
@@ -86,7 +87,7 @@ void DrawInterCup(Game& g)
     const std::string own[] = {kept.side};
     kept.headline = platform::filledNames(kTournamentAhead, own, platform::NameKind::Club);
     // The player's name from the career, whichever screen was shown last.
-    kept.playerLine = g.career.profile->name + " está listo para el estreno.";
+    kept.playerLine = c.profile->name + " está listo para el estreno.";
 }
 
 }  // namespace quindaro

@@ -4,9 +4,13 @@
 
 #include <array>
 
+namespace platform {
+class Random;
+}
+
 namespace quindaro {
 
-class Game;
+struct Career;
 
 // Clubs in each cup's pool (entries 0 to 39).
 inline constexpr int kInterCupPoolSize = 40;
@@ -23,18 +27,18 @@ struct InterCupDraw {
 const std::array<InterCupDraw, 6>& InterCupDrawTable(bool americas);
 
 // The cup drawn into Career::interCup: the own club, its opponents and the
-// first match; the skills its board shows start.
-void DrawInterCup(Game& g);
+// first match.
+void DrawInterCup(Career& c, platform::Random& random);
 
-// The cup's next match onto the match screen: the player's place from the
-// club coach's opinion, his weeks out, the training before the match (full
-// action or a light one), the match's row into the sheet; then the match
-// screen in front and the cup's match count on.
-void PrepareInterCupMatch(Game& g, bool fullTraining);
+// The cup's next match: the player's place from the club coach's opinion,
+// his weeks out, the match's row into the sheet; then the cup's match count
+// on. The training before the match is charged apart
+// (ChargeTournamentTraining).
+void PrepareInterCupMatch(Career& c);
 
-// The cup is over: a won final's European place, the new season's news, the
-// club back in the next match, the match screen at matchday 0 and the cup
-// cleared for the next season.
-void CloseInterCup(Game& g);
+// The cup is over: a won final's European place, the club back in the next
+// match, the season at matchday 0 and the cup cleared for the next season.
+// The new season's news are written apart (StartSeasonNews).
+void CloseInterCup(Career& c);
 
 }  // namespace quindaro

@@ -8,20 +8,20 @@ namespace quindaro {
 
 enum class LineUpStatus : std::uint8_t;
 
-class Game;
+struct Career;
 
 // The player's line-up status in a tournament match by his selection score
 // and his national-team level (2 or more: in the squad).
 LineUpStatus NationalTournamentStatus(double score, int squadLevel);
 
-// The player's line-up, his weeks out, the training before the match (full
-// action or a light one) and the match header; then the match screen in
-// front and the tournament's match count on.
-void PrepareNationalTournamentMatch(Game& g, bool fullTraining);
+// The player's line-up, his weeks out and the match header from the row of
+// the next match; then the tournament's match count on. The training before
+// the match is charged apart (ChargeTournamentTraining).
+void PrepareNationalTournamentMatch(Career& c);
 
-// The title, the winner, the news, the club back in the next match, the
-// national team's next cycle pending and the board closed for the next
-// tournament.
-void CloseNationalTournament(Game& g);
+// The title, the winner, the club back in the next match, the national
+// team's next cycle pending and the board closed for the next tournament.
+// The new season's news are written apart (StartSeasonNews).
+void CloseNationalTournament(Career& c);
 
 }  // namespace quindaro

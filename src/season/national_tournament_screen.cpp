@@ -3,15 +3,19 @@
 #include "frame/field_layout.h"
 #include "game/game.h"
 #include "game/news_lines.h"
+#include "life/news.h"
+#include "life/news_page.h"
+#include "match/match_view.h"
 #include "season/national_tournament.h"
 #include "season/national_tournament_setup.h"
 #include "season/title_outcomes.h"
+#include "season/tournament_selection.h"
 #include "state/tournaments.h"
 
 namespace quindaro {
 
 NationalTournamentScreen::NationalTournamentScreen(Game& g)
-    : TournamentScreen(g, "wm", *g.career.nationalTournament, {"Octavos de final", "Cuartos de final", "Semifinales", "Final"}),
+    : TournamentScreen(g, "wm", NationalTournamentRules()),
       Shape1(*this, "Shape1"), Picture1(*this, "Picture1"), fitness(*this, "fit"), skillTotal(*this, "tot"), fullTraining(*this, "eins", {0}), lightTraining(*this, "ein"),
       Frame1(*this, "Frame1"), Label4(*this, "Label4", 6), Label5(*this, "Label5", 3)
 {
@@ -69,7 +73,7 @@ void NationalTournamentScreen::design()
 
 void SetupNationalTournament(Game& g)
 {
-    if (!DrawNationalTournament(g)) {
+    if (!DrawNationalTournament(g.career, g.random())) {
         BringUpTitlePage(g);
         return;
     }
@@ -81,14 +85,26 @@ void SetupNationalTournament(Game& g)
 
 void NationalTournamentScreen::Command1_Click()
 {
+    auto& match = MatchViewOf(g_);
     if (kept().over) {
-        CloseNationalTournament(g_);
+        CloseNationalTournament(g_.career);
+        StartSeasonNews(g_);
+        match.ShowNextWeek(true);
+        match.ShowSheet();
         ShowStanding();
         BringUpTitlePage(g_);
-    } else {
-        PrepareNationalTournamentMatch(g_, fullTraining[0].value());
-        ShowStanding();
+        return;
     }
+    match.ShowNextWeek(false);
+    PrepareNationalTournamentMatch(g_.career);
+    // The training before the match: the skills and their trained values pay.
+    ChargeTournamentTraining(g_, fullTraining[0].value(), TrainingCharge::SkillsAndTrained);
+    match.ShowSheet();
+    match.ShowKickOff(true);
+    hide();
+    g_.newsPage->hide();
+    g_.matchForm().show();
+    ShowStanding();
 }
 
 }  // namespace quindaro

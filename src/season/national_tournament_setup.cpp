@@ -3,10 +3,10 @@
 
 #include "season/national_tournament_setup.h"
 
+#include "game/career.h"
 #include "game/national_words.h"
-#include "game/game.h"
 #include "game/stored_words.h"
-#include "match/tournament_screen.h"
+#include "match/tournament_booking.h"
 #include "platform/names.h"
 #include "platform/text.h"
 #include "season/national_cycle.h"
@@ -22,54 +22,39 @@ namespace quindaro {
 
 namespace {
 // The tournament before its first match, its opponents drawn.
-void SetUpTournament(Game& g, const char* name, const ClubRows& pool, const TournamentDrawPots& pots)
+void SetUpTournament(Career& c, platform::Random& random, const char* name, const ClubRows& pool,
+                     const TournamentDrawPots& pots)
 {
-    TournamentState& kept = *g.career.nationalTournament;
-    kept.sideStrength = RecordStrength::Of(g.career.nationalTeam->strength);
-    kept.side = g.career.nationalTeam->nation;
+    TournamentState& kept = *c.nationalTournament;
+    kept.sideStrength = RecordStrength::Of(c.nationalTeam->strength);
+    kept.side = c.nationalTeam->nation;
     kept.name = name;
     for (auto& row : kept.rows) row.side = kept.side;
-    DrawTournamentOpponents(g, pool, pots);
+    DrawTournamentOpponents(kept, random, pool, pots);
     kept.nextMatch = 1;
     const std::string own[] = {kept.side};
     kept.headline = platform::filledNames(kTournamentAhead, own, platform::NameKind::Country);
-    const std::string& player = g.career.profile->name;
-    kept.playerLine = player + (g.career.nationalTeam->squadLevel >= 2 ? " está en la convocatoria." : " no está en la convocatoria.");
-}
-
-void DrawEuropeanChampionship(Game& g)
-{
-    SetUpTournament(g, words::kEuroCup, g.career.pools->europeanNations, kContinentalPots);
-}
-
-void DrawCopaAmerica(Game& g)
-{
-    SetUpTournament(g, words::kCopaAmerica, g.career.pools->americanNations, kContinentalPots);
-}
-
-void DrawWorldCup(Game& g)
-{
-    SetUpTournament(g, words::kWorldCup, g.career.pools->worldNations, kWorldCupPots);
+    const std::string& player = c.profile->name;
+    kept.playerLine = player + (c.nationalTeam->squadLevel >= 2 ? " está en la convocatoria." : " no está en la convocatoria.");
 }
 }  // namespace
 
-bool DrawNationalTournament(Game& g)
+bool DrawNationalTournament(Career& c, platform::Random& random)
 {
     // The tournament closes the season just ended, one before the new season's number.
-    const auto ended = NationalStageOf(g.career.record->season - 1);
-    if (g.career.nationalTeam->qualification == Qualification::Qualified) {
-        if (ended == NationalStage::Championship) {
-            if (g.career.world->americanNation != 0) {
-                DrawCopaAmerica(g);
-            } else {
-                DrawEuropeanChampionship(g);
-            }
-            return true;
+    const auto ended = NationalStageOf(c.record->season - 1);
+    if (c.nationalTeam->qualification != Qualification::Qualified) return false;
+    if (ended == NationalStage::Championship) {
+        if (c.world->americanNation != 0) {
+            SetUpTournament(c, random, words::kCopaAmerica, c.pools->americanNations, kContinentalPots);
+        } else {
+            SetUpTournament(c, random, words::kEuroCup, c.pools->europeanNations, kContinentalPots);
         }
-        if (ended == NationalStage::WorldCup) {
-            DrawWorldCup(g);
-            return true;
-        }
+        return true;
+    }
+    if (ended == NationalStage::WorldCup) {
+        SetUpTournament(c, random, words::kWorldCup, c.pools->worldNations, kWorldCupPots);
+        return true;
     }
     return false;
 }

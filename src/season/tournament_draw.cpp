@@ -5,17 +5,18 @@
 #include "season/tournament_draw.h"
 
 #include "career/list_rows.h"
-#include "game/game.h"
+#include "platform/services.h"
 #include "platform/text.h"
 #include "state/league.h"
 #include "state/tournaments.h"
 
 namespace quindaro {
 
-void DrawTournamentOpponents(Game& g, const ClubRows& pool, const TournamentDrawPots& pots)
+void DrawTournamentOpponents(TournamentState& tournament, platform::Random& random, const ClubRows& pool,
+                             const TournamentDrawPots& pots)
 {
-    auto& rows = g.career.nationalTournament->rows;
-    const std::string own = g.career.nationalTournament->side;
+    auto& rows = tournament.rows;
+    const std::string own = tournament.side;
     auto opponent = [&](int row) -> std::string& { return rows[static_cast<std::size_t>(row)].opponent; };
     auto take = [&](int row, long long k) {
         const int at = static_cast<int>(k);
@@ -32,8 +33,8 @@ void DrawTournamentOpponents(Game& g, const ClubRows& pool, const TournamentDraw
 
     for (int r = 0; r < 7; ++r) {
         const DrawPot& pot = pots[static_cast<std::size_t>(r)];
-        g.random().randomize();
-        long long k = pot.offset + platform::roundHalfEven(g.random().next() * pot.width);
+        random.randomize();
+        long long k = pot.offset + platform::roundHalfEven(random.next() * pot.width);
         take(r, k);
         // The own nation: the next entry, k stays.
         if (opponent(r) == own) take(r, k + 1);

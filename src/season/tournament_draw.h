@@ -5,11 +5,14 @@
 
 #include <array>
 
+namespace platform {
+class Random;
+}
+
 namespace quindaro {
 
 struct ClubRows;
-
-class Game;
+struct TournamentState;
 
 // A row's pot: positions offset .. offset + width, drawn as
 // offset + round(u * width), halves to even.
@@ -25,6 +28,7 @@ inline constexpr TournamentDrawPots kWorldCupPots{{{16, 30}, {14, 15}, {12, 7}, 
 
 // Draws the opponents of the national tournament's rows 0..6 from the pool
 // of nations; the tournament's side must be the own nation.
-void DrawTournamentOpponents(Game& g, const ClubRows& pool, const TournamentDrawPots& pots);
+void DrawTournamentOpponents(TournamentState& tournament, platform::Random& random, const ClubRows& pool,
+                             const TournamentDrawPots& pots);
 
 }  // namespace quindaro

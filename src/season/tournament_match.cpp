@@ -1,16 +1,15 @@
 // The next match of the national tournament, from the line-up to the match
-// screen.
+// header.
 
 #include <string>
 #include <utility>
 
-#include "game/game.h"
+#include "game/career.h"
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
-#include "life/news_page.h"
-#include "match/match_view.h"
+#include "match/match_preparation.h"
+#include "match/tournament_booking.h"
 #include "season/national_tournament.h"
-#include "season/national_tournament_screen.h"
 #include "season/tournament_selection.h"
 #include "state/counter_column.h"
 #include "state/fixture.h"
@@ -22,6 +21,7 @@
 #include "state/private_life.h"
 #include "state/record.h"
 #include "state/tournaments.h"
+#include "state/training.h"
 
 namespace quindaro {
 
@@ -45,40 +45,28 @@ std::pair<NextMatchKind, SheetVenue> TournamentMatchHeader(const std::string& to
 
 }  // namespace
 
-void PrepareNationalTournamentMatch(Game& g, bool fullTraining)
+void PrepareNationalTournamentMatch(Career& c)
 {
-    auto& match = MatchViewOf(g);
-    auto& record = *g.career.record;
-    match.ShowNextWeek(false);
-    const double score = TournamentSelectionScore(g, record.nationalCoach);
-    g.career.match->periodEnd = 45;
-    g.career.sheet->lineUpAs(NationalTournamentStatus(score, g.career.nationalTeam->squadLevel));
-    g.showMatchSheet();
+    auto& record = *c.record;
+    const double score = TournamentSelectionScore(*c.training, record.nationalCoach);
+    c.match->periodEnd = 45;
+    c.sheet->lineUpAs(NationalTournamentStatus(score, c.nationalTeam->squadLevel));
 
     // An injury or a suspension keeps him out and counts down.
-    CountDownHealth(g, Health::Injured);
-    CountDownHealth(g, Health::Suspended);
+    CountDownHealth(c, Health::Injured);
+    CountDownHealth(c, Health::Suspended);
     // A game counts only when he is still in the team.
-    if (g.career.sheet->lineUp == LineUpStatus::LinedUp) {
+    if (c.sheet->lineUp == LineUpStatus::LinedUp) {
         ++record.games[kNationalColumn];
         ++record.careerGames[kNationalColumn];
     }
-    match.ShowKickOff(true);
-
-    // The training before the match: the skills and their trained values pay.
-    ChargeTournamentTraining(g, fullTraining, TrainingCharge::SkillsAndTrained);
 
     // The match header, from this match's row.
-    TournamentState& tournament = *g.career.nationalTournament;
+    TournamentState& tournament = *c.nationalTournament;
     const auto [competition, venue] = TournamentMatchHeader(tournament.name);
-    auto& board = *g.nationalTournamentScreen;
-    TakeTournamentMatch(g, competition, venue, tournament.nextMatch, tournament.sideStrength,
-                        board.row(tournament.nextMatch - 1));
-
-    board.hide();
-    g.newsPage->hide();
-    g.career.week->kind = MatchKind::NationalTeam;
-    g.matchForm().show();
+    TakeTournamentMatch(c, competition, venue, tournament.nextMatch, tournament.sideStrength,
+                        TournamentRow(tournament, NationalTournamentRules(), tournament.nextMatch - 1));
+    c.week->kind = MatchKind::NationalTeam;
     ++tournament.nextMatch;
 }
 

@@ -12,9 +12,8 @@
 
 namespace quindaro {
 
-double TournamentSelectionScore(Game& g, double rating)
+double TournamentSelectionScore(const TrainingState& training, double rating)
 {
-    const TrainingState& training = Training(g);
     return std::floor(rating / 2) + std::floor(training.trainedTotal() / 100.0) + training.gain;
 }
 

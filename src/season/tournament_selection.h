@@ -7,10 +7,11 @@
 namespace quindaro {
 
 class Game;
+struct TrainingState;
 
 // Int(rating / 2) + Int(trained total / 100) + the last training's gain,
 // each Int rounding down (Int(-1.5) = -2).
-double TournamentSelectionScore(Game& g, double rating);
+double TournamentSelectionScore(const TrainingState& training, double rating);
 
 // What the training before a tournament match comes off: the club cup
 // charges the skills only, the national tournament the trained values too.

@@ -123,7 +123,10 @@ bool CheckInterCupStart(Game& g)
     g.career.cups->cupTiesWon = 0;
     g.career.cups->europeanTies = 0;
     if (g.career.cups->seasonStart != CupsState::Start::ClubCup) return false;
-    DrawInterCup(g);
+    DrawInterCup(g.career, g.random());
+    // The board shows the player's skills: they start now, if no training
+    // week has started them.
+    StartTraining(g);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "frame/shot_power.h"
 #include "game/game.h"
 #include "match/match_engine.h"
+#include "match/tournament_booking.h"
 #include "match/match_view.h"
 #include "state/counter_column.h"
 #include "state/match.h"
@@ -401,6 +402,7 @@ public:
     void ShowBreakMessage(const std::string&) override {}
     void ShowShootOut(const std::string&) override {}
     void HideShootOutVerdict() override {}
+    void ShowTournament(const quindaro::TournamentBooked&) override {}
 
     // The chance screen.
     void ShowText(ChanceText) override {}

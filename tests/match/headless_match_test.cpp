@@ -25,69 +25,15 @@
 #include "support/even_match.h"
 #include "support/game_rig.h"
 #include "support/match_parts.h"
+#include "support/recording_view.h"
 
 namespace {
 
 using quindaro::MatchSheetState;
 using quindaro::MatchState;
+using testing_support::RecordingView;
 using Break = MatchSheetState::Break;
 namespace bar = quindaro::bar;
-
-// What the screens would show, as the engine asks for it.
-class RecordingView final : public quindaro::MatchView {
-public:
-    explicit RecordingView(quindaro::Game& g) : g_(g) {}
-
-    struct BreakShown {
-        Break phase;
-        int minuteTwips, ownGoals, opponentGoals;
-    };
-    std::vector<BreakShown> breaks;
-    std::vector<int> bars;               // the minute counts drawn
-    std::vector<std::string> outcomes;   // the lines under the chances, blanks left out
-    std::vector<std::string> sides;      // the sides of the chances
-    std::vector<int> situations;         // handed over to the chance screen
-    std::vector<std::string> incidents;  // told in the message box
-    std::string verdict;
-    bool matchShown = true, kickOff = true, nextWeek = false, ended = false;
-
-    void ShowSheet() override {}
-    void ShowSeasonStart() override {}
-    void ShowKickOff(bool shown) override { kickOff = shown; }
-    void ShowNextWeek(bool shown) override { nextWeek = shown; }
-    void ShowChanceOutcome(const std::string& outcome) override
-    {
-        if (!outcome.empty()) outcomes.push_back(outcome);
-    }
-    void HideChanceButtons() override {}
-    void ShowLevelMood() override {}
-    // The chance screen's "Continuar".
-    void ReturnFromChance() override { quindaro::CloseChance(g_, *this); }
-    void ShowMinuteBar() override { bars.push_back(g_.career.match->minuteTwips); }
-    void ShowChanceSide(const std::string& side) override
-    {
-        if (!side.empty()) sides.push_back(side);
-    }
-    void ShowEndOfMatch() override { ended = true; }
-    void ShowMatch(bool shown) override { matchShown = shown; }
-    void TellIncident(const std::string& text, const std::string&, quindaro::MessagePicture) override { incidents.push_back(text); }
-    void RestChanceMarks() override {}
-    void HandOverChance(int situation) override { situations.push_back(situation); }
-    void HandOverDivePenalty() override { situations.push_back(-1); }
-    void ShowBreak() override
-    {
-        const auto& sheet = *g_.career.sheet;
-        breaks.push_back({sheet.breakPhase, g_.career.match->minuteTwips, sheet.ownGoals, sheet.opponentGoals});
-    }
-    void ShowBreakPhase() override {}
-    void ShowBreakScore() override {}
-    void ShowBreakMessage(const std::string&) override {}
-    void ShowShootOut(const std::string& text) override { verdict = text; }
-    void HideShootOutVerdict() override { verdict.clear(); }
-
-private:
-    quindaro::Game& g_;
-};
 
 // Draws of one minute: no incident, and no chance or a chance.
 constexpr double kNoIncident = 0.5;

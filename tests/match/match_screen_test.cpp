@@ -522,7 +522,7 @@ TEST(MatchActivation, ATournamentsMatchChoosesTheSeasonStart)
         row.side = "Club A";
         row.opponent = "Rival";
         row.opponentStrength = 61;
-        quindaro::TakeTournamentMatch(p.g, c.competition, quindaro::SheetVenue::ClubCupStadium, 2,
+        quindaro::TakeTournamentMatch(p.g.career, c.competition, quindaro::SheetVenue::ClubCupStadium, 2,
                                       quindaro::RecordStrength::Of(70), row);
         EXPECT_EQ(p.g.career.cycle->fixtureShift, 1);
         EXPECT_EQ(p.g.career.week->kind, c.counted);

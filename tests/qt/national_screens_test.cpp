@@ -126,8 +126,8 @@ TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
         for (const auto& s : scores) {
             g.nationalTournamentScreen->Command1.click();
             testing_support::SetScore(g, s[0], s[1]);
-            quindaro::BookTournamentMatch(g, quindaro::MatchViewOf(g), g.nationalTournamentScreen.object(), quindaro::NationalTournamentRules(),
-                                          quindaro::MatchEnd::FullTime);
+            quindaro::MatchViewOf(g).ShowTournament(quindaro::BookTournamentMatch(
+                g.career, g.random(), quindaro::Tournament::National, quindaro::MatchEnd::FullTime));
         }
     });
     closer.stop();

@@ -93,7 +93,7 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
         cup.kept().headline = platform::filledNames("{el} vence {al} por {-}", sides);
         cup.kept().playerLine = player + " jugó todo el partido y marcó un gol.";
         cup.ShowStanding();
-        cup.ShowNextOpponent(3);
+        cup.ShowNextOpponent();
         // A strength under a side's name says what it is.
         EXPECT_EQ(cup.sideStrength.shownText(), "Fuerza: " + quindaro::StrengthText(cup.kept().sideStrength));
         EXPECT_EQ(cup.nextOpponentStrength.shownText(), "Fuerza: " + platform::numText(cup.row(3).opponentStrength));

@@ -91,7 +91,7 @@ TEST(InterCupSetup, TheDrawFillsTheCareerAndShowsNothing)
     auto& g = t.g;
     const platform::Form* before = g.stage().activeForm();
     for (int row = 0; row <= 5; ++row) t.rig.platform.random.push({0});
-    quindaro::DrawInterCup(g);
+    quindaro::DrawInterCup(g.career, g.random());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_FALSE(t.cup.isVisible());
     EXPECT_EQ(g.stage().activeForm(), before);

@@ -139,7 +139,7 @@ TEST(NationalTournamentSetup, TheDrawFillsTheCareerAndShowsNothing)
         g.career.record->season = static_cast<int>(platform::val(c.season));
         const bool plays = *c.tournament != '\0';
         if (plays) t.lowestDraws();
-        EXPECT_EQ(quindaro::DrawNationalTournament(g), plays);
+        EXPECT_EQ(quindaro::DrawNationalTournament(g.career, g.random()), plays);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_FALSE(t.wm.isVisible());
         EXPECT_TRUE(t.inFront(g.titleScreen.object()));
@@ -233,7 +233,7 @@ TEST(TournamentDraw, OwnNationAndRepeats)
                                       pot.width});
         }
         const int reseeds = rig.platform.random.randomizeCalls;
-        quindaro::DrawTournamentOpponents(g, pool, quindaro::kContinentalPots);
+        quindaro::DrawTournamentOpponents(*g.career.nationalTournament, g.random(), pool, quindaro::kContinentalPots);
         EXPECT_EQ(rig.platform.random.randomizeCalls - reseeds, 7) << c.what;
         for (int r = 0; r < 7; ++r) {
             EXPECT_EQ(g.career.nationalTournament->rows[static_cast<std::size_t>(r)].opponent, c.expected[static_cast<std::size_t>(r)]) << c.what << ", row " << r;
@@ -267,7 +267,7 @@ TEST(TournamentDraw, UpperEndOfThePots)
         }
         g.nationalTournamentScreen->kept().side = "N" + std::to_string(c.last);
         rig.platform.random.push({0.999, 0, 0, 0, 0, 0, 0});
-        quindaro::DrawTournamentOpponents(g, pool, c.pots);
+        quindaro::DrawTournamentOpponents(*g.career.nationalTournament, g.random(), pool, c.pots);
         EXPECT_EQ(g.career.nationalTournament->rows[0].opponent, "N" + std::to_string(c.last + 1));
         EXPECT_EQ(g.career.nationalTournament->rows[0].opponentStrength, c.last + 1);
     }
@@ -293,7 +293,7 @@ TEST(TournamentSelection, ScoreAndNationalBands)
         auto& g = rig.g();
         testing_support::PlantTrainedTotal(g, std::stoi(c.total));
         quindaro::Training(g).gain = static_cast<std::int16_t>(c.dif);
-        EXPECT_EQ(TournamentSelectionScore(g, platform::val(c.rating)), c.score) << c.rating << " " << c.total;
+        EXPECT_EQ(TournamentSelectionScore(quindaro::Training(g), platform::val(c.rating)), c.score) << c.rating << " " << c.total;
     }
     const struct {
         double score;

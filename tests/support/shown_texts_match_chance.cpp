@@ -17,11 +17,12 @@ namespace {
 void AddPhrases(const char* rules, const quindaro::TournamentRules& r, List& out)
 {
     // The rows' field counts: a new field stops the build here until its text is listed.
-    static_assert(platform::kFieldCount<quindaro::TournamentRules> == 6);
+    static_assert(platform::kFieldCount<quindaro::TournamentRules> == 8);
     static_assert(platform::kFieldCount<quindaro::EndPhrases> == 4);
     const std::string name = std::string("tournament_booking.cpp ") + rules;
     if (r.verdictTitle) out.push_back({name + ".verdictTitle", r.verdictTitle});
     out.push_back({name + ".firstKnockOut", r.firstKnockOut});
+    for (const char* round : r.knockOutRounds) out.push_back({name + ".knockOutRounds", round});
     const std::pair<const char*, quindaro::MatchEnd> ends[] = {{"fullTime", quindaro::MatchEnd::FullTime},
                                                                {"extraTime", quindaro::MatchEnd::ExtraTime},
                                                                {"penalties", quindaro::MatchEnd::Penalties}};
