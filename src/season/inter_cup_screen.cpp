@@ -82,9 +82,6 @@ void ShowInterCup(Game& g)
 void SetupInterCup(Game& g)
 {
     DrawInterCup(g.career, g.random());
-    // The board shows the player's skills: they start now, if no training
-    // week has started them.
-    StartTraining(g);
     ShowInterCup(g);
 }
 

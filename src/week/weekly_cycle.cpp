@@ -124,9 +124,6 @@ bool CheckInterCupStart(Game& g)
     g.career.cups->europeanTies = 0;
     if (g.career.cups->seasonStart != CupsState::Start::ClubCup) return false;
     DrawInterCup(g.career, g.random());
-    // The board shows the player's skills: they start now, if no training
-    // week has started them.
-    StartTraining(g);
     return true;
 }
 
