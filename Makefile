@@ -50,20 +50,25 @@ test-sanitize: deps
 	cd $(BUILD_SAN) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# `make bench BENCH_QUICK=1` runs each benchmark briefly and one season of
+# handlers, judging no timing: CI's proof that the benchmarks build and run.
+BENCH_QUICK ?=
 bench: deps
 	@./scripts/install-deps bench
 	cmake -S . -B $(BUILD_BENCH) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUINDARO_BENCH=ON
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target quindaro_bench quindaro_startup_ratio quindaro_handler_timings
-	cd $(BUILD_BENCH) && QT_QPA_PLATFORM=offscreen ./bench/quindaro_bench
+	cd $(BUILD_BENCH) && QT_QPA_PLATFORM=offscreen ./bench/quindaro_bench $(if $(BENCH_QUICK),--benchmark_min_time=0.01)
 	cd $(BUILD_BENCH) && if command -v xvfb-run >/dev/null; then \
 	  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" ./bench/quindaro_startup_ratio; \
 	else QT_QPA_PLATFORM=offscreen ./bench/quindaro_startup_ratio; fi
-	cd $(BUILD_BENCH) && ./bench/quindaro_handler_timings
+	cd $(BUILD_BENCH) && ./bench/quindaro_handler_timings $(if $(BENCH_QUICK),--quick)
 
 # The file readers under random bytes and meaningful values in place of
-# their numbers, each for a minute (clang's libFuzzer); the best-of table
-# also takes scores entered, equal ones among them. `fuzz-build` only
-# builds them (CI does, so that clang's warnings show).
+# their numbers, each for a minute (clang's libFuzzer), met through the
+# game's own entries; the best-of table also takes scores entered, equal
+# ones among them. `fuzz-build` only builds them; CI runs them on their
+# seeds and a little beyond (`make fuzz FUZZ_SECONDS=20`), so that a check
+# that fails on a seed fails CI.
 FUZZERS := fuzz_league_file fuzz_scorer_file fuzz_best_of fuzz_savegame fuzz_savegame_play
 fuzz-build: deps
 	@./scripts/install-deps clang

@@ -1,5 +1,6 @@
-// A best-of file of any bytes: the page shows the table's ten rows, each
-// the file's row when it has a whole-number score, else an empty row at 0.
+// A best-of file of any bytes: the score page, come up from its navigation
+// icon, shows the table's ten rows, each the file's row when it has a
+// whole-number score, else an empty row at 0.
 // The lines after the table are scores entered one after another: each
 // goes in above the first row scoring less (a score equal to a row's goes
 // below it), the rows from there move one down, and the file written reads
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "fuzz_checks.h"
+#include "frame/navigation.h"
 #include "fuzz_game.h"
 #include "platform/text.h"
 #include "state/profile.h"
@@ -39,6 +41,7 @@ std::vector<std::string> Table(quindaro::CareerScoreScreen& page)
     return shown;
 }
 
+constexpr int kScorePageIcon = 2;
 constexpr std::size_t kTableLines = 20;
 constexpr std::size_t kMostEntries = 4;
 constexpr long long kLargestEntry = 999999999999999;
@@ -98,6 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& g = fuzz.with(file, data, size);
     const std::vector<std::string> lines = fuzzing::FileLines(g, file);
 
+    // The page comes up from its navigation icon, and reads the table then.
+    g.begin();
+    quindaro::Navigate(g, kScorePageIcon);
     auto& page = *g.careerScoreScreen;
     const std::vector<std::string> shown = Table(page);
     for (std::size_t r = 0; r < 10; ++r) {

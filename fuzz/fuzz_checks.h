@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "career/league.h"
+#include "career/league_files.h"
 #include "game/game.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -16,6 +17,7 @@
 #include "state/record.h"
 #include "state/world.h"
 #include "top/career_setup.h"
+#include "top/start_screen.h"
 
 namespace fuzzing {
 
@@ -61,14 +63,23 @@ inline std::vector<std::string> FileLines(quindaro::Game& g, const std::string& 
     return std::move(*lines);
 }
 
-// Loads the league of `land` over another one: true when taken, else
-// refused naming `file` with the store left as it was.
+// The game started as a player starts it: the start picture clicked, every
+// league file read into the world table, the default league loaded and the
+// set-up screen shown. A refusal ends the game with its message.
+inline void StartTheSetUp(quindaro::Game& g)
+{
+    g.begin();
+    g.startScreen->Form_Click();
+}
+
+// The set-up's flag of `land` clicked, the default league in the store
+// before: true when its league is taken, else refused naming `file` with
+// the store left as it was.
 inline bool LoadsOrRefuses(quindaro::Game& g, const std::string& land, const std::string& file)
 {
-    quindaro::LoadLeague(g, "Suiza");
     const auto before = LeagueLists(g);
     try {
-        quindaro::LoadLeague(g, land);
+        g.careerSetup->Image1_Click(quindaro::LeagueCountryIndex(land));
     } catch (const platform::GameError& e) {
         CheckRefusal(e.what(), file);
         Check(LeagueLists(g) == before);

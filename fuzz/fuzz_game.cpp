@@ -1,6 +1,7 @@
 #include "fuzz_game.h"
+#include "frame/message_box.h"
+#include "support/game_rig.h"
 #include "support/source_paths.h"
-#include "top/career_setup.h"
 
 #include <fstream>
 
@@ -8,6 +9,10 @@ namespace fuzzing {
 
 FuzzGame::FuzzGame()
 {
+    // A message box is read and closed, as a player goes on.
+    platform_.host.defaultResponder = [](platform::Form& form) {
+        if (auto* box = dynamic_cast<quindaro::MessageBox*>(&form)) testing_support::GoOn(*box);
+    };
     // the shipped data files first, so that only the fuzzed one is strange
     platform_.programDir = platform_.userDir.path();
     for (const auto& e : std::filesystem::directory_iterator(testing_support::AssetsDir())) {
@@ -21,15 +26,8 @@ FuzzGame::FuzzGame()
 
 quindaro::Game& FuzzGame::with(const std::string& file, const std::uint8_t* data, std::size_t size)
 {
-    // The set-up screen loads at start-up, with the shipped files in place.
-    const auto shipped = std::filesystem::path(testing_support::AssetsDir()) / file;
-    if (std::filesystem::exists(shipped)) {
-        std::filesystem::copy_file(shipped, platform_.programDir / file,
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
     game_.reset();
     game_ = std::make_unique<quindaro::Game>(platform_.services());
-    game_->careerSetup.object().ensureLoaded();
     std::ofstream(platform_.programDir / file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return *game_;

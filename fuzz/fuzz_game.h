@@ -16,7 +16,7 @@ namespace fuzzing {
 class FuzzGame {
 public:
     FuzzGame();
-    // A fresh game past its start-up, then the bytes as `file` in the
+    // A fresh game, not yet started, and the bytes as `file` in the
     // program folder.
     quindaro::Game& with(const std::string& file, const std::uint8_t* data, std::size_t size);
 

@@ -1,7 +1,9 @@
-// A league file of any bytes, met as the game meets it: the set-up screen's
-// start either refuses it with a message that names it, or takes a league
-// the game can play, its ten clubs and the 30 of the world table each with a
-// name and a strength. A file in the shipped format is never refused.
+// A league file of any bytes, met as the game meets it: the start of the
+// set-up, the click on its flag and a move into its league either refuse it
+// with a message that names it, or take a league the game can play, its ten
+// clubs and the 30 of the world table each with a name and a strength, the
+// set-up's list showing its clubs. A file in the shipped format is never
+// refused.
 
 #include <algorithm>
 #include <charconv>
@@ -17,6 +19,8 @@
 #include "fuzz_game.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "season/transfer_offers.h"
+#include "state/season.h"
 #include "state/league.h"
 #include "state/record.h"
 #include "state/world.h"
@@ -90,10 +94,8 @@ void CheckPlayable(quindaro::Game& g)
     Check(g.career.world->lastClubRow == kLast);
     Check(table.byStrength.names.size() == kClubs && table.byStrength.strengths.size() == kClubs);
     Check(table.seasonOrder.names.size() == kClubs && table.seasonOrder.strengths.size() == kClubs);
-    Check(g.careerSetup->Combo1.listCount() == kLast + 1);
     for (std::size_t i = 0; i < kClubs; ++i) {
-        Check(Named(table.byStrength.names[i]) && Named(table.seasonOrder.names[i]) &&
-              Named(g.careerSetup->Combo1.list(static_cast<int>(i))));
+        Check(Named(table.byStrength.names[i]) && Named(table.seasonOrder.names[i]));
     }
 }
 
@@ -112,7 +114,7 @@ void CheckStore(quindaro::Game& g, const std::vector<std::string>& names, const 
         const auto k = static_cast<std::size_t>(i);
         const auto back = static_cast<std::size_t>(kLast - i);
         Check(table.byStrength.names[k] == names[k] && table.byStrength.strengths[k] == strengths[k]);
-        Check(table.tableClubs[k] == names[k] && g.careerSetup->Combo1.list(i) == names[k]);
+        Check(table.tableClubs[k] == names[k]);
         Check(table.seasonOrder.names[back] == names[k] && table.seasonOrder.strengths[back] == strengths[k]);
         Check(table.tablePoints[k] == 0);
     }
@@ -150,9 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> lines = fuzzing::FileLines(g, kFile);
     const bool shipped = ShippedFormat(lines);
 
-    // The set-up screen's start reads every league file into the world table.
+    // The set-up's start reads every league file into the world table.
     try {
-        quindaro::LoadWorldLeagues(g);
+        fuzzing::StartTheSetUp(g);
     } catch (const platform::GameError& e) {
         Check(!shipped);
         fuzzing::CheckRefusal(e.what(), kFile);
@@ -177,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    // The user picks the league: another one stands in the store before.
+    // The player clicks the league's flag: its clubs in the set-up's list.
     const bool taken = fuzzing::LoadsOrRefuses(g, "Austria", kFile);
     Check(taken || !shipped);
     if (!taken) return 0;
@@ -188,9 +190,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         strengths[p] = LeagueStrength(Line(lines, 2 * p + 1));
     }
     CheckStore(g, names, strengths);
+    const auto& clubList = g.careerSetup->Combo1;
+    Check(clubList.listCount() == kLast + 1);
+    for (int i = 0; i <= kLast; ++i) Check(clubList.list(i) == names[static_cast<std::size_t>(i)]);
 
-    // A move into the league: its first 30 clubs from the world table.
-    quindaro::ReloadLeague(g, "Austria");
+    // A move from another league into this one, to a club of its first
+    // division: its first 30 clubs from the world table.
+    g.careerSetup->Image1_Click(quindaro::LeagueCountryIndex("Suiza"));
+    auto& offer = *g.career.seasonBreak;
+    offer.offerCountry = "Austria";
+    offer.newClub = world.teams[kLast];
+    quindaro::MoveToOfferCountry(g);
+    Check(g.career.league->country == "Austria");
     for (std::size_t i = 0; i < kWorld; ++i) {
         names[i] = world.teams[i];
         strengths[i] = world.strengths[i];

@@ -81,6 +81,29 @@ std::vector<std::pair<int, bool>> TruthLines(const Layout& l, const quindaro::Sa
     return lines;
 }
 
+// The file's lines with the table's points as the game took them: the
+// file's own, or, at matchday 0, every club's at 0, where a save of the
+// first games still holds the finished season's table and the reader
+// starts the new season's. Any other change is the reader's fault.
+std::vector<std::string> PointsAsTaken(const std::vector<std::string>& lines, const Layout& l,
+                                       const quindaro::SavedGame& s)
+{
+    std::vector<std::string> held = lines;
+    int changed = 0;
+    bool allNil = true;
+    for (int i = 0; i < l.clubs(); ++i) {
+        const int line = l.tablePoints(i);
+        const std::string& took = s.table[static_cast<std::size_t>(i)].punkteso;
+        held[static_cast<std::size_t>(line - 1)] = took;
+        if (!changed && Number(held, line) != Number(lines, line)) changed = line;
+        allNil = allNil && Number(held, line) == 0;
+    }
+    if (changed && (s.Spieltag != 0 || !allNil)) {
+        Wrong(lines, changed, "the game took «" + held[static_cast<std::size_t>(changed - 1)] + "»");
+    }
+    return held;
+}
+
 // A taken save means a career a player can meet.
 void CheckCareer(const std::vector<std::string>& lines, const quindaro::SavedGame& s)
 {
@@ -89,9 +112,10 @@ void CheckCareer(const std::vector<std::string>& lines, const quindaro::SavedGam
     const Layout& l = *layout;
     if (s.lastTeamIndex + 1 != l.clubs()) Wrong(lines, ClubsLine(), "the league's clubs as the game took them");
     if (s.generation != l.generation()) Wrong(lines, ClubsLine(), "the generation its length gives");
-    for (const Limit& limit : CareerLimits(lines)) {
+    const std::vector<std::string> held = PointsAsTaken(lines, l, s);
+    for (const Limit& limit : CareerLimits(held)) {
         const int line = static_cast<int>(limit.line) + 1;
-        const auto v = Number(lines, line);
+        const auto v = Number(held, line);
         if (v && *v >= limit.lo && *v <= limit.hi) continue;
         if (limit.orEmpty && limit.line < lines.size() && lines[limit.line].empty()) continue;
         Wrong(lines, line, std::string(limit.what) + " within " + std::to_string(limit.lo) + " to " +

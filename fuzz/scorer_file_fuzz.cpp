@@ -49,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::CheckRefusal(e.what(), file);
     }
 
-    // The league's load: the scorers come with it or nothing changes.
+    // The player clicks the league's flag on the set-up: the scorers come
+    // with its league or nothing changes.
+    fuzzing::StartTheSetUp(g);
     const bool taken = fuzzing::LoadsOrRefuses(g, "USA", file);
     Check(taken == whole);
     if (!taken) return 0;

@@ -14,7 +14,7 @@
 # in assets/ are kept as they are and the rest is made all the same.
 #
 # Needs Debian's nodejs, librsvg2-bin, imagemagick (6), fonts-liberation2;
-# for the sounds also sox, espeak-ng, bc.
+# for the sounds also sox, espeak-ng, bc: `scripts/install-deps assets`.
 # Run from anywhere: tools/make-assets.sh
 set -euo pipefail
 
@@ -28,9 +28,10 @@ BUILD=$HERE/build
 DEBS=("tuxfootball=0.3.1-7:tuxfootball" "etw-data=3.6+svn162-6:etw")
 
 for tool in node rsvg-convert /usr/bin/convert; do
-    command -v "$tool" >/dev/null || { echo "make-assets: $tool is missing" >&2; exit 1; }
+    command -v "$tool" >/dev/null || { echo "make-assets: $tool is missing (scripts/install-deps assets)" >&2; exit 1; }
 done
-fc-list : family | grep "Liberation Sans" >/dev/null || { echo "make-assets: fonts-liberation2 is missing" >&2; exit 1; }
+fc-list : family | grep "Liberation Sans" >/dev/null ||
+    { echo "make-assets: fonts-liberation2 is missing (scripts/install-deps assets)" >&2; exit 1; }
 
 # Every flag and icon the drawings use is in assets-src/, and nothing else.
 node "$HERE/lib/sources.js"
@@ -61,7 +62,7 @@ for entry in "${DEBS[@]}"; do
 done
 if [ ${#roots[@]} -eq ${#DEBS[@]} ]; then
     for tool in sox espeak-ng bc; do
-        command -v "$tool" >/dev/null || { echo "make-assets: $tool is missing" >&2; exit 1; }
+        command -v "$tool" >/dev/null || { echo "make-assets: $tool is missing (scripts/install-deps assets)" >&2; exit 1; }
     done
     bash "$HERE/lib/sounds.sh" "${roots[0]}" "${roots[1]}" "$ASSETS" "$BUILD/sound"
 else

@@ -1,7 +1,10 @@
 #!/bin/bash
 # Installs the game into a temporary DESTDIR as the README's install does
 # (the program stripped), checks the tree and the desktop's files, starts
-# the installed program, and uninstalls it, leaving nothing behind.
+# the installed program, and uninstalls it, leaving nothing behind. The
+# install's record (its manifest and the folders it made) is kept in a
+# folder of the test's own: the build folder's record of the user's own
+# install is left as it was, so that its uninstall still works.
 # usage: installed_tree.sh <build dir> <source dir> <bin dir> <data dir> <module dir>
 # (the last three as the build was configured, relative to the prefix)
 set -euo pipefail
@@ -15,7 +18,26 @@ work=$(realpath "$(mktemp -d)")
 trap 'rm -rf "$work"' EXIT
 root=$work/root
 prefix=$root/usr
-DESTDIR=$root cmake --install "$build" --prefix /usr --strip >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
+
+# The build's install script as `cmake --install --strip` runs it, its
+# record written to the test's folder instead of the build's.
+record=$work/record
+mkdir -p "$record"
+script=$(<"$build/cmake_install.cmake")
+for kept in "\${CMAKE_INSTALL_MANIFEST}" install_folders.txt; do
+    [[ $script == *"\"$build/$kept\""* ]] || fail "the build's install script writes no «$build/$kept»"
+    script=${script//"\"$build/$kept\""/"\"$record/$kept\""}
+done
+printf '%s\n' "$script" >"$record/cmake_install.cmake"
+users_record() {
+    for kept in install_manifest.txt install_folders.txt; do
+        if [ -e "$build/$kept" ]; then echo "$kept $(stat -c %Y.%s "$build/$kept") $(md5sum <"$build/$kept")"; fi
+    done
+}
+before=$(users_record)
+DESTDIR=$root cmake -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_DO_STRIP=1 -P "$record/cmake_install.cmake" \
+    >"$work/install.log" || { cat "$work/install.log"; fail "the install"; }
+[ -s "$record/install_manifest.txt" ] && [ -s "$record/install_folders.txt" ] || fail "the install kept no record"
 
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||') >"$work/files"
 check_files "$source" "$work/files" "DESTDIR install" share/doc/quindaro/LICENSE share/doc/quindaro/CREDITS.md
@@ -99,8 +121,9 @@ start "$work/home3"
 }
 # The uninstall removes every file and every folder the install made, also
 # what is left once files went missing.
-DESTDIR=$root cmake -DQUINDARO_BUILD_DIR="$build" -P "$source/cmake/uninstall.cmake" >"$work/uninstall.log" ||
+DESTDIR=$root cmake -DQUINDARO_BUILD_DIR="$record" -P "$source/cmake/uninstall.cmake" >"$work/uninstall.log" ||
     { cat "$work/uninstall.log"; fail "the uninstall"; }
 left=$(cd "$root" && find . -mindepth 1)
 [ -z "$left" ] || fail "the uninstall left: $left"
+[ "$(users_record)" = "$before" ] || fail "the build folder's install record changed: «$before» became «$(users_record)»"
 echo "installed tree: ok"

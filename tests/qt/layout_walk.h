@@ -22,6 +22,7 @@
 #include "platform/qt/qt_host.h"
 #include "qt/host_probe.h"
 #include "qt/layout_check.h"
+#include "support/case_names.h"
 #include "support/control_texts.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
@@ -179,6 +180,8 @@ struct League {
     std::uint64_t seed;
 };
 inline constexpr League kLeagues[] = {{6, 10, 12}, {0, 18, 12}, {1, 20, 12}};
+inline std::string Named(const League& l) { return testing_support::LeagueCaseName(l.country, l.clubs, l.seed); }
+inline void PrintTo(const League& l, std::ostream* out) { *out << Named(l); }
 // A season end and the next season's start, before every action of the player.
 void SeasonTurn(Walk& walk, const League& league);
 // Every situation of a chance, each answer, then a shot and its outcome.

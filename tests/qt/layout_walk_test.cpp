@@ -483,7 +483,7 @@ TEST_P(SeasonTour, EveryActionOfASeasonTurn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Leagues, SeasonTour, testing::ValuesIn(layout_walk::kLeagues),
-                         [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
+                         [](const auto& info) { return layout_walk::Named(info.param); });
 
 TEST(ChanceTour, EverySituationAndAnswer)
 {

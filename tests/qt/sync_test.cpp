@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 
 #include "qt/host_probe.h"
 #include "qt/qt_fixture.h"
@@ -64,6 +66,16 @@ TEST_F(QtHostTest, ReloadShowsTheDesignStateAgain)
 // Where the game's fault happens: a click, a timer tick, or a tick while a
 // modal box is up (the box's caller must not go on).
 enum class Source { Click, Tick, InsideModal };
+std::string Named(Source source)
+{
+    switch (source) {
+    case Source::Click: return "Click";
+    case Source::Tick: return "Tick";
+    case Source::InsideModal: return "InsideModal";
+    }
+    return "";
+}
+void PrintTo(Source source, std::ostream* out) { *out << Named(source); }
 
 struct GameErrorTest : QtHostTest, ::testing::WithParamInterface<Source> {
     void fault() { (void)panel.Names.list(7); }
@@ -151,14 +163,7 @@ TEST_F(QtHostTest, AGameErrorShowsOneMessageWhileNoTimerTicks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, GameErrorTest, ::testing::Values(Source::Click, Source::Tick, Source::InsideModal),
-                         [](const auto& info) {
-                             switch (info.param) {
-                             case Source::Click: return std::string("Click");
-                             case Source::Tick: return std::string("Tick");
-                             case Source::InsideModal: return std::string("InsideModal");
-                             }
-                             return std::string();
-                         });
+                         [](const auto& info) { return Named(info.param); });
 
 }  // namespace
 }  // namespace qt_tests

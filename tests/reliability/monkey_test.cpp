@@ -53,6 +53,7 @@ TEST_P(MonkeyRun, NothingBreaks)
     RecordProperty("seasons", monkey.seasonsSeen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, testing::Values(1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, testing::Values(1u, 2u, 3u, 4u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace

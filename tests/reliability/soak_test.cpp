@@ -18,6 +18,7 @@
 #include "state/match_week.h"
 #include "state/score.h"
 #include "state/world.h"
+#include "support/case_names.h"
 #include "support/league_balance.h"
 #include "support/soak_player.h"
 #include "training/career_score_screen.h"
@@ -32,6 +33,8 @@ struct League {
     // seasons: a relegation or an unhappy board would end it earlier.
     std::uint64_t seed;
 };
+std::string Named(const League& l) { return testing_support::LeagueCaseName(l.country, l.clubs, l.seed); }
+void PrintTo(const League& l, std::ostream* out) { *out << Named(l); }
 
 std::string ReadAll(const std::filesystem::path& file)
 {
@@ -142,7 +145,7 @@ TEST_P(Soak, ThreeSeasons)
 }
 
 INSTANTIATE_TEST_SUITE_P(Leagues, Soak, testing::Values(League{6, 10, 12}, League{0, 18, 12}, League{1, 20, 12}),
-                         [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
+                         [](const auto& info) { return Named(info.param); });
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "savegame/saved_game.h"
 #include "state/match_week.h"
 #include "state/world.h"
+#include "support/case_names.h"
 #include "support/soak_player.h"
 
 namespace {
@@ -134,6 +135,8 @@ struct CareerEnd {
     std::uint64_t seed;
 };
 constexpr CareerEnd kCareerEnds[] = {{6, 10, 1}, {0, 18, 1}, {1, 20, 1}};
+std::string Named(const CareerEnd& c) { return testing_support::LeagueCaseName(c.country, c.clubs, c.seed); }
+void PrintTo(const CareerEnd& c, std::ostream* out) { *out << Named(c); }
 
 class CareerToItsEnd : public testing::TestWithParam<CareerEnd> {};
 
@@ -155,7 +158,7 @@ TEST_P(CareerToItsEnd, AndTheNextOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(LeagueSizes, CareerToItsEnd, testing::ValuesIn(kCareerEnds),
-                         [](const auto& info) { return std::to_string(info.param.clubs) + "Clubs"; });
+                         [](const auto& info) { return Named(info.param); });
 
 // One league a test, so that they run side by side.
 class EveryPress : public testing::TestWithParam<int> {};

@@ -66,6 +66,7 @@ struct AgeCase {
     bool retires;
     bool weakens;
 };
+void PrintTo(const AgeCase& c, std::ostream* out) { *out << c.name; }
 
 const AgeCase kAges[] = {
     {"ThirtyOneTurnsThirtyTwo", 31, std::nullopt, kStrong, false, false},

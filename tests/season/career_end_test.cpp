@@ -80,6 +80,7 @@ struct RelegationCase {
     int signedElsewhere;  // wechsleja
     bool ends;
 };
+void PrintTo(const RelegationCase& c, std::ostream* out) { *out << c.name; }
 
 const RelegationCase kRelegations[] = {
     {"Alemania16thOf18", 0, 15, 0, true},
@@ -155,6 +156,7 @@ struct BoardCase {
     int chanceUsed;
     Board outcome;
 };
+void PrintTo(const BoardCase& c, std::ostream* out) { *out << c.name; }
 
 const BoardCase kBoardCases[] = {
     {"CutTo0With30Games", kUnhappyCut, 0, {"25", "2", "2", "1"}, 0, Board::SecondChance},

@@ -312,6 +312,7 @@ struct SeasonCase {
     int clubs;
     int turns;    // how often each pair meets
 };
+void PrintTo(const SeasonCase& c, std::ostream* out) { *out << c.name; }
 
 const SeasonCase kSeasons[] = {
     {"Austria10FirstClub", 6, 0, 10, 4},

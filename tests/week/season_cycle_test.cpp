@@ -49,6 +49,7 @@ struct SeasonCase {
     int winterBreak;    // the counter of the press that starts the break
     int seasonEnd;      // the counter of the press that ends the season
 };
+void PrintTo(const SeasonCase& c, std::ostream* out) { *out << c.name; }
 
 const SeasonCase kSeasons[] = {
     {"Austria10FirstClub", 6, 0, 9, 19, 37},
