@@ -13,7 +13,7 @@ namespace quindaro {
 
 enum class Health : std::uint8_t;
 
-class Game;
+struct Rules;
 
 // The stored word of each Health, in its order.
 inline constexpr std::string_view kHealthWords[] = {words::kFit, words::kInjured, words::kSuspended};
@@ -28,9 +28,10 @@ inline std::optional<Health> HealthOfWord(std::string_view word)
 }
 
 // When the player's health is `status` (injured or suspended) he misses the
-// coming match (Form2.aufg := its word) and one week of it is over in both
-// copies, the career's weeks out and Form2.ausf; at 0 weeks or below it is
-// over: fit, both copies 0. Returns whether it counted.
-bool CountDownHealth(Game& g, Health status);
+// coming match (the sheet's line-up says why) and one week of it is over in
+// both counts, the week's and his life's weeks out; at 0 weeks or below it
+// is over: fit, both counts 0. Returns whether it counted; the caller shows
+// the sheet.
+bool CountDownHealth(Rules& r, Health status);
 
 }  // namespace quindaro

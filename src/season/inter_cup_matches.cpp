@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "life/health_countdown.h"
 #include "life/news.h"
+#include "life/news_page.h"
 #include "match/match_preparation.h"
 #include "match/match_view.h"
 #include "season/inter_cup_screen.h"
@@ -60,6 +61,7 @@ void PrepareInterCupMatch(Game& g, bool fullTraining)
     g.showMatchSheet();
     CountDownHealth(g, Health::Injured);
     CountDownHealth(g, Health::Suspended);
+    g.showMatchSheet();
     // A game counts when the player is still in the team after his injury
     // or suspension.
     if (lineUp == LineUpStatus::LinedUp) {

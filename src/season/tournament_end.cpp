@@ -9,6 +9,7 @@
 #include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/news.h"
+#include "life/news_page.h"
 #include "match/match_view.h"
 #include "match/tournament_booking.h"
 #include "season/national_tournament.h"

@@ -58,6 +58,7 @@ void PrepareNationalTournamentMatch(Game& g, bool fullTraining)
     // An injury or a suspension keeps him out and counts down.
     CountDownHealth(g, Health::Injured);
     CountDownHealth(g, Health::Suspended);
+    g.showMatchSheet();
     // A game counts only when he is still in the team.
     if (g.career.sheet->lineUp == LineUpStatus::LinedUp) {
         ++record.games[kNationalColumn];

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "state/player.h"
@@ -10,19 +10,19 @@
 
 namespace quindaro {
 
-int SkillOf(Game& g, Skill s)
+int SkillOf(Rules& r, Skill s)
 {
-    StartTraining(g);
-    return g.career.player->skill(s);
+    StartTraining(r);
+    return r.career.player->skill(s);
 }
 
-void SetSkill(Game& g, Skill s, long long value)
+void SetSkill(Rules& r, Skill s, long long value)
 {
     if (s == Skill::Total) throw platform::GameError("Habilidad no válida: el total");
-    StartTraining(g);
-    g.career.player->skills.at(static_cast<std::size_t>(s)) = platform::clampTo<int>(value);
+    StartTraining(r);
+    r.career.player->skills.at(static_cast<std::size_t>(s)) = platform::clampTo<int>(value);
 }
 
-void AddToSkill(Game& g, Skill s, long long by) { SetSkill(g, s, static_cast<long long>(SkillOf(g, s)) + by); }
+void AddToSkill(Rules& r, Skill s, long long by) { SetSkill(r, s, static_cast<long long>(SkillOf(r, s)) + by); }
 
 }  // namespace quindaro
