@@ -49,21 +49,6 @@ set(QUINDARO_RULES_ON_THE_GAME
   chance/pass_or_run.cpp
   chance/shot_resolvers.cpp
   chance/situations.cpp
-  life/casino.cpp
-  life/finance_news.cpp
-  life/health_countdown.cpp
-  life/interview.cpp
-  life/marriage.cpp
-  life/money.cpp
-  life/news.cpp
-  life/paid_actions.cpp
-  life/press.cpp
-  life/private_events.cpp
-  life/private_life.cpp
-  life/share_depot.cpp
-  life/shop.cpp
-  life/sport_news.cpp
-  life/weekly_events.cpp
   match/breaks.cpp
   match/extra_time.cpp
   match/full_time.cpp
@@ -93,22 +78,10 @@ set(QUINDARO_RULES_ON_THE_GAME
   season/transfer_offers.cpp
   season/world_turnover.cpp
   training/best_of_entry.cpp
-  training/skill_limits.cpp
-  training/skills.cpp
-  training/training_rules.cpp
-  training/unfit_training.cpp
-  week/cup_reports.cpp
-  week/league_round.cpp
   week/league_scheduling.cpp
-  week/league_scorers.cpp
   week/match_aftermath.cpp
-  week/match_reports.cpp
-  week/match_sentences.cpp
   week/national_scheduling.cpp
-  week/season_breaks.cpp
   week/special_scheduling.cpp
-  week/training_week.cpp
-  week/week_preparation.cpp
   week/weekly_cycle.cpp)
 
 # Marks every rule among `sources` (absolute paths under src/).

@@ -1,6 +1,6 @@
 #include "life/casino.h"
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "life/money.h"
 #include "platform/text.h"
 #include "state/money.h"
@@ -8,25 +8,25 @@
 
 namespace quindaro {
 
-Spin SpinRoulette(Game& g, int field, double stake)
+Spin SpinRoulette(Rules& r, int field, double stake)
 {
     Spin spin;
-    g.random().randomize();
-    spin.colour = platform::roundHalfEven(g.random().next()) == 0 ? 0 : 1;
-    g.random().randomize();
+    r.random.randomize();
+    spin.colour = platform::roundHalfEven(r.random.next()) == 0 ? 0 : 1;
+    r.random.randomize();
     // A zero in one of eight.
-    spin.zero = platform::roundHalfEven(g.random().next() * 8) >= 7;
+    spin.zero = platform::roundHalfEven(r.random.next() * 8) >= 7;
     spin.won = !spin.zero && spin.colour == field;
-    BookCash(g, spin.won ? stake : -stake);
-    g.career.life->casinoOpen = false;
+    BookCash(r, spin.won ? stake : -stake);
+    r.career.life->casinoOpen = false;
     return spin;
 }
 
-BetOutcome PlaceBet(Game& g, int field, std::optional<double> stake)
+BetOutcome PlaceBet(Rules& r, int field, std::optional<double> stake)
 {
     using Refusal = BetOutcome::Refusal;
     BetOutcome bet;
-    if (!g.career.life->casinoOpen) {
+    if (!r.career.life->casinoOpen) {
         bet.refusal = Refusal::CasinoShut;
     } else if (!stake) {
         bet.refusal = Refusal::NoStake;
@@ -34,10 +34,10 @@ BetOutcome PlaceBet(Game& g, int field, std::optional<double> stake)
         bet.refusal = Refusal::TooLow;
     } else if (*stake > static_cast<double>(kTableLimit)) {
         bet.refusal = Refusal::TooHigh;
-    } else if (g.career.money->bank < *stake) {
+    } else if (r.career.money->bank < *stake) {
         bet.refusal = Refusal::TooLittleMoney;
     } else {
-        bet.spin = SpinRoulette(g, field, *stake);
+        bet.spin = SpinRoulette(r, field, *stake);
     }
     return bet;
 }

@@ -5,7 +5,7 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
 // The smallest and the largest stake the table takes.
 inline constexpr long long kLeastStake = 1;
@@ -21,7 +21,7 @@ struct Spin {
 // The week's spin on `field` (0 red, 1 black) for `stake`, which the bank
 // holds: a fresh draw for the colour and one for a zero; the stake is won or
 // lost, and the casino shuts until next week.
-Spin SpinRoulette(Game& g, int field, double stake);
+Spin SpinRoulette(Rules& r, int field, double stake);
 
 // What became of a bet: refused, or the spin it bought.
 struct BetOutcome {
@@ -41,6 +41,6 @@ struct BetOutcome {
 // (0 red, 1 black). The casino must be open, the stake within the table's
 // limits and no more than the bank holds (the whole balance may go); then
 // the ball is spun. A refused bet draws nothing and changes nothing.
-BetOutcome PlaceBet(Game& g, int field, std::optional<double> stake);
+BetOutcome PlaceBet(Rules& r, int field, std::optional<double> stake);
 
 }  // namespace quindaro

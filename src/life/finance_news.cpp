@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frame/sound_service.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "game/stored_words.h"
 #include "life/money.h"
 #include "life/news.h"
@@ -119,7 +119,7 @@ constexpr FinanceRow kFinanceNewsTable[] = {
 
 class FinanceWeek {
 public:
-    explicit FinanceWeek(Game& g) : g_(g) {}
+    explicit FinanceWeek(Rules& r) : r_(r) {}
 
     bool holds(When when)
     {
@@ -134,7 +134,7 @@ public:
         case When::RiskyBankFrom3000: return risky() && bank() >= 3000;
         case When::MarriedBankFrom1000Coin:
             // The coin is thrown only for a married player who can pay.
-            return bank() >= 1000 && married() && roundHalfEven(FreshDraw(g_)) == 1;
+            return bank() >= 1000 && married() && roundHalfEven(FreshDraw(r_)) == 1;
         case When::MarriedEarlySeason: return season() <= 2 && married();
         case When::MarriedLateSeason: return season() > 2 && married();
         case When::SingleBankFrom5000: return bank() >= 5000 && !married();
@@ -147,22 +147,22 @@ public:
     }
 
 private:
-    double bank() { return g_.career.money->bank; }
-    double strength() { return g_.career.nextMatch->ownStrength.reckoned(); }
-    bool risky() { return g_.career.life->riskyInvestments; }
-    bool married() { return g_.career.cycle->maritalStatus == words::kMarriedTo; }
-    double season() { return g_.career.record->season; }
-    double age() { return g_.career.profile->age.value_or(0); }
+    double bank() { return r_.career.money->bank; }
+    double strength() { return r_.career.nextMatch->ownStrength.reckoned(); }
+    bool risky() { return r_.career.life->riskyInvestments; }
+    bool married() { return r_.career.cycle->maritalStatus == words::kMarriedTo; }
+    double season() { return r_.career.record->season; }
+    double age() { return r_.career.profile->age.value_or(0); }
 
-    Game& g_;
+    Rules& r_;
 };
 
-void PartnerEffect(Game& g, int s, std::optional<SoundCue> sound, bool changeSatisfaction, bool restAfter)
+void PartnerEffect(Rules& r, int s, std::optional<SoundCue> sound, bool changeSatisfaction, bool restAfter)
 {
-    auto& life = *g.career.life;
+    auto& life = *r.career.life;
     if (changeSatisfaction) life.satisfaction = static_cast<std::int16_t>(life.satisfaction + s);
     if (!restAfter) return;
-    if (sound) RequestSound(g, *sound);
+    if (sound) r.port.play(*sound);
     SetPartnerMood(life);
 }
 
@@ -175,41 +175,39 @@ std::vector<NewsRowTexts> FinanceNewsTexts()
     return out;
 }
 
-void RollFinanceNews(Game& g)
+void RollFinanceNews(Rules& r)
 {
-    News(g).finance.reset();
-    ShowNews(g);
-    const long long x = roundHalfEven(FreshDraw(g) * 26);
+    News(r).finance.reset();
+    const long long x = roundHalfEven(FreshDraw(r) * 26);
     if (x < 1 || x > 11) return;
 
     // The sponsor's amount is fixed before the side's strength is read.
     double a = 0;
-    if (x == 1) a = static_cast<double>(roundHalfEven(g.career.money->salary * 0.5 + FreshDraw(g) * 3));
+    if (x == 1) a = static_cast<double>(roundHalfEven(r.career.money->salary * 0.5 + FreshDraw(r) * 3));
 
-    FinanceWeek week(g);
+    FinanceWeek week(r);
     for (const auto& row : kFinanceNewsTable) {
         if (row.x != x || !week.holds(row.when)) continue;
         double d = row.d;
         switch (row.amount) {
         case Amount::Sponsor: d = a; break;
-        case Amount::QuarterLoss: d = -std::floor(g.career.money->bank / 4); break;
-        case Amount::SmallGain: d = 1000.0 * static_cast<double>(roundHalfEven(FreshDraw(g) * 5 + 1)); break;
-        case Amount::LargeGain: d = 1000.0 * static_cast<double>(roundHalfEven(FreshDraw(g) * 5 + 4)); break;
+        case Amount::QuarterLoss: d = -std::floor(r.career.money->bank / 4); break;
+        case Amount::SmallGain: d = 1000.0 * static_cast<double>(roundHalfEven(FreshDraw(r) * 5 + 1)); break;
+        case Amount::LargeGain: d = 1000.0 * static_cast<double>(roundHalfEven(FreshDraw(r) * 5 + 4)); break;
         default: break;
         }
         std::string text = row.before;
         if (row.namesAmount) text += platform::amountText(static_cast<long long>(d)) + row.after;
-        News(g).finance = text;
-        ShowNews(g);
+        News(r).finance = text;
         const bool partner = row.satisfaction != 0;
-        if (partner && row.partnerFirst) PartnerEffect(g, row.satisfaction, row.sound, true, false);
+        if (partner && row.partnerFirst) PartnerEffect(r, row.satisfaction, row.sound, true, false);
         switch (row.amount) {
         case Amount::None: break;
         case Amount::Sponsor:
-        case Amount::FixedWhole: BookCashOnWholeEuros(g, d); break;
-        default: BookCash(g, d); break;
+        case Amount::FixedWhole: BookCashOnWholeEuros(r, d); break;
+        default: BookCash(r, d); break;
         }
-        if (partner) PartnerEffect(g, row.satisfaction, row.sound, !row.partnerFirst, true);
+        if (partner) PartnerEffect(r, row.satisfaction, row.sound, !row.partnerFirst, true);
         return;
     }
 }

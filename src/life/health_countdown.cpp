@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/game.h"
+#include "game/career.h"
 #include "state/match_sheet.h"
 #include "state/private_life.h"
 #include "state/week_cycle.h"
@@ -22,14 +22,6 @@ bool CountDownHealth(Career& c, Health status)
         life.weeksOut = 0;
         c.cycle->weeksOut = 0;
     }
-    return true;
-}
-
-bool CountDownHealth(Game& g, Health status)
-{
-    g.matchForm();  // loaded first: its load starts the week afresh
-    if (!CountDownHealth(g.career, status)) return false;
-    g.showMatchSheet();
     return true;
 }
 

@@ -13,7 +13,6 @@ namespace quindaro {
 
 enum class Health : std::uint8_t;
 
-class Game;
 struct Career;
 
 // The stored word of each Health, in its order.
@@ -29,11 +28,10 @@ inline std::optional<Health> HealthOfWord(std::string_view word)
 }
 
 // When the player's health is `status` (injured or suspended) he misses the
-// coming match (Form2.aufg := its word) and one week of it is over in both
-// copies, the career's weeks out and Form2.ausf; at 0 weeks or below it is
-// over: fit, both copies 0. Returns whether it counted.
-bool CountDownHealth(Game& g, Health status);
-// The same on the career alone, the sheet not shown.
+// coming match (the sheet's line-up says why) and one week of it is over in
+// both counts, the week's and his life's weeks out; at 0 weeks or below it
+// is over: fit, both counts 0. Returns whether it counted; the caller shows
+// the sheet.
 bool CountDownHealth(Career& c, Health status);
 
 }  // namespace quindaro

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "game/stored_words.h"
 #include "platform/counts.h"
 #include "platform/names.h"
@@ -106,26 +106,26 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
     }
 }
 
-PutQuestion PutInterviewQuestion(Game& g, int round)
+PutQuestion PutInterviewQuestion(Rules& r, int round)
 {
-    g.random().randomize();
-    const double r = g.random().next();
-    const int q = static_cast<int>(platform::roundHalfEven(r * 5)) + 5 * round;
-    auto& record = *g.career.record;
-    const InterviewFacts facts{g.career.profile->name, g.career.profile->club, platform::numText(g.career.profile->age),
+    r.random.randomize();
+    const double draw = r.random.next();
+    const int q = static_cast<int>(platform::roundHalfEven(draw * 5)) + 5 * round;
+    auto& record = *r.career.record;
+    const InterviewFacts facts{r.career.profile->name, r.career.profile->club, platform::numText(r.career.profile->age),
                                record.fans, record.nationalCoach, record.coach,
-                               words::PlaysAmericasInterCup(g.career.league->country)};
+                               words::PlaysAmericasInterCup(r.career.league->country)};
     PutQuestion put{q, AskInterviewQuestion(q, facts)};
     if (q == 11 || q == 14) record.nationalCoach += 1;
     return put;
 }
 
-void AnswerInterview(Game& g, int answer)
+void AnswerInterview(Rules& r, int answer)
 {
-    auto& record = *g.career.record;
+    auto& record = *r.career.record;
     record.press += answer == 0 ? -1 : 1;
-    g.random().randomize();
-    if (platform::roundHalfEven(g.random().next() - 0.1) == 1) {
+    r.random.randomize();
+    if (platform::roundHalfEven(r.random.next() - 0.1) == 1) {
         const int change = answer == 0 ? 1 : -1;
         record.fans += change;
         record.coach += change;
@@ -133,7 +133,7 @@ void AnswerInterview(Game& g, int answer)
     }
 }
 
-WallVerdict JudgeWallShots(Game& g, const ShotCount& shots)
+WallVerdict JudgeWallShots(Rules& r, const ShotCount& shots)
 {
     WallVerdict verdict;
     verdict.next = shots.attempts < kShotsPerWallTarget ? WallTarget::Lower
@@ -141,7 +141,7 @@ WallVerdict JudgeWallShots(Game& g, const ShotCount& shots)
                                                         : WallTarget::None;
     if (shots.attempts != kWallShots) return verdict;
     const int hits = shots.hits;
-    auto& record = *g.career.record;
+    auto& record = *r.career.record;
     const int change = hits <= 1 ? -1 : hits == 2 ? 0 : hits == 6 ? 2 : 1;
     record.nationalCoach += change;
     record.fans += change;

@@ -8,7 +8,7 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
 // What an interview question names: the player, his club and age, and the
 // ratings that choose between two wordings.
@@ -30,13 +30,13 @@ struct PutQuestion {
     int number = 0;
     InterviewQuestion words;
 };
-PutQuestion PutInterviewQuestion(Game& g, int round);
+PutQuestion PutInterviewQuestion(Rules& r, int round);
 
 // The player's answer, 0 the first or 1 the second: the press prefers the
 // second; a fresh draw says whether the fans and the coach take notice,
 // the first pleasing them and the second not, and the national coach likes
 // the second.
-void AnswerInterview(Game& g, int answer);
+void AnswerInterview(Rules& r, int answer);
 
 // The wall takes three shots at its lower target, then three at its upper.
 inline constexpr int kShotsPerWallTarget = 3;
@@ -51,6 +51,6 @@ struct WallVerdict {
 };
 // After a shot at the wall, counted in `shots`: the target open next, and
 // at the sixth the verdict, the ratings moving by how many hit.
-WallVerdict JudgeWallShots(Game& g, const ShotCount& shots);
+WallVerdict JudgeWallShots(Rules& r, const ShotCount& shots);
 
 }  // namespace quindaro

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "game/stored_words.h"
 #include "life/partner_candidates.h"
 #include "life/private_life.h"
@@ -14,19 +14,19 @@
 
 namespace quindaro {
 
-void MarryTheProposer(Game& g)
+void MarryTheProposer(Rules& r)
 {
-    NewsState& news = *g.career.news;
+    NewsState& news = *r.career.news;
     for (const PartnerCandidate& c : PartnerCandidateTable) {
         if (news.privateOpening != c.name) continue;
-        auto& life = *g.career.life;
+        auto& life = *r.career.life;
         life.partner = std::string(c.name);
         life.married = true;
-        ScoreTheFortune(g);
-        g.career.cycle->maritalStatus = words::kMarriedTo;
+        ScoreTheFortune(r);
+        r.career.cycle->maritalStatus = words::kMarriedTo;
         life.mood = MoodOfWord(c.mood).value_or(kNoMood);
         life.satisfaction = c.satisfaction;
-        auto& score = *g.career.score;
+        auto& score = *r.career.score;
         score.wife = std::floor(score.wife) + c.scorePoints;
         JudgeCareer(score);
         news.proposal = false;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "life/private_life.h"
 #include "platform/text.h"
 #include "state/money.h"
@@ -23,64 +23,64 @@ std::string TooLittleMoney(std::string_view what, double price, double bank)
 
 double KeptAmount(double amount) { return val(numText(amount)); }
 
-void BookCash(Game& g, double amount)
+void BookCash(Rules& r, double amount)
 {
-    auto& m = *g.career.money;
+    auto& m = *r.career.money;
     m.bank = KeptAmount(m.bank + amount);
     m.fortune = KeptAmount(m.fortune + amount);
-    ScoreTheFortune(g);
+    ScoreTheFortune(r);
 }
 
-void BookCashOnWholeEuros(Game& g, double amount)
+void BookCashOnWholeEuros(Rules& r, double amount)
 {
-    auto& m = *g.career.money;
+    auto& m = *r.career.money;
     m.bank = KeptAmount(std::floor(m.bank) + amount);
     m.fortune = KeptAmount(std::floor(m.fortune) + amount);
-    ScoreTheFortune(g);
+    ScoreTheFortune(r);
 }
 
-void SetSalary(Game& g, long long weekly, long long paidNow)
+void SetSalary(Rules& r, long long weekly, long long paidNow)
 {
-    g.career.money->salary = static_cast<double>(weekly);
-    BookCashOnWholeEuros(g, static_cast<double>(paidNow));
+    r.career.money->salary = static_cast<double>(weekly);
+    BookCashOnWholeEuros(r, static_cast<double>(paidNow));
 }
 
-void RecomputeFortune(Game& g)
+void RecomputeFortune(Rules& r)
 {
-    auto& m = *g.career.money;
+    auto& m = *r.career.money;
     m.fortune = KeptAmount(std::floor(m.shares) + std::floor(m.possessions) + std::floor(m.bank));
-    ScoreTheFortune(g);
+    ScoreTheFortune(r);
 }
 
-void BuyPossession(Game& g, long long price)
+void BuyPossession(Rules& r, long long price)
 {
-    auto& m = *g.career.money;
+    auto& m = *r.career.money;
     const double p = static_cast<double>(price);
     m.possessions = KeptAmount(m.possessions + p);
     m.bank = KeptAmount(std::floor(m.bank) - p);
-    ScoreTheFortune(g);
+    ScoreTheFortune(r);
 }
 
-void PayForAction(Game& g, long long cost)
+void PayForAction(Rules& r, long long cost)
 {
-    auto& m = *g.career.money;
+    auto& m = *r.career.money;
     m.bank = KeptAmount(std::floor(m.bank) - static_cast<double>(cost));
-    RecomputeFortune(g);
+    RecomputeFortune(r);
 }
 
-void ValueShares(Game& g, double value)
+void ValueShares(Rules& r, double value)
 {
-    g.career.money->shares = KeptAmount(value);
-    ScoreTheFortune(g);
+    r.career.money->shares = KeptAmount(value);
+    ScoreTheFortune(r);
 }
 
-void TakeBackFromDepot(Game& g)
+void TakeBackFromDepot(Rules& r)
 {
-    auto& m = *g.career.money;
-    const auto& d = *g.career.depot;
+    auto& m = *r.career.money;
+    const auto& d = *r.career.depot;
     m.shares = KeptAmount(d.value);
     m.bank = KeptAmount(d.cash);
-    ScoreTheFortune(g);
+    ScoreTheFortune(r);
 }
 
 }  // namespace quindaro

@@ -15,7 +15,7 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
 // The most shares of one company a player may hold: at the highest price
 // a share can reach, the four holdings together stay within what the money
@@ -40,31 +40,31 @@ inline constexpr std::string_view kTooLittleMoneyTitle = "Saldo insuficiente";
 double KeptAmount(double amount);
 
 // Cash in (amount > 0) or out: bank and fortune both change by the amount.
-void BookCash(Game& g, double amount);
+void BookCash(Rules& r, double amount);
 // The same on bank and fortune each rounded down to whole euros first.
-void BookCashOnWholeEuros(Game& g, double amount);
+void BookCashOnWholeEuros(Rules& r, double amount);
 
 // The weekly salary from now on, and `paidNow` paid at once on whole euros
 // (the break's weeks at a break, the rest of the break's pay on a raise
 // taken during it).
-void SetSalary(Game& g, long long weekly, long long paidNow);
+void SetSalary(Rules& r, long long weekly, long long paidNow);
 
 // Fortune := shares + possessions + bank, each rounded down.
-void RecomputeFortune(Game& g);
+void RecomputeFortune(Rules& r);
 
 // A purchase in the shop: the price leaves the bank (rounded down first) and
 // joins the possessions; the fortune stays.
-void BuyPossession(Game& g, long long price);
+void BuyPossession(Rules& r, long long price);
 
 // A paid action: the cost leaves the bank rounded down, and the fortune is
 // recomputed.
-void PayForAction(Game& g, long long cost);
+void PayForAction(Rules& r, long long cost);
 
 // The week's share prices value the shares held anew; the fortune stays.
-void ValueShares(Game& g, double value);
+void ValueShares(Rules& r, double value);
 
 // The share depot closes: the shares' value and the cash its trades left
 // (Career::depot) become shares and bank.
-void TakeBackFromDepot(Game& g);
+void TakeBackFromDepot(Rules& r);
 
 }  // namespace quindaro

@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "game/news_lines.h"
-#include "life/news_page.h"
 #include "platform/names.h"
 #include "platform/text.h"
 #include "state/news.h"
@@ -14,11 +13,11 @@
 
 namespace quindaro {
 
-void WriteSigningNews(Game& g)
+void WriteSigningNews(Rules& r)
 {
     // A career's news: its player's signing.
-    const ProfileState& player = *g.career.profile;
-    NewsState& news = News(g);
+    const ProfileState& player = *r.career.profile;
+    NewsState& news = News(r);
     news = NewsState{};
     news.paper = kPaperName;
     const std::string club[] = {player.club};
@@ -26,10 +25,9 @@ void WriteSigningNews(Game& g)
     const std::string lead[] = {player.name, platform::numText(player.age)};
     news.lead = platform::filledNames(kSigningLead, lead);
     news.privateOpening = kQuietPrivateWeek;
-    ShowNews(g);
 }
 
-NewsState& News(Game& g) { return *g.career.news; }
+NewsState& News(Rules& r) { return *r.career.news; }
 
 NewsState NewsBeforeTheSetUp()
 {
@@ -41,33 +39,24 @@ NewsState NewsBeforeTheSetUp()
     return news;
 }
 
-void ShowNews(Game& g) { g.newsPage->ShowNews(); }
-
-void WriteSeasonStartNews(Game& g)
+void WriteSeasonStartNews(Rules& r)
 {
-    NewsState& news = News(g);
+    NewsState& news = News(r);
     news.headline = kSeasonStartHeadline;
     news.paper = kPaperName;
-    news.lead = g.career.profile->name + kAwaitsTheSeason;
+    news.lead = r.career.profile->name + kAwaitsTheSeason;
     news.lead2.clear();
 }
 
-void StartSeasonNews(Game& g)
+void ClearWeekNews(Rules& r)
 {
-    WriteSeasonStartNews(g);
-    ShowNews(g);
-}
-
-void ClearWeekNews(Game& g)
-{
-    NewsState& news = News(g);
+    NewsState& news = News(r);
     news.lead2.clear();
     news.privateOpening = kQuietPrivateWeek;
     news.privateNews.clear();
     news.proposal = false;
     news.finance.reset();
     news.sport.reset();
-    ShowNews(g);
 }
 
 }  // namespace quindaro

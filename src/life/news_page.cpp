@@ -6,6 +6,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "game/stored_words.h"
+#include "life/news.h"
 #include "life/partner_candidates.h"
 #include "life/private_life.h"
 #include "state/news.h"
@@ -99,6 +100,14 @@ std::optional<std::string> PrivateSentence(const std::string& opening, const std
     std::string joined = opening;
     while (!joined.empty() && joined.back() == ' ') joined.pop_back();
     return joined + " " + rest;
+}
+
+void ShowNews(Game& g) { g.newsPage->ShowNews(); }
+
+void StartSeasonNews(Game& g)
+{
+    WriteSeasonStartNews(g);
+    ShowNews(g);
 }
 
 // A screen loaded shows the career as it stands.

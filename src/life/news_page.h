@@ -16,6 +16,11 @@ namespace quindaro {
 // birth's two sentences, a quiet week's one line.
 std::optional<std::string> PrivateSentence(const std::string& opening, const std::string& rest);
 
+// The news page shows the news as the rules wrote them.
+void ShowNews(Game& g);
+// A new season's news written (WriteSeasonStartNews) and shown.
+void StartSeasonNews(Game& g);
+
 class NewsPage : public FramedScreen {
 public:
     explicit NewsPage(Game& g);

@@ -1,6 +1,6 @@
 #include "life/paid_actions.h"
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "life/money.h"
 #include "state/record.h"
 #include "state/training.h"
@@ -75,9 +75,9 @@ const CelebrityAdviser CelebrityAdviserTable[5] = {
 
 namespace {
 
-int& RatingOf(Game& g, Rating which)
+int& RatingOf(Rules& r, Rating which)
 {
-    auto& record = *g.career.record;
+    auto& record = *r.career.record;
     switch (which) {
     case Rating::Press: return record.press;
     case Rating::Coach: return record.coach;
@@ -89,20 +89,20 @@ int& RatingOf(Game& g, Rating which)
 
 }  // namespace
 
-const ActionOutcome& TakePopularityAction(Game& g, int index)
+const ActionOutcome& TakePopularityAction(Rules& r, int index)
 {
     const auto& action = PopularityActionTable[index];
-    PayForAction(g, action.cost);
-    g.random().randomize();
-    const double r = g.random().next();
+    PayForAction(r, action.cost);
+    r.random.randomize();
+    const double draw = r.random.next();
     const ActionOutcome* outcome = &action.outcomes[action.outcomeCount - 1];
     for (int k = 0; k < action.outcomeCount; ++k) {
-        if (r >= action.outcomes[k].leastDraw) {
+        if (draw >= action.outcomes[k].leastDraw) {
             outcome = &action.outcomes[k];
             break;
         }
     }
-    int& value = RatingOf(g, action.rating);
+    int& value = RatingOf(r, action.rating);
     if (outcome->change > 0) {
         // A success never takes a rating above 20, and brings one above 20
         // down to it.
@@ -114,13 +114,13 @@ const ActionOutcome& TakePopularityAction(Game& g, int index)
     return *outcome;
 }
 
-bool TakeAdvice(Game& g, int index)
+bool TakeAdvice(Rules& r, int index)
 {
     const auto& adviser = CelebrityAdviserTable[index];
-    PayForAction(g, adviser.cost);
-    g.random().randomize();
-    if (g.random().next() < adviser.leastDraw) return false;
-    TrainingState& training = Training(g);
+    PayForAction(r, adviser.cost);
+    r.random.randomize();
+    if (r.random.next() < adviser.leastDraw) return false;
+    TrainingState& training = Training(r);
     for (int* points : {&training.bonusPoints, &training.weekPoints, &training.freePoints}) *points += adviser.points;
     return true;
 }

@@ -6,7 +6,7 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
 // Which popularity rating of the career record an action works on.
 enum class Rating { Press, Coach, Fans, NationalCoach };
@@ -42,10 +42,10 @@ extern const CelebrityAdviser CelebrityAdviserTable[5];
 
 // A popularity action (0..4) bought: its cost leaves the bank, a fresh draw
 // picks the outcome, and the outcome moves its rating.
-const ActionOutcome& TakePopularityAction(Game& g, int index);
+const ActionOutcome& TakePopularityAction(Rules& r, int index);
 
 // A celebrity's advice (0..4) bought: its cost leaves the bank, and a fresh
 // draw says whether it helps; advice that helps adds training points.
-bool TakeAdvice(Game& g, int index);
+bool TakeAdvice(Rules& r, int index);
 
 }  // namespace quindaro

@@ -15,6 +15,7 @@
 #include "state/private_life.h"
 #include "state/profile.h"
 #include "training/training.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
 #include "state/counter_column.h"
@@ -73,44 +73,44 @@ std::vector<std::string_view> PressStatementReports()
     return out;
 }
 
-void AnnounceResignation(Game& g)
+void AnnounceResignation(Rules& r)
 {
-    auto& national = *g.career.nationalTeam;
-    auto& press = *g.career.press;
+    auto& national = *r.career.nationalTeam;
+    auto& press = *r.career.press;
     if (national.resigned == 1) {
         national.resigned = 0;
-        g.career.record->nationalCoach -= 1;
+        r.career.record->nationalCoach -= 1;
         press.report = kResignationWithdrawnReport;
     } else {
         national.resigned = 1;
         national.standing = words::kNoNationalTeam;
-        g.career.record->nationalCoach -= 5;
+        r.career.record->nationalCoach -= 5;
         press.report = kResignationAcceptedReport;
     }
     press.open[kResignationStatement] = false;
 }
 
-void MakePressStatement(Game& g, int statement)
+void MakePressStatement(Rules& r, int statement)
 {
     if (statement < 1 || statement > static_cast<int>(std::size(kStatements))) return;
     const Statement& s = kStatements[statement - 1];
-    g.random().randomize();
-    const double u = g.random().next();
+    r.random.randomize();
+    const double u = r.random.next();
     const Outcome& o = platform::roundHalfEven(u + s.bias) < 1 ? s.a : s.b;
-    auto& record = *g.career.record;
-    g.career.press->report = o.report;
+    auto& record = *r.career.record;
+    r.career.press->report = o.report;
     record.coach += o.coach;
     record.fans += o.fans;
     record.press += o.press;
-    g.career.press->open[static_cast<std::size_t>(statement)] = false;
+    r.career.press->open[static_cast<std::size_t>(statement)] = false;
 }
 
-TvInvitation AcceptTvInvitation(Game& g)
+TvInvitation AcceptTvInvitation(Rules& r)
 {
-    const auto& record = *g.career.record;
+    const auto& record = *r.career.record;
     if (record.press <= 4) return TvInvitation::PressDislikesHim;
     if (record.goals[kLeagueColumn] <= 8) return TvInvitation::TooFewGoals;
-    g.career.press->open[kTvStatement] = false;
+    r.career.press->open[kTvStatement] = false;
     return TvInvitation::Invited;
 }
 

@@ -8,7 +8,7 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
 // The report of a resignation withdrawn and of one accepted.
 inline constexpr const char* kResignationWithdrawnReport = "El seleccionador ya sabe que has retirado tu renuncia.";
@@ -18,15 +18,15 @@ inline constexpr const char* kResignationAcceptedReport = "¡El seleccionador ac
 std::vector<std::string_view> PressStatementReports();
 
 // The player resigns from the national team, or takes a resignation back.
-void AnnounceResignation(Game& g);
+void AnnounceResignation(Rules& r);
 
 // Statement 1..4 (complain about the coach, praise him, praise the fans,
 // criticise them): a fresh draw picks its outcome, which moves the ratings.
-void MakePressStatement(Game& g, int statement);
+void MakePressStatement(Rules& r, int statement);
 
 // Why television asks the player to its studio, or why not.
 enum class TvInvitation { Invited, PressDislikesHim, TooFewGoals };
 // A player the press likes who scores goals goes on television, once.
-TvInvitation AcceptTvInvitation(Game& g);
+TvInvitation AcceptTvInvitation(Rules& r);
 
 }  // namespace quindaro

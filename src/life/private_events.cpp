@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "frame/sound_service.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "game/news_lines.h"
 #include "life/news.h"
 #include "life/private_life.h"
@@ -36,29 +36,28 @@ struct SkillStep {
     int limit = 0;
 };
 
-void ApplySkillStep(Game& g, const SkillStep& s)
+void ApplySkillStep(Rules& r, const SkillStep& s)
 {
     if (s.test == Test::None) return;
-    const int v = SkillOf(g, s.skill);
+    const int v = SkillOf(r, s.skill);
     const bool holds = s.test == Test::Above ? v > s.limit : v < s.limit;
     if (!holds) return;
-    AddToSkill(g, s.skill, s.step);
+    AddToSkill(r, s.skill, s.step);
 }
 
-void ChangeSatisfaction(Game& g, int s, std::optional<SoundCue> sound)
+void ChangeSatisfaction(Rules& r, int s, std::optional<SoundCue> sound)
 {
-    auto& life = *g.career.life;
+    auto& life = *r.career.life;
     life.satisfaction = static_cast<std::int16_t>(life.satisfaction + s);
-    if (sound) RequestSound(g, *sound);
+    if (sound) r.port.play(*sound);
     SetPartnerMood(life);
 }
 
-void WriteLines(Game& g, const char* opening, const char* rest)
+void WriteLines(Rules& r, const char* opening, const char* rest)
 {
-    NewsState& news = News(g);
+    NewsState& news = News(r);
     news.privateOpening = opening;
     news.privateNews = rest;
-    ShowNews(g);
 }
 
 struct MarriedRow {
@@ -90,9 +89,9 @@ constexpr MarriedRow kMarriedEventTable[] = {
      {Skill::Fitness, -5, Test::Above, 10}, "Tu hijo tiene problemas "},
 };
 
-void TryBirth(Game& g)
+void TryBirth(Rules& r)
 {
-    auto& life = *g.career.life;
+    auto& life = *r.career.life;
     const double c = life.children;
     // Each child makes the next one less likely; four is the most.
     int k = 0;
@@ -101,13 +100,13 @@ void TryBirth(Game& g)
     else if (c == 2) k = 3;
     else if (c == 3) k = 4;
     if (k == 0) return;
-    const double birth = std::floor(FreshDraw(g) * 10 * k * k);
+    const double birth = std::floor(FreshDraw(r) * 10 * k * k);
     if (birth > 6) return;
-    WriteLines(g, life.children < 1 ? kBirthNews.opening : kBirthNews.openingAgain, kBirthNews.rest);
-    ChangeSatisfaction(g, 2, SoundCue::Lullaby);
+    WriteLines(r, life.children < 1 ? kBirthNews.opening : kBirthNews.openingAgain, kBirthNews.rest);
+    ChangeSatisfaction(r, 2, SoundCue::Lullaby);
     ++life.children;
-    ScoreTheFortune(g);
-    auto& score = *g.career.score;
+    ScoreTheFortune(r);
+    auto& score = *r.career.score;
     score.children += 60;
     JudgeCareer(score);
 }
@@ -145,22 +144,21 @@ constexpr SingleRow kSingleEventTable[] = {
      {Skill::Fitness, -5, Test::Above, 20}},
 };
 
-void Propose(Game& g)
+void Propose(Rules& r)
 {
-    const long long y = platform::roundHalfEven(2 * FreshDraw(g));
+    const long long y = platform::roundHalfEven(2 * FreshDraw(r));
     int candidate = 1;
     if (y > 1) candidate = 2;
     if (y >= 2) candidate = 3;
     // A rich player draws richer women, whatever the draw said.
-    const double fortune = g.career.money->fortune;
+    const double fortune = r.career.money->fortune;
     if (fortune >= 300000) candidate = 3;
     if (fortune >= 500000) candidate = 4;
     if (fortune >= 800000) candidate = 5;
-    NewsState& news = News(g);
+    NewsState& news = News(r);
     news.privateNews = kProposalNews;
     news.proposal = true;
     news.privateOpening = PartnerCandidateTable[candidate - 1].name;
-    ShowNews(g);
 }
 
 }  // namespace
@@ -183,44 +181,43 @@ std::vector<NewsRowTexts> SingleEventTexts()
     return out;
 }
 
-void RollMarriedEvent(Game& g)
+void RollMarriedEvent(Rules& r)
 {
-    const int x = static_cast<int>(std::floor(FreshDraw(g) * 22));
+    const int x = static_cast<int>(std::floor(FreshDraw(r) * 22));
     if (x == 15) {
-        TryBirth(g);
+        TryBirth(r);
         return;
     }
     for (const auto& row : kMarriedEventTable) {
         if (row.x != x) continue;
-        if (row.needsChildren && g.career.life->children <= 0) return;
-        const bool oneChild = row.openingOneChild != nullptr && g.career.life->children == 1;
-        WriteLines(g, oneChild ? row.openingOneChild : row.opening, row.rest);
-        if (row.satisfaction != 0) ChangeSatisfaction(g, row.satisfaction, row.sound);
-        ApplySkillStep(g, row.skill);
+        if (row.needsChildren && r.career.life->children <= 0) return;
+        const bool oneChild = row.openingOneChild != nullptr && r.career.life->children == 1;
+        WriteLines(r, oneChild ? row.openingOneChild : row.opening, row.rest);
+        if (row.satisfaction != 0) ChangeSatisfaction(r, row.satisfaction, row.sound);
+        ApplySkillStep(r, row.skill);
         return;
     }
 }
 
-void RollSingleEvent(Game& g)
+void RollSingleEvent(Rules& r)
 {
-    const long long x = platform::roundHalfEven(FreshDraw(g) * 30);
+    const long long x = platform::roundHalfEven(FreshDraw(r) * 30);
     if (x >= 25) {
-        Propose(g);
+        Propose(r);
         return;
     }
     if (x < 15) {
-        NewsState& news = News(g);
+        NewsState& news = News(r);
         news.privateNews.clear();
         news.proposal = false;
         news.privateOpening = kQuietPrivateWeek;
-        ShowNews(g);
         return;
     }
     for (const auto& row : kSingleEventTable) {
         if (row.x != x) continue;
-        WriteLines(g, row.opening, row.rest);
-        if (row.rating != nullptr) *g.career.record.*row.rating -= 1;
-        ApplySkillStep(g, row.skill);
+        WriteLines(r, row.opening, row.rest);
+        if (row.rating != nullptr) *r.career.record.*row.rating -= 1;
+        ApplySkillStep(r, row.skill);
         return;
     }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/text.h"
 #include "state/money.h"
 #include "state/private_life.h"
@@ -37,10 +37,10 @@ std::string_view MoodWord(std::int16_t mood)
     return mood >= 0 && mood <= 7 ? kMoodWords[static_cast<std::size_t>(mood) + 1] : kMoodWords[0];
 }
 
-void SetPlayerAge(Game& g, int age)
+void SetPlayerAge(Rules& r, int age)
 {
-    g.career.profile->age = age;
-    g.career.lifeCopy->age = age;
+    r.career.profile->age = age;
+    r.career.lifeCopy->age = age;
 }
 
 void SetPartnerMood(PrivateLifeState& life)
@@ -63,20 +63,20 @@ void TickPrivateCoach(PrivateLifeState& life, bool ticked)
     life.coachCharge = ticked ? -static_cast<double>(kPrivateCoachFee) : 0;
 }
 
-void HirePrivateCoach(Game& g, bool hired)
+void HirePrivateCoach(Rules& r, bool hired)
 {
-    TickPrivateCoach(*g.career.life, hired);
-    ScoreTheFortune(g);
+    TickPrivateCoach(*r.career.life, hired);
+    ScoreTheFortune(r);
 }
 
-void ChooseRiskyInvestments(Game& g, bool risky) { g.career.life->riskyInvestments = risky; }
+void ChooseRiskyInvestments(Rules& r, bool risky) { r.career.life->riskyInvestments = risky; }
 
-void OpenPaidActions(Game& g) { g.career.life->paidActionsOpen = false; }
+void OpenPaidActions(Rules& r) { r.career.life->paidActionsOpen = false; }
 
-void ScoreTheFortune(Game& g)
+void ScoreTheFortune(Rules& r)
 {
-    auto& score = *g.career.score;
-    score.fortune = static_cast<double>(platform::roundHalfEven(g.career.money->fortune / 10000));
+    auto& score = *r.career.score;
+    score.fortune = static_cast<double>(platform::roundHalfEven(r.career.money->fortune / 10000));
     JudgeCareer(score);
 }
 

@@ -12,7 +12,7 @@ namespace quindaro {
 
 struct PrivateLifeState;
 
-class Game;
+struct Rules;
 
 struct PartnerMood {
     const char* mood;
@@ -48,7 +48,7 @@ void SetPartnerMood(PrivateLifeState& life);
 
 // The player's age, in years: his own and the private card's copy of it
 // (at the career's start and at each birthday).
-void SetPlayerAge(Game& g, int age);
+void SetPlayerAge(Rules& r, int age);
 
 // The partner's satisfaction goes no higher than 8.
 inline constexpr std::int16_t kMostSatisfaction = 8;
@@ -60,19 +60,19 @@ void SettleSatisfaction(PrivateLifeState& life);
 void TickPrivateCoach(PrivateLifeState& life, bool ticked);
 // The player hires the private coach or lets him go: a change of the
 // private life that scores the fortune.
-void HirePrivateCoach(Game& g, bool hired);
+void HirePrivateCoach(Rules& r, bool hired);
 // The player chooses risky investments or gives them up.
-void ChooseRiskyInvestments(Game& g, bool risky);
+void ChooseRiskyInvestments(Rules& r, bool risky);
 // The paid help opens, once a week: the week's advance opens it again.
-void OpenPaidActions(Game& g);
+void OpenPaidActions(Rules& r);
 
 // The woman who proposed this week (Career::news) becomes the player's
 // wife, with her mood, her satisfaction and her score points; no proposal,
 // no marriage.
-void MarryTheProposer(Game& g);
+void MarryTheProposer(Rules& r);
 
 // The fortune's score points (a tenth of a thousandth of the fortune) and
 // the verdict, as each change of the private life brings them.
-void ScoreTheFortune(Game& g);
+void ScoreTheFortune(Rules& r);
 
 }  // namespace quindaro

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <iterator>
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "life/money.h"
 #include "platform/text.h"
 #include "state/money.h"
@@ -75,9 +75,9 @@ Order SellShares(ShareDepotState& d, int share, double count)
     return Order::Done;
 }
 
-OrderOutcome BuyShares(Game& g, int share, std::optional<double> typed)
+OrderOutcome BuyShares(Rules& r, int share, std::optional<double> typed)
 {
-    ShareDepotState& d = *g.career.depot;
+    ShareDepotState& d = *r.career.depot;
     OrderOutcome o = SizeOrder(typed);
     if (o.order == Order::TooLarge) {
         o.moneyStopsFirst = !(std::floor(SharesCost(d, share, static_cast<double>(kLargestOrder))) < d.cash);
@@ -86,28 +86,28 @@ OrderOutcome BuyShares(Game& g, int share, std::optional<double> typed)
     return o;
 }
 
-OrderOutcome SellShares(Game& g, int share, std::optional<double> typed)
+OrderOutcome SellShares(Rules& r, int share, std::optional<double> typed)
 {
     OrderOutcome o = SizeOrder(typed);
-    if (o.order == Order::Done) o.order = SellShares(*g.career.depot, share, o.count);
+    if (o.order == Order::Done) o.order = SellShares(*r.career.depot, share, o.count);
     return o;
 }
 
-void OpenDepot(Game& g)
+void OpenDepot(Rules& r)
 {
-    auto& d = *g.career.depot;
-    d.cash = KeptAmount(g.career.money->bank);
-    d.value = KeptAmount(g.career.money->shares);
+    auto& d = *r.career.depot;
+    d.cash = KeptAmount(r.career.money->bank);
+    d.value = KeptAmount(r.career.money->shares);
 }
 
-void UpdateSharePrices(Game& g)
+void UpdateSharePrices(Rules& r)
 {
-    auto& d = *g.career.depot;
+    auto& d = *r.career.depot;
     for (std::size_t i = 0; i < std::size(kSteps); ++i) {
         const Step& s = kSteps[i];
-        g.random().randomize();
-        const long long r = platform::roundHalfEven(g.random().next() * 100);
-        double factor = r < 50 ? -static_cast<double>(r) / s.divisor : static_cast<double>(r - 50) / s.divisor;
+        r.random.randomize();
+        const long long draw = platform::roundHalfEven(r.random.next() * 100);
+        double factor = draw < 50 ? -static_cast<double>(draw) / s.divisor : static_cast<double>(draw - 50) / s.divisor;
         const double p = d.price[i];
         if (p <= s.floor) factor = 1;
         if (p >= s.ceiling) factor = -1;
@@ -118,7 +118,7 @@ void UpdateSharePrices(Game& g)
     }
     double value = 0;
     for (std::size_t i = 0; i < std::size(kSteps); ++i) value += std::nearbyint(static_cast<double>(d.held[i]) * d.price[i]);
-    ValueShares(g, value);
+    ValueShares(r, value);
 }
 
 }  // namespace quindaro

@@ -7,7 +7,7 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 struct ShareDepotState;
 
 // The fewest and the most shares one order may move.
@@ -48,13 +48,13 @@ Order SellShares(ShareDepotState& d, int share, double count);
 // on the career's open depot: an order moves kLeastOrder..kLargestOrder
 // shares, the whole ones of what was typed; then it is bought or sold as
 // above.
-OrderOutcome BuyShares(Game& g, int share, std::optional<double> typed);
-OrderOutcome SellShares(Game& g, int share, std::optional<double> typed);
+OrderOutcome BuyShares(Rules& r, int share, std::optional<double> typed);
+OrderOutcome SellShares(Rules& r, int share, std::optional<double> typed);
 
 // The depot opens: its cash and the shares' value are the money's.
-void OpenDepot(Game& g);
+void OpenDepot(Rules& r);
 
 // The weekly price step of the four shares; values the shares held anew.
-void UpdateSharePrices(Game& g);
+void UpdateSharePrices(Rules& r);
 
 }  // namespace quindaro

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "life/money.h"
 #include "life/private_life.h"
 #include "platform/error.h"
@@ -45,13 +45,13 @@ std::string ShopCaption(int index)
     return std::string(item.name) + " (" + MoneyText(static_cast<double>(item.price)) + ")";
 }
 
-bool BuyShopItem(Game& g, int index)
+bool BuyShopItem(Rules& r, int index)
 {
     const ShopItem& item = ShopItemTable(index);
-    auto& life = *g.career.life;
-    const bool affordable = std::floor(g.career.money->bank) >= static_cast<double>(item.price);
+    auto& life = *r.career.life;
+    const bool affordable = std::floor(r.career.money->bank) >= static_cast<double>(item.price);
     if (affordable) {
-        BuyPossession(g, item.price);
+        BuyPossession(r, item.price);
         life.satisfaction = static_cast<std::int16_t>(life.satisfaction + item.satisfaction);
         life.shopOpen[static_cast<std::size_t>(index - 1)] = false;
         std::int16_t& level = life.*item.level;

@@ -4,7 +4,7 @@
 
 #include "career/season_calendar.h"
 #include "career/list_rows.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "game/stored_words.h"
 #include "life/news.h"
 #include "life/weekly_events.h"
@@ -143,15 +143,15 @@ constexpr SportRow kSportNewsTable[] = {
 
 class SportWeek {
 public:
-    explicit SportWeek(Game& g) : g_(g) {}
+    explicit SportWeek(Rules& r) : r_(r) {}
 
     bool holds(When when)
     {
         switch (when) {
         case When::Always: return true;
         case When::MidSeasonPlayed:
-            return available() && played() && g_.career.week->matchday > calendar::RoundStart(g_.career.world->lastClubRow, 0) &&
-                   g_.career.week->matchday != calendar::RoundStart(g_.career.world->lastClubRow, 1);
+            return available() && played() && r_.career.week->matchday > calendar::RoundStart(r_.career.world->lastClubRow, 0) &&
+                   r_.career.week->matchday != calendar::RoundStart(r_.career.world->lastClubRow, 1);
         case When::SecondDrawOne: return roundHalfEven(second()) == 1;
         case When::AgeUpTo22: return age() <= 22;
         case When::AgeFrom23: return age() >= 23;
@@ -161,7 +161,7 @@ public:
         case When::AgeFrom26: return age() >= 26;
         case When::Available: return available();
         case When::NewCoachMatchdays:
-            return g_.career.week->matchday >= calendar::kNewCoachFirstMatchday && g_.career.week->matchday <= calendar::kNewCoachLastMatchday;
+            return r_.career.week->matchday >= calendar::kNewCoachFirstMatchday && r_.career.week->matchday <= calendar::kNewCoachLastMatchday;
         case When::BoycottDraw: return roundHalfEven(second() + 0.2) == 0;
         }
         return false;
@@ -170,7 +170,7 @@ public:
     // Weeks out of a row, by its effect.
     long long weeks(Effect effect)
     {
-        const double total = SkillOf(g_, Skill::Total);
+        const double total = SkillOf(r_, Skill::Total);
         switch (effect) {
         case Effect::LongInjury: return roundHalfEven(total / 300) + 1;
         case Effect::ShortInjury: {
@@ -186,65 +186,63 @@ public:
     // strength order, never his own.
     std::string otherClub()
     {
-        const int last = g_.career.world->lastClubRow;
-        int k = last > 0 ? static_cast<int>(roundHalfEven(static_cast<double>(g_.career.week->matchday) / last)) : 0;
-        if (entry(k) == g_.career.profile->club) k = k < last ? k + 1 : k - 1;
+        const int last = r_.career.world->lastClubRow;
+        int k = last > 0 ? static_cast<int>(roundHalfEven(static_cast<double>(r_.career.week->matchday) / last)) : 0;
+        if (entry(k) == r_.career.profile->club) k = k < last ? k + 1 : k - 1;
         return entry(k);
     }
 
 private:
-    bool played() { return g_.career.sheet->lineUp == LineUpStatus::LinedUp; }
-    bool available() { return g_.career.cycle->weeksOut < 1; }
-    double age() { return g_.career.profile->age.value_or(0); }
+    bool played() { return r_.career.sheet->lineUp == LineUpStatus::LinedUp; }
+    bool available() { return r_.career.cycle->weeksOut < 1; }
+    double age() { return r_.career.profile->age.value_or(0); }
     double seasonGames()
     {
-        const auto& games = g_.career.record->games;
+        const auto& games = r_.career.record->games;
         return static_cast<double>(games[0]) + games[1] + games[2];
     }
     double second()
     {
         if (!drawn_) {
-            second_ = g_.random().next();
+            second_ = r_.random.next();
             drawn_ = true;
         }
         return second_;
     }
-    std::string entry(int k) { return RowOrEmpty(g_.career.leagueTable->byStrength.names, k); }
+    std::string entry(int k) { return RowOrEmpty(r_.career.leagueTable->byStrength.names, k); }
 
-    Game& g_;
+    Rules& r_;
     bool drawn_ = false;
     double second_ = 0;
 };
 
-void Injure(Game& g, long long w)
+void Injure(Rules& r, long long w)
 {
     // The weeks and the row's text are already set.
-    auto& life = *g.career.life;
+    auto& life = *r.career.life;
     life.health = Health::Injured;
     life.weeksOut = static_cast<std::int16_t>(w);
-    CloseTraining(g);
+    CloseTraining(r);
 }
 
-void TrainingBonus(Game& g)
+void TrainingBonus(Rules& r)
 {
-    TrainingState& t = Training(g);
+    TrainingState& t = Training(r);
     t.bonusPoints = 1;
     t.weekPoints += 1;
     t.freePoints += 1;
-    ShowTraining(g);
 }
 
-void SkillStep(Game& g, Skill skill, int n, bool holds)
+void SkillStep(Rules& r, Skill skill, int n, bool holds)
 {
     if (!holds) return;
-    AddToSkill(g, skill, n);
+    AddToSkill(r, skill, n);
 }
 
-void Apply(Game& g, SportWeek& week, const SportRow& row)
+void Apply(Rules& r, SportWeek& week, const SportRow& row)
 {
-    auto write = [&g](const std::string& text) {
-        News(g).sport = text;
-        ShowNews(g);
+    auto write = [&r](const std::string& text) {
+        News(r).sport = text;
     };
     const long long w = week.weeks(row.effect);
     std::string middle;
@@ -255,23 +253,23 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
         middle = platform::sayCount(numText(w), platform::nouns::kMatch, kFollowingMatches);
         break;
     case Insert::OtherClub: middle = platform::clubNamed(week.otherClub()); break;
-    case Insert::OwnClub: middle = platform::clubNamed(g.career.profile->club, platform::ClubCase::Of); break;
+    case Insert::OwnClub: middle = platform::clubNamed(r.career.profile->club, platform::ClubCase::Of); break;
     }
     const std::string text = std::string(row.before) + middle + row.after;
-    auto& life = *g.career.life;
-    auto& record = *g.career.record;
+    auto& life = *r.career.life;
+    auto& record = *r.career.record;
     switch (row.effect) {
     case Effect::LongInjury:
     case Effect::ShortInjury:
     case Effect::Cold:
         // The weeks are set before the line is written.
-        g.career.cycle->weeksOut = static_cast<std::int16_t>(w);
+        r.career.cycle->weeksOut = static_cast<std::int16_t>(w);
         write(text);
-        Injure(g, w);
+        Injure(r, w);
         return;
     case Effect::Suspension:
         write(text);
-        g.career.cycle->weeksOut = static_cast<std::int16_t>(w);
+        r.career.cycle->weeksOut = static_cast<std::int16_t>(w);
         life.health = Health::Suspended;
         life.weeksOut = static_cast<std::int16_t>(w);
         return;
@@ -279,18 +277,18 @@ void Apply(Game& g, SportWeek& week, const SportRow& row)
     }
     write(text);
     switch (row.effect) {
-    case Effect::TrainingBonus: TrainingBonus(g); break;
+    case Effect::TrainingBonus: TrainingBonus(r); break;
     case Effect::FansDown: record.fans -= 1; break;
     case Effect::FansAndCoachUp:
         record.fans += 1;
         record.coach += 1;
         break;
-    case Effect::GoalInstinct: SkillStep(g, Skill::Instinct, 5, SkillOf(g, Skill::Instinct) < 95); break;
-    case Effect::FitnessDown: SkillStep(g, Skill::Fitness, -5, SkillOf(g, Skill::Fitness) > 15); break;
+    case Effect::GoalInstinct: SkillStep(r, Skill::Instinct, 5, SkillOf(r, Skill::Instinct) < 95); break;
+    case Effect::FitnessDown: SkillStep(r, Skill::Fitness, -5, SkillOf(r, Skill::Fitness) > 15); break;
     case Effect::NewCoach: record.coach = 1; break;
     case Effect::PressBoycott:
         // Statement 0, leaving the national team, stays open.
-        for (std::size_t k = 1; k <= 5; ++k) g.career.press->open[k] = false;
+        for (std::size_t k = 1; k <= 5; ++k) r.career.press->open[k] = false;
         break;
     default: break;
     }
@@ -305,41 +303,36 @@ std::vector<NewsRowTexts> SportNewsTexts()
     return out;
 }
 
-void RollSportNews(Game& g)
+void RollSportNews(Rules& r)
 {
-    News(g).sport.reset();
-    ShowNews(g);
-    const long long x = roundHalfEven(g.random().next() * 35);
+    News(r).sport.reset();
+    const long long x = roundHalfEven(r.random.next() * 35);
     if (x >= 11 && x <= 33) {
         // A quiet week: no bonus either.
-        Training(g).bonusPoints = 0;
-        ShowTraining(g);
+        Training(r).bonusPoints = 0;
         return;
     }
-    SportWeek week(g);
+    SportWeek week(r);
     for (const auto& row : kSportNewsTable) {
         if (row.x != x || !week.holds(row.when)) continue;
-        Apply(g, week, row);
+        Apply(r, week, row);
         return;
     }
 }
 
-void ApplyYellowCardSuspension(Game& g)
+void ApplyYellowCardSuspension(Rules& r)
 {
-    auto& life = *g.career.life;
-    g.matchForm();  // loaded first: its load starts the week afresh
+    auto& life = *r.career.life;
     if (life.yellowCards != 5) return;
-    if (g.career.week->kind != MatchKind::League && g.career.week->kind != MatchKind::Cup) return;
-    if (g.career.sheet->lineUp == LineUpStatus::NewlySuspended) return;
-    auto& sport = News(g).sport;
+    if (r.career.week->kind != MatchKind::League && r.career.week->kind != MatchKind::Cup) return;
+    if (r.career.sheet->lineUp == LineUpStatus::NewlySuspended) return;
+    auto& sport = News(r).sport;
     sport = sport ? *sport + " " + kYellowCardsOut : std::string(kYellowCardsOut);
-    ShowNews(g);
     life.yellowCards = 0;
-    if (g.career.cycle->weeksOut == 0) {
-        g.career.sheet->lineUp = LineUpStatus::Suspended;
-        g.showMatchSheet();
+    if (r.career.cycle->weeksOut == 0) {
+        r.career.sheet->lineUp = LineUpStatus::Suspended;
         life.health = Health::Suspended;
-        g.career.cycle->weeksOut = 1;
+        r.career.cycle->weeksOut = 1;
         life.weeksOut = 1;
     }
 }

@@ -2,7 +2,7 @@
 
 #include "life/weekly_events.h"
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/news.h"
@@ -15,40 +15,39 @@
 
 namespace quindaro {
 
-double FreshDraw(Game& g)
+double FreshDraw(Rules& r)
 {
-    g.random().randomize();
-    return g.random().next();
+    r.random.randomize();
+    return r.random.next();
 }
 
-void RollWeeklyEvents(Game& g)
+void RollWeeklyEvents(Rules& r)
 {
-    ResetPrivateNews(g);
-    const std::string status = g.career.cycle->maritalStatus;
+    ResetPrivateNews(r);
+    const std::string status = r.career.cycle->maritalStatus;
     if (status == words::kMarriedTo) {
-        RollMarriedEvent(g);
+        RollMarriedEvent(r);
     } else if (status == "-") {
-        RollSingleEvent(g);
+        RollSingleEvent(r);
     }
-    RollSportNews(g);
-    ApplyYellowCardSuspension(g);
-    RollFinanceNews(g);
-    FinishWeeklyEvents(g);
+    RollSportNews(r);
+    ApplyYellowCardSuspension(r);
+    RollFinanceNews(r);
+    FinishWeeklyEvents(r);
 }
 
-void ResetPrivateNews(Game& g)
+void ResetPrivateNews(Rules& r)
 {
-    NewsState& news = News(g);
+    NewsState& news = News(r);
     news.privateNews.clear();
     news.privateOpening = kQuietPrivateWeek;
-    ShowNews(g);
 }
 
-void FinishWeeklyEvents(Game& g)
+void FinishWeeklyEvents(Rules& r)
 {
     // The week's special match has been set; the next week starts without.
-    g.career.cycle->specialMatchThisWeek = 0;
-    g.career.profile->strength = SkillOf(g, Skill::Total);
+    r.career.cycle->specialMatchThisWeek = 0;
+    r.career.profile->strength = SkillOf(r, Skill::Total);
 }
 
 }  // namespace quindaro

@@ -10,32 +10,33 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
-// Runs after the weekly cycle has scheduled the next match and shown the
-// news page: the steps below, in this order, every week.
-void RollWeeklyEvents(Game& g);
+// Runs after the weekly cycle has scheduled the next match: the steps
+// below, in this order, every week. The news page shows what they wrote
+// once the week is played (top/week_shown.cpp).
+void RollWeeklyEvents(Rules& r);
 
 // The private lines back to a quiet week.
-void ResetPrivateNews(Game& g);
+void ResetPrivateNews(Rules& r);
 // Married life: children, the partner, and their toll on the skills.
-void RollMarriedEvent(Game& g);
+void RollMarriedEvent(Rules& r);
 // Single life: nights out, a few skill changes, a marriage proposal.
-void RollSingleEvent(Game& g);
+void RollSingleEvent(Rules& r);
 // The sport line: injuries, suspensions, training bonuses, the coach.
-void RollSportNews(Game& g);
+void RollSportNews(Rules& r);
 // Five yellow cards: out for the next league or cup match.
-void ApplyYellowCardSuspension(Game& g);
+void ApplyYellowCardSuspension(Rules& r);
 // The finance line: sponsors, speculation, the wife's spending.
-void RollFinanceNews(Game& g);
+void RollFinanceNews(Rules& r);
 // No special match next week; the header's strength follows the skills.
-void FinishWeeklyEvents(Game& g);
+void FinishWeeklyEvents(Rules& r);
 
 // The women who may propose, numbered 1 to 5, are the marriage's candidates
 // (life/partner_candidates.h): one table for the proposal and the button.
 
 // A fresh draw in [0, 1), the generator first stirred by the clock.
-double FreshDraw(Game& g);
+double FreshDraw(Rules& r);
 
 // The fixed texts of the week's news tables, row by row: for the private
 // events the partner's line and the private line; for the sport and finance

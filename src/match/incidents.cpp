@@ -23,6 +23,7 @@
 #include "state/week_cycle.h"
 #include "training/skills.h"
 #include "training/training.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -111,6 +112,7 @@ void MatchEngine::Injury()
         std::max(1LL, roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100)));
     life.weeksOut = g_.career.cycle->weeksOut;
     CloseTraining(g_);
+    ShowTraining(g_);
 }
 
 // Sent off for diving; in a league match suspended for the next one too.

@@ -12,6 +12,7 @@
 #include "state/profile.h"
 #include "training/skills.h"
 #include "training/training.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -50,6 +51,7 @@ bool AgePlayer(Game& g)
         if (SkillOf(g, SkillAt(s)) <= kAgeingFloor) continue;
         AddToSkill(g, SkillAt(s), -kAgeingLoss);
         AddToTrained(g, SkillAt(s), -kAgeingLoss);
+        ShowTraining(g);
         lost = true;
     }
     if (lost) {

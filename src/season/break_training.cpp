@@ -20,6 +20,7 @@
 #include "state/season.h"
 #include "training/skills.h"
 #include "training/training.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -35,6 +36,7 @@ void gain(Game& g, Skill skill, long long by)
 {
     AddToSkill(g, skill, by);
     AddToTrained(g, skill, by);
+    ShowTraining(g);
 }
 
 void PayPrivateCoach(Game& g)

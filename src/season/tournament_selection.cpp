@@ -9,6 +9,7 @@
 #include "state/training.h"
 #include "training/skills.h"
 #include "training/training.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -22,7 +23,10 @@ bool ChargeTournamentTraining(Game& g, bool fullAction, TrainingCharge charge)
     if (g.career.nationalTeam->squadLevel < 2 || SkillOf(g, Skill::Fitness) < 10) return false;
     const long long cost = fullAction ? 5 : 2;
     AddToSkill(g, Skill::Fitness, -cost);
-    if (charge == TrainingCharge::SkillsAndTrained) AddToTrained(g, Skill::Fitness, -cost);
+    if (charge == TrainingCharge::SkillsAndTrained) {
+        AddToTrained(g, Skill::Fitness, -cost);
+        ShowTraining(g);
+    }
     return true;
 }
 

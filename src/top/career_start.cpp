@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/news.h"
+#include "life/news_page.h"
 #include "life/private_life.h"
 #include "platform/counts.h"
 #include "platform/text.h"
@@ -125,6 +126,7 @@ void StartCareer(Game& g, const SetupChoice& choice)
     player.club = club;
     g.career.score->clubs = "* " + club + " * ";
     WriteSigningNews(g);
+    ShowNews(g);
 
     g.setup->startSkills = choice.skills;
     player.strength = g.setup->startTotal();

@@ -4,6 +4,7 @@
 #include "frame/message_box.h"
 #include "frame/navigation.h"
 #include "game/game.h"
+#include "life/news_page.h"
 #include "match/match_view.h"
 #include "training/training_screen.h"
 #include "week/week_preparation.h"
@@ -26,7 +27,11 @@ void PrepareMatchWeek(Game& g)
         screen.show();
         return;
     }
-    if (week.outcome == WeekPrepared::Outcome::Begun) match.ShowSheet();
+    if (week.outcome == WeekPrepared::Outcome::Begun) {
+        // The week's news start afresh, and the sheet takes the match.
+        ShowNews(g);
+        match.ShowSheet();
+    }
     g.matchForm().show();
 }
 

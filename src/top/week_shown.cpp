@@ -8,7 +8,7 @@
 #include "match/match_view.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break.h"
-#include "training/training.h"
+#include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 
 namespace quindaro {
@@ -22,7 +22,7 @@ void ShowWeekPlayed(Game& g, const WeekPlayed& week)
     auto& match = MatchViewOf(g);
     match.ShowLevelMood();
     match.ShowBreakPhase();
-    ShowTraining(g);
+    ShowTraining(g, week.freshTraining ? SpinRange::Fresh : SpinRange::Kept);
     match.ShowMinuteBar();
     match.ShowChanceSide("");
     if (week.interCupStarted) {

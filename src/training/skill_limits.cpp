@@ -1,6 +1,6 @@
 #include "training/skill_limits.h"
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/text.h"
 #include "state/player.h"
 #include "training/skills.h"
@@ -13,20 +13,20 @@ namespace {
 constexpr double kDeclineShift = 0.2;
 }  // namespace
 
-void CapSkills(Game& g)
+void CapSkills(Rules& r)
 {
     for (int i = 0; i < kOwnSkills; ++i) {
-        const int skill = SkillOf(g, SkillAt(i));
-        if (skill > kSkillCeiling) SetSkill(g, SkillAt(i), kSkillCeiling);
+        const int skill = SkillOf(r, SkillAt(i));
+        if (skill > kSkillCeiling) SetSkill(r, SkillAt(i), kSkillCeiling);
     }
 }
 
-void DeclineTopSkills(Game& g)
+void DeclineTopSkills(Rules& r)
 {
-    g.random().randomize();
-    if (platform::roundHalfEven(g.random().next() + kDeclineShift) != 1) return;
+    r.random.randomize();
+    if (platform::roundHalfEven(r.random.next() + kDeclineShift) != 1) return;
     for (int k = 0; k < kTrainableSkills; ++k) {
-        if (SkillOf(g, SkillAt(k)) > kDecliningAbove) AddToSkill(g, SkillAt(k), -kDeclineStep);
+        if (SkillOf(r, SkillAt(k)) > kDecliningAbove) AddToSkill(r, SkillAt(k), -kDeclineStep);
     }
 }
 

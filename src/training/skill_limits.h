@@ -4,7 +4,7 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
 // No skill rises above 100.
 inline constexpr int kSkillCeiling = 100;
@@ -14,10 +14,10 @@ inline constexpr int kDeclineStep = 2;
 
 // Each of the six skills above the ceiling comes back to it; the total
 // falls by what is cut off.
-void CapSkills(Game& g);
+void CapSkills(Rules& r);
 
 // One draw: above 0.3 (seven times in ten) every trainable skill above 80
 // loses 2 points, and the total with them; fitness never declines.
-void DeclineTopSkills(Game& g);
+void DeclineTopSkills(Rules& r);
 
 }  // namespace quindaro

@@ -10,7 +10,7 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
 // Condition points of a week by the fitness: the first row whose bound the
 // fitness does not pass.
@@ -55,19 +55,17 @@ inline constexpr std::string_view kAwaitingTraining = "¡A ver qué tal rindes e
 // coach's verdict). A step of the career's start (StartCareer), and of a
 // save made before it (CaptureCareer), whose file holds a begun week; a
 // loaded career's week is the file's, begun, and nothing else starts it.
-void StartTraining(Game& g);
+void StartTraining(Rules& r);
 
 // The week's training as it stands.
-TrainingState& Training(Game& g);
+TrainingState& Training(Rules& r);
 
 // The spin buttons' maxima when the screen shows the training: as they
 // stand, 5 each for a new week, or from the allotment (SpinMaxima).
 enum class SpinRange { Kept, Fresh, Counted };
-// The training screen shows the week's training.
-void ShowTraining(Game& g, SpinRange spins = SpinRange::Kept);
 
 // The week's training closed: no run, no allotment (an injury).
-void CloseTraining(Game& g);
+void CloseTraining(Rules& r);
 
 // What the player does on the training screen: points allotted to a
 // trainable skill 0..4, the answer to «¿Te tiras en el área?».
@@ -84,10 +82,10 @@ bool AllPointsSpent(const TrainingState& t);
 // The week's training run: each skill's gain drawn from its points, the
 // fitness moved by the points spent, the coach's verdict and its effect on
 // his rating. The trained values wait for the week's match.
-void RunTraining(Game& g);
+void RunTraining(Rules& r);
 
 // A trained value moved by `by` (a gain or a loss that the week's match,
 // which makes the trained values the skills, must not undo).
-void AddToTrained(Game& g, Skill s, long long by);
+void AddToTrained(Rules& r, Skill s, long long by);
 
 }  // namespace quindaro

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "state/player.h"
@@ -41,14 +41,14 @@ const TrainingVerdictRow& TrainingVerdict(int gain)
     return TrainingVerdictTable[std::size(TrainingVerdictTable) - 1];
 }
 
-void StartTraining(Game& g)
+void StartTraining(Rules& r)
 {
-    TrainingState& t = *g.career.training;
+    TrainingState& t = *r.career.training;
     if (t.started) return;
     t.started = true;
     // The start skills of the set-up become the skills.
-    const auto& start = g.setup->startSkills;
-    for (int k = 0; k < kOwnSkills; ++k) SetSkill(g, SkillAt(k), start[static_cast<std::size_t>(k)]);
+    const auto& start = r.setup->startSkills;
+    for (int k = 0; k < kOwnSkills; ++k) SetSkill(r, SkillAt(k), start[static_cast<std::size_t>(k)]);
     // The week starts afresh; the counted allotment and the last gain stay.
     t.trained = {};
     t.trainedShown = false;
@@ -67,25 +67,23 @@ void StartTraining(Game& g)
     t.weekPoints = t.pointsCounted;
     t.freePoints = t.pointsCounted;
     // One training without points closes the first week.
-    RunTraining(g);
+    RunTraining(r);
 }
 
-TrainingState& Training(Game& g) { return *g.career.training; }
+TrainingState& Training(Rules& r) { return *r.career.training; }
 
-void CloseTraining(Game& g)
+void CloseTraining(Rules& r)
 {
-    TrainingState& t = Training(g);
+    TrainingState& t = Training(r);
     t.open = false;
     t.allotmentOpen = {};
-    ShowTraining(g);
 }
 
-void AddToTrained(Game& g, Skill s, long long by)
+void AddToTrained(Rules& r, Skill s, long long by)
 {
     if (s == Skill::Total) throw platform::GameError("Habilidad no válida: el total");
-    int& trained = Training(g).trained.at(static_cast<std::size_t>(SkillIndex(s)));
+    int& trained = Training(r).trained.at(static_cast<std::size_t>(SkillIndex(s)));
     trained = platform::clampTo<int>(trained + by);
-    ShowTraining(g);
 }
 
 void AllotPoints(TrainingState& t, int skill, int points) { t.allotted[static_cast<std::size_t>(skill)] = points; }
@@ -126,22 +124,22 @@ bool AllPointsSpent(const TrainingState& t)
     return t.weekPoints == spent;
 }
 
-void RunTraining(Game& g)
+void RunTraining(Rules& r)
 {
-    TrainingState& t = *g.career.training;
+    TrainingState& t = *r.career.training;
     t.coachShown = true;
     t.open = false;
     t.allotmentOpen = {};
     t.trainedShown = true;
     t.trainedRowShown = {true, true, true, true, true, true, true};
 
-    auto& random = g.random();
+    auto& random = r.random;
     // Each trainable skill gains 1..p of its p points, none without points.
     long long gained = 0;  // by the five together, what the coach judges
     for (int i = 0; i < kTrainableSkills; ++i) {
         const int points = t.allotmentCounted[static_cast<std::size_t>(i)];
         const long long gain = roundHalfEven(random.next() * points + 0.5);
-        const int before = SkillOf(g, SkillAt(i));
+        const int before = SkillOf(r, SkillAt(i));
         long long skill = before + gain;
         if (skill > 100) {
             skill = 100;
@@ -152,14 +150,14 @@ void RunTraining(Game& g)
     }
     // Few points spent rest the player, many tire him.
     const int k = FitnessFactor(t.spentCounted);
-    const long long fitness = std::clamp<long long>(SkillOf(g, Skill::Fitness) + floorInt(random.next() * k), 10, 100);
+    const long long fitness = std::clamp<long long>(SkillOf(r, Skill::Fitness) + floorInt(random.next() * k), 10, 100);
     random.randomize();
     t.trained[SkillIndex(Skill::Fitness)] = static_cast<int>(fitness);
     t.gain = static_cast<std::int16_t>(gained);
 
     const auto& verdict = TrainingVerdict(t.gain);
     t.coachComment = std::string(verdict.comment);
-    g.career.record->coach += verdict.coachRatingChange;
+    r.career.record->coach += verdict.coachRatingChange;
 }
 
 }  // namespace quindaro

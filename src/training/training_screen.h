@@ -9,6 +9,9 @@
 
 namespace quindaro {
 
+// The training screen shows the week's training.
+void ShowTraining(Game& g, SpinRange spins = SpinRange::Kept);
+
 class TrainingScreen : public FramedScreen {
 public:
     explicit TrainingScreen(Game& g);

@@ -1,6 +1,6 @@
 #include "training/unfit_training.h"
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "state/player.h"
 #include "state/private_life.h"
 #include "training/skills.h"
@@ -8,10 +8,10 @@
 
 namespace quindaro {
 
-bool LimitExhaustedTraining(Game& g)
+bool LimitExhaustedTraining(Rules& r)
 {
-    if (SkillOf(g, Skill::Fitness) > kExhaustedFitness) return false;
-    TrainingState& t = Training(g);
+    if (SkillOf(r, Skill::Fitness) > kExhaustedFitness) return false;
+    TrainingState& t = Training(r);
     t.conditionPoints = kExhaustedConditionPoints;
     t.weekPoints = t.conditionPoints + t.bonusPoints;
     t.freePoints = t.weekPoints;
@@ -20,10 +20,10 @@ bool LimitExhaustedTraining(Game& g)
     return true;
 }
 
-bool CloseTrainingToTheInjured(Game& g)
+bool CloseTrainingToTheInjured(Rules& r)
 {
-    if (g.career.life->health != Health::Injured) return false;
-    Training(g).open = false;
+    if (r.career.life->health != Health::Injured) return false;
+    Training(r).open = false;
     return true;
 }
 

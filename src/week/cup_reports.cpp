@@ -6,8 +6,8 @@
 #include <climits>
 
 #include "career/list_rows.h"
-#include "frame/message_box.h"
-#include "game/game.h"
+#include "frame/message_picture.h"
+#include "game/rules.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/news.h"
@@ -105,42 +105,40 @@ constexpr int kEuropeanFinal = 7;
 constexpr int kLastGroupTie = 3;
 constexpr long long kGroupPointsThrough = 9;
 
-long long GoalDifference(Game& g) { return g.career.sheet->goalDifference(); }
+long long GoalDifference(Rules& r) { return r.career.sheet->goalDifference(); }
 
-void AddGroupPoints(Game& g, int points)
+void AddGroupPoints(Rules& r, int points)
 {
-    g.career.runs->championsPoints += points;
+    r.career.runs->championsPoints += points;
 }
 
 // The second leg of a group tie: three points for a win, one for a draw.
-void BookGroupLeg(Game& g)
+void BookGroupLeg(Rules& r)
 {
-    const long long d = GoalDifference(g);
+    const long long d = GoalDifference(r);
     if (d == 0) {
-        AddGroupPoints(g, 1);
+        AddGroupPoints(r, 1);
     } else if (d < 0) {
-        AddGroupPoints(g, 0);
+        AddGroupPoints(r, 0);
     } else {
-        AddGroupPoints(g, 3);
+        AddGroupPoints(r, 3);
     }
 }
 
 // After the third group tie: through with nine points or more.
-void JudgeGroup(Game& g)
+void JudgeGroup(Rules& r)
 {
-    const int points = g.career.runs->championsPoints;
+    const int points = r.career.runs->championsPoints;
     if (points >= kGroupPointsThrough) {
-        ShowMessage(g,
-                    "Sumáis " + platform::countedInWords(platform::numText(points), platform::nouns::kPoint) +
+        r.port.tell("Sumáis " + platform::countedInWords(platform::numText(points), platform::nouns::kPoint) +
                         " en la fase de grupos de la Liga de Campeones y pasáis a la siguiente ronda.",
                     words::kChampionsLeague, MessagePicture::FlagsBall);
     } else {
-        ShowMessage(g,
-                    platform::sayCount(platform::numText(points), platform::nouns::kPoint,
+        r.port.tell(platform::sayCount(platform::numText(points), platform::nouns::kPoint,
                                        {"No sumáis ningún punto", "Sumáis un punto", "Sumáis #", true}) +
                         " en la fase de grupos de la Liga de Campeones y quedáis eliminados.",
                     words::kChampionsLeague, MessagePicture::FlagsBall);
-        g.career.runs->european = EuropeanRun::NotQualified;
+        r.career.runs->european = EuropeanRun::NotQualified;
     }
 }
 
@@ -167,57 +165,57 @@ const PenaltyHeadlines& EuropeanPenaltyHeadlines(EuropeanRun cup)
     return cup == EuropeanRun::UefaCup ? kUefaPenalties : kChampionsPenalties;
 }
 
-void ReportCupMatch(Game& g, bool onPenalties)
+void ReportCupMatch(Rules& r, bool onPenalties)
 {
-    NewsState& news = News(g);
+    NewsState& news = News(r);
     news.paper = kCupPaperName;
-    const std::string opponent = g.career.sheet->opponent;
-    const bool won = GoalDifference(g) >= 1;
-    const bool final = g.career.cups->cupRound == kCupFinal;
+    const std::string opponent = r.career.sheet->opponent;
+    const bool won = GoalDifference(r) >= 1;
+    const bool final = r.career.cups->cupRound == kCupFinal;
     if (onPenalties) {
-        news.headline = HeadlineOf(g, kCupPenalties.For(won, final));
+        news.headline = HeadlineOf(r, kCupPenalties.For(won, final));
     } else {
-        news.headline = MatchHeadline(g, final ? CupFinalHeadlines() : CupHeadlines());
+        news.headline = MatchHeadline(r, final ? CupFinalHeadlines() : CupHeadlines());
     }
-    RowAt(g.career.runs->cupRivals, g.career.cups->cupTiesWon, "pogegner") = opponent;
+    RowAt(r.career.runs->cupRivals, r.career.cups->cupTiesWon, "pogegner") = opponent;
     if (won) {
-        g.career.cups->cupTiesWon = static_cast<std::int16_t>(g.career.cups->cupTiesWon + 1);
+        r.career.cups->cupTiesWon = static_cast<std::int16_t>(r.career.cups->cupTiesWon + 1);
     } else {
         // A level score counts as a tie lost.
-        g.career.runs->cup = CupRun::Out;
-        if (g.career.cups->cupRound == kCupFinal) g.career.titles->cupWinner = opponent;
+        r.career.runs->cup = CupRun::Out;
+        if (r.career.cups->cupRound == kCupFinal) r.career.titles->cupWinner = opponent;
     }
-    WriteSharedPlayerLines(g);
+    WriteSharedPlayerLines(r);
 }
 
-void ReportEuropeanMatch(Game& g, bool onPenalties)
+void ReportEuropeanMatch(Rules& r, bool onPenalties)
 {
-    NewsState& news = News(g);
-    const bool champions = g.career.runs->european == EuropeanRun::ChampionsLeague;
-    if (champions && g.career.sheet->round <= kLastGroupTie) BookGroupLeg(g);
+    NewsState& news = News(r);
+    const bool champions = r.career.runs->european == EuropeanRun::ChampionsLeague;
+    if (champions && r.career.sheet->round <= kLastGroupTie) BookGroupLeg(r);
     news.paper = kEuropeanPaperName;
-    if (g.career.cups->europeanRound == kLastGroupTie && champions) JudgeGroup(g);
+    if (r.career.cups->europeanRound == kLastGroupTie && champions) JudgeGroup(r);
 
-    const std::string opponent = g.career.sheet->opponent;
-    const long long d = GoalDifference(g);
-    const bool final = g.career.cups->europeanRound == kEuropeanFinal;
-    const EuropeanRun cup = g.career.runs->european;
+    const std::string opponent = r.career.sheet->opponent;
+    const long long d = GoalDifference(r);
+    const bool final = r.career.cups->europeanRound == kEuropeanFinal;
+    const EuropeanRun cup = r.career.runs->european;
     if (onPenalties) {
         const PenaltyHeadlines& penalties = EuropeanPenaltyHeadlines(cup);
-        news.headline = HeadlineOf(g, penalties.For(d >= 1, final));
-    } else if (champions && g.career.sheet->round <= kLastGroupTie) {
+        news.headline = HeadlineOf(r, penalties.For(d >= 1, final));
+    } else if (champions && r.career.sheet->round <= kLastGroupTie) {
         // a group pairing's second leg starts from 0 : 0: its own result
-        news.headline = MatchHeadline(g, EuropeanHeadlines());
+        news.headline = MatchHeadline(r, EuropeanHeadlines());
     } else {
-        news.headline = MatchHeadline(g, final && d != 0 ? EuropeanFinalHeadlines(cup) : EuropeanTieHeadlines());
+        news.headline = MatchHeadline(r, final && d != 0 ? EuropeanFinalHeadlines(cup) : EuropeanTieHeadlines());
     }
-    RowAt(g.career.runs->europeanRivals, g.career.cups->europeanTies, "intgegner") = opponent;
-    g.career.cups->europeanTies = static_cast<std::int16_t>(g.career.cups->europeanTies + 1);
+    RowAt(r.career.runs->europeanRivals, r.career.cups->europeanTies, "intgegner") = opponent;
+    r.career.cups->europeanTies = static_cast<std::int16_t>(r.career.cups->europeanTies + 1);
     if (final && d <= -1) {
-        auto& titles = *g.career.titles;
-        (g.career.runs->european == EuropeanRun::ChampionsLeague ? titles.championsLeague : titles.uefaCup) = opponent;
+        auto& titles = *r.career.titles;
+        (r.career.runs->european == EuropeanRun::ChampionsLeague ? titles.championsLeague : titles.uefaCup) = opponent;
     }
-    WriteSharedPlayerLines(g);
+    WriteSharedPlayerLines(r);
 }
 
 }  // namespace quindaro

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "career/list_rows.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/text.h"
 #include "state/cups.h"
 #include "state/fixture.h"
@@ -83,14 +83,14 @@ void MeetInRound(std::vector<LeaguePair>& pairs, int own, int opponent)
 // Draws: one per match that the game decides, in the order of the round's
 // pairs, each after a reseed: clubs / 2 - 1 when the player's club is in
 // the league (4, 8 or 9 for 10, 18 or 20 clubs), clubs / 2 when it is not.
-void PlayLeagueRound(Game& g, WorkTable& scratch, int last, int ownResult)
+void PlayLeagueRound(Rules& r, WorkTable& scratch, int last, int ownResult)
 {
-    auto& table = *g.career.leagueTable;
+    auto& table = *r.career.leagueTable;
 
-    const int own = RowNamed(scratch, last, g.career.sheet->ownSide, -1);
-    const int opponent = own < 0 ? -1 : RowNamed(scratch, last, g.career.sheet->opponent, own);
+    const int own = RowNamed(scratch, last, r.career.sheet->ownSide, -1);
+    const int opponent = own < 0 ? -1 : RowNamed(scratch, last, r.career.sheet->opponent, own);
     // Any club can anchor the round when the player's is not in the league.
-    std::vector<LeaguePair> pairs = LeagueRoundPairs(last + 1, own < 0 ? last : own, g.career.week->matchday);
+    std::vector<LeaguePair> pairs = LeagueRoundPairs(last + 1, own < 0 ? last : own, r.career.week->matchday);
     if (opponent >= 0) MeetInRound(pairs, own, opponent);
 
     std::array<int, 20> result{};
@@ -101,10 +101,10 @@ void PlayLeagueRound(Game& g, WorkTable& scratch, int last, int ownResult)
         } else if (p.away == own) {
             home = OtherSide(ownResult);
         } else {
-            g.random().randomize();
+            r.random.randomize();
             const auto& strengths = table.seasonOrder.strengths;
             home = PairedLeagueResult(RowOrEmpty(strengths, p.home), RowOrEmpty(strengths, p.away),
-                                      g.random().next());
+                                      r.random.next());
         }
         result[static_cast<std::size_t>(p.home)] = home;
         result[static_cast<std::size_t>(p.away)] = OtherSide(home);
@@ -141,30 +141,30 @@ int PairedLeagueResult(double homeStrength, double awayStrength, double r)
     return 0;
 }
 
-void SimulateLeagueRound(Game& g)
+void SimulateLeagueRound(Rules& r)
 {
     WorkTable scratch;
-    const int last = std::min<int>(g.career.world->lastClubRow, static_cast<int>(scratch.size()) - 1);
+    const int last = std::min<int>(r.career.world->lastClubRow, static_cast<int>(scratch.size()) - 1);
 
     // A week with a rival: his strength is known.
-    if (g.career.sheet->opponentStrength.known != RecordStrength::Known::NotYet) {
-        const auto& clubs = g.career.leagueTable->seasonOrder.names;
+    if (r.career.sheet->opponentStrength.known != RecordStrength::Known::NotYet) {
+        const auto& clubs = r.career.leagueTable->seasonOrder.names;
         for (int k = 0; k <= last; ++k) scratch[static_cast<std::size_t>(k)].name = RowOrEmpty(clubs, k);
 
-        const long long own = g.career.sheet->ownGoals;
-        const long long other = g.career.sheet->opponentGoals;
+        const long long own = r.career.sheet->ownGoals;
+        const long long other = r.career.sheet->opponentGoals;
         // A defeat ends a cup or European run whatever the matchday.
         if (other > own) {
-            if (g.career.week->kind == MatchKind::Cup) g.career.cups->inCup = 0;
-            if (g.career.week->kind == MatchKind::EuropeanCup && (g.career.runs->european != EuropeanRun::ChampionsLeague || g.career.cups->europeanRound > 3)) {
-                g.career.cups->inEurope = 0;
-                g.career.runs->european = EuropeanRun::NotQualified;
+            if (r.career.week->kind == MatchKind::Cup) r.career.cups->inCup = 0;
+            if (r.career.week->kind == MatchKind::EuropeanCup && (r.career.runs->european != EuropeanRun::ChampionsLeague || r.career.cups->europeanRound > 3)) {
+                r.career.cups->inEurope = 0;
+                r.career.runs->european = EuropeanRun::NotQualified;
             }
         }
 
-        if (g.career.week->matchday != 0) {
-            if (g.career.week->kind == MatchKind::Cup && other <= own) g.career.cups->inCup = other < own ? 1 : 0;
-            if (g.career.week->kind == MatchKind::League) PlayLeagueRound(g, scratch, last, other > own ? 0 : (other == own ? 1 : 3));
+        if (r.career.week->matchday != 0) {
+            if (r.career.week->kind == MatchKind::Cup && other <= own) r.career.cups->inCup = other < own ? 1 : 0;
+            if (r.career.week->kind == MatchKind::League) PlayLeagueRound(r, scratch, last, other > own ? 0 : (other == own ? 1 : 3));
         }
     }
 }

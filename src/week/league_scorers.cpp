@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "career/list_rows.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/text.h"
 #include "state/counter_column.h"
 #include "state/record.h"
@@ -24,18 +24,18 @@ constexpr int kPlayerEntry = kScorers - 1;
 
 }  // namespace
 
-void UpdateLeagueScorers(Game& g)
+void UpdateLeagueScorers(Rules& r)
 {
-    auto& record = *g.career.record;
+    auto& record = *r.career.record;
     std::array<int, kScorers> goals{};
     std::array<std::string, kScorers> names{};
     for (int i = 0; i < kPlayerEntry; ++i) {
-        g.random().randomize();
-        const double r = g.random().next();
+        r.random.randomize();
+        const double draw = r.random.next();
         goals[i] = RowOrEmpty(record.scorerGoals, i);
-        if (r <= 0.6) {
-            g.random().randomize();
-            goals[i] += static_cast<int>(roundHalfEven(2.1 * g.random().next()));
+        if (draw <= 0.6) {
+            r.random.randomize();
+            goals[i] += static_cast<int>(roundHalfEven(2.1 * r.random.next()));
         }
         names[i] = RowOrEmpty(record.scorerNames, i);
     }

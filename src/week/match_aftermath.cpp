@@ -109,7 +109,6 @@ void ApplyMatchFatigue(Game& g)
         NewsState& news = News(g);
         news.lead.clear();
         news.lead2.clear();
-        ShowNews(g);
     }
     match.HideChanceButtons();
     const int f = SkillOf(g, Skill::Fitness);

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "game/news_lines.h"
 #include "life/news.h"
 #include "state/match.h"
@@ -40,31 +40,30 @@ std::span<const ResultHeadline> LeagueHeadlines() { return kLeagueHeadlines; }
 
 std::span<const ResultHeadline> NationalHeadlines() { return kNationalHeadlines; }
 
-void ReportLeagueMatch(Game& g)
+void ReportLeagueMatch(Rules& r)
 {
-    NewsState& news = News(g);
+    NewsState& news = News(r);
     news.paper = kPaperName;
-    news.headline = MatchHeadline(g, kLeagueHeadlines);
-    const PlayerStatusLine status = PlayerStatusSentences(g, ReportWording::League);
+    news.headline = MatchHeadline(r, kLeagueHeadlines);
+    const PlayerStatusLine status = PlayerStatusSentences(r, ReportWording::League);
     if (status.found) news.lead2 = status.text;
     if (status.goalsFollow) {
-        const MatchGoalsLine goals = MatchGoalsSentences(g, ReportWording::League);
+        const MatchGoalsLine goals = MatchGoalsSentences(r, ReportWording::League);
         news.lead = goals.text;
         // The goals' tally before what became of the player (a change, an
         // injury, a card): the paper tells the match's goals first.
         news.lead2 = status.found ? goals.scorerList + " " + status.text : news.lead2 + goals.scorerList;
     }
-    ShowNews(g);
     // The report's last step: the match's chances are read.
-    g.career.match->chances = 0;
+    r.career.match->chances = 0;
 }
 
-void ReportNationalMatch(Game& g)
+void ReportNationalMatch(Rules& r)
 {
-    NewsState& news = News(g);
+    NewsState& news = News(r);
     news.paper = kNationalPaperName;
-    news.headline = MatchHeadline(g, kNationalHeadlines, platform::NameKind::Country);
-    WriteSharedPlayerLines(g);
+    news.headline = MatchHeadline(r, kNationalHeadlines, platform::NameKind::Country);
+    WriteSharedPlayerLines(r);
 }
 
 }  // namespace quindaro

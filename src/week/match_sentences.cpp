@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "career/list_rows.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "game/match_words.h"
 #include "game/stored_words.h"
 #include "life/news.h"
@@ -74,20 +74,20 @@ std::span<const StatusRow> StatusSentenceRows() { return kStatusRows; }
 
 std::span<const GoalsRow> GoalsSentenceRows() { return kGoalsRows; }
 
-PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
+PlayerStatusLine PlayerStatusSentences(Rules& r, ReportWording wording)
 {
-    const std::string status = KeptWordOf(g.career.sheet->lineUp);
+    const std::string status = KeptWordOf(r.career.sheet->lineUp);
     const bool league = wording == ReportWording::League;
     for (const StatusRow& row : kStatusRows) {
         if (status != row.key) continue;
         PlayerStatusLine line;
         line.found = true;
         line.goalsFollow = row.goalsFollow;
-        line.text = g.career.profile->name;
+        line.text = r.career.profile->name;
         if (row.weeks.many.empty()) {
             line.text += league ? row.league : row.shared;
         } else {
-            line.text += platform::sayCount(platform::numText(g.career.life->weeksOut), row.counted, row.weeks);
+            line.text += platform::sayCount(platform::numText(r.career.life->weeksOut), row.counted, row.weeks);
             if (league) line.text += ' ';
         }
         return line;
@@ -95,14 +95,14 @@ PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording)
     return {};
 }
 
-MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
+MatchGoalsLine MatchGoalsSentences(Rules& r, ReportWording wording)
 {
-    const GoalsRow& row = GoalsRowFor(g.career.week->playerGoals, g.career.match->chances);
+    const GoalsRow& row = GoalsRowFor(r.career.week->playerGoals, r.career.match->chances);
     MatchGoalsLine line;
-    line.text = g.career.profile->name;
+    line.text = r.career.profile->name;
     if (wording == ReportWording::League) {
         line.text += row.league;
-        const std::string goals = platform::numText(RowOrEmpty(g.career.record->scorerGoals, kPlayerScorerRow));
+        const std::string goals = platform::numText(RowOrEmpty(r.career.record->scorerGoals, kPlayerScorerRow));
         // His first goals, one or two in this match, open his count.
         const bool firstOne = goals == "1" && &row == &kGoalsRows[2];
         const bool firstTwo = goals == "2" && &row == &kGoalsRows[3];
@@ -118,37 +118,36 @@ MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording)
     }
     // three goals and more are counted, in words up to ten
     if (const auto at = line.text.find('#'); at != std::string::npos) {
-        line.text.replace(at, 1, platform::countWord(platform::numText(g.career.week->playerGoals), false));
+        line.text.replace(at, 1, platform::countWord(platform::numText(r.career.week->playerGoals), false));
     }
     return line;
 }
 
-void WriteSharedPlayerLines(Game& g)
+void WriteSharedPlayerLines(Rules& r)
 {
-    NewsState& news = News(g);
-    const PlayerStatusLine status = PlayerStatusSentences(g, ReportWording::Shared);
+    NewsState& news = News(r);
+    const PlayerStatusLine status = PlayerStatusSentences(r, ReportWording::Shared);
     if (status.found) news.lead2 = status.text;
-    news.lead = status.goalsFollow ? MatchGoalsSentences(g, ReportWording::Shared).text : std::string();
-    ShowNews(g);
+    news.lead = status.goalsFollow ? MatchGoalsSentences(r, ReportWording::Shared).text : std::string();
 }
 
-std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike, platform::NameKind sides)
+std::string HeadlineOf(Rules& r, std::string_view text, bool sidesAlike, platform::NameKind sides)
 {
-    const MatchSheetState& sheet = *g.career.sheet;
+    const MatchSheetState& sheet = *r.career.sheet;
     const bool away = sheet.venue == SheetVenue::Away;
-    const std::string own = platform::numText(g.career.sheet->ownGoals);
-    const std::string other = platform::numText(g.career.sheet->opponentGoals);
+    const std::string own = platform::numText(r.career.sheet->ownGoals);
+    const std::string other = platform::numText(r.career.sheet->opponentGoals);
     std::string names[] = {sheet.ownSide, sheet.opponent,
                            away ? other + "-" + own : own + "-" + other};
     if (away && sidesAlike) std::swap(names[0], names[1]);
     return platform::filledNames(text, names, sides);
 }
 
-std::string MatchHeadline(Game& g, std::span<const ResultHeadline> rows, platform::NameKind sides)
+std::string MatchHeadline(Rules& r, std::span<const ResultHeadline> rows, platform::NameKind sides)
 {
-    const long long d = g.career.sheet->goalDifference();
+    const long long d = r.career.sheet->goalDifference();
     for (const ResultHeadline& row : rows) {
-        if (d >= row.lowest && d <= row.highest) return HeadlineOf(g, row.text, row.sidesAlike, sides);
+        if (d >= row.lowest && d <= row.highest) return HeadlineOf(r, row.text, row.sidesAlike, sides);
     }
     return {};
 }

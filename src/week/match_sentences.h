@@ -14,7 +14,7 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 enum class EuropeanRun : std::uint8_t;
 
 enum class ReportWording { League, Shared };
@@ -61,7 +61,7 @@ inline constexpr std::string_view kFirstLeagueGoals = "Con ellos estrena su cuen
 inline constexpr platform::CountForms kGoalsCount{"", "un gol", "#", true};
 
 // The status line of the match just played (Form2.aufg).
-PlayerStatusLine PlayerStatusSentences(Game& g, ReportWording wording);
+PlayerStatusLine PlayerStatusSentences(Rules& r, ReportWording wording);
 
 struct MatchGoalsLine {
     std::string text;         // name and sentence
@@ -69,12 +69,12 @@ struct MatchGoalsLine {
 };
 
 // The goals line by the player's goals and chances in the match.
-MatchGoalsLine MatchGoalsSentences(Game& g, ReportWording wording);
+MatchGoalsLine MatchGoalsSentences(Rules& r, ReportWording wording);
 
 // The player's two lines of a cup, European or national report on the news
 // page: the status line, and the goals line where the status lets it follow
 // (else the goals line is empty).
-void WriteSharedPlayerLines(Game& g);
+void WriteSharedPlayerLines(Rules& r);
 
 // A result headline by the goal difference. Its text names the own side
 // first, the other side second and the score last: «{el}», «{del}», «{al}»
@@ -91,10 +91,10 @@ struct ResultHeadline {
 
 // The first headline whose range holds the match's goal difference; the
 // sides are clubs but in the national team's paper.
-std::string MatchHeadline(Game& g, std::span<const ResultHeadline> rows,
+std::string MatchHeadline(Rules& r, std::span<const ResultHeadline> rows,
                           platform::NameKind sides = platform::NameKind::Club);
 // A headline's text filled with the match's sides and score.
-std::string HeadlineOf(Game& g, std::string_view text, bool sidesAlike = false,
+std::string HeadlineOf(Rules& r, std::string_view text, bool sidesAlike = false,
                        platform::NameKind sides = platform::NameKind::Club);
 
 // Each paper's headlines: the league and national papers (match_reports.cpp),

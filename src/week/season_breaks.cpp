@@ -15,7 +15,7 @@
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
 #include "career/season_words.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "life/money.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -115,51 +115,51 @@ long long SalaryAt(int level)
 }
 
 // D(k): a fresh draw after reseeding, times k, rounded half to even.
-int Draw(Game& g, int scale)
+int Draw(Rules& r, int scale)
 {
-    g.random().randomize();
-    return static_cast<int>(roundHalfEven(g.random().next() * scale));
+    r.random.randomize();
+    return static_cast<int>(roundHalfEven(r.random.next() * scale));
 }
 
 // The player's goals of the season in league, cup and club cups.
-void RateSeasonGoals(Game& g)
+void RateSeasonGoals(Rules& r)
 {
-    const auto& goals = g.career.record->goals;
-    g.career.cycle->seasonGoalsRating =
+    const auto& goals = r.career.record->goals;
+    r.career.cycle->seasonGoalsRating =
         platform::clampTo<std::int16_t>(static_cast<long long>(goals[0]) + goals[1] + goals[2]);
 }
 
 // The board's verdict, then the level where it changes (a level without
 // a salary is refused); false when the board says nothing.
-bool BoardVerdict(Game& g, const BoardVerdictTexts& texts)
+bool BoardVerdict(Rules& r, const BoardVerdictTexts& texts)
 {
-    const int r = g.career.cycle->seasonGoalsRating;
-    const int level = g.career.cycle->salaryLevel;
+    const int rating = r.career.cycle->seasonGoalsRating;
+    const int level = r.career.cycle->salaryLevel;
     bool spoke = false;
     auto say = [&](BoardVerdictKind verdict) {
-        g.career.seasonBreak->verdict = verdict;
+        r.career.seasonBreak->verdict = verdict;
         spoke = true;
     };
     auto change = [&](BoardVerdictKind verdict, int newLevel) {
-        g.career.cycle->salaryLevel = static_cast<std::int16_t>(newLevel);
+        r.career.cycle->salaryLevel = static_cast<std::int16_t>(newLevel);
         SalaryAt(newLevel);
         say(verdict);
     };
-    if (r <= texts.upperBounds[0]) {
+    if (rating <= texts.upperBounds[0]) {
         if (level == 0) {
             say(BoardVerdictKind::NotSatisfied);
         } else {
             change(BoardVerdictKind::Cut, level - 1);
         }
-    } else if (r <= texts.upperBounds[1]) {
+    } else if (rating <= texts.upperBounds[1]) {
         say(BoardVerdictKind::Weak);
-    } else if (r <= texts.upperBounds[2]) {
+    } else if (rating <= texts.upperBounds[2]) {
         if (level <= kHighestBoardLevel - 1) {
             change(BoardVerdictKind::Raise, level + 1);
         } else {
             say(BoardVerdictKind::Content);
         }
-    } else if (r <= texts.upperBounds[3]) {
+    } else if (rating <= texts.upperBounds[3]) {
         if (level <= kHighestBoardLevel - 2) {
             change(BoardVerdictKind::RaiseTwo, level + 2);
         } else if (level == kHighestBoardLevel - 1) {
@@ -173,21 +173,21 @@ bool BoardVerdict(Game& g, const BoardVerdictTexts& texts)
 }
 
 // The break's weeks of salary at once; the new weekly salary from now on.
-long long PayBreakSalary(Game& g)
+long long PayBreakSalary(Rules& r)
 {
-    const long long salary = SalaryAt(g.career.cycle->salaryLevel);
-    SetSalary(g, salary, kBreakPayWeeks * salary);
+    const long long salary = SalaryAt(r.career.cycle->salaryLevel);
+    SetSalary(r, salary, kBreakPayWeeks * salary);
     return kBreakPayWeeks * salary;
 }
 
 // How much other clubs care, by the last break's rating.
-void WriteInterestLine(Game& g, BreakNews& news)
+void WriteInterestLine(Rules& r, BreakNews& news)
 {
-    const int r = g.career.cycle->seasonGoalsRating;
-    if (g.career.cycle->salaryLevel >= kLowestInterestedLevel && r < 100) {
+    const int rating = r.career.cycle->seasonGoalsRating;
+    if (r.career.cycle->salaryLevel >= kLowestInterestedLevel && rating < 100) {
         news.transfer = BreakNews::Transfer::Interest;
         for (const InterestBand& band : kTransferInterestBands) {
-            if (r < band.below) {
+            if (rating < band.below) {
                 news.transferLine = band.text;
                 break;
             }
@@ -199,19 +199,19 @@ void WriteInterestLine(Game& g, BreakNews& news)
 }
 
 // The fans' vote, from a rating of 8.
-bool FansVoteForPlayer(Game& g) { return g.career.record->fans >= 8; }
+bool FansVoteForPlayer(Rules& r) { return r.career.record->fans >= 8; }
 
 // The strength-order row whose club makes the offer. A row beyond a small
 // league's last club stands for one of the league's weaker clubs: it is
 // taken round the lower half of the other clubs.
-int OfferedRow(Game& g, int drawn)
+int OfferedRow(Rules& r, int drawn)
 {
-    const auto& clubs = g.career.leagueTable->byStrength.names;
-    const int last = g.career.world->lastClubRow;
+    const auto& clubs = r.career.leagueTable->byStrength.names;
+    const int last = r.career.world->lastClubRow;
     if (drawn <= last) return drawn;
     std::vector<int> others;
     for (int k = 0; k <= last && k < static_cast<int>(clubs.size()); ++k) {
-        if (clubs[static_cast<std::size_t>(k)] != g.career.profile->club) others.push_back(k);
+        if (clubs[static_cast<std::size_t>(k)] != r.career.profile->club) others.push_back(k);
     }
     if (others.empty()) return drawn;
     const int half = static_cast<int>(others.size()) / 2;
@@ -220,46 +220,46 @@ int OfferedRow(Game& g, int drawn)
 }
 
 // The season end's transfer offer.
-void DrawTransferOffer(Game& g, bool smallLeague, BreakNews& news)
+void DrawTransferOffer(Rules& r, bool smallLeague, BreakNews& news)
 {
-    const ClubRows& clubs = g.career.leagueTable->byStrength;
+    const ClubRows& clubs = r.career.leagueTable->byStrength;
     news.transfer = BreakNews::Transfer::NoOffer;
     news.transferLine = kNobodyInterested;
-    const int r = g.career.cycle->seasonGoalsRating;
-    if (g.career.cycle->salaryLevel < kLowestInterestedLevel || r <= kNoOfferRating) return;
+    const int rating = r.career.cycle->seasonGoalsRating;
+    if (r.career.cycle->salaryLevel < kLowestInterestedLevel || rating <= kNoOfferRating) return;
     const OfferBand* band = std::find_if(std::begin(kTransferOfferBands), std::end(kTransferOfferBands),
-                                         [r](const OfferBand& row) { return r <= row.highest; });
+                                         [rating](const OfferBand& row) { return rating <= row.highest; });
 
-    const std::string& ownClub = g.career.profile->club;
-    SeasonBreakState& offer = *g.career.seasonBreak;
+    const std::string& ownClub = r.career.profile->club;
+    SeasonBreakState& offer = *r.career.seasonBreak;
     news.transfer = BreakNews::Transfer::Offer;
     do {
         news.transferLine = band->news;
-        if (band->salaryStep && g.career.cycle->salaryLevel <= kHighestBoardLevel - 1) {
+        if (band->salaryStep && r.career.cycle->salaryLevel <= kHighestBoardLevel - 1) {
             news.transferLine += kSalaryStep;
             offer.salaryStep = true;
         }
-        const int drawn = smallLeague ? Draw(g, band->smallScale) + band->smallOffset
-                                      : Draw(g, band->largeScale) + band->largeOffset;
+        const int drawn = smallLeague ? Draw(r, band->smallScale) + band->smallOffset
+                                      : Draw(r, band->largeScale) + band->largeOffset;
         // The other countries' offers are derived from the row as drawn.
-        g.career.cycle->offerRow = static_cast<std::int16_t>(drawn);
-        const int row = OfferedRow(g, drawn);
+        r.career.cycle->offerRow = static_cast<std::int16_t>(drawn);
+        const int row = OfferedRow(r, drawn);
         offer.hasOffer = true;
         offer.offerClub = RowOrEmpty(clubs.names, row);
         offer.offerStrength = RowIfAny(clubs.strengths, row);
     } while (offer.offerClub == ownClub);
 }
 
-BreakNews EndSeason(Game& g, bool smallLeague)
+BreakNews EndSeason(Rules& r, bool smallLeague)
 {
     BreakNews news;
     news.kind = BreakNews::Break::SeasonEnd;
-    g.career.league->winterBreak = false;
-    news.fansVote = FansVoteForPlayer(g);
-    RateSeasonGoals(g);
-    news.boardSpoke = BoardVerdict(g, kSeasonEndVerdict);
-    news.breakPay = PayBreakSalary(g);
-    DrawTransferOffer(g, smallLeague, news);
+    r.career.league->winterBreak = false;
+    news.fansVote = FansVoteForPlayer(r);
+    RateSeasonGoals(r);
+    news.boardSpoke = BoardVerdict(r, kSeasonEndVerdict);
+    news.breakPay = PayBreakSalary(r);
+    DrawTransferOffer(r, smallLeague, news);
     return news;
 }
 
@@ -281,23 +281,23 @@ bool IsWinterBreakMatchday(int lastTeamIndex, int matchday)
     return matchday == calendar::WinterBreakMatchday(lastTeamIndex);
 }
 
-BreakNews StartWinterBreak(Game& g)
+BreakNews StartWinterBreak(Rules& r)
 {
     BreakNews news;
-    if (IsWinterBreakMatchday(g.career.world->lastClubRow, g.career.week->matchday)) {
+    if (IsWinterBreakMatchday(r.career.world->lastClubRow, r.career.week->matchday)) {
         news.kind = BreakNews::Break::Winter;
-        g.career.league->winterBreak = true;
-        news.fansVote = FansVoteForPlayer(g);
-        RateSeasonGoals(g);
-        news.boardSpoke = BoardVerdict(g, kWinterVerdict);
-        news.breakPay = PayBreakSalary(g);
+        r.career.league->winterBreak = true;
+        news.fansVote = FansVoteForPlayer(r);
+        RateSeasonGoals(r);
+        news.boardSpoke = BoardVerdict(r, kWinterVerdict);
+        news.breakPay = PayBreakSalary(r);
     }
-    WriteInterestLine(g, news);
+    WriteInterestLine(r, news);
     return news;
 }
 
-BreakNews EndSeasonSmallLeague(Game& g) { return EndSeason(g, true); }
+BreakNews EndSeasonSmallLeague(Rules& r) { return EndSeason(r, true); }
 
-BreakNews EndSeasonLargeLeague(Game& g) { return EndSeason(g, false); }
+BreakNews EndSeasonLargeLeague(Rules& r) { return EndSeason(r, false); }
 
 }  // namespace quindaro

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "state/player.h"
 #include "state/training.h"
 #include "training/skills.h"
@@ -13,10 +13,10 @@
 
 namespace quindaro {
 
-void PrepareTrainingWeek(Game& g)
+void PrepareTrainingWeek(Rules& r)
 {
-    TrainingState& t = Training(g);
-    t.conditionPoints = ConditionPoints(static_cast<double>(SkillOf(g, Skill::Fitness)));
+    TrainingState& t = Training(r);
+    t.conditionPoints = ConditionPoints(static_cast<double>(SkillOf(r, Skill::Fitness)));
     t.bonusPoints = 0;
     t.weekPoints = t.conditionPoints + t.bonusPoints;
     t.freePoints = t.weekPoints;
@@ -26,7 +26,6 @@ void PrepareTrainingWeek(Game& g)
     t.allotmentCounted = {};
     t.spentCounted = 0;
     t.allotmentOpen = {true, true, true, true, true};
-    ShowTraining(g, SpinRange::Fresh);
 }
 
 }  // namespace quindaro

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "career/season_calendar.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "life/health_countdown.h"
 #include "life/money.h"
 #include "life/news.h"
@@ -52,89 +52,89 @@ LineUpStatus LineupStatus(int rating)
 namespace {
 
 // Once a week, however often the press is refused.
-void RestTiredPlayer(Game& g)
+void RestTiredPlayer(Rules& r)
 {
-    if (SkillOf(g, Skill::Fitness) >= kRestedBelow || g.career.cycle->fitnessGiven) return;
-    g.career.cycle->fitnessGiven = true;
-    AddToSkill(g, Skill::Fitness, kRestGain);
+    if (SkillOf(r, Skill::Fitness) >= kRestedBelow || r.career.cycle->fitnessGiven) return;
+    r.career.cycle->fitnessGiven = true;
+    AddToSkill(r, Skill::Fitness, kRestGain);
 }
 
 // The match sheet takes the next match's sides and venue, and the line-up.
-void FillMatchSheet(Game& g)
+void FillMatchSheet(Rules& r)
 {
-    const NextMatchState& next = *g.career.nextMatch;
-    MatchSheetState& sheet = *g.career.sheet;
+    const NextMatchState& next = *r.career.nextMatch;
+    MatchSheetState& sheet = *r.career.sheet;
     sheet.venue = SheetVenueOf(next.venue);
     sheet.ownSide = next.ownSide;
     sheet.ownStrength = next.ownStrength;
     sheet.opponent = next.opponent;
     sheet.opponentStrength = next.opponentStrength;
-    const TrainingState& training = Training(g);
-    const auto& record = *g.career.record;
-    const int rating = LineupRating(training.trainedTotal(), training.gain, g.career.week->kind,
+    const TrainingState& training = Training(r);
+    const auto& record = *r.career.record;
+    const int rating = LineupRating(training.trainedTotal(), training.gain, r.career.week->kind,
                                     record.coach, record.nationalCoach);
     sheet.lineUpAs(LineupStatus(rating));
 }
 
 // A week out injured: the fitness recovers, the best skills suffer.
-void SpendInjuredWeek(Game& g)
+void SpendInjuredWeek(Rules& r)
 {
-    if (SkillOf(g, Skill::Fitness) < kInjuredFitnessBelow) AddToSkill(g, Skill::Fitness, kInjuredFitnessGain);
+    if (SkillOf(r, Skill::Fitness) < kInjuredFitnessBelow) AddToSkill(r, Skill::Fitness, kInjuredFitnessGain);
     for (int k = kTrainableSkills - 1; k >= 0; --k) {
-        if (SkillOf(g, SkillAt(k)) >= kInjuredLossFrom) AddToSkill(g, SkillAt(k), -kInjuredLoss);
+        if (SkillOf(r, SkillAt(k)) >= kInjuredLossFrom) AddToSkill(r, SkillAt(k), -kInjuredLoss);
     }
 }
 
 }  // namespace
 
-WeekPrepared PrepareWeek(Game& g)
+WeekPrepared PrepareWeek(Rules& r)
 {
     // A week is prepared once; pressing again only brings the match back.
-    if (g.career.cycle->prepared) {
-        ChooseSeasonStart(g.career);
+    if (r.career.cycle->prepared) {
+        ChooseSeasonStart(r.career);
         return {WeekPrepared::Outcome::AlreadyPrepared, false};
     }
     // No match before the season's first matchday, nor once its last is
     // reached (a career saved as its season ends): the next press goes on.
     const bool matchToPlay =
-        g.career.week->matchday > 0 && g.career.week->matchday < calendar::LastMatchday(g.career.world->lastClubRow);
+        r.career.week->matchday > 0 && r.career.week->matchday < calendar::LastMatchday(r.career.world->lastClubRow);
 
-    const TrainingState& training = Training(g);
-    if (g.career.life->health != Health::Injured) {
-        RestTiredPlayer(g);
+    const TrainingState& training = Training(r);
+    if (r.career.life->health != Health::Injured) {
+        RestTiredPlayer(r);
         if (training.open) return {WeekPrepared::Outcome::TrainingPending, matchToPlay};
     }
-    g.career.cycle->prepared = true;
+    r.career.cycle->prepared = true;
 
-    UpdateSharePrices(g);
+    UpdateSharePrices(r);
 
     // The trained values become the skills.
-    for (int i = 0; i < kOwnSkills; ++i) SetSkill(g, SkillAt(i), training.trained[static_cast<std::size_t>(i)]);
-    g.career.profile->strength = SkillOf(g, Skill::Total);
+    for (int i = 0; i < kOwnSkills; ++i) SetSkill(r, SkillAt(i), training.trained[static_cast<std::size_t>(i)]);
+    r.career.profile->strength = SkillOf(r, Skill::Total);
 
-    ClearWeekNews(g);
+    ClearWeekNews(r);
 
     // Pay day, the private coach's charge included.
-    BookCash(g, g.career.money->salary + static_cast<double>(floorInt(g.career.life->coachCharge)));
+    BookCash(r, r.career.money->salary + static_cast<double>(floorInt(r.career.life->coachCharge)));
 
-    g.career.life->casinoOpen = true;
-    g.career.life->paidActionsOpen = true;
+    r.career.life->casinoOpen = true;
+    r.career.life->paidActionsOpen = true;
 
-    FillMatchSheet(g);
+    FillMatchSheet(r);
 
-    if (CountDownHealth(g, Health::Injured)) SpendInjuredWeek(g);
-    if (g.career.week->kind == MatchKind::League || g.career.week->kind == MatchKind::Cup) CountDownHealth(g, Health::Suspended);
+    if (CountDownHealth(r, Health::Injured)) SpendInjuredWeek(r);
+    if (r.career.week->kind == MatchKind::League || r.career.week->kind == MatchKind::Cup) CountDownHealth(r, Health::Suspended);
 
     // A game counts only when a match is played and the player is in it.
-    if (matchToPlay && g.career.sheet->lineUp == LineUpStatus::LinedUp) {
-        auto& record = *g.career.record;
-        const auto row = static_cast<std::size_t>(CounterRow(g.career.week->kind));
+    if (matchToPlay && r.career.sheet->lineUp == LineUpStatus::LinedUp) {
+        auto& record = *r.career.record;
+        const auto row = static_cast<std::size_t>(CounterRow(r.career.week->kind));
         ++record.games[row];
         ++record.careerGames[row];
     }
 
-    g.career.match->periodEnd = period::kFirstHalf;
-    ChooseSeasonStart(g.career);
+    r.career.match->periodEnd = period::kFirstHalf;
+    ChooseSeasonStart(r.career);
     return {WeekPrepared::Outcome::Begun, matchToPlay};
 }
 

@@ -11,7 +11,7 @@ namespace quindaro {
 enum class LineUpStatus : std::uint8_t;
 enum class MatchKind : std::int16_t;
 
-class Game;
+struct Rules;
 
 // The week takes the weeks out the player's life counts: every icon of
 // the bar brings them over before its screen comes up.
@@ -58,6 +58,6 @@ struct WeekPrepared {
 // and the paid help open, the match sheet takes the next match and the
 // line-up, an injury or a suspension counts down, and a game counts for a
 // player lined up in a match.
-WeekPrepared PrepareWeek(Game& g);
+WeekPrepared PrepareWeek(Rules& r);
 
 }  // namespace quindaro

@@ -71,6 +71,7 @@ WeekPlayed PlayWeek(Game& g)
     }
     ResetMatchCounters(g);
     PrepareTrainingWeek(g);
+    week.freshTraining = true;
     week.seasonStartNews = StartNewSeasonNews(g);
     if (!seasonOver) SimulateLeagueRound(g);
     ScheduleCupMatch(g);

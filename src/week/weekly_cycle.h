@@ -1,9 +1,9 @@
 #pragma once
 // The weekly cycle: what one press of the match screen's next-week button
 // does, phase by phase, in the order PlayWeek runs them. Each phase works
-// on the career (the scheduling phases still show the sheet they set, the
-// news phases the news they write); the press returns what came of it and
-// the caller shows it (top/week_shown.h).
+// on the career (the scheduling phases still show the sheet they set); the
+// press returns what came of it, and the caller shows it and the news the
+// phases wrote (top/week_shown.h).
 
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 namespace quindaro {
 
 class Game;
+struct Rules;
 
 // What one press decided, for the caller to show.
 struct WeekPlayed {
@@ -26,6 +27,9 @@ struct WeekPlayed {
     // how other clubs see the player, or the winter break; then the
     // season's end when it comes.
     std::vector<BreakNews> breakNews;
+    // A new training week was prepared: the training screen shows it with
+    // its spin buttons fresh.
+    bool freshTraining = false;
 
     // The break screen comes up over the news: the winter break or the
     // season's end.
@@ -62,27 +66,27 @@ void UpdateNationalStanding(Game& g);
 void NationalTeamLevel(Game& g);
 void ApplyMatchFatigue(Game& g);
 void RateMatchPerformance(Game& g);
-void ReportLeagueMatch(Game& g);
+void ReportLeagueMatch(Rules& r);
 // A cup or European tie's report; a tie decided on penalties is told so.
-void ReportCupMatch(Game& g, bool onPenalties);
-void ReportEuropeanMatch(Game& g, bool onPenalties);
-inline void ReportCupMatch(Game& g) { ReportCupMatch(g, false); }
-inline void ReportEuropeanMatch(Game& g) { ReportEuropeanMatch(g, false); }
+void ReportCupMatch(Rules& r, bool onPenalties);
+void ReportEuropeanMatch(Rules& r, bool onPenalties);
+inline void ReportCupMatch(Rules& r) { ReportCupMatch(r, false); }
+inline void ReportEuropeanMatch(Rules& r) { ReportEuropeanMatch(r, false); }
 void JudgeNationalQualification(Game& g);
-void ReportNationalMatch(Game& g);
+void ReportNationalMatch(Rules& r);
 
 // --- the league scorer list (league_scorers.cpp)
-void UpdateLeagueScorers(Game& g);
+void UpdateLeagueScorers(Rules& r);
 
 // --- the training week (training_week.cpp)
-void PrepareTrainingWeek(Game& g);
+void PrepareTrainingWeek(Rules& r);
 
 // --- the rest of the league (league_round.cpp; its pairs in league_pairs.h)
 // Books the league's matchday: every pair of the round, the player's match
 // by its score, and rebuilds the table. A lost cup or European match ends
 // that run. Only a league week after matchday 0 draws: once for each match
 // but the player's, 4, 8 or 9 draws in leagues of 10, 18 or 20 clubs.
-void SimulateLeagueRound(Game& g);
+void SimulateLeagueRound(Rules& r);
 // The home side's points of a league match from the two clubs' strengths
 // and a draw in [0, 1): 3, 1 or 0; the away side takes 0, 1 or 3.
 int PairedLeagueResult(double homeStrength, double awayStrength, double r);
@@ -105,10 +109,10 @@ bool IsWinterBreakMatchday(int lastTeamIndex, int matchday);
 // At the winter break's matchday: the board's verdict, the new salary and
 // ten weeks of it paid; every week: how much other clubs care. The break
 // screen shows the news (SeasonBreakScreen::ShowBreakNews).
-BreakNews StartWinterBreak(Game& g);
+BreakNews StartWinterBreak(Rules& r);
 // The season's end in a league of ten clubs or a larger one: the board's
 // verdict, the salary and the transfer offer.
-BreakNews EndSeasonSmallLeague(Game& g);
-BreakNews EndSeasonLargeLeague(Game& g);
+BreakNews EndSeasonSmallLeague(Rules& r);
+BreakNews EndSeasonLargeLeague(Rules& r);
 
 }  // namespace quindaro

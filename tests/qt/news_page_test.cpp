@@ -46,7 +46,7 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
 
     struct Report {
         const char* name;
-        void (*write)(quindaro::Game&);
+        void (*write)(quindaro::Rules&);
         int cupRound, europeanRound;  // the finals have headlines of their own
     };
     const Report reports[] = {
@@ -67,6 +67,7 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
             g.career.runs->european = quindaro::EuropeanRun::UefaCup;
             quindaro::ClearWeekNews(g);  // as each week starts
             report.write(g);
+            quindaro::ShowNews(g);  // the page shows the week's news
         });
     };
     std::size_t longest = 0;

@@ -711,7 +711,13 @@ std::vector<std::pair<std::string, std::string>> ProseLiterals(const std::map<st
     }
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& [file, source] : read) {
+        // The build's own refusals (#error) speak to the developer, not the player.
+        std::vector<std::string> lines;
+        std::istringstream text(sources.at(file));
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
         for (const auto& literal : source.literals) {
+            const auto at = static_cast<std::size_t>(literal.line) - 1;
+            if (at < lines.size() && lines[at].starts_with("#error")) continue;
             out.emplace_back(file + ":" + std::to_string(literal.line), ProseOf(literal.text, codeNames));
         }
     }

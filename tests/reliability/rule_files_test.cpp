@@ -123,4 +123,27 @@ TEST(RuleFiles, ARuleStillListedOnTheGameStillNamesIt)
     }
 }
 
+TEST(RuleFiles, ARuleNamesNoGame)
+{
+    // The compiler keeps a rule from including the Game; this keeps it from
+    // declaring one and passing it on.
+    const fs::path src = testing_support::SourceDir();
+    const RuleLists lists = ReadRuleLists();
+    static const std::regex namesTheGame(R"(\bGame\b)");
+    int rules = 0;
+    for (const std::string& folder : lists.folders) {
+        for (const auto& entry : fs::directory_iterator(src / folder)) {
+            if (entry.path().extension() != ".cpp") continue;
+            const std::string file = folder + "/" + entry.path().filename().string();
+            const auto listed = [&](const std::vector<std::string>& list) {
+                return std::find(list.begin(), list.end(), file) != list.end();
+            };
+            if (listed(lists.screens) || listed(lists.onTheGame)) continue;
+            ++rules;
+            EXPECT_FALSE(std::regex_search(ReadAll(entry.path()), namesTheGame)) << file << " is a rule and names the Game";
+        }
+    }
+    EXPECT_GT(rules, 0);
+}
+
 }  // namespace

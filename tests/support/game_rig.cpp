@@ -12,6 +12,7 @@
 #include "state/training.h"
 #include "training/skills.h"
 #include "training/training.h"
+#include "training/training_screen.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 

@@ -136,9 +136,11 @@ TEST(Training, TheNextWeekButtonOpensAFreshWeek)
     week.state().coachComment = "x";
     quindaro::ShowTraining(week.g);
     week.g.career.cycle->weeksOut = 0;
-    // The next-week press's two steps for the training week.
+    // The next-week press's two steps for the training week, then the
+    // fresh week shown as the press shows it.
     quindaro::ResetWeekFlags(week.g);
     quindaro::PrepareTrainingWeek(week.g);
+    quindaro::ShowTraining(week.g, quindaro::SpinRange::Fresh);
     auto& t = *week.t;
     EXPECT_TRUE(t.Command1.enabled());
     EXPECT_EQ(t.Label4.caption(), "¡A ver qué tal rindes en el entrenamiento!");

@@ -39,6 +39,9 @@ TEST(TrainingWeek, PointsByFitnessAndAFreshAllotment)
         quindaro::ShowTraining(t.g);
         for (int i = 0; i <= 4; ++i) tr.UpDown1[i].setMax(2);
         quindaro::PrepareTrainingWeek(t.g);
+        // The rule shows nothing: the press shows the fresh week after it.
+        EXPECT_EQ(tr.bonusLabel[0].caption(), "4");
+        quindaro::ShowTraining(t.g, quindaro::SpinRange::Fresh);
         EXPECT_EQ(tr.conditionPointsLabel[7].caption(), c.points) << c.fitness;
         EXPECT_EQ(tr.bonusLabel[0].caption(), "0");
         EXPECT_EQ(tr.weekPointsLabel.caption(), c.points) << c.fitness;

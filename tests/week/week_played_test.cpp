@@ -19,6 +19,7 @@
 #include "support/match_parts.h"
 #include "support/match_sheet.h"
 #include "top/week_shown.h"
+#include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 
@@ -30,6 +31,16 @@ using week_testing::Career;
 constexpr int kAustria = 6;  // 10 clubs
 
 std::string Saved(quindaro::Game& g) { return quindaro::EncodeSavedGame(quindaro::CaptureCareer(g)); }
+
+// The screens loaded, in the stage's order.
+std::vector<std::string> ScreensLoaded(quindaro::Game& g)
+{
+    std::vector<std::string> loaded;
+    for (const platform::Form* form : g.stage().forms()) {
+        if (form->isLoaded()) loaded.push_back(form->name());
+    }
+    return loaded;
+}
 
 // The screens up, from the bottom.
 std::vector<std::string> ScreensUp(quindaro::Game& g)
@@ -45,6 +56,8 @@ std::vector<std::string> ScreensUp(quindaro::Game& g)
 // other by the rule alone and then shown.
 struct TwoCareers {
     Career button, alone;
+    // Every screen of the rule's career is unloaded before each press.
+    bool unloadFirst = false;
     TwoCareers(int country, int club) : button(country, club), alone(country, club) {}
 
     std::vector<Career*> both() { return {&button, &alone}; }
@@ -67,15 +80,35 @@ struct TwoCareers {
         alone.pushLeagueDraws();
         alone.pushSchedulingDraws();
         alone.pushQuietLifeDraws();
+        if (unloadFirst) {
+            // An unload handler may bring up a screen of its own: once more.
+            for (int round = 0; round < 2; ++round) {
+                for (platform::Form* form : alone.g.stage().forms()) form->unload();
+            }
+            EXPECT_EQ(ScreensLoaded(alone.g), std::vector<std::string>{}) << "a screen would not unload";
+        }
         const std::vector<std::string> before = ScreensUp(alone.g);
         const quindaro::WeekPlayed week = quindaro::PlayWeek(alone.g);
         EXPECT_EQ(alone.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(ScreensUp(alone.g), before) << "the rule brought up a screen";
+        if (unloadFirst) {
+            // The match screen is still fetched by the match's aftermath and
+            // the scheduling phases (MatchViewOf); no other screen loads.
+            const std::vector<std::string> matchScreen = {alone.g.matchFormObject().name()};
+            EXPECT_EQ(ScreensLoaded(alone.g), matchScreen) << "the rule loaded a screen";
+        }
         EXPECT_EQ(alone.rig.messages.size(), button.rig.messages.size());
         EXPECT_EQ(Saved(alone.g), Saved(button.g)) << "the rule alone left another career than the button";
         quindaro::ShowWeekPlayed(alone.g, week);
         EXPECT_EQ(Saved(alone.g), Saved(button.g)) << "showing the week changed the career";
-        EXPECT_EQ(ScreensUp(alone.g), ScreensUp(button.g));
+        if (!unloadFirst) {
+            EXPECT_EQ(ScreensUp(alone.g), ScreensUp(button.g));
+        }
+        // The training shown as the button shows it: a fresh week's spin
+        // buttons.
+        for (int i = 0; i < quindaro::kTrainableSkills; ++i) {
+            EXPECT_EQ(alone.g.trainingScreen->UpDown1[i].max(), button.g.trainingScreen->UpDown1[i].max()) << i;
+        }
         return week;
     }
 };
@@ -132,6 +165,22 @@ TEST(WeekPlayed, TheRuleAloneLeavesTheButtonsSeasonAndSaysItsBreaks)
     EXPECT_EQ(up.back(), &g.seasonBreakScreen.object());
     EXPECT_EQ(g.seasonBreakScreen->Label2[4].caption(), "Fin de la temporada");
     EXPECT_TRUE(g.newsPage.object().isVisible());
+}
+
+// Every screen unloaded before the press, the rule loads none of them and
+// leaves the button's career: the news, the training and the sheet it
+// changes are shown afterwards.
+TEST(WeekPlayed, TheRuleAloneLoadsNoScreen)
+{
+    TwoCareers t(kAustria, 2);
+    for (Career* c : t.both()) c->g.career.record->season = 2;
+    t.playWeek();
+    t.press();
+    // A league week: the match's report, the scorers, the round, the
+    // training week and the week's events.
+    t.playWeek();
+    t.unloadFirst = true;
+    t.press(1, 0);
 }
 
 // Matchday 0 with a club-cup place: the cup is drawn instead of the week,
