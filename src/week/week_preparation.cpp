@@ -122,8 +122,8 @@ WeekPrepared PrepareWeek(Rules& r)
 
     FillMatchSheet(r);
 
-    if (CountDownHealth(r, Health::Injured)) SpendInjuredWeek(r);
-    if (r.career.week->kind == MatchKind::League || r.career.week->kind == MatchKind::Cup) CountDownHealth(r, Health::Suspended);
+    if (CountDownHealth(r.career, Health::Injured)) SpendInjuredWeek(r);
+    if (r.career.week->kind == MatchKind::League || r.career.week->kind == MatchKind::Cup) CountDownHealth(r.career, Health::Suspended);
 
     // A game counts only when a match is played and the player is in it.
     if (matchToPlay && r.career.sheet->lineUp == LineUpStatus::LinedUp) {

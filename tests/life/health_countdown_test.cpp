@@ -45,7 +45,7 @@ TEST(HealthCountdown, OneMatchOfTimeOut)
         g.career.cycle->weeksOut = static_cast<std::int16_t>(c.ausf);
         testing_support::SetLineUp(g, "titular");
         const std::string label = std::string(c.health) + " " + c.weeks + " asked " + c.asked;
-        EXPECT_EQ(quindaro::CountDownHealth(g, HealthOfWord(c.asked).value()), c.counted) << label;
+        EXPECT_EQ(quindaro::CountDownHealth(g.career, HealthOfWord(c.asked).value()), c.counted) << label;
         EXPECT_EQ(testing_support::MatchParts(g).sheetLineUp(), c.counted ? c.asked : "titular") << label;
         EXPECT_EQ(HealthWord(g.career.life->health), c.healthAfter) << label;
         EXPECT_EQ(std::to_string(g.career.life->weeksOut), c.weeksAfter) << label;
