@@ -58,25 +58,8 @@ set(QUINDARO_RULES_ON_THE_GAME
   match/minute_loop.cpp
   match/second_leg.cpp
   match/shootout.cpp
-  season/ageing.cpp
-  season/board_verdict.cpp
-  season/break_training.cpp
-  season/career_end.cpp
-  season/club_exchange.cpp
-  season/competition_resets.cpp
-  season/european_places.cpp
-  season/move_settlement.cpp
-  season/relegation.cpp
-  season/season_number.cpp
-  season/season_start.cpp
   season/season_titles.cpp
-  season/season_trophies.cpp
   season/season_turnover.cpp
-  season/strength_drift.cpp
-  season/title_outcomes.cpp
-  season/tournament_selection.cpp
-  season/transfer_offers.cpp
-  season/world_turnover.cpp
   training/best_of_entry.cpp
   week/league_scheduling.cpp
   week/match_aftermath.cpp

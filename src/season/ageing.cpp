@@ -3,8 +3,8 @@
 
 #include "season/ageing.h"
 
-#include "frame/message_box.h"
-#include "game/game.h"
+#include "frame/message_picture.h"
+#include "game/rules.h"
 #include "life/private_life.h"
 #include "platform/text.h"
 #include "season/career_end.h"
@@ -12,7 +12,6 @@
 #include "state/profile.h"
 #include "training/skills.h"
 #include "training/training.h"
-#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -30,35 +29,32 @@ constexpr long long kAgeingLoss = 3;
 
 }  // namespace
 
-bool AgePlayer(Game& g)
+Ageing AgePlayer(Rules& r)
 {
-    const int age = g.career.profile->age.value_or(0) + 1;
-    SetPlayerAge(g, age);
-    ClearSeasonGoalsAndGames(g);
-    if (age <= kOldestWithoutRetirement) return false;
+    const int age = r.career.profile->age.value_or(0) + 1;
+    SetPlayerAge(r, age);
+    ClearSeasonGoalsAndGames(r.career);
+    if (age <= kOldestWithoutRetirement) return Ageing::PlaysOn;
 
-    g.random().randomize();
-    const long long x = (age - kRetirementBase) + platform::roundHalfEven(kRetirementSpread * g.random().next());
+    r.random.randomize();
+    const long long x = (age - kRetirementBase) + platform::roundHalfEven(kRetirementSpread * r.random.next());
     if (x >= kRetirementMark) {
-        MarkCareerEnd(g, kRetirementEndMessage);
-        return true;
+        MarkCareerEnd(r.career, kRetirementEndMessage);
+        return Ageing::Retired;
     }
 
     // The loss goes to the trained values as well, or the next week's
     // commit of the training would give it back.
     bool lost = false;
     for (int s = 0; s < kTrainableSkills; ++s) {
-        if (SkillOf(g, SkillAt(s)) <= kAgeingFloor) continue;
-        AddToSkill(g, SkillAt(s), -kAgeingLoss);
-        AddToTrained(g, SkillAt(s), -kAgeingLoss);
-        ShowTraining(g);
+        if (SkillOf(r, SkillAt(s)) <= kAgeingFloor) continue;
+        AddToSkill(r, SkillAt(s), -kAgeingLoss);
+        AddToTrained(r, SkillAt(s), -kAgeingLoss);
         lost = true;
     }
-    if (lost) {
-        ShowMessage(g, "Los años no perdonan: tus habilidades bajan.", "El paso de los años",
-                    MessagePicture::TwoPlayers);
-    }
-    return false;
+    if (!lost) return Ageing::PlaysOn;
+    r.port.tell("Los años no perdonan: tus habilidades bajan.", "El paso de los años", MessagePicture::TwoPlayers);
+    return Ageing::Weakened;
 }
 
 }  // namespace quindaro

@@ -3,9 +3,12 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
-// True when the player retires and the career ends.
-bool AgePlayer(Game& g);
+// What a year did: the player retired (and the career ends), or he plays
+// on, his trained skills weakened or not (then the training screen shows
+// them).
+enum class Ageing { PlaysOn, Weakened, Retired };
+Ageing AgePlayer(Rules& r);
 
 }  // namespace quindaro

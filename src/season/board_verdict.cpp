@@ -4,10 +4,9 @@
 
 #include "season/board_verdict.h"
 
-#include "frame/message_box.h"
-#include "game/game.h"
+#include "frame/message_picture.h"
+#include "game/rules.h"
 #include "season/career_end.h"
-#include "season/season_break.h"
 #include "state/record.h"
 #include "state/season.h"
 #include "state/week_cycle.h"
@@ -24,35 +23,34 @@ bool UnhappyBoard(BoardVerdictKind verdict)
 // More games than this in one season, and the player is not good enough.
 constexpr long long kMostGamesForAChance = 30;
 
-void tell(Game& g, const BoardMessage& m) { ShowMessage(g, m.text, m.title, MessagePicture::TwoPlayers); }
+void tell(Rules& r, const BoardMessage& m) { r.port.tell(m.text, m.title, MessagePicture::TwoPlayers); }
 
-long long seasonGames(Game& g)
+long long seasonGames(const Career& career)
 {
     long long games = 0;
-    for (const int c : g.career.record->games) games += c;
+    for (const int c : career.record->games) games += c;
     return games;
 }
 
 }  // namespace
 
-bool ApplyBoardVerdict(Game& g)
+bool ApplyBoardVerdict(Rules& r)
 {
-    SeasonBreakState& state = *g.career.seasonBreak;
-    if (UnhappyBoard(state.verdict) && g.career.cycle->salaryLevel == 0) {
-        if (seasonGames(g) > kMostGamesForAChance || state.lastChance >= 1) {
-            ClearSeasonGoalsAndGames(g);
-            tell(g, kBoardEndBox);
-            MarkCareerEnd(g, kBoardEndMessage);
-            FinishAfterCareerEnd(g);
+    SeasonBreakState& state = *r.career.seasonBreak;
+    if (UnhappyBoard(state.verdict) && r.career.cycle->salaryLevel == 0) {
+        if (seasonGames(r.career) > kMostGamesForAChance || state.lastChance >= 1) {
+            ClearSeasonGoalsAndGames(r.career);
+            tell(r, kBoardEndBox);
+            MarkCareerEnd(r.career, kBoardEndMessage);
+            FinishAfterCareerEnd(r);
             return true;
         }
-        tell(g, kSecondChanceBox);
-        g.career.record->fans = 0;
-        g.career.record->coach = 0;
+        tell(r, kSecondChanceBox);
+        r.career.record->fans = 0;
+        r.career.record->coach = 0;
         state.lastChance = 1;
     }
     state.verdict = BoardVerdictKind::None;
-    g.seasonBreakScreen->ShowBoardVerdict();
     return false;
 }
 

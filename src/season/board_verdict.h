@@ -3,9 +3,10 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
-// True when the board ends the career (FinishAfterCareerEnd has run).
-bool ApplyBoardVerdict(Game& g);
+// True when the board ends the career (FinishAfterCareerEnd has run);
+// otherwise the verdict is spent, and the break screen shows it cleared.
+bool ApplyBoardVerdict(Rules& r);
 
 }  // namespace quindaro

@@ -6,12 +6,10 @@
 
 #include "career/league_fixtures.h"
 #include "career/season_words.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "game/stored_words.h"
 #include "life/money.h"
-#include "life/news_page.h"
 #include "platform/text.h"
-#include "season/season_break.h"
 #include "state/league.h"
 #include "state/news.h"
 #include "state/next_match.h"
@@ -20,7 +18,6 @@
 #include "state/season.h"
 #include "training/skills.h"
 #include "training/training.h"
-#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -32,60 +29,59 @@ constexpr int kRestGain = 5;          // on fitness
 
 // A break gain counts at once: the skills and the trained values that the
 // next week takes over both get it.
-void gain(Game& g, Skill skill, long long by)
+void gain(Rules& r, Skill skill, long long by)
 {
-    AddToSkill(g, skill, by);
-    AddToTrained(g, skill, by);
-    ShowTraining(g);
+    AddToSkill(r, skill, by);
+    AddToTrained(r, skill, by);
 }
 
-void PayPrivateCoach(Game& g)
+void PayPrivateCoach(Rules& r)
 {
-    BookCashOnWholeEuros(g, -kBreakCoachCost);  // no test of funds
+    BookCashOnWholeEuros(r, -kBreakCoachCost);  // no test of funds
 }
 
-void TrainWithPrivateCoach(Game& g)
+bool TrainWithPrivateCoach(Rules& r)
 {
-    PayPrivateCoach(g);
+    PayPrivateCoach(r);
+    bool gained = false;
     for (int k = 0; k < kTrainableSkills; ++k) {
-        if (SkillOf(g, SkillAt(k)) < kTrainingCeiling) gain(g, SkillAt(k), kCoachGain);
+        if (SkillOf(r, SkillAt(k)) >= kTrainingCeiling) continue;
+        gain(r, SkillAt(k), kCoachGain);
+        gained = true;
     }
+    return gained;
 }
 
-void Rest(Game& g)
+bool Rest(Rules& r)
 {
-    if (SkillOf(g, Skill::Fitness) >= kTrainingCeiling) return;
-    gain(g, Skill::Fitness, kRestGain);
+    if (SkillOf(r, Skill::Fitness) >= kTrainingCeiling) return false;
+    gain(r, Skill::Fitness, kRestGain);
+    return true;
 }
 
 }  // namespace
 
-void ApplyBreakTraining(Game& g, BreakTraining training)
+bool ApplyBreakTraining(Rules& r, BreakTraining training)
 {
-    g.career.seasonBreak->ownStrength = g.career.nextMatch->ownStrength;
+    r.career.seasonBreak->ownStrength = r.career.nextMatch->ownStrength;
 
     // Every statement is open again in the new half.
-    *g.career.press = PressState{};
+    *r.career.press = PressState{};
 
     // Injuries and suspensions end at the break.
-    g.career.life->health = Health::Fit;
-    g.career.life->weeksOut = 0;
+    r.career.life->health = Health::Fit;
+    r.career.life->weeksOut = 0;
 
     // The offer's club goes; its strength stays on the hidden line.
-    g.career.seasonBreak->offerClub.clear();
+    r.career.seasonBreak->offerClub.clear();
 
-    if (training == BreakTraining::PrivateCoach) {
-        TrainWithPrivateCoach(g);
-    } else {
-        Rest(g);
-    }
+    return training == BreakTraining::PrivateCoach ? TrainWithPrivateCoach(r) : Rest(r);
 }
 
-bool ResumeAfterWinterBreak(Game& g)
+bool ResumeAfterWinterBreak(Career& career)
 {
-    if (!g.career.league->winterBreak) return false;
-    CompleteLeagueMatchRecord(g.career);
-    g.newsPage->show();
+    if (!career.league->winterBreak) return false;
+    CompleteLeagueMatchRecord(career);
     return true;
 }
 

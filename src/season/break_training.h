@@ -4,7 +4,8 @@
 
 namespace quindaro {
 
-class Game;
+struct Career;
+struct Rules;
 
 // What the private coach of a break costs, whatever the bank holds.
 inline constexpr long long kBreakCoachCost = 7000;
@@ -12,9 +13,11 @@ inline constexpr long long kBreakCoachCost = 7000;
 // The training chosen on the break screen.
 enum class BreakTraining { PrivateCoach, Rest };
 // At both breaks: the offer's club goes, the strength is kept, the player
-// heals and the chosen break training runs.
-void ApplyBreakTraining(Game& g, BreakTraining training);
-// True at the winter break: the news page is back and the turnover ends.
-bool ResumeAfterWinterBreak(Game& g);
+// heals and the chosen break training runs. True when a skill gained: the
+// training screen then shows it.
+bool ApplyBreakTraining(Rules& r, BreakTraining training);
+// True at the winter break: the league's match record is complete, the
+// news page comes back and the turnover ends.
+bool ResumeAfterWinterBreak(Career& career);
 
 }  // namespace quindaro

@@ -5,40 +5,32 @@
 
 #include "season/career_end.h"
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "season/club_exchange.h"
 #include "season/strength_drift.h"
-#include "season/title_outcomes.h"
 #include "state/record.h"
 #include "state/score.h"
 #include "state/season.h"
-#include "training/career_score_screen.h"
 
 namespace quindaro {
 
-void ClearSeasonGoalsAndGames(Game& g)
+void ClearSeasonGoalsAndGames(Career& career)
 {
-    g.career.record->goals = {};
-    g.career.record->games = {};
+    career.record->goals = {};
+    career.record->games = {};
 }
 
-void MarkCareerEnd(Game& g, std::string_view message)
+void MarkCareerEnd(Career& career, std::string_view message)
 {
-    g.career.score->endMessage = std::string(message);
-    g.career.titles->careerEnded = true;
-    g.career.titles->startOpen = true;
+    career.score->endMessage = std::string(message);
+    career.titles->careerEnded = true;
+    career.titles->startOpen = true;
 }
 
-void FinishAfterCareerEnd(Game& g)
+void FinishAfterCareerEnd(Rules& r)
 {
-    ExchangeRelegatedClubs(g);
-    DriftClubStrengths(g);
-}
-
-void ShowCareerEnd(Game& g)
-{
-    g.careerScoreScreen->ShowScore();
-    BringUpTitlePage(g);
+    ExchangeRelegatedClubs(r);
+    DriftClubStrengths(r);
 }
 
 }  // namespace quindaro

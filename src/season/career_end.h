@@ -6,7 +6,8 @@
 
 namespace quindaro {
 
-class Game;
+struct Career;
+struct Rules;
 
 // The end messages on the score page.
 inline constexpr std::string_view kRelegationEndMessage = "Fin del juego. ¡Tu carrera termina en Segunda División!";
@@ -33,15 +34,12 @@ inline constexpr const char* kSeasonStartCaption = "Empezar la temporada";
 inline constexpr const char* kCareerEndCaption = "Terminar";
 
 // The season's goals and games of the four competitions back to "0".
-void ClearSeasonGoalsAndGames(Game& g);
+void ClearSeasonGoalsAndGames(Career& career);
 
 // The one way a career ends, and what still runs after a relegation or a
 // board end.
-void MarkCareerEnd(Game& g, std::string_view message);
-void FinishAfterCareerEnd(Game& g);
-// An ended career on screen, after the turnover that ended it: the score
-// page with its end message and only its restart link, and the title page
-// in front, its button reading "Terminar".
-void ShowCareerEnd(Game& g);
+void MarkCareerEnd(Career& career, std::string_view message);
+void FinishAfterCareerEnd(Rules& r);
+// An ended career on screen: ShowCareerEnd (season/title_screen.h).
 
 }  // namespace quindaro

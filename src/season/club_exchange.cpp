@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "career/list_rows.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/text.h"
 #include "season/relegation.h"
 #include "state/league.h"
@@ -26,12 +26,12 @@ constexpr int kPromotionSpread = 7;
 
 // The cup-field entry for relegated place m, never one already drawn in
 // this season end.
-int drawPromoted(Game& g, int last, int m, std::vector<int>& drawn)
+int drawPromoted(platform::Random& random, int last, int m, std::vector<int>& drawn)
 {
     int d = 0;
     do {
-        g.random().randomize();
-        d = last + 1 + m + static_cast<int>(platform::roundHalfEven(kPromotionSpread * g.random().next()));
+        random.randomize();
+        d = last + 1 + m + static_cast<int>(platform::roundHalfEven(kPromotionSpread * random.next()));
     } while (std::ranges::find(drawn, d) != drawn.end());
     drawn.push_back(d);
     return d;
@@ -52,16 +52,16 @@ void swapInCupField(std::vector<std::string>& cup, int last, int d, const std::s
 
 }  // namespace
 
-void ExchangeRelegatedClubs(Game& g)
+void ExchangeRelegatedClubs(Rules& r)
 {
-    auto& title = *g.career.titles;
+    auto& title = *r.career.titles;
     title.promoted.fill(kNonePromoted);
     title.relegated.fill(kNoneRelegated);
-    const std::optional<int> offset = RelegationSlots(g.career.league->country);
+    const std::optional<int> offset = RelegationSlots(r.career.league->country);
     if (!offset) return;
-    auto& clubs = g.career.leagueTable->byStrength.names;
-    auto& table = g.career.leagueTable->tableClubs;
-    const int last = g.career.world->lastClubRow;
+    auto& clubs = r.career.leagueTable->byStrength.names;
+    auto& table = r.career.leagueTable->tableClubs;
+    const int last = r.career.world->lastClubRow;
     std::vector<int> drawn;
     for (int i = last - *offset; i <= last; ++i) {
         const int m = i - (last - *offset);
@@ -69,12 +69,12 @@ void ExchangeRelegatedClubs(Game& g)
         title.relegated[static_cast<std::size_t>(m)] = relegated;
         for (int j = 0; j <= last; ++j) {
             if (RowAt(clubs, j, "clubes por fuerza") != relegated) continue;
-            const int d = drawPromoted(g, last, m, drawn);
-            const std::string promoted = RowAt(g.career.league->cupClubs, d, "clubes de la copa");
+            const int d = drawPromoted(r.random, last, m, drawn);
+            const std::string promoted = RowAt(r.career.league->cupClubs, d, "clubes de la copa");
             RowAt(clubs, j, "clubes por fuerza") = promoted;
             RowAt(table, i, "clasificación") = promoted;
             title.promoted[static_cast<std::size_t>(m)] = promoted;
-            swapInCupField(g.career.league->cupClubs, last, d, relegated, promoted);
+            swapInCupField(r.career.league->cupClubs, last, d, relegated, promoted);
         }
     }
 }

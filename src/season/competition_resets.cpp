@@ -3,20 +3,20 @@
 
 #include "season/competition_resets.h"
 
-#include "game/game.h"
+#include "game/career.h"
 #include "game/stored_words.h"
 #include "state/national_team.h"
 #include "state/season_runs.h"
 
 namespace quindaro {
 
-void ResetCompetitions(Game& g)
+void ResetCompetitions(Career& career)
 {
-    auto& national = *g.career.nationalTeam;
+    auto& national = *career.nationalTeam;
     national.qualifierPoints = 0;
     national.contactsOpen.fill(true);
-    g.career.runs->championsPoints = 0;
-    g.career.runs->cup = CupRun::StillIn;
+    career.runs->championsPoints = 0;
+    career.runs->cup = CupRun::StillIn;
 }
 
 }  // namespace quindaro

@@ -3,8 +3,8 @@
 
 namespace quindaro {
 
-class Game;
+struct Career;
 
-void ResetCompetitions(Game& g);
+void ResetCompetitions(Career& career);
 
 }  // namespace quindaro

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "career/list_rows.h"
-#include "game/game.h"
+#include "game/career.h"
 #include "game/stored_words.h"
 #include "state/league.h"
 #include "state/profile.h"
@@ -42,10 +42,10 @@ const EuropeanPlace* EuropeanPlaces(std::string_view country)
 
 bool OutsideEurope(std::string_view country) { return country == "USA" || country == "Argentina"; }
 
-void GrantTitlePlaces(Game& g, const std::string& club)
+void GrantTitlePlaces(Career& career, const std::string& club)
 {
-    auto& runs = *g.career.runs;
-    const auto& titles = *g.career.titles;
+    auto& runs = *career.runs;
+    const auto& titles = *career.titles;
     for (const std::string* cup : {&titles.cupWinner, &titles.uefaCup}) {
         if (*cup == club && runs.european == EuropeanRun::NotQualified) runs.european = EuropeanRun::UefaCup;
     }
@@ -55,20 +55,20 @@ void GrantTitlePlaces(Game& g, const std::string& club)
     }
 }
 
-void AssignEuropeanPlaces(Game& g)
+void AssignEuropeanPlaces(Career& career)
 {
-    const EuropeanPlace* place = EuropeanPlaces(g.career.league->country);
+    const EuropeanPlace* place = EuropeanPlaces(career.league->country);
     if (!place) return;
-    auto& runs = *g.career.runs;
+    auto& runs = *career.runs;
     if (OutsideEurope(place->countryName)) {
         runs.european = EuropeanRun::NotQualified;
         runs.championsPoints = 0;
         runs.championsPointsShown = false;
         return;
     }
-    const std::string& club = g.career.profile->club;
+    const std::string& club = career.profile->club;
     for (int i = 0; i <= place->uefaLast; ++i) {
-        if (RowAt(g.career.leagueTable->tableClubs, i, "clasificación") != club) continue;
+        if (RowAt(career.leagueTable->tableClubs, i, "clasificación") != club) continue;
         if (i <= place->championsLast) {
             runs.european = EuropeanRun::ChampionsLeague;
             runs.championsPoints = 0;

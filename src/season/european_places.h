@@ -7,7 +7,7 @@
 
 namespace quindaro {
 
-class Game;
+struct Career;
 
 // The last table place (0 = champion) that reaches the Liga de Campeones and
 // the last that reaches the UEFA cup; -1 where the league has none.
@@ -26,10 +26,10 @@ bool OutsideEurope(std::string_view country);
 
 // A cup, UEFA-cup or Champions-league title of `club` gives it a European
 // competition when it has none or a lower one; a place is never lowered.
-void GrantTitlePlaces(Game& g, const std::string& club);
+void GrantTitlePlaces(Career& career, const std::string& club);
 
 // The season end: the player's club's European competition for the next
 // season, by its final table place.
-void AssignEuropeanPlaces(Game& g);
+void AssignEuropeanPlaces(Career& career);
 
 }  // namespace quindaro

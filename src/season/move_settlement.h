@@ -5,10 +5,9 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
-void ApplyAcceptedMove(Game& g);
-void ShowPlayerLeagueOutcome(Game& g);
-void SettlePendingMove(Game& g, const PromotedClubs& promoted);
+void ApplyAcceptedMove(Rules& r);
+void SettlePendingMove(Rules& r, const PromotedClubs& promoted);
 
 }  // namespace quindaro

@@ -8,9 +8,10 @@
 #include "match/match_view.h"
 #include "season/national_tournament.h"
 #include "season/national_tournament_setup.h"
-#include "season/title_outcomes.h"
+#include "season/title_screen.h"
 #include "season/tournament_selection.h"
 #include "state/tournaments.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -98,7 +99,7 @@ void NationalTournamentScreen::Command1_Click()
     match.ShowNextWeek(false);
     PrepareNationalTournamentMatch(g_.career);
     // The training before the match: the skills and their trained values pay.
-    ChargeTournamentTraining(g_, fullTraining[0].value(), TrainingCharge::SkillsAndTrained);
+    if (ChargeTournamentTraining(g_, fullTraining[0].value(), TrainingCharge::SkillsAndTrained)) ShowTraining(g_);
     match.ShowSheet();
     match.ShowKickOff(true);
     hide();

@@ -4,7 +4,7 @@
 #include "season/relegation.h"
 
 #include "career/list_rows.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "season/career_end.h"
 #include "state/league.h"
 #include "state/profile.h"
@@ -21,18 +21,18 @@ std::optional<int> RelegationSlots(std::string_view country)
     return std::nullopt;
 }
 
-bool CheckRelegationEnd(Game& g)
+bool CheckRelegationEnd(Rules& r)
 {
-    const std::optional<int> offset = RelegationSlots(g.career.league->country);
-    if (!offset || g.career.seasonBreak->accepted) return false;
-    const int last = g.career.world->lastClubRow;
-    const std::string& club = g.career.profile->club;
-    const auto& table = g.career.leagueTable->tableClubs;
+    const std::optional<int> offset = RelegationSlots(r.career.league->country);
+    if (!offset || r.career.seasonBreak->accepted) return false;
+    const int last = r.career.world->lastClubRow;
+    const std::string& club = r.career.profile->club;
+    const auto& table = r.career.leagueTable->tableClubs;
     for (int i = last - *offset; i <= last; ++i) {
         if (RowAt(table, i, "clasificación") != club) continue;
-        ClearSeasonGoalsAndGames(g);
-        MarkCareerEnd(g, kRelegationEndMessage);
-        FinishAfterCareerEnd(g);
+        ClearSeasonGoalsAndGames(r.career);
+        MarkCareerEnd(r.career, kRelegationEndMessage);
+        FinishAfterCareerEnd(r);
         return true;
     }
     return false;

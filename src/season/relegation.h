@@ -6,7 +6,7 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
 // The relegated places of a league by its country: the final table's
 // positions lastTeamIndex - offset .. lastTeamIndex go down.
@@ -25,6 +25,6 @@ std::optional<int> RelegationSlots(std::string_view country);
 
 // The season end's relegation of the player's club: true when it ends the
 // career (FinishAfterCareerEnd has run) and the turnover stops.
-bool CheckRelegationEnd(Game& g);
+bool CheckRelegationEnd(Rules& r);
 
 }  // namespace quindaro

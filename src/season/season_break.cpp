@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "life/money.h"
+#include "life/news_page.h"
 #include "platform/names.h"
 #include "platform/text.h"
 #include "season/break_texts.h"
@@ -16,7 +17,7 @@
 #include "season/career_end.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_turnover.h"
-#include "season/title_outcomes.h"
+#include "season/title_screen.h"
 #include "season/transfer_offers.h"
 #include "state/league.h"
 #include "state/profile.h"
@@ -24,6 +25,7 @@
 #include "state/season.h"
 #include "state/week_cycle.h"
 #include "state/world.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -171,8 +173,13 @@ void SeasonBreakScreen::Option1_Click(int index)
 void SeasonBreakScreen::Command1_Click()
 {
     CloseBreak();
-    ApplyBreakTraining(g_, breakTrainingChoice == 0 ? BreakTraining::PrivateCoach : BreakTraining::Rest);
-    if (ResumeAfterWinterBreak(g_)) return;
+    if (ApplyBreakTraining(g_, breakTrainingChoice == 0 ? BreakTraining::PrivateCoach : BreakTraining::Rest)) {
+        ShowTraining(g_);
+    }
+    if (ResumeAfterWinterBreak(g_.career)) {
+        g_.newsPage->show();
+        return;
+    }
     if (CloseSeason(g_)) {
         ShowCareerEnd(g_);
         return;
@@ -202,7 +209,7 @@ void SeasonBreakScreen::CloseBreak()
 void SeasonBreakScreen::Image1_Click(int index)
 {
     if (index < 0 || index >= kLeagueCountryCount) return;
-    const bool offered = ChooseOfferCountry(g_, index);
+    const bool offered = ChooseOfferCountry(g_.career, index);
     ShowTransferOffer();
     // back after a flag that found somebody, gone after one that found nobody
     acceptOfferButton.setVisible(offered);

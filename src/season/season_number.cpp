@@ -1,13 +1,12 @@
 // The season end's last own step: the league pauses, the matchday and
-// European tie counters go back to the start, the season number counts up and the title screen
-// shows the season's outcome.
+// European tie counters go back to the start and the season number counts
+// up; the season end then shows the match sheet and the title screen.
 
 #include "season/season_number.h"
 
-#include "game/game.h"
+#include "game/career.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
-#include "season/title_screen.h"
 #include "state/cups.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
@@ -17,19 +16,17 @@
 
 namespace quindaro {
 
-void AdvanceSeasonNumber(Game& g)
+void AdvanceSeasonNumber(Career& career)
 {
     // No rival until the next season's first week.
-    g.career.sheet->opponent = words::kNoValue;
-    g.showMatchSheet();
-    g.career.nextMatch->opponent = words::kNoValue;
+    career.sheet->opponent = words::kNoValue;
+    career.nextMatch->opponent = words::kNoValue;
     // The European ties count from the season's start, with the matchday.
-    g.career.week->matchday = 0;
-    g.career.cups->nextEuropeanMatchday = 0;
-    ++g.career.record->season;
+    career.week->matchday = 0;
+    career.cups->nextEuropeanMatchday = 0;
+    ++career.record->season;
     // The title screen's button starts this one season, once.
-    g.career.titles->startOpen = true;
-    OpenTitleScreen(g);
+    career.titles->startOpen = true;
 }
 
 }  // namespace quindaro

@@ -3,9 +3,10 @@
 
 namespace quindaro {
 
-class Game;
+struct Career;
 
-// Advances the season number and shows the title screen.
-void AdvanceSeasonNumber(Game& g);
+// Advances the season number; the match sheet and the title screen then
+// show the new season.
+void AdvanceSeasonNumber(Career& career);
 
 }  // namespace quindaro

@@ -8,12 +8,11 @@
 
 #include "career/list_rows.h"
 #include "career/season_words.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "game/national_words.h"
 #include "game/stored_words.h"
 #include "season/move_settlement.h"
 #include "season/national_cycle.h"
-#include "season/season_break.h"
 #include "season/season_trophies.h"
 #include "season/world_turnover.h"
 #include "state/cups.h"
@@ -53,73 +52,72 @@ std::optional<NationalCompetition> NationalCompetitionCycle(int season, bool ame
     return std::nullopt;
 }
 
-void ApplySeasonCompetition(Game& g)
+void ApplySeasonCompetition(Career& career)
 {
-    const auto competition = NationalCompetitionCycle(g.career.record->season, g.career.world->americanNation != 0);
+    const auto competition = NationalCompetitionCycle(career.record->season, career.world->americanNation != 0);
     if (!competition) return;
-    auto& national = *g.career.nationalTeam;
+    auto& national = *career.nationalTeam;
     national.competition = *competition;
     if (IsQualification(*competition)) national.qualification = Qualification::Pending;
 }
 
-void ResetSeasonStart(Game& g)
+void ResetSeasonStart(Career& career)
 {
-    auto& life = *g.career.life;
-    SeasonBreakState& offer = *g.career.seasonBreak;
+    auto& life = *career.life;
+    SeasonBreakState& offer = *career.seasonBreak;
     life.yellowCards = 0;
     offer.salaryStep = false;
     life.health = Health::Fit;
     life.weeksOut = 0;
-    const int own = RowAt(g.career.leagueTable->seasonOrder.strengths,
-                          g.career.world->lastClubRow - g.career.league->clubRow, "fuerzas de la temporada");
+    const int own = RowAt(career.leagueTable->seasonOrder.strengths,
+                          career.world->lastClubRow - career.league->clubRow, "fuerzas de la temporada");
     offer.ownStrength = RecordStrength::Of(own);
-    g.career.nextMatch->ownStrength = RecordStrength::Of(own);
-    g.career.week->matchday = 0;
-    g.career.cups->nextEuropeanMatchday = 0;
-    g.career.cups->seasonStart = CupsState::Start::NextWeek;
-    g.career.runs->championsPoints = 0;
+    career.nextMatch->ownStrength = RecordStrength::Of(own);
+    career.week->matchday = 0;
+    career.cups->nextEuropeanMatchday = 0;
+    career.cups->seasonStart = CupsState::Start::NextWeek;
+    career.runs->championsPoints = 0;
     offer.hasOffer = false;
     offer.offerClub.clear();
     offer.offerStrength.reset();
-    auto& runs = *g.career.runs;
+    auto& runs = *career.runs;
     for (int k = 0; k <= 6; ++k) runs.europeanRivals[static_cast<std::size_t>(k)] = words::kNoValue;
     for (int k = 0; k <= 5; ++k) runs.cupRivals[static_cast<std::size_t>(k)] = words::kNoValue;
 }
 
-void FinishSeasonStart(Game& g)
+void FinishSeasonStart(Career& career)
 {
-    auto& titles = *g.career.titles;
-    g.career.seasonBreak->newClub.clear();
+    auto& titles = *career.titles;
+    career.seasonBreak->newClub.clear();
     titles.careerEnded = false;
     titles.championsLeague.clear();
     titles.uefaCup.clear();
 }
 
-SeasonStart StartNewSeason(Game& g)
+SeasonStart StartNewSeason(Rules& r)
 {
     // One season start per season end: the next season end enables it.
-    auto& titles = *g.career.titles;
+    auto& titles = *r.career.titles;
     titles.startOpen = false;
     SeasonStart start;
     start.careerEnded = titles.careerEnded;
-    ApplySeasonCompetition(g);
-    ResetSeasonStart(g);
+    ApplySeasonCompetition(r.career);
+    ResetSeasonStart(r.career);
     titles.tournamentShown = false;
-    CountSeasonTitles(g);
-    const PromotedClubs promoted = TurnOverOtherLeagues(g);
-    ApplyAcceptedMove(g);
-    ShowPlayerLeagueOutcome(g);
-    SettlePendingMove(g, promoted);
-    FinishSeasonStart(g);
+    CountSeasonTitles(r.career);
+    const PromotedClubs promoted = TurnOverOtherLeagues(r.career);
+    ApplyAcceptedMove(r);
+    SettlePendingMove(r, promoted);
+    FinishSeasonStart(r.career);
     // The player of the year sees his award, unless his career has ended;
     // the cup's winner is shown there and cleared for the new season.
-    start.awardToPlayer = !start.careerEnded && titles.playerOfTheYear == g.career.profile->name;
+    start.awardToPlayer = !start.careerEnded && titles.playerOfTheYear == r.career.profile->name;
     start.playerOfTheYear = titles.playerOfTheYear;
     start.champion = titles.champion;
     start.cupWinner = titles.cupWinner;
     titles.cupWinner.clear();
     // The score page comes up next, with the score of the season's titles.
-    RecomputeCareerScore(*g.career.score);
+    RecomputeCareerScore(*r.career.score);
     return start;
 }
 

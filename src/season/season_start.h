@@ -6,7 +6,8 @@
 
 namespace quindaro {
 
-class Game;
+struct Career;
+struct Rules;
 
 // What the season start leaves to show: whether the career had ended, and
 // the season's awards when they go to the player.
@@ -16,10 +17,10 @@ struct SeasonStart {
     std::string playerOfTheYear, champion, cupWinner;
 };
 // The steps below, in their order.
-SeasonStart StartNewSeason(Game& g);
+SeasonStart StartNewSeason(Rules& r);
 
-void ApplySeasonCompetition(Game& g);
-void ResetSeasonStart(Game& g);
-void FinishSeasonStart(Game& g);
+void ApplySeasonCompetition(Career& career);
+void ResetSeasonStart(Career& career);
+void FinishSeasonStart(Career& career);
 
 }  // namespace quindaro

@@ -3,7 +3,7 @@
 
 #include "season/season_trophies.h"
 
-#include "game/game.h"
+#include "game/career.h"
 #include "season/european_places.h"
 #include "state/profile.h"
 #include "state/score.h"
@@ -13,11 +13,11 @@
 
 namespace quindaro {
 
-void CountSeasonTitles(Game& g)
+void CountSeasonTitles(Career& career)
 {
-    const auto& titles = *g.career.titles;
-    const std::string& player = g.career.profile->name;
-    const std::string& club = g.career.profile->club;
+    const auto& titles = *career.titles;
+    const std::string& player = career.profile->name;
+    const std::string& club = career.profile->club;
     const struct {
         const std::string& holder;
         const std::string& who;
@@ -29,11 +29,11 @@ void CountSeasonTitles(Game& g)
         {titles.uefaCup, club, Trophy::UefaCup, 25},       {titles.championsLeague, club, Trophy::ChampionsLeague, 35},
     };
     for (const auto& t : kTitles) {
-        if (t.holder == t.who) BookTrophy(*g.career.score, t.trophy, t.points);
+        if (t.holder == t.who) BookTrophy(*career.score, t.trophy, t.points);
     }
     // With a move pending the new club's place is settled with the move.
-    if (g.career.seasonBreak->newClub.empty()) GrantTitlePlaces(g, club);
-    g.career.runs->championsPointsShown = false;
+    if (career.seasonBreak->newClub.empty()) GrantTitlePlaces(career, club);
+    career.runs->championsPointsShown = false;
 }
 
 }  // namespace quindaro

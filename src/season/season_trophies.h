@@ -3,8 +3,8 @@
 
 namespace quindaro {
 
-class Game;
+struct Career;
 
-void CountSeasonTitles(Game& g);
+void CountSeasonTitles(Career& career);
 
 }  // namespace quindaro

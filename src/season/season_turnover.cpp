@@ -3,6 +3,7 @@
 
 #include "season/season_turnover.h"
 
+#include "game/game.h"
 #include "season/ageing.h"
 #include "season/board_verdict.h"
 #include "season/club_exchange.h"
@@ -11,7 +12,10 @@
 #include "season/relegation.h"
 #include "season/season_number.h"
 #include "season/season_titles.h"
+#include "season/season_break.h"
 #include "season/strength_drift.h"
+#include "season/title_screen.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -21,12 +25,17 @@ bool CloseSeason(Game& g)
     DecideSeasonTitles(g);
     if (CheckRelegationEnd(g)) return true;
     if (ApplyBoardVerdict(g)) return true;
+    g.seasonBreakScreen->ShowBoardVerdict();
     ExchangeRelegatedClubs(g);
     DriftClubStrengths(g);
-    ResetCompetitions(g);
-    if (AgePlayer(g)) return true;
-    AssignEuropeanPlaces(g);
-    AdvanceSeasonNumber(g);
+    ResetCompetitions(g.career);
+    const Ageing ageing = AgePlayer(g);
+    if (ageing == Ageing::Retired) return true;
+    if (ageing == Ageing::Weakened) ShowTraining(g);
+    AssignEuropeanPlaces(g.career);
+    AdvanceSeasonNumber(g.career);
+    g.showMatchSheet();
+    OpenTitleScreen(g);
     return false;
 }
 

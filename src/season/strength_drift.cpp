@@ -4,7 +4,7 @@
 #include "season/strength_drift.h"
 
 #include "career/list_rows.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/text.h"
 #include "state/league.h"
 #include "state/profile.h"
@@ -18,14 +18,14 @@ constexpr int kDriftSteps = 4;
 constexpr int kGreatestGain = 2;
 }  // namespace
 
-void DriftClubStrengths(Game& g)
+void DriftClubStrengths(Rules& r)
 {
-    ClubRows& byStrength = g.career.leagueTable->byStrength;
-    ClubRows& season = g.career.leagueTable->seasonOrder;
-    const int last = g.career.world->lastClubRow;
+    ClubRows& byStrength = r.career.leagueTable->byStrength;
+    ClubRows& season = r.career.leagueTable->seasonOrder;
+    const int last = r.career.world->lastClubRow;
     for (int i = 0; i <= last; ++i) {
-        g.random().randomize();
-        const auto v = platform::roundHalfEven(kDriftSteps * g.random().next());
+        r.random.randomize();
+        const auto v = platform::roundHalfEven(kDriftSteps * r.random.next());
         int& strength = RowAt(byStrength.strengths, i, "fuerzas de los clubes");
         strength += kGreatestGain - static_cast<int>(v);
     }
@@ -37,10 +37,10 @@ void DriftClubStrengths(Game& g)
         RowAt(season.strengths, last - k, "fuerzas de la temporada") =
             RowAt(byStrength.strengths, k, "fuerzas de los clubes");
     }
-    const std::string& club = g.career.profile->club;
+    const std::string& club = r.career.profile->club;
     for (int m = 0; m <= last; ++m) {
         if (season.names[static_cast<std::size_t>(m)] == club) {
-            g.career.league->clubRow = static_cast<std::int16_t>(last - m);
+            r.career.league->clubRow = static_cast<std::int16_t>(last - m);
         }
     }
 }

@@ -3,8 +3,8 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
-void DriftClubStrengths(Game& g);
+void DriftClubStrengths(Rules& r);
 
 }  // namespace quindaro

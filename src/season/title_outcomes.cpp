@@ -8,10 +8,8 @@
 #include <span>
 
 #include "career/league_files.h"
-#include "frame/framed_screen.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/services.h"
-#include "season/title_screen.h"
 #include "state/season.h"
 
 namespace quindaro {
@@ -76,18 +74,18 @@ void Adjust(LeagueShape shape, int& first, int& second, int& third)
 
 }  // namespace
 
-void DrawOtherLeaguesSeason(Game& g)
+void DrawOtherLeaguesSeason(Rules& r)
 {
-    SeasonTitlesState& titles = *g.career.titles;
+    SeasonTitlesState& titles = *r.career.titles;
     struct Drawing {
         bool& flag;
         explicit Drawing(bool& f) : flag(f) { flag = true; }
         ~Drawing() { flag = false; }
-    } drawing(g.session.drawingOtherLeagues);
+    } drawing(r.session.drawingOtherLeagues);
     // A uniform draw in [0, 1), after a reseed from the clock.
-    const auto draw = [&g] {
-        g.random().randomize();
-        return g.random().next();
+    const auto draw = [&r] {
+        r.random.randomize();
+        return r.random.next();
     };
 
     constexpr int kCountries = kLeagueCountryCount;
@@ -122,12 +120,6 @@ void DrawOtherLeaguesSeason(Game& g)
     for (std::size_t i = 0; i < kCountries; ++i) {
         Adjust(ShapeOf(static_cast<int>(i)), titles.promotedRow1[i], titles.promotedRow2[i], titles.promotedRow3[i]);
     }
-}
-
-void BringUpTitlePage(Game& g)
-{
-    OpenTitleScreen(g);
-    DrawOtherLeaguesSeason(g);
 }
 
 }  // namespace quindaro

@@ -3,16 +3,13 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
 // The other leagues' season end, drawn into the career's titles: each
 // country's champion and cup winner rows, and three relegated and three
 // promoted rows (SeasonTitlesState::kNoClub where its league has none).
-void DrawOtherLeaguesSeason(Game& g);
-// The title page comes to the front for the player: its titles shown and
-// the other leagues' season drawn anew. Each way the page comes up in play
-// ends with it: the season end without a tournament, a career's end, the
-// tournament board's button once the tournament is over.
-void BringUpTitlePage(Game& g);
+void DrawOtherLeaguesSeason(Rules& r);
+// The title page that comes up draws it anew: BringUpTitlePage
+// (season/title_screen.h).
 
 }  // namespace quindaro

@@ -216,6 +216,18 @@ void OpenTitleScreen(Game& g)
     g.titleScreen->show();
 }
 
+void BringUpTitlePage(Game& g)
+{
+    OpenTitleScreen(g);
+    DrawOtherLeaguesSeason(g);
+}
+
+void ShowCareerEnd(Game& g)
+{
+    g.careerScoreScreen->ShowScore();
+    BringUpTitlePage(g);
+}
+
 void AskToQuitOverTitlePage(Game& g)
 {
     AskToQuit(g);

@@ -9,11 +9,11 @@
 #include "career/list_rows.h"
 #include "career/league.h"
 #include "career/league_files.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "life/money.h"
 #include "platform/error.h"
 #include "platform/text.h"
-#include "season/season_break.h"
+#include "season/break_news.h"
 #include "season/transfer_offers.h"
 #include "state/league.h"
 #include "state/profile.h"
@@ -64,18 +64,18 @@ int HomeOfferRow(const std::vector<std::string>& clubs, int row, int lastTeamInd
 
 }  // namespace
 
-bool ChooseOfferCountry(Game& g, int country)
+bool ChooseOfferCountry(Career& career, int country)
 {
     const auto k = static_cast<std::size_t>(country);
-    SeasonBreakState& offer = *g.career.seasonBreak;
-    auto& offerRow = g.career.cycle->offerRow;
+    SeasonBreakState& offer = *career.seasonBreak;
+    auto& offerRow = career.cycle->offerRow;
     offer.offerCountry = std::string(kLeagueCountries[k].text);
     offer.offerTierOffset = OfferTierOffsets[k][static_cast<std::size_t>(std::clamp<int>(offerRow, 0, 10))];
     if (offerRow == 0) offerRow = 1;
     const int row = offerRow - offer.offerTierOffset;
-    if (g.career.league->country == offer.offerCountry) {
-        const ClubRows& clubs = g.career.leagueTable->byStrength;
-        const int home = HomeOfferRow(clubs.names, row, g.career.world->lastClubRow, g.career.profile->club);
+    if (career.league->country == offer.offerCountry) {
+        const ClubRows& clubs = career.leagueTable->byStrength;
+        const int home = HomeOfferRow(clubs.names, row, career.world->lastClubRow, career.profile->club);
         if (home < 0) {
             // Nobody else at home: no offer to show or to accept.
             offer.hasOffer = false;
@@ -86,7 +86,7 @@ bool ChooseOfferCountry(Game& g, int country)
         offer.offerClub = RowAt(clubs.names, home, "clubes por fuerza");
         offer.offerStrength = RowAt(clubs.strengths, home, "fuerzas de los clubes");
     } else {
-        const LeagueRecord& league = g.career.world->leagues[k];
+        const LeagueRecord& league = career.world->leagues[k];
         if (row < 0 || row >= static_cast<int>(league.teams.size())) {
             throw platform::GameError("Oferta fuera de la lista de " + ShownCountryName(offer.offerCountry) + ": fila " +
                                       std::to_string(row));
@@ -98,38 +98,38 @@ bool ChooseOfferCountry(Game& g, int country)
     return true;
 }
 
-std::optional<long long> AcceptTransferOffer(Game& g)
+std::optional<long long> AcceptTransferOffer(Rules& r)
 {
-    SeasonBreakState& offer = *g.career.seasonBreak;
+    SeasonBreakState& offer = *r.career.seasonBreak;
     offer.accepted = true;
     std::optional<long long> salary;
-    const int level = g.career.cycle->salaryLevel + 1;  // a step from level 9 at most
+    const int level = r.career.cycle->salaryLevel + 1;  // a step from level 9 at most
     const auto& salaries = kSalaryByLevel;
     if (offer.salaryStep && level >= 1 && level < static_cast<int>(salaries.size())) {
-        g.career.cycle->salaryLevel = static_cast<std::int16_t>(level);
+        r.career.cycle->salaryLevel = static_cast<std::int16_t>(level);
         salary = platform::floorInt(salaries[static_cast<std::size_t>(level)]);
         // The break has been paid at the old level's salary: the raise pays
         // the rest of it at the new one.
         const long long paid = platform::floorInt(salaries[static_cast<std::size_t>(level - 1)]);
-        SetSalary(g, *salary, kBreakPayWeeks * (*salary - paid));
+        SetSalary(r, *salary, kBreakPayWeeks * (*salary - paid));
     }
     offer.salaryStep = false;
     offer.newClub = offer.offerClub;
     return salary;
 }
 
-void MoveToOfferCountry(Game& g)
+void MoveToOfferCountry(Rules& r)
 {
-    g.career.record->fans = 1;
-    g.career.record->coach = 2;
-    SeasonBreakState& offer = *g.career.seasonBreak;
+    r.career.record->fans = 1;
+    r.career.record->coach = 2;
+    SeasonBreakState& offer = *r.career.seasonBreak;
     const int c = LeagueCountryIndex(offer.offerCountry);
     // A club that has just gone down abroad loads no league: the season
     // start calls the move off.
-    if (c >= 0 && offer.offerCountry != g.career.league->country &&
-        inFirstDivision(g.career.world->leagues[static_cast<std::size_t>(c)], offer.newClub)) {
-        ReloadLeague(g, offer.offerCountry);
-        g.career.league->country = offer.offerCountry;
+    if (c >= 0 && offer.offerCountry != r.career.league->country &&
+        inFirstDivision(r.career.world->leagues[static_cast<std::size_t>(c)], offer.newClub)) {
+        ReloadLeague(r, offer.offerCountry);
+        r.career.league->country = offer.offerCountry;
     }
     offer.offerCountry.clear();
 }

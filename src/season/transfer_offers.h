@@ -6,21 +6,22 @@
 
 namespace quindaro {
 
-class Game;
+struct Career;
+struct Rules;
 
 // The offer moves to a club of league country `country` (0..9), by the
 // offer's row: at home never the player's own club. False when no club is
 // left to offer; then nothing is offered.
-bool ChooseOfferCountry(Game& g, int country);
+bool ChooseOfferCountry(Career& career, int country);
 
 // The player takes the offer: the move is set for the season start, and an
 // offer with a salary step raises his salary level by one. The break, paid
 // at the old salary, is then paid at the new one: the difference over the
 // break's weeks is booked. Returns the new weekly salary when it was raised.
-std::optional<long long> AcceptTransferOffer(Game& g);
+std::optional<long long> AcceptTransferOffer(Rules& r);
 
 // At the season start: the new club's fans and coach start afresh, and a
 // move abroad to a first-division club loads that league.
-void MoveToOfferCountry(Game& g);
+void MoveToOfferCountry(Rules& r);
 
 }  // namespace quindaro

@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/game.h"
-#include "season/season_break.h"
+#include "game/career.h"
 #include "state/league.h"
 #include "state/season.h"
 #include "state/world.h"
@@ -66,23 +65,23 @@ void turnOverOwn(LeagueRecord& league, const SeasonTitlesState& titles, int last
 
 }  // namespace
 
-PromotedClubs TurnOverOtherLeagues(Game& g)
+PromotedClubs TurnOverOtherLeagues(Career& career)
 {
-    const auto& titles = *g.career.titles;
-    const std::string& country = g.career.league->country;
-    for (std::size_t c = 0; c < g.career.world->leagues.size(); ++c) {
-        LeagueRecord& league = g.career.world->leagues[c];
+    const auto& titles = *career.titles;
+    const std::string& country = career.league->country;
+    for (std::size_t c = 0; c < career.world->leagues.size(); ++c) {
+        LeagueRecord& league = career.world->leagues[c];
         if (league.name != country) {
             turnOverOther(league, titles, c);
         } else {
-            turnOverOwn(league, titles, g.career.world->lastClubRow);
+            turnOverOwn(league, titles, career.world->lastClubRow);
         }
     }
     // The move at this season start still needs to know who took whose place.
     PromotedClubs promoted;
     for (std::size_t k = 0; k < 3; ++k) {
-        promoted[k] = g.career.titles->promoted[k];
-        g.career.titles->promoted[k].clear();
+        promoted[k] = career.titles->promoted[k];
+        career.titles->promoted[k].clear();
     }
     return promoted;
 }

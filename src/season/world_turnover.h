@@ -6,13 +6,13 @@
 
 namespace quindaro {
 
-class Game;
+struct Career;
 
 // The clubs promoted this season, in the order of the relegated clubs whose
 // places they take.
 using PromotedClubs = std::array<std::string, 3>;
 // The world tables turn over; returns the season's promoted clubs, which the
 // titles no longer hold, for a move that falls through.
-PromotedClubs TurnOverOtherLeagues(Game& g);
+PromotedClubs TurnOverOtherLeagues(Career& career);
 
 }  // namespace quindaro

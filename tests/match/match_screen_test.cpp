@@ -454,7 +454,7 @@ TEST(MatchActivation, AfterTheClubCupThePlacesAreNotTestedAgain)
     p.g.betweenPeriodsScreen->hide();
     EXPECT_EQ(p.m.Command1.caption(), "Pasar a la semana siguiente");
     // The next season's start tests them again.
-    quindaro::ResetSeasonStart(p.g);
+    quindaro::ResetSeasonStart(p.g.career);
     quindaro::ChooseSeasonStart(p.g.career);
     p.g.betweenPeriodsScreen->show();
     p.g.betweenPeriodsScreen->hide();

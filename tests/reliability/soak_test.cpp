@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "season/career_end.h"
 #include "season/season_break.h"
+#include "season/title_screen.h"
 #include "state/league.h"
 #include "state/match_week.h"
 #include "state/score.h"
@@ -160,7 +161,7 @@ TEST(SoakPlayer, StartsANewCareerWhenOneEnds)
     player.startOverWhenCareerEnds();
     ASSERT_TRUE(player.playUntil([&] { return g.career.week->matchday >= 3; }, 5000)) << player.lastActions();
     g.stage().dispatch([&] {
-        quindaro::MarkCareerEnd(g, quindaro::kRetirementEndMessage);
+        quindaro::MarkCareerEnd(g.career, quindaro::kRetirementEndMessage);
         quindaro::ShowCareerEnd(g);
     });
     ASSERT_TRUE(player.careerEnded());

@@ -95,7 +95,7 @@ TEST_P(Ageing, AYearOlder)
     if (c.draw) t.rig.platform.random.push({*c.draw});
 
     bool retired = false;
-    retired = season_testing::endingStepInOnePress(g, [&] { return quindaro::AgePlayer(g); });
+    retired = season_testing::endingStepInOnePress(g, [&] { return quindaro::AgePlayer(g) == quindaro::Ageing::Retired; });
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(retired, c.retires);

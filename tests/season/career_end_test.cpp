@@ -52,6 +52,15 @@ void setSeasonGames(quindaro::Game& g, const std::array<const char*, 4>& games)
     }
 }
 
+// The board's verdict as the season end applies it: the break screen shows
+// the spent verdict when the career goes on.
+bool boardVerdictShown(quindaro::Game& g)
+{
+    if (quindaro::ApplyBoardVerdict(g)) return true;
+    g.seasonBreakScreen->ShowBoardVerdict();
+    return false;
+}
+
 void expectSeasonCounters(quindaro::Game& g, const char* games, const char* goals)
 {
     for (int c = 0; c <= 3; ++c) {
@@ -190,7 +199,7 @@ TEST_P(BoardVerdict, EndsOrGivesOneChanceAtTheBottomSalary)
     pushDraws(t.rig, 3 + t.last() + 1, 0.5);
 
     bool ended = false;
-    ended = endingStepInOnePress(g, [&] { return quindaro::ApplyBoardVerdict(g); });
+    ended = endingStepInOnePress(g, [&] { return boardVerdictShown(g); });
 
     EXPECT_EQ(ended, c.outcome == Board::Ends);
     EXPECT_EQ(g.career.cycle->salaryLevel, c.salaryLevel);
@@ -250,7 +259,7 @@ TEST(BoardVerdict, TheSecondChanceComesOnce)
         setSeasonGames(g, {"10", "0", "0", "0"});
         if (season == 1) pushDraws(t.rig, 3 + t.last() + 1, 0.5);
         bool ended = false;
-        ended = endingStepInOnePress(g, [&] { return quindaro::ApplyBoardVerdict(g); });
+        ended = endingStepInOnePress(g, [&] { return boardVerdictShown(g); });
         EXPECT_EQ(ended, season == 1);
     }
     ASSERT_EQ(t.rig.messages.size(), 2u);
@@ -265,7 +274,7 @@ TEST(CareerEnd, TheScorePageLeadsOnlyToANewGame)
     Career t(0, 0);
     auto& g = t.g;
     inOnePress(g, [&] {
-        quindaro::MarkCareerEnd(g, quindaro::kRetirementEndMessage);
+        quindaro::MarkCareerEnd(g.career, quindaro::kRetirementEndMessage);
         quindaro::ShowCareerEnd(g);
     });
     ExpectCareerEnded(g, std::string(quindaro::kRetirementEndMessage));
@@ -292,7 +301,7 @@ TEST(CareerEnd, TheRuleShowsNothingTheEndIsShownAfter)
     const auto before = g.stage().zOrder();
     const bool titleLoaded = g.titleScreen.object().isLoaded();
     const bool scoreLoaded = g.careerScoreScreen.object().isLoaded();
-    inOnePress(g, [&] { quindaro::MarkCareerEnd(g, quindaro::kBoardEndMessage); });
+    inOnePress(g, [&] { quindaro::MarkCareerEnd(g.career, quindaro::kBoardEndMessage); });
     EXPECT_TRUE(g.career.titles->careerEnded);
     EXPECT_EQ(g.stage().zOrder(), before);
     EXPECT_EQ(g.titleScreen.object().isLoaded(), titleLoaded);
@@ -315,7 +324,7 @@ TEST(CareerEnd, TheScorePageLocksItsIconsWhenItComesUp)
         auto& score = g.careerScoreScreen.object();
         score.ensureLoaded();
         inOnePress(g, [&] {
-            quindaro::MarkCareerEnd(g, quindaro::kRelegationEndMessage);
+            quindaro::MarkCareerEnd(g.career, quindaro::kRelegationEndMessage);
             quindaro::ShowCareerEnd(g);
         });
         if (!loadedBefore) score.unload();

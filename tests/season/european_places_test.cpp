@@ -56,7 +56,7 @@ TEST(EuropeanPlaces, TablePlaceDecidesTheClubsCompetition)
         g.career.runs->championsPoints = 5;
         g.career.runs->championsPointsShown = true;
 
-        quindaro::AssignEuropeanPlaces(g);
+        quindaro::AssignEuropeanPlaces(g.career);
 
         SCOPED_TRACE(std::string(c.country) + " place " + std::to_string(c.place + 1));
         EXPECT_EQ(std::string(quindaro::EuropeanRunWord(g.career.runs->european)), c.after);
@@ -73,7 +73,7 @@ TEST(EuropeanPlaces, ClubIsFoundByItsExactName)
     g.career.profile->club = g.career.leagueTable->tableClubs.at(0) + " ";
     g.career.runs->european = quindaro::EuropeanRun::NotQualified;
 
-    quindaro::AssignEuropeanPlaces(g);
+    quindaro::AssignEuropeanPlaces(g.career);
 
     EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::NotQualified);
 }

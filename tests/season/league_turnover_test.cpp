@@ -242,7 +242,7 @@ TEST(CompetitionResets, EveryCompetitionStartsAfresh)
     g.career.runs->championsPoints = 9;
     g.career.runs->cup = quindaro::CupRun::Out;
 
-    inOnePress(g, [&] { quindaro::ResetCompetitions(g); });
+    inOnePress(g, [&] { quindaro::ResetCompetitions(g.career); });
 
     EXPECT_EQ(std::to_string(g.career.nationalTeam->qualifierPoints), "0");
     for (int k = 0; k <= 2; ++k) EXPECT_TRUE(g.career.nationalTeam->contactsOpen[static_cast<std::size_t>(k)]) << "contact " << k;

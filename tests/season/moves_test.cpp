@@ -100,10 +100,9 @@ struct Move : ::testing::Test {
     void startSeason()
     {
         rig.messages.clear();
-        quindaro::CountSeasonTitles(g);
-        const auto promoted = quindaro::TurnOverOtherLeagues(g);
+        quindaro::CountSeasonTitles(g.career);
+        const auto promoted = quindaro::TurnOverOtherLeagues(g.career);
         quindaro::ApplyAcceptedMove(g);
-        quindaro::ShowPlayerLeagueOutcome(g);
         quindaro::SettlePendingMove(g, promoted);
     }
     void expectPlayerAt(const std::string& club)
@@ -152,10 +151,9 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         s.acceptOfferButton.click();
         s.hide();
 
-        quindaro::CountSeasonTitles(game);
-        const auto promoted = quindaro::TurnOverOtherLeagues(game);
+        quindaro::CountSeasonTitles(game.career);
+        const auto promoted = quindaro::TurnOverOtherLeagues(game.career);
         quindaro::ApplyAcceptedMove(game);
-        quindaro::ShowPlayerLeagueOutcome(game);
         quindaro::SettlePendingMove(game, promoted);
 
         SCOPED_TRACE("place " + std::to_string(c.place + 1) + " " + title);

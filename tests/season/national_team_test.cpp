@@ -157,8 +157,8 @@ TEST(NationalTeamScreen, QualificationPointsOnlyWhileTheSeasonHoldsThem)
         quindaro::JudgeNationalQualification(g);
         expectPage("the verdict", c.verdict, held.c_str());
         season_testing::inOnePress(g, [&] {
-            quindaro::ResetCompetitions(g);
-            quindaro::AdvanceSeasonNumber(g);
+            quindaro::ResetCompetitions(g.career);
+            quindaro::AdvanceSeasonNumber(g.career);
         });
         expectPage("the season's turn", c.verdict, nullptr);
         quindaro::StartNewSeason(g);

@@ -266,7 +266,7 @@ TEST(SeasonEnd, TheSeasonNumberCountsOnFromItsWholePart)
     for (const auto& c : cases) {
         SeasonEndRig t;
         t.g.career.record->season = static_cast<int>(platform::val(c[0]));
-        quindaro::AdvanceSeasonNumber(t.g);
+        quindaro::AdvanceSeasonNumber(t.g.career);
         EXPECT_EQ(std::to_string(t.g.career.record->season), c[1]) << c[0];
     }
 }

@@ -44,7 +44,7 @@ TEST_F(TitleTrophies, TopScorerAndPlayerOfTheYearBring130Points)
     g.career.titles->playerOfTheYear = player;
     g.career.titles->champion = "FC Otro";
 
-    quindaro::CountSeasonTitles(g);
+    quindaro::CountSeasonTitles(g.career);
 
     EXPECT_EQ(count(Trophy::TopScorer), "1");
     EXPECT_EQ(points(Trophy::TopScorer), "80");
@@ -70,7 +70,7 @@ TEST_F(TitleTrophies, EachClubTitleIsBookedWithItsPoints)
     };
     for (const auto& c : cases) c.title = club;
 
-    quindaro::CountSeasonTitles(g);
+    quindaro::CountSeasonTitles(g.career);
 
     for (const auto& c : cases) {
         EXPECT_EQ(count(c.trophy), "1") << c.name;
@@ -90,7 +90,7 @@ TEST_F(TitleTrophies, NameMustMatchExactly)
     g.career.titles->cupWinner = "";
     g.career.runs->european = quindaro::EuropeanRun::NotQualified;
 
-    quindaro::CountSeasonTitles(g);
+    quindaro::CountSeasonTitles(g.career);
 
     for (Trophy t : {Trophy::TopScorer, Trophy::PlayerOfTheYear, Trophy::League, Trophy::Cup, Trophy::UefaCup,
                      Trophy::ChampionsLeague}) {
@@ -135,7 +135,7 @@ TEST_F(TitleTrophies, CupTitleRaisesButNeverLowersTheEuropeanPlace)
         game.career.runs->championsPointsShown = true;
         game.career.seasonBreak->newClub = c.pending;
 
-        quindaro::CountSeasonTitles(game);
+        quindaro::CountSeasonTitles(game.career);
 
         SCOPED_TRACE(cup + " with " + c.before + (*c.pending ? " and a move pending" : ""));
         EXPECT_EQ(std::string(quindaro::EuropeanRunWord(game.career.runs->european)), c.after);

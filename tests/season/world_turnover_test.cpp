@@ -65,7 +65,7 @@ TEST_F(WorldTurnover, OtherLeaguesSwapTheirRelegatedClubsAndPutTheChampionFirst)
     t.promotedRow3[6] = 12;
     t.championRow[7] = 7;
 
-    quindaro::TurnOverOtherLeagues(g);
+    quindaro::TurnOverOtherLeagues(g.career);
 
     // Holanda: the promoted club takes the relegated club's entry and strength.
     EXPECT_EQ(team(5, 17), name(5, 20));
@@ -112,7 +112,7 @@ TEST_F(WorldTurnover, PlayersLeagueTakesItsSeasonEndByName)
     // A relegated club that is not in the first division (the third) writes nothing.
     titles.promoted = {name(0, 21), name(0, 25), name(0, 27)};
 
-    quindaro::TurnOverOtherLeagues(g);
+    quindaro::TurnOverOtherLeagues(g.career);
 
     EXPECT_EQ(team(0, 16), name(0, 21));
     EXPECT_EQ(team(0, 21), name(0, 16));
@@ -137,7 +137,7 @@ TEST_F(WorldTurnover, PlayersLeagueExchangesAcrossTheDivisionLine)
     g.career.titles->relegated[0] = name(0, last);
     g.career.titles->promoted[0] = name(0, last + 1);
 
-    quindaro::TurnOverOtherLeagues(g);
+    quindaro::TurnOverOtherLeagues(g.career);
 
     EXPECT_EQ(team(0, last), name(0, last + 1));
     EXPECT_EQ(team(0, last + 1), name(0, last));
@@ -148,7 +148,7 @@ TEST_F(WorldTurnover, PlayersLeagueExchangesAcrossTheDivisionLine)
 
 TEST_F(WorldTurnover, NoRelegationAnywhereMovesOnlyChampions)
 {
-    quindaro::TurnOverOtherLeagues(g);
+    quindaro::TurnOverOtherLeagues(g.career);
     for (int c = 0; c < 10; ++c) {
         for (int j = 0; j < 30; ++j) EXPECT_EQ(team(c, j), name(c, j)) << c << "/" << j;
     }

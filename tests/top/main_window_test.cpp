@@ -220,7 +220,7 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         {"the score page's link at a career's end", true,
          [](quindaro::Game& g) {
              g.stage().dispatch([&] {
-                 quindaro::MarkCareerEnd(g, quindaro::kRetirementEndMessage);
+                 quindaro::MarkCareerEnd(g.career, quindaro::kRetirementEndMessage);
                  quindaro::ShowCareerEnd(g);
              });
              g.careerScoreScreen->show();
@@ -229,7 +229,7 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         {"«Terminar» on the title screen at a career's end, then the score page's link", true,
          [](quindaro::Game& g) {
              g.stage().dispatch([&] {
-                 quindaro::MarkCareerEnd(g, quindaro::kRelegationEndMessage);
+                 quindaro::MarkCareerEnd(g.career, quindaro::kRelegationEndMessage);
                  quindaro::ShowCareerEnd(g);
              });
          },
