@@ -180,10 +180,17 @@ void SeasonBreakScreen::Command1_Click()
         g_.newsPage->show();
         return;
     }
-    if (CloseSeason(g_)) {
+    const SeasonClosed closed = CloseSeason(g_);
+    if (closed.boardVerdictSpent) ShowBoardVerdict();
+    if (closed.skillsWeakened) ShowTraining(g_);
+    if (closed.careerEnded) {
         ShowCareerEnd(g_);
         return;
     }
+    // The new season's number: no rival on the match sheet, the season's
+    // outcome on the title screen.
+    g_.showMatchSheet();
+    OpenTitleScreen(g_);
     SetupNationalTournament(g_);
 }
 

@@ -12,31 +12,28 @@
 #include "season/relegation.h"
 #include "season/season_number.h"
 #include "season/season_titles.h"
-#include "season/season_break.h"
 #include "season/strength_drift.h"
-#include "season/title_screen.h"
-#include "training/training_screen.h"
 
 namespace quindaro {
 
-bool CloseSeason(Game& g)
+SeasonClosed CloseSeason(Game& g)
 {
+    SeasonClosed closed;
     ResetSeasonCounters(g);
     DecideSeasonTitles(g);
-    if (CheckRelegationEnd(g)) return true;
-    if (ApplyBoardVerdict(g)) return true;
-    g.seasonBreakScreen->ShowBoardVerdict();
+    closed.careerEnded = CheckRelegationEnd(g) || ApplyBoardVerdict(g);
+    if (closed.careerEnded) return closed;
+    closed.boardVerdictSpent = true;
     ExchangeRelegatedClubs(g);
     DriftClubStrengths(g);
     ResetCompetitions(g.career);
     const Ageing ageing = AgePlayer(g);
-    if (ageing == Ageing::Retired) return true;
-    if (ageing == Ageing::Weakened) ShowTraining(g);
+    closed.careerEnded = ageing == Ageing::Retired;
+    closed.skillsWeakened = ageing == Ageing::Weakened;
+    if (closed.careerEnded) return closed;
     AssignEuropeanPlaces(g.career);
     AdvanceSeasonNumber(g.career);
-    g.showMatchSheet();
-    OpenTitleScreen(g);
-    return false;
+    return closed;
 }
 
 }  // namespace quindaro

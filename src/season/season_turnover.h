@@ -6,8 +6,15 @@ namespace quindaro {
 
 class Game;
 
-// The season end's steps up to the title screen; true when the career
-// ended on the way.
-bool CloseSeason(Game& g);
+// What the season end changed that the screens show: the board's verdict
+// spent, the trained skills lost to the years; and whether the career
+// ended on the way (then the season end stops there).
+struct SeasonClosed {
+    bool careerEnded = false;
+    bool boardVerdictSpent = false;
+    bool skillsWeakened = false;
+};
+// The season end's steps up to the new season's number.
+SeasonClosed CloseSeason(Game& g);
 
 }  // namespace quindaro
