@@ -237,12 +237,18 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     g.career.titles->startOpen = false;  // as the last season start left it
     season_testing::OpenBreak(g, false);
     g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(66);
+    g.career.seasonBreak->verdict = quindaro::BoardVerdictKind::Content;
+    g.seasonBreakScreen->ShowBoardVerdict();
+    ASSERT_NE(g.seasonBreakScreen->boardVerdict.caption(), "");
     quindaro::ShowSeasonEndTables(g);
     season_testing::PushSeasonEndDraws(t.rig);
 
     g.seasonBreakScreen->Command1.click();
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    // The board's verdict is spent, and the break screen says so.
+    EXPECT_EQ(g.career.seasonBreak->verdict, quindaro::BoardVerdictKind::None);
+    EXPECT_EQ(g.seasonBreakScreen->boardVerdict.caption(), "");
     EXPECT_EQ(std::to_string(g.career.record->season), "2");
     EXPECT_EQ(g.career.week->matchday, 0);
     EXPECT_EQ(m.sheetOpponent(), "-");
