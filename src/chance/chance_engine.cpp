@@ -18,6 +18,8 @@
 
 namespace quindaro {
 
+ChanceEngine::ChanceEngine(Game& g, ChanceView& view) : g_(g), view_(view), s_(*g.career.chance) {}
+
 void ChanceEngine::Show(ChancePicture p, bool shown) { s_.pictures[static_cast<std::size_t>(p)] = shown; }
 
 void ChanceEngine::HideAnswers(Answers pair) { s_.answers[static_cast<std::size_t>(pair)] = {false, false}; }
@@ -86,7 +88,7 @@ void ChanceEngine::TickDive(bool ticked)
     s_.trickChosen = ticked ? 1 : 0;
 }
 
-void ChanceEngine::ScreenReloaded()
+void ChanceEngine::BeginChance()
 {
     s_.trickChosen = 0;
     s_.texts = {};
@@ -99,6 +101,12 @@ void ChanceEngine::ScreenReloaded()
     s_.scene = ChanceScene::None;
     HideOutcomePictures();
     s_.power = 0;
+}
+
+void ChanceEngine::SetOutcome(std::string outcome)
+{
+    g_.career.match->chanceOutcome = std::move(outcome);
+    view_.MatchChanged();
 }
 
 // "Continuar": the chance is cleared, the player may be substituted, and
@@ -121,7 +129,9 @@ void ChanceEngine::Continue()
     view_.ShowPower();
     ClearResults();
     view_.ShowChance();
-    view_.CloseChance();
+    // The match clock plays on once the match is back in front.
+    g_.career.match->clock = MatchState::Clock::ChanceClosed;
+    view_.ChanceOver();
 }
 
 // Tired or done: after the sixth chance, after five goals, or after a third
@@ -152,7 +162,7 @@ void ChanceEngine::Substitute()
     }
     view_.TellSubstitution("Te sustituyen. " + reaction);
     SubstitutePlayer(g_.career);
-    view_.ShowSheet();
+    view_.MatchChanged();
 }
 
 }  // namespace quindaro

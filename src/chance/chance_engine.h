@@ -2,20 +2,22 @@
 // The chance engine: the rules of the player's own chance. It draws the
 // situation in, decides what the answers lead to, loads the power bar from
 // the clock, resolves the shot and books goals, ratings and skills in the
-// career. What the chance shows it keeps in its state (ChanceState) and
-// reports to a ChanceView; the chance screen is one, a test's recording
-// view another.
+// career. What the chance shows it keeps in the career's chance
+// (state/chance.h) and reports to a ChanceView; the chance screen is one, a
+// test's recording view another. The match engine opens the chance; the
+// chance screen sends what the player does.
 
-#include <array>
-#include <cstdint>
 #include <string>
 
 #include "chance/situation_codes.h"
-#include "platform/hold.h"
+#include "state/chance.h"
 
 namespace quindaro {
 
 enum class Skill;
+
+// The line under the chance when the chance brings no goal.
+inline constexpr const char* kNoGoal = "Sin gol";
 
 class Game;
 struct RunTable;
@@ -33,7 +35,7 @@ enum class Line;
 // tables: running alone, the quick counter, the high ball, the wing, the
 // offside trap, the quick free kick and alone before the keeper.
 enum class Answers { Solo, Counter, HighBall, Wing, Offside, QuickFreeKick, Keeper };
-inline constexpr int kAnswerPairs = 7;
+static_assert(static_cast<int>(Answers::Keeper) + 1 == kAnswerPairs);
 
 // The pictures around the goal: the keeper at rest, the keeper catching the
 // ball at each group of zones, the goal, the miss and the keeper holding
@@ -53,43 +55,11 @@ enum class ChancePicture {
     Miss,
     KeeperHolds,
 };
-inline constexpr int kChancePictures = 13;
-
-// The scene beside the texts.
-enum class ChanceScene { None, Wall, BicycleKick, Wing };
-
-// The chance's texts: the situation's title and text, the two result lines
-// and the verdict.
-enum class ChanceText { Title, Text, FirstResult, SecondResult, Verdict };
-inline constexpr int kChanceTexts = 5;
+static_assert(static_cast<int>(ChancePicture::KeeperHolds) + 1 == kChancePictures);
 
 // How a skill stands in the skills' column: the one that counts, plain, or
 // greyed.
 enum class SkillMark { Counts, Plain, Muted };
-
-// The chance as it runs: what is decided and what the screen shows of it.
-struct ChanceState {
-    std::int16_t code = 0;         // the situation code (chance/situation_codes.h)
-    bool chipShot = false;         // code 0: true chip, false normal shot
-    std::int16_t trickChosen = 0;  // 1: the tick box of this penalty or corner is ticked
-
-    std::array<std::string, kChanceTexts> texts;  // by ChanceText
-    const std::string& text(ChanceText t) const { return texts[static_cast<std::size_t>(t)]; }
-
-    std::array<std::array<bool, 2>, kAnswerPairs> answers{};  // the answer buttons shown
-    bool foolShown = false, foolTicked = false;  // penalty: fool the keeper
-    bool diveShown = false, diveTicked = false;  // corner: dive for a penalty
-    bool shotKindsShown = false;                 // code 0's chip or normal shot
-    bool zonesOpen = true;                       // a press on the goal may shoot
-    bool continueEnabled = true;                 // "Continuar"
-    ChanceScene scene = ChanceScene::None;
-    std::array<bool, kChancePictures> pictures{true};  // the keeper at rest alone
-
-    // The power bar: the power loaded, 0 at rest, 1..50 once pressed; the
-    // released power is kept until the next shot.
-    int power = 0;
-    bool charging = false;
-};
 
 // What the chance engine asks its screen to show.
 class ChanceView {
@@ -114,19 +84,21 @@ public:
     virtual void OpenChance(bool divePenalty) = 0;
     // The player is taken off: the stand's farewell.
     virtual void TellSubstitution(const std::string& text) = 0;
-    // "Continuar": the chance is over and play goes on.
-    virtual void CloseChance() = 0;
-    // The match screen's line under the chance and its sheet.
-    virtual void ShowChanceOutcome(const std::string& outcome) = 0;
-    virtual void ShowSheet() = 0;
+    // The match has changed under the chance: its sheet, or the line under
+    // the chance (MatchState::chanceOutcome).
+    virtual void MatchChanged() = 0;
+    // "Continuar" has ended the chance: the chance screen goes, the match
+    // comes back, and its clock plays on (MatchState::clock).
+    virtual void ChanceOver() = 0;
 
 protected:
     ~ChanceView() = default;
 };
 
+// The rules of the chance over the career's chance, one object per call.
 class ChanceEngine {
 public:
-    ChanceEngine(Game& g, ChanceView& view) : g_(g), view_(view) {}
+    ChanceEngine(Game& g, ChanceView& view);
 
     const ChanceState& state() const { return s_; }
 
@@ -150,8 +122,6 @@ public:
     void CancelPress();
     // "Continuar".
     void Continue();
-    // The screen was drawn afresh: nothing of a chance shows, no tick.
-    void ScreenReloaded();
 
     // --- bookings shared by every way a chance ends
     // A goal of the player: match score, counters, score points, outcome
@@ -163,6 +133,10 @@ public:
     void LowerSkill(Skill s, SkillFloor test, int amount = 1);
 
 private:
+    // A chance begins at rest: nothing of the last one shows, no tick.
+    void BeginChance();
+    // The line under the chance on the match screen.
+    void SetOutcome(std::string outcome);
     void MoveSkill(Skill s, int amount);
     void BookTeammateGoal(const std::string& outcome);
     void ReturnChance();
@@ -210,8 +184,7 @@ private:
 
     Game& g_;
     ChanceView& view_;
-    ChanceState s_;
-    platform::Hold hold_;
+    ChanceState& s_;
 };
 
 }  // namespace quindaro

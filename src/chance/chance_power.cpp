@@ -10,14 +10,14 @@ namespace quindaro {
 
 void ChanceEngine::Press()
 {
-    hold_.press(g_.stage(), g_.clock());
+    s_.hold.press(g_.stage(), g_.clock());
     s_.charging = true;
 }
 
 void ChanceEngine::Tick()
 {
     if (!s_.charging) return;
-    s_.power = PowerWhileHeld(hold_.elapsed(g_.clock()));
+    s_.power = PowerWhileHeld(s_.hold.elapsed(g_.clock()));
     view_.ShowPower();
 }
 
@@ -26,7 +26,7 @@ void ChanceEngine::Release(int zone)
 {
     if (!s_.charging) return;  // a hold that a box has ended
     s_.charging = false;
-    s_.power = PowerAtRelease(hold_.released(g_.stage(), g_.clock()));
+    s_.power = PowerAtRelease(s_.hold.released(g_.stage(), g_.clock()));
     view_.ShowPower();
     s_.zonesOpen = false;
     if (situation::IsShot(s_.code)) ResolveShot(zone);

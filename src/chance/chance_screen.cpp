@@ -14,9 +14,9 @@
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
-#include "match/match_view.h"
 #include "platform/field_count.h"
 #include "platform/text.h"
+#include "state/chance.h"
 #include "state/match.h"
 #include "state/player.h"
 #include "training/skills.h"
@@ -70,8 +70,8 @@ std::string ChanceCountLine(long long count)
 bool situation::IsShot(int code) { return (code >= 0 && code <= 7) || code == kThrowInHeader; }
 
 ChanceScreen::ChanceScreen(Game& g)
-    : Form(g.stage(), "action"), engine_(g, *this), situationCode(engine_.state().code),
-      chipShot(engine_.state().chipShot), trickChosen(engine_.state().trickChosen), situationTitle(*this, "was"),
+    : Form(g.stage(), "action"), situationCode(g.career.chance->code), chipShot(g.career.chance->chipShot),
+      trickChosen(g.career.chance->trickChosen), situationTitle(*this, "was"),
       situationText(*this, "erg"),
       firstResult(*this, "erga"), secondResult(*this, "ergb"), verdict(*this, "ergc"), Label1(*this, "Label1", {0, 1}),
       skillCaptions(*this, "Label21", 8), skillValues(*this, "nT", 7),
@@ -234,37 +234,43 @@ void ChanceScreen::design()
     Command1.setFont(Font{"Arial", 12, true});
 }
 
-void ChanceScreen::Form_Load() { engine_.ScreenReloaded(); }
+ChanceEngine ChanceScreen::Engine() { return ChanceEngine(g_, *this); }
 
-// Runs once per entry: a box closing above the screen activates it again,
-// and must not put "Sin gol" back over a goal of this chance.
+// A screen loaded shows the chance as it stands.
+void ChanceScreen::Form_Load()
+{
+    for (int t = 0; t < kChanceTexts; ++t) ShowText(static_cast<ChanceText>(t));
+    ShowChance();
+    ShowPower();
+}
+
+// Runs once per entry: a box closing above the screen activates it again.
 void ChanceScreen::Form_Activate()
 {
     if (!entryPending_) return;
     entryPending_ = false;
     for (int i = 0; i < kSkillCount; ++i) skillValues[i].setCaption(numText(g_.career.player->skill(SkillAt(i))));
-    MatchViewOf(g_).ShowChanceOutcome(kNoGoal);
 }
 
 void ChanceScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
 // --- the presses, handed to the engine
 
-void ChanceScreen::Command1_Click() { engine_.Continue(); }
-void ChanceScreen::Check1_Click() { engine_.TickFoolTheKeeper(Check1.value() == 1); }
-void ChanceScreen::Check2_Click() { engine_.TickDive(Check2.value() == 1); }
-void ChanceScreen::Option1_Click(int index) { engine_.ChooseShotKind(index == 0); }
-void ChanceScreen::Image16_MouseDown(int, platform::MouseButton, int, int, int) { engine_.Press(); }
-void ChanceScreen::Image16_MouseUp(int index, platform::MouseButton, int, int, int) { engine_.Release(index); }
-void ChanceScreen::Image16_PressLost() { engine_.CancelPress(); }
-void ChanceScreen::Timer1_Timer() { engine_.Tick(); }
-void ChanceScreen::soloPair_Click(int index) { engine_.Answer(Answers::Solo, index); }
-void ChanceScreen::counterPair_Click(int index) { engine_.Answer(Answers::Counter, index); }
-void ChanceScreen::highBallPair_Click(int index) { engine_.Answer(Answers::HighBall, index); }
-void ChanceScreen::wingPair_Click(int index) { engine_.Answer(Answers::Wing, index); }
-void ChanceScreen::offsidePair_Click(int index) { engine_.Answer(Answers::Offside, index); }
-void ChanceScreen::quickFreeKickPair_Click(int index) { engine_.Answer(Answers::QuickFreeKick, index); }
-void ChanceScreen::keeperPair_Click(int index) { engine_.Answer(Answers::Keeper, index); }
+void ChanceScreen::Command1_Click() { Engine().Continue(); }
+void ChanceScreen::Check1_Click() { Engine().TickFoolTheKeeper(Check1.value() == 1); }
+void ChanceScreen::Check2_Click() { Engine().TickDive(Check2.value() == 1); }
+void ChanceScreen::Option1_Click(int index) { Engine().ChooseShotKind(index == 0); }
+void ChanceScreen::Image16_MouseDown(int, platform::MouseButton, int, int, int) { Engine().Press(); }
+void ChanceScreen::Image16_MouseUp(int index, platform::MouseButton, int, int, int) { Engine().Release(index); }
+void ChanceScreen::Image16_PressLost() { Engine().CancelPress(); }
+void ChanceScreen::Timer1_Timer() { Engine().Tick(); }
+void ChanceScreen::soloPair_Click(int index) { Engine().Answer(Answers::Solo, index); }
+void ChanceScreen::counterPair_Click(int index) { Engine().Answer(Answers::Counter, index); }
+void ChanceScreen::highBallPair_Click(int index) { Engine().Answer(Answers::HighBall, index); }
+void ChanceScreen::wingPair_Click(int index) { Engine().Answer(Answers::Wing, index); }
+void ChanceScreen::offsidePair_Click(int index) { Engine().Answer(Answers::Offside, index); }
+void ChanceScreen::quickFreeKickPair_Click(int index) { Engine().Answer(Answers::QuickFreeKick, index); }
+void ChanceScreen::keeperPair_Click(int index) { Engine().Answer(Answers::Keeper, index); }
 
 // --- what the engine's state shows
 
@@ -272,12 +278,12 @@ void ChanceScreen::ShowText(ChanceText t)
 {
     platform::Label* const lines[kChanceTexts] = {&situationTitle, &situationText, &firstResult, &secondResult,
                                                   &verdict};
-    lines[static_cast<std::size_t>(t)]->setCaption(engine_.state().text(t));
+    lines[static_cast<std::size_t>(t)]->setCaption((*g_.career.chance).text(t));
 }
 
 void ChanceScreen::ShowChance()
 {
-    const ChanceState& s = engine_.state();
+    const ChanceState& s = (*g_.career.chance);
     platform::ControlArray<platform::CommandButton>* const pairs[kAnswerPairs] = {
         &soloPair, &counterPair, &highBallPair, &wingPair, &offsidePair, &quickFreeKickPair, &keeperPair};
     for (std::size_t p = 0; p < s.answers.size(); ++p) {
@@ -311,7 +317,7 @@ void ChanceScreen::ShowChance()
 
 void ChanceScreen::ShowPower()
 {
-    const int power = engine_.state().power;
+    const int power = (*g_.career.chance).power;
     powerGauge.setValue(power);
     Image8.setWidthTwips(power > 0 ? power * kTwipsPerPower : PowerBar::kRestTwips);
     Image8.setVisible(true);
@@ -370,14 +376,12 @@ void ChanceScreen::TellSubstitution(const std::string& text)
     ShowMessage(g_, text, "Sustitución", MessagePicture::TwoPlayers);
 }
 
-void ChanceScreen::CloseChance()
+void ChanceScreen::ChanceOver()
 {
     hide();
-    MatchViewOf(g_).ReturnFromChance();
+    g_.matchForm().show();
 }
 
-void ChanceScreen::ShowChanceOutcome(const std::string& outcome) { MatchViewOf(g_).ShowChanceOutcome(outcome); }
-
-void ChanceScreen::ShowSheet() { MatchViewOf(g_).ShowSheet(); }
+void ChanceScreen::MatchChanged() { g_.showMatchSheet(); }
 
 }  // namespace quindaro

@@ -1,8 +1,9 @@
 #pragma once
 // The chance screen: the player's own scoring chance, as the chance engine
-// (chance/chance_engine.h) decides it. The screen draws the engine's state
-// and hands it what the user does: one of two answers, a shot on a goal
-// zone with the power bar, the tick boxes, "Continuar".
+// (chance/chance_engine.h) decides it. The screen draws the career's chance
+// (state/chance.h) and hands the engine what the user does: one of two
+// answers, a shot on a goal zone with the power bar, the tick boxes,
+// "Continuar". The match engine opens the chance; the screen owns none of it.
 
 #include <cstdint>
 #include <string>
@@ -31,14 +32,10 @@ using PowerBar = ShotPowerBar::Bar;
 std::string ChanceCountLine(long long count);
 
 class ChanceScreen : public platform::Form, public ChanceView {
-    ChanceEngine engine_;
-
 public:
     explicit ChanceScreen(Game& g);
 
-    ChanceEngine& engine() { return engine_; }
-
-    // --- the engine's state, as the screen shows it
+    // --- the career's chance, as the screen shows it
     const std::int16_t& situationCode;  // the situation code of the chance
     const bool& chipShot;               // code 0: true chip, false normal shot
     const std::int16_t& trickChosen;    // 1: the tick box of this penalty or corner is ticked
@@ -78,13 +75,6 @@ public:
     // the texts' panel, while the chance tells something.
     platform::Image choicePanel, textsPanel;
 
-    // --- the two entries, handed to the engine
-    // From the match engine's chance evaluation, after it has counted the
-    // chance and hidden the match screen: the situation of draw r (0..22).
-    void EnterSituation(int r) { engine_.EnterSituation(r); }
-    // From the match engine's dive penalty; the match screen stays visible.
-    void EnterDivePenalty() { engine_.EnterDivePenalty(); }
-
     // --- handlers
     void Command1_Click();
     void Check1_Click();
@@ -121,9 +111,8 @@ public:
     void ChooseChip() override;
     void OpenChance(bool divePenalty) override;
     void TellSubstitution(const std::string& text) override;
-    void CloseChance() override;
-    void ShowChanceOutcome(const std::string& outcome) override;
-    void ShowSheet() override;
+    void MatchChanged() override;
+    void ChanceOver() override;
 
 protected:
     void design() override;
@@ -133,6 +122,8 @@ protected:
 
 private:
     void SetSkillColour(quindaro::Skill s, platform::Color c);
+    // The rules of the chance, over the career's chance, drawn here.
+    ChanceEngine Engine();
 
     Game& g_;
     // The activation steps are due: set by the entries, so a box closing

@@ -38,11 +38,10 @@ void CheckSkill(Skill s)
 void ChanceEngine::BookPlayerGoal()
 {
     const int goals = CountPlayerGoal(g_);
-    view_.ShowChanceOutcome(GoalCountLine(goals));
+    SetOutcome(GoalCountLine(goals));
     Show(ChancePicture::KeeperAtRest, false);
     Show(ChancePicture::Goal, true);
     view_.ShowChance();
-    view_.ShowSheet();
     RequestSound(g_, SoundCue::GoalShout);
 }
 

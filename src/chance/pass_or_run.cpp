@@ -115,10 +115,9 @@ void ChanceEngine::FinishDash(const DashTable& dash, long long score)
 void ChanceEngine::BookTeammateGoal(const std::string& outcome)
 {
     CountTeammateGoal(g_.career);
-    view_.ShowChanceOutcome(outcome);
+    SetOutcome(outcome);
     Show(ChancePicture::KeeperAtRest, false);
     Show(ChancePicture::Goal, true);
-    view_.ShowSheet();
     RequestSound(g_, SoundCue::CrowdCheer);
 }
 

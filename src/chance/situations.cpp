@@ -33,6 +33,7 @@ Answers PairOf(Offer offer)
 void ChanceEngine::EnterSituation(int r)
 {
     if (r < 0 || r > 22) throw platform::GameError("Situación de gol no válida: " + std::to_string(r));
+    BeginChance();
     s_.zonesOpen = true;
     const Situation& sit = kSituations[r];
     Set(ChanceText::Title, sit.title);
@@ -66,6 +67,7 @@ void ChanceEngine::EnterSituation(int r)
                                                    : ChanceScene::None;
     view_.ShowChance();
     OpenPlayerChance(g_.career);
+    SetOutcome(kNoGoal);
     view_.OpenChance(false);
 }
 
@@ -73,6 +75,7 @@ void ChanceEngine::EnterSituation(int r)
 // match engine has not greyed them).
 void ChanceEngine::EnterDivePenalty()
 {
+    BeginChance();
     Set(ChanceText::Title, kDivePenaltyTitle);
     s_.code = situation::kPenalty;
     Set(ChanceText::Text, kPenaltyText);
@@ -84,6 +87,7 @@ void ChanceEngine::EnterDivePenalty()
     s_.scene = ChanceScene::None;
     view_.ShowChance();
     OpenPlayerChance(g_.career);
+    SetOutcome(kNoGoal);
     view_.OpenChance(true);
 }
 

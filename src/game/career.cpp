@@ -2,6 +2,7 @@
 
 #include "game/career.h"
 
+#include "state/chance.h"
 #include "state/counter_column.h"
 #include "state/counter_row.h"
 #include "state/cups.h"

@@ -17,6 +17,7 @@ struct NationalTeamState;
 struct CareerRecordState;
 struct ProfileState;
 struct MatchState;
+struct ChanceState;
 struct WeekCycleState;
 struct TrainingState;
 struct SeasonRunsState;
@@ -62,6 +63,9 @@ struct Career {
 
     // state/match.h
     Topic<MatchState> match;                    // the running match's minutes, clock and chances
+
+    // state/chance.h
+    Topic<ChanceState> chance;                  // the player's chance as it runs
 
     // state/week_cycle.h
     Topic<WeekCycleState> cycle;                // the weekly cycle's marks, availability and salary level

@@ -9,6 +9,7 @@
 #include "game/stored_words.h"
 #include "match/match_engine.h"
 #include "platform/text.h"
+#include "state/match.h"
 #include "state/match_sheet.h"
 
 namespace quindaro {
@@ -109,11 +110,22 @@ void BetweenPeriodsScreen::design()
     layout::panel(messagePanel, pic::kBreakMessagePanel, 288, 408);
 }
 
-void BetweenPeriodsScreen::Command1_Click()
+void BetweenPeriodsScreen::Command1_Click() { ContinueAfterBreak(g_, MatchViewOf(g_)); }
+
+void BetweenPeriodsScreen::ShowBreak()
 {
-    Label1.setCaption("");
-    Label3.setCaption("");
-    ContinueAfterBreak(g_, MatchViewOf(g_));
+    const MatchSheetState& sheet = *g_.career.sheet;
+    const MatchState& match = *g_.career.match;
+    ShowPhase();
+    ShowScore(sheet.ownSide, sheet.opponent, platform::numText(sheet.ownGoals), platform::numText(sheet.opponentGoals),
+              sheet.venue == SheetVenue::Away);
+    ShowMessage(match.breakMessage);
+    if (match.shootOutVerdict.empty()) {
+        Label3.setCaption("");
+        HideShootOutVerdict();
+    } else {
+        ShowShootOut(sheet.shootOutOwn, sheet.shootOutOpponent, match.shootOutVerdict);
+    }
 }
 
 void BetweenPeriodsScreen::ShowPhase() { Label5.setCaption(PhaseTitle(g_.career.sheet->breakPhase)); }

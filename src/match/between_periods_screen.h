@@ -39,6 +39,9 @@ public:
     platform::Image messagePanel;
 
     void Command1_Click();  // play goes on (ContinueAfterBreak)
+    // The break as the career holds it: the phase, the score, the message
+    // and the shoot-out (MatchSheetState, MatchState).
+    void ShowBreak();
     // The break's phase (MatchSheetState) as the title.
     void ShowPhase();
     // The score card: the home side on top, as the papers print a result;

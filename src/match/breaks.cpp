@@ -11,6 +11,10 @@ namespace quindaro {
 
 void MatchEngine::ContinueAfterBreak()
 {
+    // The break's message and the shoot-out's verdict go as play goes on.
+    g_.career.match->breakMessage.clear();
+    g_.career.match->shootOutVerdict.clear();
+    view_.BreakChanged(false);
     // A count of 20 twips is neither a fresh match nor a break, so the next
     // run of the match keeps the period set here.
     SetMinuteTwips(bar::kResumePeriod);
@@ -27,7 +31,6 @@ void MatchEngine::Whistle() { RequestSound(g_, SoundCue::ShortWhistle); }
 
 void MatchEngine::ResumeAfterHalfTime()
 {
-    view_.HideShootOutVerdict();
     Whistle();
     g_.career.match->periodEnd = period::kToMinute70;
     view_.ShowMatch(true);
@@ -36,7 +39,6 @@ void MatchEngine::ResumeAfterHalfTime()
 
 void MatchEngine::ResumeFinalPhase()
 {
-    view_.HideShootOutVerdict();
     view_.ShowMatch(true);
     PlayMinutes();
 }
@@ -46,7 +48,7 @@ void MatchEngine::PlayExtraTime()
     Whistle();
     g_.career.match->periodEnd = period::kExtraTime;
     g_.career.sheet->extraTime = true;
-    view_.ShowSheet();
+    view_.MatchChanged();
     g_.career.match->nextMinute = 1;
     view_.ShowMatch(true);
     PlayMinutes();

@@ -21,7 +21,7 @@ bool MatchEngine::EndOfExtraTimeStep()
         BookTournament(Tournament::National, MatchEnd::ExtraTime);
         return false;
     }
-    view_.ShowEndOfMatch();
+    EndOfMatch();
     if (g_.career.week->kind == MatchKind::ClubCup) {
         BookTournament(Tournament::InterCup, MatchEnd::ExtraTime);
         return false;

@@ -33,7 +33,7 @@ void MatchEngine::FullTimeStep()
     case MatchKind::League:
         // The final score stays on the screen; the next-week button
         // evaluates the match.
-        view_.ShowEndOfMatch();
+        EndOfMatch();
         break;
     case MatchKind::ClubCup: ClubCupFullTime(); break;
     case MatchKind::NationalTeam: NationalTeamFullTime(); break;
@@ -60,13 +60,11 @@ bool MatchEngine::BookTournament(Tournament which, MatchEnd end, bool bookResult
     match.nextMinute = 1;
     g_.career.sheet->extraTime = false;
     match.minuteTwips = end == MatchEnd::Penalties ? bar::kResumePeriod : bar::kFreshMatch;
+    match.nextWeekOffered = true;
+    match.chanceSide = MatchState::ChanceSide::None;
     if (end == MatchEnd::ExtraTime) view_.ShowMatch(false);
-    view_.ShowNextWeek(true);
-    view_.HideChanceButtons();
-    view_.ShowSheet();
+    view_.MatchChanged();
     view_.ShowTournament(booked);
-    view_.ShowChanceSide("");
-    view_.ShowMinuteBar();
     return true;
 }
 
@@ -108,7 +106,7 @@ void MatchEngine::FriendlyOrQualifierFullTime()
 {
     auto& national = *g_.career.nationalTeam;
     if (national.match == NationalMatch::Friendly) {
-        view_.ShowEndOfMatch();
+        EndOfMatch();
         ForgetNationalOpponent(national);
         RestoreClubAfterNationalMatch();
         return;
@@ -118,11 +116,11 @@ void MatchEngine::FriendlyOrQualifierFullTime()
         RestoreClubAfterNationalMatch();
         BookQualifierPoints();
         g_.career.sheet->clearScore();
-        view_.ShowSheet();
+        view_.MatchChanged();
         return;
     }
     BookQualifierPoints();
-    view_.ShowEndOfMatch();
+    EndOfMatch();
     ForgetNationalOpponent(national);
     RestoreClubAfterNationalMatch();
 }
@@ -154,9 +152,9 @@ void MatchEngine::EuropeanFullTime()
         return;
     }
     g_.career.sheet->breakPhase = MatchSheetState::Break::ExtraTime;
-    view_.ShowBreakPhase();
+    view_.BreakChanged(false);
     g_.career.week->wentToPenalties = false;
-    view_.ShowEndOfMatch();
+    EndOfMatch();
 }
 
 // A national-cup tie is one match; a level score goes to extra time.
@@ -166,7 +164,7 @@ void MatchEngine::NationalCupFullTime()
         StartExtraTime(true, bar::kFreshMatch);
         return;
     }
-    view_.ShowEndOfMatch();
+    EndOfMatch();
 }
 
 }  // namespace quindaro

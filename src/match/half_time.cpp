@@ -38,8 +38,11 @@ void MatchEngine::ComeOn(const char* message, int minute)
 {
     g_.career.sheet->lineUp = LineUpStatus::LinedUp;
     g_.career.sheet->cameOnAt = minute;
-    view_.ShowSheet();
-    if (message != nullptr) view_.ShowBreakMessage(message);
+    view_.MatchChanged();
+    if (message != nullptr) {
+        g_.career.match->breakMessage = message;
+        view_.BreakChanged(false);
+    }
     const auto row = static_cast<std::size_t>(CounterRow(g_.career.week->kind));
     auto& record = *g_.career.record;
     ++record.games[row];
@@ -52,7 +55,8 @@ void MatchEngine::SpectatorsDemand(int minute)
     random.randomize();
     const bool follows = roundHalfEven(random.next()) == 1;
     if (follows) ComeOn(nullptr, minute);
-    view_.ShowBreakMessage(std::string(kFansDemand) + (follows ? kCoachFollows : kCoachIgnores));
+    g_.career.match->breakMessage = std::string(kFansDemand) + (follows ? kCoachFollows : kCoachIgnores);
+    view_.BreakChanged(false);
 }
 
 void MatchEngine::HalfTimeStep()

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chance/chance_engine.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "match/incident_texts.h"
@@ -104,7 +105,7 @@ void MatchEngine::Injury()
     RequestSound(g_, SoundCue::Injury);
     view_.TellIncident(kInjured.text, kInjured.title, kSetback);
     g_.career.sheet->lineUp = LineUpStatus::NewlyInjured;
-    view_.ShowSheet();
+    view_.MatchChanged();
     auto& life = *g_.career.life;
     life.health = Health::Injured;
     // At least the next week, as the countdown keeps him out.
@@ -125,7 +126,7 @@ void MatchEngine::RedCardForDiving(int x)
         view_.TellIncident(kDiveSentOff.text, kDiveSentOff.title, kRedCardLooksDown);
     }
     g_.career.sheet->lineUp = LineUpStatus::NewlySuspended;
-    view_.ShowSheet();
+    view_.MatchChanged();
     if (g_.career.week->kind != MatchKind::League) return;
     auto& life = *g_.career.life;
     life.health = Health::Suspended;
@@ -139,8 +140,9 @@ void MatchEngine::DivePenalty()
 {
     RequestSound(g_, SoundCue::LongWhistle);
     view_.TellIncident(kDivePenalty.text, kDivePenalty.title, kInformation);
-    view_.ShowChanceSide(g_.career.sheet->ownSide);
-    view_.HandOverDivePenalty();
+    g_.career.match->chanceSide = MatchState::ChanceSide::Own;
+    view_.MatchChanged();
+    ChanceEngine(g_, view_.Chance()).EnterDivePenalty();
 }
 
 // Praise from the fans or the coach, or a blunder that costs a goal.
@@ -155,7 +157,7 @@ void MatchEngine::PopularityEvent(int x)
         record.fans += row.fans;
         if (row.opponentScores) {
             ++g_.career.sheet->opponentGoals;
-            view_.ShowSheet();
+            view_.MatchChanged();
         }
         return;
     }
@@ -172,7 +174,7 @@ void MatchEngine::Card(int x)
         g_.random().randomize();
         view_.TellIncident(kSecondYellow, title, x == 2941 ? kRedCardLooksDown : kRedCardProtests);
         g_.career.sheet->lineUp = LineUpStatus::NewlySuspended;
-        view_.ShowSheet();
+        view_.MatchChanged();
         life.health = Health::Suspended;
         g_.career.cycle->weeksOut = 1;
         life.weeksOut = g_.career.cycle->weeksOut;

@@ -1,6 +1,7 @@
 // The match clock and the chance: the waits after a chance, its evaluation,
 // the hand-over to the chance screen, and the resumption of play.
 
+#include "chance/chance_engine.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "match/match_engine.h"
@@ -33,6 +34,7 @@ void MatchEngine::TickClock()
         }
         return;
     case Clock::ChanceClosed:
+        CloseChance();
         match.clockMark = Now();
         match.clock = Clock::WaitingToResume;
         return;
@@ -45,33 +47,31 @@ void MatchEngine::TickClock()
     case Clock::Idle: break;
     }
     if (match.autoResume && static_cast<double>(roundHalfEven(Now() - match.clockMark)) >= wait) {
-        view_.HideChanceButtons();
-        view_.ShowChanceOutcome("");
-        view_.ShowChanceSide("");
+        match.chanceSide = MatchState::ChanceSide::None;
         match.autoResume = false;
+        SetOutcome("");
         PlayMinutes();
     }
 }
 
 void MatchEngine::ResumeAfterChance()
 {
-    view_.ShowChanceOutcome("");
+    SetOutcome("");
     PlayMinutes();
 }
 
+// The chance's "Continuar" has brought the match back in front.
 void MatchEngine::CloseChance()
 {
-    g_.career.match->clock = MatchState::Clock::ChanceClosed;
     // Back from the chance, a club-cup match counts as the club cup's again.
     ChooseSeasonStart(g_.career);
-    view_.ShowMatch(true);
+    view_.MatchChanged();
 }
 
 void MatchEngine::DecideChance()
 {
-    view_.HideChanceButtons();
     g_.career.match->nextMinute = static_cast<std::int16_t>(g_.career.match->nextMinute + 1);
-    view_.RestChanceMarks();
+    view_.ChanceDecided();
 
     bool scene = false;
     if (!g_.career.match->opponentChance && g_.career.sheet->lineUp == LineUpStatus::LinedUp) {
@@ -90,7 +90,10 @@ void MatchEngine::DecideChance()
     view_.ShowMatch(false);
     auto& random = g_.random();
     random.randomize();
-    view_.HandOverChance(static_cast<int>(roundHalfEven(random.next() * 22)));
+    const int situation = static_cast<int>(roundHalfEven(random.next() * 22));
+    ChanceView& chance = view_.Chance();
+    chance.ShowChanceCount();
+    ChanceEngine(g_, chance).EnterSituation(situation);
 }
 
 void MatchEngine::QuickResolution()
@@ -98,17 +101,16 @@ void MatchEngine::QuickResolution()
     auto& random = g_.random();
     random.randomize();
     if (floorInt(random.next() + 0.3) == 1) {
-        view_.ShowChanceOutcome("¡Gol!");
         if (g_.career.match->opponentChance) {
             ++g_.career.sheet->opponentGoals;
-            view_.ShowSheet();
+            SetOutcome("¡Gol!");
         } else {
             ++g_.career.sheet->ownGoals;
-            view_.ShowSheet();
+            SetOutcome("¡Gol!");
             RequestSound(g_, SoundCue::CrowdCheer);
         }
     } else {
-        view_.ShowChanceOutcome(kNoGoal);
+        SetOutcome(kNoGoal);
     }
     g_.career.match->clockMark = Now();
     g_.career.match->autoResume = true;

@@ -1,10 +1,11 @@
 #pragma once
 // The match engine: the rules of the week's match over the career's state
-// (the clock and the minute count in career.match, the score in
+// (the clock, the minute count and the lines in career.match, the score in
 // career.sheet), shown through a MatchView. It is re-entrant: PlayMinutes
 // plays until something needs the player or the clock and returns; the
-// kick-off, the clock, the chance screen and the break between the
-// periods call it again.
+// kick-off, the clock and the break between the periods call it again. The
+// player's chance it opens on the chance engine (chance/chance_engine.h),
+// whose "Continuar" hands play back to the clock.
 
 #include <cstdint>
 #include <string>
@@ -49,8 +50,6 @@ void TickMatchClock(Game& g, MatchView& view);
 void DecideChance(Game& g, MatchView& view);
 // Play goes on after the chance screen.
 void ResumeAfterChance(Game& g, MatchView& view);
-// The chance screen has closed: one second, then play goes on.
-void CloseChance(Game& g, MatchView& view);
 // The break's button: the next period, extra time, the second leg or the
 // shoot-out's score.
 void ContinueAfterBreak(Game& g, MatchView& view);
@@ -72,7 +71,6 @@ public:
     void TickClock();
     void DecideChance();
     void ResumeAfterChance();
-    void CloseChance();
     void ContinueAfterBreak();
 
 private:
@@ -125,6 +123,12 @@ private:
     void ShowBreak(MatchSheetState::Break phase);
     // The minute count, drawn.
     void SetMinuteTwips(int twips);
+    // The line under the chance, drawn.
+    void SetOutcome(std::string outcome);
+    // The final whistle: no chance line, the next-week button back.
+    void EndOfMatch();
+    // The chance screen has closed: the season's start chosen again.
+    void CloseChance();
     // Steps of DecideChance.
     void QuickResolution();
     // The break's button, by its phase.

@@ -292,17 +292,30 @@ void MatchScreen::design()
 }
 
 // Before the season's first league matchday the next-week button says where
-// it leads (ChooseSeasonStart).
-void MatchScreen::Form_Activate()
-{
-    ShowChanceLine();
-    if (g_.career.week->matchday == 0) ShowSeasonStart();
-}
+// it leads (ChooseSeasonStart); what the rules changed behind the screen
+// shows as it comes up.
+void MatchScreen::Form_Activate() { ShowSheet(); }
 
 // A screen loaded shows the career as it stands.
 void MatchScreen::Form_Load() { ShowSheet(); }
 
-void MatchScreen::ShowSheet() { ShowWhatIsKnown(); }
+void MatchScreen::ShowSheet()
+{
+    const MatchState& match = *g_.career.match;
+    start.setVisible(match.kickOffOffered);
+    Command1.setVisible(match.nextWeekOffered);
+    if (g_.career.week->matchday == 0) ShowSeasonStart();
+    Image8.setWidthTwips(match.minuteTwips);
+    const MatchSheetState& sheet = *g_.career.sheet;
+    chanceSide.setCaption(match.chanceSide == MatchState::ChanceSide::Own        ? sheet.ownSide
+                          : match.chanceSide == MatchState::ChanceSide::Opponent ? sheet.opponent
+                                                                                 : std::string());
+    chanceOutcome.setCaption(match.chanceOutcome);
+    ShowWhatIsKnown();
+    ownScore_Change();
+}
+
+void MatchScreen::MatchChanged() { ShowSheet(); }
 
 // The league's matchday is not shown before the season's first, nor any
 // competition in a week without a match.
@@ -316,30 +329,6 @@ void MatchScreen::ShowRound()
 }
 
 MatchView& MatchViewOf(Game& g) { return *g.matchScreen; }
-
-void MatchScreen::ShowKickOff(bool shown) { start.setVisible(shown); }
-
-void MatchScreen::ShowNextWeek(bool shown) { Command1.setVisible(shown); }
-
-void MatchScreen::ShowChanceOutcome(const std::string& outcome) { chanceOutcome.setCaption(outcome); }
-
-void MatchScreen::HideChanceButtons()
-{
-    resumeButton.hide();
-    decideButton.hide();
-}
-
-void MatchScreen::ShowLevelMood()
-{
-    Image1.show();
-    for (int k = 2; k <= 7; ++k) MoodImage(k).hide();
-}
-
-void MatchScreen::ReturnFromChance() { CloseChance(g_, *this); }
-
-void MatchScreen::ShowMinuteBar() { Image8.setWidthTwips(g_.career.match->minuteTwips); }
-
-void MatchScreen::ShowChanceSide(const std::string& side) { chanceSide.setCaption(side); }
 
 void MatchScreen::ShowMatch(bool shown)
 {
@@ -355,43 +344,16 @@ void MatchScreen::TellIncident(const std::string& text, const std::string& title
     ShowMessage(g_, text, title, picture);
 }
 
-void MatchScreen::RestChanceMarks() { g_.chanceScreen->MuteSkillMarks(); }
+void MatchScreen::ChanceDecided() { g_.chanceScreen->MuteSkillMarks(); }
 
-void MatchScreen::HandOverChance(int situation)
-{
-    auto& chanceScreen = *g_.chanceScreen;
-    chanceScreen.ShowChanceCount();
-    chanceScreen.EnterSituation(situation);
-}
+ChanceView& MatchScreen::Chance() { return *g_.chanceScreen; }
 
-void MatchScreen::HandOverDivePenalty() { g_.chanceScreen->EnterDivePenalty(); }
-
-void MatchScreen::ShowBreak()
+void MatchScreen::BreakChanged(bool shown)
 {
     auto& breakScreen = *g_.betweenPeriodsScreen;
-    breakScreen.ShowPhase();
-    ShowBreakScore();
-    breakScreen.show();
+    breakScreen.ShowBreak();
+    if (shown) breakScreen.show();
 }
-
-void MatchScreen::ShowBreakPhase() { g_.betweenPeriodsScreen->ShowPhase(); }
-
-void MatchScreen::ShowBreakScore()
-{
-    const MatchSheetState& sheet = *g_.career.sheet;
-    g_.betweenPeriodsScreen->ShowScore(sheet.ownSide, sheet.opponent, platform::numText(sheet.ownGoals),
-                     platform::numText(sheet.opponentGoals), sheet.venue == SheetVenue::Away);
-}
-
-void MatchScreen::ShowBreakMessage(const std::string& message) { g_.betweenPeriodsScreen->ShowMessage(message); }
-
-void MatchScreen::ShowShootOut(const std::string& verdict)
-{
-    const MatchSheetState& sheet = *g_.career.sheet;
-    g_.betweenPeriodsScreen->ShowShootOut(sheet.shootOutOwn, sheet.shootOutOpponent, verdict);
-}
-
-void MatchScreen::HideShootOutVerdict() { g_.betweenPeriodsScreen->HideShootOutVerdict(); }
 
 void MatchScreen::ShowTournament(const TournamentBooked& booked)
 {
@@ -432,14 +394,5 @@ void MatchScreen::ownScore_Change()
 }
 
 void MatchScreen::opponentScore_Change() { ownScore_Change(); }
-
-void MatchScreen::ShowEndOfMatch()
-{
-    chanceSide.setCaption("");
-    resumeButton.hide();
-    decideButton.hide();
-    Command1.show();
-    ShowChanceLine();
-}
 
 }  // namespace quindaro

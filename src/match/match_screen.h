@@ -59,29 +59,18 @@ public:
     void resumeButton_Click();  // play goes on after the chance screen
     void Timer1_Timer();        // one tick of the match clock
     void Command1_Click();      // the weekly cycle
-    // What the rules show on this screen (MatchView).
-    void ShowSheet() override;
-    void ShowSeasonStart() override;
-    void ShowKickOff(bool shown) override;
-    void ShowNextWeek(bool shown) override;
-    void ShowChanceOutcome(const std::string& outcome) override;
-    void HideChanceButtons() override;
-    void ShowLevelMood() override;
-    void ReturnFromChance() override;
-    void ShowMinuteBar() override;
-    void ShowChanceSide(const std::string& side) override;
-    void ShowEndOfMatch() override;
+    // The week's match as the career holds it (MatchState, MatchSheetState):
+    // the sheet, the minute bar, the chance line, the mood and the buttons.
+    void ShowSheet();
+    // The next-week button's caption, from the season's start (CupsState).
+    void ShowSeasonStart();
+    // What the match engine tells (MatchView).
+    void MatchChanged() override;
     void ShowMatch(bool shown) override;
     void TellIncident(const std::string& text, const std::string& title, MessagePicture picture) override;
-    void RestChanceMarks() override;
-    void HandOverChance(int situation) override;
-    void HandOverDivePenalty() override;
-    void ShowBreak() override;
-    void ShowBreakPhase() override;
-    void ShowBreakScore() override;
-    void ShowBreakMessage(const std::string& message) override;
-    void ShowShootOut(const std::string& verdict) override;
-    void HideShootOutVerdict() override;
+    void ChanceDecided() override;
+    ChanceView& Chance() override;
+    void BreakChanged(bool shown) override;
     void ShowTournament(const TournamentBooked& booked) override;
     void opponentScore_Change();
     void ownScore_Change();

@@ -1,6 +1,9 @@
 // The match engine: kick-off, the minute loop with its incident and chance
 // rolls, and the steps tried after the loop.
 
+#include <string>
+#include <utility>
+
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "match/match_engine.h"
@@ -45,13 +48,26 @@ void PlayMinutes(Game& g, MatchView& view) { MatchEngine(g, view).PlayMinutes();
 void TickMatchClock(Game& g, MatchView& view) { MatchEngine(g, view).TickClock(); }
 void DecideChance(Game& g, MatchView& view) { MatchEngine(g, view).DecideChance(); }
 void ResumeAfterChance(Game& g, MatchView& view) { MatchEngine(g, view).ResumeAfterChance(); }
-void CloseChance(Game& g, MatchView& view) { MatchEngine(g, view).CloseChance(); }
 void ContinueAfterBreak(Game& g, MatchView& view) { MatchEngine(g, view).ContinueAfterBreak(); }
 
 void MatchEngine::SetMinuteTwips(int twips)
 {
     g_.career.match->minuteTwips = twips;
-    view_.ShowMinuteBar();
+    view_.MatchChanged();
+}
+
+void MatchEngine::SetOutcome(std::string outcome)
+{
+    g_.career.match->chanceOutcome = std::move(outcome);
+    view_.MatchChanged();
+}
+
+void MatchEngine::EndOfMatch()
+{
+    MatchState& match = *g_.career.match;
+    match.chanceSide = MatchState::ChanceSide::None;
+    match.nextWeekOffered = true;
+    view_.MatchChanged();
 }
 
 void MatchEngine::PlayMinutes()
@@ -86,11 +102,11 @@ bool MatchEngine::KickOff()
 void MatchEngine::KickOffStep(int& homeBonus)
 {
     if (KickOff()) RequestSound(g_, SoundCue::ShortWhistle);  // the kick-off whistle
-    view_.ShowNextWeek(false);
-    view_.HideChanceButtons();
+    g_.career.match->nextWeekOffered = false;
     homeBonus = g_.career.sheet->venue == SheetVenue::Home ? kHomeBonus : 0;
     if (g_.career.match->minuteTwips == bar::kFreshMatch) g_.career.match->periodEnd = period::kFirstHalf;
-    view_.ShowKickOff(false);
+    g_.career.match->kickOffOffered = false;
+    view_.MatchChanged();
 }
 
 bool MatchEngine::RollChance()
@@ -110,7 +126,7 @@ void MatchEngine::MarkChance(int homeBonus)
     const double r1 = random.next();
     const double r2 = random.next();
     const bool ours = OwnSideChance(own, sheet.opponentStrength.reckoned(), homeBonus, handicap, r1, r2);
-    view_.ShowChanceSide(ours ? sheet.ownSide : sheet.opponent);
+    g_.career.match->chanceSide = ours ? MatchState::ChanceSide::Own : MatchState::ChanceSide::Opponent;
     g_.career.match->clock = MatchState::Clock::ChanceMarked;
     SetMinuteTwips(g_.career.match->nextMinute * bar::kTwipsPerMinute);
     g_.career.match->opponentChance = !ours;
@@ -136,7 +152,7 @@ void MatchEngine::ShowBreak(MatchSheetState::Break phase)
 {
     g_.career.sheet->breakPhase = phase;
     g_.career.week->wentToPenalties = false;
-    view_.ShowBreak();
+    view_.BreakChanged(true);
 }
 
 }  // namespace quindaro

@@ -26,14 +26,14 @@ void MatchEngine::PlaySecondLeg()
     venue = venue == SheetVenue::Home ? SheetVenue::Away : SheetVenue::Home;
     // A new match: a player who came on in the first leg starts this one.
     g_.career.sheet->cameOnAt = 0;
-    view_.ShowSheet();
+    view_.MatchChanged();
 
     auto& lineUp = g_.career.sheet->lineUp;
     if (lineUp == LineUpStatus::Substituted) {
         auto& random = g_.random();
         random.randomize();
         lineUp = roundHalfEven(random.next()) == 1 ? LineUpStatus::LinedUp : LineUpStatus::OnTheBench;
-        view_.ShowSheet();
+        view_.MatchChanged();
     }
     if (lineUp == LineUpStatus::LinedUp) {
         const int kind = static_cast<int>(g_.career.week->kind);
@@ -54,7 +54,7 @@ void MatchEngine::PlaySecondLeg()
             const int points = d > 0 ? 3 : d == 0 ? 1 : 0;
             runs.championsPoints += points;
             g_.career.sheet->clearScore();
-            view_.ShowSheet();
+            view_.MatchChanged();
         }
     }
 

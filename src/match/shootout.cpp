@@ -6,6 +6,7 @@
 #include "match/match_engine.h"
 #include "match/tournament_booking.h"
 #include "platform/text.h"
+#include "state/match.h"
 #include "state/match_kind.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
@@ -20,7 +21,7 @@ void MatchEngine::PenaltyShootOutStep()
 {
     auto& random = g_.random();
     g_.career.sheet->breakPhase = MatchSheetState::Break::ShootOut;
-    view_.ShowBreakPhase();
+    view_.BreakChanged(false);
     g_.career.week->wentToPenalties = true;
     random.randomize();
     const long long k = roundHalfEven(random.next() * 4);
@@ -36,8 +37,9 @@ void MatchEngine::PenaltyShootOutStep()
     const bool away = sheet.venue == SheetVenue::Away;
     const std::string penalties = numText(away ? opponentPenalties : ownPenalties) + "-" +
                                   numText(away ? ownPenalties : opponentPenalties) + " en los penaltis.";
-    view_.ShowShootOut(ownSideWins ? "¡Qué suerte! Ganáis " + penalties : "Mala suerte: perdéis " + penalties);
-    view_.ShowBreak();
+    g_.career.match->shootOutVerdict =
+        ownSideWins ? "¡Qué suerte! Ganáis " + penalties : "Mala suerte: perdéis " + penalties;
+    view_.BreakChanged(true);
 }
 
 void MatchEngine::ApplyShootOut()
@@ -46,18 +48,17 @@ void MatchEngine::ApplyShootOut()
     MatchSheetState& sheet = *g_.career.sheet;
     sheet.ownGoals = sheet.shootOutOwn;
     sheet.opponentGoals = sheet.shootOutOpponent;
-    view_.ShowSheet();
-    view_.ShowBreakScore();
+    view_.MatchChanged();
+    view_.BreakChanged(false);
     if (g_.career.week->kind == MatchKind::NationalTeam) {
         BookTournament(Tournament::National, MatchEnd::Penalties);
     } else if (g_.career.week->kind == MatchKind::ClubCup) {
         BookTournament(Tournament::InterCup, MatchEnd::Penalties);
     } else {
         // A cup or European tie: the next-week button evaluates it.
-        view_.HideShootOutVerdict();
-        view_.ShowNextWeek(true);
+        g_.career.match->nextWeekOffered = true;
         g_.career.sheet->extraTime = false;
-        view_.ShowSheet();
+        view_.MatchChanged();
         view_.ShowMatch(true);
     }
 }

@@ -19,6 +19,7 @@ public:
     double elapsed(Clock& clock) const;
     // Seconds held, at the release inside its handler.
     double released(const Stage& stage, Clock& clock) const;
+    bool operator==(const Hold&) const = default;
 
 private:
     std::optional<double> pressStamp_;

@@ -47,6 +47,9 @@ constexpr CupWinnerPlace kCupWinnerPlaces[] = {
 
 void PrepareInterCupMatch(Career& c)
 {
+    // The match screen offers the kick-off, not the next week.
+    c.match->nextWeekOffered = false;
+    c.match->kickOffOffered = true;
     // the player's place from the club coach's opinion
     const double score = TournamentSelectionScore(*c.training, c.record->coach);
     c.sheet->lineUpAs(score < 1    ? LineUpStatus::InTheStand
@@ -83,6 +86,7 @@ void CloseInterCup(Career& c)
     }
 
     c.nextMatch->ownSide = c.profile->club;
+    c.match->nextWeekOffered = true;
     c.week->matchday = 0;
     c.cups->seasonStart = CupsState::Start::AfterClubCup;
 

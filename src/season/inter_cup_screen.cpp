@@ -88,23 +88,18 @@ void SetupInterCup(Game& g)
 
 void InterCupScreen::Command1_Click()
 {
-    auto& match = MatchViewOf(g_);
     if (kept().over) {
         CloseInterCup(g_.career);
         StartSeasonNews(g_);
-        match.ShowNextWeek(true);
-        match.ShowSeasonStart();
-        match.ShowSheet();
+        g_.showMatchSheet();
         // The screen starts afresh with the next cup.
         unload();
         g_.matchForm().show();
         return;
     }
-    match.ShowNextWeek(false);
     PrepareInterCupMatch(g_.career);
     ChargeTournamentTraining(g_, fullTraining[0].value(), TrainingCharge::SkillsOnly);
-    match.ShowSheet();
-    match.ShowKickOff(true);
+    g_.showMatchSheet();
     g_.matchForm().show();
     ShowStanding();
 }

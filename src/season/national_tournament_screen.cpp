@@ -86,22 +86,18 @@ void SetupNationalTournament(Game& g)
 
 void NationalTournamentScreen::Command1_Click()
 {
-    auto& match = MatchViewOf(g_);
     if (kept().over) {
         CloseNationalTournament(g_.career);
         StartSeasonNews(g_);
-        match.ShowNextWeek(true);
-        match.ShowSheet();
+        g_.showMatchSheet();
         ShowStanding();
         BringUpTitlePage(g_);
         return;
     }
-    match.ShowNextWeek(false);
     PrepareNationalTournamentMatch(g_.career);
     // The training before the match: the skills and their trained values pay.
     if (ChargeTournamentTraining(g_, fullTraining[0].value(), TrainingCharge::SkillsAndTrained)) ShowTraining(g_);
-    match.ShowSheet();
-    match.ShowKickOff(true);
+    g_.showMatchSheet();
     hide();
     g_.newsPage->hide();
     g_.matchForm().show();

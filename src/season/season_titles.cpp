@@ -8,7 +8,6 @@
 
 #include "career/list_rows.h"
 #include "game/game.h"
-#include "match/match_view.h"
 #include "platform/text.h"
 #include "state/cups.h"
 #include "state/league.h"
@@ -77,14 +76,12 @@ void CupWinner(Game& g, std::string& winner)
 
 void ResetSeasonCounters(Game& g)
 {
-    auto& match = MatchViewOf(g);
     g.career.nextMatch->matchday = 0;
     g.career.cups->cupRound = 0;
     g.career.cups->inCup = 1;
     g.career.cups->europeanRound = 0;
     g.career.cups->inEurope = 1;
     g.career.sheet->round = 0;
-    match.ShowSheet();
     // The ranking and the table keep their order, with nothing counted.
     for (auto* goals : {&g.career.record->scorerGoals, &g.career.record->rankedGoals}) {
         std::fill(goals->begin(), goals->end(), 0);

@@ -10,6 +10,7 @@
 #include "season/national_tournament.h"
 #include "state/counter_column.h"
 #include "state/fixture.h"
+#include "state/match.h"
 #include "state/match_sheet.h"
 #include "state/national_team.h"
 #include "state/next_match.h"
@@ -46,6 +47,7 @@ void CloseNationalTournament(Career& c)
         }
     }
 
+    c.match->nextWeekOffered = true;
     c.nationalTeam->goesOn = 1;
 
     c.sheet->competition = NextMatchKind::League;

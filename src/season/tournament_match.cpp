@@ -49,6 +49,9 @@ void PrepareNationalTournamentMatch(Career& c)
 {
     auto& record = *c.record;
     const double score = TournamentSelectionScore(*c.training, record.nationalCoach);
+    // The match screen offers the kick-off, not the next week.
+    c.match->nextWeekOffered = false;
+    c.match->kickOffOffered = true;
     c.match->periodEnd = 45;
     c.sheet->lineUpAs(NationalTournamentStatus(score, c.nationalTeam->squadLevel));
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace quindaro {
 
@@ -32,6 +33,20 @@ struct MatchState {
     // 15 marks a fresh match and 20 a period resumed after a break; the
     // engine compares these numbers exactly.
     int minuteTwips = 15;
+
+    // What the match screen offers and tells: "Jugar" (the kick-off, or play
+    // resumed after a break), the next-week button, whose chance it is and
+    // the line under the chance. A new week's match starts with none of the
+    // chance's lines.
+    bool kickOffOffered = false;
+    bool nextWeekOffered = true;
+    enum class ChanceSide : std::uint8_t { None, Own, Opponent };
+    ChanceSide chanceSide = ChanceSide::None;
+    std::string chanceOutcome;  // "¡Gol!", "Sin gol", the player's goal count, or nothing
+    // The break's message about the benched player, and the shoot-out's
+    // verdict under the score: nothing once play goes on.
+    std::string breakMessage;
+    std::string shootOutVerdict;
     bool operator==(const MatchState&) const = default;
 };
 

@@ -5,7 +5,6 @@
 #include "frame/navigation.h"
 #include "game/game.h"
 #include "life/news_page.h"
-#include "match/match_view.h"
 #include "training/training_screen.h"
 #include "week/week_preparation.h"
 
@@ -13,12 +12,7 @@ namespace quindaro {
 
 void PrepareMatchWeek(Game& g)
 {
-    auto& match = MatchViewOf(g);
     const WeekPrepared week = PrepareWeek(g);
-    if (week.outcome != WeekPrepared::Outcome::AlreadyPrepared) {
-        match.ShowKickOff(week.matchToPlay);
-        match.ShowNextWeek(!week.matchToPlay);
-    }
     if (week.outcome == WeekPrepared::Outcome::TrainingPending) {
         ShowMessage(g, "Primero tienes que hacer el entrenamiento de la semana.", "Entrenamiento pendiente",
                     MessagePicture::ThreePlayers);
@@ -27,11 +21,9 @@ void PrepareMatchWeek(Game& g)
         screen.show();
         return;
     }
-    if (week.outcome == WeekPrepared::Outcome::Begun) {
-        // The week's news start afresh, and the sheet takes the match.
-        ShowNews(g);
-        match.ShowSheet();
-    }
+    // The week's news start afresh.
+    if (week.outcome == WeekPrepared::Outcome::Begun) ShowNews(g);
+    g.showMatchSheet();
     g.matchForm().show();
 }
 

@@ -17,20 +17,15 @@ void PlayAndShowWeek(Game& g) { ShowWeekPlayed(g, PlayWeek(g)); }
 
 void ShowWeekPlayed(Game& g, const WeekPlayed& week)
 {
-    // A fresh match: the level score's mood, the half-time break, the minute
-    // bar at rest and no chance on the line; the week's training.
+    // The week's match as the week left it, its break and its training.
     auto& match = MatchViewOf(g);
-    match.ShowLevelMood();
-    match.ShowBreakPhase();
+    match.MatchChanged();
+    match.BreakChanged(false);
     ShowTraining(g, week.freshTraining ? SpinRange::Fresh : SpinRange::Kept);
-    match.ShowMinuteBar();
-    match.ShowChanceSide("");
     if (week.interCupStarted) {
         ShowInterCup(g);
         return;
     }
-    match.ShowChanceOutcome("");
-    match.ShowSheet();
     auto& news = *g.newsPage;
     news.ShowNews();
     news.show();

@@ -5,10 +5,10 @@
 #include "career/season_calendar.h"
 #include "career/season_words.h"
 #include "game/game.h"
-#include "match/match_view.h"
 #include "platform/text.h"
 #include "state/fixture.h"
 #include "state/league.h"
+#include "state/match.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
 #include "state/next_match.h"
@@ -75,7 +75,6 @@ void PickLargeLeague(Game& g, int m, int n)
 
 bool ScheduleLeagueMatch(Game& g)
 {
-    auto& match = MatchViewOf(g);
     g.career.week->matchday = static_cast<std::int16_t>(g.career.week->matchday + 1);
     if (g.career.cycle->specialMatchThisWeek == 1) return false;
     // After a cup, European or national-team week the matchday it left
@@ -84,13 +83,12 @@ bool ScheduleLeagueMatch(Game& g)
     if (next.kind != NextMatchKind::League) g.career.week->matchday = static_cast<std::int16_t>(g.career.week->matchday - 1);
 
     const int m = g.career.week->matchday;
-    match.ShowKickOff(true);
+    g.career.match->kickOffOffered = true;
     g.career.sheet->round = m;
     next.matchday = m;
     g.career.sheet->competition = NextMatchKind::League;
     next.kind = NextMatchKind::League;
     g.career.sheet->clearScore();
-    match.ShowSheet();
 
     const int n = g.career.world->lastClubRow;
     if (calendar::IsSmallLeague(n)) {

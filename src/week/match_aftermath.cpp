@@ -6,7 +6,6 @@
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/news.h"
-#include "match/match_view.h"
 #include "platform/text.h"
 #include "season/break_texts.h"
 #include "state/match.h"
@@ -104,13 +103,11 @@ void UpdateNationalStanding(Game& g)
 
 void ApplyMatchFatigue(Game& g)
 {
-    auto& match = MatchViewOf(g);
     if (g.career.week->matchday > 0) {
         NewsState& news = News(g);
         news.lead.clear();
         news.lead2.clear();
     }
-    match.HideChanceButtons();
     const int f = SkillOf(g, Skill::Fitness);
     if (g.career.sheet->lineUp != LineUpStatus::InTheStand) {
         if (f >= kTiredLimit) AddFitness(g, -2);

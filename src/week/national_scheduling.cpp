@@ -15,7 +15,6 @@
 #include "frame/message_box.h"
 #include "game/game.h"
 #include "game/national_words.h"
-#include "match/match_view.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "state/fixture.h"
@@ -123,14 +122,13 @@ void TakeNationalOpponent(Game& g, const ClubRows& pool, int row)
 // nation as the own side.
 void SetNationalMatch(Game& g, const NationalMatchDay& day)
 {
-    auto& match = MatchViewOf(g);
     auto& next = *g.career.nextMatch;
     auto& national = *g.career.nationalTeam;
     if (!day.qualifier) next.venue = next.venue == Venue::Home ? Venue::Away : Venue::Home;
     g.career.week->kind = MatchKind::NationalTeam;
     g.career.cycle->specialMatchThisWeek = 1;
     if (day.qualifier) g.career.match->secondLegsDue = 1;
-    match.ShowKickOff(true);
+    g.career.match->kickOffOffered = true;
     g.career.sheet->round = day.number;
     next.kind = day.qualifier ? NextMatchKind::Qualifier : NextMatchKind::International;
     g.career.sheet->competition = next.kind;
@@ -154,7 +152,6 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
     } while (day.stepRepeats);
 
     g.career.sheet->clearScore();
-    match.ShowSheet();
 }
 
 // A qualifier day without the player: the nation's points are drawn.

@@ -10,7 +10,6 @@
 #include "career/season_calendar.h"
 #include "career/season_words.h"
 #include "game/game.h"
-#include "match/match_view.h"
 #include "platform/text.h"
 #include "state/cups.h"
 #include "state/fixture.h"
@@ -88,7 +87,6 @@ void FlipVenue(Game& g)
 
 void ScheduleCupMatch(Game& g)
 {
-    auto& match = MatchViewOf(g);
     auto& league = *g.career.league;
     g.career.week->kind = MatchKind::League;
     const CupRoundDraw* round = nullptr;
@@ -101,7 +99,7 @@ void ScheduleCupMatch(Game& g)
     g.career.week->kind = MatchKind::Cup;
     g.career.cycle->specialMatchThisWeek = 1;
     g.career.cups->cupRound = static_cast<std::int16_t>(g.career.cups->cupRound + 1);
-    match.ShowKickOff(true);
+    g.career.match->kickOffOffered = true;
     g.career.sheet->round = g.career.cups->cupRound;
     auto& next = *g.career.nextMatch;
     next.kind = NextMatchKind::Cup;
@@ -117,12 +115,10 @@ void ScheduleCupMatch(Game& g)
         if (!AlreadyMet(g.career.runs->cupRivals, round->beatenChecked, next.opponent)) break;
     }
     g.career.sheet->clearScore();
-    match.ShowSheet();
 }
 
 void ScheduleEuropeanMatch(Game& g)
 {
-    auto& match = MatchViewOf(g);
     const ClubRows& europe = g.career.pools->europeanClubs;
     if (g.career.cups->inEurope != 1) return;
     if (g.career.runs->european == EuropeanRun::NotQualified) return;
@@ -138,7 +134,7 @@ void ScheduleEuropeanMatch(Game& g)
         g.career.week->kind = MatchKind::EuropeanCup;
         g.career.cycle->specialMatchThisWeek = 1;
         g.career.cups->europeanRound = static_cast<std::int16_t>(g.career.cups->europeanRound + 1);
-        match.ShowKickOff(true);
+        g.career.match->kickOffOffered = true;
         g.career.sheet->round = g.career.cups->europeanRound;
         auto& next = *g.career.nextMatch;
         const bool champions = g.career.runs->european == EuropeanRun::ChampionsLeague;
@@ -156,7 +152,6 @@ void ScheduleEuropeanMatch(Game& g)
         }
     }
     g.career.sheet->clearScore();
-    match.ShowSheet();
 }
 
 }  // namespace quindaro

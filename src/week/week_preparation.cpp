@@ -85,6 +85,14 @@ void SpendInjuredWeek(Rules& r)
     }
 }
 
+// The match screen offers the kick-off when the week has a match, and the
+// next week otherwise.
+void OfferWeekMatch(Career& c, bool matchToPlay)
+{
+    c.match->kickOffOffered = matchToPlay;
+    c.match->nextWeekOffered = !matchToPlay;
+}
+
 }  // namespace
 
 WeekPrepared PrepareWeek(Rules& r)
@@ -99,6 +107,7 @@ WeekPrepared PrepareWeek(Rules& r)
     const bool matchToPlay =
         r.career.week->matchday > 0 && r.career.week->matchday < calendar::LastMatchday(r.career.world->lastClubRow);
 
+    OfferWeekMatch(r.career, matchToPlay);
     const TrainingState& training = Training(r);
     if (r.career.life->health != Health::Injured) {
         RestTiredPlayer(r);

@@ -52,8 +52,9 @@ struct WeekPrepared {
     bool matchToPlay = false;
 };
 
-// "JUEGO": a week is prepared once. It waits for the week's training (a
-// tired player rests first); then the shares move, the trained values
+// "JUEGO": a week is prepared once. The match screen offers the week's
+// kick-off, or the next week when there is no match. The week waits for
+// its training (a tired player rests first); then the shares move, the trained values
 // become the skills, the news page clears, the pay day comes, the casino
 // and the paid help open, the match sheet takes the next match and the
 // line-up, an injury or a suspension counts down, and a game counts for a

@@ -98,7 +98,14 @@ bool WeekPlayed::breakComes() const
                        [](const BreakNews& news) { return news.kind != BreakNews::Break::None; });
 }
 
-void ResetKickOff(Game& g) { g.career.match->kickoffDone = 0; }
+void ResetKickOff(Game& g)
+{
+    MatchState& match = *g.career.match;
+    match.kickoffDone = 0;
+    // A new week's match has no chance on its lines yet.
+    match.chanceSide = MatchState::ChanceSide::None;
+    match.chanceOutcome.clear();
+}
 
 void ClampPopularity(Game& g) { ClampRatings(*g.career.record); }
 

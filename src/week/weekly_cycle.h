@@ -41,7 +41,7 @@ struct WeekPlayed {
 WeekPlayed PlayWeek(Game& g);
 
 // --- the driver's own small phases (weekly_cycle.cpp)
-// A new week's match has not kicked off.
+// A new week's match has not kicked off, and no chance stands on its lines.
 void ResetKickOff(Game& g);
 void ClampPopularity(Game& g);
 // The break's phase, the penalties, the minute count and cards, the week

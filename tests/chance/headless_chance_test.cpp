@@ -12,8 +12,10 @@
 
 #include "chance/chance_engine.h"
 #include "chance/chance_screen.h"
+#include "frame/message_box.h"
 #include "frame/shot_power.h"
 #include "game/game.h"
+#include "match/between_periods_screen.h"
 #include "match/match_engine.h"
 #include "match/tournament_booking.h"
 #include "match/match_view.h"
@@ -30,7 +32,6 @@
 #include "state/training.h"
 #include "support/even_match.h"
 #include "support/game_rig.h"
-#include "support/match_parts.h"
 #include "training/skills.h"
 
 namespace {
@@ -43,11 +44,21 @@ using quindaro::Skill;
 // What the chance screen would show, as the engine asks for it.
 class RecordingView final : public quindaro::ChanceView {
 public:
+    explicit RecordingView(const quindaro::Game& g) : g_(g) {}
+
     const quindaro::ChanceEngine* engine = nullptr;
-    std::vector<std::string> outcomes;  // the match screen's lines under the chance
+    std::vector<std::string> outcomes;  // the match screen's lines under the chance, as they change
     std::vector<int> powers;            // the power bar as drawn
     std::string substitution;
-    int sheets = 0, opened = 0, closed = 0;
+    int sheets = 0, opened = 0, closed = 0;  // the match drawn afresh; the chance opened and over
+
+    // The chance has opened: what it shows of the match from here on.
+    void Forget()
+    {
+        outcomes.clear();
+        sheets = 0;
+        lastOutcome_ = g_.career.match->chanceOutcome;
+    }
 
     void ShowText(ChanceText) override {}
     void ShowChance() override {}
@@ -58,9 +69,18 @@ public:
     void ChooseChip() override {}
     void OpenChance(bool) override { ++opened; }
     void TellSubstitution(const std::string& text) override { substitution = text; }
-    void CloseChance() override { ++closed; }
-    void ShowChanceOutcome(const std::string& outcome) override { outcomes.push_back(outcome); }
-    void ShowSheet() override { ++sheets; }
+    void ChanceOver() override { ++closed; }
+    void MatchChanged() override
+    {
+        ++sheets;
+        const std::string& outcome = g_.career.match->chanceOutcome;
+        if (outcome != lastOutcome_) outcomes.push_back(outcome);
+        lastOutcome_ = outcome;
+    }
+
+private:
+    const quindaro::Game& g_;
+    std::string lastOutcome_;
 };
 
 // The skills at the start of every chance, by row: shot power, speed,
@@ -71,7 +91,7 @@ constexpr double kOptimum = 0.25;  // a hold of 25 hundredths: the optimal power
 struct HeadlessChance {
     testing_support::GameRig rig;
     quindaro::Game& g = rig.g();
-    RecordingView view;
+    RecordingView view{g};
     quindaro::ChanceEngine engine{g, view};
 
     // A league match; the match engine has counted the player's first chance.
@@ -200,6 +220,9 @@ TEST(HeadlessChance, EveryKindOfChancePlaysToItsBookingWithoutAScreen)
             t.engine.EnterSituation(c.row);
         }
         EXPECT_EQ(t.view.opened, 1);
+        // The chance opens without a goal on the match's line.
+        EXPECT_EQ(g.career.match->chanceOutcome, "Sin gol");
+        t.view.Forget();
         for (const Step& step : c.steps) {
             switch (step.kind) {
             case Step::Choose:
@@ -239,10 +262,8 @@ TEST(HeadlessChance, EveryKindOfChancePlaysToItsBookingWithoutAScreen)
             EXPECT_TRUE(t.view.outcomes.empty());
         }
         EXPECT_EQ(t.view.sheets, b.ownGoals);
-        // The screen, built with the game, stayed away and blank.
-        auto& screen = g.chanceScreen.object();
-        EXPECT_FALSE(screen.isVisible());
-        EXPECT_EQ(screen.situationTitle.caption(), "");
+        // The screen, built with the game, was never loaded.
+        EXPECT_FALSE(g.chanceScreen.object().isLoaded());
     }
 }
 
@@ -336,6 +357,7 @@ TEST(HeadlessChance, ContinuingMaySubstituteThePlayer)
         HeadlessChance t;
         auto& g = t.g;
         t.engine.EnterSituation(18);
+        t.view.Forget();
         g.career.match->chances = static_cast<std::int16_t>(c.chances);
         g.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
         g.career.record->fans = c.fans;
@@ -358,50 +380,35 @@ TEST(HeadlessChance, ContinuingMaySubstituteThePlayer)
     }
 }
 
-// The match engine's screens in one: the chance it hands over goes to the
-// chance engine, and the chance engine's "Continuar" gives play back.
+// The match engine's screens in one: the chance it opens is drawn here, and
+// the chance's "Continuar" brings the match back.
 class MatchAndChanceView final : public quindaro::MatchView, public quindaro::ChanceView {
     quindaro::Game& g_;
+    std::string lastOutcome_;
 
 public:
     explicit MatchAndChanceView(quindaro::Game& g) : g_(g) {}
-    quindaro::ChanceEngine chance{g_, *this};
 
-    std::vector<int> situations;
-    std::vector<std::string> outcomes;  // blanks left out
+    std::vector<std::string> outcomes;  // the lines under the chances as they change, blanks left out
     std::vector<quindaro::MatchSheetState::Break> breaks;
+    int opened = 0;
     bool matchShown = true;
 
     // The match screen.
-    void ShowSheet() override {}
-    void ShowSeasonStart() override {}
-    void ShowKickOff(bool) override {}
-    void ShowNextWeek(bool) override {}
-    void ShowChanceOutcome(const std::string& outcome) override
+    void MatchChanged() override
     {
-        if (!outcome.empty()) outcomes.push_back(outcome);
+        const std::string& outcome = g_.career.match->chanceOutcome;
+        if (outcome != lastOutcome_ && !outcome.empty()) outcomes.push_back(outcome);
+        lastOutcome_ = outcome;
     }
-    void HideChanceButtons() override {}
-    void ShowLevelMood() override {}
-    void ReturnFromChance() override { quindaro::CloseChance(g_, *this); }
-    void ShowMinuteBar() override {}
-    void ShowChanceSide(const std::string&) override {}
-    void ShowEndOfMatch() override {}
     void ShowMatch(bool shown) override { matchShown = shown; }
     void TellIncident(const std::string&, const std::string&, quindaro::MessagePicture) override {}
-    void RestChanceMarks() override {}
-    void HandOverChance(int situation) override
+    void ChanceDecided() override {}
+    quindaro::ChanceView& Chance() override { return *this; }
+    void BreakChanged(bool shown) override
     {
-        situations.push_back(situation);
-        chance.EnterSituation(situation);
+        if (shown) breaks.push_back(g_.career.sheet->breakPhase);
     }
-    void HandOverDivePenalty() override { chance.EnterDivePenalty(); }
-    void ShowBreak() override { breaks.push_back(g_.career.sheet->breakPhase); }
-    void ShowBreakPhase() override {}
-    void ShowBreakScore() override {}
-    void ShowBreakMessage(const std::string&) override {}
-    void ShowShootOut(const std::string&) override {}
-    void HideShootOutVerdict() override {}
     void ShowTournament(const quindaro::TournamentBooked&) override {}
 
     // The chance screen.
@@ -412,23 +419,23 @@ public:
     void ShowSkillValue(Skill) override {}
     void MarkSkill(Skill, quindaro::SkillMark) override {}
     void ChooseChip() override {}
-    void OpenChance(bool) override {}
+    void OpenChance(bool) override { ++opened; }
     void TellSubstitution(const std::string&) override {}
-    void CloseChance() override { ReturnFromChance(); }
+    void ChanceOver() override { matchShown = true; }
 };
 
-// A league match's first half: the player's chance comes in minute 10 and
-// he scores it on the chance engine; play goes on to half-time with the
-// goal on the sheet, and no screen is needed.
-TEST(HeadlessChance, TheMatchHandsItsChanceOverAndPlaysOnAfterIt)
+// A whole league match without a screen: the player's chance in minute 10
+// goes to the chance engine, which he scores; the opponent's in minute 60
+// is decided at once and levels; half-time stops at the break, and the
+// final whistle offers the next week. No screen is loaded on the way.
+TEST(HeadlessChance, AWholeMatchPlaysItsChancesWithoutAScreen)
 {
     testing_support::GameRig rig;
     quindaro::Game& g = rig.g();
     MatchAndChanceView view{g};
-    testing_support::MatchParts screen = testing_support::MatchParts::AsItIs(g);
-    screen.Timer1.setTimerEnabled(false);  // only the test ticks the match clock
     testing_support::PlanEvenHomeMatch(g, quindaro::NextMatchKind::League, quindaro::MatchKind::League);
     const auto& sheet = *g.career.sheet;
+    const auto& match = *g.career.match;
     g.career.training->started = true;
     for (int i = 0; i < quindaro::kOwnSkills; ++i) {
         testing_support::PlantSkill(g, i, kSkills[static_cast<std::size_t>(i)]);
@@ -443,37 +450,64 @@ TEST(HeadlessChance, TheMatchHandsItsChanceOverAndPlaysOnAfterIt)
     };
 
     quiet(10);
-    push({0.5, 0.95, 0.0, 0.99});  // the player's chance
+    push({0.5, 0.95, 0.0, 0.99});  // minute 10: the player's chance
     quindaro::PlayMinutes(g, view);
-    push({0.9, 7 / 22.0});  // to the chance screen: room for a shot
+    EXPECT_FALSE(match.kickOffOffered);
+    EXPECT_FALSE(match.nextWeekOffered);
+    EXPECT_EQ(match.chanceSide, quindaro::MatchState::ChanceSide::Own);
+    push({0.9, 7 / 22.0});  // to the chance engine: room for a shot
     tick(0);
     tick(g.waitingTime() + 0.1);
-    ASSERT_EQ(view.situations, std::vector<int>{7});
-    EXPECT_EQ(g.career.match->chances, 1);
+    EXPECT_EQ(view.opened, 1);
+    EXPECT_EQ(g.career.chance->code, 7);
+    EXPECT_EQ(match.chances, 1);
     EXPECT_FALSE(view.matchShown);
 
-    view.chance.Press();
+    quindaro::ChanceEngine chance{g, view};
+    chance.Press();
     rig.platform.clock.advance(kOptimum);
     push({0.5, 0.1, 0.1});  // past the defence and the keeper, on target
-    view.chance.Release(4);
+    chance.Release(4);
     EXPECT_EQ(sheet.ownGoals, 1);
     EXPECT_EQ(g.career.week->playerGoals, 1);
     push({0.1});  // he stays on
-    view.chance.Continue();
+    chance.Continue();
     EXPECT_TRUE(view.matchShown);
+    EXPECT_EQ(match.clock, quindaro::MatchState::Clock::ChanceClosed);
     tick(0);
-    EXPECT_EQ(g.career.match->clock, quindaro::MatchState::Clock::WaitingToResume);
+    EXPECT_EQ(match.clock, quindaro::MatchState::Clock::WaitingToResume);
 
-    quiet(36);   // minutes 10 to 45
-    push({0.5}); // leading at half-time: the coach keeps his side
+    quiet(36);    // minutes 10 to 45
+    push({0.5});  // leading at half-time: the coach keeps his side
     tick(1.1);
     EXPECT_EQ(view.breaks, std::vector<quindaro::MatchSheetState::Break>{quindaro::MatchSheetState::Break::HalfTime});
+
+    quiet(15);                     // minutes 45 to 59
+    push({0.5, 0.95, 0.99, 0.0});  // minute 60: the opponent's chance
+    quindaro::ContinueAfterBreak(g, view);
+    EXPECT_EQ(match.chanceSide, quindaro::MatchState::ChanceSide::Opponent);
+    push({0.8});  // decided at once: a goal
+    tick(0);
+    tick(g.waitingTime() + 0.1);
+    EXPECT_EQ(sheet.opponentGoals, 1);
+    EXPECT_EQ(view.opened, 1);
+
+    quiet(11 + 21);  // minutes 60 to 70, and 70 to 90 with nothing to decide at 70
+    tick(g.waitingTime() + 0.1);
+    EXPECT_EQ(match.minuteTwips, quindaro::bar::kFullTime);
+    EXPECT_TRUE(match.nextWeekOffered);
+    EXPECT_EQ(match.chanceSide, quindaro::MatchState::ChanceSide::None);
     EXPECT_EQ(sheet.ownGoals, 1);
-    EXPECT_EQ(sheet.opponentGoals, 0);
-    EXPECT_EQ(view.outcomes, std::vector<std::string>{"¡Tu primer gol del partido!"});
+    EXPECT_EQ(sheet.opponentGoals, 1);
+    EXPECT_EQ(view.outcomes, (std::vector<std::string>{"Sin gol", "¡Tu primer gol del partido!", "¡Gol!"}));
+    EXPECT_EQ(view.breaks, std::vector<quindaro::MatchSheetState::Break>{quindaro::MatchSheetState::Break::HalfTime});
     EXPECT_EQ(rig.platform.random.remaining(), 0u);
-    EXPECT_FALSE(g.chanceScreen.object().isVisible());
-    EXPECT_FALSE(g.messageBox.object().isLoaded());
+    for (const platform::Form* screen :
+         {static_cast<const platform::Form*>(&g.matchFormObject()), static_cast<const platform::Form*>(&g.chanceScreen.object()),
+          static_cast<const platform::Form*>(&g.betweenPeriodsScreen.object()),
+          static_cast<const platform::Form*>(&g.messageBox.object())}) {
+        EXPECT_FALSE(screen->isLoaded()) << screen->name();
+    }
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "chance/chance_bookings.h"
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
+#include "support/recording_view.h"
 #include "state/match_kind.h"
 #include "state/match_week.h"
 #include "state/player.h"
@@ -146,14 +146,15 @@ TEST(ChanceSituations, TheSceneFollowsTheChance)
     EXPECT_TRUE(cs.scene.visible());
     EXPECT_EQ(cs.scene.picture(), "action_wing.png");
     t.next();
-    t.cs.EnterDivePenalty();
+    quindaro::ChanceEngine(t.g, t.cs).EnterDivePenalty();
     EXPECT_FALSE(cs.scene.visible());
 }
 
 // The chance screen's first load and its activation write nothing of the
-// career: entering a chance leaves exactly what opening it books, and the
-// goals of the match stand as they were. The skills it shows are read as
-// they stand, even in a career whose first week has not started.
+// career: entering a chance on it leaves exactly the career that the engine
+// alone leaves, the chance's opening, and the goals of the match stand as
+// they were. The skills it shows are read as they stand, even in a career
+// whose first week has not started.
 TEST(Situations, TheChanceScreenComingUpWritesOnlyTheChancesOpening)
 {
     const struct {
@@ -162,20 +163,31 @@ TEST(Situations, TheChanceScreenComingUpWritesOnlyTheChancesOpening)
     } cases[] = {{quindaro::MatchKind::League, true}, {quindaro::MatchKind::ClubCup, true}, {quindaro::MatchKind::League, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + (c.weekStarted ? " week started" : " week not started"));
-        match_testing::Match t;
-        t.g.career.week->kind = c.kind;
-        t.g.career.week->playerGoals = 2;
-        testing_support::PlantSkill(t.g, 0, 41);
-        t.g.career.training->started = c.weekStarted;
-        quindaro::Career expected = t.g.career;
-        quindaro::OpenPlayerChance(expected);
+        match_testing::Match t, alone;
+        for (quindaro::Game* g : {&t.g, &alone.g}) {
+            g->career.week->kind = c.kind;
+            g->career.week->playerGoals = 2;
+            testing_support::PlantSkill(*g, 0, 41);
+            g->career.training->started = c.weekStarted;
+        }
+        testing_support::RecordingView unseen(alone.g);  // no screen: the engine alone
+        quindaro::ChanceEngine(alone.g, unseen).EnterSituation(7);
         t.g.chanceScreen.object().unload();  // the entry loads it afresh
-        t.g.chanceScreen->EnterSituation(7);
+        quindaro::ChanceEngine(t.g, *t.g.chanceScreen).EnterSituation(7);
         t.g.stage().settle();
         ASSERT_TRUE(t.g.chanceScreen.object().isVisible());
-        EXPECT_TRUE(t.g.career == expected);
+        EXPECT_EQ(t.g.career.chance->text(quindaro::ChanceText::Title), "Espacio libre para tirar");
+        EXPECT_TRUE(t.g.career == alone.g.career);
         EXPECT_EQ(t.g.career.week->playerGoals, 2);
         EXPECT_EQ(t.g.chanceScreen->skillValues[0].caption(), "41");
+        EXPECT_EQ(t.g.chanceScreen->situationTitle.caption(), "Espacio libre para tirar");
+        // Loaded again in the middle of the chance, it shows the chance as
+        // it stands.
+        t.g.chanceScreen.object().unload();
+        t.g.chanceScreen->show();
+        t.g.stage().settle();
+        EXPECT_TRUE(t.g.career == alone.g.career);
+        EXPECT_EQ(t.g.chanceScreen->situationTitle.caption(), "Espacio libre para tirar");
     }
 }
 

@@ -93,7 +93,7 @@ TEST(BetweenPeriods, LooksAsDesigned)
 }
 
 // A break: the match stands at the end of a period and the screen shows the
-// phase; its last press left messages behind.
+// phase; its last press left a message and a verdict behind.
 struct Break : Match {
     explicit Break(const char* phase, int abcAt, int period)
     {
@@ -103,9 +103,9 @@ struct Break : Match {
         g.career.match->minuteTwips = abcAt * 123;
         auto& hz = *g.betweenPeriodsScreen;
         SetPhase(g, phase);
-        hz.Label1.setCaption("Sales al campo.");
-        hz.Label3.setCaption("Resultado final");
-        hz.Label3.show();
+        g.career.match->breakMessage = "Sales al campo.";
+        g.career.match->shootOutVerdict = "Resultado final";
+        hz.ShowBreak();
         hz.show();
     }
 };
@@ -119,11 +119,10 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
         int firstMinute;    // the first minute played after the press
         const char* endMark;
         bool whistle;
-        bool verdictShown;
     } cases[] = {
-        {"Descanso", 45, 45, 70, 45, "90", true, false},
-        {"Recta final", 70, 90, 90, 70, "90", false, false},
-        {"Prórroga", 90, 90, 30, 1, "", true, true},
+        {"Descanso", 45, 45, 70, 45, "90", true},
+        {"Recta final", 70, 90, 90, 70, "90", false},
+        {"Prórroga", 90, 90, 30, 1, "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);
@@ -137,9 +136,12 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
         EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::ChanceMarked);
         EXPECT_EQ(t.m.Label2[9].caption(), "45");
         EXPECT_EQ(t.m.Label2[11].caption(), c.endMark);
+        // The break's message and the verdict go as play goes on.
+        EXPECT_EQ(t.g.career.match->breakMessage, "");
+        EXPECT_EQ(t.g.career.match->shootOutVerdict, "");
         EXPECT_EQ(hz.Label1.caption(), "");
         EXPECT_EQ(hz.Label3.caption(), "");
-        EXPECT_EQ(hz.Label3.visible(), c.verdictShown);
+        EXPECT_FALSE(hz.Label3.visible());
         EXPECT_EQ(hz.Label5.caption(), c.phase);
         // The screen stays open beneath the match.
         EXPECT_TRUE(hz.isVisible());

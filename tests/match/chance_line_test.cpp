@@ -9,7 +9,9 @@
 #include "full_time_fixture.h"
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
+#include "state/match.h"
 #include "state/match_kind.h"
+#include "state/match_sheet.h"
 #include "state/match_week.h"
 
 using match_testing::TournamentEnding;
@@ -66,7 +68,9 @@ TEST(ChanceLine, AtTheEndOfAMatchByCompetition)
                                                 : " on penalties"));
         TournamentEnding t;
         SetUpKind(t, c.kind);
-        t.m.chanceSide.setCaption("Club B");
+        t.g.career.match->chanceSide = quindaro::MatchState::ChanceSide::Opponent;
+        t.g.showMatchSheet();
+        ASSERT_EQ(t.m.chanceSide.caption(), t.g.career.sheet->opponent);
         switch (c.end) {
         case End::FullTime: t.playLastMinute("2", "1"); break;
         case End::ExtraTime: t.playLastMinuteOfExtraTime("2", "1"); break;

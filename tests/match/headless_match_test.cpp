@@ -1,7 +1,6 @@
-// A whole match played by the match engine alone: the match screen and the
-// chance screen play no part (built with the game, never shown, the match
-// clock stopped), and the screen between the periods and the message box
-// are never loaded. A recording view stands for the screens; the draws are
+// A whole match played by the match engine alone: the match screen, the
+// chance screen, the screen between the periods and the message box are
+// never loaded (the match clock stopped). A recording view stands for the screens; the draws are
 // scripted and the test ticks the match clock by the host's manual clock.
 
 #include <gtest/gtest.h>
@@ -11,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "chance/chance_engine.h"
 #include "chance/chance_screen.h"
+#include "chance/chance_tables.h"
 #include "game/game.h"
 #include "match/between_periods_screen.h"
 #include "match/match_engine.h"
@@ -24,7 +25,6 @@
 #include "state/profile.h"
 #include "support/even_match.h"
 #include "support/game_rig.h"
-#include "support/match_parts.h"
 #include "support/recording_view.h"
 
 namespace {
@@ -44,16 +44,12 @@ struct HeadlessMatch {
     testing_support::GameRig rig;
     quindaro::Game& g = rig.g();
     RecordingView view{g};
-    // The match screen as the game builds it, without loading it.
-    testing_support::MatchParts screen = testing_support::MatchParts::AsItIs(g);
 
     // A national-cup tie at home, the player lined up, both sides of 50.
     HeadlessMatch()
     {
         testing_support::PlanEvenHomeMatch(g, quindaro::NextMatchKind::Cup, quindaro::MatchKind::Cup);
         g.career.sheet->round = 2;
-        // Only the test ticks the clock.
-        screen.Timer1.setTimerEnabled(false);
     }
 
     void quiet(int minutes)
@@ -63,7 +59,8 @@ struct HeadlessMatch {
     void ownChance() { rig.platform.random.push({kNoIncident, kChance, 0.0, 0.99}); }
     void opponentChance() { rig.platform.random.push({kNoIncident, kChance, 0.99, 0.0}); }
     void draws(std::initializer_list<double> values) { rig.platform.random.push(values); }
-    // The clock moves on and ticks once.
+    // The clock moves on and ticks once: the match screen, whose timer
+    // ticks it in play, is never loaded.
     void tick(double seconds)
     {
         rig.platform.clock.advance(seconds);
@@ -91,7 +88,7 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     t.quiet(10);
     t.ownChance();
     quindaro::PlayMinutes(g, t.view);
-    EXPECT_FALSE(t.view.kickOff);
+    EXPECT_FALSE(match.kickOffOffered);
     EXPECT_EQ(match.periodEnd, 45);
     EXPECT_EQ(match.clock, MatchState::Clock::ChanceMarked);
     EXPECT_EQ(match.minuteTwips, 9 * bar::kTwipsPerMinute);
@@ -138,10 +135,12 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     EXPECT_TRUE(t.view.matchShown);
     t.draws({0.9, 0.5});  // a scene on the chance screen, situation 11
     t.decide();
-    ASSERT_EQ(t.view.situations, std::vector<int>{11});
+    ASSERT_EQ(t.view.chancesOpened, 1);
+    EXPECT_EQ(g.career.chance->code, quindaro::chance_tables::kSituations[11].code);
     EXPECT_EQ(match.chances, 1);
     EXPECT_FALSE(t.view.matchShown);
-    t.view.ReturnFromChance();
+    t.draws({0.1});  // "Continuar": he stays on
+    quindaro::ChanceEngine(g, t.view).Continue();
     EXPECT_TRUE(t.view.matchShown);
     t.tick(0);
     EXPECT_EQ(match.clock, MatchState::Clock::WaitingToResume);
@@ -163,21 +162,18 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     EXPECT_EQ(match.nextMinute, 30);
     EXPECT_EQ(match.clock, MatchState::Clock::Idle);
     EXPECT_FALSE(match.autoResume);
-    EXPECT_TRUE(t.view.nextWeek);
+    EXPECT_TRUE(match.nextWeekOffered);
     EXPECT_TRUE(t.view.matchShown);
     EXPECT_TRUE(t.view.verdict.empty());
-    EXPECT_EQ(t.view.outcomes, (std::vector<std::string>{"¡Gol!", "¡Gol!"}));
+    EXPECT_EQ(t.view.outcomes, (std::vector<std::string>{"¡Gol!", "¡Gol!", "Sin gol"}));
     EXPECT_EQ(t.view.sides, (std::vector<std::string>{"Club A", "Club B", "Club A"}));
     EXPECT_TRUE(t.view.incidents.empty());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 
     // Nothing of it needed a screen.
-    EXPECT_FALSE(t.screen.isVisible());
-    EXPECT_EQ(t.screen.Image8.widthTwips(), bar::kFreshMatch);
-    EXPECT_EQ(t.screen.ownScore.caption(), "0");
-    EXPECT_EQ(t.screen.chanceSide.caption(), "");
+    EXPECT_FALSE(t.loaded(g.matchFormObject()));
     EXPECT_FALSE(t.loaded(g.betweenPeriodsScreen.object()));
-    EXPECT_FALSE(g.chanceScreen.object().isVisible());  // built with the game, like the match screen
+    EXPECT_FALSE(t.loaded(g.chanceScreen.object()));
     EXPECT_FALSE(t.loaded(g.messageBox.object()));
 }
 

@@ -46,8 +46,8 @@ struct Match {
         g.career.week->kind = quindaro::MatchKind::League;
         g.career.match->periodEnd = 45;
         testing_support::SetScore(g, 0, 0);
-        m.Command1.hide();
-        m.start.show();
+        g.career.match->nextWeekOffered = false;
+        g.career.match->kickOffOffered = true;
         m.show();
     }
 

@@ -29,6 +29,7 @@
 #include "state/tournaments.h"
 #include "state/week_cycle.h"
 #include "state/world.h"
+#include "support/match_parts.h"
 #include "support/match_sheet.h"
 #include "top/career_setup.h"
 
@@ -100,7 +101,7 @@ TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
     m.chanceOutcome.setCaption("Sin gol");
     m.chanceOutcome.setCaption("");
     EXPECT_FALSE(m.Label2[13].visible());  // a chance in the last minute, played on
-    m.ShowEndOfMatch();
+    testing_support::MatchParts(rig.g()).ShowEndOfMatch();
     EXPECT_TRUE(m.Label2[13].visible());
     EXPECT_EQ(m.Label2[13].shownText(), "Final del partido");
     EXPECT_EQ(m.Label2[13].caption(), "Final del partido");
@@ -480,10 +481,11 @@ TEST(MatchActivation, BackFromAChanceAClubCupMatchIsTheClubCupsAgain)
     testing_support::SetCompetition(q.g, "Copa Intertoto");
     q.g.career.week->kind = quindaro::MatchKind::ClubCup;  // as the cup's match is prepared
     q.m.show();
-    q.g.chanceScreen->EnterDivePenalty();
+    quindaro::ChanceEngine(q.g, *q.g.chanceScreen).EnterDivePenalty();
     EXPECT_EQ(q.g.career.week->kind, quindaro::MatchKind::EuropeanCup);  // the chance's opening
     q.rig.platform.random.push({0.1});  // "Continuar" does not substitute
     q.g.chanceScreen->Command1.click();
+    q.rig.platform.clock.advance(0.01);  // the match clock's next tick takes the match back
     EXPECT_EQ(q.g.career.week->kind, quindaro::MatchKind::ClubCup);
 }
 
@@ -551,7 +553,7 @@ TEST(MatchScreen, ItsPanelsAreDrawnOnlyWithSomethingOnThem)
     EXPECT_FALSE(m.buttonPanel.drawn());
     EXPECT_TRUE(m.chancePanel.drawn());  // "Ocasión:"
 
-    m.ShowEndOfMatch();
+    testing_support::MatchParts(t.g).ShowEndOfMatch();
     EXPECT_TRUE(m.buttonPanel.drawn());  // the next week's button
     EXPECT_TRUE(m.chancePanel.drawn());  // "Final del partido"
 

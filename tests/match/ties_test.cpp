@@ -107,7 +107,7 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
     EXPECT_EQ(t.hz.Label3.caption(), "Mala suerte: perdéis 2-3 en los penaltis.");
     EXPECT_EQ(t.m.ownScore.caption(), "2");  // the match keeps its score until continued
 
-    t.m.chanceSide.setCaption("Club B");
+    t.g.career.match->chanceSide = quindaro::MatchState::ChanceSide::Opponent;
     t.hz.Command1.click();
     EXPECT_EQ(t.m.ownScore.caption(), "4");
     EXPECT_EQ(t.m.opponentScore.caption(), "5");

@@ -196,7 +196,7 @@ TEST(FullTime, OnlyWhenTheBarStandsAtTheNinetiethMinute)
         t.g.career.match->nextMinute = 91;
         t.g.career.match->periodEnd = 90;
         t.g.career.match->minuteTwips = c.bar;
-        t.m.chanceSide.setCaption("Club B");  // the side of the last chance
+        t.g.career.match->chanceSide = quindaro::MatchState::ChanceSide::Opponent;  // the side of the last chance
         t.m.start_Click();
         EXPECT_EQ(t.sounds(), c.fullTime ? Sounds{kFinalWhistle} : Sounds{});
         EXPECT_EQ(t.m.Command1.visible(), c.fullTime);

@@ -23,16 +23,6 @@ namespace fs = std::filesystem;
 
 using Folders = std::set<std::string>;
 
-// The chance screen is the match's scoring chance: the two folders are one
-// subsystem and count as one folder here.
-const std::map<std::string, std::string> kCountedAsOne = {{"chance", "match"}};
-
-std::string CountedFolder(const std::string& folder)
-{
-    const auto one = kCountedAsOne.find(folder);
-    return one == kCountedAsOne.end() ? folder : one->second;
-}
-
 // folder -> folder it includes -> the include lines that make the edge.
 using Graph = std::map<std::string, std::map<std::string, std::set<std::string>>>;
 
@@ -45,13 +35,13 @@ Graph IncludeGraph(const fs::path& src)
         const auto ext = entry.path().extension();
         if (ext != ".h" && ext != ".cpp") continue;
         const fs::path file = fs::relative(entry.path(), src);
-        const std::string folder = CountedFolder(file.parent_path().generic_string());
+        const std::string folder = file.parent_path().generic_string();
         std::ifstream in(entry.path());
         std::string line;
         while (std::getline(in, line)) {
             std::smatch m;
             if (!std::regex_search(line, m, include)) continue;
-            const std::string target = CountedFolder(fs::path(m[1].str()).parent_path().generic_string());
+            const std::string target = fs::path(m[1].str()).parent_path().generic_string();
             if (target.empty() || target == folder) continue;
             graph[folder][target].insert(file.generic_string() + " -> " + m[1].str());
         }

@@ -1,5 +1,7 @@
 #include "support/match_parts.h"
 
+#include "state/match.h"
+
 #include "game/game.h"
 #include "game/match_words.h"
 #include "match/match_screen.h"
@@ -22,7 +24,13 @@ MatchParts::MatchParts(quindaro::Game& g, quindaro::MatchScreen& m)
 platform::Image& MatchParts::MoodImage(int k) const { return m_.MoodImage(k); }
 void MatchParts::start_Click() const { m_.start_Click(); }
 void MatchParts::Command1_Click() const { m_.Command1_Click(); }
-void MatchParts::ShowEndOfMatch() const { m_.ShowEndOfMatch(); }
+void MatchParts::ShowEndOfMatch() const
+{
+    auto& match = *g_.career.match;
+    match.chanceSide = quindaro::MatchState::ChanceSide::None;
+    match.nextWeekOffered = true;
+    m_.MatchChanged();
+}
 void MatchParts::ShowSeasonStart() const { m_.ShowSeasonStart(); }
 
 std::string MatchParts::sheetCompetition() const { return quindaro::KeptWordOf(g_.career.sheet->competition); }

@@ -32,6 +32,8 @@ struct MatchParts {
     platform::Image& MoodImage(int k) const;
     void start_Click() const;
     void Command1_Click() const;
+    // The final whistle as the engine blows it: no chance line, the
+    // next-week button back.
     void ShowEndOfMatch() const;
     void ShowSeasonStart() const;
     bool isVisible() const { return form.isVisible(); }

@@ -1,10 +1,12 @@
 #pragma once
-// What the screens would show, as the match engine asks for it: a view
-// for the tests that play matches without a screen.
+// What the screens would show, as the match engine tells them: a view for
+// the tests that play matches without a screen. It reads the lines from
+// the career as they change, and stands for the chance screen too.
 
 #include <string>
 #include <vector>
 
+#include "chance/chance_engine.h"
 #include "game/game.h"
 #include "match/match_engine.h"
 #include "match/tournament_booking.h"
@@ -15,7 +17,7 @@ namespace testing_support {
 
 using Break = quindaro::MatchSheetState::Break;
 
-class RecordingView final : public quindaro::MatchView {
+class RecordingView final : public quindaro::MatchView, public quindaro::ChanceView {
 public:
     explicit RecordingView(quindaro::Game& g) : g_(g) {}
 
@@ -27,50 +29,55 @@ public:
     std::vector<int> bars;               // the minute counts drawn
     std::vector<std::string> outcomes;   // the lines under the chances, blanks left out
     std::vector<std::string> sides;      // the sides of the chances
-    std::vector<int> situations;         // handed over to the chance screen
+    int chancesOpened = 0;               // on the chance screen
     std::vector<std::string> incidents;  // told in the message box
     std::string verdict;
     // The tournaments' bookings shown, with the verdicts told.
     std::vector<quindaro::TournamentBooked> tournaments;
-    bool matchShown = true, kickOff = true, nextWeek = false, ended = false;
+    bool matchShown = true;
 
-    void ShowSheet() override {}
-    void ShowSeasonStart() override {}
-    void ShowKickOff(bool shown) override { kickOff = shown; }
-    void ShowNextWeek(bool shown) override { nextWeek = shown; }
-    void ShowChanceOutcome(const std::string& outcome) override
+    // The match screen.
+    void MatchChanged() override
     {
-        if (!outcome.empty()) outcomes.push_back(outcome);
+        const quindaro::MatchState& match = *g_.career.match;
+        if (bars.empty() || bars.back() != match.minuteTwips) bars.push_back(match.minuteTwips);
+        if (match.chanceOutcome != outcome_ && !match.chanceOutcome.empty()) outcomes.push_back(match.chanceOutcome);
+        outcome_ = match.chanceOutcome;
+        if (match.chanceSide != side_ && match.chanceSide != quindaro::MatchState::ChanceSide::None) {
+            const auto& sheet = *g_.career.sheet;
+            sides.push_back(match.chanceSide == quindaro::MatchState::ChanceSide::Own ? sheet.ownSide : sheet.opponent);
+        }
+        side_ = match.chanceSide;
     }
-    void HideChanceButtons() override {}
-    void ShowLevelMood() override {}
-    // The chance screen's "Continuar".
-    void ReturnFromChance() override { quindaro::CloseChance(g_, *this); }
-    void ShowMinuteBar() override { bars.push_back(g_.career.match->minuteTwips); }
-    void ShowChanceSide(const std::string& side) override
-    {
-        if (!side.empty()) sides.push_back(side);
-    }
-    void ShowEndOfMatch() override { ended = true; }
     void ShowMatch(bool shown) override { matchShown = shown; }
     void TellIncident(const std::string& text, const std::string&, quindaro::MessagePicture) override { incidents.push_back(text); }
-    void RestChanceMarks() override {}
-    void HandOverChance(int situation) override { situations.push_back(situation); }
-    void HandOverDivePenalty() override { situations.push_back(-1); }
-    void ShowBreak() override
+    void ChanceDecided() override {}
+    quindaro::ChanceView& Chance() override { return *this; }
+    void BreakChanged(bool shown) override
     {
+        verdict = g_.career.match->shootOutVerdict;
+        if (!shown) return;
         const auto& sheet = *g_.career.sheet;
         breaks.push_back({sheet.breakPhase, g_.career.match->minuteTwips, sheet.ownGoals, sheet.opponentGoals});
     }
-    void ShowBreakPhase() override {}
-    void ShowBreakScore() override {}
-    void ShowBreakMessage(const std::string&) override {}
-    void ShowShootOut(const std::string& text) override { verdict = text; }
-    void HideShootOutVerdict() override { verdict.clear(); }
     void ShowTournament(const quindaro::TournamentBooked& booked) override { tournaments.push_back(booked); }
+
+    // The chance screen.
+    void ShowText(quindaro::ChanceText) override {}
+    void ShowChance() override {}
+    void ShowPower() override {}
+    void ShowChanceCount() override {}
+    void ShowSkillValue(quindaro::Skill) override {}
+    void MarkSkill(quindaro::Skill, quindaro::SkillMark) override {}
+    void ChooseChip() override {}
+    void OpenChance(bool) override { ++chancesOpened; }
+    void TellSubstitution(const std::string&) override {}
+    void ChanceOver() override { matchShown = true; }
 
 private:
     quindaro::Game& g_;
+    std::string outcome_;
+    quindaro::MatchState::ChanceSide side_ = quindaro::MatchState::ChanceSide::None;
 };
 
 }  // namespace testing_support

@@ -37,9 +37,9 @@ TEST(SkillTotal, ARuleThatMovesASkillMovesTheTotal)
     constexpr std::array<int, 6> kSkills = {40, 50, 60, 30, 45, 55};
     const Case cases[] = {
         {"a goal booked raises instinct by 2",
-         [](life_testing::WeekEnd& w) { w.g.chanceScreen->engine().RaiseSkill(Skill::Instinct, 2, 90); }, "282", "280"},
+         [](life_testing::WeekEnd& w) { quindaro::ChanceEngine(w.g, *w.g.chanceScreen).RaiseSkill(Skill::Instinct, 2, 90); }, "282", "280"},
         {"a chance lost costs a point of speed",
-         [](life_testing::WeekEnd& w) { w.g.chanceScreen->engine().LowerSkill(Skill::Speed, quindaro::SkillFloor::Above10); },
+         [](life_testing::WeekEnd& w) { quindaro::ChanceEngine(w.g, *w.g.chanceScreen).LowerSkill(Skill::Speed, quindaro::SkillFloor::Above10); },
          "279", "280"},
         // 36 years, (36 - 29) + round(0) stays under 10: he plays on; the
         // four trainable skills above 30 lose 3 each, the trained ones too

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "life/news.h"
-#include "support/match_parts.h"
 #include "platform/text.h"
 
 #include "life/private_life_screen.h"
@@ -107,7 +106,6 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
     for (const Case& c : cases) {
         Career t(6, 2);
         auto& g = t.g;
-        auto m = t.match();
         t.g.career.week->matchday = 3;
         testing_support::SetLineUp(g, c.status);
         testing_support::PlantSkill(g, 5, c.fitness);
@@ -115,15 +113,11 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         g.career.life->coachHired = static_cast<std::int16_t>(c.coach);
         quindaro::News(g).lead = "old";
         quindaro::News(g).lead2 = "old";
-        m.resumeButton.show();
-        m.decideButton.show();
         quindaro::ApplyMatchFatigue(g);
         EXPECT_EQ(testing_support::SkillText(g, 5), c.after) << c.status << " " << c.fitness << " coach " << c.coach;
         EXPECT_EQ(testing_support::SkillText(g, 6), c.total) << c.status << " " << c.fitness << " coach " << c.coach;
         EXPECT_EQ(g.career.news->lead, "");
         EXPECT_EQ(g.career.news->lead2, "");
-        EXPECT_FALSE(m.resumeButton.visible());
-        EXPECT_FALSE(m.decideButton.visible());
     }
 }
 

@@ -106,6 +106,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.nationalTeam->squadLevel = 3;
         g.career.match->secondLegsDue = 0;
+        g.career.match->kickOffOffered = false;
         t.rig.platform.random.push({0.0, c.rowDraw});
 
         quindaro::ScheduleNationalMatch(g);
@@ -132,7 +133,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         EXPECT_EQ(g.career.match->secondLegsDue.value(), c.qualifier ? 1 : 0);
         EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::NationalTeam);
         EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 1);
-        EXPECT_TRUE(m.start.visible());
+        EXPECT_TRUE(g.career.match->kickOffOffered);
         EXPECT_EQ(m.sheetOwnGoals(), "0");
         EXPECT_EQ(m.sheetOpponentGoals(), "0");
         EXPECT_EQ(national.qualifierPoints, 7);

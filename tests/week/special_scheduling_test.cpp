@@ -65,7 +65,7 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
             g.career.runs->cupRivals[k] = g.career.league->cupClubs.at(c.beaten[k]);
         }
         g.career.nextMatch->venue = quindaro::Venue::Home;
-        m.start.hide();
+        g.career.match->kickOffOffered = false;
         t.g.career.sheet->ownGoals = 2;
         t.g.showMatchSheet();
         for (double r : c.draws) t.rig.platform.random.push({r});
@@ -84,7 +84,7 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         EXPECT_EQ(g.career.nextMatch->venue, quindaro::Venue::Away);
         EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::Cup);
         EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 1);
-        EXPECT_TRUE(m.start.visible());
+        EXPECT_TRUE(g.career.match->kickOffOffered);
         EXPECT_EQ(m.sheetOwnGoals(), "0");
         EXPECT_EQ(m.sheetOpponentGoals(), "0");
     }
@@ -214,6 +214,7 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
         }
         g.career.nextMatch->venue = quindaro::Venue::Home;
         g.career.match->secondLegsDue = 0;
+        g.career.match->kickOffOffered = false;
         for (double r : c.draws) t.rig.platform.random.push({r});
 
         quindaro::ScheduleEuropeanMatch(g);
@@ -231,7 +232,7 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
         EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::EuropeanCup);
         EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 1);
         EXPECT_EQ(g.career.match->secondLegsDue.value(), 1);
-        EXPECT_TRUE(m.start.visible());
+        EXPECT_TRUE(g.career.match->kickOffOffered);
         // The venue is left to the week's alternation.
         EXPECT_EQ(g.career.nextMatch->venue, quindaro::Venue::Home);
     }

@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "career/season_calendar.h"
+#include "chance/chance_screen.h"
 #include "life/news_page.h"
+#include "match/between_periods_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break.h"
 #include "savegame/career_state.h"
 #include "savegame/saved_game.h"
+#include "state/match.h"
+#include "state/match_sheet.h"
 #include "state/match_week.h"
 #include "state/record.h"
 #include "support/match_parts.h"
@@ -92,10 +96,7 @@ struct TwoCareers {
         EXPECT_EQ(alone.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(ScreensUp(alone.g), before) << "the rule brought up a screen";
         if (unloadFirst) {
-            // The match screen is still fetched by the match's aftermath and
-            // the scheduling phases (MatchViewOf); no other screen loads.
-            const std::vector<std::string> matchScreen = {alone.g.matchFormObject().name()};
-            EXPECT_EQ(ScreensLoaded(alone.g), matchScreen) << "the rule loaded a screen";
+            EXPECT_EQ(ScreensLoaded(alone.g), std::vector<std::string>{}) << "the rule loaded a screen";
         }
         EXPECT_EQ(alone.rig.messages.size(), button.rig.messages.size());
         EXPECT_EQ(Saved(alone.g), Saved(button.g)) << "the rule alone left another career than the button";
@@ -181,6 +182,35 @@ TEST(WeekPlayed, TheRuleAloneLoadsNoScreen)
     t.playWeek();
     t.unloadFirst = true;
     t.press(1, 0);
+}
+
+// The week's rule reaches no screen of the match: with every screen
+// unloaded, the week leaves the match screen, the chance screen and the
+// screen between the periods unloaded; once shown, the match screen offers
+// what the week has set in the career.
+TEST(WeekPlayed, WithEveryScreenUnloadedTheRuleLoadsNoScreenOfTheMatch)
+{
+    Career c(kAustria, 2);
+    auto& g = c.g;
+    c.playWeek();
+    testing_support::SetScore(g, 1, 0);
+    c.match().ShowEndOfMatch();
+    for (platform::Form* form : g.stage().forms()) form->unload();
+    c.pushLeagueDraws();
+    c.pushSchedulingDraws();
+    c.pushQuietLifeDraws();
+    const quindaro::WeekPlayed played = quindaro::PlayWeek(g);
+    EXPECT_EQ(c.rig.platform.random.remaining(), 0u);
+    for (const platform::Form* form : {&g.matchFormObject(), static_cast<platform::Form*>(&g.chanceScreen.object()),
+                                       static_cast<platform::Form*>(&g.betweenPeriodsScreen.object())}) {
+        EXPECT_FALSE(form->isLoaded()) << form->name();
+    }
+    quindaro::ShowWeekPlayed(g, played);
+    const auto m = c.match();
+    EXPECT_EQ(m.start.visible(), g.career.match->kickOffOffered);
+    EXPECT_EQ(m.Command1.visible(), g.career.match->nextWeekOffered);
+    EXPECT_EQ(m.chanceOutcome.caption(), g.career.match->chanceOutcome);
+    EXPECT_EQ(m.Image8.widthTwips(), g.career.match->minuteTwips);
 }
 
 // Matchday 0 with a club-cup place: the cup is drawn instead of the week,
