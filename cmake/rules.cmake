@@ -57,15 +57,7 @@ set(QUINDARO_RULES_ON_THE_GAME
   match/match_clock.cpp
   match/minute_loop.cpp
   match/second_leg.cpp
-  match/shootout.cpp
-  season/season_titles.cpp
-  season/season_turnover.cpp
-  training/best_of_entry.cpp
-  week/league_scheduling.cpp
-  week/match_aftermath.cpp
-  week/national_scheduling.cpp
-  week/special_scheduling.cpp
-  week/weekly_cycle.cpp)
+  match/shootout.cpp)
 
 # Marks every rule among `sources` (absolute paths under src/).
 function(quindaro_mark_rule_sources sources)

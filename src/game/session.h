@@ -1,8 +1,8 @@
 #pragma once
 // What this run of the program holds beside the career: the display as it
 // was at the start and whether the game switched it, whether the start-up
-// decision ran, and whether the other leagues' season is being drawn right
-// now.
+// decision ran, whether the other leagues' season is being drawn right now,
+// and what the player is told only once.
 
 #include <cstdint>
 #include <optional>
@@ -20,6 +20,9 @@ struct Session {
     bool displaySwitched = false;
     std::optional<int> startupDone;  // empty until the start-up decision ran
     bool drawingOtherLeagues = false;  // while DrawOtherLeaguesSeason runs
+    // The player has been told that the best-of file cannot be read: he is
+    // told once in the program's run, whichever career he plays.
+    bool bestOfUnreadableTold = false;
 };
 
 }  // namespace quindaro

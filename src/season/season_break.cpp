@@ -180,7 +180,7 @@ void SeasonBreakScreen::Command1_Click()
         g_.newsPage->show();
         return;
     }
-    const SeasonClosed closed = CloseSeason(g_);
+    const SeasonClosed closed = CloseSeason(g_.rules());
     if (closed.boardVerdictSpent) ShowBoardVerdict();
     if (closed.skillsWeakened) ShowTraining(g_);
     if (closed.careerEnded) {

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "career/list_rows.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/text.h"
 #include "state/cups.h"
 #include "state/league.h"
@@ -31,74 +31,74 @@ void zeroEntries(std::vector<int>& rows, int last, const char* what)
 }
 
 // round(span × r): the two end entries are half as likely as the others.
-int draw(Game& g, int span, bool reseed)
+int draw(Rules& r, int span, bool reseed)
 {
-    if (reseed) g.random().randomize();
-    return static_cast<int>(platform::roundHalfEven(span * g.random().next()));
+    if (reseed) r.random.randomize();
+    return static_cast<int>(platform::roundHalfEven(span * r.random.next()));
 }
 
 // The player is player of the year with more than 30 goals in the season
 // and a skill total above 410; otherwise one of the five best scorers.
-std::string PlayerOfTheYear(Game& g)
+std::string PlayerOfTheYear(Rules& r)
 {
     long long sum = 0;
-    for (const int goals : g.career.record->goals) sum += goals;
-    if (sum > 30 && SkillOf(g, Skill::Total) > 410) return g.career.profile->name;
-    return RowAt(g.career.record->rankedNames, draw(g, 4, false), "Máximos goleadores");
+    for (const int goals : r.career.record->goals) sum += goals;
+    if (sum > 30 && SkillOf(r, Skill::Total) > 410) return r.career.profile->name;
+    return RowAt(r.career.record->rankedNames, draw(r, 4, false), "Máximos goleadores");
 }
 
 // A European winner: the player's club when it is still in that cup,
 // else the winner of a final it lost, else a club of the pool drawn.
-void EuropeanWinner(Game& g, std::string& winner, EuropeanRun run, int firstEntry)
+void EuropeanWinner(Rules& r, std::string& winner, EuropeanRun run, int firstEntry)
 {
-    if (g.career.runs->european == run) {
-        winner = g.career.profile->club;
+    if (r.career.runs->european == run) {
+        winner = r.career.profile->club;
     } else if (winner.empty()) {
-        winner = RowAt(g.career.pools->europeanClubs.names, draw(g, 6, true) + firstEntry, "bombo europeo");
+        winner = RowAt(r.career.pools->europeanClubs.names, draw(r, 6, true) + firstEntry, "bombo europeo");
     }
 }
 
-void CupWinner(Game& g, std::string& winner)
+void CupWinner(Rules& r, std::string& winner)
 {
-    const std::string& club = g.career.profile->club;
-    if (g.career.runs->cup == CupRun::StillIn) {
+    const std::string& club = r.career.profile->club;
+    if (r.career.runs->cup == CupRun::StillIn) {
         winner = club;
         return;
     }
     if (!winner.empty()) return;
     // Never the player's own club: it is out of the cup.
     do {
-        winner = RowAt(g.career.league->cupClubs, draw(g, 16, true), "clubes de la copa");
+        winner = RowAt(r.career.league->cupClubs, draw(r, 16, true), "clubes de la copa");
     } while (winner == club);
 }
 
 }  // namespace
 
-void ResetSeasonCounters(Game& g)
+void ResetSeasonCounters(Career& career)
 {
-    g.career.nextMatch->matchday = 0;
-    g.career.cups->cupRound = 0;
-    g.career.cups->inCup = 1;
-    g.career.cups->europeanRound = 0;
-    g.career.cups->inEurope = 1;
-    g.career.sheet->round = 0;
+    career.nextMatch->matchday = 0;
+    career.cups->cupRound = 0;
+    career.cups->inCup = 1;
+    career.cups->europeanRound = 0;
+    career.cups->inEurope = 1;
+    career.sheet->round = 0;
     // The ranking and the table keep their order, with nothing counted.
-    for (auto* goals : {&g.career.record->scorerGoals, &g.career.record->rankedGoals}) {
+    for (auto* goals : {&career.record->scorerGoals, &career.record->rankedGoals}) {
         std::fill(goals->begin(), goals->end(), 0);
     }
-    zeroEntries(g.career.leagueTable->points, g.career.world->lastClubRow, "puntos");
-    zeroEntries(g.career.leagueTable->tablePoints, g.career.world->lastClubRow, "puntos de la clasificación");
+    zeroEntries(career.leagueTable->points, career.world->lastClubRow, "puntos");
+    zeroEntries(career.leagueTable->tablePoints, career.world->lastClubRow, "puntos de la clasificación");
 }
 
-void DecideSeasonTitles(Game& g)
+void DecideSeasonTitles(Rules& r)
 {
-    auto& titles = *g.career.titles;
-    titles.topScorer = RowAt(g.career.record->rankedNames, 0, "Máximos goleadores");
-    titles.playerOfTheYear = PlayerOfTheYear(g);
-    titles.champion = RowAt(g.career.leagueTable->tableClubs, 0, "clasificación");
-    EuropeanWinner(g, titles.championsLeague, EuropeanRun::ChampionsLeague, 0);
-    EuropeanWinner(g, titles.uefaCup, EuropeanRun::UefaCup, 6);
-    CupWinner(g, titles.cupWinner);
+    auto& titles = *r.career.titles;
+    titles.topScorer = RowAt(r.career.record->rankedNames, 0, "Máximos goleadores");
+    titles.playerOfTheYear = PlayerOfTheYear(r);
+    titles.champion = RowAt(r.career.leagueTable->tableClubs, 0, "clasificación");
+    EuropeanWinner(r, titles.championsLeague, EuropeanRun::ChampionsLeague, 0);
+    EuropeanWinner(r, titles.uefaCup, EuropeanRun::UefaCup, 6);
+    CupWinner(r, titles.cupWinner);
 }
 
 }  // namespace quindaro

@@ -3,9 +3,10 @@
 
 namespace quindaro {
 
-class Game;
+struct Career;
+struct Rules;
 
-void ResetSeasonCounters(Game& g);
-void DecideSeasonTitles(Game& g);
+void ResetSeasonCounters(Career& career);
+void DecideSeasonTitles(Rules& r);
 
 }  // namespace quindaro

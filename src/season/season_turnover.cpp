@@ -3,7 +3,7 @@
 
 #include "season/season_turnover.h"
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "season/ageing.h"
 #include "season/board_verdict.h"
 #include "season/club_exchange.h"
@@ -16,23 +16,23 @@
 
 namespace quindaro {
 
-SeasonClosed CloseSeason(Game& g)
+SeasonClosed CloseSeason(Rules& r)
 {
     SeasonClosed closed;
-    ResetSeasonCounters(g);
-    DecideSeasonTitles(g);
-    closed.careerEnded = CheckRelegationEnd(g) || ApplyBoardVerdict(g);
+    ResetSeasonCounters(r.career);
+    DecideSeasonTitles(r);
+    closed.careerEnded = CheckRelegationEnd(r) || ApplyBoardVerdict(r);
     if (closed.careerEnded) return closed;
     closed.boardVerdictSpent = true;
-    ExchangeRelegatedClubs(g);
-    DriftClubStrengths(g);
-    ResetCompetitions(g.career);
-    const Ageing ageing = AgePlayer(g);
+    ExchangeRelegatedClubs(r);
+    DriftClubStrengths(r);
+    ResetCompetitions(r.career);
+    const Ageing ageing = AgePlayer(r);
     closed.careerEnded = ageing == Ageing::Retired;
     closed.skillsWeakened = ageing == Ageing::Weakened;
     if (closed.careerEnded) return closed;
-    AssignEuropeanPlaces(g.career);
-    AdvanceSeasonNumber(g.career);
+    AssignEuropeanPlaces(r.career);
+    AdvanceSeasonNumber(r.career);
     return closed;
 }
 

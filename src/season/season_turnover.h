@@ -4,7 +4,7 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
 // What the season end changed that the screens show: the board's verdict
 // spent, the trained skills lost to the years; and whether the career
@@ -15,6 +15,6 @@ struct SeasonClosed {
     bool skillsWeakened = false;
 };
 // The season end's steps up to the new season's number.
-SeasonClosed CloseSeason(Game& g);
+SeasonClosed CloseSeason(Rules& r);
 
 }  // namespace quindaro

@@ -204,7 +204,7 @@ void TitleScreen::ShowSeasonAwards(const SeasonStart& start)
         awards.show();
         return;
     }
-    ReadBestOfForThePage(g_);
+    ReadBestOfForThePage(g_.rules());
     g_.careerScoreScreen->show();
 }
 

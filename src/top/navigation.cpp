@@ -111,7 +111,7 @@ void PrepareStatisticsScreen(Game& g)
 void PrepareCareerScoreScreen(Game& g)
 {
     RecomputeCareerScore(*g.career.score);
-    ReadBestOfForThePage(g);
+    ReadBestOfForThePage(g.rules());
 
     RequestSound(g, SoundCue::ChimeRun);
     auto& page = *g.careerScoreScreen;

@@ -13,7 +13,7 @@
 
 namespace quindaro {
 
-void PlayAndShowWeek(Game& g) { ShowWeekPlayed(g, PlayWeek(g)); }
+void PlayAndShowWeek(Game& g) { ShowWeekPlayed(g, PlayWeek(g.rules())); }
 
 void ShowWeekPlayed(Game& g, const WeekPlayed& week)
 {

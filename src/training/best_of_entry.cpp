@@ -7,11 +7,11 @@
 #include <cctype>
 #include <cstddef>
 
-#include "game/game.h"
+#include "frame/message_picture.h"
+#include "game/rules.h"
 #include "platform/text.h"
 #include "state/profile.h"
 #include "state/score.h"
-#include "training/career_score_screen.h"
 
 namespace quindaro {
 
@@ -29,13 +29,13 @@ bool IsWholeNumber(const std::string& text)
                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
-std::filesystem::path BestOfFile(Game& g) { return g.services().userDir / "score.high"; }
+std::filesystem::path BestOfFile(Rules& r) { return r.files.userDir / "score.high"; }
 }  // namespace
 
-void EnableBestOfEntry(Game& g)
+void EnableBestOfEntry(Rules& r)
 {
-    ReadBestOfForThePage(g);
-    if (g.career.bestOf->readable) g.career.score->bestOfOpen = true;
+    ReadBestOfForThePage(r);
+    if (r.career.bestOf->readable) r.career.score->bestOfOpen = true;
 }
 
 int EnterBestOf(BestOfState& table, const std::string& name, long long score)
@@ -85,25 +85,29 @@ std::optional<std::vector<std::string>> ReadUserBestOfFile(const std::filesystem
     return *shipped;
 }
 
-bool ReadBestOf(Game& g)
+bool ReadBestOf(Rules& r)
 {
-    const auto lines = ReadUserBestOfFile(BestOfFile(g), g.services().programDir / "score.high", g.services().files);
-    BestOfState& table = *g.career.bestOf;
+    const auto lines = ReadUserBestOfFile(BestOfFile(r), r.files.programDir / "score.high", r.files.calls);
+    BestOfState& table = *r.career.bestOf;
     table.readable = lines.has_value();
     table.lines = BestOfRows(lines.value_or(std::vector<std::string>{}));
-    if (!table.readable) g.career.score->bestOfOpen = false;
+    if (!table.readable) r.career.score->bestOfOpen = false;
     return table.readable;
 }
 
-void ReadBestOfForThePage(Game& g)
+void ReadBestOfForThePage(Rules& r)
 {
-    if (!ReadBestOf(g)) g.careerScoreScreen->TellBestOfUnreadable();
+    if (ReadBestOf(r) || r.session.bestOfUnreadableTold) return;
+    r.session.bestOfUnreadableTold = true;
+    r.port.tell("No se ha podido leer la lista de los mejores del archivo «" + BestOfFileName(r) +
+                    "». La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.",
+                kBestOfTitle, MessagePicture::OnePlayer);
 }
 
-BestOfEntry EnterTheCareerInBestOf(Game& g)
+BestOfEntry EnterTheCareerInBestOf(Rules& r)
 {
-    CareerScoreState& s = *g.career.score;
-    BestOfState& table = *g.career.bestOf;
+    CareerScoreState& s = *r.career.score;
+    BestOfState& table = *r.career.bestOf;
     if (!table.readable) {
         s.bestOfOpen = false;
         return BestOfEntry::Closed;
@@ -111,14 +115,14 @@ BestOfEntry EnterTheCareerInBestOf(Game& g)
     const long long v = platform::floorInt(s.total);
     s.weekScore = static_cast<double>(v);
     s.enteredScore = static_cast<double>(v);
-    if (EnterBestOf(table, g.career.profile->name, v) < 0) return BestOfEntry::BeatsNone;
+    if (EnterBestOf(table, r.career.profile->name, v) < 0) return BestOfEntry::BeatsNone;
     std::error_code ec;
-    std::filesystem::create_directories(BestOfFile(g).parent_path(), ec);
-    const bool written = platform::writeTextLinesAtomic(BestOfFile(g), table.lines, g.services().files);
+    std::filesystem::create_directories(BestOfFile(r).parent_path(), ec);
+    const bool written = platform::writeTextLinesAtomic(BestOfFile(r), table.lines, r.files.calls);
     s.bestOfOpen = false;
     return written ? BestOfEntry::Entered : BestOfEntry::EnteredUnsaved;
 }
 
-std::string BestOfFileName(Game& g) { return BestOfFile(g).string(); }
+std::string BestOfFileName(Rules& r) { return BestOfFile(r).string(); }
 
 }  // namespace quindaro

@@ -12,7 +12,7 @@ class FileCalls;
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 struct BestOfState;
 
 // The table's heading, on the score page and over its entry box.
@@ -20,11 +20,11 @@ inline constexpr const char* kBestOfTitle = "Los mejores de todos los tiempos";
 
 // The user's best-of file read into the career's table; an unreadable one
 // leaves the table empty and closes the entry. Whether it could be read.
-bool ReadBestOf(Game& g);
+bool ReadBestOf(Rules& r);
 
 // The score page comes up: the user's file read into the table for it; the
-// player is told, once, when it cannot be read.
-void ReadBestOfForThePage(Game& g);
+// player is told, once in the program's run, when it cannot be read.
+void ReadBestOfForThePage(Rules& r);
 
 // «Entrar en la lista»: the career's score, cut to a whole number, entered
 // into the table and the file written again; the entry closes.
@@ -34,13 +34,13 @@ enum class BestOfEntry {
     Entered,         // a row taken and the file written
     EnteredUnsaved,  // a row taken, the file could not be written
 };
-BestOfEntry EnterTheCareerInBestOf(Game& g);
+BestOfEntry EnterTheCareerInBestOf(Rules& r);
 // Where the user's best-of file lies, as messages name it.
-std::string BestOfFileName(Game& g);
+std::string BestOfFileName(Rules& r);
 
 // The week's score is high enough for a new best-of entry: the table is
 // read, and if it could be the page's button becomes available.
-void EnableBestOfEntry(Game& g);
+void EnableBestOfEntry(Rules& r);
 
 // An entry of `score` under `name`: it takes the row of the first score
 // below it and the rows from there move down, the last dropping out. The

@@ -182,15 +182,6 @@ void CareerScoreScreen::Label10_Click() { g_.newGame(); }
 
 void CareerScoreScreen::Form_Load() { ShowScore(); }
 
-void CareerScoreScreen::TellBestOfUnreadable()
-{
-    if (bestOfUnreadableTold_) return;
-    bestOfUnreadableTold_ = true;
-    ShowMessage(g_, "No se ha podido leer la lista de los mejores del archivo «" + BestOfFileName(g_) +
-                        "». La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.",
-                kBestOfTitle, MessagePicture::OnePlayer);
-}
-
 void CareerScoreScreen::TellBestOfOutOfReach()
 {
     // The score as entered, against the tenth row's, which a tie does not beat.
@@ -205,13 +196,13 @@ void CareerScoreScreen::TellBestOfOutOfReach()
 
 void CareerScoreScreen::Command1_Click()
 {
-    const BestOfEntry entry = EnterTheCareerInBestOf(g_);
+    const BestOfEntry entry = EnterTheCareerInBestOf(g_.rules());
     if (entry == BestOfEntry::BeatsNone) {
         TellBestOfOutOfReach();
         return;
     }
     if (entry == BestOfEntry::EnteredUnsaved) {
-        ShowMessage(g_, "No se ha podido guardar la lista de los mejores en el archivo «" + BestOfFileName(g_) +
+        ShowMessage(g_, "No se ha podido guardar la lista de los mejores en el archivo «" + BestOfFileName(g_.rules()) +
                             "». Tu entrada aparece en la lista de esta pantalla, pero no queda guardada.",
                     kBestOfTitle, MessagePicture::OnePlayer);
     }

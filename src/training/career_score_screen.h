@@ -39,8 +39,6 @@ public:
     void ShowOnlyRestartLink();
     void Label10_Click();  // new game
     void Command1_Click();  // enter the career into the best-of table
-    // The best-of file could not be read: the player is told the first time.
-    void TellBestOfUnreadable();
 
 protected:
     void design() override;
@@ -51,7 +49,6 @@ private:
     // «Entrar en la lista» with a score that beats no row: the score and
     // the tenth row's, in a message.
     void TellBestOfOutOfReach();
-    bool bestOfUnreadableTold_ = false;  // the player has been told once
 };
 
 // The clubs of a career as kept ("* A * B * "), as a sentence lists them.

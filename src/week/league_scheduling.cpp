@@ -4,7 +4,7 @@
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
 #include "career/season_words.h"
-#include "game/game.h"
+#include "game/career.h"
 #include "platform/text.h"
 #include "state/fixture.h"
 #include "state/league.h"
@@ -24,10 +24,10 @@ namespace {
 
 // The week's opponent: row `row` of the season order, or `fallback` when
 // that row is the own club (from then on the round has passed it).
-void PickOpponent(Game& g, int row, int fallback)
+void PickOpponent(Career& career, int row, int fallback)
 {
-    const ClubRows& season = g.career.leagueTable->seasonOrder;
-    auto& next = *g.career.nextMatch;
+    const ClubRows& season = career.leagueTable->seasonOrder;
+    auto& next = *career.nextMatch;
     auto pick = [&](int x) {
         next.opponent = RowOrEmpty(season.names, x);
         next.opponentStrength = StrengthAt(season.strengths, x);
@@ -35,15 +35,15 @@ void PickOpponent(Game& g, int row, int fallback)
     pick(row);
     if (next.opponent == next.ownSide) {
         pick(fallback);
-        g.career.cycle->fixtureShift = 0;
+        career.cycle->fixtureShift = 0;
     }
 }
 
 // Ten clubs: four rounds of n matchdays; from the second round on the
 // shift starts again at each round's first matchday.
-void PickSmallLeague(Game& g, int m, int n)
+void PickSmallLeague(Career& career, int m, int n)
 {
-    auto& a = g.career.cycle->fixtureShift;
+    auto& a = career.cycle->fixtureShift;
     const int rounds = calendar::Rounds(n);
     for (int round = 0; round < rounds; ++round) {
         const int first = calendar::RoundStart(n, round);
@@ -52,49 +52,49 @@ void PickSmallLeague(Game& g, int m, int n)
         if (m < first || m >= end) continue;
         if (round > 0 && m == first) a = 1;
         const int k = m - (first - 1);
-        PickOpponent(g, k - a, k);
+        PickOpponent(career, k - a, k);
         return;
     }
 }
 
 // More than ten clubs: two rounds of one matchday per other club; the
 // shift starts at the first round's last matchday.
-void PickLargeLeague(Game& g, int m, int n)
+void PickLargeLeague(Career& career, int m, int n)
 {
-    auto& a = g.career.cycle->fixtureShift;
+    auto& a = career.cycle->fixtureShift;
     const int second = calendar::RoundStart(n, 1);
     if (m >= 1 && m < second) {
-        PickOpponent(g, m - a, m);
+        PickOpponent(career, m - a, m);
         if (m == second - 1) a = 1;
     } else if (m >= second && m <= calendar::LastMatchday(n)) {
-        PickOpponent(g, m - n - a, m - n);
+        PickOpponent(career, m - n - a, m - n);
     }
 }
 
 }  // namespace
 
-bool ScheduleLeagueMatch(Game& g)
+bool ScheduleLeagueMatch(Career& career)
 {
-    g.career.week->matchday = static_cast<std::int16_t>(g.career.week->matchday + 1);
-    if (g.career.cycle->specialMatchThisWeek == 1) return false;
+    career.week->matchday = static_cast<std::int16_t>(career.week->matchday + 1);
+    if (career.cycle->specialMatchThisWeek == 1) return false;
     // After a cup, European or national-team week the matchday it left
     // unused comes now.
-    auto& next = *g.career.nextMatch;
-    if (next.kind != NextMatchKind::League) g.career.week->matchday = static_cast<std::int16_t>(g.career.week->matchday - 1);
+    auto& next = *career.nextMatch;
+    if (next.kind != NextMatchKind::League) career.week->matchday = static_cast<std::int16_t>(career.week->matchday - 1);
 
-    const int m = g.career.week->matchday;
-    g.career.match->kickOffOffered = true;
-    g.career.sheet->round = m;
+    const int m = career.week->matchday;
+    career.match->kickOffOffered = true;
+    career.sheet->round = m;
     next.matchday = m;
-    g.career.sheet->competition = NextMatchKind::League;
+    career.sheet->competition = NextMatchKind::League;
     next.kind = NextMatchKind::League;
-    g.career.sheet->clearScore();
+    career.sheet->clearScore();
 
-    const int n = g.career.world->lastClubRow;
+    const int n = career.world->lastClubRow;
     if (calendar::IsSmallLeague(n)) {
-        PickSmallLeague(g, m, n);
+        PickSmallLeague(career, m, n);
     } else {
-        PickLargeLeague(g, m, n);
+        PickLargeLeague(career, m, n);
     }
     return true;
 }

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "game/stored_words.h"
 #include "life/news.h"
 #include "platform/text.h"
@@ -64,7 +64,7 @@ bool AgeHolds(AgeTest test, double age)
 constexpr double kFitnessLimit = 80;  // rest and the coach stop above this
 constexpr double kTiredLimit = 10;    // the match costs nothing below this
 
-void AddFitness(Game& g, long long points) { AddToSkill(g, Skill::Fitness, points); }
+void AddFitness(Rules& r, long long points) { AddToSkill(r, Skill::Fitness, points); }
 
 
 }  // namespace
@@ -76,52 +76,52 @@ std::vector<std::string_view> NationalStandingNames()
     return names;
 }
 
-void NationalTeamLevel(Game& g)
+void NationalTeamLevel(Career& career)
 {
-    const double standing = g.career.cycle->nationalStanding.value_or(0);
-    const double age = g.career.profile->age.value_or(0);
+    const double standing = career.cycle->nationalStanding.value_or(0);
+    const double age = career.profile->age.value_or(0);
     for (const LevelRow& row : kLevels) {
         if (!(standing < row.below) || !AgeHolds(row.age, age)) continue;
-        g.career.nationalTeam->standing = std::string(row.team);
-        g.career.nationalTeam->squadLevel = row.squadLevel;
+        career.nationalTeam->standing = std::string(row.team);
+        career.nationalTeam->squadLevel = row.squadLevel;
         return;
     }
 }
 
-void UpdateNationalStanding(Game& g)
+void UpdateNationalStanding(Rules& r)
 {
-    if (g.career.nationalTeam->resigned == 1) {
-        g.career.cycle->nationalStanding = 0.0;
+    if (r.career.nationalTeam->resigned == 1) {
+        r.career.cycle->nationalStanding = 0.0;
     } else {
-        const auto& record = *g.career.record;
+        const auto& record = *r.career.record;
         const long long goals = static_cast<long long>(record.goals[0]) + record.goals[1] + record.goals[2];
-        g.career.cycle->nationalStanding = 10.0 * record.nationalCoach + static_cast<double>(SkillOf(g, Skill::Total)) +
+        r.career.cycle->nationalStanding = 10.0 * record.nationalCoach + static_cast<double>(SkillOf(r, Skill::Total)) +
                     static_cast<double>(6 * goals);
     }
-    NationalTeamLevel(g);
+    NationalTeamLevel(r.career);
 }
 
-void ApplyMatchFatigue(Game& g)
+void ApplyMatchFatigue(Rules& r)
 {
-    if (g.career.week->matchday > 0) {
-        NewsState& news = News(g);
+    if (r.career.week->matchday > 0) {
+        NewsState& news = News(r);
         news.lead.clear();
         news.lead2.clear();
     }
-    const int f = SkillOf(g, Skill::Fitness);
-    if (g.career.sheet->lineUp != LineUpStatus::InTheStand) {
-        if (f >= kTiredLimit) AddFitness(g, -2);
+    const int f = SkillOf(r, Skill::Fitness);
+    if (r.career.sheet->lineUp != LineUpStatus::InTheStand) {
+        if (f >= kTiredLimit) AddFitness(r, -2);
     } else if (f <= kFitnessLimit) {
-        AddFitness(g, 1);
+        AddFitness(r, 1);
     }
-    if (SkillOf(g, Skill::Fitness) <= kFitnessLimit) AddFitness(g, g.career.life->coachHired);
+    if (SkillOf(r, Skill::Fitness) <= kFitnessLimit) AddFitness(r, r.career.life->coachHired);
 }
 
-void RateMatchPerformance(Game& g)
+void RateMatchPerformance(Career& career)
 {
-    auto& record = *g.career.record;
-    const int chances = g.career.match->chances;
-    const int goals = g.career.week->playerGoals;
+    auto& record = *career.record;
+    const int chances = career.match->chances;
+    const int goals = career.week->playerGoals;
     int step = 0;
     if (goals > 0 && static_cast<double>(goals) / chances * 100 > 40) {
         step = 1;
@@ -130,7 +130,7 @@ void RateMatchPerformance(Game& g)
     }
     if (step == 0) return;
     for (int* rating : {&record.fans, &record.coach, &record.nationalCoach, &record.press}) *rating += step;
-    if (g.career.week->kind == MatchKind::NationalTeam) record.nationalCoach += step;
+    if (career.week->kind == MatchKind::NationalTeam) record.nationalCoach += step;
 }
 
 }  // namespace quindaro

@@ -12,8 +12,8 @@
 #include "career/national_team.h"
 #include "career/season_calendar.h"
 #include "career/season_words.h"
-#include "frame/message_box.h"
-#include "game/game.h"
+#include "frame/message_picture.h"
+#include "game/rules.h"
 #include "game/national_words.h"
 #include "platform/counts.h"
 #include "platform/text.h"
@@ -92,26 +92,26 @@ const NationalMatchDay* MatchDayFor(int matchday, bool qualificationSeason)
     return DayOf(kFriendlies, calendar::kFriendlyMatchdays, matchday);
 }
 
-double Draw(Game& g)
+double Draw(Rules& r)
 {
-    g.random().randomize();
-    return g.random().next();
+    r.random.randomize();
+    return r.random.next();
 }
 
-const ClubRows& PoolOf(Game& g, Pool pool)
+const ClubRows& PoolOf(Rules& r, Pool pool)
 {
-    const auto& pools = *g.career.pools;
+    const auto& pools = *r.career.pools;
     if (pool == Pool::World) return pools.worldNations;
-    if (g.career.world->americanNation == 1) return pools.americanNations;
+    if (r.career.world->americanNation == 1) return pools.americanNations;
     return pools.europeanNations;
 }
 
 // The opponent at `row` of the pool into the record and the national
 // screen's next opponent.
-void TakeNationalOpponent(Game& g, const ClubRows& pool, int row)
+void TakeNationalOpponent(Rules& r, const ClubRows& pool, int row)
 {
-    auto& next = *g.career.nextMatch;
-    auto& national = *g.career.nationalTeam;
+    auto& next = *r.career.nextMatch;
+    auto& national = *r.career.nationalTeam;
     next.opponent = RowOrEmpty(pool.names, row);
     next.opponentStrength = StrengthAt(pool.strengths, row);
     national.opponent = next.opponent;
@@ -120,25 +120,25 @@ void TakeNationalOpponent(Game& g, const ClubRows& pool, int row)
 
 // The national match is set as the week's match: texts, opponent, the
 // nation as the own side.
-void SetNationalMatch(Game& g, const NationalMatchDay& day)
+void SetNationalMatch(Rules& r, const NationalMatchDay& day)
 {
-    auto& next = *g.career.nextMatch;
-    auto& national = *g.career.nationalTeam;
+    auto& next = *r.career.nextMatch;
+    auto& national = *r.career.nationalTeam;
     if (!day.qualifier) next.venue = next.venue == Venue::Home ? Venue::Away : Venue::Home;
-    g.career.week->kind = MatchKind::NationalTeam;
-    g.career.cycle->specialMatchThisWeek = 1;
-    if (day.qualifier) g.career.match->secondLegsDue = 1;
-    g.career.match->kickOffOffered = true;
-    g.career.sheet->round = day.number;
+    r.career.week->kind = MatchKind::NationalTeam;
+    r.career.cycle->specialMatchThisWeek = 1;
+    if (day.qualifier) r.career.match->secondLegsDue = 1;
+    r.career.match->kickOffOffered = true;
+    r.career.sheet->round = day.number;
     next.kind = day.qualifier ? NextMatchKind::Qualifier : NextMatchKind::International;
-    g.career.sheet->competition = next.kind;
+    r.career.sheet->competition = next.kind;
     national.match = day.qualifier ? NationalMatch::Qualifier : NationalMatch::Friendly;
     next.matchday = day.number;
 
-    const ClubRows& pool = PoolOf(g, day.pool);
-    int row = static_cast<int>(roundHalfEven(Draw(g) * day.scale)) + day.offset;
-    TakeNationalOpponent(g, pool, row);
-    g.career.match->clubStrength = next.ownStrength.reckoned();
+    const ClubRows& pool = PoolOf(r, day.pool);
+    int row = static_cast<int>(roundHalfEven(Draw(r) * day.scale)) + day.offset;
+    TakeNationalOpponent(r, pool, row);
+    r.career.match->clubStrength = next.ownStrength.reckoned();
     next.ownSide = national.nation;
     next.ownStrength = StrengthOf(numText(national.strength));
 
@@ -148,59 +148,57 @@ void SetNationalMatch(Game& g, const NationalMatchDay& day)
     do {
         if (next.opponent != next.ownSide || rows == 0) break;
         row = (row + 1) % rows;
-        TakeNationalOpponent(g, pool, row);
+        TakeNationalOpponent(r, pool, row);
     } while (day.stepRepeats);
 
-    g.career.sheet->clearScore();
+    r.career.sheet->clearScore();
 }
 
 // A qualifier day without the player: the nation's points are drawn.
-void SimulateQualifier(Game& g, const NationalMatchDay& day)
+void SimulateQualifier(Rules& r, const NationalMatchDay& day)
 {
-    const auto q = static_cast<std::size_t>(roundHalfEven(Draw(g) * day.pointsScale) + day.pointsOffset);
-    g.career.nationalTeam->qualifierPoints += kSimulatedQualifierPoints.at(q);
+    const auto q = static_cast<std::size_t>(roundHalfEven(Draw(r) * day.pointsScale) + day.pointsOffset);
+    r.career.nationalTeam->qualifierPoints += kSimulatedQualifierPoints.at(q);
 }
 
 }  // namespace
 
-bool IsQualificationSeason(Game& g)
+bool IsQualificationSeason(const Career& career)
 {
-    return IsQualification(g.career.nationalTeam->competition);
+    return IsQualification(career.nationalTeam->competition);
 }
 
-void ScheduleNationalMatch(Game& g)
+void ScheduleNationalMatch(Rules& r)
 {
-    const NationalMatchDay* day = MatchDayFor(g.career.week->matchday, IsQualificationSeason(g));
+    const NationalMatchDay* day = MatchDayFor(r.career.week->matchday, IsQualificationSeason(r.career));
     if (day == nullptr) return;
 
     // The call-up: the level drops by the rounded draw; above 0 he plays.
-    g.career.nationalTeam->squadLevel = static_cast<std::int16_t>(g.career.nationalTeam->squadLevel - roundHalfEven(Draw(g)));
-    if (g.career.nationalTeam->squadLevel > 0) {
-        SetNationalMatch(g, *day);
+    r.career.nationalTeam->squadLevel = static_cast<std::int16_t>(r.career.nationalTeam->squadLevel - roundHalfEven(Draw(r)));
+    if (r.career.nationalTeam->squadLevel > 0) {
+        SetNationalMatch(r, *day);
     } else if (day->qualifier) {
-        SimulateQualifier(g, *day);
+        SimulateQualifier(r, *day);
     }
 }
 
-void JudgeNationalQualification(Game& g)
+void JudgeNationalQualification(Rules& r)
 {
-    auto& national = *g.career.nationalTeam;
+    auto& national = *r.career.nationalTeam;
     // No points at all are said as such.
     const std::string points = platform::sayCount(platform::numText(national.qualifierPoints), platform::nouns::kPoint,
                                                   {"no suma ningún punto", "suma un punto", "suma #", true});
     if (national.qualifierPoints >= 9) {
-        ShowMessage(g,
-                    "La selección " + points + " en la fase de clasificación y sella su pase " +
+        r.port.tell("La selección " + points + " en la fase de clasificación y sella su pase " +
                         PassTo(QualifiedFor(national.competition)) + ".",
                     "Fase de clasificación", MessagePicture::FlagsBall);
         national.qualification = Qualification::Qualified;
     } else {
-        ShowMessage(g,
-                    "La selección " + points +
+        r.port.tell("La selección " + points +
                         " en la fase de clasificación y queda eliminada. El seleccionador ha sido destituido.",
                     "Fase de clasificación", MessagePicture::FlagsBall);
         national.qualification = Qualification::NotQualified;
-        g.career.record->nationalCoach = 1;
+        r.career.record->nationalCoach = 1;
     }
 }
 

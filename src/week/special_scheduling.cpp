@@ -9,7 +9,7 @@
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
 #include "career/season_words.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/text.h"
 #include "state/cups.h"
 #include "state/fixture.h"
@@ -54,16 +54,16 @@ constexpr int kEuropeanDrawScale = 24;
 constexpr int kEuropeanMetChecked = 6;
 
 // A fresh draw after reseeding: r * scale rounded half to even.
-int DrawRow(Game& g, int scale)
+int DrawRow(Rules& r, int scale)
 {
-    g.random().randomize();
-    return static_cast<int>(roundHalfEven(g.random().next() * scale));
+    r.random.randomize();
+    return static_cast<int>(roundHalfEven(r.random.next() * scale));
 }
 
 // The opponent at entry i of a pool into the next-match record.
-void TakeOpponent(Game& g, const std::vector<std::string>& names, const std::vector<int>& strengths, int i)
+void TakeOpponent(Rules& r, const std::vector<std::string>& names, const std::vector<int>& strengths, int i)
 {
-    auto& next = *g.career.nextMatch;
+    auto& next = *r.career.nextMatch;
     next.opponent = RowOrEmpty(names, i);
     next.opponentStrength = StrengthAt(strengths, i);
 }
@@ -77,81 +77,81 @@ bool AlreadyMet(const std::vector<std::string>& met, int count, const std::strin
     return false;
 }
 
-void FlipVenue(Game& g)
+void FlipVenue(Rules& r)
 {
-    auto& venue = g.career.nextMatch->venue;
+    auto& venue = r.career.nextMatch->venue;
     venue = venue == Venue::Home ? Venue::Away : Venue::Home;
 }
 
 }  // namespace
 
-void ScheduleCupMatch(Game& g)
+void ScheduleCupMatch(Rules& r)
 {
-    auto& league = *g.career.league;
-    g.career.week->kind = MatchKind::League;
+    auto& league = *r.career.league;
+    r.career.week->kind = MatchKind::League;
     const CupRoundDraw* round = nullptr;
     for (std::size_t k = 0; k < kCupRoundDraws.size(); ++k) {
-        if (calendar::kCupDrawMatchdays[k] == g.career.week->matchday) round = &kCupRoundDraws[k];
+        if (calendar::kCupDrawMatchdays[k] == r.career.week->matchday) round = &kCupRoundDraws[k];
     }
-    if (round == nullptr || g.career.cups->inCup != 1) return;
+    if (round == nullptr || r.career.cups->inCup != 1) return;
 
-    FlipVenue(g);
-    g.career.week->kind = MatchKind::Cup;
-    g.career.cycle->specialMatchThisWeek = 1;
-    g.career.cups->cupRound = static_cast<std::int16_t>(g.career.cups->cupRound + 1);
-    g.career.match->kickOffOffered = true;
-    g.career.sheet->round = g.career.cups->cupRound;
-    auto& next = *g.career.nextMatch;
+    FlipVenue(r);
+    r.career.week->kind = MatchKind::Cup;
+    r.career.cycle->specialMatchThisWeek = 1;
+    r.career.cups->cupRound = static_cast<std::int16_t>(r.career.cups->cupRound + 1);
+    r.career.match->kickOffOffered = true;
+    r.career.sheet->round = r.career.cups->cupRound;
+    auto& next = *r.career.nextMatch;
     next.kind = NextMatchKind::Cup;
-    g.career.sheet->competition = next.kind;
-    next.matchday = g.career.cups->cupRound;
+    r.career.sheet->competition = next.kind;
+    next.matchday = r.career.cups->cupRound;
 
     const std::string own = next.ownSide;
     for (;;) {
-        int i = DrawRow(g, round->scale) + round->offset;
-        TakeOpponent(g, league.cupClubs, league.cupStrengths, i);
+        int i = DrawRow(r, round->scale) + round->offset;
+        TakeOpponent(r, league.cupClubs, league.cupStrengths, i);
         // The own club drawn: the next entry plays instead.
-        if (next.opponent == own) TakeOpponent(g, league.cupClubs, league.cupStrengths, ++i);
-        if (!AlreadyMet(g.career.runs->cupRivals, round->beatenChecked, next.opponent)) break;
+        if (next.opponent == own) TakeOpponent(r, league.cupClubs, league.cupStrengths, ++i);
+        if (!AlreadyMet(r.career.runs->cupRivals, round->beatenChecked, next.opponent)) break;
     }
-    g.career.sheet->clearScore();
+    r.career.sheet->clearScore();
 }
 
-void ScheduleEuropeanMatch(Game& g)
+void ScheduleEuropeanMatch(Rules& r)
 {
-    const ClubRows& europe = g.career.pools->europeanClubs;
-    if (g.career.cups->inEurope != 1) return;
-    if (g.career.runs->european == EuropeanRun::NotQualified) return;
+    const ClubRows& europe = r.career.pools->europeanClubs;
+    if (r.career.cups->inEurope != 1) return;
+    if (r.career.runs->european == EuropeanRun::NotQualified) return;
 
     // Past the calendar's last European matchday no tie falls due.
-    const int next = g.career.cups->nextEuropeanMatchday;
+    const int next = r.career.cups->nextEuropeanMatchday;
     const auto& days = calendar::kEuropeanMatchdays;
     const bool tieDue = next >= 0 && next < static_cast<int>(days.size()) &&
-                        days[static_cast<std::size_t>(next)] == g.career.week->matchday;
+                        days[static_cast<std::size_t>(next)] == r.career.week->matchday;
     if (tieDue) {
-        g.career.match->secondLegsDue = 1;
-        g.career.cups->nextEuropeanMatchday = static_cast<std::int16_t>(g.career.cups->nextEuropeanMatchday + 1);
-        g.career.week->kind = MatchKind::EuropeanCup;
-        g.career.cycle->specialMatchThisWeek = 1;
-        g.career.cups->europeanRound = static_cast<std::int16_t>(g.career.cups->europeanRound + 1);
-        g.career.match->kickOffOffered = true;
-        g.career.sheet->round = g.career.cups->europeanRound;
-        auto& next = *g.career.nextMatch;
-        const bool champions = g.career.runs->european == EuropeanRun::ChampionsLeague;
+        r.career.match->secondLegsDue = 1;
+        r.career.cups->nextEuropeanMatchday = static_cast<std::int16_t>(r.career.cups->nextEuropeanMatchday + 1);
+        r.career.week->kind = MatchKind::EuropeanCup;
+        r.career.cycle->specialMatchThisWeek = 1;
+        r.career.cups->europeanRound = static_cast<std::int16_t>(r.career.cups->europeanRound + 1);
+        r.career.match->kickOffOffered = true;
+        r.career.sheet->round = r.career.cups->europeanRound;
+        auto& next = *r.career.nextMatch;
+        const bool champions = r.career.runs->european == EuropeanRun::ChampionsLeague;
         next.kind = champions ? NextMatchKind::ChampionsLeague : NextMatchKind::UefaCup;
-        g.career.sheet->competition = next.kind;
-        next.matchday = g.career.cups->europeanRound;
+        r.career.sheet->competition = next.kind;
+        next.matchday = r.career.cups->europeanRound;
 
         for (;;) {
-            int i = DrawRow(g, kEuropeanDrawScale);
-            TakeOpponent(g, europe.names, europe.strengths, i);
-            if (next.opponent == next.ownSide) TakeOpponent(g, europe.names, europe.strengths, ++i);
-            if (AlreadyMet(g.career.runs->europeanRivals, kEuropeanMetChecked, next.opponent)) continue;
+            int i = DrawRow(r, kEuropeanDrawScale);
+            TakeOpponent(r, europe.names, europe.strengths, i);
+            if (next.opponent == next.ownSide) TakeOpponent(r, europe.names, europe.strengths, ++i);
+            if (AlreadyMet(r.career.runs->europeanRivals, kEuropeanMetChecked, next.opponent)) continue;
             if (next.ownSide == next.opponent) continue;
             break;
         }
     }
-    g.career.sheet->clearScore();
+    r.career.sheet->clearScore();
 }
 
 }  // namespace quindaro

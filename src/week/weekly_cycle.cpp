@@ -11,7 +11,7 @@
 #include "career/league_fixtures.h"
 #include "career/popularity.h"
 #include "career/season_calendar.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "life/news.h"
 #include "life/weekly_events.h"
 #include "match/match_engine.h"
@@ -39,56 +39,56 @@ using platform::numText;
 using platform::roundHalfEven;
 using platform::val;
 
-WeekPlayed PlayWeek(Game& g)
+WeekPlayed PlayWeek(Rules& r)
 {
     WeekPlayed week;
-    ResetKickOff(g);
-    ClampPopularity(g);
-    UpdateNationalStanding(g);
-    const bool onPenalties = g.career.week->wentToPenalties;
-    ResetWeekFlags(g);
-    if (CheckInterCupStart(g)) {
+    ResetKickOff(r.career);
+    ClampPopularity(r.career);
+    UpdateNationalStanding(r);
+    const bool onPenalties = r.career.week->wentToPenalties;
+    ResetWeekFlags(r);
+    if (CheckInterCupStart(r)) {
         week.interCupStarted = true;
         return week;
     }
-    ApplyMatchFatigue(g);
+    ApplyMatchFatigue(r);
     // The matchday and the match kind stand as the press found them until the
     // scheduling phases: the number and kind of the match just played.
     // Play ends the season in the press that reaches its last matchday; a
     // career loaded there has played no match and ends it in this one.
-    const int last = g.career.world->lastClubRow;
-    const bool seasonOver = g.career.week->matchday >= calendar::LastMatchday(last);
+    const int last = r.career.world->lastClubRow;
+    const bool seasonOver = r.career.week->matchday >= calendar::LastMatchday(last);
     if (!seasonOver) {
-        if (g.career.week->kind == MatchKind::League && g.career.week->matchday != 0) UpdateLeagueScorers(g);
-        if (g.career.match->chances >= 1) RateMatchPerformance(g);
-        if (g.career.week->matchday > 0 && g.career.week->kind == MatchKind::League) ReportLeagueMatch(g);
-        if (g.career.week->matchday > 0 && g.career.week->kind == MatchKind::Cup) ReportCupMatch(g, onPenalties);
-        if (g.career.week->kind == MatchKind::EuropeanCup) ReportEuropeanMatch(g, onPenalties);
-        if (g.career.week->kind == MatchKind::League && g.career.week->matchday == calendar::kQualificationVerdictMatchday && IsQualificationSeason(g)) {
-            JudgeNationalQualification(g);
+        if (r.career.week->kind == MatchKind::League && r.career.week->matchday != 0) UpdateLeagueScorers(r);
+        if (r.career.match->chances >= 1) RateMatchPerformance(r.career);
+        if (r.career.week->matchday > 0 && r.career.week->kind == MatchKind::League) ReportLeagueMatch(r);
+        if (r.career.week->matchday > 0 && r.career.week->kind == MatchKind::Cup) ReportCupMatch(r, onPenalties);
+        if (r.career.week->kind == MatchKind::EuropeanCup) ReportEuropeanMatch(r, onPenalties);
+        if (r.career.week->kind == MatchKind::League && r.career.week->matchday == calendar::kQualificationVerdictMatchday && IsQualificationSeason(r.career)) {
+            JudgeNationalQualification(r);
         }
-        if (g.career.week->kind == MatchKind::NationalTeam) ReportNationalMatch(g);
+        if (r.career.week->kind == MatchKind::NationalTeam) ReportNationalMatch(r);
     }
-    ResetMatchCounters(g);
-    PrepareTrainingWeek(g);
+    ResetMatchCounters(r.career);
+    PrepareTrainingWeek(r);
     week.freshTraining = true;
-    week.seasonStartNews = StartNewSeasonNews(g);
-    if (!seasonOver) SimulateLeagueRound(g);
-    ScheduleCupMatch(g);
-    ScheduleNationalMatch(g);
-    if (g.career.cups->inEurope == 1) ScheduleEuropeanMatch(g);
+    week.seasonStartNews = StartNewSeasonNews(r);
+    if (!seasonOver) SimulateLeagueRound(r);
+    ScheduleCupMatch(r);
+    ScheduleNationalMatch(r);
+    if (r.career.cups->inEurope == 1) ScheduleEuropeanMatch(r);
     // A league week brings the break screen its news: how other clubs see
     // the player, or the winter break; then the season's end.
-    if (seasonOver || ScheduleLeagueMatch(g)) {
-        week.breakNews.push_back(StartWinterBreak(g));
-        if (g.career.week->matchday >= calendar::LastMatchday(last)) {
-            week.breakNews.push_back(calendar::IsSmallLeague(last) ? EndSeasonSmallLeague(g) : EndSeasonLargeLeague(g));
+    if (seasonOver || ScheduleLeagueMatch(r.career)) {
+        week.breakNews.push_back(StartWinterBreak(r));
+        if (r.career.week->matchday >= calendar::LastMatchday(last)) {
+            week.breakNews.push_back(calendar::IsSmallLeague(last) ? EndSeasonSmallLeague(r) : EndSeasonLargeLeague(r));
         }
     }
-    CloseWeek(g);
+    CloseWeek(r);
     // Without a break the next match is scheduled: its record is complete.
     // After a break the news page completes it as it comes up again.
-    if (!week.breakComes()) CompleteLeagueMatchRecord(g.career);
+    if (!week.breakComes()) CompleteLeagueMatchRecord(r.career);
     return week;
 }
 
@@ -98,68 +98,68 @@ bool WeekPlayed::breakComes() const
                        [](const BreakNews& news) { return news.kind != BreakNews::Break::None; });
 }
 
-void ResetKickOff(Game& g)
+void ResetKickOff(Career& career)
 {
-    MatchState& match = *g.career.match;
+    MatchState& match = *career.match;
     match.kickoffDone = 0;
     // A new week's match has no chance on its lines yet.
     match.chanceSide = MatchState::ChanceSide::None;
     match.chanceOutcome.clear();
 }
 
-void ClampPopularity(Game& g) { ClampRatings(*g.career.record); }
+void ClampPopularity(Career& career) { ClampRatings(*career.record); }
 
-void ResetWeekFlags(Game& g)
+void ResetWeekFlags(Rules& r)
 {
-    g.career.sheet->breakPhase = MatchSheetState::Break::HalfTime;
-    g.career.week->wentToPenalties = false;
-    if (g.career.cycle->weeksOut < 1) {
-        Training(g).open = true;
-        g.career.life->health = Health::Fit;
+    r.career.sheet->breakPhase = MatchSheetState::Break::HalfTime;
+    r.career.week->wentToPenalties = false;
+    if (r.career.cycle->weeksOut < 1) {
+        Training(r).open = true;
+        r.career.life->health = Health::Fit;
     }
-    g.career.match->minuteTwips = bar::kFreshMatch;
-    g.career.match->nextMinute = 0;
-    g.career.match->yellowCards = 0;
+    r.career.match->minuteTwips = bar::kFreshMatch;
+    r.career.match->nextMinute = 0;
+    r.career.match->yellowCards = 0;
     // The week is over: the next "JUEGO" prepares a new one.
-    g.career.cycle->prepared = false;
-    g.career.cycle->fitnessGiven = false;
+    r.career.cycle->prepared = false;
+    r.career.cycle->fitnessGiven = false;
 }
 
-bool CheckInterCupStart(Game& g)
+bool CheckInterCupStart(Rules& r)
 {
-    if (g.career.week->matchday != 0) return false;
-    g.career.cups->cupTiesWon = 0;
-    g.career.cups->europeanTies = 0;
-    if (g.career.cups->seasonStart != CupsState::Start::ClubCup) return false;
-    DrawInterCup(g.career, g.random());
+    if (r.career.week->matchday != 0) return false;
+    r.career.cups->cupTiesWon = 0;
+    r.career.cups->europeanTies = 0;
+    if (r.career.cups->seasonStart != CupsState::Start::ClubCup) return false;
+    DrawInterCup(r.career, r.random);
     return true;
 }
 
-void ResetMatchCounters(Game& g)
+void ResetMatchCounters(Career& career)
 {
-    g.career.match->chances = 0;
-    g.career.week->playerGoals = 0;
-    g.career.sheet->extraTime = false;
+    career.match->chances = 0;
+    career.week->playerGoals = 0;
+    career.sheet->extraTime = false;
     // The venue alternates; a league match takes the fixture list's venue
     // as the week closes (CompleteLeagueMatchRecord).
-    const bool home = g.career.sheet->venue == SheetVenue::Home;
-    g.career.nextMatch->venue = home ? Venue::Away : Venue::Home;
-    JudgeCareer(*g.career.score);
+    const bool home = career.sheet->venue == SheetVenue::Home;
+    career.nextMatch->venue = home ? Venue::Away : Venue::Home;
+    JudgeCareer(*career.score);
 }
 
-bool StartNewSeasonNews(Game& g)
+bool StartNewSeasonNews(Rules& r)
 {
-    if (g.career.week->matchday != 0 || g.career.record->season <= 1) return false;
-    WriteSeasonStartNews(g);
+    if (r.career.week->matchday != 0 || r.career.record->season <= 1) return false;
+    WriteSeasonStartNews(r);
     return true;
 }
 
-void CloseWeek(Game& g)
+void CloseWeek(Rules& r)
 {
-    auto& score = *g.career.score;
+    auto& score = *r.career.score;
     score.weekScore = WeeklyScore(score);
-    if (score.weekScore - 50 >= score.enteredScore) EnableBestOfEntry(g);
-    RollWeeklyEvents(g);
+    if (score.weekScore - 50 >= score.enteredScore) EnableBestOfEntry(r);
+    RollWeeklyEvents(r);
 }
 
 }  // namespace quindaro

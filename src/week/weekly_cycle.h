@@ -1,9 +1,9 @@
 #pragma once
 // The weekly cycle: what one press of the match screen's next-week button
-// does, phase by phase, in the order PlayWeek runs them. Each phase works
-// on the career (the scheduling phases still show the sheet they set); the
-// press returns what came of it, and the caller shows it and the news the
-// phases wrote (top/week_shown.h).
+// does, phase by phase, in the order PlayWeek runs them. Each phase takes
+// the rules' context, or only the career when it draws nothing and tells
+// nothing; the press returns what came of it, and the caller shows it and
+// the news the phases wrote (top/week_shown.h).
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@
 
 namespace quindaro {
 
-class Game;
+struct Career;
 struct Rules;
 
 // What one press decided, for the caller to show.
@@ -38,41 +38,41 @@ struct WeekPlayed {
 
 // One press of the match screen's next-week button: the week's phases in
 // their order. It shows nothing itself.
-WeekPlayed PlayWeek(Game& g);
+WeekPlayed PlayWeek(Rules& r);
 
 // --- the driver's own small phases (weekly_cycle.cpp)
 // A new week's match has not kicked off, and no chance stands on its lines.
-void ResetKickOff(Game& g);
-void ClampPopularity(Game& g);
+void ResetKickOff(Career& career);
+void ClampPopularity(Career& career);
 // The break's phase, the penalties, the minute count and cards, the week
 // prepared; a player not out is fit and his training opens.
-void ResetWeekFlags(Game& g);
+void ResetWeekFlags(Rules& r);
 // At matchday 0: true when the press goes into the club cup (drawn here)
 // and ends here.
-bool CheckInterCupStart(Game& g);
+bool CheckInterCupStart(Rules& r);
 // The match's chances, goals and extra time; the venue alternates; the
 // career is judged.
-void ResetMatchCounters(Game& g);
+void ResetMatchCounters(Career& career);
 // A new season's matchday 0 (not the career's first) writes the season's
 // start into the news: true when it did.
-bool StartNewSeasonNews(Game& g);
-void CloseWeek(Game& g);
+bool StartNewSeasonNews(Rules& r);
+void CloseWeek(Rules& r);
 
 // --- the match just played (match_aftermath.cpp, match_reports.cpp,
 // cup_reports.cpp; the qualification verdict in national_scheduling.cpp)
-void UpdateNationalStanding(Game& g);
+void UpdateNationalStanding(Rules& r);
 // The national-team level and status text from the national standing;
 // a standing beyond every band keeps both.
-void NationalTeamLevel(Game& g);
-void ApplyMatchFatigue(Game& g);
-void RateMatchPerformance(Game& g);
+void NationalTeamLevel(Career& career);
+void ApplyMatchFatigue(Rules& r);
+void RateMatchPerformance(Career& career);
 void ReportLeagueMatch(Rules& r);
 // A cup or European tie's report; a tie decided on penalties is told so.
 void ReportCupMatch(Rules& r, bool onPenalties);
 void ReportEuropeanMatch(Rules& r, bool onPenalties);
 inline void ReportCupMatch(Rules& r) { ReportCupMatch(r, false); }
 inline void ReportEuropeanMatch(Rules& r) { ReportEuropeanMatch(r, false); }
-void JudgeNationalQualification(Game& g);
+void JudgeNationalQualification(Rules& r);
 void ReportNationalMatch(Rules& r);
 
 // --- the league scorer list (league_scorers.cpp)
@@ -93,15 +93,15 @@ int PairedLeagueResult(double homeStrength, double awayStrength, double r);
 
 // --- the next match (special_scheduling.cpp, national_scheduling.cpp,
 // league_scheduling.cpp)
-void ScheduleCupMatch(Game& g);
+void ScheduleCupMatch(Rules& r);
 // A qualification season of the national team: its competition is one of
 // the three qualification texts.
-bool IsQualificationSeason(Game& g);
-void ScheduleNationalMatch(Game& g);
-void ScheduleEuropeanMatch(Game& g);
+bool IsQualificationSeason(const Career& career);
+void ScheduleNationalMatch(Rules& r);
+void ScheduleEuropeanMatch(Rules& r);
 // Advances the matchday and sets the next league match; false when a cup,
 // European or national-team match has been set for the week instead.
-bool ScheduleLeagueMatch(Game& g);
+bool ScheduleLeagueMatch(Career& career);
 
 // --- the season's breaks (season_breaks.cpp)
 // The league matchday after which the winter break comes.

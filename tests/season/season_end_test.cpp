@@ -205,7 +205,7 @@ TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
     g.career.cups->inEurope = 0;
     testing_support::SetRound(g, 34);
 
-    quindaro::ResetSeasonCounters(g);
+    quindaro::ResetSeasonCounters(g.career);
 
     EXPECT_EQ(g.career.nextMatch->matchday, 0);
     EXPECT_EQ(g.career.cups->cupRound, 0);

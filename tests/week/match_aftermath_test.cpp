@@ -77,7 +77,7 @@ TEST(MatchAftermath, StandingBeyondEveryBandKeepsTheLevel)
     g.career.nationalTeam->standing = "Fijo en la selección";
     t.g.career.nationalTeam->squadLevel = 3;
     t.g.career.cycle->nationalStanding = 100000.0;
-    quindaro::NationalTeamLevel(g);
+    quindaro::NationalTeamLevel(g.career);
     EXPECT_EQ(g.career.nationalTeam->standing.value_or(""), "Fijo en la selección");
     EXPECT_EQ(t.g.career.nationalTeam->squadLevel, 3);
 }
@@ -150,7 +150,7 @@ TEST(MatchAftermath, RatingByGoalsPerChance)
         t.g.career.match->chances = static_cast<std::int16_t>(c.chances);
         t.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
         g.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
-        quindaro::RateMatchPerformance(g);
+        quindaro::RateMatchPerformance(g.career);
         const std::string expected = std::to_string(20 + c.step);
         EXPECT_EQ(std::to_string(record.fans), expected) << c.goals << "/" << c.chances;
         EXPECT_EQ(std::to_string(record.coach), expected) << c.goals << "/" << c.chances;

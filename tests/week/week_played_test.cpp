@@ -92,7 +92,7 @@ struct TwoCareers {
             EXPECT_EQ(ScreensLoaded(alone.g), std::vector<std::string>{}) << "a screen would not unload";
         }
         const std::vector<std::string> before = ScreensUp(alone.g);
-        const quindaro::WeekPlayed week = quindaro::PlayWeek(alone.g);
+        const quindaro::WeekPlayed week = quindaro::PlayWeek(alone.g.rules());
         EXPECT_EQ(alone.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(ScreensUp(alone.g), before) << "the rule brought up a screen";
         if (unloadFirst) {
@@ -199,7 +199,7 @@ TEST(WeekPlayed, WithEveryScreenUnloadedTheRuleLoadsNoScreenOfTheMatch)
     c.pushLeagueDraws();
     c.pushSchedulingDraws();
     c.pushQuietLifeDraws();
-    const quindaro::WeekPlayed played = quindaro::PlayWeek(g);
+    const quindaro::WeekPlayed played = quindaro::PlayWeek(g.rules());
     EXPECT_EQ(c.rig.platform.random.remaining(), 0u);
     for (const platform::Form* form : {&g.matchFormObject(), static_cast<platform::Form*>(&g.chanceScreen.object()),
                                        static_cast<platform::Form*>(&g.betweenPeriodsScreen.object())}) {

@@ -77,7 +77,7 @@ struct Career {
     // A qualifier follows league matchday `c` in this season.
     bool IsQualifierDay(int c)
     {
-        return quindaro::IsQualificationSeason(g) &&
+        return quindaro::IsQualificationSeason(g.career) &&
                quindaro::calendar::IsOneOf(quindaro::calendar::kQualifierMatchdays, c);
     }
 

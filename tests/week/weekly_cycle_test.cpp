@@ -55,7 +55,7 @@ TEST(WeeklyCycle, RatingsBackIntoRange)
         for (int* r : {&record.coach, &record.fans, &record.nationalCoach, &record.press}) {
             *r = static_cast<int>(platform::val(c.before));
         }
-        quindaro::ClampPopularity(t.g);
+        quindaro::ClampPopularity(t.g.career);
         for (int* r : {&record.coach, &record.fans, &record.nationalCoach, &record.press}) {
             EXPECT_EQ(std::to_string(*r), c.after) << " from " << c.before;
         }
@@ -77,7 +77,7 @@ TEST(WeeklyCycle, VenueAlternatesUntilTheNewsPageSetsIt)
         t.g.career.match->chances = 2;
         t.g.career.week->playerGoals = 2;
         t.g.career.sheet->extraTime = true;
-        quindaro::ResetMatchCounters(t.g);
+        quindaro::ResetMatchCounters(t.g.career);
         EXPECT_EQ(std::string(quindaro::VenueWord(t.g.career.nextMatch->venue)), c.next) << c.venue;
         EXPECT_EQ(t.g.career.match->chances, 0);
         EXPECT_EQ(t.g.career.week->playerGoals, 0);
@@ -362,7 +362,7 @@ TEST(WeeklyCycle, QualificationSeasons)
                  {"Eurocopa", false},          {"Copa América", false}};
     for (const Case& c : cases) {
         t.g.career.nationalTeam->competition = testing_support::CompetitionNamed(c.competition);
-        EXPECT_EQ(quindaro::IsQualificationSeason(t.g), c.qualification) << c.competition;
+        EXPECT_EQ(quindaro::IsQualificationSeason(t.g.career), c.qualification) << c.competition;
     }
 }
 
