@@ -83,6 +83,20 @@ void FlipVenue(Rules& r)
     venue = venue == Venue::Home ? Venue::Away : Venue::Home;
 }
 
+// The competition's next round, counted on in `round`, set as the week's
+// match in place of the league's.
+void SetTie(Career& career, MatchKind kind, NextMatchKind competition, std::int16_t& round)
+{
+    career.week->kind = kind;
+    career.cycle->specialMatchThisWeek = 1;
+    round = static_cast<std::int16_t>(round + 1);
+    career.match->kickOffOffered = true;
+    career.sheet->round = round;
+    career.nextMatch->kind = competition;
+    career.sheet->competition = competition;
+    career.nextMatch->matchday = round;
+}
+
 }  // namespace
 
 void ScheduleCupMatch(Rules& r)
@@ -96,15 +110,8 @@ void ScheduleCupMatch(Rules& r)
     if (round == nullptr || r.career.cups->inCup != 1) return;
 
     FlipVenue(r);
-    r.career.week->kind = MatchKind::Cup;
-    r.career.cycle->specialMatchThisWeek = 1;
-    r.career.cups->cupRound = static_cast<std::int16_t>(r.career.cups->cupRound + 1);
-    r.career.match->kickOffOffered = true;
-    r.career.sheet->round = r.career.cups->cupRound;
+    SetTie(r.career, MatchKind::Cup, NextMatchKind::Cup, r.career.cups->cupRound);
     auto& next = *r.career.nextMatch;
-    next.kind = NextMatchKind::Cup;
-    r.career.sheet->competition = next.kind;
-    next.matchday = r.career.cups->cupRound;
 
     const std::string own = next.ownSide;
     for (;;) {
@@ -131,16 +138,10 @@ void ScheduleEuropeanMatch(Rules& r)
     if (tieDue) {
         r.career.match->secondLegsDue = 1;
         r.career.cups->nextEuropeanMatchday = static_cast<std::int16_t>(r.career.cups->nextEuropeanMatchday + 1);
-        r.career.week->kind = MatchKind::EuropeanCup;
-        r.career.cycle->specialMatchThisWeek = 1;
-        r.career.cups->europeanRound = static_cast<std::int16_t>(r.career.cups->europeanRound + 1);
-        r.career.match->kickOffOffered = true;
-        r.career.sheet->round = r.career.cups->europeanRound;
-        auto& next = *r.career.nextMatch;
         const bool champions = r.career.runs->european == EuropeanRun::ChampionsLeague;
-        next.kind = champions ? NextMatchKind::ChampionsLeague : NextMatchKind::UefaCup;
-        r.career.sheet->competition = next.kind;
-        next.matchday = r.career.cups->europeanRound;
+        SetTie(r.career, MatchKind::EuropeanCup, champions ? NextMatchKind::ChampionsLeague : NextMatchKind::UefaCup,
+               r.career.cups->europeanRound);
+        auto& next = *r.career.nextMatch;
 
         for (;;) {
             int i = DrawRow(r, kEuropeanDrawScale);
