@@ -39,25 +39,7 @@ set(QUINDARO_SCREEN_SOURCES
 # Rules that still take the whole game (Game&). This list only shrinks: a
 # file leaves it once it takes the rules' context, and a test fails while a
 # listed file no longer names the game.
-set(QUINDARO_RULES_ON_THE_GAME
-  chance/chance_bookings.cpp
-  chance/chance_engine.cpp
-  chance/chance_power.cpp
-  chance/choices.cpp
-  chance/goal_booking.cpp
-  chance/high_ball.cpp
-  chance/pass_or_run.cpp
-  chance/shot_resolvers.cpp
-  chance/situations.cpp
-  match/breaks.cpp
-  match/extra_time.cpp
-  match/full_time.cpp
-  match/half_time.cpp
-  match/incidents.cpp
-  match/match_clock.cpp
-  match/minute_loop.cpp
-  match/second_leg.cpp
-  match/shootout.cpp)
+set(QUINDARO_RULES_ON_THE_GAME)
 
 # Marks every rule among `sources` (absolute paths under src/).
 function(quindaro_mark_rule_sources sources)

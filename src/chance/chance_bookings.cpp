@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "game/game.h"
+#include "game/rules.h"
+#include "platform/error.h"
 #include "platform/text.h"
 #include "state/counter_column.h"
 #include "state/counter_row.h"
@@ -33,9 +34,9 @@ void OpenPlayerChance(Career& c)
     if (c.week->kind == MatchKind::ClubCup) c.week->kind = MatchKind::EuropeanCup;
 }
 
-int CountPlayerGoal(Game& g)
+int CountPlayerGoal(Rules& r)
 {
-    Career& c = g.career;
+    Career& c = r.career;
     c.week->playerGoals = static_cast<std::int16_t>(c.week->playerGoals + 1);
     auto& record = *c.record;
     const CompetitionColumn column = CheckedCounterRow(c.week->kind);
@@ -52,7 +53,7 @@ int CountPlayerGoal(Game& g)
     case kEuropeColumn: goalPoints[kEuropeColumn] += 3; break;
     case kNationalColumn: {
         goalPoints[kNationalColumn] += 5;
-        auto& random = g.random();
+        auto& random = r.random;
         random.randomize();
         record.nationalCoach += static_cast<int>(platform::roundHalfEven(random.next() - 0.3));
         break;

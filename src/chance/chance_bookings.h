@@ -7,7 +7,7 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
 // The player's chance opens: in a club-cup match it counts with
 // the European matches, as the goals of the chance do.
@@ -17,7 +17,7 @@ void OpenPlayerChance(Career& c);
 // the match's column and the score points; a goal for the nation may win
 // the national coach over (one draw). Returns the player's goals in this
 // match. A kind outside the four columns is refused.
-int CountPlayerGoal(Game& g);
+int CountPlayerGoal(Rules& r);
 
 // A team-mate scores after the player's pass: the club's coach and fans, or
 // the national coach, like it; the sheet counts the goal.

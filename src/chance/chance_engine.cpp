@@ -8,7 +8,7 @@
 
 #include "chance/chance_bookings.h"
 #include "chance/goal_zones.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/text.h"
 #include "state/match.h"
 #include "state/match_week.h"
@@ -18,7 +18,7 @@
 
 namespace quindaro {
 
-ChanceEngine::ChanceEngine(Game& g, ChanceView& view) : g_(g), view_(view), s_(*g.career.chance) {}
+ChanceEngine::ChanceEngine(Rules& r, ChanceView& view) : r_(r), view_(view), s_(*r.career.chance) {}
 
 void ChanceEngine::Show(ChancePicture p, bool shown) { s_.pictures[static_cast<std::size_t>(p)] = shown; }
 
@@ -105,7 +105,7 @@ void ChanceEngine::BeginChance()
 
 void ChanceEngine::SetOutcome(std::string outcome)
 {
-    g_.career.match->chanceOutcome = std::move(outcome);
+    r_.career.match->chanceOutcome = std::move(outcome);
     view_.MatchChanged();
 }
 
@@ -130,7 +130,7 @@ void ChanceEngine::Continue()
     ClearResults();
     view_.ShowChance();
     // The match clock plays on once the match is back in front.
-    g_.career.match->clock = MatchState::Clock::ChanceClosed;
+    r_.career.match->clock = MatchState::Clock::ChanceClosed;
     view_.ChanceOver();
 }
 
@@ -138,30 +138,30 @@ void ChanceEngine::Continue()
 // chance without a goal, four times in five.
 bool ChanceEngine::SubstitutionDue()
 {
-    auto& random = g_.random();
+    auto& random = r_.random;
     random.randomize();
     const bool draw = platform::roundHalfEven(random.next() + 0.3) >= 1;
-    const int n = g_.career.match->chances;
-    const int goals = g_.career.week->playerGoals;
+    const int n = r_.career.match->chances;
+    const int goals = r_.career.week->playerGoals;
     return draw && (n >= 6 || goals >= 5 || (goals < 1 && n >= 3));
 }
 
 void ChanceEngine::Substitute()
 {
-    const int fans = g_.career.record->fans;
+    const int fans = r_.career.record->fans;
     std::string reaction = fans >= 3                          ? "¡La afición te despide con una gran ovación!"
-                           : g_.career.week->playerGoals >= 1 ? "La afición te aplaude con cariño."
+                           : r_.career.week->playerGoals >= 1 ? "La afición te aplaude con cariño."
                                                               : "La afición te pita.";
     if (fans >= 10) {
         // The crowd sings his surname.
-        const std::string& full = g_.career.profile->name;
+        const std::string& full = r_.career.profile->name;
         const auto space = full.find_last_of(' ');
         const std::string name = space == std::string::npos ? full : full.substr(space + 1);
         reaction = "La afición corea tu nombre: «¡" + name + "! ¡" + name + "! ¡" + name + "! ¡" + name +
                    "!». Te despide como a un dios del fútbol.";
     }
     view_.TellSubstitution("Te sustituyen. " + reaction);
-    SubstitutePlayer(g_.career);
+    SubstitutePlayer(r_.career);
     view_.MatchChanged();
 }
 

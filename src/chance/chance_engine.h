@@ -7,6 +7,7 @@
 // test's recording view another. The match engine opens the chance; the
 // chance screen sends what the player does.
 
+#include <optional>
 #include <string>
 
 #include "chance/situation_codes.h"
@@ -19,7 +20,7 @@ enum class Skill;
 // The line under the chance when the chance brings no goal.
 inline constexpr const char* kNoGoal = "Sin gol";
 
-class Game;
+struct Rules;
 struct RunTable;
 struct PassTable;
 struct DashTable;
@@ -98,7 +99,7 @@ protected:
 // The rules of the chance over the career's chance, one object per call.
 class ChanceEngine {
 public:
-    ChanceEngine(Game& g, ChanceView& view);
+    ChanceEngine(Rules& r, ChanceView& view);
 
     const ChanceState& state() const { return s_; }
 
@@ -115,10 +116,12 @@ public:
     void TickFoolTheKeeper(bool ticked);
     void TickDive(bool ticked);
     // The power bar: the press on a zone, the clock's tick, the release on
-    // the zone pressed, a hold taken away by a box.
-    void Press();
+    // the zone pressed, a hold taken away by a box. The press and the
+    // release carry the input's stamps, when the input has them: the hold
+    // is timed by them (platform/hold.h), else by the clock.
+    void Press(std::optional<double> stamp);
     void Tick();
-    void Release(int zone);
+    void Release(int zone, std::optional<double> stamp);
     void CancelPress();
     // "Continuar".
     void Continue();
@@ -182,7 +185,7 @@ private:
     int Deviation() const;
     int Scored(Skill skill, double add);
 
-    Game& g_;
+    Rules& r_;
     ChanceView& view_;
     ChanceState& s_;
 };

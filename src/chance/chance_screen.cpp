@@ -234,7 +234,7 @@ void ChanceScreen::design()
     Command1.setFont(Font{"Arial", 12, true});
 }
 
-ChanceEngine ChanceScreen::Engine() { return ChanceEngine(g_, *this); }
+ChanceEngine ChanceScreen::Engine() { return ChanceEngine(g_.rules(), *this); }
 
 // A screen loaded shows the chance as it stands.
 void ChanceScreen::Form_Load()
@@ -260,8 +260,8 @@ void ChanceScreen::Command1_Click() { Engine().Continue(); }
 void ChanceScreen::Check1_Click() { Engine().TickFoolTheKeeper(Check1.value() == 1); }
 void ChanceScreen::Check2_Click() { Engine().TickDive(Check2.value() == 1); }
 void ChanceScreen::Option1_Click(int index) { Engine().ChooseShotKind(index == 0); }
-void ChanceScreen::Image16_MouseDown(int, platform::MouseButton, int, int, int) { Engine().Press(); }
-void ChanceScreen::Image16_MouseUp(int index, platform::MouseButton, int, int, int) { Engine().Release(index); }
+void ChanceScreen::Image16_MouseDown(int, platform::MouseButton, int, int, int) { Engine().Press(g_.stage().inputStamp()); }
+void ChanceScreen::Image16_MouseUp(int index, platform::MouseButton, int, int, int) { Engine().Release(index, g_.stage().inputStamp()); }
 void ChanceScreen::Image16_PressLost() { Engine().CancelPress(); }
 void ChanceScreen::Timer1_Timer() { Engine().Tick(); }
 void ChanceScreen::soloPair_Click(int index) { Engine().Answer(Answers::Solo, index); }

@@ -7,7 +7,7 @@
 #include "chance/chance_bookings.h"
 #include "chance/chance_engine.h"
 #include "chance/chance_tables.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/text.h"
 #include "state/player.h"
 
@@ -55,7 +55,7 @@ void ChanceEngine::RunChoice(const RunTable& run, Answers pair, int index)
         Set(ChanceText::SecondResult, run.success);
         Set(ChanceText::Verdict, "Solo te queda batir al portero.");
         if (run.lightsTheStand) {
-            RateChance(g_.career, {.fans = 1, .coach = 1});
+            RateChance(r_.career, {.fans = 1, .coach = 1});
         }
         RaiseSkill(Skill::Speed, run.gain, 90);
         ShowAnswers(Answers::Keeper);
@@ -93,7 +93,7 @@ void ChanceEngine::KeeperChoice(int index)
         Set(ChanceText::FirstResult, "Empujas el balón hacia la portería.");
         Set(ChanceText::SecondResult, "El estadio tiembla y el entrenador te abraza.");
         Set(ChanceText::Verdict, "¡Excelente gol!");
-        RateChance(g_.career, {.fans = 1, .coach = 2});
+        RateChance(r_.career, {.fans = 1, .coach = 2});
         BookPlayerGoal();
         RaiseSkill(Skill::Speed, 2, 90);
     } else {
@@ -121,12 +121,12 @@ void ChanceEngine::QuickFreeKickChoice(int index)
     if (index != 0) return;
     Set(ChanceText::FirstResult, "Sacas rápido y disparas a puerta.");
     const double r1 = Draw();
-    const double r2 = g_.random().next();  // the same sequence, no reseed
+    const double r2 = r_.random.next();  // the same sequence, no reseed
     const long long v = SkillValue(Skill::Cleverness) * roundHalfEven(r1 + 1.0) * roundHalfEven(r2 + 0.3);
     if (v < 60) {
         Set(ChanceText::Verdict, "Tu tiro se va fuera y la afición se enfada.");
         Show(ChancePicture::Miss, true);
-        RateChance(g_.career, {.fans = -1});
+        RateChance(r_.career, {.fans = -1});
         return;
     }
     if (Draw() <= 0.6) {

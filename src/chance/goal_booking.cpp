@@ -6,7 +6,8 @@
 #include "chance/chance_bookings.h"
 #include "chance/chance_engine.h"
 #include "frame/sound_service.h"
-#include "game/game.h"
+#include "game/rules.h"
+#include "platform/error.h"
 #include "platform/text.h"
 #include "state/player.h"
 #include "training/skills.h"
@@ -37,12 +38,12 @@ void CheckSkill(Skill s)
 
 void ChanceEngine::BookPlayerGoal()
 {
-    const int goals = CountPlayerGoal(g_);
+    const int goals = CountPlayerGoal(r_);
     SetOutcome(GoalCountLine(goals));
     Show(ChancePicture::KeeperAtRest, false);
     Show(ChancePicture::Goal, true);
     view_.ShowChance();
-    RequestSound(g_, SoundCue::GoalShout);
+    r_.port.play(SoundCue::GoalShout);
 }
 
 void ChanceEngine::RaiseSkill(Skill i, int amount, int ceiling)
@@ -69,7 +70,7 @@ void ChanceEngine::LowerSkill(Skill i, SkillFloor test, int amount)
 
 void ChanceEngine::MoveSkill(Skill s, int amount)
 {
-    AddToSkill(g_, s, amount);
+    AddToSkill(r_, s, amount);
     view_.ShowSkillValue(s);
     view_.ShowSkillValue(Skill::Total);
 }

@@ -4,7 +4,7 @@
 
 #include "chance/chance_bookings.h"
 #include "chance/chance_engine.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/text.h"
 #include "state/player.h"
 #include "training/skills.h"
@@ -55,7 +55,7 @@ void ChanceEngine::HighBallChoice(int index)
     }
     Set(ChanceText::SecondResult, "El portero no tiene nada que hacer.");
     Set(ChanceText::Verdict, "La grada y el entrenador se vuelven locos. ¡Goool!");
-    RateChance(g_.career, {.fans = kRatingGain, .coach = kRatingGain, .nationalCoach = kRatingGain});
+    RateChance(r_.career, {.fans = kRatingGain, .coach = kRatingGain, .nationalCoach = kRatingGain});
     BookPlayerGoal();
 
     // One joint test: all four below the ceiling, or no gain at all.
@@ -63,7 +63,7 @@ void ChanceEngine::HighBallChoice(int index)
         if (SkillValue(s) >= kCeiling) return;
     }
     for (Skill s : kKickSkills) {
-        AddToSkill(g_, s, 1);
+        AddToSkill(r_, s, 1);
         view_.ShowSkillValue(s);
     }
     view_.ShowSkillValue(Skill::Total);

@@ -6,7 +6,7 @@
 #include "chance/chance_engine.h"
 #include "chance/chance_tables.h"
 #include "frame/sound_service.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "platform/text.h"
 #include "state/player.h"
 
@@ -21,7 +21,7 @@ void ChanceEngine::WingChoice(int index)
     HideAnswers(Answers::Wing);
     if (index == 0) {
         StartDash(kBreakaway);
-        auto& random = g_.random();
+        auto& random = r_.random;
         random.randomize();
         const double r1 = random.next();
         const double r2 = random.next();
@@ -40,7 +40,7 @@ void ChanceEngine::OffsideChoice(int index)
         PassChoice(kChipPass);
     } else if (index == 1) {
         StartDash(kDribble);
-        auto& random = g_.random();
+        auto& random = r_.random;
         random.randomize();
         const double r1 = random.next();
         const double r2 = random.next();
@@ -65,8 +65,8 @@ void ChanceEngine::PassChoice(const PassTable& pass)
             Show(ChancePicture::KeeperHolds, true);
         }
         Set(ChanceText::Verdict, pass.tooFarVerdict);
-        if (pass.fansAngry) RateChance(g_.career, {.fans = -1});
-        else AngerCoach(g_.career);
+        if (pass.fansAngry) RateChance(r_.career, {.fans = -1});
+        else AngerCoach(r_.career);
         return;
     }
     Set(ChanceText::SecondResult, pass.good);
@@ -92,7 +92,7 @@ void ChanceEngine::FinishDash(const DashTable& dash, long long score)
         Set(ChanceText::SecondResult, dash.caught);
         Set(ChanceText::Verdict, dash.caughtVerdict);
         if (dash.losesSpeed) LowerSkill(Skill::Speed, SkillFloor::AtLeast15, 2);
-        else AngerCoach(g_.career);
+        else AngerCoach(r_.career);
         return;
     }
     Set(ChanceText::SecondResult, dash.past);
@@ -114,16 +114,16 @@ void ChanceEngine::FinishDash(const DashTable& dash, long long score)
 
 void ChanceEngine::BookTeammateGoal(const std::string& outcome)
 {
-    CountTeammateGoal(g_.career);
+    CountTeammateGoal(r_.career);
     SetOutcome(outcome);
     Show(ChancePicture::KeeperAtRest, false);
     Show(ChancePicture::Goal, true);
-    RequestSound(g_, SoundCue::CrowdCheer);
+    r_.port.play(SoundCue::CrowdCheer);
 }
 
 void ChanceEngine::ReturnChance()
 {
-    GiveChanceAway(g_.career);
+    GiveChanceAway(r_.career);
     view_.ShowChanceCount();
 }
 

@@ -12,7 +12,8 @@
 #include "chance/shot_table.h"
 #include "frame/shot_power.h"
 #include "frame/sound_service.h"
-#include "game/game.h"
+#include "game/rules.h"
+#include "platform/error.h"
 #include "platform/text.h"
 #include "state/player.h"
 #include "training/skills.h"
@@ -24,12 +25,12 @@ using platform::roundHalfEven;
 
 double ChanceEngine::Draw()
 {
-    auto& random = g_.random();
+    auto& random = r_.random;
     random.randomize();
     return random.next();
 }
 
-int ChanceEngine::SkillValue(Skill s) const { return SkillOf(g_, s); }
+int ChanceEngine::SkillValue(Skill s) const { return SkillOf(r_, s); }
 
 int ChanceEngine::Deviation() const { return PowerDeviation(s_.power); }
 
@@ -121,8 +122,8 @@ void ChanceEngine::Resolve(const shot::Row& row, int zone)
     }
 
     Write(shot::Line::C, false, row.goalLine);
-    if (row.rating == shot::Rating::Fans) RateChance(g_.career, {.fans = 1});
-    if (row.rating == shot::Rating::Coach) RateChance(g_.career, {.coach = 1});
+    if (row.rating == shot::Rating::Fans) RateChance(r_.career, {.fans = 1});
+    if (row.rating == shot::Rating::Coach) RateChance(r_.career, {.coach = 1});
     BookPlayerGoal();
     for (const shot::Gain& gain : row.gains) {
         if (gain.skill != shot::kNoSkill) RaiseSkill(*gain.skill, gain.amount, gain.ceiling);
@@ -142,7 +143,7 @@ bool ChanceEngine::TryTheTrick()
 
 void ChanceEngine::Lose(const shot::Loss& loss, int zone)
 {
-    if (loss.misKick) RequestSound(g_, SoundCue::MisKick);
+    if (loss.misKick) r_.port.play(SoundCue::MisKick);
     switch (loss.picture) {
     case shot::Picture::None: break;
     case shot::Picture::Zone: break;  // after the skill, as the keeper's catch
@@ -160,14 +161,14 @@ void ChanceEngine::Lose(const shot::Loss& loss, int zone)
         LowerSkill(*loss.alsoSkill, loss.floor);
     }
     if (loss.picture == shot::Picture::Zone) ShowZonePicture(zone);
-    if (loss.misKick && roundHalfEven(Draw() + 0.35) < 1) RateChance(g_.career, {.fans = -1});
+    if (loss.misKick && roundHalfEven(Draw() + 0.35) < 1) RateChance(r_.career, {.fans = -1});
 }
 
 void ChanceEngine::JudgeDive()
 {
     if (roundHalfEven(Draw()) >= 1) {
         Set(ChanceText::FirstResult, "El árbitro te manda levantarte. La afición se enfada.");
-        RateChance(g_.career, {.fans = -1});
+        RateChance(r_.career, {.fans = -1});
         s_.trickChosen = 0;
         s_.diveTicked = false;
         return;

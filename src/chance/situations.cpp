@@ -7,7 +7,8 @@
 #include "chance/chance_bookings.h"
 #include "chance/chance_engine.h"
 #include "chance/chance_tables.h"
-#include "game/game.h"
+#include "game/rules.h"
+#include "platform/error.h"
 #include "platform/text.h"
 #include "state/player.h"
 
@@ -66,7 +67,7 @@ void ChanceEngine::EnterSituation(int r)
                : sit.code == situation::kWing     ? ChanceScene::Wing
                                                    : ChanceScene::None;
     view_.ShowChance();
-    OpenPlayerChance(g_.career);
+    OpenPlayerChance(r_.career);
     SetOutcome(kNoGoal);
     view_.OpenChance(false);
 }
@@ -80,13 +81,13 @@ void ChanceEngine::EnterDivePenalty()
     s_.code = situation::kPenalty;
     Set(ChanceText::Text, kPenaltyText);
     s_.foolShown = true;
-    CountDivePenalty(g_.career);
+    CountDivePenalty(r_.career);
     view_.ShowChanceCount();
     view_.MarkSkill(Skill::SetPieces, SkillMark::Counts);
     s_.zonesOpen = true;
     s_.scene = ChanceScene::None;
     view_.ShowChance();
-    OpenPlayerChance(g_.career);
+    OpenPlayerChance(r_.career);
     SetOutcome(kNoGoal);
     view_.OpenChance(true);
 }

@@ -9,6 +9,7 @@
 #include "game/career.h"
 #include "game/rules.h"
 #include "game/session.h"
+#include "game/settings.h"
 #include "platform/form.h"
 #include "platform/services.h"
 
@@ -48,13 +49,6 @@ class TournamentScreen;
 // The set-up's choice and the start skills (state/setup_choice.h).
 struct SetupState;
 
-// The main window's two settings: they hold for the whole run of the
-// program, through new and loaded games.
-struct Settings {
-    bool soundsOff = false;      // the game's sounds are off
-    double waitAfterChance = 1;  // seconds the game waits after a chance; 1 again at «Nueva partida»
-};
-
 class Game {
 public:
     explicit Game(const platform::Services& services);
@@ -67,9 +61,10 @@ public:
     platform::Random& random() { return services_.random; }
     platform::Clock& clock() { return services_.clock; }
 
-    // What the rules work with: the career, the draws, the files and the
-    // port to the player, never this Game. A screen hands it to the rule
-    // its handler calls; the conversion lets a call pass the Game itself.
+    // What the rules work with: the career, the draws, the clock, the
+    // settings, the files and the port to the player, never this Game. A
+    // screen hands it to the rule its handler calls; the conversion lets a
+    // call pass the Game itself.
     Rules& rules() { return rules_; }
     const Rules& rules() const { return rules_; }
     operator Rules&() { return rules_; }

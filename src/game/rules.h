@@ -1,16 +1,17 @@
 #pragma once
 // What a rule works with: the career it changes, this run's session, the
-// draws, the files it reads and writes, and a narrow way to the one who
-// plays. It holds no screen and names none: a rule's file cannot include a
-// screen, nor the Game that holds them (cmake/rules.cmake), so what a rule
-// decided goes back to its caller, or through the port, and the screens
-// above show it.
+// draws and the clock, the main window's settings, the files it reads and
+// writes, and a narrow way to the one who plays. It holds no screen and
+// names none: a rule's file cannot include a screen, nor the Game that
+// holds them (cmake/rules.cmake), so what a rule decided goes back to its
+// caller, or through the port, and the screens above show it.
 
 #include <filesystem>
 #include <string>
 
 #include "game/career.h"
 #include "game/session.h"
+#include "game/settings.h"
 #include "game/topic.h"
 #include "platform/services.h"
 
@@ -51,6 +52,10 @@ struct Rules {
     // The set-up's choice: the start skills the career's first week takes.
     Topic<SetupState>& setup;
     platform::Random& random;
+    // Monotonic seconds: the match clock's waits, the chance's power bar.
+    platform::Clock& clock;
+    // The main window's settings, read only: the wait after a chance.
+    const Settings& settings;
     RuleFiles files;
     PlayerPort& port;
 };

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "match/match_engine.h"
+#include "match/match_screen.h"
 #include "platform/text.h"
 #include "state/match.h"
 #include "state/match_sheet.h"
@@ -110,7 +111,7 @@ void BetweenPeriodsScreen::design()
     layout::panel(messagePanel, pic::kBreakMessagePanel, 288, 408);
 }
 
-void BetweenPeriodsScreen::Command1_Click() { ContinueAfterBreak(g_, MatchViewOf(g_)); }
+void BetweenPeriodsScreen::Command1_Click() { ContinueAfterBreak(g_.rules(), MatchViewOf(g_)); }
 
 void BetweenPeriodsScreen::ShowBreak()
 {

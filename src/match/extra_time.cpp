@@ -2,7 +2,7 @@
 // tournament match is booked into its tournament; a cup or European tie ends on
 // the match screen for the next-week button.
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "match/match_engine.h"
 #include "match/tournament_booking.h"
 #include "state/match_kind.h"
@@ -13,16 +13,16 @@ namespace quindaro {
 
 bool MatchEngine::EndOfExtraTimeStep()
 {
-    if (g_.career.sheet->goalDifference() == 0) {
+    if (r_.career.sheet->goalDifference() == 0) {
         PenaltyShootOutStep();
         return false;
     }
-    if (g_.career.week->kind == MatchKind::NationalTeam) {
+    if (r_.career.week->kind == MatchKind::NationalTeam) {
         BookTournament(Tournament::National, MatchEnd::ExtraTime);
         return false;
     }
     EndOfMatch();
-    if (g_.career.week->kind == MatchKind::ClubCup) {
+    if (r_.career.week->kind == MatchKind::ClubCup) {
         BookTournament(Tournament::InterCup, MatchEnd::ExtraTime);
         return false;
     }

@@ -4,7 +4,7 @@
 
 #include "career/season_words.h"
 #include "frame/sound_service.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "game/national_words.h"
 #include "match/match_engine.h"
 #include "match/tournament_booking.h"
@@ -27,9 +27,9 @@ using platform::val;
 
 void MatchEngine::FullTimeStep()
 {
-    if (g_.career.match->minuteTwips != bar::kFullTime) return;
-    RequestSound(g_, SoundCue::DoubleWhistle);
-    switch (g_.career.week->kind) {
+    if (r_.career.match->minuteTwips != bar::kFullTime) return;
+    r_.port.play(SoundCue::DoubleWhistle);
+    switch (r_.career.week->kind) {
     case MatchKind::League:
         // The final score stays on the screen; the next-week button
         // evaluates the match.
@@ -46,19 +46,19 @@ void MatchEngine::StartExtraTime(bool hideMatch, int twips)
 {
     if (hideMatch) view_.ShowMatch(false);
     ShowBreak(MatchSheetState::Break::ExtraTime);
-    g_.career.match->periodEnd = period::kExtraTime;
+    r_.career.match->periodEnd = period::kExtraTime;
     SetMinuteTwips(twips);
-    g_.career.match->nextMinute = 1;
+    r_.career.match->nextMinute = 1;
 }
 
 bool MatchEngine::BookTournament(Tournament which, MatchEnd end, bool bookResult)
 {
-    const TournamentBooked booked = BookTournamentMatch(g_.career, g_.random(), which, end, bookResult);
+    const TournamentBooked booked = BookTournamentMatch(r_.career, r_.random, which, end, bookResult);
     if (!booked.booked) return false;
     // The match screen at rest, the tournament's board in front.
-    MatchState& match = *g_.career.match;
+    MatchState& match = *r_.career.match;
     match.nextMinute = 1;
-    g_.career.sheet->extraTime = false;
+    r_.career.sheet->extraTime = false;
     match.minuteTwips = end == MatchEnd::Penalties ? bar::kResumePeriod : bar::kFreshMatch;
     match.nextWeekOffered = true;
     match.chanceSide = MatchState::ChanceSide::None;
@@ -71,7 +71,7 @@ bool MatchEngine::BookTournament(Tournament which, MatchEnd end, bool bookResult
 // The club cup: results count only while a cup runs.
 void MatchEngine::ClubCupFullTime()
 {
-    const bool cupRunning = !g_.career.interCup->name.empty();
+    const bool cupRunning = !r_.career.interCup->name.empty();
     if (!BookTournament(Tournament::InterCup, MatchEnd::FullTime, cupRunning)) StartExtraTime(false, bar::kFreshMatch);
 }
 
@@ -79,7 +79,7 @@ void MatchEngine::ClubCupFullTime()
 // otherwise it is a friendly or a qualifier.
 void MatchEngine::NationalTeamFullTime()
 {
-    if (g_.career.nationalTournament->name.empty()) {
+    if (r_.career.nationalTournament->name.empty()) {
         FriendlyOrQualifierFullTime();
         return;
     }
@@ -88,34 +88,34 @@ void MatchEngine::NationalTeamFullTime()
 
 void MatchEngine::RestoreClubAfterNationalMatch()
 {
-    auto& next = *g_.career.nextMatch;
-    const auto& club = g_.career.match->clubStrength;
+    auto& next = *r_.career.nextMatch;
+    const auto& club = r_.career.match->clubStrength;
     next.ownStrength = club ? RecordStrength::Of(*club) : RecordStrength{RecordStrength::Known::Blank, 0};
-    next.ownSide = g_.career.profile->club;
+    next.ownSide = r_.career.profile->club;
 }
 
 void MatchEngine::BookQualifierPoints()
 {
-    const long long d = g_.career.sheet->goalDifference();
-    g_.career.nationalTeam->qualifierPoints += d > 0 ? 3 : d == 0 ? 1 : 0;
+    const long long d = r_.career.sheet->goalDifference();
+    r_.career.nationalTeam->qualifierPoints += d > 0 ? 3 : d == 0 ? 1 : 0;
 }
 
 // Every leg of a qualifier counts by itself; the first leg is followed at
 // once by the second, from 0 : 0.
 void MatchEngine::FriendlyOrQualifierFullTime()
 {
-    auto& national = *g_.career.nationalTeam;
+    auto& national = *r_.career.nationalTeam;
     if (national.match == NationalMatch::Friendly) {
         EndOfMatch();
         ForgetNationalOpponent(national);
         RestoreClubAfterNationalMatch();
         return;
     }
-    if (g_.career.match->secondLegsDue.value_or(0) > 0) {
+    if (r_.career.match->secondLegsDue.value_or(0) > 0) {
         BreakForSecondLeg();
         RestoreClubAfterNationalMatch();
         BookQualifierPoints();
-        g_.career.sheet->clearScore();
+        r_.career.sheet->clearScore();
         view_.MatchChanged();
         return;
     }
@@ -128,11 +128,11 @@ void MatchEngine::FriendlyOrQualifierFullTime()
 // The first leg is over: the between-periods screen leads to the second.
 void MatchEngine::BreakForSecondLeg()
 {
-    g_.career.match->secondLegsDue = g_.career.match->secondLegsDue.value_or(0) - 1;
+    r_.career.match->secondLegsDue = r_.career.match->secondLegsDue.value_or(0) - 1;
     ShowBreak(MatchSheetState::Break::SecondLeg);
-    g_.career.match->periodEnd = period::kFirstHalf;
+    r_.career.match->periodEnd = period::kFirstHalf;
     SetMinuteTwips(bar::kFreshMatch);
-    g_.career.match->nextMinute = 1;
+    r_.career.match->nextMinute = 1;
 }
 
 // A European tie: after the first leg the second follows at once; after
@@ -141,26 +141,26 @@ void MatchEngine::BreakForSecondLeg()
 // evaluates the tie.
 void MatchEngine::EuropeanFullTime()
 {
-    if (g_.career.match->secondLegsDue.value_or(0) > 0) {
+    if (r_.career.match->secondLegsDue.value_or(0) > 0) {
         BreakForSecondLeg();
         return;
     }
-    const MatchSheetState& sheet = *g_.career.sheet;
+    const MatchSheetState& sheet = *r_.career.sheet;
     const bool groupPairing = sheet.competition == NextMatchKind::ChampionsLeague && sheet.round <= 3;
-    if (g_.career.sheet->goalDifference() == 0 && !groupPairing) {
+    if (r_.career.sheet->goalDifference() == 0 && !groupPairing) {
         StartExtraTime(false, bar::kExtraTime);
         return;
     }
-    g_.career.sheet->breakPhase = MatchSheetState::Break::ExtraTime;
+    r_.career.sheet->breakPhase = MatchSheetState::Break::ExtraTime;
     view_.BreakChanged(false);
-    g_.career.week->wentToPenalties = false;
+    r_.career.week->wentToPenalties = false;
     EndOfMatch();
 }
 
 // A national-cup tie is one match; a level score goes to extra time.
 void MatchEngine::NationalCupFullTime()
 {
-    if (g_.career.sheet->goalDifference() == 0) {
+    if (r_.career.sheet->goalDifference() == 0) {
         StartExtraTime(true, bar::kFreshMatch);
         return;
     }

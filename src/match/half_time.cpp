@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "match/half_time_texts.h"
 #include "match/match_engine.h"
 #include "platform/text.h"
@@ -36,40 +36,40 @@ constexpr int kDemandingFans = 5;
 
 void MatchEngine::ComeOn(const char* message, int minute)
 {
-    g_.career.sheet->lineUp = LineUpStatus::LinedUp;
-    g_.career.sheet->cameOnAt = minute;
+    r_.career.sheet->lineUp = LineUpStatus::LinedUp;
+    r_.career.sheet->cameOnAt = minute;
     view_.MatchChanged();
     if (message != nullptr) {
-        g_.career.match->breakMessage = message;
+        r_.career.match->breakMessage = message;
         view_.BreakChanged(false);
     }
-    const auto row = static_cast<std::size_t>(CounterRow(g_.career.week->kind));
-    auto& record = *g_.career.record;
+    const auto row = static_cast<std::size_t>(CounterRow(r_.career.week->kind));
+    auto& record = *r_.career.record;
     ++record.games[row];
     ++record.careerGames[row];
 }
 
 void MatchEngine::SpectatorsDemand(int minute)
 {
-    auto& random = g_.random();
+    auto& random = r_.random;
     random.randomize();
     const bool follows = roundHalfEven(random.next()) == 1;
     if (follows) ComeOn(nullptr, minute);
-    g_.career.match->breakMessage = std::string(kFansDemand) + (follows ? kCoachFollows : kCoachIgnores);
+    r_.career.match->breakMessage = std::string(kFansDemand) + (follows ? kCoachFollows : kCoachIgnores);
     view_.BreakChanged(false);
 }
 
 void MatchEngine::HalfTimeStep()
 {
-    if (g_.career.sheet->goalDifference() <= 0) {
-        if (g_.career.sheet->lineUp == LineUpStatus::OnTheBench) ComeOn(kComingOn, period::kFirstHalf);
+    if (r_.career.sheet->goalDifference() <= 0) {
+        if (r_.career.sheet->lineUp == LineUpStatus::OnTheBench) ComeOn(kComingOn, period::kFirstHalf);
     } else {
-        auto& random = g_.random();
+        auto& random = r_.random;
         random.randomize();
         const long long x = roundHalfEven(random.next() * 100);
-        if (x <= 20 && g_.career.sheet->lineUp == LineUpStatus::OnTheBench) ComeOn(kComingOn, period::kFirstHalf);
+        if (x <= 20 && r_.career.sheet->lineUp == LineUpStatus::OnTheBench) ComeOn(kComingOn, period::kFirstHalf);
     }
-    if (g_.career.sheet->goalDifference() > 0 && g_.career.sheet->lineUp == LineUpStatus::OnTheBench && g_.career.record->fans >= kDemandingFans) {
+    if (r_.career.sheet->goalDifference() > 0 && r_.career.sheet->lineUp == LineUpStatus::OnTheBench && r_.career.record->fans >= kDemandingFans) {
         SpectatorsDemand(period::kFirstHalf);
     }
     ShowBreak(MatchSheetState::Break::HalfTime);
@@ -77,20 +77,20 @@ void MatchEngine::HalfTimeStep()
 
 void MatchEngine::Minute70Step()
 {
-    g_.career.match->periodEnd = period::kFullTime;
-    const LineUpStatus status = g_.career.sheet->lineUp;
+    r_.career.match->periodEnd = period::kFullTime;
+    const LineUpStatus status = r_.career.sheet->lineUp;
     for (auto other : kNotOnTheBench) {
         if (status == other) {
             PlayMinutes();
             return;
         }
     }
-    if (g_.career.sheet->goalDifference() <= 0) {
+    if (r_.career.sheet->goalDifference() <= 0) {
         ComeOn(kComingOn, period::kToMinute70);
         ShowBreak(MatchSheetState::Break::FinalPhase);
         return;
     }
-    if (g_.career.sheet->goalDifference() > 2 && g_.career.record->fans >= kDemandingFans) {
+    if (r_.career.sheet->goalDifference() > 2 && r_.career.record->fans >= kDemandingFans) {
         SpectatorsDemand(period::kToMinute70);
         ShowBreak(MatchSheetState::Break::FinalPhase);
         return;

@@ -1,7 +1,7 @@
 // The incidents of a minute: one roll decides whether something happens to
 // the player on the pitch (injury, hard foul, diving, praise, a lost ball, a
-// card). Each incident is told in the message box; its effects follow once
-// the user has closed it.
+// card). Each incident is told through the match's view (the match screen's
+// message box); its effects follow once the player has closed it.
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 #include "chance/chance_engine.h"
 #include "frame/sound_service.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "match/incident_texts.h"
 #include "match/match_engine.h"
 #include "platform/text.h"
@@ -24,7 +24,6 @@
 #include "state/week_cycle.h"
 #include "training/skills.h"
 #include "training/training.h"
-#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -64,7 +63,7 @@ constexpr RollRow kRollRows[] = {
 
 bool MatchEngine::RollIncident()
 {
-    auto& random = g_.random();
+    auto& random = r_.random;
     random.randomize();
     const int x = static_cast<int>(roundHalfEven(random.next() * 3000));
     return RunIncident(x);
@@ -80,14 +79,14 @@ bool MatchEngine::RunIncident(int x)
         }
     }
     if (row == nullptr) return false;
-    if (g_.career.cycle->weeksOut >= 1 || g_.career.sheet->lineUp != LineUpStatus::LinedUp) return false;
-    if (row->need == Need::LeagueMatch && g_.career.week->kind != MatchKind::League) return false;
-    if (row->need == Need::DiveOption && Training(g_).dive != TrainingState::Dive::Yes) return false;
+    if (r_.career.cycle->weeksOut >= 1 || r_.career.sheet->lineUp != LineUpStatus::LinedUp) return false;
+    if (row->need == Need::LeagueMatch && r_.career.week->kind != MatchKind::League) return false;
+    if (row->need == Need::DiveOption && Training(r_).dive != TrainingState::Dive::Yes) return false;
 
     switch (row->incident) {
     case Incident::Injury: Injury(); break;
     case Incident::HardFoul:
-        RequestSound(g_, SoundCue::HardFoul);
+        r_.port.play(SoundCue::HardFoul);
         view_.TellIncident(kHardFoul.text, kHardFoul.title, kSetback);
         break;
     case Incident::RedCardForDiving: RedCardForDiving(x); break;
@@ -102,35 +101,35 @@ bool MatchEngine::RunIncident(int x)
 // the longer; no training this week.
 void MatchEngine::Injury()
 {
-    RequestSound(g_, SoundCue::Injury);
+    r_.port.play(SoundCue::Injury);
     view_.TellIncident(kInjured.text, kInjured.title, kSetback);
-    g_.career.sheet->lineUp = LineUpStatus::NewlyInjured;
+    r_.career.sheet->lineUp = LineUpStatus::NewlyInjured;
     view_.MatchChanged();
-    auto& life = *g_.career.life;
+    auto& life = *r_.career.life;
     life.health = Health::Injured;
     // At least the next week, as the countdown keeps him out.
-    g_.career.cycle->weeksOut = platform::clampTo<std::int16_t>(
-        std::max(1LL, roundHalfEven(static_cast<double>(SkillOf(g_, Skill::Total)) / 100)));
-    life.weeksOut = g_.career.cycle->weeksOut;
-    CloseTraining(g_);
-    ShowTraining(g_);
+    r_.career.cycle->weeksOut = platform::clampTo<std::int16_t>(
+        std::max(1LL, roundHalfEven(static_cast<double>(SkillOf(r_, Skill::Total)) / 100)));
+    life.weeksOut = r_.career.cycle->weeksOut;
+    CloseTraining(r_);
+    view_.TrainingClosed();
 }
 
 // Sent off for diving; in a league match suspended for the next one too.
 void MatchEngine::RedCardForDiving(int x)
 {
-    RequestSound(g_, SoundCue::LongWhistle);
+    r_.port.play(SoundCue::LongWhistle);
     if (x == 2994) {
         view_.TellIncident(kFouledButSentOff.text, kFouledButSentOff.title, kRedCardProtests);
     } else {
         view_.TellIncident(kDiveSentOff.text, kDiveSentOff.title, kRedCardLooksDown);
     }
-    g_.career.sheet->lineUp = LineUpStatus::NewlySuspended;
+    r_.career.sheet->lineUp = LineUpStatus::NewlySuspended;
     view_.MatchChanged();
-    if (g_.career.week->kind != MatchKind::League) return;
-    auto& life = *g_.career.life;
+    if (r_.career.week->kind != MatchKind::League) return;
+    auto& life = *r_.career.life;
     life.health = Health::Suspended;
-    g_.career.cycle->weeksOut = 1;
+    r_.career.cycle->weeksOut = 1;
     life.weeksOut = 1;
 }
 
@@ -138,11 +137,11 @@ void MatchEngine::RedCardForDiving(int x)
 // match waits for it.
 void MatchEngine::DivePenalty()
 {
-    RequestSound(g_, SoundCue::LongWhistle);
+    r_.port.play(SoundCue::LongWhistle);
     view_.TellIncident(kDivePenalty.text, kDivePenalty.title, kInformation);
-    g_.career.match->chanceSide = MatchState::ChanceSide::Own;
+    r_.career.match->chanceSide = MatchState::ChanceSide::Own;
     view_.MatchChanged();
-    ChanceEngine(g_, view_.Chance()).EnterDivePenalty();
+    ChanceEngine(r_, view_.Chance()).EnterDivePenalty();
 }
 
 // Praise from the fans or the coach, or a blunder that costs a goal.
@@ -150,13 +149,13 @@ void MatchEngine::PopularityEvent(int x)
 {
     for (const auto& row : kPopularityRows) {
         if (row.x != x) continue;
-        if (row.sound) RequestSound(g_, *row.sound);
+        if (row.sound) r_.port.play(*row.sound);
         view_.TellIncident(row.text, row.title, row.picture);
-        auto& record = *g_.career.record;
+        auto& record = *r_.career.record;
         record.coach += row.coach;
         record.fans += row.fans;
         if (row.opponentScores) {
-            ++g_.career.sheet->opponentGoals;
+            ++r_.career.sheet->opponentGoals;
             view_.MatchChanged();
         }
         return;
@@ -168,23 +167,23 @@ void MatchEngine::Card(int x)
 {
     const bool protest = x <= 9;
     const char* title = protest ? kProtestTitle : kFoulTitle;
-    auto& life = *g_.career.life;
-    RequestSound(g_, SoundCue::LongWhistle);
-    if (g_.career.match->yellowCards == 1) {
-        g_.random().randomize();
+    auto& life = *r_.career.life;
+    r_.port.play(SoundCue::LongWhistle);
+    if (r_.career.match->yellowCards == 1) {
+        r_.random.randomize();
         view_.TellIncident(kSecondYellow, title, x == 2941 ? kRedCardLooksDown : kRedCardProtests);
-        g_.career.sheet->lineUp = LineUpStatus::NewlySuspended;
+        r_.career.sheet->lineUp = LineUpStatus::NewlySuspended;
         view_.MatchChanged();
         life.health = Health::Suspended;
-        g_.career.cycle->weeksOut = 1;
-        life.weeksOut = g_.career.cycle->weeksOut;
+        r_.career.cycle->weeksOut = 1;
+        life.weeksOut = r_.career.cycle->weeksOut;
         --life.yellowCards;
     } else {
         view_.TellIncident(protest ? kYellowForProtest : kYellowForFoul,
                     title, kYellowCard);
         ++life.yellowCards;
     }
-    g_.career.match->yellowCards = static_cast<std::int16_t>(g_.career.match->yellowCards + 1);
+    r_.career.match->yellowCards = static_cast<std::int16_t>(r_.career.match->yellowCards + 1);
 }
 
 }  // namespace quindaro

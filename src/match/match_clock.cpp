@@ -3,7 +3,7 @@
 
 #include "chance/chance_engine.h"
 #include "frame/sound_service.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "match/match_engine.h"
 #include "match/match_preparation.h"
 #include "platform/text.h"
@@ -15,13 +15,13 @@ namespace quindaro {
 using platform::floorInt;
 using platform::roundHalfEven;
 
-double MatchEngine::Now() const { return g_.clock().monotonic(); }
+double MatchEngine::Now() const { return r_.clock.monotonic(); }
 
 void MatchEngine::TickClock()
 {
     using Clock = MatchState::Clock;
-    auto& match = *g_.career.match;
-    const double wait = g_.waitingTime();
+    auto& match = *r_.career.match;
+    const double wait = r_.settings.waitAfterChance;
     switch (match.clock) {
     case Clock::ChanceMarked:
         match.clockMark = Now();
@@ -64,18 +64,18 @@ void MatchEngine::ResumeAfterChance()
 void MatchEngine::CloseChance()
 {
     // Back from the chance, a club-cup match counts as the club cup's again.
-    ChooseSeasonStart(g_.career);
+    ChooseSeasonStart(r_.career);
     view_.MatchChanged();
 }
 
 void MatchEngine::DecideChance()
 {
-    g_.career.match->nextMinute = static_cast<std::int16_t>(g_.career.match->nextMinute + 1);
+    r_.career.match->nextMinute = static_cast<std::int16_t>(r_.career.match->nextMinute + 1);
     view_.ChanceDecided();
 
     bool scene = false;
-    if (!g_.career.match->opponentChance && g_.career.sheet->lineUp == LineUpStatus::LinedUp) {
-        auto& random = g_.random();
+    if (!r_.career.match->opponentChance && r_.career.sheet->lineUp == LineUpStatus::LinedUp) {
+        auto& random = r_.random;
         random.randomize();
         scene = floorInt(random.next() + 0.6) == 1;
     }
@@ -86,34 +86,34 @@ void MatchEngine::DecideChance()
 
     // The player's chance goes to the chance screen with a drawn situation;
     // its "Continuar" closes the chance (CloseChance).
-    g_.career.match->chances = static_cast<std::int16_t>(g_.career.match->chances + 1);
+    r_.career.match->chances = static_cast<std::int16_t>(r_.career.match->chances + 1);
     view_.ShowMatch(false);
-    auto& random = g_.random();
+    auto& random = r_.random;
     random.randomize();
     const int situation = static_cast<int>(roundHalfEven(random.next() * 22));
     ChanceView& chance = view_.Chance();
     chance.ShowChanceCount();
-    ChanceEngine(g_, chance).EnterSituation(situation);
+    ChanceEngine(r_, chance).EnterSituation(situation);
 }
 
 void MatchEngine::QuickResolution()
 {
-    auto& random = g_.random();
+    auto& random = r_.random;
     random.randomize();
     if (floorInt(random.next() + 0.3) == 1) {
-        if (g_.career.match->opponentChance) {
-            ++g_.career.sheet->opponentGoals;
+        if (r_.career.match->opponentChance) {
+            ++r_.career.sheet->opponentGoals;
             SetOutcome("¡Gol!");
         } else {
-            ++g_.career.sheet->ownGoals;
+            ++r_.career.sheet->ownGoals;
             SetOutcome("¡Gol!");
-            RequestSound(g_, SoundCue::CrowdCheer);
+            r_.port.play(SoundCue::CrowdCheer);
         }
     } else {
         SetOutcome(kNoGoal);
     }
-    g_.career.match->clockMark = Now();
-    g_.career.match->autoResume = true;
+    r_.career.match->clockMark = Now();
+    r_.career.match->autoResume = true;
 }
 
 }  // namespace quindaro

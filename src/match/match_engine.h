@@ -19,7 +19,7 @@ enum class MatchKind : std::int16_t;
 enum class MatchEnd;
 enum class Tournament : std::uint8_t;
 
-class Game;
+struct Rules;
 
 // Minute counts the engine tests, in twips.
 namespace bar {
@@ -43,16 +43,16 @@ inline constexpr int kExtraTime = 30;
 
 // "Jugar", and every resumption: plays minutes until something needs the
 // player or the clock.
-void PlayMinutes(Game& g, MatchView& view);
+void PlayMinutes(Rules& r, MatchView& view);
 // One tick of the match clock.
-void TickMatchClock(Game& g, MatchView& view);
+void TickMatchClock(Rules& r, MatchView& view);
 // The pending chance is decided: at once, or on the chance screen.
-void DecideChance(Game& g, MatchView& view);
+void DecideChance(Rules& r, MatchView& view);
 // Play goes on after the chance screen.
-void ResumeAfterChance(Game& g, MatchView& view);
+void ResumeAfterChance(Rules& r, MatchView& view);
 // The break's button: the next period, extra time, the second leg or the
 // shoot-out's score.
-void ContinueAfterBreak(Game& g, MatchView& view);
+void ContinueAfterBreak(Rules& r, MatchView& view);
 
 // The mood picture (1..7) for a goal difference, own minus opponent.
 int MoodPictureFor(long long goalDifference);
@@ -65,7 +65,7 @@ bool OwnSideChance(double ownStrength, double opponentStrength, int homeBonus, i
 // engine implements the steps of its topic.
 class MatchEngine {
 public:
-    MatchEngine(Game& g, MatchView& view) : g_(g), view_(view) {}
+    MatchEngine(Rules& r, MatchView& view) : r_(r), view_(view) {}
 
     void PlayMinutes();
     void TickClock();
@@ -142,7 +142,7 @@ private:
     // Monotonic seconds for the clock's waits.
     double Now() const;
 
-    Game& g_;
+    Rules& r_;
     MatchView& view_;
 };
 

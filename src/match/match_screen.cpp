@@ -32,6 +32,7 @@
 #include "state/match_sheet.h"
 #include "state/match_week.h"
 #include "state/world.h"
+#include "training/training_screen.h"
 
 namespace quindaro {
 
@@ -364,6 +365,8 @@ void MatchScreen::ShowTournament(const TournamentBooked& booked)
     board.show();
 }
 
+void MatchScreen::TrainingClosed() { ShowTraining(g_); }
+
 void MatchScreen::ShowSeasonStart()
 {
     const bool cup = g_.career.cups->seasonStart == CupsState::Start::ClubCup;
@@ -373,10 +376,10 @@ void MatchScreen::ShowSeasonStart()
 // The next-week button: the weekly cycle plays the week.
 void MatchScreen::Command1_Click() { g_.playWeek(); }
 
-void MatchScreen::start_Click() { PlayMinutes(g_, *this); }
-void MatchScreen::decideButton_Click() { DecideChance(g_, *this); }
-void MatchScreen::resumeButton_Click() { ResumeAfterChance(g_, *this); }
-void MatchScreen::Timer1_Timer() { TickMatchClock(g_, *this); }
+void MatchScreen::start_Click() { PlayMinutes(g_.rules(), *this); }
+void MatchScreen::decideButton_Click() { DecideChance(g_.rules(), *this); }
+void MatchScreen::resumeButton_Click() { ResumeAfterChance(g_.rules(), *this); }
+void MatchScreen::Timer1_Timer() { TickMatchClock(g_.rules(), *this); }
 bool MatchScreen::ChanceScreenUp() { return g_.chanceScreen.object().isVisible(); }
 
 int MoodPictureFor(long long d)

@@ -72,6 +72,7 @@ public:
     ChanceView& Chance() override;
     void BreakChanged(bool shown) override;
     void ShowTournament(const TournamentBooked& booked) override;
+    void TrainingClosed() override;
     void opponentScore_Change();
     void ownScore_Change();
 
@@ -104,5 +105,8 @@ private:
     void ShowRound();
     Game& g_;
 };
+
+// The match screen as the match engine's view, loaded first.
+MatchView& MatchViewOf(Game& g);
 
 }  // namespace quindaro

@@ -14,7 +14,6 @@ namespace quindaro {
 
 class ChanceView;
 struct TournamentBooked;
-class Game;
 
 class MatchView {
 public:
@@ -39,13 +38,13 @@ public:
     // A tournament's match booked (match/tournament_booking.h): its verdict
     // told, its board in front as the career holds it.
     virtual void ShowTournament(const TournamentBooked& booked) = 0;
+    // An injury has closed the week's training (Career::training): shown
+    // where the training is shown.
+    virtual void TrainingClosed() = 0;
 
 protected:
     ~MatchView() = default;
 };
-
-// The match screen, loaded first.
-MatchView& MatchViewOf(Game& g);
 
 // The next-week button's caption when the Copa Intertoto comes next; the
 // Americas' leagues start their cup by its own name (words::InterCupName).

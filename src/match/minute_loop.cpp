@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "frame/sound_service.h"
-#include "game/game.h"
+#include "game/rules.h"
 #include "match/match_engine.h"
 #include "platform/text.h"
 #include "state/match.h"
@@ -44,27 +44,27 @@ bool OwnSideChance(double ownStrength, double opponentStrength, int homeBonus, i
     return own - opponent > 0;
 }
 
-void PlayMinutes(Game& g, MatchView& view) { MatchEngine(g, view).PlayMinutes(); }
-void TickMatchClock(Game& g, MatchView& view) { MatchEngine(g, view).TickClock(); }
-void DecideChance(Game& g, MatchView& view) { MatchEngine(g, view).DecideChance(); }
-void ResumeAfterChance(Game& g, MatchView& view) { MatchEngine(g, view).ResumeAfterChance(); }
-void ContinueAfterBreak(Game& g, MatchView& view) { MatchEngine(g, view).ContinueAfterBreak(); }
+void PlayMinutes(Rules& r, MatchView& view) { MatchEngine(r, view).PlayMinutes(); }
+void TickMatchClock(Rules& r, MatchView& view) { MatchEngine(r, view).TickClock(); }
+void DecideChance(Rules& r, MatchView& view) { MatchEngine(r, view).DecideChance(); }
+void ResumeAfterChance(Rules& r, MatchView& view) { MatchEngine(r, view).ResumeAfterChance(); }
+void ContinueAfterBreak(Rules& r, MatchView& view) { MatchEngine(r, view).ContinueAfterBreak(); }
 
 void MatchEngine::SetMinuteTwips(int twips)
 {
-    g_.career.match->minuteTwips = twips;
+    r_.career.match->minuteTwips = twips;
     view_.MatchChanged();
 }
 
 void MatchEngine::SetOutcome(std::string outcome)
 {
-    g_.career.match->chanceOutcome = std::move(outcome);
+    r_.career.match->chanceOutcome = std::move(outcome);
     view_.MatchChanged();
 }
 
 void MatchEngine::EndOfMatch()
 {
-    MatchState& match = *g_.career.match;
+    MatchState& match = *r_.career.match;
     match.chanceSide = MatchState::ChanceSide::None;
     match.nextWeekOffered = true;
     view_.MatchChanged();
@@ -76,69 +76,69 @@ void MatchEngine::PlayMinutes()
     KickOffStep(homeBonus);
 
     // Both bounds are taken once.
-    const int first = g_.career.match->nextMinute;
-    const int last = g_.career.match->periodEnd;
+    const int first = r_.career.match->nextMinute;
+    const int last = r_.career.match->periodEnd;
     for (int m = first; m <= last; ++m) {
         if (RollIncident()) return;  // the chance screen has taken over
         if (RollChance()) {
             MarkChance(homeBonus);
             return;  // the match clock takes the chance on
         }
-        g_.career.match->nextMinute = static_cast<std::int16_t>(m);
-        SetMinuteTwips(g_.career.match->nextMinute * bar::kTwipsPerMinute);
+        r_.career.match->nextMinute = static_cast<std::int16_t>(m);
+        SetMinuteTwips(r_.career.match->nextMinute * bar::kTwipsPerMinute);
     }
     DispatchAfterLoop();
 }
 
 bool MatchEngine::KickOff()
 {
-    MatchState& match = *g_.career.match;
+    MatchState& match = *r_.career.match;
     if (match.kickoffDone >= 1) return false;
-    g_.career.nextMatch->ownSide = g_.career.profile->club;
+    r_.career.nextMatch->ownSide = r_.career.profile->club;
     match.kickoffDone = static_cast<std::int16_t>(match.kickoffDone + 1);
     return true;
 }
 
 void MatchEngine::KickOffStep(int& homeBonus)
 {
-    if (KickOff()) RequestSound(g_, SoundCue::ShortWhistle);  // the kick-off whistle
-    g_.career.match->nextWeekOffered = false;
-    homeBonus = g_.career.sheet->venue == SheetVenue::Home ? kHomeBonus : 0;
-    if (g_.career.match->minuteTwips == bar::kFreshMatch) g_.career.match->periodEnd = period::kFirstHalf;
-    g_.career.match->kickOffOffered = false;
+    if (KickOff()) r_.port.play(SoundCue::ShortWhistle);  // the kick-off whistle
+    r_.career.match->nextWeekOffered = false;
+    homeBonus = r_.career.sheet->venue == SheetVenue::Home ? kHomeBonus : 0;
+    if (r_.career.match->minuteTwips == bar::kFreshMatch) r_.career.match->periodEnd = period::kFirstHalf;
+    r_.career.match->kickOffOffered = false;
     view_.MatchChanged();
 }
 
 bool MatchEngine::RollChance()
 {
-    auto& random = g_.random();
+    auto& random = r_.random;
     random.randomize();
     return floorInt(random.next() + kChanceAMinute) == 1;
 }
 
 void MatchEngine::MarkChance(int homeBonus)
 {
-    auto& random = g_.random();
+    auto& random = r_.random;
     random.randomize();
-    const MatchSheetState& sheet = *g_.career.sheet;
+    const MatchSheetState& sheet = *r_.career.sheet;
     const double own = sheet.ownStrength.reckoned();
-    const int handicap = LeagueHandicap(g_.career.week->kind, own);
+    const int handicap = LeagueHandicap(r_.career.week->kind, own);
     const double r1 = random.next();
     const double r2 = random.next();
     const bool ours = OwnSideChance(own, sheet.opponentStrength.reckoned(), homeBonus, handicap, r1, r2);
-    g_.career.match->chanceSide = ours ? MatchState::ChanceSide::Own : MatchState::ChanceSide::Opponent;
-    g_.career.match->clock = MatchState::Clock::ChanceMarked;
-    SetMinuteTwips(g_.career.match->nextMinute * bar::kTwipsPerMinute);
-    g_.career.match->opponentChance = !ours;
+    r_.career.match->chanceSide = ours ? MatchState::ChanceSide::Own : MatchState::ChanceSide::Opponent;
+    r_.career.match->clock = MatchState::Clock::ChanceMarked;
+    SetMinuteTwips(r_.career.match->nextMinute * bar::kTwipsPerMinute);
+    r_.career.match->opponentChance = !ours;
 }
 
 void MatchEngine::DispatchAfterLoop()
 {
-    const bool extraTimeOver = g_.career.match->periodEnd == period::kExtraTime && g_.career.sheet->extraTime;
-    const int twips = g_.career.match->minuteTwips;
+    const bool extraTimeOver = r_.career.match->periodEnd == period::kExtraTime && r_.career.sheet->extraTime;
+    const int twips = r_.career.match->minuteTwips;
     if (twips == bar::kHalfTime) {
         HalfTimeStep();
-    } else if (g_.career.match->periodEnd == period::kToMinute70) {
+    } else if (r_.career.match->periodEnd == period::kToMinute70) {
         Minute70Step();
     } else if (extraTimeOver) {
         // A level score goes to the shoot-out from there.
@@ -150,8 +150,8 @@ void MatchEngine::DispatchAfterLoop()
 
 void MatchEngine::ShowBreak(MatchSheetState::Break phase)
 {
-    g_.career.sheet->breakPhase = phase;
-    g_.career.week->wentToPenalties = false;
+    r_.career.sheet->breakPhase = phase;
+    r_.career.week->wentToPenalties = false;
     view_.BreakChanged(true);
 }
 

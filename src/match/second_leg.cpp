@@ -3,8 +3,9 @@
 // his game counted, and the first match of a Champions-league group pairing
 // booked.
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "match/match_engine.h"
+#include "platform/error.h"
 #include "platform/text.h"
 #include "state/counter_column.h"
 #include "state/match.h"
@@ -21,39 +22,39 @@ using platform::roundHalfEven;
 void MatchEngine::PlaySecondLeg()
 {
     Whistle();
-    g_.career.match->periodEnd = period::kFirstHalf;
-    auto& venue = g_.career.sheet->venue;
+    r_.career.match->periodEnd = period::kFirstHalf;
+    auto& venue = r_.career.sheet->venue;
     venue = venue == SheetVenue::Home ? SheetVenue::Away : SheetVenue::Home;
     // A new match: a player who came on in the first leg starts this one.
-    g_.career.sheet->cameOnAt = 0;
+    r_.career.sheet->cameOnAt = 0;
     view_.MatchChanged();
 
-    auto& lineUp = g_.career.sheet->lineUp;
+    auto& lineUp = r_.career.sheet->lineUp;
     if (lineUp == LineUpStatus::Substituted) {
-        auto& random = g_.random();
+        auto& random = r_.random;
         random.randomize();
         lineUp = roundHalfEven(random.next()) == 1 ? LineUpStatus::LinedUp : LineUpStatus::OnTheBench;
         view_.MatchChanged();
     }
     if (lineUp == LineUpStatus::LinedUp) {
-        const int kind = static_cast<int>(g_.career.week->kind);
+        const int kind = static_cast<int>(r_.career.week->kind);
         if (kind < kLeagueColumn || kind > kNationalColumn) {
             throw platform::GameError("Tipo de partido no válido para un partido de vuelta: " + std::to_string(kind));
         }
-        auto& record = *g_.career.record;
+        auto& record = *r_.career.record;
         ++record.games[static_cast<std::size_t>(kind)];
         ++record.careerGames[static_cast<std::size_t>(kind)];
     }
-    g_.career.match->chances = 0;
+    r_.career.match->chances = 0;
 
-    auto& runs = *g_.career.runs;
-    if (g_.career.week->kind == MatchKind::EuropeanCup && runs.european == EuropeanRun::ChampionsLeague) {
+    auto& runs = *r_.career.runs;
+    if (r_.career.week->kind == MatchKind::EuropeanCup && runs.european == EuropeanRun::ChampionsLeague) {
         runs.championsPointsShown = true;
-        if (g_.career.sheet->round <= 3) {
-            const long long d = g_.career.sheet->goalDifference();
+        if (r_.career.sheet->round <= 3) {
+            const long long d = r_.career.sheet->goalDifference();
             const int points = d > 0 ? 3 : d == 0 ? 1 : 0;
             runs.championsPoints += points;
-            g_.career.sheet->clearScore();
+            r_.career.sheet->clearScore();
             view_.MatchChanged();
         }
     }

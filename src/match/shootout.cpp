@@ -2,7 +2,7 @@
 // on the screen between the periods, whose button then makes the totals
 // the final score and ends the match.
 
-#include "game/game.h"
+#include "game/rules.h"
 #include "match/match_engine.h"
 #include "match/tournament_booking.h"
 #include "platform/text.h"
@@ -19,13 +19,13 @@ using platform::roundHalfEven;
 // The loser scores k penalties (0 to 4), the winner one more.
 void MatchEngine::PenaltyShootOutStep()
 {
-    auto& random = g_.random();
-    g_.career.sheet->breakPhase = MatchSheetState::Break::ShootOut;
+    auto& random = r_.random;
+    r_.career.sheet->breakPhase = MatchSheetState::Break::ShootOut;
     view_.BreakChanged(false);
-    g_.career.week->wentToPenalties = true;
+    r_.career.week->wentToPenalties = true;
     random.randomize();
     const long long k = roundHalfEven(random.next() * 4);
-    MatchSheetState& sheet = *g_.career.sheet;
+    MatchSheetState& sheet = *r_.career.sheet;
     random.randomize();
     const bool ownSideWins = roundHalfEven(random.next()) == 0;
     const int ownPenalties = static_cast<int>(k) + (ownSideWins ? 1 : 0);
@@ -37,7 +37,7 @@ void MatchEngine::PenaltyShootOutStep()
     const bool away = sheet.venue == SheetVenue::Away;
     const std::string penalties = numText(away ? opponentPenalties : ownPenalties) + "-" +
                                   numText(away ? ownPenalties : opponentPenalties) + " en los penaltis.";
-    g_.career.match->shootOutVerdict =
+    r_.career.match->shootOutVerdict =
         ownSideWins ? "¡Qué suerte! Ganáis " + penalties : "Mala suerte: perdéis " + penalties;
     view_.BreakChanged(true);
 }
@@ -45,19 +45,19 @@ void MatchEngine::PenaltyShootOutStep()
 void MatchEngine::ApplyShootOut()
 {
     // The match takes the score with the penalties added.
-    MatchSheetState& sheet = *g_.career.sheet;
+    MatchSheetState& sheet = *r_.career.sheet;
     sheet.ownGoals = sheet.shootOutOwn;
     sheet.opponentGoals = sheet.shootOutOpponent;
     view_.MatchChanged();
     view_.BreakChanged(false);
-    if (g_.career.week->kind == MatchKind::NationalTeam) {
+    if (r_.career.week->kind == MatchKind::NationalTeam) {
         BookTournament(Tournament::National, MatchEnd::Penalties);
-    } else if (g_.career.week->kind == MatchKind::ClubCup) {
+    } else if (r_.career.week->kind == MatchKind::ClubCup) {
         BookTournament(Tournament::InterCup, MatchEnd::Penalties);
     } else {
         // A cup or European tie: the next-week button evaluates it.
-        g_.career.match->nextWeekOffered = true;
-        g_.career.sheet->extraTime = false;
+        r_.career.match->nextWeekOffered = true;
+        r_.career.sheet->extraTime = false;
         view_.MatchChanged();
         view_.ShowMatch(true);
     }

@@ -5,19 +5,22 @@
 
 namespace platform {
 
-void Hold::press(const Stage& stage, Clock& clock)
+void Hold::press(const Stage& stage, Clock& clock) { press(stage.inputStamp(), clock); }
+
+void Hold::press(std::optional<double> stamp, Clock& clock)
 {
-    pressStamp_ = stage.inputStamp();
+    pressStamp_ = stamp;
     pressClock_ = clock.monotonic();
 }
 
 double Hold::elapsed(Clock& clock) const { return clock.monotonic() - pressClock_; }
 
-double Hold::released(const Stage& stage, Clock& clock) const
+double Hold::released(const Stage& stage, Clock& clock) const { return released(stage.inputStamp(), clock); }
+
+double Hold::released(std::optional<double> stamp, Clock& clock) const
 {
     // Stamps from one source, in order; anything else (a stamp missing, a
     // stamp counter that wrapped) falls back to the clock.
-    const std::optional<double> stamp = stage.inputStamp();
     if (pressStamp_ && stamp && *stamp >= *pressStamp_) return *stamp - *pressStamp_;
     return elapsed(clock);
 }

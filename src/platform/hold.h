@@ -13,12 +13,16 @@ class Stage;
 
 class Hold {
 public:
-    // At the press, inside its handler.
+    // At the press, inside its handler: the stage's input stamp, or the
+    // stamp the handler was given.
     void press(const Stage& stage, Clock& clock);
+    void press(std::optional<double> stamp, Clock& clock);
     // Seconds since the press, for a bar that grows while the button is down.
     double elapsed(Clock& clock) const;
-    // Seconds held, at the release inside its handler.
+    // Seconds held, at the release inside its handler, by the stage's input
+    // stamp or the one given.
     double released(const Stage& stage, Clock& clock) const;
+    double released(std::optional<double> stamp, Clock& clock) const;
     bool operator==(const Hold&) const = default;
 
 private:

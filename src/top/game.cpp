@@ -74,7 +74,7 @@ Game::Game(const platform::Services& services)
       tvStudioScreen(*this), paidActionsScreen(*this), nationalTeamScreen(*this), nationalTournamentScreen(*this), titleScreen(*this), interCupScreen(*this), awardsScreen(*this),
       privateLifeScreen(*this), shareDepotScreen(*this), casinoScreen(*this),
       port_(std::make_unique<MessageBoxPort>(*this)),
-      rules_{career, session, setup, services_.random, {services_.programDir, services_.userDir, services_.files}, *port_}
+      rules_{career, session, setup, services_.random, services_.clock, settings, {services_.programDir, services_.userDir, services_.files}, *port_}
 {
     // The window's close button asks the quit question, as Esc does.
     stage_.onCloseRequest = [this] {

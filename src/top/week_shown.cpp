@@ -5,7 +5,7 @@
 
 #include "game/game.h"
 #include "life/news_page.h"
-#include "match/match_view.h"
+#include "match/match_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break.h"
 #include "training/training_screen.h"

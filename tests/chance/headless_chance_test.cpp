@@ -115,11 +115,11 @@ struct HeadlessChance {
     // The button held on a goal zone while the clock runs, then released.
     void shoot(int zone, double seconds, const std::vector<double>& outcome)
     {
-        engine.Press();
+        engine.Press(std::nullopt);
         rig.platform.clock.advance(seconds);
         engine.Tick();
         draws(outcome);
-        engine.Release(zone);
+        engine.Release(zone, std::nullopt);
     }
     int skill(int i) { return quindaro::SkillOf(g, quindaro::SkillAt(i)); }
     const std::string& text(ChanceText t) { return engine.state().text(t); }
@@ -308,7 +308,7 @@ TEST(HeadlessChance, ThePowerBarFollowsTheClock)
     t.engine.EnterSituation(7);
     t.engine.Tick();  // no hold: nothing drawn
     EXPECT_TRUE(t.view.powers.empty());
-    t.engine.Press();
+    t.engine.Press(std::nullopt);
     t.rig.platform.clock.advance(0.1);
     t.engine.Tick();
     t.rig.platform.clock.advance(0.2);
@@ -317,7 +317,7 @@ TEST(HeadlessChance, ThePowerBarFollowsTheClock)
     t.engine.CancelPress();
     EXPECT_EQ(t.engine.state().power, 0);
     EXPECT_FALSE(t.engine.state().charging);
-    t.engine.Release(4);  // after the box: no shot
+    t.engine.Release(4, std::nullopt);  // after the box: no shot
     EXPECT_TRUE(t.engine.state().zonesOpen);
     EXPECT_EQ(t.text(ChanceText::FirstResult), "");
 
@@ -410,6 +410,7 @@ public:
         if (shown) breaks.push_back(g_.career.sheet->breakPhase);
     }
     void ShowTournament(const quindaro::TournamentBooked&) override {}
+    void TrainingClosed() override {}
 
     // The chance screen.
     void ShowText(ChanceText) override {}
@@ -464,10 +465,10 @@ TEST(HeadlessChance, AWholeMatchPlaysItsChancesWithoutAScreen)
     EXPECT_FALSE(view.matchShown);
 
     quindaro::ChanceEngine chance{g, view};
-    chance.Press();
+    chance.Press(std::nullopt);
     rig.platform.clock.advance(kOptimum);
     push({0.5, 0.1, 0.1});  // past the defence and the keeper, on target
-    chance.Release(4);
+    chance.Release(4, std::nullopt);
     EXPECT_EQ(sheet.ownGoals, 1);
     EXPECT_EQ(g.career.week->playerGoals, 1);
     push({0.1});  // he stays on

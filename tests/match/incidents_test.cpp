@@ -22,6 +22,7 @@
 #include "state/training.h"
 #include "state/week_cycle.h"
 #include "training/training.h"
+#include "training/training_screen.h"
 #include "support/match_sheet.h"
 using quindaro::Health;
 using quindaro::HealthWord;
@@ -59,6 +60,7 @@ struct OneMinute : Match {
         training.open = true;
         training.allotmentOpen = {true, true, true, true, true};
         training.dive = dives ? quindaro::TrainingState::Dive::Yes : quindaro::TrainingState::Dive::No;
+        quindaro::ShowTraining(g);  // the training screen shows the open week behind the match
         auto& record = *g.career.record;
         record.coach = 3;
         record.fans = -1;
@@ -232,6 +234,7 @@ TEST(Incidents, EveryRollValueWithItsConditions)
         EXPECT_EQ(t.m.ownScore.caption(), "0");
         EXPECT_EQ(t.g.career.match->yellowCards, row.yellowAfter);
         EXPECT_EQ(t.trainingOpen(), row.trainingOpen);
+        EXPECT_EQ(t.g.trainingScreen.object().Command1.enabled(), row.trainingOpen);
         // The minute was played to its end.
         EXPECT_EQ(t.g.career.match->nextMinute, 10);
         EXPECT_EQ(t.barTwips(), 10 * 123);

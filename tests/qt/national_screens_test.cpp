@@ -19,7 +19,7 @@
 #include "career/season_screen.h"
 #include "frame/message_box.h"
 #include "game/match_words.h"
-#include "match/match_view.h"
+#include "match/match_screen.h"
 #include "match/tournament_booking.h"
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"

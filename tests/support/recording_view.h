@@ -61,6 +61,7 @@ public:
         breaks.push_back({sheet.breakPhase, g_.career.match->minuteTwips, sheet.ownGoals, sheet.opponentGoals});
     }
     void ShowTournament(const quindaro::TournamentBooked& booked) override { tournaments.push_back(booked); }
+    void TrainingClosed() override {}
 
     // The chance screen.
     void ShowText(quindaro::ChanceText) override {}
