@@ -72,9 +72,8 @@ public:
 
     // Shows the first screen.
     void begin();
-    // The main window's sound switch, and its waiting time after a chance.
+    // The main window's sound switch.
     bool soundOn() const { return !settings.soundsOff; }
-    double waitingTime() const { return settings.waitAfterChance; }
 
     // What the rules above the subsystems do for them: the chosen nation's
     // flag (the set-up screen), a new game («Nueva partida», OpenNewGame),

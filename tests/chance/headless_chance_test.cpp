@@ -458,7 +458,7 @@ TEST(HeadlessChance, AWholeMatchPlaysItsChancesWithoutAScreen)
     EXPECT_EQ(match.chanceSide, quindaro::MatchState::ChanceSide::Own);
     push({0.9, 7 / 22.0});  // to the chance engine: room for a shot
     tick(0);
-    tick(g.waitingTime() + 0.1);
+    tick(g.settings.waitAfterChance + 0.1);
     EXPECT_EQ(view.opened, 1);
     EXPECT_EQ(g.career.chance->code, 7);
     EXPECT_EQ(match.chances, 1);
@@ -489,12 +489,12 @@ TEST(HeadlessChance, AWholeMatchPlaysItsChancesWithoutAScreen)
     EXPECT_EQ(match.chanceSide, quindaro::MatchState::ChanceSide::Opponent);
     push({0.8});  // decided at once: a goal
     tick(0);
-    tick(g.waitingTime() + 0.1);
+    tick(g.settings.waitAfterChance + 0.1);
     EXPECT_EQ(sheet.opponentGoals, 1);
     EXPECT_EQ(view.opened, 1);
 
     quiet(11 + 21);  // minutes 60 to 70, and 70 to 90 with nothing to decide at 70
-    tick(g.waitingTime() + 0.1);
+    tick(g.settings.waitAfterChance + 0.1);
     EXPECT_EQ(match.minuteTwips, quindaro::bar::kFullTime);
     EXPECT_TRUE(match.nextWeekOffered);
     EXPECT_EQ(match.chanceSide, quindaro::MatchState::ChanceSide::None);

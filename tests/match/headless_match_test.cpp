@@ -71,7 +71,7 @@ struct HeadlessMatch {
     {
         tick(0);
         ASSERT_EQ(g.career.match->clock, MatchState::Clock::WaitingForChance);
-        tick(g.waitingTime() + 0.1);
+        tick(g.settings.waitAfterChance + 0.1);
     }
     bool loaded(platform::Form& f) { return f.isLoaded(); }
 };
@@ -98,7 +98,7 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     EXPECT_TRUE(match.autoResume);
     t.quiet(36);     // minutes 10 to 45
     t.draws({0.5});  // leading at half-time: the coach keeps his side
-    t.tick(g.waitingTime());
+    t.tick(g.settings.waitAfterChance);
     EXPECT_FALSE(match.autoResume);
     EXPECT_EQ(match.nextMinute, 45);
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
@@ -116,7 +116,7 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     t.decide();
     EXPECT_EQ(sheet.opponentGoals, 1);
     t.quiet(11 + 21);  // minutes 60 to 70, then 70 to 90
-    t.tick(g.waitingTime());
+    t.tick(g.settings.waitAfterChance);
     ASSERT_EQ(t.view.breaks.size(), 2u);
     EXPECT_EQ(t.view.breaks[1].phase, Break::ExtraTime);
     EXPECT_EQ(t.view.breaks[1].ownGoals, 1);
@@ -229,11 +229,11 @@ TEST(HeadlessMatch, TheSoundsSwitchLeavesTheCareerAsItIs)
         t.decide();
         t.quiet(5);
         t.opponentChance();
-        t.tick(g.waitingTime());
+        t.tick(g.settings.waitAfterChance);
         t.draws({0.9});  // a goal
         t.decide();
         t.quiet(31);     // on to half-time
-        t.tick(g.waitingTime());  // level at half-time: the coach says nothing
+        t.tick(g.settings.waitAfterChance);  // level at half-time: the coach says nothing
         t.quiet(26 + 21);  // the second half: to minute 70, then to full time
         quindaro::ContinueAfterBreak(g, t.view);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << (soundsOff ? "off" : "on");
