@@ -566,6 +566,10 @@ void NameTheCopaAmericaMatch(Career& c)
     if (sheet.venue == SheetVenue::WorldCupStadium) sheet.venue = SheetVenue::CopaAmericaStadium;
 }
 
+// A career before its start (a new game at its set-up) holds no league:
+// the start writes the chosen one, a load the file's.
+bool BeforeTheStart(const Career& c) { return c.league->country.empty(); }
+
 }  // namespace
 
 SavedGame CaptureCareer(Game& g)
@@ -577,13 +581,21 @@ SavedGame CaptureCareer(Game& g)
     SavedGame s;
     Capture capture;
     Walk(g, s, capture);
+    // Before its start the career holds no league or nation yet: the file
+    // takes the set-up's choice, as the start would write it.
+    if (BeforeTheStart(g.career)) {
+        const SetupChoice& choice = g.setup->choice;
+        s.land = choice.country;
+        s.landnr = choice.nation;
+        s.americanNation = choice.american ? 1 : 0;
+    }
     return s;
 }
 
 void StoreCareer(Game& g, const SavedGame& saved)
 {
     // The rows the file fills from empty (each club's points keep theirs,
-    // the file writes over them); the set-up's choice holds no club.
+    // the file writes over them).
     auto& table = *g.career.leagueTable;
     table.byStrength = {};
     table.seasonOrder = {};
@@ -591,7 +603,6 @@ void StoreCareer(Game& g, const SavedGame& saved)
     table.tablePoints.clear();
     g.career.league->cupClubs.clear();
     g.career.league->cupStrengths.clear();
-    g.setup->choice.clubRow.reset();
     // The record starts as a new career's; the file fills it.
     *g.career.record = CareerRecordState{};
     *g.career.life = PrivateLifeState{};
@@ -607,6 +618,13 @@ void StoreCareer(Game& g, const SavedGame& saved)
     training.coachShown = true;
     NameTheCopaAmericaMatch(g.career);
     RecallSeasonStart(g.career);
+    // The set-up's choice stands on the file's league, whose clubs the
+    // league table now holds (none of them picked), and on its nation.
+    auto& choice = g.setup->choice;
+    choice.clubRow.reset();
+    choice.country = g.career.league->country;
+    choice.nation = g.career.league->nation;
+    choice.american = g.career.world->americanNation != 0;
 }
 
 }  // namespace quindaro

@@ -10,10 +10,11 @@ namespace quindaro {
 // The league the career plays in: what the set-up chose, the clubs, the
 // table and the cup draws, and the season's break.
 struct LeagueState {
-    // What the set-up chose, and a move changes: the league's country as
-    // saved games name it («Alemania»; empty before the first set-up), the
-    // player's nation by its number (1..13; 0 before) and the club's row
-    // in the league file's order (0..the league's last row).
+    // What the set-up chose, from the career's start on, and a move
+    // changes: the league's country as saved games name it («Alemania»;
+    // empty before the start, the set-up's choice holds it until then),
+    // the player's nation by its number (1..13; 0 before) and the club's
+    // row in the league file's order (0..the league's last row).
     std::string country;
     std::int16_t nation = 0;
     std::int16_t clubRow = 0;

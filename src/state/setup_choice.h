@@ -1,7 +1,8 @@
 #pragma once
-// The set-up's choice: who the new player is, his club and his start
-// skills, as the set-up screen's edits leave it. «Comenzar carrera» starts
-// a career from it.
+// The set-up's choice: who the new player is, his nation, his league and
+// club and his start skills, as the set-up screen's edits leave it.
+// «Comenzar carrera» starts a career from it; until then the career holds
+// none of it (only the chosen league's clubs, for the club list).
 
 #include <array>
 #include <cstdint>
@@ -18,6 +19,14 @@ struct SetupChoice {
 
     std::string name;       // as typed, up to 25 characters; empty: none yet
     std::int16_t age = 19;  // years, 17..22
+    // The nation by its number (1..13, its flag's) and whether it plays
+    // the Americas' competitions; none picked: Germany.
+    std::int16_t nation = 1;
+    bool american = false;
+    // The league by its country as saved games name it (one of the ten);
+    // none picked: «Alemania». Its clubs stand in the career's league
+    // table, loaded as the league is chosen.
+    std::string country = "Alemania";
     // The club's row in the chosen league's club list (the league file's
     // order); none picked: row 9.
     std::optional<std::int16_t> clubRow;

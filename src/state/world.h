@@ -27,7 +27,8 @@ struct WorldState {
     // clubs; the set-up's default league has 18.
     std::int16_t lastClubRow = 17;
     // 1 when the player's nation plays in the Americas (its qualifiers and
-    // Copa América), 0 in Europe.
+    // Copa América), 0 in Europe; the career's start takes it from the
+    // set-up's choice (0 before).
     std::int16_t americanNation = 0;
     bool operator==(const WorldState&) const = default;
 };

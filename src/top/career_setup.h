@@ -103,15 +103,19 @@ private:
 // league chosen, its clubs in the league table (the set-up screen lists
 // them from there).
 void LoadSetUpLeagues(Game& g);
-// The set-up's choices: the default league (Germany's, its nation too)
-// as the screen opens, a league or a nation by its flag 0.. on the screen.
+// The set-up's choices, into the choice (the career holds none of them
+// before its start): the default league (Germany's, its nation too) as the
+// screen opens, a league or a nation by its flag 0.. on the screen. A
+// league chosen has its clubs loaded into the career's league table.
 void ChooseDefaultLeague(Game& g);
 void ChooseLeague(Game& g, int flag);
 void ChooseNation(Game& g, int flag);
 // «Nueva partida»: a fresh career, its news page waiting for the set-up.
 void BeginNewGame(Game& g);
-// "Comenzar carrera": the choice becomes a new career (a name missing, or
-// points left and the player wants to share them out: nothing yet).
+// "Comenzar carrera": the choice becomes a new career, its league and
+// nation written into it (a name missing, or points left and the player
+// wants to share them out: nothing yet). The league table holds the
+// choice's league, as choosing it left it.
 void StartCareer(Game& g, const SetupChoice& choice);
 
 // The club's European competition in the first season, by league country

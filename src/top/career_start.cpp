@@ -52,31 +52,34 @@ EuropeanCup EuropeanCupEntry(const std::string& country, int clubRow)
 void LoadSetUpLeagues(Game& g)
 {
     LoadWorldLeagues(g);
-    g.career.world->americanNation = 0;
     g.career.world->lastClubRow = 17;
     ChooseDefaultLeague(g);
 }
 
 void ChooseDefaultLeague(Game& g)
 {
-    g.setup->choice.clubRow.reset();
+    SetupChoice& choice = g.setup->choice;
+    const SetupChoice none;
+    choice.country = none.country;
+    choice.nation = none.nation;
+    choice.american = none.american;
+    choice.clubRow.reset();
     LoadDefaultLeague(g);
-    g.career.league->nation = 1;
-    g.career.league->country = "Alemania";
 }
 
 void ChooseLeague(Game& g, int flag)
 {
-    g.career.league->country = std::string(kLeagueCountries[static_cast<std::size_t>(flag)].text);
-    g.setup->choice.clubRow.reset();
-    LoadLeague(g, g.career.league->country);
+    SetupChoice& choice = g.setup->choice;
+    choice.country = std::string(kLeagueCountries[static_cast<std::size_t>(flag)].text);
+    choice.clubRow.reset();
+    LoadLeague(g, choice.country);
 }
 
 void ChooseNation(Game& g, int flag)
 {
     const Nation& n = kNations[static_cast<std::size_t>(flag)];
-    g.career.league->nation = n.number;
-    g.career.world->americanNation = n.american;
+    g.setup->choice.nation = n.number;
+    g.setup->choice.american = n.american != 0;
 }
 
 void BeginNewGame(Game& g)
@@ -106,13 +109,18 @@ void StartCareer(Game& g, const SetupChoice& choice)
     SetPlayerAge(g, choice.age);
     player.name = choice.name;
 
-    if (const Nation* n = NationByNumber(g.career.league->nation)) {
+    // The league and the nation chosen: the career holds them from here on
+    // (the league's clubs are in its table already, the club list's).
+    g.career.league->country = choice.country;
+    g.career.league->nation = choice.nation;
+    g.career.world->americanNation = choice.american ? 1 : 0;
+    if (const Nation* n = NationByNumber(choice.nation)) {
         player.nation = n->text;
         g.career.nationalTeam->strength = n->strength;
     }
     g.career.nationalTeam->nation = player.nation;
     g.career.nationalTeam->competition =
-        g.career.world->americanNation == 1 ? NationalCompetition::CopaAmericaQualifying : NationalCompetition::EuroQualifying;
+        choice.american ? NationalCompetition::CopaAmericaQualifying : NationalCompetition::EuroQualifying;
 
     // No club picked: the tenth of the league's list.
     g.career.league->clubRow = choice.clubRow.value_or(9);

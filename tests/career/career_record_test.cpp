@@ -119,6 +119,7 @@ TEST(CareerRecord, ActivationCopiesHeader)
     auto& g = r.g();
     g.career.profile->age = 19;
     g.career.profile->strength = 30;
+    g.career.league->nation = 1;  // as a career's start writes it
     g.careerRecordScreen->show();
     EXPECT_EQ(g.careerRecordScreen->screenFrame().playerAge.caption(), "19");
     EXPECT_EQ(g.careerRecordScreen->screenFrame().playerStrength.caption(), "30");

@@ -21,7 +21,7 @@
 #include "platform/qt/widgets.h"
 #include "qt/qt_fixture.h"
 #include "qt/qt_game.h"
-#include "state/league.h"
+#include "state/setup_choice.h"
 #include "top/career_setup.h"
 
 namespace {
@@ -132,7 +132,7 @@ TEST_F(ClubList, OpensAtTheChosenClubOrTheFirst)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.league) + ", club " + std::to_string(c.chosen));
         host.dispatch([&] { setup.Image1[c.flag].click(); });
-        ASSERT_EQ(g.career.league->country, c.league);
+        ASSERT_EQ(g.setup->choice.country, c.league);
         if (c.chosen >= 0) host.dispatch([&] { setup.Combo1.setListIndex(c.chosen); });
         ASSERT_EQ(combo->currentIndex(), c.chosen);
         combo->showPopup();

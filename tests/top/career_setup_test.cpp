@@ -70,10 +70,10 @@ struct Setup : ::testing::Test {
 TEST_F(Setup, UntouchedNewGame)
 {
     EXPECT_TRUE(s.isVisible());
-    EXPECT_EQ(g.career.league->country, "Alemania");
-    EXPECT_EQ(g.career.league->nation, 1);
+    EXPECT_EQ(g.setup->choice.country, "Alemania");
+    EXPECT_EQ(g.setup->choice.nation, 1);
+    EXPECT_FALSE(g.setup->choice.american);
     EXPECT_EQ(g.career.world->lastClubRow, 17);
-    EXPECT_EQ(g.career.world->americanNation, 0);
     EXPECT_EQ(s.Combo1.listCount(), 18);
     EXPECT_EQ(s.Combo1.listIndex(), -1);
     EXPECT_EQ(s.Combo2.text(), "19");
@@ -195,16 +195,17 @@ TEST_F(Setup, AgeRule)
 
 TEST_F(Setup, NationAndLeagueChoice)
 {
+    const quindaro::SetupChoice& choice = g.setup->choice;
     s.Image10[9].click();
-    EXPECT_EQ(g.career.league->nation, 11);
-    EXPECT_EQ(g.career.world->americanNation, 1);
+    EXPECT_EQ(choice.nation, 11);
+    EXPECT_TRUE(choice.american);
     EXPECT_EQ(s.Image10[0].borderStyle(), 0);
     s.Image10[0].click();
-    EXPECT_EQ(g.career.league->nation, 1);
-    EXPECT_EQ(g.career.world->americanNation, 0);
+    EXPECT_EQ(choice.nation, 1);
+    EXPECT_FALSE(choice.american);
 
     s.Image1[6].click();
-    EXPECT_EQ(g.career.league->country, "Austria");
+    EXPECT_EQ(choice.country, "Austria");
     EXPECT_EQ(s.Combo1.listCount(), 10);
     s.Combo1.setListIndex(3);
     s.Image1[6].click();
@@ -216,7 +217,7 @@ TEST_F(Setup, NationAndLeagueChoice)
     rig.pressStart();
     EXPECT_EQ(s.Image1[0].borderStyle(), 1);
     EXPECT_EQ(s.Image1[6].borderStyle(), 1);
-    EXPECT_EQ(g.career.league->country, "Austria");
+    EXPECT_EQ(choice.country, "Austria");
 }
 
 // Each row of flags stands at one step from flag to flag, whatever order
@@ -370,7 +371,7 @@ TEST(SetupQuestion, PointsLeftAreAskedAbout)
             for (int i = 0; i < 8; ++i) v.push_back(s.Label6[i].caption() + "/" + std::to_string(s.Slider1[i].value()));
             v.push_back(s.Text1.text());
             v.push_back(s.Combo1.text());
-            v.push_back(g.career.league->country);
+            v.push_back(g.setup->choice.country);
             return v;
         };
         const auto before = shown();
@@ -502,13 +503,14 @@ struct Offer {
     quindaro::InternationalPoolsState pools;
     std::vector<std::string> scorers;
     std::vector<std::string> clubList;
+    quindaro::SetupChoice choice;
     bool operator==(const Offer&) const = default;
 };
 
 Offer OfferOf(quindaro::Game& g)
 {
     return {*g.career.world, *g.career.league, *g.career.leagueTable, *g.career.pools, g.career.record->scorerNames,
-            g.careerSetup.object().Combo1.items()};
+            g.careerSetup.object().Combo1.items(), g.setup->choice};
 }
 
 // The set-up as the program's start brings it up, through the start screen.
@@ -557,8 +559,9 @@ TEST(LoadSetUpLeagues, EveryWayInOffersWhatTheProgramsStartOffers)
     }
     EXPECT_EQ(start.world.lastClubRow, 17);
     EXPECT_EQ(start.world.americanNation, 0);
-    EXPECT_EQ(start.league.country, "Alemania");
-    EXPECT_EQ(start.league.nation, 1);
+    EXPECT_EQ(start.choice, quindaro::SetupChoice{});
+    EXPECT_EQ(start.choice.country, "Alemania");
+    EXPECT_EQ(start.choice.nation, 1);
     EXPECT_EQ(start.clubList, start.table.byStrength.names);
     EXPECT_EQ(start.clubList.size(), 18u);
     EXPECT_EQ(start.scorers.size(), 12u);
@@ -634,7 +637,8 @@ namespace {
 
 std::string Described(const quindaro::SetupChoice& c)
 {
-    std::string out = "«" + c.name + "» " + std::to_string(c.age) + " años, club " +
+    std::string out = "«" + c.name + "» " + std::to_string(c.age) + " años, nación " + std::to_string(c.nation) +
+                      (c.american ? " de América" : "") + ", liga " + c.country + ", club " +
                       (c.clubRow ? std::to_string(*c.clubRow) : std::string("-")) + ", habilidades";
     for (const auto skill : c.skills) out += " " + std::to_string(skill);
     return out + ", quedan " + std::to_string(c.pointsLeft);
@@ -827,7 +831,17 @@ TEST(SetupChoice, TheScreensEditsReachTheChoice)
              s.Combo1.setListIndex(4);
              s.Image1[6].click();
          },
-         SetupChoice{}},
+         with([](auto& c) { c.country = "Austria"; })},
+        {"a nation of the Americas", [](auto& s) { s.Image10[10].click(); },
+         with([](auto& c) {
+             c.nation = 12;
+             c.american = true;
+         })},
+        {"a European nation after it", [](auto& s) {
+             s.Image10[10].click();
+             s.Image10[3].click();
+         },
+         with([](auto& c) { c.nation = 2; })},
         {"a skill dragged", [&](auto& s) { drag(s, 0, 45); },
          with([](auto& c) {
              c.skills[std::size_t(Skill::Speed)] = 45;
