@@ -4,8 +4,7 @@
 # It takes the rules' context (game/rules.h) and returns what happened, and
 # the screens above show it.
 #
-# Every .cpp of these folders is a rule, but for the screens' own files
-# and the files still taking the whole game.
+# Every .cpp of these folders is a rule, but for the screens' own files.
 set(QUINDARO_RULE_FOLDERS career chance life match season training week)
 
 # The files of a screen: its class's members, which show the career and
@@ -36,18 +35,12 @@ set(QUINDARO_SCREEN_SOURCES
   training/shot_practice_screen.cpp
   training/training_screen.cpp)
 
-# Rules that still take the whole game (Game&). This list only shrinks: a
-# file leaves it once it takes the rules' context, and a test fails while a
-# listed file no longer names the game.
-set(QUINDARO_RULES_ON_THE_GAME)
-
 # Marks every rule among `sources` (absolute paths under src/).
 function(quindaro_mark_rule_sources sources)
   foreach(source IN LISTS sources)
     file(RELATIVE_PATH file ${CMAKE_SOURCE_DIR}/src ${source})
     string(REGEX REPLACE "/.*" "" folder ${file})
-    if(folder IN_LIST QUINDARO_RULE_FOLDERS AND NOT file IN_LIST QUINDARO_SCREEN_SOURCES
-       AND NOT file IN_LIST QUINDARO_RULES_ON_THE_GAME)
+    if(folder IN_LIST QUINDARO_RULE_FOLDERS AND NOT file IN_LIST QUINDARO_SCREEN_SOURCES)
       set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS QUINDARO_RULE_SOURCE)
     endif()
   endforeach()

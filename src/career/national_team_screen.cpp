@@ -136,7 +136,7 @@ void NationalTeamScreen::ShowNextMatch()
 
 void NationalTeamScreen::Command1_Click(int index)
 {
-    ContactNationalCoach(g_, Command1[index].index());
+    ContactNationalCoach(g_.rules(), Command1[index].index());
     ShowNationalTeam();
 }
 

@@ -63,12 +63,9 @@ public:
 
     // What the rules work with: the career, the draws, the clock, the
     // settings, the files and the port to the player, never this Game. A
-    // screen hands it to the rule its handler calls; the conversion lets a
-    // call pass the Game itself.
+    // screen hands it to the rule its handler calls.
     Rules& rules() { return rules_; }
     const Rules& rules() const { return rules_; }
-    operator Rules&() { return rules_; }
-    operator const Rules&() const { return rules_; }
 
     // Shows the first screen.
     void begin();

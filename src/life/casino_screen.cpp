@@ -87,7 +87,7 @@ void CasinoScreen::Image1_Click(int index)
 {
     const std::string typed = Text1.text();
     const auto stake = platform::parseDecimal(typed);
-    const BetOutcome bet = PlaceBet(g_, index, stake);
+    const BetOutcome bet = PlaceBet(g_.rules(), index, stake);
     using Refusal = BetOutcome::Refusal;
     // One spin a week: the private life's casino door stays shut until the next.
     if (bet.refusal == Refusal::CasinoShut) {

@@ -106,7 +106,7 @@ void ShowNews(Game& g) { g.newsPage->ShowNews(); }
 
 void StartSeasonNews(Game& g)
 {
-    WriteSeasonStartNews(g);
+    WriteSeasonStartNews(g.rules());
     ShowNews(g);
 }
 
@@ -122,7 +122,7 @@ void NewsPage::Form_Activate()
 void NewsPage::Command1_Click()
 {
     RequestSound(g_, SoundCue::WeddingBells);
-    MarryTheProposer(g_);
+    MarryTheProposer(g_.rules());
     ShowNews();
 }
 

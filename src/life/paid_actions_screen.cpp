@@ -101,7 +101,7 @@ void PaidActionsScreen::Command2_Click(int index)
 {
     if (index < 0 || index > 4) return;
     if (!canPay(PopularityActionTable[index].cost)) return;
-    const ActionOutcome& outcome = TakePopularityAction(g_, index);
+    const ActionOutcome& outcome = TakePopularityAction(g_.rules(), index);
     bankBalance.setCaption(numText(g_.career.money->bank));
     Command2[index].setEnabled(false);
     Label2.setCaption(std::string(outcome.text));
@@ -109,7 +109,7 @@ void PaidActionsScreen::Command2_Click(int index)
 
 void PaidActionsScreen::Command3_Click(int index)
 {
-    if (!Training(g_).open) {
+    if (!Training(g_.rules()).open) {
         const Health health = g_.career.life->health;
         const AdviceRefusal& refusal = health == Health::Injured     ? kAdviceWhileInjured
                                        : health == Health::Suspended ? kAdviceWhileSuspended
@@ -120,7 +120,7 @@ void PaidActionsScreen::Command3_Click(int index)
     if (index < 0 || index > 4) return;
     const auto& adviser = CelebrityAdviserTable[index];
     if (!canPay(adviser.cost)) return;
-    const bool helps = TakeAdvice(g_, index);
+    const bool helps = TakeAdvice(g_.rules(), index);
     bankBalance.setCaption(numText(g_.career.money->bank));
     Command3[index].setEnabled(false);
     Label2.setCaption(std::string(helps ? adviser.success : adviser.failure));

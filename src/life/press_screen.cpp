@@ -88,20 +88,20 @@ void PressScreen::Command1_Click(int index)
 
 void PressScreen::Resignation()
 {
-    AnnounceResignation(g_);
+    AnnounceResignation(g_.rules());
     Command1[0].setCaption(ResignationCaption(g_.career.nationalTeam->resigned));
     ShowPress();
 }
 
 void PressScreen::PressStatement(int index)
 {
-    MakePressStatement(g_, index);
+    MakePressStatement(g_.rules(), index);
     ShowPress();
 }
 
 void PressScreen::TvAppearance()
 {
-    switch (AcceptTvInvitation(g_)) {
+    switch (AcceptTvInvitation(g_.rules())) {
     case TvInvitation::PressDislikesHim:
         ShowMessage(g_, "No le caes muy bien a la prensa. Ninguna cadena de televisión quiere invitarte.",
                     "No hay invitación", MessagePicture::OnePlayer);

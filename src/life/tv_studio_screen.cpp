@@ -118,7 +118,7 @@ void TvStudioScreen::Open()
 
 void TvStudioScreen::AskNextQuestion()
 {
-    const PutQuestion put = PutInterviewQuestion(g_, questionCounter);
+    const PutQuestion put = PutInterviewQuestion(g_.rules(), questionCounter);
     lastQuestion = put.number;
     Label2.setCaption(put.words.question);
     Command1[0].setCaption(put.words.first);
@@ -138,7 +138,7 @@ void TvStudioScreen::Answer(int index)
         Command1[1].setEnabled(false);
     }
     ++questionCounter;
-    AnswerInterview(g_, index);
+    AnswerInterview(g_.rules(), index);
     if (questionCounter < 3) AskNextQuestion();
 }
 
@@ -175,7 +175,7 @@ void TvStudioScreen::Image1_MouseUp(int index)
 {
     if ((index != 0 && index != 1) || !bar.charging()) return;
     wall.shoot();
-    const WallVerdict verdict = JudgeWallShots(g_, wall.count());
+    const WallVerdict verdict = JudgeWallShots(g_.rules(), wall.count());
     Image1[1].setEnabled(verdict.next == WallTarget::Lower);
     Image1[0].setEnabled(verdict.next == WallTarget::Upper);
     if (verdict.judged) {

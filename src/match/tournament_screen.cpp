@@ -192,8 +192,8 @@ void TournamentScreen::ShowStanding()
 void TournamentScreen::ShowDraw()
 {
     ShowNextOpponent();
-    if (fitness_) fitness_->setCaption(platform::numText(SkillOf(g_, Skill::Fitness)));
-    if (total_) total_->setCaption(platform::numText(SkillOf(g_, Skill::Total)));
+    if (fitness_) fitness_->setCaption(platform::numText(SkillOf(g_.rules(), Skill::Fitness)));
+    if (total_) total_->setCaption(platform::numText(SkillOf(g_.rules(), Skill::Total)));
     ShowStanding();
 }
 

@@ -120,7 +120,7 @@ struct Store {
     void kind(std::int16_t r, MatchKind& v) { v = static_cast<MatchKind>(r); }
     void decimal(double r, double& v) { v = r; }
     void amount(const std::string& r, double& v) { v = KeptAmount(platform::val(r)); }
-    void skill(const std::string& r, Game&, Skill s) { SetSkill(g, s, platform::floorInt(platform::val(r))); }
+    void skill(const std::string& r, Game&, Skill s) { SetSkill(g.rules(), s, platform::floorInt(platform::val(r))); }
     // A total the game reckons from the lines before it: read, kept nowhere,
     // so an edited or older file's own total never stands beside its skills.
     void sum(const std::string&, int) {}
@@ -212,7 +212,7 @@ void Store::scoreFortune()
         g.career.lifeCopy->age != PrivateLifeCopyState{}.age || differs(money.salary, fresh.salary) ||
         differs(money.bank, fresh.bank) || differs(money.possessions, fresh.possessions) ||
         differs(money.fortune, fresh.fortune)) {
-        ScoreTheFortune(g);
+        ScoreTheFortune(g.rules());
     }
 }
 
@@ -290,7 +290,7 @@ Stored HeadlinePlace(const std::string& paper, const std::string& europeanRun)
 template <class B>
 void WalkNews(Game& g, SavedGame& s, B& b)
 {
-    auto& news = News(g);
+    auto& news = News(g.rules());
     b.text(s.ergTitle, news.paper, Stored::News);
     // (the paper is read first: an older headline names clubs or countries
     // by it, and an older European final its cup by the season's run)
@@ -577,7 +577,7 @@ SavedGame CaptureCareer(Game& g)
     // The file has no line for a week not begun: a career saved before its
     // start (at a new game's set-up) has its first training week begun
     // first, with its draws, and the start then finds it begun.
-    StartTraining(g);
+    StartTraining(g.rules());
     SavedGame s;
     Capture capture;
     Walk(g, s, capture);

@@ -160,7 +160,7 @@ void LoadCareer(Game& g)
     const SavedGame& saved = std::get<SavedGame>(decoded);
     // The fixed pools come from the default league's file, read before
     // anything changes.
-    const LeagueFileData pools = ReadLeagueFile(g, kLeagueCountries[0].leagueFile);
+    const LeagueFileData pools = ReadLeagueFile(g.rules(), kLeagueCountries[0].leagueFile);
 
     // Nothing of the running career stays: the file's lines go into a
     // fresh one; its training week is the file's (no training runs).

@@ -98,7 +98,7 @@ void InterCupScreen::Command1_Click()
         return;
     }
     PrepareInterCupMatch(g_.career);
-    ChargeTournamentTraining(g_, fullTraining[0].value(), TrainingCharge::SkillsOnly);
+    ChargeTournamentTraining(g_.rules(), fullTraining[0].value(), TrainingCharge::SkillsOnly);
     g_.showMatchSheet();
     g_.matchForm().show();
     ShowStanding();

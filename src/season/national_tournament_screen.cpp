@@ -96,7 +96,7 @@ void NationalTournamentScreen::Command1_Click()
     }
     PrepareNationalTournamentMatch(g_.career);
     // The training before the match: the skills and their trained values pay.
-    if (ChargeTournamentTraining(g_, fullTraining[0].value(), TrainingCharge::SkillsAndTrained)) ShowTraining(g_);
+    if (ChargeTournamentTraining(g_.rules(), fullTraining[0].value(), TrainingCharge::SkillsAndTrained)) ShowTraining(g_);
     g_.showMatchSheet();
     hide();
     g_.newsPage->hide();

@@ -189,7 +189,7 @@ void TitleScreen::ShowTitles()
 
 void TitleScreen::Command1_Click()
 {
-    const SeasonStart start = StartNewSeason(g_);
+    const SeasonStart start = StartNewSeason(g_.rules());
     g_.seasonBreakScreen->ShowSeasonStart();
     if (start.careerEnded) g_.careerScoreScreen->ShowOnlyRestartLink();
     ShowSeasonAwards(start);
@@ -219,7 +219,7 @@ void OpenTitleScreen(Game& g)
 void BringUpTitlePage(Game& g)
 {
     OpenTitleScreen(g);
-    DrawOtherLeaguesSeason(g);
+    DrawOtherLeaguesSeason(g.rules());
 }
 
 void ShowCareerEnd(Game& g)
@@ -231,7 +231,7 @@ void ShowCareerEnd(Game& g)
 void AskToQuitOverTitlePage(Game& g)
 {
     AskToQuit(g);
-    DrawOtherLeaguesSeason(g);
+    DrawOtherLeaguesSeason(g.rules());
 }
 
 void TitleScreen::ShowOwnLeague()

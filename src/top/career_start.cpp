@@ -51,7 +51,7 @@ EuropeanCup EuropeanCupEntry(const std::string& country, int clubRow)
 
 void LoadSetUpLeagues(Game& g)
 {
-    LoadWorldLeagues(g);
+    LoadWorldLeagues(g.rules());
     g.career.world->lastClubRow = 17;
     ChooseDefaultLeague(g);
 }
@@ -64,7 +64,7 @@ void ChooseDefaultLeague(Game& g)
     choice.nation = none.nation;
     choice.american = none.american;
     choice.clubRow.reset();
-    LoadDefaultLeague(g);
+    LoadDefaultLeague(g.rules());
 }
 
 void ChooseLeague(Game& g, int flag)
@@ -72,7 +72,7 @@ void ChooseLeague(Game& g, int flag)
     SetupChoice& choice = g.setup->choice;
     choice.country = std::string(kLeagueCountries[static_cast<std::size_t>(flag)].text);
     choice.clubRow.reset();
-    LoadLeague(g, choice.country);
+    LoadLeague(g.rules(), choice.country);
 }
 
 void ChooseNation(Game& g, int flag)
@@ -106,7 +106,7 @@ void StartCareer(Game& g, const SetupChoice& choice)
     const int last = g.career.world->lastClubRow;
 
     g.career.week->matchday = 0;
-    SetPlayerAge(g, choice.age);
+    SetPlayerAge(g.rules(), choice.age);
     player.name = choice.name;
 
     // The league and the nation chosen: the career holds them from here on
@@ -133,7 +133,7 @@ void StartCareer(Game& g, const SetupChoice& choice)
     g.career.record->rankedNames.push_back(choice.name);
     player.club = club;
     g.career.score->clubs = "* " + club + " * ";
-    WriteSigningNews(g);
+    WriteSigningNews(g.rules());
     ShowNews(g);
 
     g.setup->startSkills = choice.skills;
@@ -157,7 +157,7 @@ void StartCareer(Game& g, const SetupChoice& choice)
     }
     // The career's first training week, from the start skills, with its
     // draws: the last step of the start.
-    StartTraining(g);
+    StartTraining(g.rules());
 }
 
 }  // namespace quindaro

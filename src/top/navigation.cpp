@@ -122,7 +122,7 @@ void PrepareCareerScoreScreen(Game& g)
 
 void PreparePrivateScreen(Game& g)
 {
-    RecomputeFortune(g);
+    RecomputeFortune(g.rules());
     SettleSatisfaction(*g.career.life);
 
     auto& life = *g.privateLifeScreen;
@@ -147,10 +147,10 @@ void PrepareNationalScreen(Game& g)
 
 void PrepareTrainingScreen(Game& g)
 {
-    const bool refitted = LimitExhaustedTraining(g);
-    CapSkills(g);
-    DeclineTopSkills(g);
-    CloseTrainingToTheInjured(g);
+    const bool refitted = LimitExhaustedTraining(g.rules());
+    CapSkills(g.rules());
+    DeclineTopSkills(g.rules());
+    CloseTrainingToTheInjured(g.rules());
 
     RequestSound(g, SoundCue::TrainingDrill);
     auto& training = *g.trainingScreen;

@@ -12,7 +12,7 @@ namespace quindaro {
 
 void PrepareMatchWeek(Game& g)
 {
-    const WeekPrepared week = PrepareWeek(g);
+    const WeekPrepared week = PrepareWeek(g.rules());
     if (week.outcome == WeekPrepared::Outcome::TrainingPending) {
         ShowMessage(g, "Primero tienes que hacer el entrenamiento de la semana.", "Entrenamiento pendiente",
                     MessagePicture::ThreePlayers);

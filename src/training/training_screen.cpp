@@ -152,7 +152,7 @@ void TrainingScreen::ShowSkills()
 
 void TrainingScreen::Command1_Click()
 {
-    RunTraining(g_);
+    RunTraining(g_.rules());
     ShowState(SpinRange::Kept);
 }
 

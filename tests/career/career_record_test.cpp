@@ -159,7 +159,7 @@ TEST(SeasonEndTables, CopiesFinalTableAndFiveBestScorers)
     for (const char* country : {"Austria", "Inglaterra", "Alemania"}) {
         LeagueRig r;
         auto& g = r.g();
-        quindaro::LoadLeague(g, country);
+        quindaro::LoadLeague(g.rules(), country);
         const int n = g.career.world->lastClubRow;
         auto& league = *g.career.leagueTable;
         // a final table with two clubs level, as the weekly rebuild left it

@@ -53,7 +53,7 @@ TEST(Layout, ContentStaysInItsBoxes)
 {
     LeagueRig r;
     auto& g = r.g();
-    quindaro::LoadLeague(g, "Inglaterra");
+    quindaro::LoadLeague(g.rules(), "Inglaterra");
     g.seasonScreen->championsPoints.show();
     g.seasonScreen->championsPointsHeading.show();
     g.seasonScreen->cupRivals[6].show();

@@ -49,7 +49,7 @@ TEST(LeagueData, ShippedLeaguesLoad)
 {
     LeagueRig r;
     auto& g = r.g();
-    quindaro::LoadWorldLeagues(g);
+    quindaro::LoadWorldLeagues(g.rules());
     for (std::size_t c = 0; c < kLeagueCountries.size(); ++c) {
         const auto& country = kLeagueCountries[c];
         const std::string countryName(country.text);
@@ -58,7 +58,7 @@ TEST(LeagueData, ShippedLeaguesLoad)
         EXPECT_EQ(record.spare, country.spare) << countryName;
         EXPECT_EQ(record.lastTeamIndex, country.lastTeamIndex) << countryName;
 
-        const auto file = quindaro::ReadLeagueFile(g, country.leagueFile);
+        const auto file = quindaro::ReadLeagueFile(g.rules(), country.leagueFile);
         if (c == 0) {
             EXPECT_EQ(file.pairs, 278);
         } else {
@@ -70,7 +70,7 @@ TEST(LeagueData, ShippedLeaguesLoad)
             EXPECT_TRUE(s >= 0 && s <= 200) << countryName << " pair " << i;
         }
 
-        quindaro::LoadLeague(g, countryName);
+        quindaro::LoadLeague(g.rules(), countryName);
         const int n = country.lastTeamIndex;
         EXPECT_EQ(g.career.world->lastClubRow, n);
         expectConsistentStore(g, n, countryName);
@@ -94,8 +94,8 @@ TEST(LeagueData, PlayerLeagueFileOrderAndSeasonOrder)
     auto& g = r.g();
     auto& s = *g.seasonScreen;
     const auto pools = g.career.pools->europeanClubs.names;
-    quindaro::LoadLeague(g, "Alemania");
-    const auto file = quindaro::ReadLeagueFile(g, "fussball.verein");
+    quindaro::LoadLeague(g.rules(), "Alemania");
+    const auto file = quindaro::ReadLeagueFile(g.rules(), "fussball.verein");
     EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(0), file.names[17]);
     EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(17), file.names[0]);
     EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(14), file.names[3]);  // nr = 3
@@ -111,12 +111,12 @@ TEST(LeagueData, SixtyLineFileAsPlayerLeague)
     LeagueRig r;
     r.put("fussball.verein", "league-60-lines");
     auto& g = r.g();
-    quindaro::LoadWorldLeagues(g);
+    quindaro::LoadWorldLeagues(g.rules());
     EXPECT_EQ(g.career.world->leagues[0].teams[29], "Club 29");
     EXPECT_EQ(g.career.world->leagues[0].strengths[29], 51);
     EXPECT_EQ(g.career.world->leagues[0].teams[1], "Unión Peñas");  // Windows-1252
 
-    quindaro::LoadLeague(g, "Alemania");
+    quindaro::LoadLeague(g.rules(), "Alemania");
     expectConsistentStore(g, 17, "60 lines");
     EXPECT_EQ(g.career.league->cupClubs.at(29), "Club 29");
     for (int i = 30; i < 45; ++i) {
@@ -141,14 +141,14 @@ TEST(LeagueData, LineEdgeCases)
     };
     LeagueRig plain;
     plain.put("fussball.aust", "league-60-lines");
-    quindaro::LoadWorldLeagues(plain.g());
-    quindaro::LoadLeague(plain.g(), "Austria");
+    quindaro::LoadWorldLeagues(plain.g().rules());
+    quindaro::LoadLeague(plain.g().rules(), "Austria");
     for (const auto& c : cases) {
         LeagueRig r;
         r.put("fussball.aust", c.fixture);
         auto& g = r.g();
-        quindaro::LoadWorldLeagues(g);
-        quindaro::LoadLeague(g, "Austria");
+        quindaro::LoadWorldLeagues(g.rules());
+        quindaro::LoadLeague(g.rules(), "Austria");
         for (int i = 0; i < 30; ++i) {
             const auto k = std::size_t(i);
             EXPECT_EQ(g.career.world->leagues[6].teams[k], plain.g().career.world->leagues[6].teams[k]) << c.fixture;
@@ -172,7 +172,7 @@ TEST(LeagueData, ScorerFiles)
         LeagueRig r;
         r.put("torj.holland", c.fixture);
         auto& g = r.g();
-        quindaro::LoadLeague(g, "Holanda");
+        quindaro::LoadLeague(g.rules(), "Holanda");
         auto& names = g.career.record->rankedNames;
         ASSERT_EQ(names.size(), 12u) << c.fixture;
         EXPECT_EQ(names.at(0), "José Núñez") << c.fixture;
@@ -211,7 +211,7 @@ TEST(LeagueData, ReaderFailuresStopWithMessage)
     for (const auto& c : cases) {
         LeagueRig r;
         auto& g = r.g();
-        quindaro::LoadWorldLeagues(g);
+        quindaro::LoadWorldLeagues(g.rules());
         if (c.fixture) {
             r.put(c.file, c.fixture);
         } else {
@@ -219,9 +219,9 @@ TEST(LeagueData, ReaderFailuresStopWithMessage)
         }
         const std::string countryName = c.countryName;
         const std::string message = errorOf([&] {
-            if (c.reader == World) quindaro::LoadWorldLeagues(g);
-            if (c.reader == Load) quindaro::LoadLeague(g, countryName);
-            if (c.reader == Reload) quindaro::ReloadLeague(g, countryName);
+            if (c.reader == World) quindaro::LoadWorldLeagues(g.rules());
+            if (c.reader == Load) quindaro::LoadLeague(g.rules(), countryName);
+            if (c.reader == Reload) quindaro::ReloadLeague(g.rules(), countryName);
         });
         EXPECT_NE(message.find(r.path(c.file)), std::string::npos) << c.file << ": " << message;
         EXPECT_NE(message.find(c.says), std::string::npos) << c.file << ": " << message;
@@ -235,12 +235,12 @@ TEST(LeagueData, PlayerLeagueReadsAStrengthWithoutANumberAsNothing)
     LeagueRig r;
     auto& g = r.g();
     r.put("fussball.england", "league-non-numeric-strength");
-    EXPECT_EQ(errorOf([&] { quindaro::LoadLeague(g, "Inglaterra"); }), "");
+    EXPECT_EQ(errorOf([&] { quindaro::LoadLeague(g.rules(), "Inglaterra"); }), "");
     EXPECT_EQ(g.career.leagueTable->byStrength.strengths.at(5), 0);
     EXPECT_EQ(g.career.leagueTable->seasonOrder.strengths.at(19 - 5), 0);
     EXPECT_EQ(g.career.league->cupStrengths.at(5), 0);
     EXPECT_NE(g.career.league->cupStrengths.at(4), 0);
-    EXPECT_NE(errorOf([&] { quindaro::LoadWorldLeagues(g); }).find("«siete»"), std::string::npos);
+    EXPECT_NE(errorOf([&] { quindaro::LoadWorldLeagues(g.rules()); }).find("«siete»"), std::string::npos);
 }
 
 TEST(LeagueData, WorldLeaguesFilledUpToTheFailingCountry)
@@ -249,7 +249,7 @@ TEST(LeagueData, WorldLeaguesFilledUpToTheFailingCountry)
     r.put("fussball.usa", "league-58-lines");
     auto& g = r.g();
     g.career.world->leagues = {};  // as before the first load
-    EXPECT_NE(errorOf([&] { quindaro::LoadWorldLeagues(g); }), "");
+    EXPECT_NE(errorOf([&] { quindaro::LoadWorldLeagues(g.rules()); }), "");
     EXPECT_EQ(g.career.world->leagues[7].name, "Suiza");
     EXPECT_FALSE(g.career.world->leagues[7].teams[29].empty());
     EXPECT_EQ(g.career.world->leagues[8].name, "USA");
@@ -259,7 +259,7 @@ TEST(LeagueData, WorldLeaguesFilledUpToTheFailingCountry)
 TEST(LeagueData, UnknownCountryIsAnError)
 {
     LeagueRig r;
-    EXPECT_NE(errorOf([&] { quindaro::LoadLeague(r.g(), "Alemania "); }).find("Alemania "), std::string::npos);
+    EXPECT_NE(errorOf([&] { quindaro::LoadLeague(r.g().rules(), "Alemania "); }).find("Alemania "), std::string::npos);
 }
 
 TEST(LeagueData, LaterSeasonAddsPlayerAndPositions)
@@ -268,7 +268,7 @@ TEST(LeagueData, LaterSeasonAddsPlayerAndPositions)
     auto& g = r.g();
     g.career.profile->name = "Tomás Ferro";
     g.career.record->season = 2;
-    quindaro::LoadLeague(g, "Inglaterra");
+    quindaro::LoadLeague(g.rules(), "Inglaterra");
     ASSERT_EQ(static_cast<int>(g.career.record->scorerNames.size()), 13);
     EXPECT_EQ(g.career.record->scorerNames.at(12), "Tomás Ferro");
     EXPECT_EQ(g.career.record->rankedNames.at(12), "Tomás Ferro");
@@ -280,7 +280,7 @@ TEST(LeagueData, LaterSeasonAddsPlayerAndPositions)
 
     // first season: the career start adds the player
     LeagueRig first;
-    quindaro::LoadLeague(first.g(), "Inglaterra");
+    quindaro::LoadLeague(first.g().rules(), "Inglaterra");
     EXPECT_EQ(static_cast<int>(first.g().career.record->scorerNames.size()), 12);
 }
 
@@ -290,14 +290,14 @@ TEST(LeagueData, ChangingLeagueOnTheSetUpScreen)
     auto& g = r.g();
     const auto& table = *g.career.leagueTable;
     const std::size_t before = table.points.size();
-    quindaro::LoadLeague(g, "Alemania");
-    quindaro::LoadLeague(g, "Alemania");
+    quindaro::LoadLeague(g.rules(), "Alemania");
+    quindaro::LoadLeague(g.rules(), "Alemania");
     const auto twice = table.byStrength.names;
     EXPECT_EQ(table.points.size(), before + 36);
-    quindaro::LoadLeague(g, "Austria");
+    quindaro::LoadLeague(g.rules(), "Austria");
     expectConsistentStore(g, 9, "Austria after Alemania");
     EXPECT_EQ(table.points, std::vector<int>(before + 46, 0));
-    quindaro::LoadLeague(g, "Alemania");
+    quindaro::LoadLeague(g.rules(), "Alemania");
     EXPECT_EQ(table.byStrength.names, twice);
 }
 
@@ -311,11 +311,11 @@ TEST(LeagueData, LoadsKeepThePointsRows)
     auto& table = *g.career.leagueTable;
     table.points = {12, 9};
     table.tablePoints = {30, 28, 3};
-    quindaro::LoadDefaultLeague(g);
+    quindaro::LoadDefaultLeague(g.rules());
     EXPECT_EQ(table.points, (std::vector<int>{12, 9}));
     EXPECT_EQ(table.tablePoints, (std::vector<int>{30, 28, 3}));
     EXPECT_EQ(table.tableClubs.size(), 18u);
-    quindaro::LoadLeague(g, "Austria");
+    quindaro::LoadLeague(g.rules(), "Austria");
     EXPECT_EQ(table.tablePoints, std::vector<int>(10, 0));
     ASSERT_EQ(table.points.size(), 12u);
     EXPECT_EQ(table.points[0], 12);
@@ -327,8 +327,8 @@ TEST(LeagueData, DefaultLeagueAndPools)
     LeagueRig r;
     auto& g = r.g();
     g.career.world->lastClubRow = 17;
-    quindaro::LoadDefaultLeague(g);
-    const auto file = quindaro::ReadLeagueFile(g, "fussball.verein");
+    quindaro::LoadDefaultLeague(g.rules());
+    const auto file = quindaro::ReadLeagueFile(g.rules(), "fussball.verein");
     expectConsistentStore(g, 17, "default league");
     EXPECT_EQ(g.career.leagueTable->points.size(), 18u);  // a fresh screen's rows are the points
     EXPECT_EQ(static_cast<int>(g.career.record->rankedNames.size()), 12);
@@ -343,7 +343,7 @@ TEST(LeagueData, DefaultLeagueAndPools)
         EXPECT_EQ(pool->strengths.at(std::size_t(count - 1)), file.strengths[std::size_t(first + count - 1)]) << name;
     }
     // a later league flag leaves the pools as they are
-    quindaro::LoadLeague(g, "USA");
+    quindaro::LoadLeague(g.rules(), "USA");
     EXPECT_EQ(p.americanCupClubs.names.size(), 40u);
     EXPECT_EQ(p.americanCupClubs.names.at(39), file.names[277]);
 }

@@ -23,8 +23,8 @@ namespace {
 // A running career in its second season in `country`, with the world table read.
 void secondSeasonIn(quindaro::Game& g, const std::string& country)
 {
-    quindaro::LoadWorldLeagues(g);
-    quindaro::LoadLeague(g, country);
+    quindaro::LoadWorldLeagues(g.rules());
+    quindaro::LoadLeague(g.rules(), country);
     g.career.profile->name = "Tomás Ferro";
     g.career.record->season = 2;
 }
@@ -48,10 +48,10 @@ TEST(ReloadLeague, MoveAbroadTakesTheWorldRecord)
         record.teams[3] = "Ascendido FC";
         record.strengths[3] = 7;
         record.strengths[c.n + 1] = -4;
-        const auto file = quindaro::ReadLeagueFile(g, quindaro::kLeagueCountries[std::size_t(c.country)].leagueFile);
+        const auto file = quindaro::ReadLeagueFile(g.rules(), quindaro::kLeagueCountries[std::size_t(c.country)].leagueFile);
         const int pointsBefore = static_cast<int>(g.career.leagueTable->points.size());
 
-        quindaro::ReloadLeague(g, c.to);
+        quindaro::ReloadLeague(g.rules(), c.to);
         auto& s = *g.seasonScreen;
         EXPECT_EQ(g.career.world->lastClubRow, c.n) << c.to;
         const auto& table = *g.career.leagueTable;
@@ -89,7 +89,7 @@ TEST(ReloadLeague, TwiceGivesTheSameStore)
     LeagueRig r;
     auto& g = r.g();
     secondSeasonIn(g, "Italia");
-    quindaro::ReloadLeague(g, "Suiza");
+    quindaro::ReloadLeague(g.rules(), "Suiza");
     const auto& table = *g.career.leagueTable;
     const auto store = [&] {
         return std::tuple{table.byStrength.names,     table.byStrength.strengths, table.seasonOrder.names,
@@ -98,7 +98,7 @@ TEST(ReloadLeague, TwiceGivesTheSameStore)
                           g.career.record->rankedNames};
     };
     const auto first = store();
-    quindaro::ReloadLeague(g, "Suiza");
+    quindaro::ReloadLeague(g.rules(), "Suiza");
     EXPECT_EQ(store(), first);
 }
 
@@ -112,7 +112,7 @@ TEST(ReloadLeague, LeavesPoolsAndNextMatchAlone)
     const auto pools = europe;
     g.career.nextMatch->ownSide = "Nuevo Club";
     g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(61);
-    quindaro::ReloadLeague(g, "USA");
+    quindaro::ReloadLeague(g.rules(), "USA");
     EXPECT_EQ(europe, pools);
     EXPECT_EQ(g.career.nextMatch->ownSide, "Nuevo Club");
     EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 61);

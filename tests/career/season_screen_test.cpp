@@ -71,7 +71,7 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
 {
     LeagueRig r;
     auto& g = r.g();
-    quindaro::LoadLeague(g, "España");
+    quindaro::LoadLeague(g.rules(), "España");
     g.career.league->country = "España";
     g.career.league->nation = 12;
     g.career.profile->club = "Mi Club";
@@ -109,7 +109,7 @@ TEST(SeasonScreen, FixtureButtonOpensListAndReturnRunsActivation)
 {
     LeagueRig r;
     auto& g = r.g();
-    quindaro::LoadLeague(g, "Austria");
+    quindaro::LoadLeague(g.rules(), "Austria");
     g.career.profile->club = g.career.leagueTable->seasonOrder.names.at(0);
     auto& s = *g.seasonScreen;
     s.show();

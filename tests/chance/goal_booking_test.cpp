@@ -60,7 +60,7 @@ TEST(GoalBooking, AGoalCountsInTheRowOfItsCompetition)
         t.g.showMatchSheet();
         t.g.career.week->playerGoals = 1;
         if (c.coachDraw >= 0) t.draws({c.coachDraw});
-        quindaro::ChanceEngine(t.g, t.cs).BookPlayerGoal();
+        quindaro::ChanceEngine(t.g.rules(), t.cs).BookPlayerGoal();
 
         auto& record = *t.g.career.record;
         for (int k = 0; k < 4; ++k) {
@@ -86,7 +86,7 @@ TEST(GoalBooking, AKindWithoutACounterRowIsRefused)
     Chance t;
     Records records(t.g);
     t.g.career.week->kind = static_cast<quindaro::MatchKind>(5);
-    EXPECT_THROW(quindaro::ChanceEngine(t.g, t.cs).BookPlayerGoal(), platform::GameError);
+    EXPECT_THROW(quindaro::ChanceEngine(t.g.rules(), t.cs).BookPlayerGoal(), platform::GameError);
 }
 
 // Shot in a club-cup match: the screen's activation makes it kind 2, and the
@@ -136,9 +136,9 @@ TEST(SkillChange, SkillsRiseBelowTheCeilingAndFallPastTheTest)
             t.cs.skillValues[i].setCaption("x");
             t.cs.skillValues[6].setCaption("y");
             if (c.raise) {
-                quindaro::ChanceEngine(t.g, t.cs).RaiseSkill(static_cast<quindaro::Skill>(i), c.amount, c.ceiling);
+                quindaro::ChanceEngine(t.g.rules(), t.cs).RaiseSkill(static_cast<quindaro::Skill>(i), c.amount, c.ceiling);
             } else {
-                quindaro::ChanceEngine(t.g, t.cs).LowerSkill(static_cast<quindaro::Skill>(i), c.test, c.amount);
+                quindaro::ChanceEngine(t.g.rules(), t.cs).LowerSkill(static_cast<quindaro::Skill>(i), c.test, c.amount);
             }
             const bool changed = std::string(c.before) != c.after;
             const int total = 300 + (changed ? (c.raise ? c.amount : -c.amount) : 0);

@@ -92,7 +92,7 @@ struct HeadlessChance {
     testing_support::GameRig rig;
     quindaro::Game& g = rig.g();
     RecordingView view{g};
-    quindaro::ChanceEngine engine{g, view};
+    quindaro::ChanceEngine engine{g.rules(), view};
 
     // A league match; the match engine has counted the player's first chance.
     HeadlessChance()
@@ -121,7 +121,7 @@ struct HeadlessChance {
         draws(outcome);
         engine.Release(zone, std::nullopt);
     }
-    int skill(int i) { return quindaro::SkillOf(g, quindaro::SkillAt(i)); }
+    int skill(int i) { return quindaro::SkillOf(g.rules(), quindaro::SkillAt(i)); }
     const std::string& text(ChanceText t) { return engine.state().text(t); }
 };
 
@@ -444,7 +444,7 @@ TEST(HeadlessChance, AWholeMatchPlaysItsChancesWithoutAScreen)
     auto push = [&](std::initializer_list<double> values) { rig.platform.random.push(values); };
     auto tick = [&](double seconds) {
         rig.platform.clock.advance(seconds);
-        quindaro::TickMatchClock(g, view);
+        quindaro::TickMatchClock(g.rules(), view);
     };
     auto quiet = [&](int minutes) {
         for (int i = 0; i < minutes; ++i) push({0.5, 0.0});  // no incident, no chance
@@ -452,7 +452,7 @@ TEST(HeadlessChance, AWholeMatchPlaysItsChancesWithoutAScreen)
 
     quiet(10);
     push({0.5, 0.95, 0.0, 0.99});  // minute 10: the player's chance
-    quindaro::PlayMinutes(g, view);
+    quindaro::PlayMinutes(g.rules(), view);
     EXPECT_FALSE(match.kickOffOffered);
     EXPECT_FALSE(match.nextWeekOffered);
     EXPECT_EQ(match.chanceSide, quindaro::MatchState::ChanceSide::Own);
@@ -464,7 +464,7 @@ TEST(HeadlessChance, AWholeMatchPlaysItsChancesWithoutAScreen)
     EXPECT_EQ(match.chances, 1);
     EXPECT_FALSE(view.matchShown);
 
-    quindaro::ChanceEngine chance{g, view};
+    quindaro::ChanceEngine chance{g.rules(), view};
     chance.Press(std::nullopt);
     rig.platform.clock.advance(kOptimum);
     push({0.5, 0.1, 0.1});  // past the defence and the keeper, on target
@@ -485,7 +485,7 @@ TEST(HeadlessChance, AWholeMatchPlaysItsChancesWithoutAScreen)
 
     quiet(15);                     // minutes 45 to 59
     push({0.5, 0.95, 0.99, 0.0});  // minute 60: the opponent's chance
-    quindaro::ContinueAfterBreak(g, view);
+    quindaro::ContinueAfterBreak(g.rules(), view);
     EXPECT_EQ(match.chanceSide, quindaro::MatchState::ChanceSide::Opponent);
     push({0.8});  // decided at once: a goal
     tick(0);

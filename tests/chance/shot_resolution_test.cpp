@@ -417,8 +417,8 @@ TEST(ShotResolution, AZoneOutsideTheGoalIsAGameError)
     t.open(7);
     t.cs.Image16_MouseDown(12, platform::MouseButton::Left, 0, 0, 0);
     EXPECT_THROW(t.cs.Image16_MouseUp(12, platform::MouseButton::Left, 0, 0, 0), platform::GameError);
-    EXPECT_THROW(quindaro::ChanceEngine(t.g, t.cs).RaiseSkill(quindaro::Skill::Total, 1, 90), platform::GameError);
-    EXPECT_THROW(quindaro::ChanceEngine(t.g, t.cs).LowerSkill(quindaro::Skill::Total, quindaro::SkillFloor::Above10), platform::GameError);
+    EXPECT_THROW(quindaro::ChanceEngine(t.g.rules(), t.cs).RaiseSkill(quindaro::Skill::Total, 1, 90), platform::GameError);
+    EXPECT_THROW(quindaro::ChanceEngine(t.g.rules(), t.cs).LowerSkill(quindaro::Skill::Total, quindaro::SkillFloor::Above10), platform::GameError);
 }
 
 }  // namespace

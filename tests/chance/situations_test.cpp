@@ -146,7 +146,7 @@ TEST(ChanceSituations, TheSceneFollowsTheChance)
     EXPECT_TRUE(cs.scene.visible());
     EXPECT_EQ(cs.scene.picture(), "action_wing.png");
     t.next();
-    quindaro::ChanceEngine(t.g, t.cs).EnterDivePenalty();
+    quindaro::ChanceEngine(t.g.rules(), t.cs).EnterDivePenalty();
     EXPECT_FALSE(cs.scene.visible());
 }
 
@@ -171,9 +171,9 @@ TEST(Situations, TheChanceScreenComingUpWritesOnlyTheChancesOpening)
             g->career.training->started = c.weekStarted;
         }
         testing_support::RecordingView unseen(alone.g);  // no screen: the engine alone
-        quindaro::ChanceEngine(alone.g, unseen).EnterSituation(7);
+        quindaro::ChanceEngine(alone.g.rules(), unseen).EnterSituation(7);
         t.g.chanceScreen.object().unload();  // the entry loads it afresh
-        quindaro::ChanceEngine(t.g, *t.g.chanceScreen).EnterSituation(7);
+        quindaro::ChanceEngine(t.g.rules(), *t.g.chanceScreen).EnterSituation(7);
         t.g.stage().settle();
         ASSERT_TRUE(t.g.chanceScreen.object().isVisible());
         EXPECT_EQ(t.g.career.chance->text(quindaro::ChanceText::Title), "Espacio libre para tirar");

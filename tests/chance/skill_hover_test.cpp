@@ -87,7 +87,7 @@ TEST(SkillHover, ADivePenaltyKeepsTheLastHoverColours)
     t.cs.keeperPair[0].show();
     t.cs.keeperPair[0].mouseMove(platform::MouseButton::Left, 0, 1, 1);
     t.next();
-    quindaro::ChanceEngine(t.g, t.cs).EnterDivePenalty();
+    quindaro::ChanceEngine(t.g.rules(), t.cs).EnterDivePenalty();
     EXPECT_EQ(t.cs.skillCaptions[1].foreColor(), kRed);
     EXPECT_EQ(t.cs.skillValues[5].foreColor(), kRed);
     EXPECT_EQ(t.cs.skillValues[4].foreColor(), kRed);

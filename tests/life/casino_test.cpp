@@ -195,7 +195,7 @@ TEST(Casino, PlaceBetRefusesOrSpins)
         g.career.life->casinoOpen = r.open;
         g.career.money->bank = r.bank;
         rig.platform.random.push({kRed, kNoZero});
-        const auto bet = quindaro::PlaceBet(g, 0, r.stake);
+        const auto bet = quindaro::PlaceBet(g.rules(), 0, r.stake);
         EXPECT_EQ(bet.refusal, r.refusal) << r.what;
         EXPECT_EQ(g.career.money->bank, r.bankAfter) << r.what;
         const bool spun = r.refusal == Refusal::None;

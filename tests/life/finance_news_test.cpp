@@ -55,7 +55,7 @@ void Check(const Case& c)
     w.draws({nearest(c.x, 26)});
     for (double r : c.more) w.draws({r});
     const int reseeds = w.rig.platform.random.randomizeCalls;
-    quindaro::RollFinanceNews(w.g);
+    quindaro::RollFinanceNews(w.g.rules());
     EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(w.rig.platform.random.randomizeCalls - reseeds, 1 + static_cast<int>(c.more.size()));
     EXPECT_EQ(w.g.newsPage->financeNews.caption(), c.line);
@@ -172,7 +172,7 @@ TEST(FinanceNews, WifeEventsWithTheSoundsOff)
     testing_support::PlantMoney(w.g, {.bank = 9000});
     w.g.career.life->satisfaction = 4;
     w.draws({nearest(9, 26)});
-    quindaro::RollFinanceNews(w.g);
+    quindaro::RollFinanceNews(w.g.rules());
     EXPECT_EQ(w.g.career.life->satisfaction, 5);
     life.show();
     EXPECT_EQ(life.partnerMood.caption(), "feliz");

@@ -50,7 +50,7 @@ TEST(PressStatements, TheDrawAndEachStatementsLeaningPickTheOutcome)
         record.fans = 10;
         record.press = 10;
         rig.platform.random.push({c.draw});
-        quindaro::MakePressStatement(g, c.statement);
+        quindaro::MakePressStatement(g.rules(), c.statement);
         EXPECT_EQ(g.career.press->report, reports.at(static_cast<std::size_t>(2 * (c.statement - 1) + c.outcome))) << what;
         EXPECT_EQ(record.coach, 10 + c.change.coach) << what;
         EXPECT_EQ(record.fans, 10 + c.change.fans) << what;
@@ -67,7 +67,7 @@ TEST(PressStatements, AResignationIsTakenBackAtTheNextHalf)
     auto& g = rig.g();
     g.career.record->nationalCoach = 10;
     g.career.nationalTeam->standing = "titular";
-    quindaro::AnnounceResignation(g);
+    quindaro::AnnounceResignation(g.rules());
     EXPECT_EQ(g.career.nationalTeam->resigned, 1);
     EXPECT_EQ(g.career.nationalTeam->standing, std::optional<std::string>(quindaro::words::kNoNationalTeam));
     EXPECT_EQ(g.career.record->nationalCoach, 5);
@@ -75,7 +75,7 @@ TEST(PressStatements, AResignationIsTakenBackAtTheNextHalf)
     EXPECT_FALSE(g.career.press->open[0]);
 
     g.career.press->open[0] = true;  // the next half
-    quindaro::AnnounceResignation(g);
+    quindaro::AnnounceResignation(g.rules());
     EXPECT_EQ(g.career.nationalTeam->resigned, 0);
     // Taken back, he waits for the coach's next judgement.
     EXPECT_EQ(g.career.nationalTeam->standing, std::optional<std::string>(quindaro::words::kNoNationalTeam));
@@ -103,7 +103,7 @@ TEST(PressStatements, TelevisionInvitesAPlayerThePressLikesWhoScores)
         auto& g = rig.g();
         g.career.record->press = c.press;
         g.career.record->goals[quindaro::kLeagueColumn] = c.leagueGoals;
-        EXPECT_EQ(quindaro::AcceptTvInvitation(g), c.answer) << what;
+        EXPECT_EQ(quindaro::AcceptTvInvitation(g.rules()), c.answer) << what;
         // Only an invitation taken closes the door till the next half.
         EXPECT_EQ(g.career.press->open[5], c.answer != TvInvitation::Invited) << what;
     }

@@ -77,7 +77,7 @@ TEST(MarriedEvents, EachRowByItsDraw)
         if (c.skill >= 0) testing_support::PlantSkill(w.g, c.skill, c.before);
         const std::string total = w.skill(6);
         w.draws({below(c.x, 22)});
-        quindaro::RollMarriedEvent(w.g);
+        quindaro::RollMarriedEvent(w.g.rules());
         EXPECT_EQ(w.frau(), c.frau);
         EXPECT_EQ(w.priv(), c.priv);
         if (c.skill >= 0) {
@@ -114,7 +114,7 @@ TEST(MarriedEvents, MoodFollowsTheSatisfaction)
         state.satisfaction = static_cast<std::int16_t>(c.before);
         state.mood = 1;  // «insatisfecha»
         w.draws({below(c.x, 22)});
-        quindaro::RollMarriedEvent(w.g);
+        quindaro::RollMarriedEvent(w.g.rules());
         EXPECT_EQ(state.satisfaction, c.after);
         life.show();
         EXPECT_EQ(life.partnerMood.caption(), c.mood);
@@ -148,7 +148,7 @@ TEST(MarriedEvents, Births)
         } else {
             w.draws({below(15, 22), c.draw});
         }
-        quindaro::RollMarriedEvent(w.g);
+        quindaro::RollMarriedEvent(w.g.rules());
         EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
         if (c.born) {
             EXPECT_EQ(w.frau(), std::string(c.children) == "0" ? "¡Has sido padre!" : "¡Has vuelto a ser padre!");
@@ -181,7 +181,7 @@ TEST(MarriedEvents, SoundsOffStillChangeEverythingElse)
         state.satisfaction = 3;
         w.draws({below(x, 22)});
         if (x == 15) w.draws({0.0});
-        quindaro::RollMarriedEvent(w.g);
+        quindaro::RollMarriedEvent(w.g.rules());
         EXPECT_NE(state.satisfaction, 3);
         EXPECT_TRUE(w.sounds().empty());
     }
@@ -242,9 +242,9 @@ TEST(SingleEvents, EachRowByItsDraw)
         if (skill) testing_support::PlantSkill(w.g, c.skill, c.before);
         if (rating) *rating = static_cast<int>(platform::val(c.before));
         const std::string total = w.skill(6);
-        quindaro::News(w.g).proposal = true;
+        quindaro::News(w.g.rules()).proposal = true;
         w.draws({nearest(c.x, 30)});
-        quindaro::RollSingleEvent(w.g);
+        quindaro::RollSingleEvent(w.g.rules());
         EXPECT_EQ(w.frau(), c.frau);
         EXPECT_EQ(w.priv(), c.priv);
         if (skill) {
@@ -290,7 +290,7 @@ TEST(SingleEvents, ProposalsByDrawAndFortune)
         WeekEnd w;
         testing_support::PlantMoney(w.g, {.fortune = platform::val(c.fortune)});
         w.draws({c.x, c.y});
-        quindaro::RollSingleEvent(w.g);
+        quindaro::RollSingleEvent(w.g.rules());
         EXPECT_EQ(w.frau(), name(c.candidate));
         EXPECT_EQ(w.priv(), "¡Quiere casarse contigo!");
         EXPECT_TRUE(w.g.career.news->proposal);

@@ -74,7 +74,7 @@ TEST(ShareDepot, WeeklyPriceStep)
         double draws[4] = {0.5, 0.5, 0.5, 0.5};  // the others stay where they are
         draws[row.share] = R(row.r);
         rig.platform.random.push({draws[0], draws[1], draws[2], draws[3]});
-        quindaro::UpdateSharePrices(g);
+        quindaro::UpdateSharePrices(g.rules());
         const std::string what =
             std::to_string(row.share) + " at " + std::to_string(row.price) + " r " + std::to_string(row.r);
         EXPECT_EQ(depot.price[k], row.after) << what;
@@ -99,7 +99,7 @@ TEST(ShareDepot, PriceRuns)
     const double r0[] = {0.3, 0.99, 0.01, 0.7};
     for (int week = 0; week < 4; ++week) {
         rig.platform.random.push({r0[week], 0.5, 0.5, 1.0 - 1e-9});
-        quindaro::UpdateSharePrices(g);
+        quindaro::UpdateSharePrices(g.rules());
         EXPECT_EQ(depot.price[0], share0[week]) << week;
         EXPECT_EQ(depot.price[3], share3[week]) << week;
     }
@@ -117,7 +117,7 @@ TEST(ShareDepot, StepSetsTheSharesValueAlone)
     depot.cash = 123;
     depot.value = 456;
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
-    quindaro::UpdateSharePrices(g);
+    quindaro::UpdateSharePrices(g.rules());
     EXPECT_EQ(testing_support::MoneyNow(g).shares, "0");  // nothing held: prices move, value 0
 
     depot.held[1] = 10;
@@ -125,7 +125,7 @@ TEST(ShareDepot, StepSetsTheSharesValueAlone)
     depot.held[0] = 1000000;
     depot.price[0] = 10000;  // above its ceiling: crashes to 1
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
-    quindaro::UpdateSharePrices(g);
+    quindaro::UpdateSharePrices(g.rules());
     const auto money = testing_support::MoneyNow(g);
     EXPECT_EQ(money.shares, "1000640");  // 1e6 * 1 + 10 * 40 + 2 * 120
     EXPECT_EQ(money.bank, "500.5");
@@ -163,10 +163,10 @@ TEST(ShareDepot, MillionSharesAtTenThousand)
 
     g.career.depot->price[3] = 9999;
     rig.platform.random.push({0.5, 0.5, 0.5, 0.999});
-    quindaro::UpdateSharePrices(g);
+    quindaro::UpdateSharePrices(g.rules());
     EXPECT_EQ(testing_support::MoneyNow(g).shares, "10832000000");
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
-    quindaro::UpdateSharePrices(g);  // above the ceiling: down to 10
+    quindaro::UpdateSharePrices(g.rules());  // above the ceiling: down to 10
     EXPECT_EQ(testing_support::MoneyNow(g).shares, "10000000");
 }
 
@@ -354,7 +354,7 @@ TEST(ShareDepot, OrderSizesThroughTheRule)
         auto& d = *g.career.depot;
         d.cash = r.cash;
         d.held[1] = r.held;
-        const auto o = r.buy ? quindaro::BuyShares(g, 1, r.typed) : quindaro::SellShares(g, 1, r.typed);
+        const auto o = r.buy ? quindaro::BuyShares(g.rules(), 1, r.typed) : quindaro::SellShares(g.rules(), 1, r.typed);
         EXPECT_EQ(o.order, r.order) << r.what;
         EXPECT_EQ(o.count, r.count) << r.what;
         EXPECT_EQ(o.moneyStopsFirst, r.moneyStopsFirst) << r.what;

@@ -51,7 +51,7 @@ struct SportWeek : WeekEnd {
         g.career.profile->age = 24;
         g.career.profile->club = "Club Propio";
         *g.career.life = {};
-        auto& t = quindaro::Training(g);
+        auto& t = quindaro::Training(g.rules());
         t.bonusPoints = 0;
         t.weekPoints = 10;
         t.freePoints = 10;
@@ -59,12 +59,12 @@ struct SportWeek : WeekEnd {
         t.allotmentOpen = {true, true, true, true, true};
         g.career.record->coach = 3;
         g.career.record->fans = 3;
-        quindaro::News(g).sport.reset();
+        quindaro::News(g.rules()).sport.reset();
     }
     std::string line() { return g.career.news->sport.value_or(quindaro::kNoNews); }
     bool trainingLocked()
     {
-        const auto& t = quindaro::Training(g);
+        const auto& t = quindaro::Training(g.rules());
         bool locked = !t.open;
         for (int k = 0; k <= 4; ++k) EXPECT_EQ(t.allotmentOpen[static_cast<std::size_t>(k)], !locked) << "spin button " << k;
         return locked;
@@ -73,7 +73,7 @@ struct SportWeek : WeekEnd {
     {
         draws({nearest(x, 35)});
         if (second >= 0) draws({second});
-        quindaro::RollSportNews(g);
+        quindaro::RollSportNews(g.rules());
         EXPECT_EQ(rig.platform.random.remaining(), 0u);
     }
 };
@@ -175,7 +175,7 @@ TEST(SportNews, TrainingBonus)
         SCOPED_TRACE(testing::Message() << "x " << c.x << " age " << c.age);
         SportWeek w;
         w.g.career.profile->age = c.age;
-        auto& t = quindaro::Training(w.g);
+        auto& t = quindaro::Training(w.g.rules());
         t.bonusPoints = c.bonus ? 0 : 1;
         w.roll(c.x, c.second);
         EXPECT_EQ(w.line(), c.line);
@@ -338,10 +338,10 @@ TEST(YellowCards, FiveCardsSuspend)
         testing_support::SetLineUp(w.g, c.played);
         w.g.career.cycle->weeksOut = static_cast<std::int16_t>(c.out);
         life.weeksOut = static_cast<std::int16_t>(c.out);
-        auto& sport = quindaro::News(w.g).sport;
+        auto& sport = quindaro::News(w.g.rules()).sport;
         sport = c.before;
         if (c.before == quindaro::kNoNews) sport.reset();
-        quindaro::ApplyYellowCardSuspension(w.g);
+        quindaro::ApplyYellowCardSuspension(w.g.rules());
         EXPECT_EQ(w.line(), c.line);
         EXPECT_EQ(std::to_string(life.yellowCards), c.cardsAfter);
         if (c.suspended) {
@@ -363,7 +363,7 @@ TEST(YellowCards, FifthCardInTheWeekOfACold)
     SportWeek w;
     w.g.career.life->yellowCards = 5;
     w.roll(34);
-    quindaro::ApplyYellowCardSuspension(w.g);
+    quindaro::ApplyYellowCardSuspension(w.g.rules());
     EXPECT_EQ(w.line(), kCold + "1 semana) " + kCards);
     EXPECT_EQ(w.g.career.life->yellowCards, 0);
     EXPECT_EQ(w.g.career.life->health, Health::Injured);

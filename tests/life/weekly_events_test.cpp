@@ -50,7 +50,7 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("marker '") + c.marker + "'");
         WeekEnd w(c.marker);
-        auto& news = quindaro::News(w.g);
+        auto& news = quindaro::News(w.g.rules());
         news.privateOpening = "Lo de la semana pasada";
         news.privateNews = "algo";
         news.proposal = true;
@@ -60,7 +60,7 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
         // married row 20 is drawn by 0.93, single row 23 by 0.766
         if (c.privateDraw) w.draws({std::string(c.marker) == "-" ? nearest(23, 30) : below(20, 22)});
         w.draws({nearest(20, 35), 0.0});  // no sport news, no finance news
-        quindaro::RollWeeklyEvents(w.g);
+        quindaro::RollWeeklyEvents(w.g.rules());
         EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(news.privateOpening, c.frau);
         EXPECT_EQ(news.proposal, c.buttonAfter);
@@ -91,7 +91,7 @@ TEST(WeeklyEvents, LaterStepsSeeTheEarlierOnes)
     testing_support::PlantSkillTotal(w.g, 295, {4});
     w.g.career.life->yellowCards = 5;
     w.draws({nearest(23, 30), nearest(5, 35), 0.0});
-    quindaro::RollWeeklyEvents(w.g);
+    quindaro::RollWeeklyEvents(w.g.rules());
     EXPECT_EQ(testing_support::SkillText(w.g, 6), "300");
     EXPECT_EQ(w.g.career.cycle->weeksOut, 2);
     EXPECT_EQ(w.g.newsPage->sportNews.caption(),

@@ -64,7 +64,7 @@ struct HeadlessMatch {
     void tick(double seconds)
     {
         rig.platform.clock.advance(seconds);
-        quindaro::TickMatchClock(g, view);
+        quindaro::TickMatchClock(g.rules(), view);
     }
     // A marked chance: the clock begins the wait, then decides it.
     void decide()
@@ -87,7 +87,7 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     // The first half: the own side scores at once in minute 10.
     t.quiet(10);
     t.ownChance();
-    quindaro::PlayMinutes(g, t.view);
+    quindaro::PlayMinutes(g.rules(), t.view);
     EXPECT_FALSE(match.kickOffOffered);
     EXPECT_EQ(match.periodEnd, 45);
     EXPECT_EQ(match.clock, MatchState::Clock::ChanceMarked);
@@ -110,7 +110,7 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     // nothing to say of a player on the pitch; full time is level.
     t.quiet(15);
     t.opponentChance();
-    quindaro::ContinueAfterBreak(g, t.view);
+    quindaro::ContinueAfterBreak(g.rules(), t.view);
     EXPECT_EQ(match.periodEnd, 70);
     t.draws({0.9});  // a goal
     t.decide();
@@ -130,7 +130,7 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     // screen, which he closes without a goal; still level after 30.
     t.quiet(14);
     t.ownChance();
-    quindaro::ContinueAfterBreak(g, t.view);
+    quindaro::ContinueAfterBreak(g.rules(), t.view);
     EXPECT_TRUE(sheet.extraTime);
     EXPECT_TRUE(t.view.matchShown);
     t.draws({0.9, 0.5});  // a scene on the chance screen, situation 11
@@ -140,7 +140,7 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     EXPECT_EQ(match.chances, 1);
     EXPECT_FALSE(t.view.matchShown);
     t.draws({0.1});  // "Continuar": he stays on
-    quindaro::ChanceEngine(g, t.view).Continue();
+    quindaro::ChanceEngine(g.rules(), t.view).Continue();
     EXPECT_TRUE(t.view.matchShown);
     t.tick(0);
     EXPECT_EQ(match.clock, MatchState::Clock::WaitingToResume);
@@ -154,7 +154,7 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     EXPECT_TRUE(g.career.week->wentToPenalties);
 
     // The break's button: the shoot-out's totals are the final score.
-    quindaro::ContinueAfterBreak(g, t.view);
+    quindaro::ContinueAfterBreak(g.rules(), t.view);
     EXPECT_EQ(sheet.ownGoals, 4);
     EXPECT_EQ(sheet.opponentGoals, 3);
     EXPECT_FALSE(sheet.extraTime);
@@ -197,7 +197,7 @@ TEST(HeadlessMatch, AChanceComesInOneMinuteOutOfTen)
         } else {
             t.ownChance();
         }
-        quindaro::PlayMinutes(g, t.view);
+        quindaro::PlayMinutes(g.rules(), t.view);
         EXPECT_EQ(g.career.match->clock, MatchState::Clock::ChanceMarked);
         EXPECT_EQ(g.career.match->minuteTwips, (c.chance ? 4 : 5) * bar::kTwipsPerMinute);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
@@ -224,7 +224,7 @@ TEST(HeadlessMatch, TheSoundsSwitchLeavesTheCareerAsItIs)
         g.career.nextMatch->ownSide = "Alemania";
         t.quiet(10);
         t.ownChance();
-        quindaro::PlayMinutes(g, t.view);
+        quindaro::PlayMinutes(g.rules(), t.view);
         t.draws({0.1, 0.8});  // a goal at once: play goes on by itself
         t.decide();
         t.quiet(5);
@@ -235,7 +235,7 @@ TEST(HeadlessMatch, TheSoundsSwitchLeavesTheCareerAsItIs)
         t.quiet(31);     // on to half-time
         t.tick(g.settings.waitAfterChance);  // level at half-time: the coach says nothing
         t.quiet(26 + 21);  // the second half: to minute 70, then to full time
-        quindaro::ContinueAfterBreak(g, t.view);
+        quindaro::ContinueAfterBreak(g.rules(), t.view);
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << (soundsOff ? "off" : "on");
         std::vector<Break> breaks;
         for (const auto& shown : t.view.breaks) breaks.push_back(shown.phase);

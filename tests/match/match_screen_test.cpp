@@ -481,7 +481,7 @@ TEST(MatchActivation, BackFromAChanceAClubCupMatchIsTheClubCupsAgain)
     testing_support::SetCompetition(q.g, "Copa Intertoto");
     q.g.career.week->kind = quindaro::MatchKind::ClubCup;  // as the cup's match is prepared
     q.m.show();
-    quindaro::ChanceEngine(q.g, *q.g.chanceScreen).EnterDivePenalty();
+    quindaro::ChanceEngine(q.g.rules(), *q.g.chanceScreen).EnterDivePenalty();
     EXPECT_EQ(q.g.career.week->kind, quindaro::MatchKind::EuropeanCup);  // the chance's opening
     q.rig.platform.random.push({0.1});  // "Continuar" does not substitute
     q.g.chanceScreen->Command1.click();

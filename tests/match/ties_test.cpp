@@ -79,7 +79,7 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
 
     // The week's paper reads the sheet's score, the tie's aggregate, the
     // second leg's home side first.
-    quindaro::ReportEuropeanMatch(t.g);
+    quindaro::ReportEuropeanMatch(t.g.rules());
     EXPECT_EQ(t.g.career.news->headline, "El Club A queda fuera de Europa ante el Club B con un global de 2-3");
 }
 

@@ -33,7 +33,7 @@ TEST_F(QtGame, ARelegatedCareerEndsOnTheScorePageWithOnlyTheRestartLink)
             table.at(i) = table.at(last);
             table.at(last) = club;
         }
-        ended = quindaro::CheckRelegationEnd(g);
+        ended = quindaro::CheckRelegationEnd(g.rules());
         if (ended) quindaro::ShowCareerEnd(g);  // as the break screen's button shows it
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);

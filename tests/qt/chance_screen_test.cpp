@@ -34,7 +34,7 @@ quindaro::ChanceScreen& OpenShotOnGoal(QtGame& t)
         testing_support::SetLineUp(t.g, "titular");
         m.show();
         m.hide();
-        quindaro::ChanceEngine(t.g, cs).EnterSituation(5);
+        quindaro::ChanceEngine(t.g.rules(), cs).EnterSituation(5);
     });
     EXPECT_FALSE(t.host.ended()) << HostProbe::lastError(t.host);
     EXPECT_TRUE(cs.isVisible());
@@ -147,7 +147,7 @@ TEST_F(QtGame, EachNewSituationPlaysFromEntryToContinue)
             testing_support::SetLineUp(g, "titular");
             m.show();
             m.hide();
-            quindaro::ChanceEngine(g, cs).EnterSituation(c.row);
+            quindaro::ChanceEngine(g.rules(), cs).EnterSituation(c.row);
         });
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
         ASSERT_TRUE(cs.isVisible());

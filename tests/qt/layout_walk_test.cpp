@@ -127,7 +127,7 @@ std::vector<std::string> LongestNames(quindaro::Game& g)
 {
     std::vector<std::string> names;
     for (const auto& country : quindaro::kLeagueCountries) {
-        const auto file = quindaro::ReadLeagueFile(g, country.leagueFile);
+        const auto file = quindaro::ReadLeagueFile(g.rules(), country.leagueFile);
         for (int k = 0; k < quindaro::kWorldLeagueClubs && k < file.pairs; ++k) names.push_back(file.names[std::size_t(k)]);
     }
     std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });

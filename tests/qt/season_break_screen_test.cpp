@@ -61,7 +61,7 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
         g.career.record->fans = 12;
         g.career.cycle->salaryLevel = 3;
         g.career.week->matchday = static_cast<std::int16_t>(g.career.world->lastClubRow + 1);
-        g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g));
+        g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g.rules()));
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     auto& screen = g.seasonBreakScreen.object();
@@ -75,7 +75,7 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
         screen.Command1.click();
         g.career.record->goals[0] = 30;
         g.career.cycle->salaryLevel = 5;
-        g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g));
+        g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g.rules()));
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     ASSERT_TRUE(screen.isVisible());

@@ -487,7 +487,7 @@ TEST(SpellingTourOf, CountsAtOne)
         t.finishWeek();
         walk.look(*drawn, "an injury of a week");
         t.g.career.nationalTeam->qualifierPoints = 1;
-        quindaro::JudgeNationalQualification(t.g);
+        quindaro::JudgeNationalQualification(t.g.rules());
     }
     {
         week_testing::Career t(6, 2);
@@ -499,7 +499,7 @@ TEST(SpellingTourOf, CountsAtOne)
         t.g.career.cups->europeanRound = 3;
         testing_support::SetRound(t.g, 3);
         testing_support::SetScore(t.g, 0, 1);
-        quindaro::ReportEuropeanMatch(t.g);
+        quindaro::ReportEuropeanMatch(t.g.rules());
         ASSERT_EQ(t.rig.messages.size(), 1u);
     }
     {

@@ -55,9 +55,9 @@ TEST(DamagedFiles, LeagueAndScorerFilesLoadWholeOrRefuse)
                         // the set-up reads every league as it comes up
                         if (reader == 0) rig.rebuild();
                         auto& g = rig.g();
-                        if (reader == 1) quindaro::LoadLeague(g, countryName);
-                        if (reader == 1) quindaro::LoadLeague(g, countryName);
-                        if (reader == 2) quindaro::ReloadLeague(g, countryName);
+                        if (reader == 1) quindaro::LoadLeague(g.rules(), countryName);
+                        if (reader == 1) quindaro::LoadLeague(g.rules(), countryName);
+                        if (reader == 2) quindaro::ReloadLeague(g.rules(), countryName);
                     } catch (const platform::GameError& e) {
                         EXPECT_NE(std::string(e.what()).find(target.string()), std::string::npos)
                             << file << " round " << round << ": " << e.what();

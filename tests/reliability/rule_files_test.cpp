@@ -1,7 +1,6 @@
-// The build's list of rules and screens (cmake/rules.cmake) says the truth:
-// a file kept out of the rules as a screen's is one, and a rule still
-// listed as taking the whole game still does; once it no longer does, it
-// leaves the list and the compiler holds it to the rules' context.
+// The build's list of screens (cmake/rules.cmake) says the truth: a file
+// kept out of the rules as a screen's is one, and every other file of the
+// rule folders, the compiler holding it to the rules' context, names no Game.
 
 #include <gtest/gtest.h>
 
@@ -74,14 +73,13 @@ std::set<std::string> ScreenClasses(const fs::path& src)
 }
 
 struct RuleLists {
-    std::vector<std::string> folders, screens, onTheGame;
+    std::vector<std::string> folders, screens;
 };
 
 RuleLists ReadRuleLists()
 {
     const std::string cmake = ReadAll(fs::path(testing_support::SourceDir()) / ".." / "cmake" / "rules.cmake");
-    return {CMakeList(cmake, "QUINDARO_RULE_FOLDERS"), CMakeList(cmake, "QUINDARO_SCREEN_SOURCES"),
-            CMakeList(cmake, "QUINDARO_RULES_ON_THE_GAME")};
+    return {CMakeList(cmake, "QUINDARO_RULE_FOLDERS"), CMakeList(cmake, "QUINDARO_SCREEN_SOURCES")};
 }
 
 TEST(RuleFiles, TheListsAreReadAndNameFilesOfTheRuleFolders)
@@ -90,13 +88,11 @@ TEST(RuleFiles, TheListsAreReadAndNameFilesOfTheRuleFolders)
     ASSERT_FALSE(lists.folders.empty());
     ASSERT_FALSE(lists.screens.empty());
     const fs::path src = testing_support::SourceDir();
-    for (const auto* list : {&lists.screens, &lists.onTheGame}) {
-        for (const std::string& file : *list) {
-            EXPECT_TRUE(fs::is_regular_file(src / file)) << file << " is listed but not there";
-            const std::string folder = file.substr(0, file.find('/'));
-            EXPECT_TRUE(std::find(lists.folders.begin(), lists.folders.end(), folder) != lists.folders.end())
-                << file << " is not in a rule folder";
-        }
+    for (const std::string& file : lists.screens) {
+        EXPECT_TRUE(fs::is_regular_file(src / file)) << file << " is listed but not there";
+        const std::string folder = file.substr(0, file.find('/'));
+        EXPECT_TRUE(std::find(lists.folders.begin(), lists.folders.end(), folder) != lists.folders.end())
+            << file << " is not in a rule folder";
     }
 }
 
@@ -113,37 +109,38 @@ TEST(RuleFiles, AFileKeptOutAsAScreensDefinesAScreensMembers)
     }
 }
 
-TEST(RuleFiles, ARuleStillListedOnTheGameStillNamesIt)
-{
-    const fs::path src = testing_support::SourceDir();
-    static const std::regex namesTheGame(R"(#include "game/game\.h"|\bGame&)");
-    for (const std::string& file : ReadRuleLists().onTheGame) {
-        EXPECT_TRUE(std::regex_search(ReadAll(src / file), namesTheGame))
-            << file << " no longer takes the game: take it off QUINDARO_RULES_ON_THE_GAME in cmake/rules.cmake";
-    }
-}
-
 TEST(RuleFiles, ARuleNamesNoGame)
 {
     // The compiler keeps a rule from including the Game; this keeps it from
-    // declaring one and passing it on.
+    // declaring one and passing it on. A header names the Game only when it
+    // declares a screen.
     const fs::path src = testing_support::SourceDir();
     const RuleLists lists = ReadRuleLists();
+    const std::set<std::string> screens = ScreenClasses(src);
     static const std::regex namesTheGame(R"(\bGame\b)");
-    int rules = 0;
+    static const std::regex declaresAClass(R"(class\s+(\w+)\s*(?:final\s*)?:)");
+    int rules = 0, headers = 0;
     for (const std::string& folder : lists.folders) {
         for (const auto& entry : fs::directory_iterator(src / folder)) {
-            if (entry.path().extension() != ".cpp") continue;
             const std::string file = folder + "/" + entry.path().filename().string();
-            const auto listed = [&](const std::vector<std::string>& list) {
-                return std::find(list.begin(), list.end(), file) != list.end();
-            };
-            if (listed(lists.screens) || listed(lists.onTheGame)) continue;
+            const std::string text = ReadAll(entry.path());
+            if (entry.path().extension() == ".h") {
+                bool declaresAScreen = false;
+                for (std::sregex_iterator m(text.begin(), text.end(), declaresAClass), e; m != e; ++m)
+                    declaresAScreen = declaresAScreen || screens.contains((*m)[1]);
+                if (declaresAScreen) continue;
+                ++headers;
+                EXPECT_FALSE(std::regex_search(text, namesTheGame)) << file << " declares no screen and names the Game";
+                continue;
+            }
+            if (entry.path().extension() != ".cpp") continue;
+            if (std::find(lists.screens.begin(), lists.screens.end(), file) != lists.screens.end()) continue;
             ++rules;
-            EXPECT_FALSE(std::regex_search(ReadAll(entry.path()), namesTheGame)) << file << " is a rule and names the Game";
+            EXPECT_FALSE(std::regex_search(text, namesTheGame)) << file << " is a rule and names the Game";
         }
     }
     EXPECT_GT(rules, 0);
+    EXPECT_GT(headers, 0);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(SavingAGame, TheDialogThenTheFileThenTheConfirmation)
 {
     CareerRig rig;
     rig.begin(0, "Nico");
-    quindaro::News(rig.g()).lead.clear();
+    quindaro::News(rig.g().rules()).lead.clear();
     quindaro::ShowNews(rig.g());
     const auto file = rig.dir() / "Nico.kvq";
     rig.save(file);
@@ -512,7 +512,7 @@ TEST(LoadingAGame, TheStoredCareerIsTheSameWithOrWithoutTheScreens)
             if (screensUp) {
                 for (platform::Form* form : g.stage().forms()) form->ensureLoaded();
             }
-            quindaro::FillInternationalPools(g.career, quindaro::ReadLeagueFile(g, quindaro::kLeagueCountries[0].leagueFile));
+            quindaro::FillInternationalPools(g.career, quindaro::ReadLeagueFile(g.rules(), quindaro::kLeagueCountries[0].leagueFile));
             std::vector<const platform::Form*> before;
             for (const platform::Form* form : g.stage().forms()) {
                 if (form->isLoaded()) before.push_back(form);
@@ -742,7 +742,7 @@ TEST(LoadingAGame, TheTotalsAreTheSumsOfTheSkills)
         auto& g = rig.g();
         ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
         EXPECT_EQ(g.career.player->skill(quindaro::Skill::Total), 291);
-        EXPECT_EQ(quindaro::Training(g).trainedTotal(), 288);
+        EXPECT_EQ(quindaro::Training(g.rules()).trainedTotal(), 288);
         EXPECT_EQ(g.trainingScreen->Label3[6].caption(), "291");
         EXPECT_EQ(g.trainingScreen->trainedLabels[6].caption(), "288");
         const auto again = rig.dir() / "again.kvq";
@@ -820,7 +820,7 @@ TEST(LoadingAGame, TheDiveAnswerLoadsAsTheOptionsTakeIt)
         CareerRig rig;
         rig.loadAtSetup(file);
         auto& g = rig.g();
-        EXPECT_EQ(quindaro::Training(g).dive, r.dive);
+        EXPECT_EQ(quindaro::Training(g.rules()).dive, r.dive);
         EXPECT_EQ(g.trainingScreen->diveOptions[0].value(), r.dive == Dive::Yes);
         EXPECT_EQ(g.trainingScreen->diveOptions[1].value(), r.dive == Dive::No);
         const auto again = rig.dir() / "again.kvq";

@@ -40,14 +40,14 @@ void setTrained(quindaro::Game& g, const Skills& s)
 Skills skillsOf(quindaro::Game& g)
 {
     Skills s{};
-    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::SkillOf(g, quindaro::SkillAt(i));
+    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::SkillOf(g.rules(), quindaro::SkillAt(i));
     return s;
 }
 
 Skills trainedOf(quindaro::Game& g)
 {
     Skills s{};
-    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::Training(g).trainedValue(quindaro::SkillAt(i));
+    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::Training(g.rules()).trainedValue(quindaro::SkillAt(i));
     return s;
 }
 
@@ -95,7 +95,7 @@ TEST_P(Ageing, AYearOlder)
     if (c.draw) t.rig.platform.random.push({*c.draw});
 
     bool retired = false;
-    retired = season_testing::endingStepInOnePress(g, [&] { return quindaro::AgePlayer(g) == quindaro::Ageing::Retired; });
+    retired = season_testing::endingStepInOnePress(g, [&] { return quindaro::AgePlayer(g.rules()) == quindaro::Ageing::Retired; });
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(retired, c.retires);
@@ -134,7 +134,7 @@ TEST(Ageing, TheNextWeeksCommitKeepsTheLoss)
     setSkills(g, kStrong);
     setTrained(g, kStrong);  // no training since the last commit
     t.rig.platform.random.push({0.0});
-    inOnePress(g, [&] { quindaro::AgePlayer(g); });
+    inOnePress(g, [&] { quindaro::AgePlayer(g.rules()); });
     ASSERT_EQ(skillsOf(g), kStrongAged);
 
     t.playWeek();  // "JUEGO": the trained values become the skills

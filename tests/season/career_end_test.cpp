@@ -56,7 +56,7 @@ void setSeasonGames(quindaro::Game& g, const std::array<const char*, 4>& games)
 // the spent verdict when the career goes on.
 bool boardVerdictShown(quindaro::Game& g)
 {
-    if (quindaro::ApplyBoardVerdict(g)) return true;
+    if (quindaro::ApplyBoardVerdict(g.rules())) return true;
     g.seasonBreakScreen->ShowBoardVerdict();
     return false;
 }
@@ -121,7 +121,7 @@ TEST_P(Relegation, EndsTheCareerOnlyOnARelegatedPlace)
     const std::size_t before = t.rig.platform.random.remaining();
 
     bool ended = false;
-    ended = endingStepInOnePress(g, [&] { return quindaro::CheckRelegationEnd(g); });
+    ended = endingStepInOnePress(g, [&] { return quindaro::CheckRelegationEnd(g.rules()); });
 
     EXPECT_EQ(ended, c.ends);
     EXPECT_TRUE(t.rig.messages.empty());  // no message box on this path

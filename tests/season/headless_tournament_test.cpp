@@ -104,7 +104,7 @@ struct HeadlessTournament {
         match.periodEnd = 90;
         match.minuteTwips = 89 * bar::kTwipsPerMinute;
         quiet(1);
-        quindaro::PlayMinutes(g, view);
+        quindaro::PlayMinutes(g.rules(), view);
         if (m.ownAfter < 0) return;
         ASSERT_EQ(g.career.sheet->breakPhase, Break::ExtraTime);
         setScore(m.ownAfter, m.opponentAfter);
@@ -112,10 +112,10 @@ struct HeadlessTournament {
         // The loser's penalties, r * 4 halves to even: 2; the winner: up to
         // 0.5 the own side.
         if (m.ownAfter == m.opponentAfter) rig.platform.random.push({0.5, m.shootOutWon ? 0.2 : 0.8});
-        quindaro::ContinueAfterBreak(g, view);
+        quindaro::ContinueAfterBreak(g.rules(), view);
         if (m.ownAfter != m.opponentAfter) return;
         ASSERT_EQ(g.career.sheet->breakPhase, Break::ShootOut);
-        quindaro::ContinueAfterBreak(g, view);
+        quindaro::ContinueAfterBreak(g.rules(), view);
     }
     std::vector<std::string> loadedScreens()
     {

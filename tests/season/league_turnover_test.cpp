@@ -82,7 +82,7 @@ TEST(ClubExchange, ThreeRelegatedClubsNeverPromoteTheSameClub)
     t.rig.platform.random.push({offset(2), offset(1), offset(7), offset(0), offset(6), offset(3)});
     const int reseedsBefore = t.rig.platform.random.randomizeCalls;
 
-    inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
+    inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g.rules()); });
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(t.rig.platform.random.randomizeCalls - reseedsBefore, 6);  // every draw reseeded
@@ -117,7 +117,7 @@ TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
         SCOPED_TRACE("Austria: only the last club");
         SmallLeague t("Austria", 9);
         t.rig.platform.random.push({offset(3)});
-        inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
+        inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g.rules()); });
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(t.g.career.titles->relegated[0], club(0));
         EXPECT_EQ(t.g.career.titles->promoted[0], lower(13));
@@ -137,7 +137,7 @@ TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
         }
         const auto table = t.g.career.leagueTable->tableClubs, clubs = t.g.career.leagueTable->byStrength.names,
                    cup = t.g.career.league->cupClubs;
-        inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });  // no draw scripted
+        inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g.rules()); });  // no draw scripted
         EXPECT_EQ(t.g.career.leagueTable->tableClubs, table);
         EXPECT_EQ(t.g.career.leagueTable->byStrength.names, clubs);
         EXPECT_EQ(t.g.career.league->cupClubs, cup);
@@ -153,7 +153,7 @@ TEST(ClubExchange, AClubMissingFromTheStrengthOrderStaysWithoutAPromotedClub)
     SmallLeague t("Alemania", 17);
     t.g.career.leagueTable->tableClubs.at(16) = "Stranger";
     t.rig.platform.random.push({offset(0), offset(0)});  // places 0 and 2 only
-    inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
+    inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g.rules()); });
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(t.g.career.titles->relegated[1], "Stranger");
     EXPECT_EQ(t.g.career.titles->promoted[1], "ningún equipo ascendido");
@@ -169,7 +169,7 @@ TEST(ClubExchange, ACupFieldWithoutTheRelegatedClubLosesNoClub)
     t.g.career.league->cupClubs.at(9) = "Elsewhere";
     const auto cup = t.g.career.league->cupClubs;
     t.rig.platform.random.push({offset(0)});
-    inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g); });
+    inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g.rules()); });
     EXPECT_EQ(t.g.career.leagueTable->byStrength.names.at(0), lower(10));
     EXPECT_EQ(t.g.career.league->cupClubs, cup);
 }
@@ -203,7 +203,7 @@ TEST(StrengthDrift, EachClubMovesByUpToTwoAndTheSeasonRunsWeakestFirst)
     const int reseedsBefore = t.rig.platform.random.randomizeCalls;
     t.g.career.league->clubRow = 7;
 
-    inOnePress(t.g, [&] { quindaro::DriftClubStrengths(t.g); });
+    inOnePress(t.g, [&] { quindaro::DriftClubStrengths(t.g.rules()); });
 
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     EXPECT_EQ(t.rig.platform.random.randomizeCalls - reseedsBefore, 10);
@@ -224,7 +224,7 @@ TEST(StrengthDrift, AClubGoneDownKeepsItsIndex)
     t.g.career.profile->club = "Relegated and signed elsewhere";
     t.g.career.league->clubRow = 11;
     season_testing::pushDraws(t.rig, 18, 0.5);
-    inOnePress(t.g, [&] { quindaro::DriftClubStrengths(t.g); });
+    inOnePress(t.g, [&] { quindaro::DriftClubStrengths(t.g.rules()); });
     EXPECT_EQ(t.g.career.league->clubRow, 11);
     EXPECT_EQ(t.g.career.leagueTable->seasonOrder.names.at(0), club(17));
     EXPECT_EQ(t.g.career.leagueTable->seasonOrder.strengths.at(0), 90 - 3 * 17);

@@ -102,8 +102,8 @@ struct Move : ::testing::Test {
         rig.messages.clear();
         quindaro::CountSeasonTitles(g.career);
         const auto promoted = quindaro::TurnOverOtherLeagues(g.career);
-        quindaro::ApplyAcceptedMove(g);
-        quindaro::SettlePendingMove(g, promoted);
+        quindaro::ApplyAcceptedMove(g.rules());
+        quindaro::SettlePendingMove(g.rules(), promoted);
     }
     void expectPlayerAt(const std::string& club)
     {
@@ -153,8 +153,8 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
 
         quindaro::CountSeasonTitles(game.career);
         const auto promoted = quindaro::TurnOverOtherLeagues(game.career);
-        quindaro::ApplyAcceptedMove(game);
-        quindaro::SettlePendingMove(game, promoted);
+        quindaro::ApplyAcceptedMove(game.rules());
+        quindaro::SettlePendingMove(game.rules(), promoted);
 
         SCOPED_TRACE("place " + std::to_string(c.place + 1) + " " + title);
         EXPECT_EQ(game.career.profile->club, club);

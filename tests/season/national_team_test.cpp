@@ -154,19 +154,19 @@ TEST(NationalTeamScreen, QualificationPointsOnlyWhileTheSeasonHoldsThem)
         g.career.week->matchday = quindaro::calendar::kQualificationVerdictMatchday;
         const std::string held = std::to_string(c.points);
         expectPage("the qualifiers played", "", held.c_str());
-        quindaro::JudgeNationalQualification(g);
+        quindaro::JudgeNationalQualification(g.rules());
         expectPage("the verdict", c.verdict, held.c_str());
         season_testing::inOnePress(g, [&] {
             quindaro::ResetCompetitions(g.career);
             quindaro::AdvanceSeasonNumber(g.career);
         });
         expectPage("the season's turn", c.verdict, nullptr);
-        quindaro::StartNewSeason(g);
+        quindaro::StartNewSeason(g.rules());
         ASSERT_EQ(national.competition, quindaro::NationalCompetition::EuroCup);
         expectPage("the Eurocopa's season", c.verdict, nullptr);
         // Two seasons on, the World Cup's qualification starts from nothing.
         g.career.record->season = 3;
-        quindaro::StartNewSeason(g);
+        quindaro::StartNewSeason(g.rules());
         ASSERT_EQ(national.competition, quindaro::NationalCompetition::WorldCupQualifying);
         expectPage("the next qualification", "", "0");
     }

@@ -90,7 +90,7 @@ TEST(SeasonTitles, PlayerOfTheYearNeedsMoreThanThirtyGoalsAndATotalAboveFourHund
         g.career.runs->cup = quindaro::CupRun::StillIn;
         g.career.titles->uefaCup = "Ganador";
         if (c.draw >= 0) t.rig.platform.random.push({c.draw});
-        quindaro::DecideSeasonTitles(g);
+        quindaro::DecideSeasonTitles(g.rules());
         EXPECT_EQ(g.career.titles->playerOfTheYear, c.drawnScorer < 0 ? "Nico" : t.scorer(c.drawnScorer));
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
     }
@@ -120,7 +120,7 @@ TEST(SeasonTitles, ScorerChampionAndTheClubsCups)
         titles.championsLeague = "Finalista CL";
         titles.uefaCup = "Finalista UEFA";
         titles.cupWinner = "Finalista Copa";
-        quindaro::DecideSeasonTitles(g);
+        quindaro::DecideSeasonTitles(g.rules());
         EXPECT_EQ(titles.topScorer, t.scorer(0));
         EXPECT_EQ(titles.playerOfTheYear, "Nico");
         EXPECT_EQ(titles.champion, "Campeón FC");
@@ -154,7 +154,7 @@ TEST(SeasonTitles, OpenWinnersAreDrawnFromTheirPools)
         t.clubOutOfCupDraw();
         const int reseeds = t.rig.platform.random.randomizeCalls;
         t.rig.platform.random.push({c.draw, c.draw, c.draw});
-        quindaro::DecideSeasonTitles(g);
+        quindaro::DecideSeasonTitles(g.rules());
         EXPECT_EQ(g.career.titles->championsLeague, g.career.pools->europeanClubs.names.at(std::size_t(c.champions)));
         EXPECT_EQ(g.career.titles->uefaCup, g.career.pools->europeanClubs.names.at(std::size_t(c.uefa)));
         EXPECT_EQ(g.career.titles->cupWinner, g.career.league->cupClubs.at(c.cup));
@@ -177,7 +177,7 @@ TEST(SeasonTitles, TheCupWinnerIsNeverTheClubThatWentOut)
     cup.at(16) = t.club;
     // entry 8 and entry 16 are the club: drawn twice, then entry 3
     t.rig.platform.random.push({0.5, 0.99, 0.1875});
-    quindaro::DecideSeasonTitles(g);
+    quindaro::DecideSeasonTitles(g.rules());
     EXPECT_EQ(g.career.titles->cupWinner, cup.at(3));
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }

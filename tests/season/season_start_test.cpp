@@ -223,7 +223,7 @@ TEST(SeasonStart, TheRuleSaysWhoSeesTheAwards)
         g.career.titles->careerEnded = c.careerEnded;
         g.career.score->goals[0] = 30;  // a part the stored total does not hold yet
         g.career.score->total = 0;
-        const quindaro::SeasonStart start = quindaro::StartNewSeason(g);
+        const quindaro::SeasonStart start = quindaro::StartNewSeason(g.rules());
         // The score page comes up next: the total is the parts' own.
         quindaro::CareerScoreState summed = *g.career.score;
         quindaro::RecomputeCareerScore(summed);

@@ -172,7 +172,7 @@ TEST(OtherLeaguesSeason, DrawnWithoutTheTitleScreen)
     c[5].cupWinner = 0.65;  // Holanda: row 3
     c[6].relegation = {0.15, 0.25, 0.35};  // Austria: one club each way
     for (double d : Script(c)) rig.platform.random.push({d});
-    quindaro::DrawOtherLeaguesSeason(g);
+    quindaro::DrawOtherLeaguesSeason(g.rules());
     EXPECT_EQ(rig.platform.random.remaining(), 0u);
     const auto& titles = *g.career.titles;
     EXPECT_EQ(titles.championRow[3], 2);

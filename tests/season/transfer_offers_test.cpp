@@ -131,7 +131,7 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
         testing_support::GameRig fresh;
         fresh.startCareer();
         auto& game = fresh.g();
-        quindaro::ReloadLeague(game, c.country);
+        quindaro::ReloadLeague(game.rules(), c.country);
         game.career.league->country = c.country;
         ASSERT_EQ(static_cast<int>(game.career.leagueTable->byStrength.names.size()), c.clubs);
         game.career.profile->club = game.career.leagueTable->byStrength.names.at(c.ownRow);

@@ -87,7 +87,7 @@ void GameRig::startTraining()
     const auto sounds = platform.sound.played.size();
     const int reseeds = platform.random.randomizeCalls;
     platform.random.push({0, 0, 0, 0, 0, 0});
-    quindaro::StartTraining(*game_);
+    quindaro::StartTraining(game_->rules());
     platform.sound.played.resize(sounds);
     platform.random.randomizeCalls = reseeds;
 }
@@ -153,19 +153,19 @@ void GoOn(quindaro::MessageBox& box)
 
 void PlantSkill(quindaro::Game& g, int index, double value)
 {
-    quindaro::SetSkill(g, quindaro::SkillAt(index), platform::floorInt(value));
+    quindaro::SetSkill(g.rules(), quindaro::SkillAt(index), platform::floorInt(value));
 }
 
 void PlantSkill(quindaro::Game& g, int index, const std::string& value) { PlantSkill(g, index, platform::val(value)); }
 
 std::string SkillText(quindaro::Game& g, int index)
 {
-    return platform::numText(quindaro::SkillOf(g, quindaro::SkillAt(index)));
+    return platform::numText(quindaro::SkillOf(g.rules(), quindaro::SkillAt(index)));
 }
 
 void PlantTrained(quindaro::Game& g, int index, int value)
 {
-    quindaro::Training(g).trained.at(static_cast<std::size_t>(index)) = value;
+    quindaro::Training(g.rules()).trained.at(static_cast<std::size_t>(index)) = value;
     quindaro::ShowTraining(g);
 }
 
@@ -196,20 +196,20 @@ void ShareTotal(int total, std::initializer_list<int> kept, const std::function<
 void PlantSkillTotal(quindaro::Game& g, int total, std::initializer_list<int> kept)
 {
     ShareTotal(
-        total, kept, [&g](int i) { return quindaro::SkillOf(g, quindaro::SkillAt(i)); },
+        total, kept, [&g](int i) { return quindaro::SkillOf(g.rules(), quindaro::SkillAt(i)); },
         [&g](int i, int v) { PlantSkill(g, i, v); });
 }
 
 void PlantTrainedTotal(quindaro::Game& g, int total, std::initializer_list<int> kept)
 {
     ShareTotal(
-        total, kept, [&g](int i) { return quindaro::Training(g).trained.at(static_cast<std::size_t>(i)); },
+        total, kept, [&g](int i) { return quindaro::Training(g.rules()).trained.at(static_cast<std::size_t>(i)); },
         [&g](int i, int v) { PlantTrained(g, i, v); });
 }
 
 void PlantTrainingOpen(quindaro::Game& g, bool open)
 {
-    quindaro::Training(g).open = open;
+    quindaro::Training(g.rules()).open = open;
     quindaro::ShowTraining(g);
 }
 
@@ -221,7 +221,7 @@ void PlantMoney(quindaro::Game& g, const PlantedMoney& m)
     if (m.possessions) money.possessions = *m.possessions;
     if (m.shares) money.shares = *m.shares;
     if (m.fortune) money.fortune = *m.fortune;
-    quindaro::ScoreTheFortune(g);
+    quindaro::ScoreTheFortune(g.rules());
     g.privateLifeScreen->ShowMoney();
 }
 

@@ -155,7 +155,7 @@ TEST(BestOfTable, GateOpensTheButtonAgain)
     BestOf t(TenRows());
     t.enter(950);
     ASSERT_FALSE(t.page().Command1.enabled());
-    quindaro::EnableBestOfEntry(t.rig.g());
+    quindaro::EnableBestOfEntry(t.rig.g().rules());
     EXPECT_TRUE(t.rig.g().career.score->bestOfOpen);
 }
 
@@ -209,7 +209,7 @@ TEST(BestOfTable, AnUnreadableUserTableIsLeftAloneAndTheGameSaysSoOnce)
               "No se ha podido leer la lista de los mejores del archivo «" + t.userFile().string() +
                   "». La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.");
     // no entries: the gate stays shut and a click writes nothing
-    quindaro::EnableBestOfEntry(t.rig.g());
+    quindaro::EnableBestOfEntry(t.rig.g().rules());
     EXPECT_FALSE(t.rig.g().career.score->bestOfOpen);
     t.rig.g().career.score->bestOfOpen = true;  // as a saved career may have it
     t.enter(5000);
@@ -261,7 +261,7 @@ TEST(BestOfTable, TheNextCareerStartsAsAfterARestart)
         std::filesystem::rename(t.program.path() / "aside", t.userFile());
 
         score.wife = 60;
-        quindaro::CloseWeek(rig.g());
+        quindaro::CloseWeek(rig.g().rules());
         EXPECT_EQ(score.weekScore, 60);
         EXPECT_TRUE(score.bestOfOpen);
         t.bringPageUp();
@@ -292,7 +292,7 @@ TEST(BestOfTable, ReadWhereThePageComesUp)
              g.titleScreen->Command1.click();
          },
          true},
-        {"where the week opens the entry", [](BestOf& t) { quindaro::EnableBestOfEntry(t.rig.g()); }, false},
+        {"where the week opens the entry", [](BestOf& t) { quindaro::EnableBestOfEntry(t.rig.g().rules()); }, false},
     };
     std::vector<std::string> tenRows;
     for (int r = 0; r < 10; ++r) tenRows.insert(tenRows.end(), {"P" + std::to_string(r), std::to_string(1000 - 100 * r)});

@@ -47,9 +47,9 @@ TEST(SkillLimits, TheCapThenOneDrawForTheDecline)
         auto& g = rig.g();
         g.career.player->skills = c.before;
         rig.platform.random.push({c.draw, 0.5});
-        quindaro::CapSkills(g);
+        quindaro::CapSkills(g.rules());
         EXPECT_EQ(rig.platform.random.remaining(), 2u) << c.name;  // the cap draws nothing
-        quindaro::DeclineTopSkills(g);
+        quindaro::DeclineTopSkills(g.rules());
         EXPECT_EQ(rig.platform.random.remaining(), 1u) << c.name;  // the decline draws once
         EXPECT_EQ(ListedSkills(*g.career.player), c.after) << c.name;
     }

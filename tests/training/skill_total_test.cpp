@@ -37,9 +37,9 @@ TEST(SkillTotal, ARuleThatMovesASkillMovesTheTotal)
     constexpr std::array<int, 6> kSkills = {40, 50, 60, 30, 45, 55};
     const Case cases[] = {
         {"a goal booked raises instinct by 2",
-         [](life_testing::WeekEnd& w) { quindaro::ChanceEngine(w.g, *w.g.chanceScreen).RaiseSkill(Skill::Instinct, 2, 90); }, "282", "280"},
+         [](life_testing::WeekEnd& w) { quindaro::ChanceEngine(w.g.rules(), *w.g.chanceScreen).RaiseSkill(Skill::Instinct, 2, 90); }, "282", "280"},
         {"a chance lost costs a point of speed",
-         [](life_testing::WeekEnd& w) { quindaro::ChanceEngine(w.g, *w.g.chanceScreen).LowerSkill(Skill::Speed, quindaro::SkillFloor::Above10); },
+         [](life_testing::WeekEnd& w) { quindaro::ChanceEngine(w.g.rules(), *w.g.chanceScreen).LowerSkill(Skill::Speed, quindaro::SkillFloor::Above10); },
          "279", "280"},
         // 36 years, (36 - 29) + round(0) stays under 10: he plays on; the
         // four trainable skills above 30 lose 3 each, the trained ones too
@@ -47,15 +47,15 @@ TEST(SkillTotal, ARuleThatMovesASkillMovesTheTotal)
          [](life_testing::WeekEnd& w) {
              w.g.career.profile->age = 35;
              w.draws({0.0});
-             w.g.stage().dispatch([&] { quindaro::AgePlayer(w.g); });
+             w.g.stage().dispatch([&] { quindaro::AgePlayer(w.g.rules()); });
          },
          "268", "268"},
         // single row 19: a fight costs 10 of fitness
         {"a private event",
          [](life_testing::WeekEnd& w) {
-             quindaro::News(w.g).proposal = true;
+             quindaro::News(w.g.rules()).proposal = true;
              w.draws({life_testing::nearest(19, 30)});
-             quindaro::RollSingleEvent(w.g);
+             quindaro::RollSingleEvent(w.g.rules());
          },
          "270", "280"},
     };
@@ -82,9 +82,9 @@ TEST(SkillTotal, NoRuleSetsATotal)
     rig.startTraining();
     auto& g = rig.g();
     const quindaro::Career before = g.career;
-    EXPECT_THROW(quindaro::SetSkill(g, Skill::Total, 300), platform::GameError);
-    EXPECT_THROW(quindaro::AddToSkill(g, Skill::Total, 1), platform::GameError);
-    EXPECT_THROW(quindaro::AddToTrained(g, Skill::Total, 1), platform::GameError);
+    EXPECT_THROW(quindaro::SetSkill(g.rules(), Skill::Total, 300), platform::GameError);
+    EXPECT_THROW(quindaro::AddToSkill(g.rules(), Skill::Total, 1), platform::GameError);
+    EXPECT_THROW(quindaro::AddToTrained(g.rules(), Skill::Total, 1), platform::GameError);
     EXPECT_TRUE(g.career == before);
 }
 

@@ -39,7 +39,7 @@ struct Training {
         g.setup->startSkills = {50, 40, 30, 20, 10, static_cast<std::int16_t>(startFitness)};
         g.career.record->coach = 3;
         rig.platform.random.push({0, 0, 0, 0, 0, firstFitnessDraw});
-        quindaro::StartTraining(g);
+        quindaro::StartTraining(g.rules());
         t = &*g.trainingScreen;
         t->show();
     }
@@ -47,7 +47,7 @@ struct Training {
     void openWeek(std::array<int, 6> skills)
     {
         for (int i = 0; i < 6; ++i) testing_support::PlantSkill(g, i, skills[static_cast<std::size_t>(i)]);
-        quindaro::PrepareTrainingWeek(g);
+        quindaro::PrepareTrainingWeek(g.rules());
         testing_support::PlantTrainingOpen(g, true);
     }
     void up(int skill, int steps = 1)
@@ -63,7 +63,7 @@ struct Training {
         t->Command1.click();
     }
     std::string allotted(int i) { return t->Label5[i].caption(); }
-    quindaro::TrainingState& state() { return quindaro::Training(g); }
+    quindaro::TrainingState& state() { return quindaro::Training(g.rules()); }
     std::array<int, 5> maxima()
     {
         std::array<int, 5> m{};
@@ -138,8 +138,8 @@ TEST(Training, TheNextWeekButtonOpensAFreshWeek)
     week.g.career.cycle->weeksOut = 0;
     // The next-week press's two steps for the training week, then the
     // fresh week shown as the press shows it.
-    quindaro::ResetWeekFlags(week.g);
-    quindaro::PrepareTrainingWeek(week.g);
+    quindaro::ResetWeekFlags(week.g.rules());
+    quindaro::PrepareTrainingWeek(week.g.rules());
     quindaro::ShowTraining(week.g, quindaro::SpinRange::Fresh);
     auto& t = *week.t;
     EXPECT_TRUE(t.Command1.enabled());
@@ -384,7 +384,7 @@ TEST(Training, TheFirstWeekTouchesOnlyTheTrainingTheSkillsAndTheCoachsRating)
     const quindaro::Career before = g.career;
     const auto* active = g.stage().activeForm();
     rig.platform.random.push({0, 0, 0, 0, 0, 0});
-    quindaro::StartTraining(g);
+    quindaro::StartTraining(g.rules());
     EXPECT_EQ(rig.platform.random.remaining(), 0u);
     EXPECT_EQ(g.stage().activeForm(), active);
     EXPECT_FALSE(g.trainingScreen.object().isVisible());
@@ -399,7 +399,7 @@ TEST(Training, TheFirstWeekTouchesOnlyTheTrainingTheSkillsAndTheCoachsRating)
     EXPECT_TRUE(rest == before);
     // Once a career: starting again, or showing the week, runs nothing.
     record.coach = 5;
-    quindaro::StartTraining(g);
+    quindaro::StartTraining(g.rules());
     EXPECT_EQ(g.trainingScreen->Label4.caption(), "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");
     EXPECT_EQ(std::to_string(record.coach), "5");
 }
@@ -418,9 +418,9 @@ TEST(Training, ReadingASkillStartsNothing)
         const quindaro::Career before = g.career;
         const int reseeds = rig.platform.random.randomizeCalls;
         int sum = 0;
-        for (int k = 0; k < quindaro::kOwnSkills; ++k) sum += quindaro::SkillOf(g, quindaro::SkillAt(k));
-        EXPECT_EQ(quindaro::SkillOf(g, quindaro::Skill::Total), sum);
-        EXPECT_EQ(quindaro::Training(g).started, started);
+        for (int k = 0; k < quindaro::kOwnSkills; ++k) sum += quindaro::SkillOf(g.rules(), quindaro::SkillAt(k));
+        EXPECT_EQ(quindaro::SkillOf(g.rules(), quindaro::Skill::Total), sum);
+        EXPECT_EQ(quindaro::Training(g.rules()).started, started);
         EXPECT_EQ(rig.platform.random.remaining(), 0u);
         EXPECT_EQ(rig.platform.random.randomizeCalls, reseeds);
         EXPECT_TRUE(g.career == before);

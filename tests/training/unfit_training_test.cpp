@@ -42,14 +42,14 @@ TEST(UnfitTraining, AnExhaustedPlayersWeek)
         rig.startTraining();
         auto& g = rig.g();
         g.career.player->skills[static_cast<std::size_t>(quindaro::Skill::Fitness)] = c.fitness;
-        auto& t = quindaro::Training(g);
+        auto& t = quindaro::Training(g.rules());
         t.conditionPoints = 6;
         t.bonusPoints = 2;
         t.weekPoints = 8;
         t.freePoints = 3;
         t.allotted = {2, 2, 1, 0, 0};
         t.open = c.open;
-        EXPECT_EQ(quindaro::LimitExhaustedTraining(g), c.fitted) << c.fitness << " " << c.open;
+        EXPECT_EQ(quindaro::LimitExhaustedTraining(g.rules()), c.fitted) << c.fitness << " " << c.open;
         EXPECT_EQ(t.conditionPoints, c.conditionPoints) << c.fitness << " " << c.open;
         EXPECT_EQ(t.weekPoints, c.weekPoints) << c.fitness << " " << c.open;
         EXPECT_EQ(t.freePoints, c.freePoints) << c.fitness << " " << c.open;
@@ -68,10 +68,10 @@ TEST(UnfitTraining, OnlyAnInjuredPlayerIsKeptFromTraining)
         GameRig rig;
         rig.startTraining();
         auto& g = rig.g();
-        quindaro::Training(g).open = true;
+        quindaro::Training(g.rules()).open = true;
         g.career.life->health = c.health;
-        EXPECT_EQ(quindaro::CloseTrainingToTheInjured(g), c.closed) << quindaro::HealthWord(c.health);
-        EXPECT_EQ(quindaro::Training(g).open, !c.closed) << quindaro::HealthWord(c.health);
+        EXPECT_EQ(quindaro::CloseTrainingToTheInjured(g.rules()), c.closed) << quindaro::HealthWord(c.health);
+        EXPECT_EQ(quindaro::Training(g.rules()).open, !c.closed) << quindaro::HealthWord(c.health);
     }
 }
 

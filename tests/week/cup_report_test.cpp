@@ -39,8 +39,8 @@ void SetTie(Career& t, const char* own, const char* other)
     g.career.match->chances = 3;
     g.career.week->playerGoals = 0;
     g.career.profile->name = "Nico";
-    quindaro::News(g).lead = "";
-    quindaro::News(g).lead2 = "";
+    quindaro::News(g.rules()).lead = "";
+    quindaro::News(g.rules()).lead2 = "";
 }
 
 TEST(CupReport, HeadlineAndRecordByResult)
@@ -77,7 +77,7 @@ TEST(CupReport, HeadlineAndRecordByResult)
         g.career.titles->cupWinner = "";
         g.career.runs->cup = quindaro::CupRun::StillIn;
 
-        quindaro::ReportCupMatch(g);
+        quindaro::ReportCupMatch(g.rules());
 
         EXPECT_EQ(g.career.news->paper, "Diario Gol — Copa");
         EXPECT_EQ(g.career.news->headline, c.headline);
@@ -98,7 +98,7 @@ TEST(CupReport, BenchedPlayerHasNoGoalsLine)
     t.g.career.cups->cupRound = 1;
     testing_support::SetLineUp(t.g, "en el banquillo");
     t.g.career.week->playerGoals = 2;
-    quindaro::ReportCupMatch(t.g);
+    quindaro::ReportCupMatch(t.g.rules());
     EXPECT_EQ(t.g.career.news->lead2, "Nico no llegó a saltar al campo.");
     EXPECT_EQ(t.g.career.news->lead, "");
 }
@@ -149,7 +149,7 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
         g.career.titles->championsLeague = "";
         g.career.titles->uefaCup = "";
 
-        quindaro::ReportEuropeanMatch(g);
+        quindaro::ReportEuropeanMatch(g.rules());
 
         EXPECT_EQ(g.career.news->paper, "Diario Gol — Europa");
         EXPECT_EQ(g.career.news->headline, c.headline);
@@ -204,13 +204,13 @@ TEST(CupReport, TieDecidedOnPenalties)
         if (c.kind == 1) {
             t.g.career.cups->cupRound = static_cast<std::int16_t>(c.round);
             t.g.career.cups->cupTiesWon = static_cast<std::int16_t>(c.round - 1);
-            quindaro::ReportCupMatch(g, true);
+            quindaro::ReportCupMatch(g.rules(), true);
             EXPECT_EQ(t.g.career.cups->cupTiesWon, std::stoi(c.own) > std::stoi(c.other) ? c.round : c.round - 1);
         } else {
             g.career.runs->european = quindaro::EuropeanRunOf(c.competition);
             t.g.career.cups->europeanRound = static_cast<std::int16_t>(c.round);
             testing_support::SetRound(t.g, c.round);
-            quindaro::ReportEuropeanMatch(g, true);
+            quindaro::ReportEuropeanMatch(g.rules(), true);
         }
         EXPECT_EQ(g.career.news->headline, c.headline);
     }
@@ -257,7 +257,7 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
             t.g.career.week->kind = quindaro::MatchKind::EuropeanCup;
             t.g.career.cups->europeanRound = static_cast<std::int16_t>(tie);
             testing_support::SetRound(t.g, tie);
-            quindaro::ReportEuropeanMatch(g);
+            quindaro::ReportEuropeanMatch(g.rules());
             if (tie < 3) {
                 EXPECT_TRUE(t.rig.messages.empty()) << "tie " << tie;
             }
@@ -284,7 +284,7 @@ TEST(EuropeanReport, UefaCupBooksNoGroupPoints)
     g.career.runs->championsPoints = 0;
     t.g.career.cups->europeanRound = 3;
     testing_support::SetRound(t.g, 3);
-    quindaro::ReportEuropeanMatch(g);
+    quindaro::ReportEuropeanMatch(g.rules());
     EXPECT_EQ(g.career.runs->championsPoints, 0);
     EXPECT_TRUE(t.rig.messages.empty());
     EXPECT_EQ(g.career.news->headline, "La UD Marisal elimina al Real Almadrén con un global de 2-0");
@@ -312,7 +312,7 @@ TEST(EuropeanReport, AGroupPairingsHeadlineIsItsOwnResult)
         g.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
         t.g.career.cups->europeanRound = static_cast<std::int16_t>(c.tie);
         testing_support::SetRound(t.g, c.tie);
-        quindaro::ReportEuropeanMatch(g);
+        quindaro::ReportEuropeanMatch(g.rules());
         EXPECT_EQ(g.career.news->headline, c.headline) << c.tie;
     }
 }

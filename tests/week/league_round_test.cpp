@@ -128,7 +128,7 @@ struct Round {
     {
         testing_support::SetScore(t.g, own, other);
         for (int i = 0; i < draws; ++i) t.rig.platform.random.push({0.0});
-        quindaro::SimulateLeagueRound(g);
+        quindaro::SimulateLeagueRound(g.rules());
     }
     int points(int row) { return g.career.leagueTable->points.at(row); }
 };
@@ -217,7 +217,7 @@ TEST(LeagueRound, FirstWeekOfACareerPlaysNoRound)
     r.g.career.week->kind = quindaro::MatchKind::Cup;
     testing_support::SetScore(r.g, 0, 3);
     const auto before = r.t.g.career.leagueTable->tableClubs;
-    quindaro::SimulateLeagueRound(r.g);  // no draws scripted: none may be taken
+    quindaro::SimulateLeagueRound(r.g.rules());  // no draws scripted: none may be taken
     EXPECT_EQ(r.g.career.cups->inCup, 1);
     EXPECT_EQ(r.points(9), 9);
     EXPECT_EQ(r.t.g.career.leagueTable->tableClubs, before);
@@ -241,7 +241,7 @@ TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
     t.g.career.week->kind = quindaro::MatchKind::League;
     testing_support::SetScore(t.g, 0, 0);
     for (int i = 0; i < 10; ++i) t.rig.platform.random.push({DrawFor(30)});
-    quindaro::SimulateLeagueRound(g);
+    quindaro::SimulateLeagueRound(g.rules());
     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 
     ASSERT_EQ(static_cast<int>(g.career.leagueTable->tableClubs.size()), 20);
@@ -365,7 +365,7 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
             t.rig.platform.random.push({std::fmod(0.37 * (matchday + i) + 0.11 * i, 1.0)});
         }
         const auto before = ClubPoints(g);
-        quindaro::SimulateLeagueRound(g);
+        quindaro::SimulateLeagueRound(g.rules());
         ASSERT_EQ(t.rig.platform.random.remaining(), 0u);
         const auto gained = Gains(before, ClubPoints(g));
 

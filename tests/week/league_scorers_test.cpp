@@ -58,7 +58,7 @@ TEST(LeagueScorers, RankingHighestFirstEqualTotalsByLoadOrder)
         Scorers s;
         s.set(c.goals);
         for (int i = 0; i < 12; ++i) s.t.rig.platform.random.push({week_testing::kScorerStays});
-        quindaro::UpdateLeagueScorers(s.g);
+        quindaro::UpdateLeagueScorers(s.g.rules());
         EXPECT_EQ(s.ranking(), c.ranking);
         for (int i = 0; i < 13; ++i) {
             const int entry = c.ranking[static_cast<std::size_t>(i)];
@@ -86,7 +86,7 @@ TEST(LeagueScorers, ComputerScorersGoalsByTheDraws)
         s.t.rig.platform.random.push({c.r});
         if (c.u >= 0) s.t.rig.platform.random.push({c.u});
         for (int i = 1; i < 12; ++i) s.t.rig.platform.random.push({week_testing::kScorerStays});
-        quindaro::UpdateLeagueScorers(s.g);
+        quindaro::UpdateLeagueScorers(s.g.rules());
         EXPECT_EQ(std::to_string(s.record.scorerGoals.at(0)), std::to_string(4 + c.goals));
         EXPECT_EQ(std::to_string(s.record.scorerGoals.at(1)), "0");
         EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u);

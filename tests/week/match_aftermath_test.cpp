@@ -63,7 +63,7 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         g.career.profile->age = c.age;
         t.g.career.nationalTeam->resigned = static_cast<std::int16_t>(c.resigned);
         t.g.career.nationalTeam->squadLevel = 3;
-        quindaro::UpdateNationalStanding(g);
+        quindaro::UpdateNationalStanding(g.rules());
         EXPECT_DOUBLE_EQ(t.g.career.cycle->nationalStanding.value_or(-1), c.standing) << c.rating << " " << c.total;
         EXPECT_EQ(g.career.nationalTeam->standing.value_or(""), c.team) << c.total << " at " << c.age;
         EXPECT_EQ(t.g.career.nationalTeam->squadLevel, c.kader) << c.total << " at " << c.age;
@@ -111,9 +111,9 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         testing_support::PlantSkill(g, 5, c.fitness);
         testing_support::PlantSkillTotal(g, 300, {5});
         g.career.life->coachHired = static_cast<std::int16_t>(c.coach);
-        quindaro::News(g).lead = "old";
-        quindaro::News(g).lead2 = "old";
-        quindaro::ApplyMatchFatigue(g);
+        quindaro::News(g.rules()).lead = "old";
+        quindaro::News(g.rules()).lead2 = "old";
+        quindaro::ApplyMatchFatigue(g.rules());
         EXPECT_EQ(testing_support::SkillText(g, 5), c.after) << c.status << " " << c.fitness << " coach " << c.coach;
         EXPECT_EQ(testing_support::SkillText(g, 6), c.total) << c.status << " " << c.fitness << " coach " << c.coach;
         EXPECT_EQ(g.career.news->lead, "");
@@ -125,8 +125,8 @@ TEST(MatchAftermath, MatchdayZeroKeepsTheNewsLines)
 {
     Career t(6, 2);
     t.g.career.week->matchday = 0;
-    quindaro::News(t.g).lead = "old";
-    quindaro::ApplyMatchFatigue(t.g);
+    quindaro::News(t.g.rules()).lead = "old";
+    quindaro::ApplyMatchFatigue(t.g.rules());
     EXPECT_EQ(t.g.career.news->lead, "old");
 }
 

@@ -52,9 +52,9 @@ void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const ch
     g.career.profile->name = "Nico";
     g.career.life->weeksOut = static_cast<std::int16_t>(std::stoi(m.weeks));
     g.career.record->scorerGoals.at(12) = 7;
-    quindaro::News(g).lead = "";
-    quindaro::News(g).lead2 = "";
-    quindaro::News(g).headline = "old";
+    quindaro::News(g.rules()).lead = "";
+    quindaro::News(g.rules()).lead2 = "";
+    quindaro::News(g.rules()).headline = "old";
 }
 
 // The clubs with their article, masculine and feminine, the score with its
@@ -90,7 +90,7 @@ TEST(MatchReports, LeagueHeadlineByScore)
     for (const Case& c : cases) {
         SetMatch(t, {c.own, c.other}, c.ownSide, c.otherSide);
         testing_support::SetVenue(t.g, c.venue);
-        quindaro::ReportLeagueMatch(t.g);
+        quindaro::ReportLeagueMatch(t.g.rules());
         EXPECT_EQ(t.g.career.news->paper, "Diario Gol");
         EXPECT_EQ(t.g.career.news->headline, c.headline) << c.own << " : " << c.other << ", " << c.venue;
     }
@@ -121,7 +121,7 @@ TEST(MatchReports, NationalHeadlineByScore)
     Career t(6, 2);
     for (const Case& c : cases) {
         SetMatch(t, {c.own, c.other}, "España", c.otherSide);
-        quindaro::ReportNationalMatch(t.g);
+        quindaro::ReportNationalMatch(t.g.rules());
         EXPECT_EQ(t.g.career.news->paper, "Diario Gol — Selección");
         EXPECT_EQ(t.g.career.news->headline, c.headline) << c.own << " : " << c.other;
     }
@@ -202,14 +202,14 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
     for (const Case& c : cases) {
         Career t(6, 2);
         SetMatch(t, c.m);
-        quindaro::ReportLeagueMatch(t.g);
+        quindaro::ReportLeagueMatch(t.g.rules());
         EXPECT_EQ(t.g.career.news->lead, c.leagueSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.g.career.news->lead2, c.leagueSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.g.career.match->chances, 0) << "the league report reads the chances once";
 
         SetMatch(t, c.m);
-        quindaro::News(t.g).lead = "stale";  // the national paper empties it without a goals line
-        quindaro::ReportNationalMatch(t.g);
+        quindaro::News(t.g.rules()).lead = "stale";  // the national paper empties it without a goals line
+        quindaro::ReportNationalMatch(t.g.rules());
         EXPECT_EQ(t.g.career.news->lead, c.nationalSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.g.career.news->lead2, c.nationalSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.g.career.match->chances, c.m.chances) << "the national report leaves the chances";
@@ -238,7 +238,7 @@ TEST(MatchReports, AScorersCountIsSaidInWordsUpToTen)
         Career t(6, 2);
         SetMatch(t, {"1", "0", "titular", c.weekGoals, 2});
         t.g.career.record->scorerGoals.at(12) = c.seasonGoals;
-        quindaro::ReportLeagueMatch(t.g);
+        quindaro::ReportLeagueMatch(t.g.rules());
         EXPECT_EQ(t.g.career.news->lead2, c.said);
     }
 }

@@ -61,7 +61,7 @@ TEST(NationalScheduling, CallUpByLevel)
         t.g.career.nationalTeam->squadLevel = static_cast<std::int16_t>(c.level);
         t.rig.platform.random.push({c.r});
         if (c.calledUp) t.rig.platform.random.push({0.5});
-        quindaro::ScheduleNationalMatch(t.g);
+        quindaro::ScheduleNationalMatch(t.g.rules());
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(t.g.career.nationalTeam->squadLevel, c.levelAfter);
         EXPECT_EQ(t.g.career.week->kind, c.calledUp ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League);
@@ -109,7 +109,7 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
         g.career.match->kickOffOffered = false;
         t.rig.platform.random.push({0.0, c.rowDraw});
 
-        quindaro::ScheduleNationalMatch(g);
+        quindaro::ScheduleNationalMatch(g.rules());
 
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         const auto& pools = *g.career.pools;
@@ -171,7 +171,7 @@ TEST(NationalScheduling, OwnNationDrawn)
         t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.nationalTeam->squadLevel = 4;
         t.rig.platform.random.push({0.0, c.rowDraw});
-        quindaro::ScheduleNationalMatch(g);
+        quindaro::ScheduleNationalMatch(g.rules());
         EXPECT_EQ(g.career.nextMatch->opponent, names.at(std::size_t(c.row)));
         EXPECT_EQ(g.career.nationalTeam->opponent.value_or(""), names.at(std::size_t(c.row)));
         EXPECT_NE(g.career.nextMatch->opponent, g.career.nextMatch->ownSide);
@@ -201,7 +201,7 @@ TEST(NationalScheduling, QualifierWithoutThePlayer)
         t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.nationalTeam->squadLevel = 0;
         t.rig.platform.random.push({0.9, c.r});
-        quindaro::ScheduleNationalMatch(t.g);
+        quindaro::ScheduleNationalMatch(t.g.rules());
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(std::to_string(t.g.career.nationalTeam->qualifierPoints), c.points);
         EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::League);
@@ -223,7 +223,7 @@ TEST(NationalScheduling, NoMatchDays)
         t.g.career.nationalTeam->competition = testing_support::CompetitionNamed(c.competition);
         t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
         t.g.career.nationalTeam->squadLevel = 1;
-        quindaro::ScheduleNationalMatch(t.g);
+        quindaro::ScheduleNationalMatch(t.g.rules());
         EXPECT_EQ(t.g.career.nationalTeam->squadLevel, 1) << c.matchday;
         EXPECT_EQ(std::to_string(t.g.career.nationalTeam->qualifierPoints), "7");
     }
@@ -246,7 +246,7 @@ TEST(NationalScheduling, TheCalendarsDaysAndNoOthers)
             t.g.career.week->matchday = static_cast<std::int16_t>(matchday);
             t.g.career.nationalTeam->squadLevel = 4;
             t.rig.platform.random.push({0.0, 0.5});
-            quindaro::ScheduleNationalMatch(t.g);
+            quindaro::ScheduleNationalMatch(t.g.rules());
             if (t.g.career.week->kind != quindaro::MatchKind::NationalTeam) {
                 EXPECT_EQ(t.g.career.nationalTeam->squadLevel, 4) << matchday;
                 continue;
@@ -301,7 +301,7 @@ TEST(QualificationVerdict, NinePointsQualify)
         g.career.nationalTeam->qualification = testing_support::QualificationNamed("*");
         g.career.nationalTeam->competition = c.competition;
         g.career.record->nationalCoach = -4;
-        quindaro::JudgeNationalQualification(g);
+        quindaro::JudgeNationalQualification(g.rules());
         ASSERT_EQ(t.rig.messages.size(), 1u);
         EXPECT_EQ(t.rig.messages[0].title, "Fase de clasificación");
         EXPECT_EQ(t.rig.messages[0].text, c.text);

@@ -126,7 +126,7 @@ TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
         g.career.cycle->salaryLevel = static_cast<std::int16_t>(c.level);
         g.seasonBreakScreen->boardVerdict.setCaption("antes");
         g.career.week->matchday = 19;
-        g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g));
+        g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g.rules()));
         EXPECT_TRUE(g.seasonBreakScreen.object().isVisible());
         EXPECT_EQ(g.seasonBreakScreen->Label2[4].caption(), "Parón de invierno");
         EXPECT_EQ(g.seasonBreakScreen->Command1.caption(), "Empezar la segunda vuelta");
@@ -162,7 +162,7 @@ TEST(SeasonBreaks, SeasonEndVerdictAndSalary)
         // An offer, when one comes, from the strongest club but one.
         g.career.profile->club = "Club Propio";
         t.rig.platform.random.push({0.25});
-        g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g));
+        g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g.rules()));
         EXPECT_TRUE(g.seasonBreakScreen.object().isVisible());
         EXPECT_EQ(g.seasonBreakScreen->Label2[4].caption(), "Fin de la temporada");
         EXPECT_EQ(g.seasonBreakScreen->Command1.caption(), "Continuar");
@@ -197,7 +197,7 @@ TEST(SeasonBreaks, TheBreakPayShownIsWhatTheBreakPaid)
         SetMoney(t);
         g.career.cycle->salaryLevel = static_cast<std::int16_t>(c.level);
         t.rig.platform.random.push({0.5});
-        screen.ShowBreakNews(quindaro::EndSeasonLargeLeague(g));
+        screen.ShowBreakNews(quindaro::EndSeasonLargeLeague(g.rules()));
         if (c.accept) {
             ASSERT_TRUE(screen.acceptOfferButton.visible());
             screen.acceptOfferButton.click();
@@ -235,12 +235,12 @@ TEST(SeasonBreaks, BreakNewspaper)
         g.career.leagueTable->tableClubs.at(0) = "UD Primera";
         SetGoals(t, 0);
         if (c.seasonEnd) {
-            g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonSmallLeague(g));
+            g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonSmallLeague(g.rules()));
             EXPECT_EQ(g.seasonBreakScreen->headline.caption(), "El campeón es la UD Primera");
             EXPECT_EQ(g.seasonBreakScreen->finalTableClubs.list(0), "UD Primera");
         } else {
             g.career.week->matchday = 19;
-            g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g));
+            g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g.rules()));
             EXPECT_EQ(g.seasonBreakScreen->headline.caption(), "El campeón de invierno es la UD Primera");
         }
         EXPECT_EQ(g.seasonBreakScreen->newsText.caption(), c.text);
@@ -279,7 +279,7 @@ TEST(SeasonBreaks, InterestLine)
         g.career.cycle->seasonGoalsRating = static_cast<std::int16_t>(c.rating);
         SetGoals(t, 30);
         g.career.week->matchday = 12;
-        g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g));
+        g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g.rules()));
         const bool nobody = std::string(c.line) == kNobody;
         EXPECT_EQ(screen.transferNews[0].caption(), c.line);
         EXPECT_EQ(screen.acceptOfferButton.visible(), nobody);
@@ -335,9 +335,9 @@ TEST(SeasonBreaks, OfferNamesARealClubThatIsNotTheOwn)
                     t.rig.platform.random.push({static_cast<double>(j) / scale});
                     if (ownDrawn) t.rig.platform.random.push({static_cast<double>(again) / scale});
                     if (small) {
-                        g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonSmallLeague(g));
+                        g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonSmallLeague(g.rules()));
                     } else {
-                        g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g));
+                        g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g.rules()));
                     }
                     EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
                     EXPECT_EQ(g.career.cycle->offerRow, ownDrawn ? again + offset : drawn);
@@ -411,7 +411,7 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
         g.career.seasonBreak->salaryStep = false;
         screen.transferNews[1].setCaption("antes");
         if (c.offer) t.rig.platform.random.push({0.5});
-        g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g));
+        g.seasonBreakScreen->ShowBreakNews(quindaro::EndSeasonLargeLeague(g.rules()));
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(screen.transferNews[0].caption(), c.line);
         EXPECT_EQ(g.career.seasonBreak->salaryStep, c.step);
@@ -458,7 +458,7 @@ TEST(SeasonBreaks, TheWeeksNewsForTheBreakScreen)
         g.career.week->matchday = c.matchday;
         g.career.league->winterBreak = c.kind != BreakNews::Break::Winter;
         t.rig.platform.random.push({0.5, 0.5, 0.5});
-        const BreakNews news = c.seasonEnd ? quindaro::EndSeasonSmallLeague(g) : quindaro::StartWinterBreak(g);
+        const BreakNews news = c.seasonEnd ? quindaro::EndSeasonSmallLeague(g.rules()) : quindaro::StartWinterBreak(g.rules());
         EXPECT_EQ(news.kind, c.kind);
         EXPECT_EQ(news.fansVote, c.fansVote);
         EXPECT_EQ(news.breakPay, c.breakPay);

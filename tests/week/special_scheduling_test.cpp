@@ -70,7 +70,7 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
         t.g.showMatchSheet();
         for (double r : c.draws) t.rig.platform.random.push({r});
 
-        quindaro::ScheduleCupMatch(g);
+        quindaro::ScheduleCupMatch(g.rules());
 
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(g.career.nextMatch->opponent, g.career.league->cupClubs.at(c.entry));
@@ -116,7 +116,7 @@ TEST(CupScheduling, EachRoundAvoidsTheClubsBeatenBeforeIt)
             t.rig.platform.random.push({0.0});
             if (beatenLast) t.rig.platform.random.push({0.5});
 
-            quindaro::ScheduleCupMatch(g);
+            quindaro::ScheduleCupMatch(g.rules());
 
             EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
             if (beatenLast) {
@@ -147,7 +147,7 @@ TEST(CupScheduling, NoTieOffTheCupMatchdaysOrOnceOut)
         t.g.career.nextMatch->venue = quindaro::Venue::Home;
         t.g.career.sheet->ownGoals = 3;
         t.g.showMatchSheet();
-        quindaro::ScheduleCupMatch(t.g);
+        quindaro::ScheduleCupMatch(t.g.rules());
         EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::League);
         EXPECT_EQ(t.g.career.cups->cupRound, 2);
         EXPECT_EQ(t.g.career.cycle->specialMatchThisWeek, 0);
@@ -166,7 +166,7 @@ TEST(CupScheduling, VenueFlips)
         t.g.career.week->matchday = 1;
         t.g.career.nextMatch->venue = quindaro::VenueOf(venue);
         t.rig.platform.random.push({0.0});
-        quindaro::ScheduleCupMatch(t.g);
+        quindaro::ScheduleCupMatch(t.g.rules());
         EXPECT_EQ(std::string(quindaro::VenueWord(t.g.career.nextMatch->venue)),
                   std::string(venue) == "Partido en casa" ? "Partido fuera de casa" : "Partido en casa");
     }
@@ -217,7 +217,7 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
         g.career.match->kickOffOffered = false;
         for (double r : c.draws) t.rig.platform.random.push({r});
 
-        quindaro::ScheduleEuropeanMatch(g);
+        quindaro::ScheduleEuropeanMatch(g.rules());
 
         EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
         EXPECT_EQ(g.career.nextMatch->opponent, europe.names.at(std::size_t(c.entry)));
@@ -266,7 +266,7 @@ TEST(EuropeanScheduling, NoTieOffTheCalendar)
         t.g.career.nextMatch->opponent = "Rival";
         t.g.career.sheet->ownGoals = 3;
         t.g.showMatchSheet();
-        quindaro::ScheduleEuropeanMatch(t.g);
+        quindaro::ScheduleEuropeanMatch(t.g.rules());
         EXPECT_EQ(t.g.career.cups->nextEuropeanMatchday, c.cu);
         EXPECT_EQ(t.g.career.cups->europeanRound, c.cu);
         EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::League);

@@ -26,7 +26,7 @@ TEST(TrainingWeek, PointsByFitnessAndAFreshAllotment)
     for (const Case& c : cases) {
         Career t(6, 2);
         auto& tr = *t.g.trainingScreen;
-        auto& state = quindaro::Training(t.g);
+        auto& state = quindaro::Training(t.g.rules());
         testing_support::PlantSkill(t.g, 5, c.fitness);
         state.bonusPoints = 4;
         state.weekPoints = 12;
@@ -38,7 +38,7 @@ TEST(TrainingWeek, PointsByFitnessAndAFreshAllotment)
         state.coachComment = "Bien hecho";
         quindaro::ShowTraining(t.g);
         for (int i = 0; i <= 4; ++i) tr.UpDown1[i].setMax(2);
-        quindaro::PrepareTrainingWeek(t.g);
+        quindaro::PrepareTrainingWeek(t.g.rules());
         // The rule shows nothing: the press shows the fresh week after it.
         EXPECT_EQ(tr.bonusLabel[0].caption(), "4");
         quindaro::ShowTraining(t.g, quindaro::SpinRange::Fresh);
@@ -75,7 +75,7 @@ TEST(TrainingWeek, TheWeekOpensAfterTheMatchLoad)
         testing_support::SetLineUp(t.g, "titular");
         t.g.career.cycle->weeksOut = static_cast<std::int16_t>(c.out);
         testing_support::PlantSkill(g, 5, 22);  // 20 after the match: 2 points
-        quindaro::Training(g).bonusPoints = 3;
+        quindaro::Training(g.rules()).bonusPoints = 3;
         t.finishWeek(1, 1);
         EXPECT_EQ(testing_support::SkillText(g, 5), "20");
         EXPECT_EQ(g.trainingScreen->conditionPointsLabel[7].caption(), "2");

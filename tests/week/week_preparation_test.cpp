@@ -86,7 +86,7 @@ TEST(WeekPreparationRule, WhatTheWeekComesToShowsNothing)
         g.career.life->health = c.health;
         g.career.life->weeksOut = c.health == Health::Fit ? 0 : 2;
         g.career.record->coach = 0;
-        auto& training = quindaro::Training(g);
+        auto& training = quindaro::Training(g.rules());
         training.open = c.trainingOpen;
         training.gain = 0;
         training.trained = {0, 0, 0, 0, 0, c.fitness};
@@ -96,7 +96,7 @@ TEST(WeekPreparationRule, WhatTheWeekComesToShowsNothing)
         if (begins) rig.platform.random.push({0.5, 0.5, 0.5, 0.5});  // the share prices
         g.career.sheet->cameOnAt = 45;  // he came on at half-time of the last match
 
-        const auto week = quindaro::PrepareWeek(g);
+        const auto week = quindaro::PrepareWeek(g.rules());
 
         EXPECT_EQ(week.outcome, c.outcome);
         EXPECT_EQ(week.matchToPlay, c.matchToPlay);

@@ -146,7 +146,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     EXPECT_EQ(g.betweenPeriodsScreen->Label5.caption(), "Descanso");
     EXPECT_FALSE(g.career.week->wentToPenalties);
     EXPECT_FALSE(g.career.cycle->prepared);
-    EXPECT_TRUE(quindaro::Training(g).open);
+    EXPECT_TRUE(quindaro::Training(g.rules()).open);
     EXPECT_EQ(g.career.life->health, Health::Fit);
     EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 0);
 
@@ -157,7 +157,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     testing_support::PlantTrainingOpen(g, false);
     t.finishWeek();
     EXPECT_EQ(g.career.life->health, Health::Injured);
-    EXPECT_FALSE(quindaro::Training(g).open);
+    EXPECT_FALSE(quindaro::Training(g.rules()).open);
 }
 
 // Matchday 0 with a club-cup place: the press goes into the club cup and
@@ -180,7 +180,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     EXPECT_EQ(t.g.career.cups->cupTiesWon, 0);
     EXPECT_EQ(t.g.career.cups->europeanTies, 0);
     EXPECT_EQ(std::to_string(g.career.record->coach), "20");
-    EXPECT_TRUE(quindaro::Training(g).open);
+    EXPECT_TRUE(quindaro::Training(g.rules()).open);
     EXPECT_FALSE(g.career.cycle->prepared);
     EXPECT_FALSE(g.newsPage.object().isVisible());
     EXPECT_EQ(g.career.news->headline, headline);
@@ -285,7 +285,7 @@ TEST(WeeklyCycle, WeeklyScoreLeavesOutTheTrophyPoints)
     score.trophyPoints[static_cast<std::size_t>(Trophy::TopScorer)] = 100;
     score.trophyPoints[static_cast<std::size_t>(Trophy::PlayerOfTheYear)] = 100;
     t.pushQuietLifeDraws();
-    quindaro::CloseWeek(g);
+    quindaro::CloseWeek(g.rules());
     EXPECT_DOUBLE_EQ(score.weekScore, 10 + 2 + 4 + 4 + 30);
 }
 
@@ -307,7 +307,7 @@ TEST(WeeklyCycle, BestOfEntryOpensFiftyAboveTheLastScore)
         score.enteredScore = c.last;
         score.bestOfOpen = false;
         t.pushQuietLifeDraws();
-        quindaro::CloseWeek(t.g);
+        quindaro::CloseWeek(t.g.rules());
         EXPECT_EQ(score.bestOfOpen, c.opens) << "last score " << c.last;
     }
 }
