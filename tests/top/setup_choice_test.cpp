@@ -19,6 +19,7 @@
 #include "state/profile.h"
 #include "state/setup_choice.h"
 #include "state/world.h"
+#include "support/game_rig.h"
 #include "support/national_words.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
@@ -163,4 +164,43 @@ TEST(SetupChoice, ALoadedGameLeavesTheChoiceOnItsLeague)
         ExpectChosen(ChosenOf(g.career), ChosenOf(saved), "the career");
         EXPECT_EQ(g.setup->choice.clubRow, std::nullopt);
     }
+}
+
+// The screen shows the choice as it loads, the club list from the league's
+// table; «Nueva partida» chooses afresh.
+TEST(SetupChoice, TheScreenShowsTheChoice)
+{
+    testing_support::GameRig rig;
+    quindaro::Game g(rig.platform.services());
+    quindaro::LoadSetUpLeagues(g);
+    auto& choice = g.setup->choice;
+    choice.name = "Ana";
+    choice.age = 22;
+    choice.clubRow = 2;
+    choice.skills = {40, 30, 0, 20, 20, 10};
+    choice.pointsLeft = 30;
+    auto& s = *g.careerSetup;
+    EXPECT_EQ(s.Text1.text(), "Ana");
+    EXPECT_EQ(s.Combo2.text(), "22");
+    EXPECT_EQ(s.Combo1.items(), g.career.leagueTable->byStrength.names);
+    EXPECT_EQ(s.Combo1.listIndex(), 2);
+    std::vector<int> values;
+    std::vector<std::string> shown;
+    for (int i = 0; i < 8; ++i) {
+        values.push_back(s.Slider1[i].value());
+        shown.push_back(s.Label6[i].caption());
+    }
+    EXPECT_EQ(values, (std::vector<int>{30, 40, 0, 20, 20, 10, 120, 31}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"30", "40", "0", "20", "20", "10", "120", "30"}));
+    EXPECT_EQ(choice.name, "Ana");  // showing it changed nothing
+    EXPECT_EQ(choice.pointsLeft, 30);
+
+    // a league chosen: its clubs, none picked
+    s.Image1[6].click();
+    EXPECT_EQ(s.Combo1.items(), g.career.leagueTable->byStrength.names);
+    EXPECT_EQ(s.Combo1.listCount(), 10);
+    EXPECT_EQ(s.Combo1.listIndex(), -1);
+
+    quindaro::BeginNewGame(g);
+    EXPECT_TRUE(g.setup->choice == quindaro::SetupChoice{});
 }
