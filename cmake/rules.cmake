@@ -10,8 +10,8 @@ set(QUINDARO_RULE_FOLDERS career chance life match season training week)
 # The files of a screen: its class's members, which show the career and
 # send what the player did to a rule.
 set(QUINDARO_SCREEN_SOURCES
-  career/career_record.cpp
-  career/fixture_list.cpp
+  career/career_record_screen.cpp
+  career/fixture_list_screen.cpp
   career/national_team_screen.cpp
   career/season_screen.cpp
   chance/chance_screen.cpp

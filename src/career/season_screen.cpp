@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "career/career_choice.h"
-#include "career/fixture_list.h"
+#include "career/fixture_list_screen.h"
 #include "career/league.h"
 #include "career/league_files.h"
 #include "career/list_rows.h"

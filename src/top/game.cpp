@@ -3,8 +3,8 @@
 
 #include "game/game.h"
 
-#include "career/career_record.h"
-#include "career/fixture_list.h"
+#include "career/career_record_screen.h"
+#include "career/fixture_list_screen.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"

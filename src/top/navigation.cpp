@@ -3,7 +3,7 @@
 
 #include "frame/navigation.h"
 
-#include "career/career_record.h"
+#include "career/career_record_screen.h"
 #include "career/league_fixtures.h"
 #include "career/national_team.h"
 #include "career/national_team_screen.h"

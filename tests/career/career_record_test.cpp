@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "career/career_record.h"
+#include "career/career_record_screen.h"
 #include "career/popularity.h"
 #include "career/league.h"
 #include "career/league_rig.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "career/career_record.h"
+#include "career/career_record_screen.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
 #include "season/season_break.h"

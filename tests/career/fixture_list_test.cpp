@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "career/fixture_list.h"
+#include "career/fixture_list_screen.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
 #include "frame/screen_frame.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "career/career_record.h"
-#include "career/fixture_list.h"
+#include "career/career_record_screen.h"
+#include "career/fixture_list_screen.h"
 #include "career/league.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"

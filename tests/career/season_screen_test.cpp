@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "career/fixture_list.h"
+#include "career/fixture_list_screen.h"
 #include "career/league.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "career/fixture_list.h"
+#include "career/fixture_list_screen.h"
 #include "qt_game.h"
 #include "season/inter_cup_screen.h"
 #include "season/inter_cup_setup.h"

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "career/career_record.h"
+#include "career/career_record_screen.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "frame/message_box.h"

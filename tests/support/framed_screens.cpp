@@ -1,6 +1,6 @@
 #include "support/framed_screens.h"
 
-#include "career/career_record.h"
+#include "career/career_record_screen.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "game/game.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "career/career_record.h"
+#include "career/career_record_screen.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"

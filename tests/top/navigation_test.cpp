@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "career/career_record.h"
+#include "career/career_record_screen.h"
 #include "career/national_team_screen.h"
 #include "frame/navigation.h"
 #include "frame/screen_frame.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "career/fixture_list.h"
+#include "career/fixture_list_screen.h"
 #include "career/season_words.h"
 #include "state/cups.h"
 #include "state/fixture.h"

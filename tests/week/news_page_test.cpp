@@ -6,7 +6,7 @@
 #include "career/season_words.h"
 #include "platform/text.h"
 
-#include "career/fixture_list.h"
+#include "career/fixture_list_screen.h"
 #include "career/league_fixtures.h"
 #include "frame/screen_frame.h"
 #include "life/news_page.h"

@@ -1,4 +1,4 @@
-#include "career/fixture_list.h"
+#include "career/fixture_list_screen.h"
 
 #include "frame/field_layout.h"
 #include "frame/pictures.h"

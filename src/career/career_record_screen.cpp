@@ -1,4 +1,4 @@
-#include "career/career_record.h"
+#include "career/career_record_screen.h"
 
 #include "frame/pictures.h"
 #include "frame/field_layout.h"
