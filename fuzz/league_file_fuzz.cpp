@@ -200,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& offer = *g.career.seasonBreak;
     offer.offerCountry = "Austria";
     offer.newClub = world.teams[kLast];
-    quindaro::MoveToOfferCountry(g);
+    quindaro::MoveToOfferCountry(g.rules());
     Check(g.career.league->country == "Austria");
     for (std::size_t i = 0; i < kWorld; ++i) {
         names[i] = world.teams[i];

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(lines.size(), kScorers)));
 
     try {
-        const auto names = quindaro::ReadScorerFile(g, file);
+        const auto names = quindaro::ReadScorerFile(g.rules(), file);
         // the names taken are the file's first twelve lines, all there
         if (!whole) fuzzing::Fail("a scorer file of " + std::to_string(lines.size()) + " lines taken; it needs 12");
         Check(std::vector<std::string>(names.begin(), names.end()) == first);
