@@ -29,7 +29,7 @@ set(QUINDARO_SCREEN_SOURCES
   season/awards_screen.cpp
   season/inter_cup_screen.cpp
   season/national_tournament_screen.cpp
-  season/season_break.cpp
+  season/season_break_screen.cpp
   season/title_screen.cpp
   training/career_score_screen.cpp
   training/shot_practice_screen.cpp

@@ -1,6 +1,6 @@
 #pragma once
 // What a week brings to the season-break screen, as the week's rules decide
-// it (week/season_breaks.cpp); the screen shows it (season/season_break.h).
+// it (week/season_breaks.cpp); the screen shows it (season/season_break_screen.h).
 
 #include <string>
 

@@ -10,7 +10,7 @@
 #include "season/awards_screen.h"
 #include "season/career_end.h"
 #include "season/club_exchange.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "season/season_start.h"
 #include "season/title_outcomes.h"
 #include "state/league.h"

@@ -25,7 +25,7 @@
 #include "season/awards_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "season/title_screen.h"
 #include "game/fresh_career.h"
 #include "state/league.h"

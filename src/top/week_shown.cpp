@@ -7,7 +7,7 @@
 #include "life/news_page.h"
 #include "match/match_screen.h"
 #include "season/inter_cup_screen.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "training/training_screen.h"
 #include "week/weekly_cycle.h"
 

@@ -9,7 +9,7 @@
 #include "career/league_rig.h"
 #include "frame/screen_frame.h"
 #include "platform/text.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "state/league.h"
 #include "state/profile.h"
 #include "state/record.h"

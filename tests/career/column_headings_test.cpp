@@ -9,7 +9,7 @@
 #include "career/career_record_screen.h"
 #include "career/league_rig.h"
 #include "career/season_screen.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 
 using career_testing::LeagueRig;
 

@@ -17,7 +17,7 @@
 #include "platform/qt/widgets.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "shots.h"
 #include "state/match_week.h"
 #include "state/record.h"

@@ -16,7 +16,7 @@
 #include "life/news_page.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "season/title_screen.h"
 #include "shots.h"
 #include "state/league.h"

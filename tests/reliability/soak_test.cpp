@@ -13,7 +13,7 @@
 
 #include "platform/text.h"
 #include "season/career_end.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "season/title_screen.h"
 #include "state/league.h"
 #include "state/match_week.h"

@@ -27,7 +27,7 @@
 #include "savegame/save_load.h"
 #include "support/match_parts.h"
 #include "season/inter_cup_screen.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "state/fixture.h"
 #include "state/league.h"
 #include "state/match_sheet.h"

@@ -17,7 +17,7 @@
 #include "savegame/free_rig.h"
 #include "savegame/play_on.h"
 #include "savegame/saved_game.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "season/break_training.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "season/title_screen.h"
 #include "season_rig.h"
 #include "state/fixture.h"

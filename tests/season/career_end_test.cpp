@@ -9,7 +9,7 @@
 #include "season/board_verdict.h"
 #include "season/career_end.h"
 #include "season/relegation.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "season/title_screen.h"
 #include "season_end_rig.h"
 #include "state/league.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "season/move_settlement.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "season/season_trophies.h"
 #include "season/world_turnover.h"
 #include "state/league.h"

@@ -13,7 +13,7 @@
 #include "season/national_tournament.h"
 #include "season/national_tournament_screen.h"
 #include "season/national_tournament_setup.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "season/title_screen.h"
 #include "season/tournament_draw.h"
 #include "season/tournament_selection.h"

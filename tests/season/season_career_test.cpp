@@ -14,7 +14,7 @@
 #include "state/record.h"
 #include "support/national_words.h"
 #include "life/news_page.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "season/title_screen.h"
 #include "season_rig.h"
 #include "training/career_score_screen.h"

@@ -13,7 +13,7 @@
 #include "career/league.h"
 #include "season/career_end.h"
 #include "season/national_tournament_screen.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "season/season_number.h"
 #include "season/season_titles.h"
 #include "season/title_screen.h"

@@ -9,7 +9,7 @@
 #include "career/league.h"
 #include "career/season_words.h"
 #include "platform/text.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "season/title_screen.h"
 #include "season_rig.h"
 #include "state/league.h"

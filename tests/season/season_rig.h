@@ -9,7 +9,7 @@
 #include "life/news_page.h"
 #include "platform/text.h"
 #include "season/relegation.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "state/league.h"
 #include "state/player.h"
 #include "state/profile.h"

@@ -11,7 +11,7 @@
 #include "game/national_words.h"
 #include "season/awards_screen.h"
 #include "season/national_cycle.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "season/season_start.h"
 #include "season/title_screen.h"
 #include "state/cups.h"

@@ -7,7 +7,7 @@
 
 #include "career/season_words.h"
 #include "platform/text.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "season/season_trophies.h"
 #include "state/profile.h"
 #include "state/score.h"

@@ -8,7 +8,7 @@
 #include "platform/text.h"
 #include "career/league.h"
 #include "life/private_life_screen.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "state/league.h"
 #include "state/profile.h"
 #include "state/season.h"

@@ -9,7 +9,7 @@
 #include "platform/field_count.h"
 #include "season/break_texts.h"
 #include "season/career_end.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "state/season_runs.h"
 #include "support/shown_texts.h"
 #include "week/match_sentences.h"
@@ -119,8 +119,8 @@ void AddSeasonAndWeekTexts(List& out)
     static_assert(platform::kFieldCount<BreakWords> == 2);
     for (const auto& [name, words] : {std::pair{"kWinterBreakWords", &kWinterBreakWords},
                                       std::pair{"kSummerBreakWords", &kSummerBreakWords}}) {
-        add(out, std::string("season_break.h ") + name + ".coachOffer", words->coachOffer);
-        add(out, std::string("season_break.h ") + name + ".salary", words->salary);
+        add(out, std::string("season_break_screen.h ") + name + ".coachOffer", words->coachOffer);
+        add(out, std::string("season_break_screen.h ") + name + ".salary", words->salary);
     }
 
     const auto standings = NationalStandingNames();

@@ -17,7 +17,7 @@
 #include "match/between_periods_screen.h"
 #include "support/match_parts.h"
 #include "platform/text.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "season/title_screen.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"

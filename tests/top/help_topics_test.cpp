@@ -10,7 +10,7 @@
 #include "life/news_page.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "support/control_texts.h"
 #include "support/game_rig.h"
 #include "top/main_window.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "career/season_calendar.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "season/season_rig.h"
 #include "state/match_week.h"
 #include "state/profile.h"

@@ -7,7 +7,7 @@
 
 #include "life/private_life_screen.h"
 #include "platform/text.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "state/league.h"
 #include "state/match_week.h"
 #include "state/money.h"

@@ -30,7 +30,7 @@
 #include "game/stored_words.h"
 #include "life/news_page.h"
 #include "platform/names.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "season/season_rig.h"
 #include "season/title_screen.h"
 #include "training/career_score_screen.h"

@@ -13,7 +13,7 @@
 #include "life/news_page.h"
 #include "match/between_periods_screen.h"
 #include "season/inter_cup_screen.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "savegame/career_state.h"
 #include "savegame/saved_game.h"
 #include "state/match.h"

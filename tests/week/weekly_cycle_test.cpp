@@ -31,7 +31,7 @@
 #include "life/news_page.h"
 #include "match/between_periods_screen.h"
 #include "season/inter_cup_screen.h"
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 #include "training/training.h"
 #include "week/weekly_cycle.h"
 #include "week_rig.h"

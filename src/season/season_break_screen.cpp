@@ -1,4 +1,4 @@
-#include "season/season_break.h"
+#include "season/season_break_screen.h"
 
 #include <initializer_list>
 
