@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "career/season_calendar.h"
+#include "career/season_words.h"
 #include "game/national_words.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
@@ -107,18 +108,21 @@ int SomeMatchday(const Layout& l, const File& file, Rng& rng)
 // ------------------------------------------------------------ the groups
 
 // The matchday and the week's match: the club cup only before the first
-// matchday, a European match only with an opponent left to meet.
-Lines WeekLines(const Layout& l) { return {l.matchday(), l.kind()}; }
+// matchday, a European match only with an opponent left to meet, and a
+// league match within the season named so by the next match too.
+Lines WeekLines(const Layout& l) { return {l.matchday(), l.kind(), l.of(l.shape().nextMatch[6])}; }
 Values DrawWeek(const Layout& l, const File& file, bool past, Rng& rng)
 {
+    const std::string nextKind = file.at(static_cast<std::size_t>(l.of(l.shape().nextMatch[6]) - 1));
     if (past) {
         const long long m = rng() % 2 == 0 ? 1 : Any(rng, 1, l.end());
-        return {Text(m), Text(kClubCup)};
+        return {Text(m), Text(kClubCup), nextKind};
     }
     const int m = SomeMatchday(l, file, rng);
     long long kind = Any(rng, 0, m == 0 ? kClubCup : kClubCup - 1);
     if (kind == kEuropeanMatch && m != 0 && Number(file, l.europeanMet()).value_or(0) >= kEuropeanFinal) kind = 0;
-    return {Text(m), Text(kind)};
+    const bool leagueWeek = kind == 0 && m != 0 && m != l.end();
+    return {Text(m), Text(kind), leagueWeek ? quindaro::NextMatchKindWord(quindaro::NextMatchKind::League) : nextKind};
 }
 
 // A European match to play late in the season, against the last of the

@@ -4,6 +4,7 @@
 #include "savegame/saved_game_checks.h"
 
 #include "career/league_files.h"
+#include "career/season_words.h"
 #include "career/season_calendar.h"
 #include "game/match_words.h"
 #include "game/national_words.h"
@@ -133,6 +134,17 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
         return SaveRefusal{q + 157, QuotedLine(lines[static_cast<std::size_t>(q + 156)]) +
                                         " es un partido europeo por jugar, y ya se han jugado las " +
                                         platform::countedAmount(kMostEuropeanTies, kEuropeanTies)};
+    }
+    // A league week's match is the next match the file names: a cup,
+    // European or national match in its place leaves the league's matchday
+    // for the week after, and a league round played on it would count a
+    // round the matchday never reaches.
+    const std::string nextKind = NowSaid(s.nextMatch[6], Stored::MatchKind);
+    if (m != 0 && m != last && s.Spielart == static_cast<std::int16_t>(MatchKind::League) && !nextKind.empty() &&
+        NextMatchKindOf(nextKind) != NextMatchKind::League) {
+        return SaveRefusal{q + 157, QuotedLine(lines[static_cast<std::size_t>(q + 156)]) +
+                                        " es un partido de liga, y el próximo partido figura como " +
+                                        QuotedLine(s.nextMatch[6])};
     }
     if (m == last) return CheckSeasonPlayedOut(s, lines);
     return std::nullopt;

@@ -212,6 +212,8 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          "« 4 » es un partido de la Copa Intertoto, que se juega antes de la primera jornada"},
         {"a club cup match at the first matchday", AtFirstMatchday({{q + 157, " 4 "}}), q + 157,
          "« 4 » es un partido de la Copa Intertoto, que se juega antes de la primera jornada"},
+        {"a league week whose next match is the cup's", {{p + 146, "Partido de copa"}}, q + 157,
+         "« 0 » es un partido de liga, y el próximo partido figura como «Partido de copa»"},
         // yes-or-no numbers and small counters
         {"second chance 2", {{p + 2, " 2 "}}, p + 2, "de 0 a 1"},
         {"round flag 2", {{q + 154, " 2 "}}, q + 154, "de 0 a 1"},
