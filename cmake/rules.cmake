@@ -15,9 +15,8 @@ set(QUINDARO_SCREEN_SOURCES
   career/national_team_screen.cpp
   career/season_screen.cpp
   chance/chance_screen.cpp
-  chance/skill_hover.cpp
   life/casino_screen.cpp
-  life/news_page.cpp
+  life/news_page_screen.cpp
   life/paid_actions_screen.cpp
   life/press_screen.cpp
   life/private_life_screen.cpp

@@ -12,7 +12,7 @@
 #include "frame/message_box.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"

@@ -4,7 +4,7 @@
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
 #include "game/game.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "season/title_screen.h"
 
 namespace quindaro {

@@ -5,7 +5,7 @@
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "life/news.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "match/match_view.h"
 #include "season/inter_cup_setup.h"
 #include "season/tournament_selection.h"

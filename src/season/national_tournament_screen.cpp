@@ -4,7 +4,7 @@
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "life/news.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "match/match_view.h"
 #include "season/national_tournament.h"
 #include "season/national_tournament_setup.h"

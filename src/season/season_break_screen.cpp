@@ -9,7 +9,7 @@
 #include "game/game.h"
 #include "game/news_lines.h"
 #include "life/money.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "platform/names.h"
 #include "platform/text.h"
 #include "season/break_texts.h"

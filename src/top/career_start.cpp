@@ -9,7 +9,7 @@
 #include "game/game.h"
 #include "game/stored_words.h"
 #include "life/news.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "life/private_life.h"
 #include "platform/counts.h"
 #include "platform/text.h"

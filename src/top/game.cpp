@@ -14,7 +14,7 @@
 #include "frame/question.h"
 #include "frame/sound_service.h"
 #include "life/casino_screen.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "life/paid_actions_screen.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"

@@ -12,7 +12,7 @@
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "life/money.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "life/press_screen.h"
 #include "life/private_life.h"
 #include "life/private_life_screen.h"

@@ -4,7 +4,7 @@
 #include "frame/message_box.h"
 #include "frame/navigation.h"
 #include "game/game.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "training/training_screen.h"
 #include "week/week_preparation.h"
 

@@ -4,7 +4,7 @@
 #include "top/week_shown.h"
 
 #include "game/game.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "match/match_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break_screen.h"

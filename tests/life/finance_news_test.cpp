@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "life/life_events_rig.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "state/next_match.h"

@@ -7,7 +7,7 @@
 
 #include "life/life_events_rig.h"
 #include "life/news.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "life/private_life_screen.h"
 #include "match/match_view.h"
 #include "state/fixture.h"

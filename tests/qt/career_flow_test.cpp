@@ -4,7 +4,7 @@
 #include <QLocale>
 
 #include "career/season_screen.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "life/press_screen.h"
 #include "state/match_week.h"
 #include "state/national_team.h"

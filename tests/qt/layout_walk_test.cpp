@@ -17,7 +17,7 @@
 #include "chance/chance_fixture.h"
 #include "frame/message_box.h"
 #include "life/casino_screen.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "life/press_screen.h"
 #include "life/private_life.h"
 #include "life/private_life_screen.h"

@@ -14,7 +14,7 @@
 
 #include "career/season_words.h"
 #include "life/news.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "state/cups.h"
 #include "state/season_runs.h"
 #include "support/match_parts.h"

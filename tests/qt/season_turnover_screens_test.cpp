@@ -13,7 +13,7 @@
 #include <string>
 
 #include "career/league.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "season/season_break_screen.h"

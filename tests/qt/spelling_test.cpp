@@ -23,7 +23,7 @@
 
 #include "chance/chance_fixture.h"
 #include "frame/message_box.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "life/private_life_screen.h"
 #include "match/between_periods_screen.h"
 #include "match/full_time_fixture.h"

@@ -11,7 +11,7 @@
 #include "career/national_team.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "life/press_screen.h"
 #include "state/league.h"
 #include "state/match_sheet.h"

@@ -17,7 +17,7 @@
 #include "career/season_words.h"
 #include "frame/screen_frame.h"
 #include "life/news.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "life/private_life_screen.h"
 #include "match/between_periods_screen.h"
 #include "platform/text.h"

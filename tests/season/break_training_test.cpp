@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "season/break_training.h"

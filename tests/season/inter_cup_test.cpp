@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "state/fixture.h"
 #include "state/league.h"
 #include "state/match.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "life/health_countdown.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "match/full_time_fixture.h"
 #include "platform/text.h"
 #include "season/national_tournament.h"

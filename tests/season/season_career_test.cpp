@@ -13,7 +13,7 @@
 #include "state/profile.h"
 #include "state/record.h"
 #include "support/national_words.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "season/season_break_screen.h"
 #include "season/title_screen.h"
 #include "season_rig.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "platform/text.h"
 #include "season/relegation.h"
 #include "season/season_break_screen.h"

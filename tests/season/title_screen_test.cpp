@@ -9,7 +9,7 @@
 
 #include "career/league_files.h"
 #include "frame/message_box.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "season/awards_screen.h"
 #include "season/title_outcomes.h"
 #include "season/title_screen.h"

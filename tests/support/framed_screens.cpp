@@ -4,7 +4,7 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "game/game.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "top/main_window.h"

@@ -13,7 +13,7 @@
 #include "state/record.h"
 #include "state/score.h"
 #include "support/framed_screens.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "match/between_periods_screen.h"
 #include "support/match_parts.h"
 #include "platform/text.h"

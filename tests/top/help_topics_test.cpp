@@ -7,7 +7,7 @@
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "chance/chance_screen.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "season/season_break_screen.h"

@@ -7,7 +7,7 @@
 #include "frame/navigation.h"
 #include "game/match_words.h"
 #include "frame/screen_frame.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "life/private_life_screen.h"
 #include "state/fixture.h"
 #include "state/match.h"

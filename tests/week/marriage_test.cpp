@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "life/news.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "life/partner_candidates.h"
 #include "life/private_life_screen.h"
 #include "state/news.h"

@@ -8,7 +8,7 @@
 #include "support/match_parts.h"
 #include "platform/text.h"
 
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "platform/names.h"
 #include "state/match.h"
 #include "state/match_kind.h"

@@ -9,7 +9,7 @@
 #include "career/fixture_list_screen.h"
 #include "career/league_fixtures.h"
 #include "frame/screen_frame.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "platform/names.h"
 #include "state/fixture.h"
 #include "state/league.h"

@@ -10,7 +10,7 @@
 
 #include "career/season_calendar.h"
 #include "chance/chance_screen.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "match/between_periods_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break_screen.h"

@@ -28,7 +28,7 @@
 #include "support/national_words.h"
 #include "career/season_calendar.h"
 #include "game/stored_words.h"
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 #include "match/between_periods_screen.h"
 #include "season/inter_cup_screen.h"
 #include "season/season_break_screen.h"

@@ -1,2 +1,2 @@
 // A rule that reaches for a screen: the build refuses it.
-#include "life/news_page.h"
+#include "life/news_page_screen.h"

@@ -1,4 +1,4 @@
-#include "life/news_page.h"
+#include "life/news_page_screen.h"
 
 #include "frame/field_layout.h"
 #include "frame/pictures.h"
