@@ -16,7 +16,7 @@ NewsState NewsBeforeTheSetUp();
 // The signing of a career's player, as its news start.
 void WriteSigningNews(Rules& r);
 // A new season's news: its headline, and the player awaiting it. The news
-// page shows them (StartSeasonNews in life/news_page_screen.h).
+// page shows them.
 void WriteSeasonStartNews(Rules& r);
 // The week's news start afresh: no lead under the headline, a quiet
 // private week, no finance or sport news; the headline stays.

@@ -104,12 +104,6 @@ std::optional<std::string> PrivateSentence(const std::string& opening, const std
 
 void ShowNews(Game& g) { g.newsPage->ShowNews(); }
 
-void StartSeasonNews(Game& g)
-{
-    WriteSeasonStartNews(g.rules());
-    ShowNews(g);
-}
-
 // A screen loaded shows the career as it stands.
 void NewsPage::Form_Load() { ShowNews(); }
 

@@ -18,8 +18,6 @@ std::optional<std::string> PrivateSentence(const std::string& opening, const std
 
 // The news page shows the news as the rules wrote them.
 void ShowNews(Game& g);
-// A new season's news written (WriteSeasonStartNews) and shown.
-void StartSeasonNews(Game& g);
 
 class NewsPage : public FramedScreen {
 public:

@@ -33,8 +33,9 @@ public:
     // moreCaptions: elements of Label2 that only one screen has.
     TournamentScreen(Game& g, std::string name, const TournamentRules& rules, std::vector<int> moreCaptions = {});
 
-    // The tournament as the career holds it.
-    TournamentState& kept() { return kept_; }
+    // The tournament as the career holds it, to show: its rules change it.
+    const TournamentState& kept() const { return kept_; }
+    Tournament which() const { return rules_.which; }
     // Its name, the own side, the next match's number, the points, the
     // player's goals, the rows, the button and the winner, as the career
     // holds them.
@@ -50,7 +51,7 @@ public:
     int finalRow() const { return rules_.finalRow(); }
     // Row i of the tournament as the career holds it, 0..finalRow(); any
     // other is a GameError.
-    TournamentState::Row& row(int i) { return TournamentRow(kept_, rules_, i); }
+    const TournamentState::Row& row(int i) const { return TournamentRow(kept_, rules_, i); }
     static constexpr int kFirstKnockOutRow = quindaro::kFirstKnockOutRow;
 
     platform::Label tournamentName;        // name of the running tournament
@@ -106,7 +107,7 @@ private:
     static bool Drawn(const std::string& side);
     bool RowDrawn(int i) const;
 
-    TournamentState& kept_;
+    const TournamentState& kept_;
     const TournamentRules& rules_;
     std::vector<platform::Control*> trainingBox_;
     platform::Label* fitness_ = nullptr;

@@ -7,8 +7,7 @@
 #include "life/news.h"
 #include "life/news_page_screen.h"
 #include "match/match_view.h"
-#include "season/inter_cup_setup.h"
-#include "season/tournament_selection.h"
+#include "season/tournament_presses.h"
 #include "state/tournaments.h"
 #include "training/training.h"
 
@@ -80,26 +79,17 @@ void ShowInterCup(Game& g)
     cup.show();
 }
 
-void SetupInterCup(Game& g)
-{
-    DrawInterCup(g.career, g.random());
-    ShowInterCup(g);
-}
-
 void InterCupScreen::Command1_Click()
 {
-    if (kept().over) {
-        CloseInterCup(g_.career);
-        StartSeasonNews(g_);
-        g_.showMatchSheet();
+    const TournamentGoneOn on = GoOnInInterCup(g_.rules(), fullTraining[0].value());
+    g_.showMatchSheet();
+    if (on.closed) {
+        ShowNews(g_);
         // The screen starts afresh with the next cup.
         unload();
         g_.matchForm().show();
         return;
     }
-    PrepareInterCupMatch(g_.career);
-    ChargeTournamentTraining(g_.rules(), fullTraining[0].value(), TrainingCharge::SkillsOnly);
-    g_.showMatchSheet();
     g_.matchForm().show();
     ShowStanding();
 }

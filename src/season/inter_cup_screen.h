@@ -37,7 +37,5 @@ protected:
 // The drawn cup on its screen with the own club, its opponents and the
 // first match: after the next-week button's press at matchday 0 drew it.
 void ShowInterCup(Game& g);
-// The cup drawn (DrawInterCup) and shown.
-void SetupInterCup(Game& g);
 
 }  // namespace quindaro

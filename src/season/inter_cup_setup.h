@@ -38,7 +38,7 @@ void PrepareInterCupMatch(Career& c);
 
 // The cup is over: a won final's European place, the club back in the next
 // match, the season at matchday 0 and the cup cleared for the next season.
-// The new season's news are written apart (StartSeasonNews).
+// The new season's news are written apart (WriteSeasonStartNews).
 void CloseInterCup(Career& c);
 
 }  // namespace quindaro

@@ -21,7 +21,7 @@ void PrepareNationalTournamentMatch(Career& c);
 
 // The title, the winner, the club back in the next match, the national
 // team's next cycle pending and the board closed for the next tournament.
-// The new season's news are written apart (StartSeasonNews).
+// The new season's news are written apart (WriteSeasonStartNews).
 void CloseNationalTournament(Career& c);
 
 }  // namespace quindaro

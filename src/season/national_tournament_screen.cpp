@@ -6,10 +6,8 @@
 #include "life/news.h"
 #include "life/news_page_screen.h"
 #include "match/match_view.h"
-#include "season/national_tournament.h"
-#include "season/national_tournament_setup.h"
 #include "season/title_screen.h"
-#include "season/tournament_selection.h"
+#include "season/tournament_presses.h"
 #include "state/tournaments.h"
 #include "training/training_screen.h"
 
@@ -72,10 +70,10 @@ void NationalTournamentScreen::design()
     playerLine.move(30, 630, 900, 40);
 }
 
-void SetupNationalTournament(Game& g)
+void ShowSummer(Game& g, bool tournamentDrawn)
 {
-    if (!DrawNationalTournament(g.career, g.random())) {
-        BringUpTitlePage(g);
+    if (!tournamentDrawn) {
+        OpenTitleScreen(g);
         return;
     }
     auto& wm = *g.nationalTournamentScreen;
@@ -86,17 +84,15 @@ void SetupNationalTournament(Game& g)
 
 void NationalTournamentScreen::Command1_Click()
 {
-    if (kept().over) {
-        CloseNationalTournament(g_.career);
-        StartSeasonNews(g_);
+    const TournamentGoneOn on = GoOnInNationalTournament(g_.rules(), fullTraining[0].value());
+    if (on.closed) {
+        ShowNews(g_);
         g_.showMatchSheet();
         ShowStanding();
-        BringUpTitlePage(g_);
+        OpenTitleScreen(g_);
         return;
     }
-    PrepareNationalTournamentMatch(g_.career);
-    // The training before the match: the skills and their trained values pay.
-    if (ChargeTournamentTraining(g_.rules(), fullTraining[0].value(), TrainingCharge::SkillsAndTrained)) ShowTraining(g_);
+    if (on.trainingCharged) ShowTraining(g_);
     g_.showMatchSheet();
     hide();
     g_.newsPage->hide();

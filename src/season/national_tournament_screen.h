@@ -37,9 +37,10 @@ protected:
     void design() override;
 };
 
-// The season turnover's last step: after a qualified season the nation's
-// tournament, drawn, opens over the title screen with the nation's flag and
-// the first match; otherwise the title screen alone.
-void SetupNationalTournament(Game& g);
+// The summer after the season turnover: the nation's tournament, when the
+// rules drew one (EnterNationalTournament), opens over the title screen
+// with the nation's flag and the first match; otherwise the title screen
+// alone.
+void ShowSummer(Game& g, bool tournamentDrawn);
 
 }  // namespace quindaro

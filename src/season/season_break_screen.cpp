@@ -191,7 +191,7 @@ void SeasonBreakScreen::Command1_Click()
     // outcome on the title screen.
     g_.showMatchSheet();
     OpenTitleScreen(g_);
-    SetupNationalTournament(g_);
+    ShowSummer(g_, closed.nationalTournament);
 }
 
 void SeasonBreakScreen::CloseBreak()

@@ -13,6 +13,7 @@
 #include "season/season_number.h"
 #include "season/season_titles.h"
 #include "season/strength_drift.h"
+#include "season/tournament_presses.h"
 
 namespace quindaro {
 
@@ -33,6 +34,7 @@ SeasonClosed CloseSeason(Rules& r)
     if (closed.careerEnded) return closed;
     AssignEuropeanPlaces(r.career);
     AdvanceSeasonNumber(r.career);
+    closed.nationalTournament = EnterNationalTournament(r);
     return closed;
 }
 

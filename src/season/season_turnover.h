@@ -13,8 +13,12 @@ struct SeasonClosed {
     bool careerEnded = false;
     bool boardVerdictSpent = false;
     bool skillsWeakened = false;
+    // The summer's national tournament drawn (EnterNationalTournament); when
+    // none, the other leagues' season was drawn for the title page.
+    bool nationalTournament = false;
 };
-// The season end's steps up to the new season's number.
+// The season end's steps up to the new season's number, then the summer:
+// the national tournament or the other leagues' season drawn.
 SeasonClosed CloseSeason(Rules& r);
 
 }  // namespace quindaro

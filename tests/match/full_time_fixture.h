@@ -16,6 +16,7 @@
 #include "state/match_week.h"
 #include "state/profile.h"
 #include "support/match_sheet.h"
+#include "support/tournament_kept.h"
 
 namespace match_testing {
 
@@ -83,14 +84,16 @@ struct TournamentEnding : Ending {
                const std::string& prefix)
     {
         g.career.profile->name = kPlayer;
-        t.kept().name = title;
-        t.kept().side = own;
+        quindaro::TournamentState& kept = testing_support::Kept(g.career, t);
+        kept.name = title;
+        kept.side = own;
         for (int i = 0; i <= t.finalRow(); ++i) {
-            t.row(i).side = own;
-            t.row(i).opponent = prefix + std::to_string(i);
-            t.row(i).opponentStrength = 60 + i;
+            quindaro::TournamentState::Row& row = testing_support::KeptRow(g.career, t, i);
+            row.side = own;
+            row.opponent = prefix + std::to_string(i);
+            row.opponentStrength = 60 + i;
         }
-        t.kept().nextMatch = 1;
+        kept.nextMatch = 1;
         t.ShowStanding();
         t.show();
     }
@@ -100,7 +103,7 @@ struct TournamentEnding : Ending {
     // Match number n of the tournament (1 for the first) is being played.
     void atMatch(quindaro::TournamentScreen& t, int kind, int n)
     {
-        t.kept().nextMatch = n + 1;
+        testing_support::Kept(g.career, t).nextMatch = n + 1;
         g.career.week->kind = static_cast<quindaro::MatchKind>(kind);
         testing_support::SetRound(g, n);
         testing_support::SetOwnSide(g, t.kept().side);

@@ -23,6 +23,7 @@
 #include "life/news.h"
 #include "season/national_tournament_screen.h"
 #include "support/match_sheet.h"
+#include "support/tournament_kept.h"
 #include "week/weekly_cycle.h"
 
 using match_testing::Ending;
@@ -454,8 +455,8 @@ TEST(NationalMatch, QualifierBooksEachLeg)
 TEST(NationalMatch, DuringATournamentItIsBookedThere)
 {
     NationalMatch t;
-    t.g.nationalTournamentScreen->kept().name = "Mundial";
-    t.g.nationalTournamentScreen->kept().nextMatch = 2;
+    testing_support::Kept(t.g.career, *t.g.nationalTournamentScreen).name = "Mundial";
+    testing_support::Kept(t.g.career, *t.g.nationalTournamentScreen).nextMatch = 2;
     testing_support::SetRound(t.g, 1);
     t.playLastMinute("1", "0");
     EXPECT_EQ(t.g.nationalTournamentScreen->points.caption(), "3");

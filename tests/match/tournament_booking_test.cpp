@@ -14,6 +14,7 @@
 #include "state/match_week.h"
 #include "state/national_team.h"
 #include "support/match_sheet.h"
+#include "support/tournament_kept.h"
 
 using match_testing::TournamentEnding;
 using quindaro::TournamentScreen;
@@ -210,7 +211,7 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
         kind == 3 ? t.nationalTournament() : t.interCup();
         auto& screen = kind == 3 ? static_cast<TournamentScreen&>(*t.g.nationalTournamentScreen) : *t.g.interCupScreen;
         t.atMatch(screen, kind, 5);
-        screen.kept().headline = "antes";
+        testing_support::Kept(t.g.career, screen).headline = "antes";
         t.g.career.week->playerGoals = 1;
         t.playLastMinute("2", "2");
         EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
@@ -256,7 +257,7 @@ TEST(TournamentBooking, FirstRoundVerdict)
         c.national ? t.nationalTournament() : t.interCup();
         auto& screen = c.national ? static_cast<TournamentScreen&>(*t.g.nationalTournamentScreen) : *t.g.interCupScreen;
         t.atMatch(screen, c.national ? 3 : 4, 3);
-        screen.kept().points = std::stoi(c.pointsBefore);
+        testing_support::Kept(t.g.career, screen).points = std::stoi(c.pointsBefore);
         t.playLastMinute(c.own, c.opponent);
         ASSERT_EQ(t.rig.messages.size(), 1u) << c.text;
         // The club cup goes by its name: «Copa» alone is the national cup's.
@@ -307,8 +308,8 @@ TEST(TournamentBooking, PlayerLineAndGoals)
         t.interCup();
         auto& cup = *t.g.interCupScreen;
         t.atMatch(cup, 4, 2);
-        cup.kept().playerLine = "antes";
-        cup.kept().playerGoals = 3;
+        testing_support::Kept(t.g.career, cup).playerLine = "antes";
+        testing_support::Kept(t.g.career, cup).playerGoals = 3;
         testing_support::SetLineUp(t.g, c.status);
         t.g.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
         t.g.career.match->chances = 2;
@@ -356,8 +357,8 @@ TEST(TournamentBooking, ClubCupMatchWithoutARunningCup)
     TournamentEnding t;
     t.interCup();
     auto& cup = *t.g.interCupScreen;
-    cup.kept().name = "";
-    cup.kept().headline = "antes";
+    testing_support::Kept(t.g.career, cup).name = "";
+    testing_support::Kept(t.g.career, cup).headline = "antes";
 
     t.atMatch(cup, 4, 2);
     t.playLastMinute("1", "1");
@@ -384,7 +385,7 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
     TournamentEnding t;
     t.interCup();
     auto& cup = *t.g.interCupScreen;
-    cup.kept().sideStrength = quindaro::RecordStrength::Of(55);
+    testing_support::Kept(t.g.career, cup).sideStrength = quindaro::RecordStrength::Of(55);
     const char* scores[6][2] = {{"1", "0"}, {"1", "1"}, {"0", "0"}, {"3", "1"}, {"2", "0"}, {"1", "0"}};
     for (int n = 1; n <= 6; ++n) {
         cup.Command1.click();

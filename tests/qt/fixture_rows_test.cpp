@@ -17,6 +17,7 @@
 #include "season/inter_cup_setup.h"
 #include "season/national_tournament_screen.h"
 #include "state/cups.h"
+#include "support/tournament_kept.h"
 
 namespace {
 
@@ -66,8 +67,9 @@ TEST_F(FixtureRows, EachSideStandsOneGapFromTheDash)
     // The club cup and the national tournament, a group row and a knock-out row each.
     host.dispatch([&] {
         g.career.cups->seasonStart = quindaro::CupsState::Start::ClubCup;
-        quindaro::SetupInterCup(g);
-        g.interCupScreen->kept().rowsShown = 4;
+        quindaro::DrawInterCup(g.career, g.random());
+        quindaro::ShowInterCup(g);
+        testing_support::Kept(g.career, *g.interCupScreen).rowsShown = 4;
         g.interCupScreen->ShowStanding();
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
@@ -79,14 +81,15 @@ TEST_F(FixtureRows, EachSideStandsOneGapFromTheDash)
     host.dispatch([&] {
         cup.hide();
         auto& wm = *g.nationalTournamentScreen;
-        wm.kept().name = "Mundial";
-        wm.kept().side = "Alemania";
+        quindaro::TournamentState& kept = testing_support::Kept(g.career, wm);
+        kept.name = "Mundial";
+        kept.side = "Alemania";
         const char* rivals[] = {"Egipto", "Japón", "Uruguay", "Gales"};
         for (int i = 0; i < 4; ++i) {
-            wm.row(i).side = "Alemania";
-            wm.row(i).opponent = rivals[i];
+            testing_support::KeptRow(g.career, wm, i).side = "Alemania";
+            testing_support::KeptRow(g.career, wm, i).opponent = rivals[i];
         }
-        wm.kept().rowsShown = 4;
+        kept.rowsShown = 4;
         wm.ShowStanding();
         wm.show();
     });

@@ -48,6 +48,7 @@
 #include "training/shot_practice_screen.h"
 #include "week/match_sentences.h"
 #include "support/match_sheet.h"
+#include "support/tournament_kept.h"
 
 namespace {
 
@@ -188,12 +189,12 @@ void TournamentBoards(testing_support::GameRig& rig, const Look& look)
     } boards[] = {{&*g.nationalTournamentScreen, nations, "Eurocopa", platform::NameKind::Country},
                   {&*g.interCupScreen, clubs, "Copa Intertoto", platform::NameKind::Club}};
     for (const auto& [board, names, name, kind] : boards) {
-        quindaro::TournamentState& kept = board->kept();
+        quindaro::TournamentState& kept = testing_support::Kept(g.career, *board);
         kept.name = name;
         kept.side = names[0];
         kept.sideStrength = quindaro::RecordStrength::Of(71);
         for (int i = 0; i <= board->finalRow(); ++i) {
-            board->row(i) = {names[0], names[1], 99, quindaro::TournamentState::Score{10, 10}};
+            testing_support::KeptRow(g.career, *board, i) = {names[0], names[1], 99, quindaro::TournamentState::Score{10, 10}};
         }
         kept.rowsShown = board->finalRow() + 1;
         kept.over = true;

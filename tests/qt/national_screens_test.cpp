@@ -25,6 +25,7 @@
 #include "qt/host_probe.h"
 #include "qt_game.h"
 #include "season/national_tournament_screen.h"
+#include "season/tournament_presses.h"
 #include "season/title_screen.h"
 #include "shots.h"
 #include "state/national_team.h"
@@ -120,7 +121,7 @@ TEST_F(QtGame, TournamentScreenInTheKnockOutRounds)
         g.career.record->season = 5;
         g.career.nationalTeam->squadLevel = 3;
         g.titleScreen->show();
-        quindaro::SetupNationalTournament(g);
+        quindaro::ShowSummer(g, quindaro::EnterNationalTournament(g.rules()));
         // Three group matches and the last sixteen played and booked.
         const int scores[4][2] = {{2, 1}, {1, 1}, {3, 0}, {2, 1}};
         for (const auto& s : scores) {

@@ -28,6 +28,7 @@
 #include "state/season.h"
 #include "state/tournaments.h"
 #include "state/world.h"
+#include "support/tournament_kept.h"
 
 TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
 {
@@ -78,20 +79,22 @@ TEST_F(QtGame, SeasonEndScreensAndTheClubCupLookFinished)
     // The club cup drawn, then in its quarter-final.
     host.dispatch([&] {
         g.career.cups->seasonStart = quindaro::CupsState::Start::ClubCup;
-        quindaro::SetupInterCup(g);
+        quindaro::DrawInterCup(g.career, g.random());
+        quindaro::ShowInterCup(g);
     });
     shoot("uicup");
     host.dispatch([&] {
         auto& cup = *g.interCupScreen;
+        quindaro::TournamentState& kept = testing_support::Kept(g.career, cup);
         const int scores[3][2] = {{2, 1}, {1, 1}, {3, 0}};
-        for (int row = 0; row < 3; ++row) cup.row(row).score = quindaro::TournamentState::Score{scores[row][0], scores[row][1]};
-        cup.kept().points = 7;
-        cup.kept().playerGoals = 2;
-        cup.kept().rowsShown = 4;
-        cup.kept().nextMatch = 4;
-        const std::string sides[] = {cup.kept().side, cup.row(2).opponent, "3 : 0"};
-        cup.kept().headline = platform::filledNames("{el} vence {al} por {-}", sides);
-        cup.kept().playerLine = player + " jugó todo el partido y marcó un gol.";
+        for (int row = 0; row < 3; ++row) testing_support::KeptRow(g.career, cup, row).score = quindaro::TournamentState::Score{scores[row][0], scores[row][1]};
+        kept.points = 7;
+        kept.playerGoals = 2;
+        kept.rowsShown = 4;
+        kept.nextMatch = 4;
+        const std::string sides[] = {kept.side, cup.row(2).opponent, "3 : 0"};
+        kept.headline = platform::filledNames("{el} vence {al} por {-}", sides);
+        kept.playerLine = player + " jugó todo el partido y marcó un gol.";
         cup.ShowStanding();
         cup.ShowNextOpponent();
         // A strength under a side's name says what it is.

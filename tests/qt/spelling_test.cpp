@@ -54,6 +54,7 @@
 #include "week/weekly_cycle.h"
 #include "life/health_countdown.h"
 #include "support/match_sheet.h"
+#include "support/tournament_kept.h"
 
 namespace {
 
@@ -507,7 +508,7 @@ TEST(SpellingTourOf, CountsAtOne)
         auto drawn = DrawWithBoxes(walk, t.rig, "the tournament's first round");
         t.nationalTournament();
         t.atMatch(*t.g.nationalTournamentScreen, 3, 3);
-        t.g.nationalTournamentScreen->kept().points = 0;
+        testing_support::Kept(t.g.career, *t.g.nationalTournamentScreen).points = 0;
         t.playLastMinute("1", "1");
         ASSERT_EQ(t.rig.messages.size(), 1u);
     }

@@ -40,6 +40,7 @@
 #include "season/inter_cup_setup.h"
 #include "state/world.h"
 #include "support/source_paths.h"
+#include "support/tournament_kept.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "training/training_screen.h"
@@ -525,7 +526,7 @@ TEST(LoadChecks, ALoadedCareerHasNoTournamentRunning)
     rig.loadAtSetup(kSaves / "clubs18.kvq");
     auto& g = rig.g();
     for (quindaro::TournamentScreen* t : {&g.nationalTournament(), &g.interCup()}) {
-        t->kept() = {.name = "Mundial", .side = "Patria", .sideStrength = quindaro::RecordStrength::Of(71), .nextMatch = 4, .points = 7,
+        testing_support::Kept(g.career, *t) = {.name = "Mundial", .side = "Patria", .sideStrength = quindaro::RecordStrength::Of(71), .nextMatch = 4, .points = 7,
                      .playerGoals = 2, .winner = "Patria"};
         t->ShowStanding();
     }
@@ -755,7 +756,8 @@ TEST(LoadChecks, TheClubCupNamesThePlayerRightAfterALoad)
     ASSERT_EQ(g.career.profile->name, "Nicolás");
     // straight to the cup, no other screen shown since the load
     rig.platform.random.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
-    quindaro::SetupInterCup(g);
+    quindaro::DrawInterCup(g.career, g.random());
+    quindaro::ShowInterCup(g);
     EXPECT_EQ(g.interCupScreen->playerLine.caption(), "Nicolás está listo para el estreno.");
 }
 

@@ -50,7 +50,8 @@ struct CupRun : match_testing::Ending {
         m.Command1.show();
         m.start.hide();
         draws({0, 0, 0, 0, 0, 0});
-        quindaro::SetupInterCup(g);
+        quindaro::DrawInterCup(g.career, g.random());
+        quindaro::ShowInterCup(g);
     }
     // "Ir al siguiente partido", then the match to its final whistle.
     void play(const std::string& own, const std::string& opponent)

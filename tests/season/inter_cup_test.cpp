@@ -30,6 +30,7 @@
 #include "season/inter_cup_setup.h"
 #include "support/game_rig.h"
 #include "support/match_sheet.h"
+#include "support/tournament_kept.h"
 #include "training/skills.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
@@ -70,7 +71,8 @@ struct Cup {
     void setUp(std::vector<double> draws)
     {
         for (double d : draws) rig.platform.random.push({d});
-        quindaro::SetupInterCup(g);
+        quindaro::DrawInterCup(g.career, g.random());
+        quindaro::ShowInterCup(g);
     }
     std::vector<std::string> opponents()
     {
@@ -187,7 +189,7 @@ struct CupMatch : Cup {
     explicit CupMatch(int number = 1)
     {
         setUp({0, 0, 0, 0, 0, 0});
-        cup.kept().nextMatch = number;
+        testing_support::Kept(g.career, cup).nextMatch = number;
         g.career.record->coach = 10;
         testing_support::PlantTrainedTotal(g, 300);
         quindaro::Training(g.rules()).gain = 0;
@@ -328,7 +330,7 @@ TEST(InterCupMatch, TheBoardShowsTheSkillsAsTheyStand)
 TEST(InterCupMatch, TheMatchScreenTakesTheRow)
 {
     CupMatch t(4);  // the quarter-final, row 3
-    t.cup.kept().name = "Copa Interamericana";
+    testing_support::Kept(t.g.career, t.cup).name = "Copa Interamericana";
     testing_support::SetCompetition(t.g, "Jornada");
     t.m.start.hide();
     t.m.hide();
@@ -356,15 +358,15 @@ struct CupEnd : CupMatch {
     {
         g.career.league->country = country;
         g.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
-        auto& kept = cup.kept();
+        auto& kept = testing_support::Kept(g.career, cup);
         kept.rowsShown = finalReached ? 6 : 5;  // else out in the semi-final
         if (*own != '\0') kept.rows[5].score = quindaro::TournamentState::Score{std::stoi(own), std::stoi(opponent)};
         kept.rows[0].score = quindaro::TournamentState::Score{2, 1};
         kept.over = true;
         kept.winner = "Club A";
         cup.ShowStanding();
-        cup.kept().points = 7;
-        cup.kept().playerGoals = 3;
+        testing_support::Kept(g.career, cup).points = 7;
+        testing_support::Kept(g.career, cup).playerGoals = 3;
         g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(99);  // a national match's strength
         g.career.nextMatch->ownSide = "Selección";
         g.career.week->matchday = 0;

@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "season/national_tournament.h"
 #include "season/national_tournament_screen.h"
+#include "season/tournament_presses.h"
 #include "season/national_tournament_setup.h"
 #include "season/season_break_screen.h"
 #include "season/title_screen.h"
@@ -38,6 +39,7 @@
 #include "support/match_parts.h"
 #include "support/match_sheet.h"
 #include "support/national_words.h"
+#include "support/tournament_kept.h"
 #include "top/career_setup.h"
 #include "training/training.h"
 using quindaro::HealthWord;
@@ -46,7 +48,7 @@ using quindaro::HealthOfWord;
 namespace {
 
 using quindaro::NationalTournamentStatus;
-using quindaro::SetupNationalTournament;
+
 using quindaro::TournamentSelectionScore;
 
 // A game at the season end: the title screen open, the nation qualified.
@@ -103,7 +105,7 @@ TEST(NationalTournamentSetup, TheSeasonNumberAndQualificationChooseTheTournament
         g.career.record->season = static_cast<int>(platform::val(c.season));
         const bool plays = *c.tournament != '\0';
         if (plays) t.lowestDraws();  // no tournament draws nothing
-        SetupNationalTournament(g);
+        quindaro::ShowSummer(g, quindaro::EnterNationalTournament(g.rules()));
         const std::string at = std::string(c.qualification) + " before season " + c.season;
         EXPECT_EQ(t.wm.tournamentName.caption(), c.tournament) << at;
         EXPECT_EQ(t.wm.isVisible(), plays) << at;
@@ -163,7 +165,7 @@ TEST(NationalTournamentSetup, FillsTheScreenForTheFirstMatch)
         testing_support::PlantSkill(g, 5, 55);
         testing_support::PlantSkillTotal(g, 412, {5});
         t.lowestDraws();
-        SetupNationalTournament(g);
+        quindaro::ShowSummer(g, quindaro::EnterNationalTournament(g.rules()));
         auto& wm = t.wm;
         EXPECT_EQ(wm.Picture1.picture(), g.careerSetup->flag(5));
         EXPECT_FALSE(wm.Picture1.picture().empty());
@@ -226,7 +228,7 @@ TEST(TournamentDraw, OwnNationAndRepeats)
             pool.strengths.push_back(100 + k);
         }
         for (const auto& r : c.renames) names.at(std::size_t(r.at)) = r.name;
-        g.nationalTournamentScreen->kept().side = c.nation;
+        testing_support::Kept(g.career, *g.nationalTournamentScreen).side = c.nation;
         for (int r = 0; r < 7; ++r) {
             const auto& pot = quindaro::kContinentalPots[static_cast<std::size_t>(r)];
             rig.platform.random.push({static_cast<double>(c.drawn[static_cast<std::size_t>(r)] - pot.offset) /
@@ -265,7 +267,7 @@ TEST(TournamentDraw, UpperEndOfThePots)
             pool.names.push_back("N" + std::to_string(k));
             pool.strengths.push_back(k);
         }
-        g.nationalTournamentScreen->kept().side = "N" + std::to_string(c.last);
+        testing_support::Kept(g.career, *g.nationalTournamentScreen).side = "N" + std::to_string(c.last);
         rig.platform.random.push({0.999, 0, 0, 0, 0, 0, 0});
         quindaro::DrawTournamentOpponents(*g.career.nationalTournament, g.random(), pool, c.pots);
         EXPECT_EQ(g.career.nationalTournament->rows[0].opponent, "N" + std::to_string(c.last + 1));
@@ -320,7 +322,7 @@ struct RunningTournament : SeasonEnd {
         testing_support::PlantSkill(g, 5, 60);
         testing_support::PlantSkillTotal(g, 400, {5});
         lowestDraws();
-        SetupNationalTournament(g);
+        quindaro::ShowSummer(g, quindaro::EnterNationalTournament(g.rules()));
     }
     testing_support::MatchParts m{g};
 };
@@ -435,11 +437,11 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
     for (const auto& c : cases) {
         RunningTournament t;
         auto& wm = t.wm;
-        wm.kept().name = c.tournament;
+        testing_support::Kept(t.g.career, wm).name = c.tournament;
         t.g.newsPage->show();
         for (int r = 0; r < 7; ++r) {
-            wm.row(r).opponent = "Rival" + std::to_string(r);
-            wm.row(r).opponentStrength = 60 + r;
+            testing_support::KeptRow(t.g.career, wm, r).opponent = "Rival" + std::to_string(r);
+            testing_support::KeptRow(t.g.career, wm, r).opponentStrength = 60 + r;
         }
         for (int n = 1; n <= 7; ++n) {
             wm.show();
@@ -468,14 +470,15 @@ TEST(TournamentMatch, HeaderAndMatchNumber)
 struct FinishedTournament : RunningTournament {
     void finish(const std::string& tournament, const std::string& winner)
     {
-        wm.kept().name = tournament;
-        for (int r = 0; r < 7; ++r) wm.row(r).score = quindaro::TournamentState::Score{1, 0};
-        wm.kept().rowsShown = 7;
-        wm.kept().points = 7;
-        wm.kept().playerGoals = 4;
-        wm.kept().nextMatch = 8;
-        wm.kept().winner = winner;
-        wm.kept().over = true;
+        quindaro::TournamentState& kept = testing_support::Kept(g.career, wm);
+        kept.name = tournament;
+        for (int r = 0; r < 7; ++r) testing_support::KeptRow(g.career, wm, r).score = quindaro::TournamentState::Score{1, 0};
+        kept.rowsShown = 7;
+        kept.points = 7;
+        kept.playerGoals = 4;
+        kept.nextMatch = 8;
+        kept.winner = winner;
+        kept.over = true;
         wm.ShowStanding();
         g.career.nationalTeam->goesOn = 0;
         m.Command1.hide();
@@ -589,7 +592,7 @@ TEST(TournamentEnd, ResetsAndHandsBackToTheTitleScreen)
     g.career.nationalTeam->qualification = testing_support::QualificationNamed("conseguida");
     g.career.record->season = 5;
     t.lowestDraws();
-    SetupNationalTournament(g);
+    quindaro::ShowSummer(g, quindaro::EnterNationalTournament(g.rules()));
     EXPECT_EQ(wm.tournamentName.caption(), "Mundial");
     EXPECT_EQ(wm.nextMatchNumber.caption(), "1");
     EXPECT_EQ(wm.points.caption(), "0");
@@ -628,7 +631,7 @@ TEST(NationalTournament, PlayedFromTheSeasonEndToTheTitleScreen)
     g.career.nationalTeam->squadLevel = 3;
     g.titleScreen->show();
     t.draws({0, 0, 0, 0, 0, 0, 0});
-    SetupNationalTournament(g);
+    quindaro::ShowSummer(g, quindaro::EnterNationalTournament(g.rules()));
 
     auto& wm = *g.nationalTournamentScreen;
     const char* results[7][2] = {{"2", "0"}, {"1", "1"}, {"1", "0"}, {"2", "1"}, {"1", "0"}, {"3", "1"}, {"2", "0"}};

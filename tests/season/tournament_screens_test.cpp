@@ -10,6 +10,7 @@
 #include "season/national_tournament_screen.h"
 #include "state/tournaments.h"
 #include "support/game_rig.h"
+#include "support/tournament_kept.h"
 
 namespace {
 
@@ -70,11 +71,11 @@ TEST(TournamentScreens, APlayedRowsScoreIsOneText)
         for (int i = 0; i <= t.finalRow(); ++i) {
             SCOPED_TRACE(t.scores[i].fullName());
             for (const auto& s : scores) {
-                t.row(i).score = s.score;
+                testing_support::KeptRow(g.career, t, i).score = s.score;
                 t.ShowStanding();
                 EXPECT_EQ(t.scores[i].caption(), s.shown);
             }
-            quindaro::CloseTournamentStanding(t.kept());
+            quindaro::CloseTournamentStanding(testing_support::Kept(g.career, t));
             t.ShowStanding();
             EXPECT_EQ(t.scores[i].caption(), "");
         }
@@ -98,10 +99,10 @@ TEST(TournamentScreens, BeforeTheDrawNoStrengthNorDashStands)
         EXPECT_FALSE(t.sideStrength.visible());
         for (int i = 0; i < quindaro::TournamentScreen::kFirstKnockOutRow; ++i) EXPECT_FALSE(s.groupDashes[i].visible());
 
-        t.kept().side = "Alemania";
-        t.kept().sideStrength = quindaro::RecordStrength::Of(68);
-        t.row(1).side = "Alemania";
-        t.row(1).opponent = "Austria";
+        testing_support::Kept(g.career, t).side = "Alemania";
+        testing_support::Kept(g.career, t).sideStrength = quindaro::RecordStrength::Of(68);
+        testing_support::KeptRow(g.career, t, 1).side = "Alemania";
+        testing_support::KeptRow(g.career, t, 1).opponent = "Austria";
         t.ShowStanding();
         EXPECT_TRUE(t.sideStrength.visible());
         EXPECT_FALSE(s.groupDashes[0].visible());

@@ -36,6 +36,7 @@
 #include "week/weekly_cycle.h"
 #include "week_rig.h"
 #include "support/match_sheet.h"
+#include "support/tournament_kept.h"
 
 using quindaro::Health;
 
@@ -190,7 +191,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     EXPECT_EQ(cup.nextMatchNumber.caption(), "1");
 
     // Out of the cup: back to the match screen at matchday 0.
-    cup.kept().over = true;
+    testing_support::Kept(g.career, cup).over = true;
     cup.Command1.click();
     EXPECT_NE(m.Command1.caption(), quindaro::kStartInterCup);
     EXPECT_TRUE(m.isVisible());
