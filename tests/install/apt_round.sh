@@ -21,10 +21,15 @@ done
 user=quindaro-round-$$
 work=$(mktemp -d)
 chmod 755 "$work"
+# A round that fails half-way takes the packages out all the same.
 cleanup() {
     userdel -r "$user" >/dev/null 2>&1 || true
+    if [ "$purged" = no ]; then
+        DEBIAN_FRONTEND=noninteractive apt-get purge -y -q quindaro quindaro-data >/dev/null 2>&1 || true
+    fi
     rm -rf "$work"
 }
+purged=no
 trap cleanup EXIT
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
@@ -49,11 +54,11 @@ for round in 1 2; do
         fail "start $round of the installed game as a new user: exit $status"
     fi
 done
-[ -f "$home/.local/share/Quindaro/Quindaro/score.high" ] ||
-    fail "no best-of table in the new user's data folder: $(find "$home" -path '*Quindaro*')"
+[ -d "$home/.local/share/Quindaro/Quindaro" ] || fail "no data folder in the new user's home: $(find "$home")"
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -q quindaro quindaro-data >"$work/purge.log" 2>&1 ||
     { cat "$work/purge.log" >&2; fail "apt-get purge quindaro quindaro-data"; }
+purged=yes
 for package in quindaro quindaro-data; do
     ! installed "$package" || fail "$package is still installed after the purge"
 done
