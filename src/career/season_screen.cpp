@@ -246,8 +246,8 @@ void SeasonScreen::ShowRuns()
     championsPointsHeading.setVisible(runs.championsPointsShown);
     for (int k = 0; k < SeasonRunsState::kRivals; ++k) {
         // A cup opponent not known yet is kept as "-" and shows as nothing.
-        cupRivals[k].setCaption(KnownOrBlank(RowAt(runs.cupRivals, k, "pogegner")));
-        europeanRivals[k].setCaption(KnownOrBlank(RowAt(runs.europeanRivals, k, "intgegner")));
+        cupRivals[k].setCaption(KnownOrBlank(RowAt(runs.cupRivals, k, "rivales de copa")));
+        europeanRivals[k].setCaption(KnownOrBlank(RowAt(runs.europeanRivals, k, "rivales europeos")));
     }
     ShowRivalHeadings(runs);
 }

@@ -99,8 +99,9 @@ struct Career {
     Topic<InternationalPoolsState> pools;       // the pools the international matches draw from
     Topic<LeagueTableState> leagueTable;        // the league's clubs and table
 
-    // state/season.h
+    // state/season_titles.h
     Topic<SeasonTitlesState> titles;            // the season's titles on the title screen
+    // state/season.h
     Topic<SeasonBreakState> seasonBreak;        // the season break's verdict and offer
 
     // state/news.h

@@ -7,9 +7,11 @@
 namespace quindaro {
 
 // Every field of the career at its start value, the set-up's choice still
-// to make: the set-up screen writes the league, the nation and the club,
-// and «Comenzar carrera» the player. Nothing of the career before stays,
-// the best-of figures neither, as after the program starts again.
+// to make: the set-up's choice holds the league, the nation and the club
+// (choosing a league loads its clubs into the league table, for the club
+// list), and «Comenzar carrera» writes them and the player into the
+// career. Nothing of the career before stays, the best-of figures
+// neither, as after the program starts again.
 inline Career FreshCareer() { return Career{}; }
 
 }  // namespace quindaro

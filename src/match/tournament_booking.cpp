@@ -153,11 +153,30 @@ TournamentState& StateOf(Career& c, Tournament which)
     return which == Tournament::National ? *c.nationalTournament : *c.interCup;
 }
 
+namespace {
+// The tournament as the player knows it: by its name once it runs, else by
+// what it is.
+std::string TournamentSaid(const TournamentState& t, const TournamentRules& rules)
+{
+    static constexpr std::pair<const char*, const char*> kSaid[] = {
+        {words::kWorldCup, "el Mundial"},
+        {words::kEuroCup, "la Eurocopa"},
+        {words::kCopaAmerica, "la Copa América"},
+        {words::kInterCup, "la Copa Intertoto"},
+        {words::kAmericasInterCup, "la Copa Interamericana"},
+    };
+    for (const auto& [name, said] : kSaid) {
+        if (t.name == name) return said;
+    }
+    if (!t.name.empty()) return "el torneo «" + t.name + "»";
+    return rules.which == Tournament::National ? "el torneo de selecciones" : "la copa de clubes de verano";
+}
+}  // namespace
+
 const TournamentState::Row& TournamentRow(const TournamentState& t, const TournamentRules& rules, int i)
 {
     if (i < 0 || i > rules.finalRow()) {
-        throw platform::GameError("Fila fuera de rango en el torneo " + std::string(rules.which == Tournament::National ? "wm" : "uicup") +
-                                  ": " + std::to_string(i));
+        throw platform::GameError("Fila fuera de rango en " + TournamentSaid(t, rules) + ": " + std::to_string(i));
     }
     return t.rows[static_cast<std::size_t>(i)];
 }

@@ -44,8 +44,8 @@ public:
     // plays on.
     void ShowNextOpponent();
     // The board after the draw: the first match's opponent and its
-    // strength, the player's skills as they stand (asking for them starts
-    // them, as the training screen loads), then the standing.
+    // strength, the player's fitness and skill total as the career holds
+    // them (before his first training week too), then the standing.
     void ShowDraw();
 
     int finalRow() const { return rules_.finalRow(); }
@@ -90,7 +90,8 @@ protected:
     // shown only while the tournament runs.
     void SetTrainingBox(std::vector<platform::Control*> box) { trainingBox_ = std::move(box); }
     // The training box's fitness and skill total: the skills as they stand
-    // each time the board is shown or redrawn, whatever changed them since.
+    // each time the board is shown or redrawn, whatever changed them since,
+    // once the career's first training week has begun.
     void SetSkillLabels(platform::Label& fitness, platform::Label& total)
     {
         fitness_ = &fitness;

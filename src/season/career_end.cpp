@@ -10,7 +10,7 @@
 #include "season/strength_drift.h"
 #include "state/record.h"
 #include "state/score.h"
-#include "state/season.h"
+#include "state/season_titles.h"
 
 namespace quindaro {
 

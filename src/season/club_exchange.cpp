@@ -13,7 +13,7 @@
 #include "platform/text.h"
 #include "season/relegation.h"
 #include "state/league.h"
-#include "state/season.h"
+#include "state/season_titles.h"
 #include "state/world.h"
 
 namespace quindaro {

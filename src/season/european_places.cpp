@@ -10,7 +10,7 @@
 #include "game/stored_words.h"
 #include "state/league.h"
 #include "state/profile.h"
-#include "state/season.h"
+#include "state/season_titles.h"
 #include "state/season_runs.h"
 
 namespace quindaro {

@@ -10,7 +10,7 @@
 #include "career/league_files.h"
 #include "game/rules.h"
 #include "platform/services.h"
-#include "state/season.h"
+#include "state/season_titles.h"
 
 namespace quindaro {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/form.h"
-#include "state/season.h"
+#include "state/season_titles.h"
 
 namespace quindaro {
 

@@ -9,7 +9,7 @@
 
 #include "game/career.h"
 #include "state/league.h"
-#include "state/season.h"
+#include "state/season_titles.h"
 #include "state/world.h"
 
 namespace quindaro {

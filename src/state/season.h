@@ -1,5 +1,5 @@
 #pragma once
-// The season's titles and the season break.
+// The season break, beside the season's titles (state/season_titles.h).
 
 #include <array>
 #include <cstdint>
@@ -7,40 +7,9 @@
 #include <string>
 
 #include "state/record_strength.h"
+#include "state/season_titles.h"
 
 namespace quindaro {
-
-// The season's titles as the title screen shows them: the player's league
-// and the cups, the clubs promoted and relegated, and the summer's national
-// tournament. Saved games do not hold them: a load or a new career starts
-// without any. A title not decided yet is empty.
-struct SeasonTitlesState {
-    std::string champion;         // the league's champion
-    std::string cupWinner;        // the national cup's winner
-    std::string championsLeague;  // the Champions League's winner
-    std::string uefaCup;          // the UEFA Cup's winner
-    std::string playerOfTheYear;  // the player of the year
-    std::string topScorer;        // the league's top scorer
-    // The clubs promoted and relegated in the player's league,
-    // or the words for none («ningún equipo ascendido/descendido»).
-    std::array<std::string, 3> promoted, relegated;
-    // The national tournament closed this summer: its name and winner,
-    // shown from its end to the season start.
-    std::string tournament, tournamentWinner;
-    bool tournamentShown = false;
-    bool startOpen = true;     // the button may start the season: once per season end
-    bool careerEnded = false;  // the button ends the career instead of starting a season
-
-    // The other leagues' outcome, rolled each time the title screen comes
-    // up: per league country (in league-country order) a row of its world
-    // league's clubs, kNoClub for none. The season start turns the world
-    // leagues over by them.
-    static constexpr int kNoClub = 100;
-    std::array<int, 10> championRow{}, cupWinnerRow{};
-    std::array<int, 10> relegatedRow1{}, relegatedRow2{}, relegatedRow3{};
-    std::array<int, 10> promotedRow1{}, promotedRow2{}, promotedRow3{};
-    bool operator==(const SeasonTitlesState&) const = default;
-};
 
 // The board's verdict at a break, by the goals of the season so far: the
 // break screen shows its words (with the new weekly salary where the

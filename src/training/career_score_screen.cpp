@@ -117,9 +117,12 @@ void CareerScoreScreen::design()
     layout::label(Label1[19], 60, y + 8, 120, "Veredicto:", 12, true);
     layout::label(Label1[20], 180, y + 8, 420, "Tuercebotas", 12, true, colors::kValueRed);
     layout::label(Label1[21], 560, 170, 400, kBestOfTitle, 14, true);
+    // The best-of rows: a name, and a score as wide as the table's reader
+    // takes one (a minus and eighteen digits).
     for (int r = 0; r < 11; ++r) {
-        layout::label(Label2[2 * r], 560, 204 + 28 * r, 320, "", 12);
-        value(Label2[2 * r + 1], 890, 204 + 28 * r);
+        layout::label(Label2[2 * r], 560, 204 + 28 * r, 220, "", 12);
+        layout::label(Label2[2 * r + 1], 790, 204 + 28 * r, 160, "0", 11, true);
+        Label2[2 * r + 1].setAlignment(platform::Align::Right);
     }
     Label2[20].hide();
     Label2[21].hide();

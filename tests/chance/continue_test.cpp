@@ -149,6 +149,31 @@ TEST(Continue, TheNextChanceStartsFromAClearScreen)
     EXPECT_FALSE(t.cs.chipShot);
 }
 
+// The skills one chance marked are back at rest when the next is decided:
+// only what the new situation counts is marked.
+TEST(Continue, TheNextChanceOpensWithOnlyItsOwnSkillsMarked)
+{
+    Chance t;
+    t.open(3);  // a corner: instinct counts
+    t.shoot(2, 0.3, {0.1, 0.1, 0.1});
+    ASSERT_EQ(t.cs.skillCaptions[2].foreColor(), kRed);
+    t.next();
+
+    struct Step {
+        int row;
+        int marked;  // -1: none
+    };
+    for (const Step s : {Step{9, -1}, Step{1, 4}, Step{5, 2}}) {  // running alone, a penalty, a scoring chance
+        t.open(s.row);
+        for (int i = 0; i <= 6; ++i) {
+            const platform::Color want = i == s.marked ? kRed : kGrey;
+            EXPECT_EQ(t.cs.skillCaptions[i].foreColor(), want) << "row " << s.row << " skill " << i;
+            EXPECT_EQ(t.cs.skillValues[i].foreColor(), want) << "row " << s.row << " skill " << i;
+        }
+        t.next();
+    }
+}
+
 // The goal kick shows the chip chosen each time; a normal shot chosen at
 // one chance is not shown at the next while the chip would be resolved.
 TEST(Continue, TheGoalKickShowsTheShotKindItResolves)

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "full_time_fixture.h"
+#include "match/tournament_booking.h"
+#include "platform/error.h"
 #include "season/inter_cup_screen.h"
 #include "season/national_tournament_screen.h"
 #include "state/match.h"
@@ -409,6 +412,43 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
     EXPECT_EQ(t.m.Command1.caption(), "Pasar a la semana siguiente");
     EXPECT_FALSE(cup.isLoaded());
     EXPECT_TRUE(t.m.isVisible());
+}
+
+// A row past the board stops the game with the tournament named as the
+// player knows it; the last row of each board is still there.
+TEST(TournamentBooking, ARowPastTheBoardIsAnErrorNamingTheTournament)
+{
+    const struct {
+        quindaro::Tournament which;
+        const char* name;
+        int row;
+        const char* said;  // nullptr: the row is there
+    } cases[] = {
+        {quindaro::Tournament::National, "Mundial", 7, "el Mundial"},
+        {quindaro::Tournament::National, "Eurocopa", -1, "la Eurocopa"},
+        {quindaro::Tournament::National, "", 7, "el torneo de selecciones"},
+        {quindaro::Tournament::National, "Mundial", 6, nullptr},
+        {quindaro::Tournament::InterCup, "Copa Intertoto", 6, "la Copa Intertoto"},
+        {quindaro::Tournament::InterCup, "Copa Interamericana", 6, "la Copa Interamericana"},
+        {quindaro::Tournament::InterCup, "", -1, "la copa de clubes de verano"},
+        {quindaro::Tournament::InterCup, "Copa Intertoto", 5, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " row " + std::to_string(c.row));
+        quindaro::TournamentState t;
+        t.name = c.name;
+        const quindaro::TournamentRules& rules = quindaro::RulesOf(c.which);
+        if (!c.said) {
+            EXPECT_NO_THROW(quindaro::TournamentRow(t, rules, c.row));
+            continue;
+        }
+        try {
+            quindaro::TournamentRow(t, rules, c.row);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::GameError& e) {
+            EXPECT_EQ(std::string(e.what()), "Fila fuera de rango en " + std::string(c.said) + ": " + std::to_string(c.row));
+        }
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "state/match_week.h"
 #include "state/private_life.h"
 #include "state/record.h"
+#include "state/score.h"
 #include "state/season.h"
 #include "state/tournaments.h"
 #include "support/match_parts.h"
@@ -45,6 +46,7 @@
 #include "support/shown_texts.h"
 #include "support/soak_player.h"
 #include "top/main_window.h"
+#include "training/career_score_screen.h"
 #include "training/shot_practice_screen.h"
 #include "week/match_sentences.h"
 #include "support/match_sheet.h"
@@ -206,6 +208,21 @@ void TournamentBoards(testing_support::GameRig& rig, const Look& look)
         look(board->name());
         board->hide();
     }
+}
+
+// The best-of table as wide as its reader takes it: the longest name the
+// set-up lets a player type, each score a minus and eighteen digits.
+void WidestBestOf(testing_support::GameRig& rig, const Look& look)
+{
+    auto& g = rig.g();
+    auto& lines = g.career.bestOf->lines;
+    lines.clear();
+    for (int r = 0; r < 10; ++r) lines.insert(lines.end(), {"Nico Alcázar de la Fuente", "-999999999999999999"});
+    auto& page = *g.careerScoreScreen;
+    page.show();
+    page.ShowScore();
+    look("the best-of table");
+    page.hide();
 }
 
 void TitleWithoutMoves(testing_support::GameRig& rig, const Look& look)
@@ -423,6 +440,7 @@ void ScreenStates(Walk& walk)
         {"the news page", LongestHeadlines},
         {"the tournament boards", TournamentBoards},
         {"the title screen", TitleWithoutMoves},
+        {"the best-of table", WidestBestOf},
         {"the quit question", QuitQuestions},
         {"the message box", MessageBoxPictures},
         {"the help topics", HelpTopics},

@@ -23,8 +23,6 @@
 #include "life/press_screen.h"
 #include "platform/qt/qt_host.h"
 #include "qt/host_probe.h"
-#include "state/counter_column.h"
-#include "state/record.h"
 #include "state/world.h"
 #include "support/source_paths.h"
 #include "support/test_host.h"
@@ -136,16 +134,7 @@ struct QtGame : ::testing::Test {
     }
     // The press card with the television's invitation open: a scorer the
     // press knows well.
-    void showPressWithTvInvitation()
-    {
-        host.dispatch([&] {
-            g.career.record->press = 10;
-            g.career.record->goals[quindaro::kLeagueColumn] = 12;
-            g.pressScreen->show();
-            g.pressScreen->Command1[5].setEnabled(true);
-        });
-        ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
-    }
+    void showPressWithTvInvitation();  // qt_game.cpp
     // The season screen's table is full: one row per club.
     void expectFullTable()
     {

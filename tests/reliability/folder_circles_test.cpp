@@ -1,7 +1,8 @@
 // The source folders depend on each other one way: no folder reaches back,
 // by any path of includes, to a folder that includes it; game/, which every
 // folder includes, counts like any other. The screen model and the host
-// reach no game folder.
+// reach no game folder. No header of the career's state is included, by
+// any path, by more than 120 of the source files the build compiles.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <initializer_list>
 #include <regex>
 #include <set>
 #include <string>
@@ -145,6 +147,100 @@ TEST(FolderCircles, TheScreenModelAndTheHostReachNoGameFolder)
             ADD_FAILURE() << folder << "/ includes a game header: " << *lines.begin();
         }
     }
+}
+
+// The state is split by topic so that a change to one part rebuilds its
+// users alone: no state header reaches more objects than this.
+constexpr int kMostRebuilt = 120;
+
+// Every .h and .cpp under the given folders, by its path from the checkout,
+// with the files its quoted includes name, found beside it or from a
+// folder's top, as the build's include paths find them.
+using IncludeFiles = std::map<std::string, std::vector<std::string>>;
+
+IncludeFiles ReadIncludeFiles(const fs::path& checkout, std::initializer_list<const char*> tops)
+{
+    std::map<std::string, std::vector<std::string>> named;
+    for (const char* top : tops) {
+        for (const auto& entry : fs::recursive_directory_iterator(checkout / top)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+            auto& names = named[fs::relative(entry.path(), checkout).generic_string()];
+            std::ifstream in(entry.path());
+            std::string line;
+            const std::string directive = "#include \"";
+            while (std::getline(in, line)) {
+                const std::size_t at = line.find_first_not_of(" \t");
+                if (at == std::string::npos || line.compare(at, directive.size(), directive) != 0) continue;
+                const std::size_t end = line.find('"', at + directive.size());
+                if (end != std::string::npos) names.push_back(line.substr(at + directive.size(), end - at - directive.size()));
+            }
+        }
+    }
+    IncludeFiles files;
+    for (const auto& [file, names] : named) {
+        auto& found = files[file];
+        for (const auto& name : names) {
+            std::vector<std::string> places{(fs::path(file).parent_path() / name).lexically_normal().generic_string()};
+            for (const char* top : tops) places.push_back((fs::path(top) / name).generic_string());
+            for (const auto& place : places) {
+                if (!named.contains(place)) continue;
+                found.push_back(place);
+                break;
+            }
+        }
+    }
+    return files;
+}
+
+// How many .cpp files include each header by any path: the objects a
+// change to it recompiles.
+std::map<std::string, int> Rebuilds(const IncludeFiles& files)
+{
+    std::map<std::string, int> counts;
+    for (const auto& [file, included] : files) {
+        if (!file.ends_with(".cpp")) continue;
+        std::set<std::string> seen;
+        std::vector<std::string> next = included;
+        while (!next.empty()) {
+            const std::string header = next.back();
+            next.pop_back();
+            if (!seen.insert(header).second) continue;
+            const auto& more = files.at(header);
+            next.insert(next.end(), more.begin(), more.end());
+        }
+        for (const auto& header : seen) ++counts[header];
+    }
+    return counts;
+}
+
+TEST(StateHeaders, NoneRebuildsMoreThanItsShare)
+{
+    const fs::path checkout = fs::path(testing_support::SourceDir()).parent_path();
+    ASSERT_EQ(fs::path(testing_support::FixturesDir()).parent_path(), checkout / "tests");
+    const auto counts = Rebuilds(ReadIncludeFiles(checkout, {"src", "tests"}));
+    int headers = 0;
+    for (const auto& [header, n] : counts) {
+        if (!header.starts_with("src/state/")) continue;
+        ++headers;
+        EXPECT_LE(n, kMostRebuilt) << header << " is included, by some path, by " << n << " source files";
+    }
+    EXPECT_GE(headers, 20);
+    // The count sees the topic every screen of the career names.
+    EXPECT_GT(counts.at("src/state/profile.h"), 50);
+}
+
+TEST(StateHeaders, TheCountFollowsEveryPath)
+{
+    const IncludeFiles files{
+        {"src/a.cpp", {"src/x/b.h"}},          {"src/x/b.h", {"src/state/s.h", "src/x/c.h"}},
+        {"src/x/c.h", {"src/state/s.h"}},     {"src/state/s.h", {}},
+        {"tests/t.cpp", {"src/x/c.h"}},       {"tests/u.cpp", {}},
+    };
+    const auto counts = Rebuilds(files);
+    EXPECT_EQ(counts.at("src/state/s.h"), 2);
+    EXPECT_EQ(counts.at("src/x/c.h"), 2);
+    EXPECT_EQ(counts.at("src/x/b.h"), 1);
 }
 
 }  // namespace

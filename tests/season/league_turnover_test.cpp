@@ -18,7 +18,7 @@
 #include "state/league.h"
 #include "state/national_team.h"
 #include "state/profile.h"
-#include "state/season.h"
+#include "state/season_titles.h"
 #include "state/season_runs.h"
 #include "state/world.h"
 

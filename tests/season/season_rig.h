@@ -14,7 +14,7 @@
 #include "state/player.h"
 #include "state/profile.h"
 #include "state/record.h"
-#include "state/season.h"
+#include "state/season_titles.h"
 #include "state/season_runs.h"
 #include "state/world.h"
 #include "support/game_rig.h"

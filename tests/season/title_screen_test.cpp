@@ -14,7 +14,7 @@
 #include "season/title_outcomes.h"
 #include "season/title_screen.h"
 #include "state/league.h"
-#include "state/season.h"
+#include "state/season_titles.h"
 #include "state/world.h"
 #include "support/game_rig.h"
 

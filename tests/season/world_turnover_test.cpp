@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "season/world_turnover.h"
-#include "state/season.h"
+#include "state/season_titles.h"
 #include "state/world.h"
 #include "support/game_rig.h"
 

@@ -12,7 +12,7 @@
 #include "season/title_screen.h"
 #include "state/profile.h"
 #include "state/score.h"
-#include "state/season.h"
+#include "state/season_titles.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
 #include "training/best_of_entry.h"
@@ -195,6 +195,34 @@ TEST(BestOfTable, FilesMissingOrDamaged)
         ASSERT_TRUE(lines.has_value()) << c.what;
         EXPECT_EQ(*lines, t.table()) << c.what;
         EXPECT_EQ(lines->size(), 20u) << c.what;
+    }
+}
+
+// A score of up to eighteen digits, with or without a minus, is a row the
+// page shows and an entry ranks against; one digit more is a damaged row.
+TEST(BestOfTable, ScoresOfUpToEighteenDigits)
+{
+    const struct {
+        const char* score;
+        bool taken;
+    } cases[] = {
+        {"999999999999999999", true},    {"-999999999999999999", true}, {"000000000000000001", true},
+        {"1000000000000000000", false},  {"-1000000000000000000", false}, {"0000000000000000001", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.score);
+        BestOf t("", std::string("Ana\r\n") + c.score + "\r\nBeto\r\n5\r\n");
+        const auto table = t.table();
+        EXPECT_EQ(table[0], c.taken ? "Ana" : "");
+        EXPECT_EQ(table[1], c.taken ? c.score : "0");
+        EXPECT_EQ(table[2], "Beto");
+        EXPECT_EQ(table[3], "5");
+        // An entry goes in by the row's score as a number: below the
+        // largest only.
+        t.enter(100);
+        const std::size_t at = c.taken && platform::val(c.score) > 100 ? 2 : 0;
+        EXPECT_EQ(t.table()[at], "Ñico Peláez");
+        EXPECT_EQ(t.table()[at + 1], "100");
     }
 }
 
