@@ -55,14 +55,6 @@ bool AllotStartPoint(SetupChoice& choice, Skill s, int points)
     return true;
 }
 
-const Nation* NationByNumber(int number)
-{
-    for (const auto& n : kNations) {
-        if (n.number == number) return &n;
-    }
-    return nullptr;
-}
-
 CareerSetupScreen::CareerSetupScreen(Game& g)
     : CareerChoice(g.stage(), "Formstart"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 7, 22, 31}), Text1(*this, "Text1"),
       Image10(*this, "Image10", 12), Combo2(*this, "Combo2"), Image1(*this, "Image1", 10), Combo1(*this, "Combo1"),
