@@ -716,6 +716,22 @@ TEST_F(Setup, TheSlidersEndWhereTheRuleDoes)
     EXPECT_EQ(s.Label5[7].caption(), std::to_string(quindaro::SetupChoice::kBudget));
 }
 
+// The budget and what is left of it are two things on the screen: the
+// budget stands as the skills take points, what is left follows them.
+TEST_F(Setup, TheBudgetAndThePointsLeftAreToldApart)
+{
+    const std::string budget = "Presupuesto: 150 puntos";
+    EXPECT_EQ(s.Label2[7].caption(), budget);
+    EXPECT_EQ(s.Label3[7].caption(), "Te quedan");
+    EXPECT_EQ(s.Label6[7].caption(), "120");
+    drag(0, 50);
+    EXPECT_EQ(s.Label2[7].caption(), budget);
+    EXPECT_EQ(s.Label6[7].caption(), "75");
+    drag(1, 80);
+    EXPECT_EQ(s.Label2[7].caption(), budget);
+    EXPECT_EQ(s.Label6[7].caption(), "0");
+}
+
 // «Comenzar carrera» reads the choice alone: the set-up's screen never
 // loaded, the career starts as the choice says.
 TEST(CareerStart, FromTheChoiceAlone)
