@@ -201,12 +201,18 @@ void CareerSetupScreen::showTotals()
     Slider1[kFree].setValue(choice.pointsLeft + 1);
 }
 
+// The league's clubs, the one the career takes chosen: the club picked, or
+// the one a career without a pick starts with. Showing it picks nothing.
 void CareerSetupScreen::showClubs()
 {
     Combo1.clear();
     for (const auto& club : g_.career.leagueTable->byStrength.names) Combo1.addItem(club);
-    const auto& row = g_.setup->choice.clubRow;
-    if (row && *row < Combo1.listCount()) Combo1.setListIndex(*row);
+    const int row = StartClubRow(g_.setup->choice);
+    if (row < Combo1.listCount()) {
+        applying_ = true;
+        Combo1.setListIndex(row);
+        applying_ = false;
+    }
 }
 
 void CareerSetupScreen::Image1_Click(int index)
@@ -244,6 +250,7 @@ void CareerSetupScreen::reportAge()
 
 void CareerSetupScreen::Combo1_Click()
 {
+    if (applying_) return;
     auto& row = g_.setup->choice.clubRow;
     if (Combo1.listIndex() >= 0 && !Combo1.text().empty()) {
         row = static_cast<std::int16_t>(Combo1.listIndex());

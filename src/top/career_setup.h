@@ -80,7 +80,7 @@ private:
     std::size_t skillSlot(int index) const;
     Game& g_;
     std::array<bool, 6> pressed_{};   // a skill slider's handle is held
-    bool applying_ = false;           // the screen itself sets the sliders
+    bool applying_ = false;           // the screen itself sets the sliders or the club
 };
 
 // The set-up as it comes up (the program's start, «Nueva partida»): the
