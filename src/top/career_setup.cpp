@@ -34,7 +34,7 @@ constexpr SliderSpec kSliders[8] = {
     {"Tiro libre/penalti", 100, 5, 490, 539, "100"},
     {"Estado físico", 90, 5, 286, 644, "90"},
     {"Total", 600, 0, 490, 644, "600"},
-    {"Por repartir", 151, 0, 687, 644, "150"},
+    {"Te quedan", 151, 0, 687, 644, "150"},
 };
 constexpr int kTotal = 6;
 constexpr int kFree = 7;
@@ -53,14 +53,6 @@ bool AllotStartPoint(SetupChoice& choice, Skill s, int points)
     choice.skills[at] = static_cast<std::int16_t>(value);
     choice.pointsLeft = static_cast<std::int16_t>(choice.pointsLeft - points);
     return true;
-}
-
-const Nation* NationByNumber(int number)
-{
-    for (const auto& n : kNations) {
-        if (n.number == number) return &n;
-    }
-    return nullptr;
 }
 
 CareerSetupScreen::CareerSetupScreen(Game& g)
@@ -131,8 +123,9 @@ void CareerSetupScreen::design()
     button(Label10, 285, "Cargar partida");
 
     caption(Label2[4], 77, 441, 250, "Habilidades del jugador", 14.25);
-    caption(Label2[7], 306, 444, 250,
-            "(" + platform::counted(kSliders[kFree].maxText, platform::nouns::kPoint) + " para repartir)", 11.25);
+    // The budget, apart from what is left of it (the last slider).
+    caption(Label2[7], 306, 444, 250, "Presupuesto: " + platform::counted(SetupChoice::kBudget, platform::nouns::kPoint),
+            11.25);
     Label2[7].setForeColor(colors::kText);
 
     Slider1.forEach([this](int i, platform::Slider& s) {
@@ -164,7 +157,7 @@ void CareerSetupScreen::design()
         value.setForeColor(colors::kInk);
         value.setTransparent(true);
     });
-    // "Total" and "Por repartir" only show the sums.
+    // "Total" and "Te quedan" only show the sums.
     Slider1[kTotal].setEnabled(false);
     Slider1[kFree].setEnabled(false);
 
@@ -204,16 +197,22 @@ void CareerSetupScreen::showTotals()
 {
     const SetupChoice& choice = g_.setup->choice;
     Slider1[kTotal].setValue(SetupChoice::kBudget - choice.pointsLeft);
-    // "Por repartir" runs one above the points left: the last is never spent.
+    // "Te quedan" runs one above the points left: the last is never spent.
     Slider1[kFree].setValue(choice.pointsLeft + 1);
 }
 
+// The league's clubs, the one the career takes chosen: the club picked, or
+// the one a career without a pick starts with. Showing it picks nothing.
 void CareerSetupScreen::showClubs()
 {
     Combo1.clear();
     for (const auto& club : g_.career.leagueTable->byStrength.names) Combo1.addItem(club);
-    const auto& row = g_.setup->choice.clubRow;
-    if (row && *row < Combo1.listCount()) Combo1.setListIndex(*row);
+    const int row = StartClubRow(g_.setup->choice);
+    if (row < Combo1.listCount()) {
+        applying_ = true;
+        Combo1.setListIndex(row);
+        applying_ = false;
+    }
 }
 
 void CareerSetupScreen::Image1_Click(int index)
@@ -251,6 +250,7 @@ void CareerSetupScreen::reportAge()
 
 void CareerSetupScreen::Combo1_Click()
 {
+    if (applying_) return;
     auto& row = g_.setup->choice.clubRow;
     if (Combo1.listIndex() >= 0 && !Combo1.text().empty()) {
         row = static_cast<std::int16_t>(Combo1.listIndex());
@@ -290,7 +290,7 @@ void CareerSetupScreen::allot(int index)
 void CareerSetupScreen::Slider1_Change(int index)
 {
     if (index < 0 || index >= 8) return;
-    // "Por repartir" runs one above the points left: the last is never spent.
+    // "Te quedan" runs one above the points left: the last is never spent.
     Label6[index].setCaption(std::to_string(Slider1[index].value() - (index == kFree ? 1 : 0)));
     if (index >= 6 || applying_ || pressed_[skillSlot(index)]) return;
     allot(index);

@@ -10,28 +10,13 @@
 #include <string_view>
 
 #include "career/career_choice.h"
-#include "game/stored_words.h"
 #include "platform/form.h"
+#include "season/career_start.h"
 
 namespace quindaro {
 
 class Game;
 struct SetupChoice;
-
-// The twelve nations by their flag on the set-up screen.
-struct Nation {
-    std::int16_t number;  // also the flag picture's number
-    const char* text;
-    std::int16_t american;
-    std::int16_t strength;  // national team's start strength
-};
-inline constexpr std::array<Nation, 12> kNations = {{
-    {1, "Alemania", 0, 68},   {5, "Inglaterra", 0, 68}, {4, "Francia", 0, 69}, {2, "España", 0, 67},
-    {3, "Italia", 0, 68},     {7, "Holanda", 0, 66},    {8, "Austria", 0, 63}, {9, "Suiza", 0, 63},
-    {10, "Portugal", 0, 65},  {11, words::kUnitedStates, 1, 63},       {12, "Brasil", 1, 70}, {13, "Argentina", 1, 69},
-}};
-// The nation with this number, or nullptr.
-const Nation* NationByNumber(int number);
 
 // The set-up screen's sliders: six skills, the total, the points left.
 struct SliderSpec {
@@ -95,7 +80,7 @@ private:
     std::size_t skillSlot(int index) const;
     Game& g_;
     std::array<bool, 6> pressed_{};   // a skill slider's handle is held
-    bool applying_ = false;           // the screen itself sets the sliders
+    bool applying_ = false;           // the screen itself sets the sliders or the club
 };
 
 // The set-up as it comes up (the program's start, «Nueva partida»): the
@@ -112,15 +97,8 @@ void ChooseLeague(Game& g, int flag);
 void ChooseNation(Game& g, int flag);
 // «Nueva partida»: a fresh career, its news page waiting for the set-up.
 void BeginNewGame(Game& g);
-// "Comenzar carrera": the choice becomes a new career, its league and
-// nation written into it (a name missing, or points left and the player
-// wants to share them out: nothing yet). The league table holds the
-// choice's league, as choosing it left it.
+// "Comenzar carrera": the career's start (season/career_start.h), and a
+// career started shown: the news, the headers and the season's screen.
 void StartCareer(Game& g, const SetupChoice& choice);
-
-// The club's European competition in the first season, by league country
-// and the club's index in the league file.
-enum class EuropeanCup { None, Champions, Uefa, NotIn };
-EuropeanCup EuropeanCupEntry(const std::string& country, int clubRow);
 
 }  // namespace quindaro

@@ -115,9 +115,10 @@ TEST_F(ClubList, OpensWithinTheStageAndReachesEveryClub)
     }
 }
 
-// A league just chosen opens its list at its first club, or at the club
-// chosen, whole, with a scroll bar or without one.
-TEST_F(ClubList, OpensAtTheChosenClubOrTheFirst)
+// A league just chosen opens its list at the club chosen, or with none
+// picked at the one the career takes, whole, with a scroll bar or without
+// one.
+TEST_F(ClubList, OpensAtTheChosenClubOrTheOneTheCareerTakes)
 {
     auto& setup = g.careerSetup.object();
     auto* combo = qobject_cast<QComboBox*>(widget(setup.Combo1));
@@ -134,7 +135,7 @@ TEST_F(ClubList, OpensAtTheChosenClubOrTheFirst)
         host.dispatch([&] { setup.Image1[c.flag].click(); });
         ASSERT_EQ(g.setup->choice.country, c.league);
         if (c.chosen >= 0) host.dispatch([&] { setup.Combo1.setListIndex(c.chosen); });
-        ASSERT_EQ(combo->currentIndex(), c.chosen);
+        ASSERT_EQ(combo->currentIndex(), c.chosen >= 0 ? c.chosen : quindaro::kUnpickedClubRow);
         combo->showPopup();
         ExpectOpenWhole(combo);
         combo->hidePopup();

@@ -35,7 +35,7 @@ void AddFrameAndCareerTexts(List& out)
     static_assert(platform::kFieldCount<quindaro::Nation> == 4);
     static_assert(platform::kFieldCount<quindaro::LeagueCountry> == 6);
     for (std::size_t i = 0; i < quindaro::kNations.size(); ++i) {
-        out.push_back({"career_setup.h kNations[" + std::to_string(i) + "] tooltip",
+        out.push_back({"career_start.h kNations[" + std::to_string(i) + "] tooltip",
                        quindaro::ShownCountryName(quindaro::kNations[i].text)});
     }
     for (std::size_t i = 0; i < quindaro::kLeagueCountries.size(); ++i) {

@@ -75,7 +75,9 @@ TEST_F(Setup, UntouchedNewGame)
     EXPECT_FALSE(g.setup->choice.american);
     EXPECT_EQ(g.career.world->lastClubRow, 17);
     EXPECT_EQ(s.Combo1.listCount(), 18);
-    EXPECT_EQ(s.Combo1.listIndex(), -1);
+    // no club picked: the list shows the one the career takes
+    EXPECT_FALSE(g.setup->choice.clubRow.has_value());
+    EXPECT_EQ(s.Combo1.listIndex(), quindaro::kUnpickedClubRow);
     EXPECT_EQ(s.Combo2.text(), "19");
     for (int i = 0; i < 6; ++i) EXPECT_EQ(s.Slider1[i].value(), 5);
     EXPECT_EQ(total(), 30);
@@ -209,7 +211,8 @@ TEST_F(Setup, NationAndLeagueChoice)
     EXPECT_EQ(s.Combo1.listCount(), 10);
     s.Combo1.setListIndex(3);
     s.Image1[6].click();
-    EXPECT_EQ(s.Combo1.listIndex(), -1);
+    EXPECT_FALSE(choice.clubRow.has_value());
+    EXPECT_EQ(s.Combo1.listIndex(), quindaro::kUnpickedClubRow);
     EXPECT_EQ(s.Image1[6].borderStyle(), 1);
     EXPECT_EQ(s.Image1[0].borderStyle(), 0);
 
@@ -714,6 +717,62 @@ TEST_F(Setup, TheSlidersEndWhereTheRuleDoes)
     }
     EXPECT_EQ(s.Slider1[7].max(), quindaro::SetupChoice::kBudget + 1);
     EXPECT_EQ(s.Label5[7].caption(), std::to_string(quindaro::SetupChoice::kBudget));
+}
+
+// The budget and what is left of it are two things on the screen: the
+// budget stands as the skills take points, what is left follows them.
+TEST_F(Setup, TheBudgetAndThePointsLeftAreToldApart)
+{
+    const std::string budget = "Presupuesto: 150 puntos";
+    EXPECT_EQ(s.Label2[7].caption(), budget);
+    EXPECT_EQ(s.Label3[7].caption(), "Te quedan");
+    EXPECT_EQ(s.Label6[7].caption(), "120");
+    drag(0, 50);
+    EXPECT_EQ(s.Label2[7].caption(), budget);
+    EXPECT_EQ(s.Label6[7].caption(), "75");
+    drag(1, 80);
+    EXPECT_EQ(s.Label2[7].caption(), budget);
+    EXPECT_EQ(s.Label6[7].caption(), "0");
+}
+
+// Before «Comenzar carrera» the club list shows the club the career takes:
+// the one picked, or with none picked the one a career without a pick
+// starts at, in the league chosen last.
+TEST(SetupClub, TheListShowsTheClubTheCareerTakes)
+{
+    using quindaro::CareerSetupScreen;
+    const struct {
+        const char* what;
+        std::function<void(CareerSetupScreen&)> choose;
+        bool picked;
+    } cases[] = {
+        {"untouched", [](CareerSetupScreen&) {}, false},
+        {"another league", [](CareerSetupScreen& s) { s.Image1[6].click(); }, false},
+        {"a club picked", [](CareerSetupScreen& s) { s.Combo1.setListIndex(3); }, true},
+        {"the last club picked", [](CareerSetupScreen& s) { s.Combo1.setListIndex(s.Combo1.listCount() - 1); }, true},
+        {"a club picked, then another league",
+         [](CareerSetupScreen& s) {
+             s.Combo1.setListIndex(3);
+             s.Image1[3].click();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRig rig;
+        auto& g = rig.g();
+        auto& s = *g.careerSetup;
+        rig.showSetup();
+        c.choose(s);
+        s.Text1.setText("Nico");
+        EXPECT_EQ(g.setup->choice.clubRow.has_value(), c.picked);
+        const std::string shown = s.Combo1.text();
+        ASSERT_FALSE(shown.empty());
+        rig.pressStart();
+        ASSERT_TRUE(g.career.training->started);
+        EXPECT_EQ(g.career.profile->club, shown);
+        EXPECT_EQ(g.career.league->clubRow, s.Combo1.listIndex());
+    }
 }
 
 // «Comenzar carrera» reads the choice alone: the set-up's screen never

@@ -18,6 +18,7 @@
 #include "state/profile.h"
 #include "state/score.h"
 #include "state/season.h"
+#include "state/setup_choice.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
@@ -274,7 +275,8 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         EXPECT_TRUE(setup.isVisible());
         EXPECT_EQ(g.stage().activeForm(), &setup);
         EXPECT_EQ(setup.Text1.text(), "");
-        EXPECT_EQ(setup.Combo1.listIndex(), -1);
+        EXPECT_FALSE(g.setup->choice.clubRow.has_value());
+        EXPECT_EQ(setup.Combo1.listIndex(), quindaro::kUnpickedClubRow);
         for (int i = 0; i < 6; ++i) EXPECT_EQ(setup.Slider1[i].value(), 5) << "skill " << i;
         EXPECT_EQ(setup.Label6[7].caption(), "120");
         const platform::Form* before[] = {&g.startScreen.object(), &g.mainWindow.object(), &g.careerScoreScreen.object(), &g.titleScreen.object()};

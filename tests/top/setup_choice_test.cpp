@@ -195,11 +195,12 @@ TEST(SetupChoice, TheScreenShowsTheChoice)
     EXPECT_EQ(choice.name, "Ana");  // showing it changed nothing
     EXPECT_EQ(choice.pointsLeft, 30);
 
-    // a league chosen: its clubs, none picked
+    // a league chosen: its clubs, none picked, the one the career takes shown
     s.Image1[6].click();
     EXPECT_EQ(s.Combo1.items(), g.career.leagueTable->byStrength.names);
     EXPECT_EQ(s.Combo1.listCount(), 10);
-    EXPECT_EQ(s.Combo1.listIndex(), -1);
+    EXPECT_FALSE(choice.clubRow.has_value());
+    EXPECT_EQ(s.Combo1.listIndex(), quindaro::kUnpickedClubRow);
 
     quindaro::BeginNewGame(g);
     EXPECT_TRUE(g.setup->choice == quindaro::SetupChoice{});
