@@ -52,6 +52,24 @@ bool QualificationPointsHeld(const NationalTeamState& national, int matchday)
     return matchday != 0 || national.qualification == Qualification::Pending;
 }
 
+NationalOutlook NationalOutlookOf(const NationalTeamState& national, int matchday)
+{
+    NationalOutlook outlook;
+    const bool held = QualificationPointsHeld(national, matchday);
+    outlook.points = held ? std::optional(national.qualifierPoints) : national.endedQualifierPoints;
+    const std::string tournament = QualifiedFor(national.competition);
+    switch (national.qualification) {
+    case Qualification::Qualified: outlook.ahead = "La selección jugará " + tournament + "."; break;
+    case Qualification::NotQualified: outlook.ahead = "La selección no jugará " + tournament + "."; break;
+    case Qualification::Pending:
+        // No verdict outside a qualification: the tournament is over, or
+        // none comes.
+        if (!held) outlook.ahead = "La selección no tiene torneo a la vista.";
+        break;
+    }
+    return outlook;
+}
+
 const char* QualifiedFor(NationalCompetition competition)
 {
     // A qualification and the tournament it leads to name the same one.

@@ -4,6 +4,7 @@
 // words the national team's screen shows where a new career has none yet.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -27,8 +28,8 @@ inline constexpr const char* kNoNationalMatch = "No hay partido esta semana";
 // selección»): the tournament it reaches, or that it did not; nothing
 // before the verdict. Saved games keep the verdict's own words.
 std::string QualificationShown(NationalCompetition competition, Qualification qualification);
-// Whether the career holds the points of the season's qualification, for
-// the page to show: in a qualification season, from its start to its end.
+// Whether the career holds the points of the season's qualification: in a
+// qualification season, from its start to its end.
 // The season's turn zeroes them (the season's competition stays the
 // qualification's until the next season starts, at matchday 0 with the
 // verdict given), and a tournament's season has none.
@@ -36,6 +37,18 @@ bool QualificationPointsHeld(const NationalTeamState& national, int matchday);
 // The tournament a qualification (or the tournament itself) leads to, with
 // its article: «la Eurocopa», «la Copa América», «el Mundial».
 const char* QualifiedFor(NationalCompetition competition);
+
+// The national page's box under the next match: the points of the
+// qualification, the season's own while it holds them, else those of the
+// qualification just ended (none after a load, which does not keep them),
+// and what the verdict leaves ahead: the tournament the nation will play,
+// the one it will not, or none at all. Nothing ahead while the
+// qualification runs.
+struct NationalOutlook {
+    std::optional<int> points;
+    std::string ahead;
+};
+NationalOutlook NationalOutlookOf(const NationalTeamState& national, int matchday);
 
 // The coach's opinions by rating, from the top; image 1..5 of the screen's
 // pictures, 5 the best.

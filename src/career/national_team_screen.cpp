@@ -20,8 +20,8 @@ NationalTeamScreen::NationalTeamScreen(Game& g)
     : FramedScreen(g, "national"), Picture1(*this, "Picture1"), nation(*this, "nation"), teamStrength(*this, "nast"),
       team(*this, "team"), seasonCompetition(*this, "wmem"), qualificationVerdict(*this, "qual"), coachOpinion(*this, "butrainer"),
       Picture2(*this, "Picture2"), ImageList1(*this, "ImageList1"), Command1(*this, "Command1", 3), coachAnswer(*this, "tel"),
-      nextMatchHeading(*this, "freund"), qualificationPoints(*this, "punktena"), nextOpponent(*this, "nagegner", 2), Label1(*this, "Label1", 5),
-      Label3(*this, "Label3", 1)
+      nextMatchHeading(*this, "freund"), qualificationPoints(*this, "punktena"), nextOpponent(*this, "nagegner", 2),
+      tournamentAhead(*this, "tournamentAhead"), Label1(*this, "Label1", 5), Label3(*this, "Label3", 1)
 {
     Command1.onClick = [this](int i) { Command1_Click(i); };
 }
@@ -79,11 +79,14 @@ void NationalTeamScreen::design()
     nextOpponent[0].setWordWrap(true);
     layout::label(nextOpponent[1], 880, 560, 100, "", 12, false, kInk);
     nextOpponent[1].setAlignment(platform::Align::Right);
-    // The points the nation holds in its qualification.
-    heading(Label1[4], 656, 643, 290, "Puntos en la fase de clasificación:");
+    // The points of the nation's qualification, and what its verdict
+    // leaves ahead.
+    heading(Label1[4], 656, 622, 290, "Puntos en la fase de clasificación:");
     Label1[4].setFontSize(12);
-    layout::label(qualificationPoints, 946, 642, 34, "", 14, true, kInk, 26);
+    layout::label(qualificationPoints, 946, 621, 34, "", 14, true, kInk, 26);
     qualificationPoints.setAlignment(platform::Align::Right);
+    layout::label(tournamentAhead, 656, 658, 330, "", 12, true, kInk, 44);
+    tournamentAhead.setWordWrap(true);
     ShowNationalTeam();
 }
 
@@ -115,11 +118,20 @@ void NationalTeamScreen::ShowNationalTeam()
     nextMatchHeading.setCaption(KeptWordOf(n.match));
     nextOpponent[0].setCaption(n.opponent.value_or(kNoNationalMatch));
     nextOpponent[1].setCaption(StrengthShown(n.opponentStrength));
-    qualificationPoints.setCaption(numText(n.qualifierPoints));
-    const bool points = QualificationPointsHeld(n, g_.career.week->matchday);
-    Label1[4].setVisible(points);
-    qualificationPoints.setVisible(points);
     ShowNextMatch();
+    ShowOutlook();
+}
+
+// The qualification's points while the career holds them, and the
+// tournament its verdict leaves ahead.
+void NationalTeamScreen::ShowOutlook()
+{
+    const NationalOutlook outlook = NationalOutlookOf(*g_.career.nationalTeam, g_.career.week->matchday);
+    qualificationPoints.setCaption(outlook.points ? numText(*outlook.points) : "");
+    Label1[4].setVisible(outlook.points.has_value());
+    qualificationPoints.setVisible(outlook.points.has_value());
+    tournamentAhead.setCaption(outlook.ahead);
+    tournamentAhead.setVisible(!outlook.ahead.empty());
 }
 
 // Between national matches the opponent holds "-" (in a new career there is

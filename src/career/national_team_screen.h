@@ -1,6 +1,7 @@
 #pragma once
 // The national-team screen: the nation, its strength and competition, the
-// qualification, the next national match, what the national coach thinks
+// qualification, the next national match, the qualification's points and
+// the tournament ahead, what the national coach thinks
 // of the player, and the three contacts with him, each once a season.
 
 #include <span>
@@ -30,6 +31,7 @@ public:
     // opponent's name (0) and strength (1).
     platform::Label nextMatchHeading, qualificationPoints;
     platform::ControlArray<platform::Label> nextOpponent;
+    platform::Label tournamentAhead;  // what the qualification's verdict leaves ahead
     // Headings: (0) "Selección nacional", (1) "Situación en la selección", (2) "El
     // entrenador nacional", (3) the next match's or that there is none,
     // (4) "Puntos en la fase de clasificación:"; and Label3(0) over the contacts.
@@ -48,6 +50,7 @@ protected:
 
 private:
     void ShowNextMatch();
+    void ShowOutlook();
 };
 
 }  // namespace quindaro

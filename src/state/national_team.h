@@ -39,6 +39,11 @@ struct NationalTeamState {
     NationalCompetition competition = NationalCompetition::EuroQualifying;
     Qualification qualification = Qualification::Pending;
     int qualifierPoints = 0;      // the qualification's points, >= 0
+    // The points of the qualification just ended, kept from the season's
+    // turn (which zeroes qualifierPoints) through the tournament's season
+    // for the national page; saved games do not hold them: a load or a new
+    // career starts without.
+    std::optional<int> endedQualifierPoints;
     NationalMatch match = NationalMatch::None;  // this week's, or the last one's
     // The next opponent's name and strength as the next-match record holds
     // them, "-" (words::kNoValue) between national matches; a new career

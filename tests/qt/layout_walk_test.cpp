@@ -10,12 +10,14 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "career/league_files.h"
 #include "chance/chance_fixture.h"
 #include "frame/message_box.h"
+#include "career/national_team_screen.h"
 #include "life/casino_screen.h"
 #include "life/news_page_screen.h"
 #include "life/press_screen.h"
@@ -29,6 +31,7 @@
 #include "state/match.h"
 #include "state/match_kind.h"
 #include "state/match_week.h"
+#include "state/national_team.h"
 #include "state/private_life.h"
 #include "state/record.h"
 #include "state/score.h"
@@ -232,6 +235,44 @@ void TitleWithoutMoves(testing_support::GameRig& rig, const Look& look)
     titles.promoted.fill("ningún equipo ascendido");
     rig.g().titleScreen->show();
     look("no moves");
+}
+
+// The national page from a qualification's verdict through the
+// tournament's season: the box under the next match with a friendly, the
+// points and the tournament ahead, each tournament and verdict, the points
+// a load does not keep, and a season with no tournament ahead.
+void NationalSeasons(testing_support::GameRig& rig, const Look& look)
+{
+    auto& g = rig.g();
+    auto& national = *g.career.nationalTeam;
+    auto& page = *g.nationalTeamScreen;
+    page.show();
+    const struct {
+        quindaro::NationalCompetition competition;
+        quindaro::Qualification verdict;
+        std::optional<int> endedPoints;
+        bool friendly;
+        const char* name;
+    } states[] = {
+        {quindaro::NationalCompetition::EuroCup, quindaro::Qualification::Qualified, 12, true, "the Eurocopa with a friendly"},
+        {quindaro::NationalCompetition::CopaAmerica, quindaro::Qualification::NotQualified, 4, false, "no Copa América"},
+        {quindaro::NationalCompetition::WorldCup, quindaro::Qualification::Qualified, std::nullopt, false, "the Mundial after a load"},
+        {quindaro::NationalCompetition::WorldCup, quindaro::Qualification::Pending, std::nullopt, false, "the Mundial over"},
+        {quindaro::NationalCompetition::CopaAmericaQualifying, quindaro::Qualification::NotQualified, std::nullopt, true,
+         "the Copa América's qualification judged"},
+    };
+    for (const auto& s : states) {
+        national.competition = s.competition;
+        national.qualification = s.verdict;
+        national.endedQualifierPoints = s.endedPoints;
+        national.qualifierPoints = 7;
+        g.career.week->matchday = s.endedPoints ? 0 : 36;
+        national.match = s.friendly ? quindaro::NationalMatch::Friendly : quindaro::NationalMatch::None;
+        national.opponent = s.friendly ? "San Cristóbal y Nieves" : "-";
+        national.opponentStrength = s.friendly ? "63" : "-";
+        page.ShowNationalTeam();
+        look(s.name);
+    }
 }
 
 void QuitQuestions(testing_support::GameRig& rig, const Look& look)
@@ -441,6 +482,7 @@ void ScreenStates(Walk& walk)
         {"the tournament boards", TournamentBoards},
         {"the title screen", TitleWithoutMoves},
         {"the best-of table", WidestBestOf},
+        {"the national page", NationalSeasons},
         {"the quit question", QuitQuestions},
         {"the message box", MessageBoxPictures},
         {"the help topics", HelpTopics},

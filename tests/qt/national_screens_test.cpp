@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "career/national_team.h"
 #include "career/national_team_screen.h"
 #include "career/season_screen.h"
 #include "frame/message_box.h"
@@ -89,6 +90,42 @@ TEST_F(QtGame, NationalScreenTextsFit)
     EXPECT_LE(wrappedHeight(national.nextOpponent[0], "San Cristóbal y Nieves"), national.nextOpponent[0].height());
     EXPECT_EQ(national.nextOpponent[1].shownText(), "Fuerza: 63");
     SaveShot(host, "national-match.png");
+}
+
+// In a tournament's season the box under the next match holds a friendly,
+// the qualification's points and the tournament ahead; each tournament's
+// line, the nation going or not, fits its box on one line.
+TEST_F(QtGame, TheNationalPageInATournamentsSeason)
+{
+    startCareerDirectly();
+    auto& national = *g.career.nationalTeam;
+    host.dispatch([&] {
+        national.competition = quindaro::NationalCompetition::EuroCup;
+        national.qualification = quindaro::Qualification::Qualified;
+        national.endedQualifierPoints = 9;
+        national.match = quindaro::NationalMatch::Friendly;
+        national.opponent = "San Cristóbal y Nieves";
+        national.opponentStrength = "63";
+        testing_support::NavIcon(*g.seasonScreen, 6).click();
+    });
+    ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
+    auto& page = g.nationalTeamScreen.object();
+    ASSERT_EQ(g.stage().activeForm(), &page);
+    EXPECT_EQ(page.qualificationPoints.shownText(), "9");
+    EXPECT_EQ(page.tournamentAhead.shownText(), "La selección jugará la Eurocopa.");
+    SaveShot(host, "national-tournament-season.png");
+    // Under the points line, inside the box.
+    EXPECT_GE(page.tournamentAhead.top(), page.qualificationPoints.top() + page.qualificationPoints.height());
+    using quindaro::NationalCompetition;
+    using quindaro::Qualification;
+    for (const auto competition : {NationalCompetition::EuroCup, NationalCompetition::CopaAmerica, NationalCompetition::WorldCup}) {
+        for (const auto verdict : {Qualification::Qualified, Qualification::NotQualified, Qualification::Pending}) {
+            national.competition = competition;
+            national.qualification = verdict;
+            const std::string ahead = quindaro::NationalOutlookOf(national, 0).ahead;
+            EXPECT_LE(lineWidth(page.tournamentAhead, ahead), page.tournamentAhead.width()) << ahead;
+        }
+    }
 }
 
 // The season screen's next match names its competition whole, on one line

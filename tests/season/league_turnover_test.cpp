@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,38 @@ TEST(CompetitionResets, EveryCompetitionStartsAfresh)
     for (int k = 0; k <= 2; ++k) EXPECT_TRUE(g.career.nationalTeam->contactsOpen[static_cast<std::size_t>(k)]) << "contact " << k;
     EXPECT_EQ(g.career.runs->championsPoints, 0);
     EXPECT_EQ(g.career.runs->cup, quindaro::CupRun::StillIn);
+}
+
+// The turn out of a judged qualification keeps its points for the
+// tournament's season; any other turn keeps none, and forgets the last.
+TEST(CompetitionResets, AJudgedQualificationsPointsStayForTheTournament)
+{
+    using quindaro::NationalCompetition;
+    using quindaro::Qualification;
+    const struct {
+        NationalCompetition competition;
+        Qualification verdict;
+        std::optional<int> kept;
+    } cases[] = {
+        {NationalCompetition::EuroQualifying, Qualification::Qualified, 7},
+        {NationalCompetition::WorldCupQualifying, Qualification::NotQualified, 7},
+        {NationalCompetition::CopaAmericaQualifying, Qualification::Pending, std::nullopt},
+        {NationalCompetition::EuroCup, Qualification::Qualified, std::nullopt},
+        {NationalCompetition::WorldCup, Qualification::NotQualified, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.competition) * 10 + static_cast<int>(c.verdict));
+        testing_support::GameRig rig;
+        rig.startCareer();
+        auto& national = *rig.g().career.nationalTeam;
+        national.competition = c.competition;
+        national.qualification = c.verdict;
+        national.qualifierPoints = 7;
+        national.endedQualifierPoints = 11;  // the qualification before
+        inOnePress(rig.g(), [&] { quindaro::ResetCompetitions(rig.g().career); });
+        EXPECT_EQ(national.endedQualifierPoints, c.kept);
+        EXPECT_EQ(national.qualifierPoints, 0);
+    }
 }
 
 }  // namespace

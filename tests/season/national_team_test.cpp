@@ -5,15 +5,18 @@
 
 #include "platform/text.h"
 
+#include "career/national_team.h"
 #include "career/national_team_screen.h"
 #include "career/season_calendar.h"
 #include "frame/screen_frame.h"
 #include "season/competition_resets.h"
 #include "season/season_number.h"
 #include "season/season_start.h"
+#include "season/national_tournament.h"
 #include "state/match_week.h"
 #include "state/national_team.h"
 #include "state/record.h"
+#include "savegame/career_rig.h"
 #include "support/game_rig.h"
 #include "support/national_words.h"
 #include "week/weekly_cycle.h"
@@ -119,16 +122,27 @@ TEST(NationalTeamScreen, VerdictSaysTheQualificationNotATitle)
     }
 }
 
-// The points line stands for the season's own qualification: from its
-// start through its verdict to the season's end. The season's turn zeroes
-// the points, so from then on, and through the tournament's season that
-// follows, the page shows the verdict without a points line.
-TEST(NationalTeamScreen, QualificationPointsOnlyWhileTheSeasonHoldsThem)
+// The box under the next match through a qualification and the
+// tournament's season after it: the points from the qualification's start,
+// through the season's turn (which zeroes them in the career) to the
+// tournament's season; from the verdict on, the tournament the nation will
+// play or miss; after it, that none is ahead; the next qualification from
+// nothing. The box always says more than its heading.
+TEST(NationalTeamScreen, QualificationPointsAndTheTournamentAhead)
 {
     const struct {
         int points;
         const char* verdict;
-    } cases[] = {{9, "Clasificada para la Eurocopa"}, {5, "No clasificada"}};
+        const char* ahead;
+        // once the Eurocopa's season has turned
+        const char* verdictAfter;
+        const char* aheadAfter;
+    } cases[] = {
+        {9, "Clasificada para la Eurocopa", "La selección jugará la Eurocopa.", "",
+         "La selección no tiene torneo a la vista."},
+        {5, "No clasificada", "La selección no jugará la Eurocopa.", "No clasificada",
+         "La selección no jugará la Eurocopa."},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.verdict);
         testing_support::GameRig rig;
@@ -138,7 +152,7 @@ TEST(NationalTeamScreen, QualificationPointsOnlyWhileTheSeasonHoldsThem)
         auto& g = rig.g();
         auto& page = *g.nationalTeamScreen;
         auto& national = *g.career.nationalTeam;
-        auto expectPage = [&](const char* step, const char* verdict, const char* points) {
+        auto expectPage = [&](const char* step, const char* verdict, const char* points, const char* ahead) {
             SCOPED_TRACE(step);
             page.ShowNationalTeam();
             EXPECT_EQ(page.qualificationVerdict.caption(), verdict);
@@ -147,28 +161,117 @@ TEST(NationalTeamScreen, QualificationPointsOnlyWhileTheSeasonHoldsThem)
             if (points) {
                 EXPECT_EQ(page.qualificationPoints.caption(), points);
             }
+            EXPECT_EQ(page.tournamentAhead.visible(), ahead != nullptr);
+            if (ahead) {
+                EXPECT_EQ(page.tournamentAhead.caption(), ahead);
+            }
+            EXPECT_EQ(page.Label1[3].caption(), "No hay partido esta semana");
+            EXPECT_TRUE(page.qualificationPoints.visible() || page.tournamentAhead.visible()) << "a box with its heading alone";
         };
         page.show();
-        expectPage("the career's first week", "", "0");
+        expectPage("the career's first week", "", "0", nullptr);
         national.qualifierPoints = c.points;
         g.career.week->matchday = quindaro::calendar::kQualificationVerdictMatchday;
         const std::string held = std::to_string(c.points);
-        expectPage("the qualifiers played", "", held.c_str());
+        expectPage("the qualifiers played", "", held.c_str(), nullptr);
         quindaro::JudgeNationalQualification(g.rules());
-        expectPage("the verdict", c.verdict, held.c_str());
+        expectPage("the verdict", c.verdict, held.c_str(), c.ahead);
         season_testing::inOnePress(g, [&] {
             quindaro::ResetCompetitions(g.career);
             quindaro::AdvanceSeasonNumber(g.career);
         });
-        expectPage("the season's turn", c.verdict, nullptr);
+        ASSERT_EQ(national.qualifierPoints, 0);
+        expectPage("the season's turn", c.verdict, held.c_str(), c.ahead);
         quindaro::StartNewSeason(g.rules());
         ASSERT_EQ(national.competition, quindaro::NationalCompetition::EuroCup);
-        expectPage("the Eurocopa's season", c.verdict, nullptr);
-        // Two seasons on, the World Cup's qualification starts from nothing.
-        g.career.record->season = 3;
+        expectPage("the Eurocopa's season", c.verdict, held.c_str(), c.ahead);
+        EXPECT_EQ(page.seasonCompetition.caption(), "Eurocopa");
+        // The Eurocopa's season turns; a qualified nation plays it.
+        season_testing::inOnePress(g, [&] {
+            quindaro::ResetCompetitions(g.career);
+            quindaro::AdvanceSeasonNumber(g.career);
+            if (national.qualification == quindaro::Qualification::Qualified) quindaro::CloseNationalTournament(g.career);
+        });
+        expectPage("the Eurocopa's summer", c.verdictAfter, nullptr, c.aheadAfter);
         quindaro::StartNewSeason(g.rules());
         ASSERT_EQ(national.competition, quindaro::NationalCompetition::WorldCupQualifying);
-        expectPage("the next qualification", "", "0");
+        expectPage("the next qualification", "", "0", nullptr);
+    }
+}
+
+// The saved game has no line for the ended qualification's points: a load
+// in the tournament's season shows the verdict and the tournament ahead
+// without a points line, and the file's points line stays at 0.
+TEST(NationalTeamScreen, ALoadInTheTournamentsSeasonKeepsTheTournamentAhead)
+{
+    savegame_test::CareerRig rig;
+    rig.platform.random.cycleAfterScript = true;
+    rig.begin();
+    auto& g = rig.g();
+    auto& national = *g.career.nationalTeam;
+    national.qualifierPoints = 12;
+    g.career.week->matchday = quindaro::calendar::kQualificationVerdictMatchday;
+    quindaro::JudgeNationalQualification(g.rules());
+    season_testing::inOnePress(g, [&] {
+        quindaro::ResetCompetitions(g.career);
+        quindaro::AdvanceSeasonNumber(g.career);
+    });
+    quindaro::StartNewSeason(g.rules());
+    ASSERT_EQ(national.competition, quindaro::NationalCompetition::EuroCup);
+    auto& page = *g.nationalTeamScreen;
+    page.show();
+    page.ShowNationalTeam();
+    EXPECT_EQ(page.qualificationPoints.caption(), "12");
+
+    // The main window's menu, uncovered.
+    page.hide();
+    const auto file = rig.dir() / "eurocopa.kvq";
+    rig.save(file);
+    rig.load(file);
+    ASSERT_EQ(rig.messages.back().text, "Partida cargada desde «" + file.string() + "».");
+    ASSERT_EQ(national.qualification, quindaro::Qualification::Qualified);
+    EXPECT_EQ(national.qualifierPoints, 0);
+    page.show();
+    page.ShowNationalTeam();
+    EXPECT_EQ(page.qualificationVerdict.caption(), "Clasificada para la Eurocopa");
+    EXPECT_FALSE(page.Label1[4].visible());
+    EXPECT_FALSE(page.qualificationPoints.visible());
+    EXPECT_TRUE(page.tournamentAhead.visible());
+    EXPECT_EQ(page.tournamentAhead.caption(), "La selección jugará la Eurocopa.");
+}
+
+// Each tournament as the box names it, with its article, whether the
+// nation goes or not, from its qualification's verdict through its season.
+TEST(NationalTeamScreen, TheTournamentAheadByName)
+{
+    const struct {
+        const char* competition;
+        const char* verdict;  // as saved games keep it
+        const char* ahead;
+    } cases[] = {
+        {"Clasificación para la Eurocopa", "conseguida", "La selección jugará la Eurocopa."},
+        {"Eurocopa", "no conseguida", "La selección no jugará la Eurocopa."},
+        {"Clasificación para la Copa América", "no conseguida", "La selección no jugará la Copa América."},
+        {"Copa América", "conseguida", "La selección jugará la Copa América."},
+        {"Clasificación para el Mundial", "conseguida", "La selección jugará el Mundial."},
+        {"Mundial", "conseguida", "La selección jugará el Mundial."},
+        {"Mundial", "no conseguida", "La selección no jugará el Mundial."},
+        {"Mundial", "*", "La selección no tiene torneo a la vista."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.competition) + " / " + c.verdict);
+        testing_support::GameRig rig;
+        auto& g = rig.g();
+        auto& national = *g.career.nationalTeam;
+        national.competition = testing_support::CompetitionNamed(c.competition);
+        national.qualification = testing_support::QualificationNamed(c.verdict);
+        g.career.week->matchday = 3;
+        const quindaro::NationalOutlook outlook = quindaro::NationalOutlookOf(national, g.career.week->matchday);
+        EXPECT_EQ(outlook.ahead, c.ahead);
+        auto& page = *g.nationalTeamScreen;
+        page.show();
+        g.stage().settle();
+        EXPECT_EQ(page.tournamentAhead.shownText(), c.ahead);
     }
 }
 
