@@ -192,8 +192,10 @@ void TournamentBoards(testing_support::GameRig& rig, const Look& look)
         kept.name = name;
         kept.side = names[0];
         kept.sideStrength = quindaro::RecordStrength::Of(71);
+        // a knock-out row decided on penalties says so beside its score
         for (int i = 0; i <= board->finalRow(); ++i) {
-            board->row(i) = {names[0], names[1], 99, quindaro::TournamentState::Score{10, 10}};
+            const bool knockOut = i >= quindaro::kFirstKnockOutRow;
+            board->row(i) = {names[0], names[1], 99, quindaro::TournamentState::Score{10, knockOut ? 11 : 10, knockOut}};
         }
         kept.rowsShown = board->finalRow() + 1;
         kept.over = true;
