@@ -21,6 +21,7 @@
 #include "support/national_words.h"
 #include "full_time_fixture.h"
 #include "life/news.h"
+#include "match/match_end.h"
 #include "season/national_tournament_screen.h"
 #include "support/match_sheet.h"
 #include "week/weekly_cycle.h"
@@ -181,6 +182,8 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
             t.hz.Command1.click();
         }
         EXPECT_EQ(t.rig.platform.random.remaining(), c.penalties ? 0u : 2u);
+        EXPECT_EQ(quindaro::WeeksMatchEnd(t.g.career),
+                  c.penalties ? quindaro::MatchEnd::Penalties : quindaro::MatchEnd::ExtraTime);
         // The final line says how the tie was decided: the board's score
         // holds the penalties after a shoot-out.
         EXPECT_TRUE(t.m.Command1.visible());
