@@ -371,7 +371,8 @@ void EveryChance(Walk& walk)
 }
 
 // Half-time with the fans' demand and either answer of the coach, minute
-// 70 bringing the player on, and both verdicts of a shoot-out.
+// 70 bringing the player on, both verdicts of a shoot-out, and the match
+// screen after a shoot-out and after extra time.
 void BreakCards(Walk& walk)
 {
     using namespace match_testing;
@@ -410,7 +411,18 @@ void BreakCards(Walk& walk)
         t.playLastMinuteOfExtraTime("1", "1", {0.99, winner});
         ASSERT_TRUE(t.hz.Label3.visible());
         walk.look(*drawn, "shoot-out: " + t.hz.Label3.caption());
+        // the match screen after it, its scale at the end of extra time
+        t.hz.Command1.click();
+        ASSERT_TRUE(t.inFront(t.m.form));
+        walk.look(*drawn, "after the shoot-out: " + t.m.Label2[13].caption());
     }
+    // A tie decided in extra time, its last line telling so.
+    Ending t;
+    auto drawn = walk.draw(t.g.stage());
+    t.g.career.week->kind = quindaro::MatchKind::Cup;
+    t.playLastMinuteOfExtraTime("2", "1");
+    ASSERT_TRUE(t.inFront(t.m.form));
+    walk.look(*drawn, "after extra time: " + t.m.Label2[13].caption());
 }
 
 // Every screen state above, each in a fresh career.
