@@ -48,6 +48,12 @@ void WriteSeasonStartNews(Rules& r)
     news.lead2.clear();
 }
 
+const std::string& ShownHeadline(const NewsState& news)
+{
+    const NewsState::ToldHeadline& told = news.toldHeadline;
+    return told.beside == news.headline && !told.text.empty() ? told.text : news.headline;
+}
+
 void ClearWeekNews(Rules& r)
 {
     NewsState& news = News(r);

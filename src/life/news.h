@@ -2,6 +2,8 @@
 // The week's news (Career::news) as the rules write them; the news page
 // shows them.
 
+#include <string>
+
 #include "state/news.h"
 
 namespace quindaro {
@@ -18,6 +20,9 @@ void WriteSigningNews(Rules& r);
 // A new season's news: its headline, and the player awaiting it. The news
 // page shows them.
 void WriteSeasonStartNews(Rules& r);
+// The headline the news page shows: the one told beside the saved line
+// while it stands, else the saved line.
+const std::string& ShownHeadline(const NewsState& news);
 // The week's news start afresh: no lead under the headline, a quiet
 // private week, no finance or sport news; the headline stays.
 void ClearWeekNews(Rules& r);

@@ -74,7 +74,7 @@ void NewsPage::ShowNews()
 {
     const NewsState& news = *g_.career.news;
     Label2[0].setCaption(news.paper);
-    headline.setCaption(news.headline);
+    headline.setCaption(ShownHeadline(news));
     lead.setCaption(news.lead);
     secondLead.setCaption(news.lead2);
     // An event is one sentence the paper keeps in two lines: it is read as

@@ -2,7 +2,9 @@
 // tournament match is booked into its tournament; a cup or European tie ends on
 // the match screen for the next-week button.
 
+#include "game/career.h"
 #include "game/rules.h"
+#include "match/match_end.h"
 #include "match/match_engine.h"
 #include "match/tournament_booking.h"
 #include "state/match_kind.h"
@@ -28,6 +30,12 @@ bool MatchEngine::EndOfExtraTimeStep()
     }
     // The full-time test follows; after 30 minutes it finds nothing to do.
     return true;
+}
+
+MatchEnd WeeksMatchEnd(const Career& c)
+{
+    if (c.week->wentToPenalties) return MatchEnd::Penalties;
+    return c.sheet->extraTime ? MatchEnd::ExtraTime : MatchEnd::FullTime;
 }
 
 }  // namespace quindaro

@@ -22,6 +22,7 @@
 #include "game/stored_words.h"
 #include "match/between_periods_screen.h"
 #include "match/half_time_texts.h"
+#include "match/match_end.h"
 #include "match/match_engine.h"
 #include "match/tournament_screen.h"
 #include "platform/text.h"
@@ -92,9 +93,21 @@ constexpr const char* kSpectatorShown = words::kInTheStand;
 constexpr const char* kSentOffShown = "expulsado";
 constexpr const char* kSituationHeading = "Tu situación:";
 constexpr const char* kNoChanceYet = "Aún no ha habido ocasiones";
-constexpr const char* kFinalWhistle = "Final del partido";
-// After a shoot-out the score on the board has the penalties in it.
-constexpr const char* kFinalAfterPenalties = "Final del partido (tras la tanda de penaltis)";
+// The final line says how the match was decided: after a shoot-out the
+// score on the board has the penalties in it.
+const char* FinalWhistle(MatchEnd end)
+{
+    switch (end) {
+    case MatchEnd::ExtraTime: return "Final del partido (tras la prórroga)";
+    case MatchEnd::Penalties: return "Final del partido (tras la tanda de penaltis)";
+    case MatchEnd::FullTime: break;
+    }
+    return "Final del partido";
+}
+
+// The scale's marks at its start, middle and end.
+constexpr const char* kMatchMarks[3] = {"0", "45", "90"};
+constexpr const char* kExtraTimeMarks[3] = {"90", "105", "120"};
 
 }  // namespace
 
@@ -128,15 +141,39 @@ void MatchScreen::ShowChanceLine()
     const bool fresh = g_.career.match->minuteTwips == bar::kFreshMatch;
     if (fresh) chanceInThisMatch_ = false;
     if (!chanceSide.caption().empty()) chanceInThisMatch_ = true;
-    // After the final whistle the next week's button is back.
-    const bool over = !fresh && Command1.visible();
+    const bool over = MatchOver();
     Label2[12].setVisible(!chanceSide.caption().empty());
     // A week without a match has no chances to speak of.
     const bool noMatch = !HasRival();
     Label2[13].setVisible(!noMatch && (over || !chanceInThisMatch_) && chanceSide.caption().empty() &&
                           chanceOutcome.caption().empty());
-    const char* whistle = g_.career.week->wentToPenalties ? kFinalAfterPenalties : kFinalWhistle;
-    Label2[13].setCaption(over ? whistle : kNoChanceYet);
+    Label2[13].setCaption(over ? FinalWhistle(WeeksMatchEnd(g_.career)) : kNoChanceYet);
+}
+
+bool MatchScreen::MatchOver() const
+{
+    return g_.career.match->minuteTwips != bar::kFreshMatch && Command1.visible();
+}
+
+void MatchScreen::ShowMinuteScale()
+{
+    const int twips = g_.career.match->minuteTwips;
+    const bool over = MatchOver();
+    // Extra time counts its own minutes from 1 to 30; a match that went to
+    // extra time or to penalties ends on the full scale of extra time.
+    const bool extraTime = g_.career.sheet->extraTime || (over && WeeksMatchEnd(g_.career) != MatchEnd::FullTime);
+    int drawn = twips;
+    if (extraTime && over) {
+        drawn = bar::kFullTime;
+    } else if (extraTime && twips >= bar::kTwipsPerMinute) {
+        drawn = twips * (period::kFullTime / period::kExtraTime);
+    }
+    Image8.setWidthTwips(drawn);
+    const bool noRival = !HasRival();
+    const auto& marks = extraTime ? kExtraTimeMarks : kMatchMarks;
+    Label2[8].setCaption(noRival ? "" : marks[0]);
+    Label2[9].setCaption(noRival ? "" : marks[1]);
+    Label2[11].setCaption(noRival ? "" : marks[2]);
 }
 
 bool MatchScreen::HasRival() const
@@ -174,10 +211,7 @@ void MatchScreen::ShowWhatIsKnown()
     const bool noStatus = sheet.lineUp == LineUpStatus::NotYet;
     ShowSituation();
     Label2[7].setCaption(noRival || noStatus ? "" : kSituationHeading);
-    Label2[8].setCaption(noRival ? "" : "0");
-    Label2[9].setCaption(noRival ? "" : "45");
-    // Extra time has no mark at the scale's end.
-    Label2[11].setCaption(noRival || sheet.extraTime ? "" : "90");
+    ShowMinuteScale();
     Image8.setVisible(!noRival);
     Image9.setVisible(!noRival);
     ShowChanceLine();
@@ -233,14 +267,14 @@ void MatchScreen::design()
     text(Label2[7], 112, 258, 160, 26, "", 13, false, Align::Left, colors::kCaption);
     text(lineUpStatus, 272, 258, 240, 26, "", 13, true, Align::Left, colors::kCaption);
 
-    // The minute scale: backdrop, bar and the marks 0, 45 and 90.
+    // The minute scale: backdrop, bar and the marks at its start, middle
+    // and end (ShowMinuteScale).
     Image9.move(kScaleLeft, kScaleTop, kScaleWidth, kScaleHeight);
     Image9.setStretch(true);
     Image8.move(kScaleLeft, kScaleTop, 1, kScaleHeight);
     Image8.setStretch(true);
     Image8.setTransparent(false);
     Image8.setBackColor(colors::kMinuteBar);
-    Image8.setWidthTwips(g_.career.match->minuteTwips);
     constexpr int kMarkTop = kScaleTop + kScaleHeight + 11;
     text(Label2[8], kScaleLeft - 15, kMarkTop, 30, 22, "", 11, true, Align::Center, colors::kCaption);
     text(Label2[9], kScaleLeft + kScaleWidth / 2 - 15, kMarkTop, 30, 22, "", 11, true, Align::Center, colors::kCaption);
@@ -306,7 +340,6 @@ void MatchScreen::ShowSheet()
     start.setVisible(match.kickOffOffered);
     Command1.setVisible(match.nextWeekOffered);
     if (g_.career.week->matchday == 0) ShowSeasonStart();
-    Image8.setWidthTwips(match.minuteTwips);
     const MatchSheetState& sheet = *g_.career.sheet;
     chanceSide.setCaption(match.chanceSide == MatchState::ChanceSide::Own        ? sheet.ownSide
                           : match.chanceSide == MatchState::ChanceSide::Opponent ? sheet.opponent

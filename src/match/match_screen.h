@@ -100,6 +100,12 @@ private:
     // and that the match is over after the final whistle.
     void ShowChanceLine();
     bool chanceInThisMatch_ = false;
+    // The final whistle has gone: the match is no longer fresh and the
+    // next week's button is back.
+    bool MatchOver() const;
+    // The minute scale's bar and marks: the match's 90 minutes, or extra
+    // time's 30 after them, which fill the scale as the 90 do.
+    void ShowMinuteScale();
     // The competition and its matchday, or nothing before the league's first
     // and in a week without a match.
     void ShowRound();

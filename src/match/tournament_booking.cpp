@@ -253,7 +253,8 @@ TournamentBooked BookTournamentMatch(Career& c, platform::Random& random, Tourna
     if (!line.empty()) t.playerLine = line;
 
     // The row, the player's tournament goals, and the match cleared.
-    played.score = TournamentState::Score{static_cast<int>(sheet.ownGoals), static_cast<int>(sheet.opponentGoals)};
+    played.score = TournamentState::Score{static_cast<int>(sheet.ownGoals), static_cast<int>(sheet.opponentGoals),
+                                          end == MatchEnd::Penalties};
     t.playerGoals += goals;
     c.match->chances = 0;
     c.week->playerGoals = 0;

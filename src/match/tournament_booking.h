@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 
+#include "match/match_end.h"
 #include "platform/names.h"
 #include "state/tournaments.h"
 
@@ -30,9 +31,6 @@ enum class Tournament : std::uint8_t { National, InterCup };
 // the first match next and no round reached; the drawn rows stay on the
 // board without their scores.
 void CloseTournamentStanding(TournamentState& tournament);
-
-// How the match was decided.
-enum class MatchEnd { FullTime, ExtraTime, Penalties };
 
 // The lines of a knock-out result, written for platform::filledNames: the
 // own side first, the other side second, the score last. A shoot-out's

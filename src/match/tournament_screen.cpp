@@ -19,6 +19,14 @@ using platform::Align;
 
 namespace {
 
+// A played row's score; one decided on penalties holds the shoot-out's
+// goals, and says so.
+std::string ScoreShown(const TournamentState::Score& score)
+{
+    const std::string goals = platform::numText(score.own) + "-" + platform::numText(score.opponent);
+    return score.penalties ? goals + " (pen.)" : goals;
+}
+
 // A side's caption: "-" before it is drawn.
 std::string SideCaption(const std::string& side) { return side.empty() ? std::string(words::kNoValue) : side; }
 constexpr int kRowsLeft = 400;
@@ -169,8 +177,7 @@ void TournamentScreen::ShowStanding()
         ownSides[i].setCaption(KnownOrBlank(row.side));
         opponents[i].setCaption(KnownOrBlank(row.opponent));
         opponentStrengths[i].setCaption(platform::numText(row.opponentStrength));
-        scores[i].setCaption(row.score ? platform::numText(row.score->own) + "-" + platform::numText(row.score->opponent)
-                                   : "");
+        scores[i].setCaption(row.score ? ScoreShown(*row.score) : "");
         if (i >= kFirstKnockOutRow) {
             ShowRow(i, i < kept_.rowsShown);
         } else if (platform::Label* dash = groupDashes_[static_cast<std::size_t>(i)]) {

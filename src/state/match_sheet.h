@@ -30,7 +30,10 @@ struct MatchSheetState {
     // Own goals minus the opponent's: every step that decides by the score.
     int goalDifference() const { return ownGoals - opponentGoals; }
     void clearScore() { ownGoals = opponentGoals = 0; }
-    // Extra time is played: the minute scale ends without its «90».
+    // Extra time is being played, or has decided the match: the minute
+    // scale counts it, the final line and the week's paper tell it. A
+    // shoot-out, a tournament's booking and the week's close clear it;
+    // saved games hold no line of it.
     bool extraTime = false;
 
     // The header: the competition and the number of the match in it (the

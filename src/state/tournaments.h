@@ -29,6 +29,8 @@ struct TournamentState {
     struct Score {
         int own = 0;       // the own side's goals
         int opponent = 0;  // the opponent's
+        // Decided on penalties: the goals hold the shoot-out's too.
+        bool penalties = false;
         bool operator==(const Score&) const = default;
     };
     struct Row {

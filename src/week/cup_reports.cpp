@@ -11,6 +11,7 @@
 #include "game/news_lines.h"
 #include "game/stored_words.h"
 #include "life/news.h"
+#include "match/match_end.h"
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "state/cups.h"
@@ -18,6 +19,7 @@
 #include "state/news.h"
 #include "state/season.h"
 #include "state/season_runs.h"
+#include "week/cup_reports.h"
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"
 
@@ -45,6 +47,17 @@ constexpr ResultHeadline kCupFinalHeadlines[] = {
     {0, 0, "{el} pierde la final de copa ante {el} tras el {-}"},
     {LLONG_MIN, -3, "{el} hace el ridículo en la final de copa y cae ante {el} por {-}"},
     {-2, -1, "{el} pierde la final de copa ante {el} por {-}"},
+};
+
+// A tie decided in extra time keeps its score and says when it was won;
+// a level one went on to penalties.
+constexpr ResultHeadline kCupExtraTimeHeadlines[] = {
+    {1, LLONG_MAX, "{el} pasa a la siguiente ronda tras vencer {al} en la prórroga por {-}"},
+    {LLONG_MIN, -1, "{el} cae en la prórroga ante {el} por {-} y queda fuera de la copa"},
+};
+constexpr ResultHeadline kCupFinalExtraTimeHeadlines[] = {
+    {1, LLONG_MAX, "{el} gana la copa en la prórroga ante {el} por {-}"},
+    {LLONG_MIN, -1, "{el} pierde la final de copa en la prórroga ante {el} por {-}"},
 };
 
 constexpr PenaltyHeadlines kCupPenalties{
@@ -83,6 +96,19 @@ constexpr ResultHeadline kChampionsFinalHeadlines[] = {
 constexpr ResultHeadline kUefaFinalHeadlines[] = {
     {1, LLONG_MAX, "{el} gana la final de la Copa UEFA ante {el} con un global de {-}"},
     {LLONG_MIN, -1, "{el} pierde la final de la Copa UEFA ante {el} con un global de {-}"},
+};
+
+constexpr ResultHeadline kEuropeanExtraTimeHeadlines[] = {
+    {1, LLONG_MAX, "{el} elimina {al} en la prórroga con un global de {-}"},
+    {LLONG_MIN, -1, "{el} queda fuera de Europa en la prórroga ante {el} con un global de {-}"},
+};
+constexpr ResultHeadline kChampionsFinalExtraTimeHeadlines[] = {
+    {1, LLONG_MAX, "{el} gana la final de la Liga de Campeones en la prórroga ante {el} con un global de {-}"},
+    {LLONG_MIN, -1, "{el} pierde la final de la Liga de Campeones en la prórroga ante {el} con un global de {-}"},
+};
+constexpr ResultHeadline kUefaFinalExtraTimeHeadlines[] = {
+    {1, LLONG_MAX, "{el} gana la final de la Copa UEFA en la prórroga ante {el} con un global de {-}"},
+    {LLONG_MIN, -1, "{el} pierde la final de la Copa UEFA en la prórroga ante {el} con un global de {-}"},
 };
 
 constexpr const char* kEuropeanTieWon = "{el} supera {al} en los penaltis";
@@ -142,6 +168,17 @@ void JudgeGroup(Rules& r)
     }
 }
 
+// A tie decided in extra time is told so on the page, beside the saved
+// headline, which stays as a tie decided in play writes it; a level one
+// went on to penalties.
+void TellExtraTime(Rules& r, MatchEnd end, std::span<const ResultHeadline> rows)
+{
+    NewsState& news = News(r);
+    news.toldHeadline = {};
+    if (end != MatchEnd::ExtraTime || GoalDifference(r) == 0) return;
+    news.toldHeadline = {news.headline, MatchHeadline(r, rows)};
+}
+
 }  // namespace
 
 std::span<const ResultHeadline> CupHeadlines() { return kCupHeadlines; }
@@ -158,6 +195,19 @@ std::span<const ResultHeadline> EuropeanFinalHeadlines(EuropeanRun cup)
     return kChampionsFinalHeadlines;
 }
 
+std::span<const ResultHeadline> CupExtraTimeHeadlines(bool final)
+{
+    if (final) return kCupFinalExtraTimeHeadlines;
+    return kCupExtraTimeHeadlines;
+}
+
+std::span<const ResultHeadline> EuropeanExtraTimeHeadlines(EuropeanRun cup, bool final)
+{
+    if (!final) return kEuropeanExtraTimeHeadlines;
+    if (cup == EuropeanRun::UefaCup) return kUefaFinalExtraTimeHeadlines;
+    return kChampionsFinalExtraTimeHeadlines;
+}
+
 const PenaltyHeadlines& CupPenaltyHeadlines() { return kCupPenalties; }
 
 const PenaltyHeadlines& EuropeanPenaltyHeadlines(EuropeanRun cup)
@@ -165,18 +215,23 @@ const PenaltyHeadlines& EuropeanPenaltyHeadlines(EuropeanRun cup)
     return cup == EuropeanRun::UefaCup ? kUefaPenalties : kChampionsPenalties;
 }
 
-void ReportCupMatch(Rules& r, bool onPenalties)
+void ReportCupMatch(Rules& r) { ReportCupMatch(r, MatchEnd::FullTime); }
+
+void ReportEuropeanMatch(Rules& r) { ReportEuropeanMatch(r, MatchEnd::FullTime); }
+
+void ReportCupMatch(Rules& r, MatchEnd end)
 {
     NewsState& news = News(r);
     news.paper = kCupPaperName;
     const std::string opponent = r.career.sheet->opponent;
     const bool won = GoalDifference(r) >= 1;
     const bool final = r.career.cups->cupRound == kCupFinal;
-    if (onPenalties) {
+    if (end == MatchEnd::Penalties) {
         news.headline = HeadlineOf(r, kCupPenalties.For(won, final));
     } else {
         news.headline = MatchHeadline(r, final ? CupFinalHeadlines() : CupHeadlines());
     }
+    TellExtraTime(r, end, CupExtraTimeHeadlines(final));
     RowAt(r.career.runs->cupRivals, r.career.cups->cupTiesWon, "pogegner") = opponent;
     if (won) {
         r.career.cups->cupTiesWon = static_cast<std::int16_t>(r.career.cups->cupTiesWon + 1);
@@ -188,7 +243,7 @@ void ReportCupMatch(Rules& r, bool onPenalties)
     WriteSharedPlayerLines(r);
 }
 
-void ReportEuropeanMatch(Rules& r, bool onPenalties)
+void ReportEuropeanMatch(Rules& r, MatchEnd end)
 {
     NewsState& news = News(r);
     const bool champions = r.career.runs->european == EuropeanRun::ChampionsLeague;
@@ -200,7 +255,7 @@ void ReportEuropeanMatch(Rules& r, bool onPenalties)
     const long long d = GoalDifference(r);
     const bool final = r.career.cups->europeanRound == kEuropeanFinal;
     const EuropeanRun cup = r.career.runs->european;
-    if (onPenalties) {
+    if (end == MatchEnd::Penalties) {
         const PenaltyHeadlines& penalties = EuropeanPenaltyHeadlines(cup);
         news.headline = HeadlineOf(r, penalties.For(d >= 1, final));
     } else if (champions && r.career.sheet->round <= kLastGroupTie) {
@@ -209,6 +264,7 @@ void ReportEuropeanMatch(Rules& r, bool onPenalties)
     } else {
         news.headline = MatchHeadline(r, final && d != 0 ? EuropeanFinalHeadlines(cup) : EuropeanTieHeadlines());
     }
+    TellExtraTime(r, end, EuropeanExtraTimeHeadlines(cup, final));
     RowAt(r.career.runs->europeanRivals, r.career.cups->europeanTies, "intgegner") = opponent;
     r.career.cups->europeanTies = static_cast<std::int16_t>(r.career.cups->europeanTies + 1);
     if (final && d <= -1) {

@@ -14,6 +14,7 @@
 #include "game/rules.h"
 #include "life/news.h"
 #include "life/weekly_events.h"
+#include "match/match_end.h"
 #include "match/match_engine.h"
 #include "platform/text.h"
 #include "season/inter_cup_setup.h"
@@ -45,7 +46,8 @@ WeekPlayed PlayWeek(Rules& r)
     ResetKickOff(r.career);
     ClampPopularity(r.career);
     UpdateNationalStanding(r);
-    const bool onPenalties = r.career.week->wentToPenalties;
+    // How the match was decided, before the week's flags are cleared.
+    const MatchEnd end = WeeksMatchEnd(r.career);
     ResetWeekFlags(r);
     if (CheckInterCupStart(r)) {
         week.interCupStarted = true;
@@ -62,8 +64,8 @@ WeekPlayed PlayWeek(Rules& r)
         if (r.career.week->kind == MatchKind::League && r.career.week->matchday != 0) UpdateLeagueScorers(r);
         if (r.career.match->chances >= 1) RateMatchPerformance(r.career);
         if (r.career.week->matchday > 0 && r.career.week->kind == MatchKind::League) ReportLeagueMatch(r);
-        if (r.career.week->matchday > 0 && r.career.week->kind == MatchKind::Cup) ReportCupMatch(r, onPenalties);
-        if (r.career.week->kind == MatchKind::EuropeanCup) ReportEuropeanMatch(r, onPenalties);
+        if (r.career.week->matchday > 0 && r.career.week->kind == MatchKind::Cup) ReportCupMatch(r, end);
+        if (r.career.week->kind == MatchKind::EuropeanCup) ReportEuropeanMatch(r, end);
         if (r.career.week->kind == MatchKind::League && r.career.week->matchday == calendar::kQualificationVerdictMatchday && IsQualificationSeason(r.career)) {
             JudgeNationalQualification(r);
         }

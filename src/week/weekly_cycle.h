@@ -14,6 +14,7 @@ namespace quindaro {
 
 struct Career;
 struct Rules;
+enum class MatchEnd;
 
 // What one press decided, for the caller to show.
 struct WeekPlayed {
@@ -67,11 +68,13 @@ void NationalTeamLevel(Career& career);
 void ApplyMatchFatigue(Rules& r);
 void RateMatchPerformance(Career& career);
 void ReportLeagueMatch(Rules& r);
-// A cup or European tie's report; a tie decided on penalties is told so.
-void ReportCupMatch(Rules& r, bool onPenalties);
-void ReportEuropeanMatch(Rules& r, bool onPenalties);
-inline void ReportCupMatch(Rules& r) { ReportCupMatch(r, false); }
-inline void ReportEuropeanMatch(Rules& r) { ReportEuropeanMatch(r, false); }
+// A cup or European tie's report, told as the tie was decided: in play,
+// in extra time or on penalties.
+void ReportCupMatch(Rules& r, MatchEnd end);
+void ReportEuropeanMatch(Rules& r, MatchEnd end);
+// A tie decided in play.
+void ReportCupMatch(Rules& r);
+void ReportEuropeanMatch(Rules& r);
 void JudgeNationalQualification(Rules& r);
 void ReportNationalMatch(Rules& r);
 

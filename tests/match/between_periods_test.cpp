@@ -117,12 +117,16 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
         int abcAt, period;  // where the match stands
         int halbzeit;       // the period the press sets
         int firstMinute;    // the first minute played after the press
-        const char* endMark;
+        // The minute scale: its marks at the start, middle and end, and
+        // the bar drawn at the first minute; extra time's 30 minutes fill
+        // the scale as the match's 90 do.
+        const char* marks[3];
+        int drawnTwips;
         bool whistle;
     } cases[] = {
-        {"Descanso", 45, 45, 70, 45, "90", true},
-        {"Recta final", 70, 90, 90, 70, "90", false},
-        {"Prórroga", 90, 90, 30, 1, "", true},
+        {"Descanso", 45, 45, 70, 45, {"0", "45", "90"}, 45 * 123, true},
+        {"Recta final", 70, 90, 90, 70, {"0", "45", "90"}, 70 * 123, false},
+        {"Prórroga", 90, 90, 30, 1, {"90", "105", "120"}, 3 * 123, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);
@@ -134,8 +138,10 @@ TEST(BetweenPeriods, EachPhaseResumesItsPeriod)
         EXPECT_EQ(t.g.career.match->periodEnd, c.halbzeit);
         EXPECT_EQ(t.g.career.match->nextMinute, c.firstMinute);
         EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::ChanceMarked);
-        EXPECT_EQ(t.m.Label2[9].caption(), "45");
-        EXPECT_EQ(t.m.Label2[11].caption(), c.endMark);
+        EXPECT_EQ(t.m.Label2[8].caption(), c.marks[0]);
+        EXPECT_EQ(t.m.Label2[9].caption(), c.marks[1]);
+        EXPECT_EQ(t.m.Label2[11].caption(), c.marks[2]);
+        EXPECT_EQ(t.drawnBarTwips(), c.drawnTwips);
         // The break's message and the verdict go as play goes on.
         EXPECT_EQ(t.g.career.match->breakMessage, "");
         EXPECT_EQ(t.g.career.match->shootOutVerdict, "");

@@ -21,6 +21,7 @@
 #include "support/national_words.h"
 #include "full_time_fixture.h"
 #include "life/news.h"
+#include "match/match_end.h"
 #include "season/national_tournament_screen.h"
 #include "support/match_sheet.h"
 #include "support/tournament_kept.h"
@@ -101,7 +102,9 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
     t.quiet(30);
     t.draws({0.5, 0.6});  // the loser scores 2, the opponent wins
     t.hz.Command1.click();
-    EXPECT_EQ(t.m.Label2[11].caption(), "");
+    // Behind the shoot-out the scale stands at the end of extra time.
+    EXPECT_EQ(t.m.Label2[11].caption(), "120");
+    EXPECT_EQ(t.drawnBarTwips(), 90 * 123);
     EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
     EXPECT_EQ(t.hz.ownPenalties.caption(), "4");
     EXPECT_EQ(t.hz.opponentPenalties.caption(), "5");
@@ -116,8 +119,11 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
     // The line of the last chance stays as the extra time left it.
     EXPECT_TRUE(t.m.Label2[12].visible());
     EXPECT_EQ(t.m.chanceSide.caption(), "Club B");
-    EXPECT_EQ(t.m.Label2[9].caption(), "45");
-    EXPECT_EQ(t.m.Label2[11].caption(), "90");
+    // The scale keeps the extra time the match went to, played out.
+    EXPECT_EQ(t.m.Label2[8].caption(), "90");
+    EXPECT_EQ(t.m.Label2[9].caption(), "105");
+    EXPECT_EQ(t.m.Label2[11].caption(), "120");
+    EXPECT_EQ(t.drawnBarTwips(), 90 * 123);
     EXPECT_FALSE(t.hz.ownPenalties.visible());
     EXPECT_FALSE(t.hz.Label3.visible());
     EXPECT_TRUE(t.inFront(t.m.form));
@@ -130,7 +136,9 @@ TEST(EuropeanTie, DecidedExtraTimeEndsTheTie)
     t.g.career.match->secondLegsDue = 0;
     t.playLastMinuteOfExtraTime("10", "9");
     EXPECT_TRUE(t.m.Command1.visible());
-    EXPECT_EQ(t.m.Label2[11].caption(), "");
+    EXPECT_EQ(t.m.Label2[8].caption(), "90");
+    EXPECT_EQ(t.m.Label2[11].caption(), "120");
+    EXPECT_EQ(t.drawnBarTwips(), 90 * 123);
     EXPECT_EQ(t.m.ownScore.caption(), "10");
     EXPECT_TRUE(t.m.isVisible());
     EXPECT_NE(t.hz.Label5.caption(), "Tanda de penaltis");
@@ -175,10 +183,18 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
             t.hz.Command1.click();
         }
         EXPECT_EQ(t.rig.platform.random.remaining(), c.penalties ? 0u : 2u);
-        // The final line says when the board's score holds the penalties.
+        EXPECT_EQ(quindaro::WeeksMatchEnd(t.g.career),
+                  c.penalties ? quindaro::MatchEnd::Penalties : quindaro::MatchEnd::ExtraTime);
+        // The final line says how the tie was decided: the board's score
+        // holds the penalties after a shoot-out.
         EXPECT_TRUE(t.m.Command1.visible());
-        EXPECT_EQ(t.m.Label2[13].shownText(),
-                  c.penalties ? "Final del partido (tras la tanda de penaltis)" : "Final del partido");
+        EXPECT_EQ(t.m.Label2[13].shownText(), c.penalties ? "Final del partido (tras la tanda de penaltis)"
+                                                          : "Final del partido (tras la prórroga)");
+        // The scale ends on extra time, played out, its «90» where it began.
+        EXPECT_EQ(t.m.Label2[8].caption(), "90");
+        EXPECT_EQ(t.m.Label2[9].caption(), "105");
+        EXPECT_EQ(t.m.Label2[11].caption(), "120");
+        EXPECT_EQ(t.drawnBarTwips(), 90 * 123);
     }
 }
 

@@ -144,14 +144,19 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
         }
         const int row = c.match - 1;
         EXPECT_EQ(screen.headline.caption(), c.headline) << label;
-        // the row's score in one cell, as the papers print it
-        EXPECT_EQ(screen.scores[row].caption(), std::string(c.rowOwn) + "-" + c.rowOpponent) << label;
+        // the row's score in one cell, as the papers print it; a shoot-out's
+        // totals say they hold the penalties
+        const std::string shootOut = c.path == Path::Penalties ? " (pen.)" : "";
+        EXPECT_EQ(screen.scores[row].caption(), std::string(c.rowOwn) + "-" + c.rowOpponent + shootOut) << label;
         EXPECT_TRUE(screen.isVisible()) << label;
         EXPECT_TRUE(t.inFront(screen)) << label;
         EXPECT_EQ(t.m.ownScore.caption(), "0") << label;
         EXPECT_EQ(t.m.opponentScore.caption(), "0") << label;
-        EXPECT_EQ(t.m.Label2[9].caption(), "45") << label;
-        EXPECT_EQ(t.m.Label2[11].caption(), "90") << label;
+        // The match screen behind the board: after a shoot-out it ends on
+        // the extra time played out.
+        const bool extraTimeScale = c.path == Path::Penalties;
+        EXPECT_EQ(t.m.Label2[9].caption(), extraTimeScale ? "105" : "45") << label;
+        EXPECT_EQ(t.m.Label2[11].caption(), extraTimeScale ? "120" : "90") << label;
         EXPECT_EQ(t.g.career.match->nextMinute, 1) << label;
         EXPECT_TRUE(t.m.Command1.visible()) << label;
         EXPECT_EQ(t.m.isVisible(), c.path != Path::ExtraTime) << label;
@@ -231,7 +236,7 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
         t.quiet(30);
         t.draws({0.75, 0.2});  // still level after 30 minutes: penalties
         t.hz.Command1.click();
-        EXPECT_EQ(t.m.Label2[11].caption(), "");
+        EXPECT_EQ(t.m.Label2[11].caption(), "120");
         EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
     }
 }

@@ -198,8 +198,11 @@ void TournamentBoards(testing_support::GameRig& rig, const Look& look)
         kept.name = name;
         kept.side = names[0];
         kept.sideStrength = quindaro::RecordStrength::Of(71);
+        // a knock-out row decided on penalties says so beside its score
         for (int i = 0; i <= board->finalRow(); ++i) {
-            testing_support::KeptRow(g.career, *board, i) = {names[0], names[1], 99, quindaro::TournamentState::Score{10, 10}};
+            const bool knockOut = i >= quindaro::kFirstKnockOutRow;
+            testing_support::KeptRow(g.career, *board, i) = {names[0], names[1], 99,
+                                                             quindaro::TournamentState::Score{10, knockOut ? 11 : 10, knockOut}};
         }
         kept.rowsShown = board->finalRow() + 1;
         kept.over = true;
@@ -428,7 +431,8 @@ void EveryChance(Walk& walk)
 }
 
 // Half-time with the fans' demand and either answer of the coach, minute
-// 70 bringing the player on, and both verdicts of a shoot-out.
+// 70 bringing the player on, both verdicts of a shoot-out, and the match
+// screen after a shoot-out and after extra time.
 void BreakCards(Walk& walk)
 {
     using namespace match_testing;
@@ -467,7 +471,18 @@ void BreakCards(Walk& walk)
         t.playLastMinuteOfExtraTime("1", "1", {0.99, winner});
         ASSERT_TRUE(t.hz.Label3.visible());
         walk.look(*drawn, "shoot-out: " + t.hz.Label3.caption());
+        // the match screen after it, its scale at the end of extra time
+        t.hz.Command1.click();
+        ASSERT_TRUE(t.inFront(t.m.form));
+        walk.look(*drawn, "after the shoot-out: " + t.m.Label2[13].caption());
     }
+    // A tie decided in extra time, its last line telling so.
+    Ending t;
+    auto drawn = walk.draw(t.g.stage());
+    t.g.career.week->kind = quindaro::MatchKind::Cup;
+    t.playLastMinuteOfExtraTime("2", "1");
+    ASSERT_TRUE(t.inFront(t.m.form));
+    walk.look(*drawn, "after extra time: " + t.m.Label2[13].caption());
 }
 
 // Every screen state above, each in a fresh career.

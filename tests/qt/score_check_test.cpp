@@ -28,10 +28,11 @@ std::string ScoreFault(const std::string& text)
     return std::regex_search(text, m, wrong) ? m[2].str() : "";
 }
 
-// A board's cell: a score, or nothing before the row is played.
+// A board's cell: a score, marked when penalties decided it, or nothing
+// before the row is played.
 bool ScoreCell(const std::string& text)
 {
-    static const std::regex score(R"(\d+-\d+)");
+    static const std::regex score(R"(\d+-\d+( \(pen\.\))?)");
     return text.empty() || std::regex_match(text, score);
 }
 
@@ -95,8 +96,10 @@ TEST(ScoreCheck, SeesAScoreWrittenAnyOtherWay)
         {"Ocasión de gol n.º 11", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(ScoreFault(c.text), c.fault) << "«" << c.text << "»";
-    for (const char* cell : {"", "2-1", "0-0", "10-10"}) EXPECT_TRUE(ScoreCell(cell)) << "«" << cell << "»";
-    for (const char* cell : {"2 : 1", "2 - 1", "-", "2-", "2-1 (pen.)"}) EXPECT_FALSE(ScoreCell(cell)) << "«" << cell << "»";
+    for (const char* cell : {"", "2-1", "0-0", "10-10", "3-2 (pen.)"}) EXPECT_TRUE(ScoreCell(cell)) << "«" << cell << "»";
+    for (const char* cell : {"2 : 1", "2 - 1", "-", "2-", "2-1 (pen)", "2-1 pen.", "(pen.)"}) {
+        EXPECT_FALSE(ScoreCell(cell)) << "«" << cell << "»";
+    }
 }
 
 // Both boards' cells are read where the boards are drawn; a cell is a

@@ -464,8 +464,9 @@ void AllowGameWords(Check& check)
         "UEFA", "Intertoto", "Eurocopa",
         // the clubs' abbreviations that tell their article: Sociedad Deportiva, Unió Esportiva
         "SD", "UE",
-        // abbreviations as Spanish writes them: television, euro, pixels, "sub-21"
-        "TV", "EUR", "px", "sub",
+        // abbreviations as Spanish writes them: television, euro, pixels, "sub-21",
+        // a tournament board's score decided on penalties, «3-2 (pen.)»
+        "TV", "EUR", "px", "sub", "pen",
         // the saved game's first line, named when a file is refused
         "KWP",
         // right Spanish the dictionary lacks

@@ -177,7 +177,7 @@ TEST(HeadlessTournament, AWorldCupPlaysFromTheDrawToTheTitleWithoutAScreen)
     EXPECT_EQ(t.view.tournaments[2].verdict->title, "Selección nacional");
     EXPECT_EQ(wm.points, 7);
     EXPECT_EQ(wm.rows[3].score, (TournamentState::Score{2, 1}));
-    EXPECT_EQ(wm.rows[5].score, (TournamentState::Score{4, 3}));  // the shoot-out's totals
+    EXPECT_EQ(wm.rows[5].score, (TournamentState::Score{4, 3, true}));  // the shoot-out's totals
     EXPECT_EQ(wm.rowsShown, 7);
     EXPECT_EQ(wm.winner, "Patria");
     EXPECT_EQ(wm.headline, "Patria gana el título tras vencer a N1 por 2-1");

@@ -12,6 +12,7 @@
 #include "season/season_break_screen.h"
 #include "state/season_runs.h"
 #include "support/shown_texts.h"
+#include "week/cup_reports.h"
 #include "week/match_sentences.h"
 
 namespace shown_texts {
@@ -104,6 +105,12 @@ void AddSeasonAndWeekTexts(List& out)
     addHeadlines(out, "cup_reports.cpp kEuropeanTieHeadlines", EuropeanTieHeadlines());
     addHeadlines(out, "cup_reports.cpp kChampionsFinalHeadlines", EuropeanFinalHeadlines(EuropeanRun::ChampionsLeague));
     addHeadlines(out, "cup_reports.cpp kUefaFinalHeadlines", EuropeanFinalHeadlines(EuropeanRun::UefaCup));
+    addHeadlines(out, "cup_reports.cpp kCupExtraTimeHeadlines", CupExtraTimeHeadlines(false));
+    addHeadlines(out, "cup_reports.cpp kCupFinalExtraTimeHeadlines", CupExtraTimeHeadlines(true));
+    addHeadlines(out, "cup_reports.cpp kEuropeanExtraTimeHeadlines", EuropeanExtraTimeHeadlines(EuropeanRun::UefaCup, false));
+    addHeadlines(out, "cup_reports.cpp kChampionsFinalExtraTimeHeadlines",
+                 EuropeanExtraTimeHeadlines(EuropeanRun::ChampionsLeague, true));
+    addHeadlines(out, "cup_reports.cpp kUefaFinalExtraTimeHeadlines", EuropeanExtraTimeHeadlines(EuropeanRun::UefaCup, true));
     addPenaltyHeadlines(out, "cup_reports.cpp kCupPenalties", CupPenaltyHeadlines());
     addPenaltyHeadlines(out, "cup_reports.cpp kChampionsPenalties", EuropeanPenaltyHeadlines(EuropeanRun::ChampionsLeague));
     addPenaltyHeadlines(out, "cup_reports.cpp kUefaPenalties", EuropeanPenaltyHeadlines(EuropeanRun::UefaCup));
@@ -159,7 +166,10 @@ std::vector<std::string> HeadlineTexts()
     std::vector<std::string> out;
     for (const auto rows : {LeagueHeadlines(), NationalHeadlines(), CupHeadlines(), CupFinalHeadlines(),
                             EuropeanHeadlines(), EuropeanTieHeadlines(), EuropeanFinalHeadlines(EuropeanRun::ChampionsLeague),
-                            EuropeanFinalHeadlines(EuropeanRun::UefaCup)}) {
+                            EuropeanFinalHeadlines(EuropeanRun::UefaCup), CupExtraTimeHeadlines(false),
+                            CupExtraTimeHeadlines(true), EuropeanExtraTimeHeadlines(EuropeanRun::UefaCup, false),
+                            EuropeanExtraTimeHeadlines(EuropeanRun::ChampionsLeague, true),
+                            EuropeanExtraTimeHeadlines(EuropeanRun::UefaCup, true)}) {
         for (const auto& row : rows) out.emplace_back(row.text);
     }
     for (const auto* p : {&CupPenaltyHeadlines(), &EuropeanPenaltyHeadlines(EuropeanRun::ChampionsLeague),

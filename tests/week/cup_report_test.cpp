@@ -7,6 +7,9 @@
 #include "life/news.h"
 #include "career/season_words.h"
 #include "match/between_periods_screen.h"
+#include "match/match_end.h"
+#include "life/news_page_screen.h"
+#include "state/match_sheet.h"
 #include "state/cups.h"
 #include "state/match.h"
 #include "state/match_kind.h"
@@ -204,15 +207,137 @@ TEST(CupReport, TieDecidedOnPenalties)
         if (c.kind == 1) {
             t.g.career.cups->cupRound = static_cast<std::int16_t>(c.round);
             t.g.career.cups->cupTiesWon = static_cast<std::int16_t>(c.round - 1);
-            quindaro::ReportCupMatch(g.rules(), true);
+            quindaro::ReportCupMatch(g.rules(), quindaro::MatchEnd::Penalties);
             EXPECT_EQ(t.g.career.cups->cupTiesWon, std::stoi(c.own) > std::stoi(c.other) ? c.round : c.round - 1);
         } else {
             g.career.runs->european = quindaro::EuropeanRunOf(c.competition);
             t.g.career.cups->europeanRound = static_cast<std::int16_t>(c.round);
             testing_support::SetRound(t.g, c.round);
-            quindaro::ReportEuropeanMatch(g.rules(), true);
+            quindaro::ReportEuropeanMatch(g.rules(), quindaro::MatchEnd::Penalties);
         }
         EXPECT_EQ(g.career.news->headline, c.headline);
+    }
+}
+
+// A tie decided in extra time: the page tells when it was decided, with
+// its score; the headline the saved game keeps is the one it has always
+// written, and the records are booked as for any tie.
+TEST(CupReport, TieDecidedInExtraTime)
+{
+    struct Case {
+        int kind;  // 1 cup, 2 European
+        int round;
+        const char* own;
+        const char* other;
+        const char* saved;
+        const char* told;
+        const char* competition = "Copa UEFA";  // of a European tie
+    } cases[] = {
+        {1, 2, "2", "1", "La UD Marisal pasa a la siguiente ronda tras vencer al Real Almadrén por 2-1",
+         "La UD Marisal pasa a la siguiente ronda tras vencer al Real Almadrén en la prórroga por 2-1"},
+        {1, 3, "1", "3", "La UD Marisal queda fuera de la copa tras perder ante el Real Almadrén por 1-3",
+         "La UD Marisal cae en la prórroga ante el Real Almadrén por 1-3 y queda fuera de la copa"},
+        {1, 6, "4", "1", "La UD Marisal firma una final mágica y gana la copa ante el Real Almadrén por 4-1",
+         "La UD Marisal gana la copa en la prórroga ante el Real Almadrén por 4-1"},
+        {1, 6, "2", "3", "La UD Marisal pierde la final de copa ante el Real Almadrén por 2-3",
+         "La UD Marisal pierde la final de copa en la prórroga ante el Real Almadrén por 2-3"},
+        {2, 5, "3", "2", "La UD Marisal elimina al Real Almadrén con un global de 3-2",
+         "La UD Marisal elimina al Real Almadrén en la prórroga con un global de 3-2"},
+        {2, 5, "2", "4", "La UD Marisal queda fuera de Europa ante el Real Almadrén con un global de 2-4",
+         "La UD Marisal queda fuera de Europa en la prórroga ante el Real Almadrén con un global de 2-4"},
+        {2, 7, "3", "2", "La UD Marisal gana la final de la Copa UEFA ante el Real Almadrén con un global de 3-2",
+         "La UD Marisal gana la final de la Copa UEFA en la prórroga ante el Real Almadrén con un global de 3-2"},
+        {2, 7, "2", "3", "La UD Marisal pierde la final de la Liga de Campeones ante el Real Almadrén con un global de 2-3",
+         "La UD Marisal pierde la final de la Liga de Campeones en la prórroga ante el Real Almadrén con un global de 2-3",
+         "Liga de Campeones"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        Career t(6, 2);
+        auto& g = t.g;
+        SetTie(t, c.own, c.other);
+        t.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
+        const bool won = std::stoi(c.own) > std::stoi(c.other);
+        if (c.kind == 1) {
+            t.g.career.cups->cupRound = static_cast<std::int16_t>(c.round);
+            t.g.career.cups->cupTiesWon = static_cast<std::int16_t>(c.round - 1);
+            quindaro::ReportCupMatch(g.rules(), quindaro::MatchEnd::ExtraTime);
+            EXPECT_EQ(t.g.career.cups->cupTiesWon, won ? c.round : c.round - 1);
+            EXPECT_EQ(g.career.titles->cupWinner, !won && c.round == 6 ? "Real Almadrén" : "");
+        } else {
+            g.career.runs->european = quindaro::EuropeanRunOf(c.competition);
+            t.g.career.cups->europeanRound = static_cast<std::int16_t>(c.round);
+            t.g.career.cups->europeanTies = static_cast<std::int16_t>(c.round - 1);
+            testing_support::SetRound(t.g, c.round);
+            quindaro::ReportEuropeanMatch(g.rules(), quindaro::MatchEnd::ExtraTime);
+            EXPECT_EQ(t.g.career.cups->europeanTies, c.round);
+        }
+        EXPECT_EQ(g.career.news->headline, c.saved);
+        EXPECT_EQ(quindaro::ShownHeadline(*g.career.news), c.told);
+    }
+}
+
+// The page tells a tie's extra time only beside the headline it was told
+// with: a tie decided in play, a new headline or a loaded game's (whose
+// file holds only the saved line) shows as it stands.
+TEST(CupReport, ExtraTimeIsToldOnlyBesideItsHeadline)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    SetTie(t, "2", "1");
+    t.g.career.week->kind = quindaro::MatchKind::Cup;
+    t.g.career.cups->cupRound = 2;
+    quindaro::ReportCupMatch(g.rules(), quindaro::MatchEnd::ExtraTime);
+    const std::string told = quindaro::ShownHeadline(*g.career.news);
+    ASSERT_NE(told, g.career.news->headline);
+
+    // the next tie, decided in play, says nothing of extra time
+    quindaro::ReportCupMatch(g.rules(), quindaro::MatchEnd::FullTime);
+    EXPECT_EQ(quindaro::ShownHeadline(*g.career.news), g.career.news->headline);
+    quindaro::ReportCupMatch(g.rules(), quindaro::MatchEnd::ExtraTime);
+    EXPECT_EQ(quindaro::ShownHeadline(*g.career.news), told);
+    // another paper's headline, written over the cup's
+    g.career.news->headline = "El Real Almadrén y la UD Marisal empatan 1-1";
+    EXPECT_EQ(quindaro::ShownHeadline(*g.career.news), "El Real Almadrén y la UD Marisal empatan 1-1");
+}
+
+// The week's press reports the tie as the match left it: extra time on the
+// sheet, a shoot-out on the week; the news page shows it.
+TEST(CupReport, TheWeekTellsTheTieAsTheMatchEnded)
+{
+    const struct {
+        const char* name;
+        bool extraTime, penalties;
+        const char* shown;
+    } cases[] = {
+        {"in play", false, false, "La UD Marisal pasa a la siguiente ronda tras vencer al Real Almadrén por 2-1"},
+        {"in extra time", true, false,
+         "La UD Marisal pasa a la siguiente ronda tras vencer al Real Almadrén en la prórroga por 2-1"},
+        {"on penalties", false, true, "La UD Marisal pasa a la siguiente ronda en los penaltis ante el Real Almadrén"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Career t(6, 2);
+        auto& g = t.g;
+        g.career.cups->inCup = 1;
+        t.playWeek();
+        t.finishWeek();
+        // the press of the first matchday draws the cup's first tie
+        t.playWeek();
+        t.schedulingDraws = {0.0};
+        t.finishWeek(1, 0);
+        t.playWeek();
+        ASSERT_EQ(g.career.week->kind, quindaro::MatchKind::Cup);
+        testing_support::SetOwnSide(g, "UD Marisal");
+        testing_support::SetOpponent(g, "Real Almadrén");
+        testing_support::SetVenue(g, "Partido en casa");
+        g.career.sheet->extraTime = c.extraTime;
+        g.career.week->wentToPenalties = c.penalties;
+        t.finishWeek(2, 1);
+        EXPECT_EQ(g.career.news->paper, "Diario Gol — Copa");
+        EXPECT_EQ(g.newsPage->headline.caption(), c.shown);
+        // the saved game's line is the headline of a tie decided in play
+        EXPECT_EQ(g.career.news->headline, c.penalties ? c.shown : cases[0].shown);
     }
 }
 
