@@ -1,11 +1,15 @@
+#pragma once
 // The .kvq file, line by line: one walk over the record in file order,
-// used by the writer and by the reader; what the walk cannot see is
-// checked in saved_game_checks.cpp.
+// used by the writer, the reader and the line locator; what the walk
+// cannot see is checked in saved_game_checks.cpp. Shared by the codec's
+// files only.
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "career/league_files.h"
@@ -16,10 +20,8 @@
 #include "life/health_countdown.h"
 #include "life/money.h"
 #include "life/private_life.h"
-#include "platform/counts.h"
 #include "platform/text.h"
 #include "savegame/old_words.h"
-#include "savegame/saved_field_lines.h"
 #include "savegame/saved_game.h"
 #include "savegame/saved_game_checks.h"
 #include "state/fixture.h"
@@ -28,9 +30,7 @@
 #include "state/private_life.h"
 #include "state/season_runs.h"
 
-namespace quindaro {
-
-namespace {
+namespace quindaro::saved_file {
 
 constexpr const char* kFirstLine = "KWP";
 constexpr const char* kExtension = "neue Version";
@@ -415,7 +415,7 @@ void Visit(S& s, V& v, int generation)
 }
 
 // Why a line does not hold a number within its bounds; nothing when it does.
-std::optional<std::string> NotAccepted(const std::string& line, Bounds b)
+inline std::optional<std::string> NotAccepted(const std::string& line, Bounds b)
 {
     if (b.orEmpty && line.empty()) return std::nullopt;
     const auto d = platform::parseDecimal(line);
@@ -426,7 +426,7 @@ std::optional<std::string> NotAccepted(const std::string& line, Bounds b)
     }
     return std::nullopt;
 }
-bool Accepted(const std::string& line, Bounds b) { return !NotAccepted(line, b); }
+inline bool Accepted(const std::string& line, Bounds b) { return !NotAccepted(line, b); }
 
 // One of today's words for the place, or an older save's.
 template <std::size_t N>
@@ -435,16 +435,6 @@ bool IsOneOf(const std::string& line, const std::string_view (&words)[N], Stored
     return std::find(std::begin(words), std::end(words), line) != std::end(words) || IsOldWording(line, at);
 }
 
-// " ni «-» ni una línea vacía": the words the line could hold instead.
-template <std::size_t N>
-std::string WordsNamed(const std::string_view (&words)[N])
-{
-    std::string out;
-    for (std::string_view word : words) {
-        out += word.empty() ? std::string(" ni una línea vacía") : " ni «" + std::string(word) + "»";
-    }
-    return out;
-}
 
 // A kept word of the table, today's or an older save's.
 template <class E, std::size_t N>
@@ -453,359 +443,4 @@ bool IsKept(const std::string& line, const KeptWord<E> (&words)[N], Stored at)
     return ValueOf(words, NowSaid(line, at)).has_value();
 }
 
-// "«*», «conseguida» ni «no conseguida»": the words a line may hold.
-template <class E, std::size_t N>
-std::string WordsListed(const KeptWord<E> (&words)[N])
-{
-    std::string out;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (i > 0) out += i + 1 == N ? " ni " : ", ";
-        out += *words[i].word == '\0' ? std::string("una línea vacía") : "«" + std::string(words[i].word) + "»";
-    }
-    return out;
-}
-
-// ---------------------------------------------------------------- writing
-
-std::string framed(const std::string& number) { return (number[0] == '-' ? number : " " + number) + " "; }
-
-class Writer {
-public:
-    std::vector<std::string> lines;
-    // Values brought into the reader's range: play never needs it.
-    int guarded = 0;
-    bool ok() const { return true; }
-    void marker(const char* text) { lines.emplace_back(text); }
-    void text(const std::string& t)
-    {
-        // A line end inside a value would shift every later line.
-        std::string line = t;
-        std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-        lines.push_back(std::move(line));
-    }
-    // Within the range the reader takes, so a save always loads again.
-    void whole(std::int16_t w, Range r) { lines.push_back(framed(std::to_string(guard<int>(w, r.lo, r.hi)))); }
-    void decimal(double d, double limit) { lines.push_back(framed(SavedDecimalText(guard(d, -limit, limit)))); }
-    void truth(bool b) { lines.emplace_back(b ? "True" : "False"); }
-    void mixed(const SavedMixed& m, double limit)
-    {
-        lines.push_back(m ? framed(SavedDecimalText(guard(*m, -limit, limit))) : std::string());
-    }
-    // Written as the reader will take it: rounded down, so a fraction on
-    // the screen never makes the loaded career differ from the saved one.
-    void roundedDown(const std::string& t, double limit)
-    {
-        const double most = std::min(limit, kLargestDecimal);
-        lines.push_back(platform::numText(guard(std::floor(platform::val(t)), -most, most)));
-    }
-    // The screen's text when the reader takes it; else the number nearest
-    // to what the game reads in it (a text without one reads 0), so a save
-    // always loads again.
-    void counted(const std::string& t, Bounds b)
-    {
-        if (Accepted(t, b)) return text(t);
-        ++guarded;
-        double value = platform::val(t);
-        if (b.whole) value = std::floor(value);
-        lines.push_back(platform::numText(std::clamp(value, b.lo, b.hi)));
-    }
-    // A kept word stays; any other text becomes the table's first word.
-    template <class E, std::size_t N>
-    void word(const std::string& t, const KeptWord<E> (&words)[N], Stored at)
-    {
-        if (IsKept(t, words, at)) return text(t);
-        ++guarded;
-        text(words[0].word);
-    }
-    // A word the reader takes stays; any other text becomes the first word.
-    template <std::size_t N>
-    void wordOrCounted(const std::string& t, Bounds b, const std::string_view (&words)[N], Stored at)
-    {
-        if (IsOneOf(t, words, at)) return text(t);
-        if (!platform::readsAsNumber(t)) {
-            ++guarded;
-            return text(std::string(words[0]));
-        }
-        counted(t, b);
-    }
-    // A word the reader takes stays; any other text becomes the first word.
-    template <std::size_t N>
-    void word(const std::string& t, const std::string_view (&words)[N], Stored at)
-    {
-        if (IsOneOf(t, words, at)) return text(t);
-        ++guarded;
-        text(std::string(words[0]));
-    }
-
-private:
-    template <class T>
-    T guard(T value, T lo, T hi)
-    {
-        const T kept = std::clamp(value, lo, hi);
-        if (kept != value) ++guarded;
-        return kept;
-    }
-};
-
-// ---------------------------------------------------------------- locating
-
-// Meets the fields in file order and keeps, for each line, the field it
-// holds; a marker's line holds none.
-class Locator {
-public:
-    std::vector<const void*> fields;
-    bool ok() const { return true; }
-    void marker(const char*) { fields.push_back(nullptr); }
-    template <class T, class... Rest>
-    void text(const T& t, const Rest&...) { fields.push_back(&t); }
-    template <class T, class... Rest>
-    void whole(const T& t, const Rest&...) { fields.push_back(&t); }
-    template <class T, class... Rest>
-    void counted(const T& t, const Rest&...) { fields.push_back(&t); }
-    template <class T, class... Rest>
-    void decimal(const T& t, const Rest&...) { fields.push_back(&t); }
-    template <class T, class... Rest>
-    void truth(const T& t, const Rest&...) { fields.push_back(&t); }
-    template <class T, class... Rest>
-    void mixed(const T& t, const Rest&...) { fields.push_back(&t); }
-    template <class T, class... Rest>
-    void roundedDown(const T& t, const Rest&...) { fields.push_back(&t); }
-    template <class T, class... Rest>
-    void word(const T& t, const Rest&...) { fields.push_back(&t); }
-    template <class T, class... Rest>
-    void wordOrCounted(const T& t, const Rest&...) { fields.push_back(&t); }
-};
-
-// ---------------------------------------------------------------- reading
-
-class Reader {
-public:
-    explicit Reader(const std::vector<std::string>& lines) : lines_(lines) {}
-    std::optional<SaveRefusal> refusal;
-    bool ok() const { return !refusal; }
-
-    void marker(const char* text)
-    {
-        const std::string* line = next();
-        if (line && *line != text) refuse("se esperaba «" + std::string(text) + "», pero pone " + QuotedLine(*line));
-    }
-    void text(std::string& t)
-    {
-        if (const std::string* line = next()) t = *line;
-    }
-    void whole(std::int16_t& w, Range r)
-    {
-        const std::string* line = next();
-        if (!line) return;
-        const auto d = platform::parseDecimal(*line);
-        if (!d) return refuse(QuotedLine(*line) + " no es un número");
-        const long long rounded = platform::roundHalfEven(*d);
-        if (rounded < r.lo || rounded > r.hi) {
-            return refuse(QuotedLine(*line) + OutOfRange(static_cast<double>(r.lo), static_cast<double>(r.hi)));
-        }
-        w = static_cast<std::int16_t>(rounded);
-    }
-    void decimal(double& d, double limit)
-    {
-        const std::string* line = next();
-        if (!line) return;
-        const auto value = number(*line, limit);
-        if (value) d = *value;
-    }
-    void truth(bool& b)
-    {
-        const std::string* line = next();
-        if (!line) return;
-        std::string lower = *line;
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-        if (lower == "true") {
-            b = true;
-        } else if (lower == "false") {
-            b = false;
-        } else if (const auto d = platform::parseDecimal(*line)) {
-            b = *d != 0;
-        } else {
-            refuse(QuotedLine(*line) + " no es «True» ni «False»");
-        }
-    }
-    void mixed(SavedMixed& m, double limit)
-    {
-        const std::string* line = next();
-        if (!line) return;
-        if (line->empty()) {
-            m.reset();
-        } else if (const auto value = number(*line, limit)) {
-            m = *value;
-        }
-    }
-    void roundedDown(std::string& t, double limit)
-    {
-        const std::string* line = next();
-        if (!line) return;
-        if (const auto value = number(*line, limit)) t = platform::numText(platform::floorInt(*value));
-    }
-    void counted(std::string& t, Bounds b)
-    {
-        const std::string* line = next();
-        if (!line) return;
-        if (auto why = NotAccepted(*line, b)) return refuse(QuotedLine(*line) + *why);
-        t = *line;
-    }
-    template <class E, std::size_t N>
-    void word(std::string& t, const KeptWord<E> (&words)[N], Stored at)
-    {
-        const std::string* line = next();
-        if (!line) return;
-        if (!IsKept(*line, words, at)) return refuse(QuotedLine(*line) + " no es " + WordsListed(words));
-        t = *line;
-    }
-    template <std::size_t N>
-    void wordOrCounted(std::string& t, Bounds b, const std::string_view (&words)[N], Stored at)
-    {
-        const std::string* line = next();
-        if (!line) return;
-        if (!IsOneOf(*line, words, at)) {
-            if (!platform::parseDecimal(*line)) return refuse(QuotedLine(*line) + " no es un número" + WordsNamed(words));
-            if (auto why = NotAccepted(*line, b)) return refuse(QuotedLine(*line) + *why);
-        }
-        t = *line;
-    }
-    template <std::size_t N>
-    void word(std::string& t, const std::string_view (&words)[N], Stored at)
-    {
-        const std::string* line = next();
-        if (!line) return;
-        if (!IsOneOf(*line, words, at)) return refuse(QuotedLine(*line) + " no es" + WordsNamed(words).substr(3));
-        t = *line;
-    }
-
-private:
-    const std::string* next()
-    {
-        if (refusal) return nullptr;
-        if (at_ >= lines_.size()) {
-            refusal = SaveRefusal{static_cast<int>(at_) + 1, "falta el resto de la partida"};
-            return nullptr;
-        }
-        return &lines_[at_++];
-    }
-    std::optional<double> number(const std::string& line, double limit)
-    {
-        const auto d = platform::parseDecimal(line);
-        if (!d) {
-            refuse(QuotedLine(line) + " no es un número");
-            return std::nullopt;
-        }
-        if (std::fabs(*d) > limit) {
-            refuse(QuotedLine(line) + " es una cantidad demasiado grande");
-            return std::nullopt;
-        }
-        return d;
-    }
-    void refuse(const std::string& reason)
-    {
-        if (!refusal) refusal = SaveRefusal{static_cast<int>(at_), reason};
-    }
-
-    const std::vector<std::string>& lines_;
-    std::size_t at_ = 0;
-};
-
-}  // namespace
-
-std::string SavedDecimalText(double value)
-{
-    if (!std::isfinite(value)) value = 0;
-    value = std::clamp(value, -kLargestDecimal, kLargestDecimal);
-    auto digits = [](const std::string& s) { return std::count_if(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); };
-    char buf[512];
-    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    std::string text(buf, r.ptr);
-    if (digits(text) > 15) {
-        const auto point = text.find('.');
-        const long whole = digits(text.substr(0, point));
-        r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, static_cast<int>(std::max(0L, 15 - whole)));
-        text.assign(buf, r.ptr);
-        if (text.find('.') != std::string::npos) {
-            while (text.back() == '0') text.pop_back();
-            if (text.back() == '.') text.pop_back();
-        }
-    }
-    if (text == "-0") text = "0";
-    return text;
-}
-
-std::vector<std::string> SavedGameLines(const SavedGame& game, int* guarded)
-{
-    Writer w;
-    Visit(game, w, 3);
-    if (guarded) *guarded = w.guarded;
-    return std::move(w.lines);
-}
-
-std::vector<const void*> SavedFieldLines(const SavedGame& shape, int generation)
-{
-    Locator locator;
-    Visit(shape, locator, generation);
-    return std::move(locator.fields);
-}
-
-std::string EncodeSavedGame(const SavedGame& game)
-{
-    std::string bytes;
-    for (const auto& line : SavedGameLines(game)) {
-        bytes += platform::utf8ToCp1252(line);
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
-std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::string>& lines)
-{
-    if (lines.empty() || lines[0] != kFirstLine) return SaveRefusal{1, "la primera línea no es «KWP»"};
-    if (lines.size() < 632) {
-        return SaveRefusal{static_cast<int>(lines.size()) + 1, "falta el resto de la partida"};
-    }
-    // The league size fixes the length of every later block.
-    SavedGame game;
-    {
-        std::vector<std::string> one{lines[631]};
-        Reader r(one);
-        r.whole(game.lastTeamIndex, kLastIndex);
-        if (r.refusal) return SaveRefusal{632, r.refusal->reason};
-        if (!calendar::IsLeagueSize(game.lastTeamIndex)) {
-            return SaveRefusal{632, kNoSuchLeagueSize};
-        }
-    }
-    const int n = game.lastTeamIndex + 1;
-    const int count = static_cast<int>(lines.size());
-    if (count == SavedLines(n, 3)) {
-        game.generation = 3;
-    } else if (count == SavedLines(n, 2)) {
-        game.generation = 2;
-    } else if (count == SavedLines(n, 1)) {
-        game.generation = 1;
-    } else {
-        return SaveRefusal{std::min(count, SavedLines(n, 3)) + 1,
-                           "el archivo tiene " + platform::counted(count, platform::nouns::kLine) + ", pero una partida con una liga de " +
-                               platform::counted(n, platform::nouns::kTeam) + " tiene " + std::to_string(SavedLines(n, 1)) + ", " +
-                               std::to_string(SavedLines(n, 2)) + " o " + std::to_string(SavedLines(n, 3))};
-    }
-    Reader reader(lines);
-    Visit(game, reader, game.generation);
-    if (reader.refusal) return *reader.refusal;
-    StartTheNewSeasonsTable(game);
-    if (auto refusal = CheckTables(game, lines)) return *refusal;
-    return game;
-}
-
-std::variant<SavedGame, SaveRefusal> DecodeSavedGame(std::string_view bytes)
-{
-    if (bytes.size() > kMaxSavedGameBytes) return SaveRefusal{0, "es demasiado grande"};
-    auto lines = platform::splitLines(bytes);
-    for (auto& line : lines) line = platform::cp1252ToUtf8(line);
-    return ParseSavedGameLines(lines);
-}
-
-}  // namespace quindaro
+}  // namespace quindaro::saved_file
