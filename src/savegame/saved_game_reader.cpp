@@ -17,64 +17,51 @@ namespace {
 
 using namespace saved_file;
 
-// " ni «-» ni una línea vacía": the words the line could hold instead.
-template <std::size_t N>
-std::string WordsNamed(const std::string_view (&words)[N])
-{
-    std::string out;
-    for (std::string_view word : words) {
-        out += word.empty() ? std::string(" ni una línea vacía") : " ni «" + std::string(word) + "»";
-    }
-    return out;
-}
+// A line that holds none of the things the game numbers or names there.
+constexpr const char* kNoOption = " no tiene un valor que admita el juego";
 
-// "«*», «conseguida» ni «no conseguida»": the words a line may hold.
-template <class E, std::size_t N>
-std::string WordsListed(const KeptWord<E> (&words)[N])
-{
-    std::string out;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (i > 0) out += i + 1 == N ? " ni " : ", ";
-        out += *words[i].word == '\0' ? std::string("una línea vacía") : "«" + std::string(words[i].word) + "»";
-    }
-    return out;
-}
-
+// Reads the fields in file order and stops at the first line that does
+// not fit, telling what the line holds as the player knows it, with the
+// line's own text cited after.
 class Reader {
 public:
-    explicit Reader(const std::vector<std::string>& lines) : lines_(lines) {}
+    // From line `from` + 1 on: the league's size is read first on its own.
+    explicit Reader(const std::vector<std::string>& lines, std::size_t from = 0) : lines_(lines), at_(from) {}
     std::optional<SaveRefusal> refusal;
     bool ok() const { return !refusal; }
 
-    void marker(const char* text)
+    void marker(const char* text, const char* what)
     {
         const std::string* line = next();
-        if (line && *line != text) refuse("se esperaba «" + std::string(text) + "», pero pone " + QuotedLine(*line));
+        if (line && *line != text) refuse(std::string("falta ") + what);
     }
     void text(std::string& t)
     {
         if (const std::string* line = next()) t = *line;
     }
-    void whole(std::int16_t& w, Range r)
+    void whole(std::int16_t& w, Range r, const char* what)
     {
         const std::string* line = next();
         if (!line) return;
         const auto d = platform::parseDecimal(*line);
-        if (!d) return refuse(QuotedLine(*line) + " no es un número");
-        const long long rounded = platform::roundHalfEven(*d);
-        if (rounded < r.lo || rounded > r.hi) {
-            return refuse(QuotedLine(*line) + OutOfRange(static_cast<double>(r.lo), static_cast<double>(r.hi)));
+        const long long rounded = d ? platform::roundHalfEven(*d) : 0;
+        if (d && rounded >= r.lo && rounded <= r.hi) {
+            w = static_cast<std::int16_t>(rounded);
+            return;
         }
-        w = static_cast<std::int16_t>(rounded);
+        if (r.told == Told::YesNo) return refuse(std::string("la partida no dice si ") + what);
+        if (!d) return refuse(what + std::string(" no es un número"));
+        if (r.told == Told::Choice) return refuse(what + std::string(kNoOption));
+        refuse(what + OutOfRange(static_cast<double>(r.lo), static_cast<double>(r.hi)));
     }
-    void decimal(double& d, double limit)
+    void decimal(double& d, double limit, const char* what)
     {
         const std::string* line = next();
         if (!line) return;
-        const auto value = number(*line, limit);
+        const auto value = number(*line, limit, what);
         if (value) d = *value;
     }
-    void truth(bool& b)
+    void truth(bool& b, const char* what)
     {
         const std::string* line = next();
         if (!line) return;
@@ -88,57 +75,59 @@ public:
         } else if (const auto d = platform::parseDecimal(*line)) {
             b = *d != 0;
         } else {
-            refuse(QuotedLine(*line) + " no es «True» ni «False»");
+            refuse(std::string("la partida no dice si ") + what);
         }
     }
-    void mixed(SavedMixed& m, double limit)
+    void mixed(SavedMixed& m, double limit, const char* what)
     {
         const std::string* line = next();
         if (!line) return;
         if (line->empty()) {
             m.reset();
-        } else if (const auto value = number(*line, limit)) {
+        } else if (const auto value = number(*line, limit, what)) {
             m = *value;
         }
     }
-    void roundedDown(std::string& t, double limit)
+    void roundedDown(std::string& t, double limit, const char* what)
     {
         const std::string* line = next();
         if (!line) return;
-        if (const auto value = number(*line, limit)) t = platform::numText(platform::floorInt(*value));
+        if (const auto value = number(*line, limit, what)) t = platform::numText(platform::floorInt(*value));
     }
-    void counted(std::string& t, Bounds b)
+    void counted(std::string& t, Bounds b, const char* what)
     {
         const std::string* line = next();
         if (!line) return;
-        if (auto why = NotAccepted(*line, b)) return refuse(QuotedLine(*line) + *why);
+        if (auto why = NotAccepted(*line, b)) return refuse(what + *why);
         t = *line;
     }
     template <class E, std::size_t N>
-    void word(std::string& t, const KeptWord<E> (&words)[N], Stored at)
+    void word(std::string& t, const KeptWord<E> (&words)[N], Stored at, const char* what)
     {
         const std::string* line = next();
         if (!line) return;
-        if (!IsKept(*line, words, at)) return refuse(QuotedLine(*line) + " no es " + WordsListed(words));
+        if (!IsKept(*line, words, at)) return refuse(what + std::string(kNoOption));
         t = *line;
     }
+    // A number, or one of the words the game writes in its place: a line
+    // that is neither is told as no number.
     template <std::size_t N>
-    void wordOrCounted(std::string& t, Bounds b, const std::string_view (&words)[N], Stored at)
+    void wordOrCounted(std::string& t, Bounds b, const std::string_view (&words)[N], Stored at, const char* what)
     {
         const std::string* line = next();
         if (!line) return;
         if (!IsOneOf(*line, words, at)) {
-            if (!platform::parseDecimal(*line)) return refuse(QuotedLine(*line) + " no es un número" + WordsNamed(words));
-            if (auto why = NotAccepted(*line, b)) return refuse(QuotedLine(*line) + *why);
+            if (!platform::parseDecimal(*line)) return refuse(what + std::string(" no es un número"));
+            if (auto why = NotAccepted(*line, b)) return refuse(what + *why);
         }
         t = *line;
     }
     template <std::size_t N>
-    void word(std::string& t, const std::string_view (&words)[N], Stored at)
+    void word(std::string& t, const std::string_view (&words)[N], Stored at, const char* what)
     {
         const std::string* line = next();
         if (!line) return;
-        if (!IsOneOf(*line, words, at)) return refuse(QuotedLine(*line) + " no es" + WordsNamed(words).substr(3));
+        if (!IsOneOf(*line, words, at)) return refuse(what + std::string(kNoOption));
         t = *line;
     }
 
@@ -152,22 +141,25 @@ private:
         }
         return &lines_[at_++];
     }
-    std::optional<double> number(const std::string& line, double limit)
+    std::optional<double> number(const std::string& line, double limit, const char* what)
     {
         const auto d = platform::parseDecimal(line);
         if (!d) {
-            refuse(QuotedLine(line) + " no es un número");
+            refuse(what + std::string(" no es un número"));
             return std::nullopt;
         }
         if (std::fabs(*d) > limit) {
-            refuse(QuotedLine(line) + " es una cantidad demasiado grande");
+            refuse(what + std::string(" es una cantidad demasiado grande"));
             return std::nullopt;
         }
         return d;
     }
+    // The line just read, told and then cited.
     void refuse(const std::string& reason)
     {
-        if (!refusal) refusal = SaveRefusal{static_cast<int>(at_), reason};
+        if (refusal) return;
+        const int line = static_cast<int>(at_);
+        refusal = SaveRefusal{line, reason + " " + Cited(line, lines_[at_ - 1])};
     }
 
     const std::vector<std::string>& lines_;
@@ -178,19 +170,19 @@ private:
 
 std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::string>& lines)
 {
-    if (lines.empty() || lines[0] != kFirstLine) return SaveRefusal{1, "la primera línea no es «KWP»"};
+    if (lines.empty()) return SaveRefusal{1, "el archivo está vacío"};
+    if (lines[0] != kFirstLine) return SaveRefusal{1, "no es una partida guardada " + Cited(1, lines[0])};
     if (lines.size() < 632) {
         return SaveRefusal{static_cast<int>(lines.size()) + 1, "falta el resto de la partida"};
     }
     // The league size fixes the length of every later block.
     SavedGame game;
     {
-        std::vector<std::string> one{lines[631]};
-        Reader r(one);
-        r.whole(game.lastTeamIndex, kLastIndex);
-        if (r.refusal) return SaveRefusal{632, r.refusal->reason};
+        Reader r(lines, 631);
+        r.whole(game.lastTeamIndex, kLastIndex, "el número de equipos de la liga");
+        if (r.refusal) return *r.refusal;
         if (!calendar::IsLeagueSize(game.lastTeamIndex)) {
-            return SaveRefusal{632, kNoSuchLeagueSize};
+            return SaveRefusal{632, std::string(kNoSuchLeagueSize) + " " + Cited(632, lines[631])};
         }
     }
     const int n = game.lastTeamIndex + 1;

@@ -24,7 +24,7 @@ public:
     // Values brought into the reader's range: play never needs it.
     int guarded = 0;
     bool ok() const { return true; }
-    void marker(const char* text) { lines.emplace_back(text); }
+    void marker(const char* text, const char*) { lines.emplace_back(text); }
     void text(const std::string& t)
     {
         // A line end inside a value would shift every later line.
@@ -33,16 +33,16 @@ public:
         lines.push_back(std::move(line));
     }
     // Within the range the reader takes, so a save always loads again.
-    void whole(std::int16_t w, Range r) { lines.push_back(framed(std::to_string(guard<int>(w, r.lo, r.hi)))); }
-    void decimal(double d, double limit) { lines.push_back(framed(SavedDecimalText(guard(d, -limit, limit)))); }
-    void truth(bool b) { lines.emplace_back(b ? "True" : "False"); }
-    void mixed(const SavedMixed& m, double limit)
+    void whole(std::int16_t w, Range r, const char*) { lines.push_back(framed(std::to_string(guard<int>(w, r.lo, r.hi)))); }
+    void decimal(double d, double limit, const char*) { lines.push_back(framed(SavedDecimalText(guard(d, -limit, limit)))); }
+    void truth(bool b, const char*) { lines.emplace_back(b ? "True" : "False"); }
+    void mixed(const SavedMixed& m, double limit, const char*)
     {
         lines.push_back(m ? framed(SavedDecimalText(guard(*m, -limit, limit))) : std::string());
     }
     // Written as the reader will take it: rounded down, so a fraction on
     // the screen never makes the loaded career differ from the saved one.
-    void roundedDown(const std::string& t, double limit)
+    void roundedDown(const std::string& t, double limit, const char*)
     {
         const double most = std::min(limit, kLargestDecimal);
         lines.push_back(platform::numText(guard(std::floor(platform::val(t)), -most, most)));
@@ -50,7 +50,7 @@ public:
     // The screen's text when the reader takes it; else the number nearest
     // to what the game reads in it (a text without one reads 0), so a save
     // always loads again.
-    void counted(const std::string& t, Bounds b)
+    void counted(const std::string& t, Bounds b, const char*)
     {
         if (Accepted(t, b)) return text(t);
         ++guarded;
@@ -60,7 +60,7 @@ public:
     }
     // A kept word stays; any other text becomes the table's first word.
     template <class E, std::size_t N>
-    void word(const std::string& t, const KeptWord<E> (&words)[N], Stored at)
+    void word(const std::string& t, const KeptWord<E> (&words)[N], Stored at, const char*)
     {
         if (IsKept(t, words, at)) return text(t);
         ++guarded;
@@ -68,18 +68,18 @@ public:
     }
     // A word the reader takes stays; any other text becomes the first word.
     template <std::size_t N>
-    void wordOrCounted(const std::string& t, Bounds b, const std::string_view (&words)[N], Stored at)
+    void wordOrCounted(const std::string& t, Bounds b, const std::string_view (&words)[N], Stored at, const char* what)
     {
         if (IsOneOf(t, words, at)) return text(t);
         if (!platform::readsAsNumber(t)) {
             ++guarded;
             return text(std::string(words[0]));
         }
-        counted(t, b);
+        counted(t, b, what);
     }
     // A word the reader takes stays; any other text becomes the first word.
     template <std::size_t N>
-    void word(const std::string& t, const std::string_view (&words)[N], Stored at)
+    void word(const std::string& t, const std::string_view (&words)[N], Stored at, const char*)
     {
         if (IsOneOf(t, words, at)) return text(t);
         ++guarded;
@@ -104,7 +104,7 @@ class Locator {
 public:
     std::vector<const void*> fields;
     bool ok() const { return true; }
-    void marker(const char*) { fields.push_back(nullptr); }
+    void marker(const char*, const char*) { fields.push_back(nullptr); }
     template <class T, class... Rest>
     void text(const T& t, const Rest&...) { fields.push_back(&t); }
     template <class T, class... Rest>
