@@ -26,6 +26,10 @@ std::string QuotedLine(const std::string& line)
     return "«" + shown + "»";
 }
 
+std::string CitedLine(int line, const std::string& text) { return "línea " + std::to_string(line) + ": " + QuotedLine(text); }
+
+std::string Cited(int line, const std::string& text) { return "(" + CitedLine(line, text) + ")"; }
+
 std::string OutOfRange(double lo, double hi)
 {
     return " está fuera del rango de " + platform::shownAmount(platform::numText(lo)) + " a " +
@@ -37,16 +41,52 @@ namespace {
 // What a refusal counts of the competitions a save has come to.
 constexpr platform::Noun kCupRoundPlayed{"ronda de copa jugada", "rondas de copa jugadas", true};
 constexpr platform::Noun kEuropeanTieDrawn{"eliminatoria europea sorteada", "eliminatorias europeas sorteadas", true};
-constexpr platform::Noun kCupRoundWon{"ronda de copa ganada", "rondas de copa ganadas", true};
+constexpr platform::Noun kRoundWon{"ronda ganada", "rondas ganadas", true};
 constexpr platform::Noun kEuropeanTies{"eliminatoria europea", "eliminatorias europeas", true};
-constexpr platform::Noun kEuropeanTieMet{"eliminatoria europea jugada", "eliminatorias europeas jugadas", true};
+constexpr platform::Noun kTieMet{"eliminatoria jugada", "eliminatorias jugadas", true};
 // A European cup has no more ties than its matchdays.
 constexpr int kMostEuropeanTies = static_cast<int>(calendar::kEuropeanMatchdays.size());
 
-// A whole number at `line` above `most`, told as the reader tells a range.
-SaveRefusal Above(const std::vector<std::string>& lines, int line, int most, const std::string& why)
+// «con dos rondas ganadas», «sin ninguna ronda ganada».
+std::string With(int count, const platform::Noun& noun)
 {
-    return SaveRefusal{line, QuotedLine(lines[static_cast<std::size_t>(line - 1)]) + OutOfRange(0, most) + " " + why};
+    if (count == 0) return std::string(noun.feminine ? "sin ninguna " : "sin ningún ") + std::string(noun.one);
+    return "con " + platform::countedAmount(count, noun);
+}
+
+// The file's line `line`, cited.
+std::string At(const std::vector<std::string>& lines, int line) { return CitedLine(line, lines[static_cast<std::size_t>(line - 1)]); }
+
+// What is wrong at `line`, and the line's text after it.
+SaveRefusal Refused(const std::vector<std::string>& lines, int line, const std::string& what)
+{
+    return SaveRefusal{line, what + " (" + At(lines, line) + ")"};
+}
+
+// What is wrong at `line` because of `other`, both lines cited.
+SaveRefusal Refused(const std::vector<std::string>& lines, int line, int other, const std::string& what)
+{
+    return SaveRefusal{line, what + " (" + At(lines, line) + "; " + At(lines, other) + ")"};
+}
+
+// The next match's competition as a sentence ends it: «… es de la Copa UEFA».
+std::string NextMatchSaid(const std::string& kind, const std::string& land)
+{
+    const auto known = ValueOf(kNextMatchKindWords, kind);
+    if (!known) return "de otra competición";
+    switch (*known) {
+    case NextMatchKind::League: return "de liga";
+    case NextMatchKind::Cup: return "de copa";
+    case NextMatchKind::ChampionsLeague: return "de la Liga de Campeones";
+    case NextMatchKind::UefaCup: return "de la Copa UEFA";
+    case NextMatchKind::Qualifier: return "de clasificación con la selección";
+    case NextMatchKind::International: return "un amistoso de la selección";
+    case NextMatchKind::EuroCup: return "de la Eurocopa";
+    case NextMatchKind::WorldCup: return "del Mundial";
+    case NextMatchKind::CopaAmerica: return "de la Copa América";
+    case NextMatchKind::InterCup: break;
+    }
+    return "de la " + std::string(words::InterCupName(land));
 }
 
 // At the season's last matchday every competition of the season has been
@@ -58,25 +98,23 @@ std::optional<SaveRefusal> CheckSeasonPlayedOut(const SavedGame& s, const std::v
 {
     const int p = SavedP(s.lastTeamIndex + 1);
     const int q = SavedQ(s.lastTeamIndex + 1);
-    const std::string atLast = " en la jornada " + std::to_string(s.Spieltag) + ", la última de la temporada";
-    // The status line, and the count beside it that may be the one changed.
-    auto refuse = [&](int line, const std::string& beside, const char* why) {
-        return SaveRefusal{line, "pone " + QuotedLine(lines[static_cast<std::size_t>(line - 1)]) + atLast + beside + ", pero " + why};
-    };
-    auto wins = [&](int line, int count, const platform::Noun& noun) {
-        return ", con " + platform::countedAmount(count, noun) + " (línea " + std::to_string(line) + ")";
-    };
+    const std::string atLast =
+        "la partida está en la jornada " + std::to_string(s.Spieltag) + ", la última de la temporada, ";
     const int cupRounds = static_cast<int>(calendar::kCupDrawMatchdays.size());
     const int ties = static_cast<int>(calendar::kEuropeanMatchdays.size());
     if (NowSaid(s.wetpo, Stored::CupRun) == words::kStillInCup && s.Runde != 0 && s.b < cupRounds) {
-        return refuse(p + 151, wins(q + 163, s.b, kCupRoundWon), "ya no queda ninguna ronda de copa por jugar");
+        return Refused(lines, p + 151, q + 163,
+                       atLast + "y el equipo sigue en la copa " + With(s.b, kRoundWon) +
+                           ", pero ya no queda ninguna ronda de copa por jugar");
     }
     if (NowSaid(s.wetin, Stored::EuropeanRun) != words::kNoEuropeanCup && s.bue < ties) {
-        return refuse(p + 150, wins(q + 164, s.bue, kEuropeanTieMet), "ya no queda ninguna eliminatoria europea por jugar");
+        return Refused(lines, p + 150, q + 164,
+                       atLast + "y el equipo sigue en Europa " + With(s.bue, kTieMet) +
+                           ", pero ya no queda ninguna eliminatoria europea por jugar");
     }
     const auto competition = ValueOf(kCompetitionWords, NowSaid(s.wmem, Stored::NationalCompetition));
     if (s.qual == words::kNoVerdictYet && competition && IsQualification(*competition)) {
-        return refuse(p + 12, "", "a estas alturas la clasificación de la selección ya debería estar decidida");
+        return Refused(lines, p + 12, atLast + "y la clasificación de la selección sigue sin decidirse");
     }
     return std::nullopt;
 }
@@ -92,48 +130,52 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     const int p = SavedP(n);
     const int q = SavedQ(n);
     const int m = s.Spieltag;
-    const std::string atMatchday = "en la jornada " + std::to_string(m);
+    const std::string atMatchday = m == 0 ? " antes de la primera jornada" : " en la jornada " + std::to_string(m);
+    const std::string most = m == 0 ? "antes de la primera jornada ningún equipo puede tener puntos"
+                                    : "en la jornada " + std::to_string(m) + " ningún equipo puede tener más de " +
+                                          platform::counted(3 * m, platform::nouns::kPoint);
     for (int i = 0; i < n; ++i) {
         const auto& row = s.table[static_cast<std::size_t>(i)];
         for (const auto& [points, line] : {std::pair{&row.punkteso, p + 170 + 5 * i}, std::pair{&row.punkte, p + 171 + 5 * i}}) {
-            if (platform::val(*points) > 3.0 * m) return Above(lines, line, 3 * m, atMatchday);
+            if (platform::val(*points) > 3.0 * m) return Refused(lines, line, most);
         }
     }
     // The table stands by points, most first.
     for (int i = 1; i < n; ++i) {
         const double above = platform::val(s.table[static_cast<std::size_t>(i - 1)].punkteso);
         if (platform::val(s.table[static_cast<std::size_t>(i)].punkteso) > above) {
-            const int line = p + 170 + 5 * i;
-            return SaveRefusal{line, QuotedLine(lines[static_cast<std::size_t>(line - 1)]) + " son más puntos que los " +
-                                         platform::numText(above) + " del puesto anterior de la clasificación"};
+            return Refused(lines, p + 170 + 5 * i,
+                           "un equipo de la clasificación tiene más puntos que el que va por delante, que tiene " +
+                               platform::counted(platform::numText(above), platform::nouns::kPoint));
         }
     }
     const int last = calendar::LastMatchday(s.lastTeamIndex);
     const int cupRounds = calendar::ComeBy(calendar::kCupDrawMatchdays, m);
     const int ties = calendar::ComeBy(calendar::kEuropeanMatchdays, m);
-    if (s.Runde > cupRounds) return Above(lines, q + 158, cupRounds, atMatchday);
-    if (s.cu > ties) return Above(lines, q + 165, ties, atMatchday);
-    const std::string drawn = "con " + platform::countedAmount(s.cu, kEuropeanTieDrawn);
-    if (s.Rundeue > s.cu) return Above(lines, q + 159, s.cu, drawn);
+    auto upTo = [](int count) { return " no puede pasar de " + std::to_string(count); };
+    auto upToMany = [](int count) { return " no pueden pasar de " + std::to_string(count); };
+    if (s.Runde > cupRounds) return Refused(lines, q + 158, "la ronda de copa" + upTo(cupRounds) + atMatchday);
+    if (s.cu > ties) return Refused(lines, q + 165, "las eliminatorias europeas sorteadas" + upToMany(ties) + atMatchday);
+    const std::string drawn = " " + With(s.cu, kEuropeanTieDrawn);
+    if (s.Rundeue > s.cu) return Refused(lines, q + 159, "la ronda europea" + upTo(s.cu) + drawn);
     if (m != 0 && m != last && s.b > s.Runde) {
-        return Above(lines, q + 163, s.Runde,
-                     "con " + platform::countedAmount(s.Runde, kCupRoundPlayed));
+        return Refused(lines, q + 163,
+                       "las rondas de copa ganadas" + upToMany(s.Runde) + " " + With(s.Runde, kCupRoundPlayed));
     }
-    if (m != 0 && s.bue > s.cu) return Above(lines, q + 164, s.cu, drawn);
+    if (m != 0 && s.bue > s.cu) return Refused(lines, q + 164, "las eliminatorias europeas jugadas" + upToMany(s.cu) + drawn);
     // The club cup is played before the season's first matchday; its table
     // is not in the file.
     if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::ClubCup)) {
-        return SaveRefusal{q + 157, QuotedLine(lines[static_cast<std::size_t>(q + 156)]) +
-                                        " es un partido de la " + words::InterCupName(NowSaid(s.land)) +
-                                        ", que se juega antes de la primera jornada, y la partida está en la jornada " +
-                                        std::to_string(m)};
+        return Refused(lines, q + 157,
+                       "el partido de la semana es de la " + std::string(words::InterCupName(NowSaid(s.land))) +
+                           ", que se juega antes de la primera jornada, y la partida está en la jornada " + std::to_string(m));
     }
     // A European match still to play books its opponent after those met:
     // there is no eighth.
     if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::EuropeanCup) && s.bue >= kMostEuropeanTies) {
-        return SaveRefusal{q + 157, QuotedLine(lines[static_cast<std::size_t>(q + 156)]) +
-                                        " es un partido europeo por jugar, y ya se han jugado las " +
-                                        platform::countedAmount(kMostEuropeanTies, kEuropeanTies)};
+        return Refused(lines, q + 157,
+                       "el partido de la semana es europeo, y ya se han jugado las " +
+                           platform::countedAmount(kMostEuropeanTies, kEuropeanTies));
     }
     // A league week's match is the next match the file names: a cup,
     // European or national match in its place leaves the league's matchday
@@ -142,9 +184,8 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     const std::string nextKind = NowSaid(s.nextMatch[6], Stored::MatchKind);
     if (m != 0 && m != last && s.Spielart == static_cast<std::int16_t>(MatchKind::League) && !nextKind.empty() &&
         NextMatchKindOf(nextKind) != NextMatchKind::League) {
-        return SaveRefusal{q + 157, QuotedLine(lines[static_cast<std::size_t>(q + 156)]) +
-                                        " es un partido de liga, y el próximo partido figura como " +
-                                        QuotedLine(s.nextMatch[6])};
+        return Refused(lines, q + 157, p + 146,
+                       "la partida está en una semana de liga, pero su próximo partido es " + NextMatchSaid(nextKind, NowSaid(s.land)));
     }
     if (m == last) return CheckSeasonPlayedOut(s, lines);
     return std::nullopt;
@@ -181,33 +222,31 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
     for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
         const auto& league = s.worldLeagues[k];
         const auto& country = kLeagueCountries[k];
+        const std::string name = ShownCountryName(country.text);
         const int base = 2 + 63 * static_cast<int>(k);
         if (NowSaid(league.name) != country.text) {
-            return SaveRefusal{base, "se esperaba «" + ShownCountryName(country.text) + "», pero pone " + QuotedLine(league.name)};
+            return Refused(lines, base, "la lista de ligas del mundo debería tener aquí la de " + name);
         }
         if (league.spare != country.spare) {
-            return SaveRefusal{base + 1, QuotedLine(lines[static_cast<std::size_t>(base)]) +
-                                             " no es el número que corresponde a " + ShownCountryName(country.text) +
-                                             " (" + std::to_string(country.spare) + ")"};
+            return Refused(lines, base + 1, "la liga de " + name + " lleva un número que no es el suyo");
         }
         if (league.lastTeamIndex != country.lastTeamIndex) {
-            return SaveRefusal{base + 2, "la liga de " + ShownCountryName(country.text) + " tiene " +
-                                             platform::counted(country.lastTeamIndex + 1, platform::nouns::kTeam) +
-                                             ", no " + std::to_string(league.lastTeamIndex + 1)};
+            return Refused(lines, base + 2, "la liga de " + name + " tiene " +
+                                                platform::counted(country.lastTeamIndex + 1, platform::nouns::kTeam) + ", no " +
+                                                std::to_string(league.lastTeamIndex + 1));
         }
     }
-    if (!calendar::IsLeagueSize(s.lastTeamIndex)) {
-        return SaveRefusal{632, kNoSuchLeagueSize};
-    }
+    if (!calendar::IsLeagueSize(s.lastTeamIndex)) return Refused(lines, 632, kNoSuchLeagueSize);
     const int country = LeagueCountryIndex(NowSaid(s.land));
-    if (country < 0) return SaveRefusal{p + 1, QuotedLine(s.land) + " no es un país de liga"};
+    if (country < 0) return Refused(lines, p + 1, "el país de la liga del jugador no tiene liga en el juego");
     const int clubs = kLeagueCountries[static_cast<std::size_t>(country)].lastTeamIndex + 1;
     if (clubs != n) {
-        return SaveRefusal{p + 1, "la liga de " + ShownCountryName(kLeagueCountries[static_cast<std::size_t>(country)].text) +
-                                      " tiene " + platform::counted(clubs, platform::nouns::kTeam) + ", pero la partida guarda " +
-                                      std::to_string(n)};
+        return Refused(lines, p + 1,
+                       "la liga de " + ShownCountryName(kLeagueCountries[static_cast<std::size_t>(country)].text) + " tiene " +
+                           platform::counted(clubs, platform::nouns::kTeam) + ", pero la partida guarda " +
+                           platform::counted(n, platform::nouns::kTeam));
     }
-    if (s.landnr == 6) return SaveRefusal{p + 8, "no hay ningún país con el número 6"};
+    if (s.landnr == 6) return Refused(lines, p + 8, "el país de la liga no tiene un valor que admita el juego");
     return CheckSeason(s, lines);
 }
 

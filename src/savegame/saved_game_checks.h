@@ -17,6 +17,11 @@ inline constexpr const char* kNoSuchLeagueSize =
 
 // A line quoted in a message: short, and only its printable part.
 std::string QuotedLine(const std::string& line);
+// "línea 12: «abc»": where a refusal read what it tells of.
+std::string CitedLine(int line, const std::string& text);
+// "(línea 12: «abc»)": the file's own text, set apart after the sentence
+// that tells the player what is wrong.
+std::string Cited(int line, const std::string& text);
 // " está fuera del rango de 0 a 32.767", the bounds as the player reads numbers.
 std::string OutOfRange(double lo, double hi);
 

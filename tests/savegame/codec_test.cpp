@@ -314,8 +314,8 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         int refusedAt;      // the line the refusal names
         const char* reason; // part of the reason
     } rows[] = {
-        {1, "KWP ", 1, "KWP"},
-        {1, "kwp", 1, "KWP"},
+        {1, "KWP ", 1, "no es una partida guardada"},
+        {1, "kwp", 1, "no es una partida guardada (línea 1: «kwp»)"},
         {632, " 16 ", 632, "10, 18 o 20"},
         {632, "abc", 632, "no es un número"},
         {3, "abc", 3, "no es un número"},
@@ -323,32 +323,32 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {6, "1e3", 6, "no es un número"},
         {a.q + 153, "nan", a.q + 153, "no es un número"},
         {a.q + 153, huge, a.q + 153, "no es un número"},
-        {a.q + 157, " 5 ", a.q + 157, "0 a 4"},            // match kind
+        {a.q + 157, " 5 ", a.q + 157, "el tipo de partido de la semana no tiene un valor que admita el juego"},
         {a.q + 155, "-2", a.q + 155, "-1 a 4"},            // national-team level
         {a.q + 162, " 11 ", a.q + 162, "0 a 10"},          // salary level
-        {a.q + 184, " 5 ", a.q + 184, "0 a 4"},            // home
-        {a.q + 185, " 4 ", a.q + 185, "0 a 3"},            // car
-        {a.q + 186, " 2 ", a.q + 186, "0 a 1"},            // plane
-        {a.q + 181, " 2 ", a.q + 181, "0 a 1"},            // private coach box
-        {a.q + 204, " 2 ", a.q + 204, "0 a 1"},            // watch
-        {a.p + 9, " 18 ", a.p + 9, "0 a 17"},              // club index beyond the league
-        {a.p + 8, " 6 ", a.p + 8, "número 6"},
-        {a.p + 8, " 14 ", a.p + 8, "1 a 13"},
-        {634, " 2 ", 634, "0 a 1"},                        // American nation
-        {a.p + 1, "Narnia", a.p + 1, "país"},
-        {2 + 63, "Alemania", 2 + 63, "Inglaterra"},        // records out of order
+        {a.q + 184, " 5 ", a.q + 184, "la casa del jugador no tiene un valor"},
+        {a.q + 185, " 4 ", a.q + 185, "el coche del jugador no tiene un valor"},
+        {a.q + 186, " 2 ", a.q + 186, "la partida no dice si el jugador tiene avión (línea 1114: « 2 »)"},
+        {a.q + 181, " 2 ", a.q + 181, "no dice si está marcada la casilla del entrenador personal"},
+        {a.q + 204, " 2 ", a.q + 204, "no dice si el jugador tiene reloj"},
+        {a.p + 9, " 18 ", a.p + 9, "el puesto del equipo del jugador en la liga no tiene un valor"},  // beyond the league
+        {a.p + 8, " 6 ", a.p + 8, "el país de la liga no tiene un valor que admita el juego (línea 678: « 6 »)"},
+        {a.p + 8, " 14 ", a.p + 8, "el país de la liga no tiene un valor que admita el juego (línea 678: « 14 »)"},
+        {634, " 2 ", 634, "no dice si la selección del jugador es de América"},
+        {a.p + 1, "Narnia", a.p + 1, "el país de la liga del jugador no tiene liga en el juego (línea 671: «Narnia»)"},
+        {2 + 63, "Alemania", 2 + 63, "debería tener aquí la de Inglaterra (línea 65: «Alemania»)"},  // out of order
         {4, " 12 ", 4, "la liga de Alemania tiene 18 equipos"},
         {a.q + 170, "1e999", a.q + 170, "no es un número"},
         {a.q + 170, "1000000000001", a.q + 170, "demasiado grande"},
         {a.q + 183, "-2000000000000", a.q + 183, "demasiado grande"},
         {a.q + 167, "abc", a.q + 167, "no es un número"},
-        {a.p + 20, "Si", a.p + 20, "True"},
+        {a.p + 20, "Si", a.p + 20, "la partida no dice si se puede hablar con el seleccionador (línea 690: «Si»)"},
         // the national team's kept words: only the game's own, today's or older
-        {a.p + 12, "Conseguido", a.p + 12, "no es «*», «conseguida» ni «no conseguida»"},
-        {a.p + 13, "clasificación para el Mundial", a.p + 13, "«Clasificación para el Mundial»"},
-        {a.p + 14, "Partido", a.p + 14, "no es una línea vacía, «Partido amistoso» ni «Partido de clasificación»"},
-        {a.q + 200, "neue version", a.q + 200, "neue Version"},
-        {a.q + 223, "", a.q + 223, "neue Version"},
+        {a.p + 12, "Conseguido", a.p + 12, "la clasificación de la selección no tiene un valor que admita el juego"},
+        {a.p + 13, "clasificación para el Mundial", a.p + 13, "la competición de la selección no tiene un valor"},
+        {a.p + 14, "Partido", a.p + 14, "el partido de la selección no tiene un valor"},
+        {a.q + 200, "neue version", a.q + 200, "falta la marca que abre el bloque de la bolsa"},
+        {a.q + 223, "", a.q + 223, "falta la marca que cierra el bloque de la bolsa (línea 1151: «»)"},
     };
     for (const auto& r : rows) {
         auto lines = Lines(SampleGame(18));
@@ -359,32 +359,27 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
     }
 }
 
-// Every line held as text that the game reads as a number, by what it may
-// hold: the lines of a file of N clubs.
-struct NumberLine {
-    int line;
-    bool words;  // a word ("-", "frei", empty) may stand there instead
-};
-
-std::vector<NumberLine> NumberLines(int clubs)
+// Every line held as text that the game reads as a number, some of them
+// taking a word of the game's too: the lines of a file of N clubs.
+std::vector<int> NumberLines(int clubs)
 {
     const Anchors a(clubs);
-    std::vector<NumberLine> out;
-    auto add = [&](int first, int last, int step = 1, bool words = false) {
-        for (int k = first; k <= last; k += step) out.push_back({k, words});
+    std::vector<int> out;
+    auto add = [&](int first, int last, int step = 1) {
+        for (int k = first; k <= last; k += step) out.push_back(k);
     };
     add(633, 633);                                 // national team strength
     add(636, 634 + 2 * clubs, 2);                  // strengths in season order
     add(a.p + 4, a.p + 4);                         // age
     add(a.p + 7, a.p + 7);                         // strength
-    add(a.p + 17, a.p + 17, 1, true);              // next national opponent's strength
+    add(a.p + 17, a.p + 17);                       // next national opponent's strength («-» too)
     add(a.p + 18, a.p + 18);                       // qualification points
     add(a.p + 39, a.p + 62);                       // score, its parts, trophies
     add(a.p + 67, a.p + 87);                       // games, goals, season, ratings
     add(a.p + 89, a.p + 137, 4);                   // scorer goals
     add(a.p + 90, a.p + 138, 4);
-    add(a.p + 143, a.p + 143, 1, true);            // next match: own strength,
-    add(a.p + 147, a.p + 148, 1, true);            // matchday, opponent's strength
+    add(a.p + 143, a.p + 143);                     // next match: own strength («-» too),
+    add(a.p + 147, a.p + 148);                     // matchday («libre» too), opponent's strength
     add(a.p + 154, a.p + 154);                     // Champions-league points
     add(a.p + 170, a.p + 168 + 5 * clubs, 5);      // table points
     add(a.p + 171, a.p + 168 + 5 * clubs, 5);
@@ -394,7 +389,7 @@ std::vector<NumberLine> NumberLines(int clubs)
     add(a.q + 124, a.q + 126);                     // condition, bonus and training points
     add(a.q + 128, a.q + 140);                     // skills, points allotted and free
     add(a.q + 142, a.q + 142);                     // the match header's matchday
-    add(a.q + 146, a.q + 147, 1, true);            // and its strengths
+    add(a.q + 146, a.q + 147);                     // and its strengths («-» too)
     add(a.q + 151, a.q + 151);                     // own goals
     add(a.q + 169, a.q + 172);                     // money
     add(a.q + 174, a.q + 175);                     // age, children
@@ -411,7 +406,7 @@ TEST(SavedGameReading, TextLinesReadAsNumbersHoldNumbers)
         const auto good = Lines(SampleGame(clubs));
         const auto lines = NumberLines(clubs);
         EXPECT_EQ(lines.size(), clubs == 18 ? 249u : 217u);
-        for (const auto& [line, words] : lines) {
+        for (const int line : lines) {
             for (const std::string& text : {std::string("nan"), std::string("inf"), std::string("1e308"), digits25,
                                             std::string("x")}) {
                 SCOPED_TRACE(std::to_string(clubs) + " clubs, line " + std::to_string(line) + " «" + text + "»");
@@ -421,11 +416,11 @@ TEST(SavedGameReading, TextLinesReadAsNumbersHoldNumbers)
                 // a line that may hold a word takes only the game's own words, never these
                 ASSERT_TRUE(std::holds_alternative<SaveRefusal>(result));
                 EXPECT_EQ(std::get<SaveRefusal>(result).line, line);
-                EXPECT_NE(std::get<SaveRefusal>(result).reason.find("«" + text.substr(0, 24)), std::string::npos);
-                EXPECT_NE(std::get<SaveRefusal>(result).reason.find("no es un número"), std::string::npos);
-                if (words) {
-                    EXPECT_NE(std::get<SaveRefusal>(result).reason.find(" ni "), std::string::npos);
-                }
+                // told as no number, the words the game writes there or not
+                const std::string& reason = std::get<SaveRefusal>(result).reason;
+                EXPECT_NE(reason.find(" no es un número (línea " + std::to_string(line) + ": «" + text.substr(0, 24)),
+                          std::string::npos)
+                    << reason;
             }
         }
     }
@@ -442,7 +437,7 @@ TEST(SavedGameReading, NumbersHeldAsTextStayWithinWhatPlayWrites)
         {a.p + 4, "17", nullptr},  {a.p + 4, "39", nullptr},  {a.p + 4, "16", "de 17 a 39"},
         {a.q + 174, "40", "de 17 a 39"},  {a.p + 4, "19.5", "entero"},
         {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "de 0 a 32.767"},  {a.p + 170, "32768", "de 0 a 32.767"},
-        {a.p + 170, "12", nullptr}, {a.p + 170, "13", "de 0 a 12 en la jornada 4"},
+        {a.p + 170, "12", nullptr}, {a.p + 170, "13", "en la jornada 4 ningún equipo puede tener más de 12 puntos"},
         {a.q + 126, "-0", nullptr},   {a.q + 135, "1,5", "entero"},
         {a.p + 84, "-32768", nullptr}, {a.p + 87, "-32769", "de -32.768 a 32.767"},
         {636, "32768", "de -32.768 a 32.767"}, {a.q + 2, "-5", nullptr},  {a.q + 140, "-2", nullptr},

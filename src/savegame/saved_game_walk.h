@@ -1,0 +1,459 @@
+#pragma once
+// The .kvq file, line by line: one walk over the record in file order,
+// used by the writer, the reader and the line locator; what the walk
+// cannot see is checked in saved_game_checks.cpp. Shared by the codec's
+// files only.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "career/league_files.h"
+#include "career/season_calendar.h"
+#include "game/match_words.h"
+#include "game/national_words.h"
+#include "game/stored_words.h"
+#include "life/health_countdown.h"
+#include "life/money.h"
+#include "life/private_life.h"
+#include "platform/text.h"
+#include "savegame/old_words.h"
+#include "savegame/saved_game.h"
+#include "savegame/saved_game_checks.h"
+#include "state/fixture.h"
+#include "state/match_kind.h"
+#include "state/national_team.h"
+#include "state/private_life.h"
+#include "state/season_runs.h"
+
+namespace quindaro::saved_file {
+
+constexpr const char* kFirstLine = "KWP";
+constexpr const char* kExtension = "neue Version";
+constexpr double kMoneyLimit = 1e12;
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+constexpr double kLargestDecimal = 999999999999999.0;  // 15 digits: what the reader takes
+
+// What a whole number stands for, as a refusal tells its bounds.
+enum class Told {
+    Number,    // a count or an amount: its range
+    YesNo,     // 0 or 1: the file does not say which
+    Choice,    // one of the things the game numbers (a place, a size): none
+};
+// A whole number's allowed values.
+struct Range {
+    int lo = std::numeric_limits<std::int16_t>::min();
+    int hi = std::numeric_limits<std::int16_t>::max();
+    Told told = Told::Number;
+};
+constexpr Range kFlag{0, 1, Told::YesNo};
+// A league holds 10, 18 or 20 clubs; its record keeps the last index.
+constexpr Range kLastIndex{calendar::kSmallLeagueLastIndex, calendar::kLargestLastIndex, Told::Choice};
+// A club's strength in the country tables, as the league files write it.
+constexpr Range kClubStrength{-999, 999};
+// The start's six skills share 150 points.
+constexpr Range kStartFitness{0, 150};
+// A week's training points and their share per skill: a few dozen at most.
+constexpr Range kTrainingPoints{0, 999};
+// The gain of the skills in a week's training, up or down.
+constexpr Range kTrainingGain{-999, 999};
+// Weeks out: a countdown may stand one below zero; an injury lasts a few weeks.
+constexpr Range kWeeksOut{-1, 99};
+// The partner's satisfaction moves a few steps a week and is set back to
+// 0..8 whenever the private-life screen opens: a whole career stays far
+// inside this.
+constexpr Range kSatisfaction{-9999, 9999};
+// National cup: a round for each draw of the calendar.
+constexpr Range kCupRounds{0, static_cast<int>(calendar::kCupDrawMatchdays.size())};
+constexpr Range kCupWins = kCupRounds;
+// European cups: a tie for each European matchday of the calendar.
+constexpr Range kEuropeanTies{0, static_cast<int>(calendar::kEuropeanMatchdays.size())};
+
+// A number kept as text on its screen: the line stays as it stands, but it
+// must hold a number the game could have written there.
+struct Bounds {
+    double lo = 0;
+    double hi = 0;
+    bool whole = true;
+    bool orEmpty = false;  // an empty line too
+};
+constexpr Bounds kCount{0, std::numeric_limits<std::int16_t>::max(), true};
+// Strengths, ratings, skills: the whole numbers the game keeps in 16 bits.
+constexpr Bounds kWhole{std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(), true};
+// A career starts at 17 to 22 and ends at 39 at the latest. Before it
+// starts (a new game's set-up) the player's age and strength are empty.
+constexpr Bounds kAge{17, 39, true, true};
+constexpr Bounds kStrength{kWhole.lo, kWhole.hi, true, true};
+// The score adds its parts in 32 bits; the fortune's part is the fortune
+// over 10 000, so every part stays below the money's ceiling over that.
+constexpr Bounds kScore{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), true};
+constexpr Bounds kScorePart{-kMoneyLimit / 10000, kMoneyLimit / 10000, true};
+constexpr double kSkillLimit = std::numeric_limits<std::int16_t>::max();
+constexpr Bounds kShareValue{0, kMoneyLimit, false};
+// Above the highest a share's weekly step can reach from its ceiling.
+constexpr Bounds kPrice{1, 100000, true};
+// What the depot lets a player hold: the value of all four at the highest
+// price fits the money fields.
+constexpr Bounds kHoldings{0, kMostSharesHeld, true};
+static_assert(4 * kHoldings.hi * kPrice.hi <= kMoneyLimit);
+// Words the game writes where it keeps a number: the next opponent's
+// strength before there is one, the own strength before the first week,
+// the next matchday in a week off; the first of each is the one the game
+// writes now. Older saves' words for them are listed with the other old words.
+constexpr std::string_view kNoOpponentWords[] = {words::kNoValue, ""};
+constexpr std::string_view kOwnStrengthWords[] = {words::kNoValue, ""};
+constexpr std::string_view kMatchdayWords[] = {words::kNoMatchday};
+
+// Entry i of a block that has N entries; the writer reads past a short
+// list as empty entries.
+template <class Vec>
+auto& entry(Vec& v, std::size_t i)
+{
+    if constexpr (std::is_const_v<Vec>) {
+        static const typename std::remove_const_t<Vec>::value_type kEmpty{};
+        return i < v.size() ? v[i] : kEmpty;
+    } else {
+        if (v.size() <= i) v.resize(i + 1);
+        return v[i];
+    }
+}
+
+// The walk of the file: one function for each part of it, in file order.
+// S is SavedGame or const SavedGame. Each line that can be refused names
+// what it holds as the player knows it: a noun («la edad del jugador»), or
+// for a yes or a no the sentence it answers («el jugador tiene avión»).
+
+// The rows of the league table and of its lists that the file holds.
+template <class S>
+std::size_t RowsOf(S& s)
+{
+    return static_cast<std::size_t>(std::clamp<int>(s.lastTeamIndex + 1, 0, 30));
+}
+
+// The leagues of the world, then the size of the player's league, which
+// fixes the length of every later block.
+template <class S, class V>
+void VisitWorld(S& s, V& v)
+{
+    for (auto& league : s.worldLeagues) {
+        v.text(league.name);
+        v.whole(league.spare, Range{0, 99}, "el número de una liga del mundo");
+        v.whole(league.lastTeamIndex, kLastIndex, "el número de equipos de una liga del mundo");
+        for (std::size_t j = 0; j < league.teams.size(); ++j) {
+            v.text(league.teams[j]);
+            v.whole(league.strengths[j], kClubStrength, "la fuerza de un equipo de una liga del mundo");
+        }
+    }
+    v.whole(s.lastTeamIndex, kLastIndex, "el número de equipos de la liga");
+}
+
+// The player's league, its clubs in season order, and the player in it.
+template <class S, class V>
+void VisitLeague(S& s, V& v)
+{
+    const std::size_t n = RowsOf(s);
+    v.counted(s.nast, kWhole, "la fuerza de la selección");
+    v.whole(s.americanNation, kFlag, "la selección del jugador es de América");
+    for (std::size_t i = 0; i < n; ++i) {
+        v.text(entry(s.List3, i));
+        v.counted(entry(s.List4, i), kWhole, "la fuerza de un equipo de la liga");
+    }
+    v.text(s.land);
+    v.whole(s.letztechance, kFlag, "el jugador está ante su última oportunidad");
+    v.text(s.Label41);
+    v.counted(s.Label51, kAge, "la edad del jugador");
+    v.text(s.Label81);
+    v.text(s.Label101);
+    v.counted(s.Label61, kStrength, "la fuerza del jugador");
+    v.whole(s.landnr, Range{1, 13, Told::Choice}, "el país de la liga");
+    v.whole(s.nr, Range{0, static_cast<int>(n) - 1, Told::Choice}, "el puesto del equipo del jugador en la liga");
+}
+
+// The national team: its standing, its competition, the next match and
+// the coach.
+template <class S, class V>
+void VisitNationalTeam(S& s, V& v)
+{
+    v.text(s.nation);
+    v.text(s.team);
+    v.word(s.qual, kQualificationWords, Stored::Qualification, "la clasificación de la selección");
+    v.word(s.wmem, kCompetitionWords, Stored::NationalCompetition, "la competición de la selección");
+    v.word(s.freund, kNationalMatchWords, Stored::Anywhere, "el partido de la selección");
+    v.text(s.tel);
+    v.text(s.nagegner[0]);
+    v.wordOrCounted(s.nagegner[1], kWhole, kNoOpponentWords, Stored::OpponentStrength, "la fuerza del rival de la selección");
+    v.counted(s.punktena, kCount, "la puntuación de la selección en la fase de clasificación");
+    v.text(s.butrainer);
+    for (auto& e : s.nationalCommand1Enabled) v.truth(e, "se puede hablar con el seleccionador");
+}
+
+// The paper and the press.
+template <class S, class V>
+void VisitNews(S& s, V& v)
+{
+    for (auto* t : {&s.ergTitle, &s.ueber, &s.spa, &s.spaz}) v.text(*t);
+    v.truth(s.proposalVisible, "las noticias traen una propuesta");
+    for (auto* t : {&s.frau, &s.priv, &s.fin, &s.sportl}) v.text(*t);
+    for (auto& e : s.pressEnabled) v.truth(e, "queda por contestar una pregunta de la rueda de prensa");
+    v.text(s.pressResult);
+}
+
+// The career's score: its parts, the titles' points and counts, the verdict.
+template <class S, class V>
+void VisitScore(S& s, V& v)
+{
+    v.counted(s.score, kScore, "la puntuación de la carrera");
+    for (auto* t : {&s.scfr, &s.scki, &s.scve}) v.counted(*t, kScorePart, "una parte de la puntuación de la carrera");
+    for (auto& t : s.scbu) v.counted(t, kScorePart, "una parte de la puntuación de la carrera");
+    for (auto& row : s.trophies) {
+        for (auto& t : row) v.counted(t, kCount, "un título de la puntuación de la carrera");
+    }
+    v.text(s.verdict);
+    v.truth(s.bestOfEnabled, "se puede entrar en la lista de los mejores");
+    v.decimal(s.ascore, kNoLimit, "la puntuación apuntada en la lista de los mejores");
+    v.decimal(s.nscore, kNoLimit, "la puntuación de la semana");
+}
+
+// The record: games and goals in the four competitions, the season, the
+// bonuses and the scorers.
+template <class S, class V>
+void VisitRecord(S& s, V& v)
+{
+    for (std::size_t i = 0; i < 4; ++i) {
+        for (auto* t : {&s.spi[i], &s.spito[i], &s.Tor[i], &s.Torto[i]}) {
+            v.counted(*t, kCount, "una cifra de partidos o goles del historial");
+        }
+    }
+    v.counted(s.saison, kCount, "la temporada del historial");
+    for (auto* t : {&s.prbo, &s.nabo, &s.trbo, &s.fabo}) v.counted(*t, kWhole, "una prima del historial");
+    for (auto& row : s.scorers) {  // name, goals, goals, name
+        v.text(row[0]);
+        v.counted(row[1], kCount, "la cifra de goles de un goleador");
+        v.counted(row[2], kCount, "la cifra de goles de un goleador");
+        v.text(row[3]);
+    }
+}
+
+// The next match: strengths and the matchday, else their words.
+template <class S, class V>
+void VisitNextMatch(S& s, V& v)
+{
+    for (std::size_t i = 0; i < s.nextMatch.size(); ++i) {
+        if (i == 3) {
+            v.wordOrCounted(s.nextMatch[i], kWhole, kOwnStrengthWords, Stored::OwnStrength,
+                            "la fuerza del equipo del jugador en el próximo partido");
+        } else if (i == 8) {
+            v.wordOrCounted(s.nextMatch[i], kWhole, kNoOpponentWords, Stored::OpponentStrength,
+                            "la fuerza del rival del próximo partido");
+        } else if (i == 7) {
+            v.wordOrCounted(s.nextMatch[i], kCount, kMatchdayWords, Stored::NextMatchday, "la jornada del próximo partido");
+        } else {
+            v.text(s.nextMatch[i]);
+        }
+    }
+}
+
+// The season: the cup runs and their opponents, the table and the cup draw.
+template <class S, class V>
+void VisitSeason(S& s, V& v)
+{
+    v.text(s.wetin);
+    v.text(s.wetpo);
+    v.truth(s.chpulVisible, "se ven los puntos de la Liga de Campeones");
+    v.truth(s.chpuVisible, "se ven los puntos de la Liga de Campeones");
+    v.counted(s.chpu, kCount, "la puntuación en la Liga de Campeones");
+    for (std::size_t i = 0; i < 7; ++i) {
+        v.text(s.pogegner[i]);
+        v.text(s.intgegner[i]);
+    }
+    for (std::size_t i = 0; i < RowsOf(s); ++i) {
+        auto& row = entry(s.table, i);
+        v.text(row.tabver);
+        v.counted(row.punkteso, kCount, "la puntuación de un equipo en la clasificación");
+        v.counted(row.punkte, kCount, "la puntuación de un equipo en la clasificación");
+        v.text(row.List1);
+        v.counted(row.List2, kWhole, "la fuerza de un equipo de la liga");
+    }
+    for (std::size_t i = 0; i < 45; ++i) {
+        v.text(s.pokal[i]);
+        v.counted(s.pokalst[i], kWhole, "la fuerza de un equipo de la copa");
+    }
+}
+
+// The training week: points allotted and gained, the screen's state and
+// the skills.
+template <class S, class V>
+void VisitTraining(S& s, V& v)
+{
+    v.whole(s.efit, kStartFitness, "la forma del jugador al empezar");
+    for (auto* w : {&s.tottrain, &s.bonusp, &s.tschuss, &s.tschnell, &s.ttor, &s.tclever, &s.tstandart, &s.tfit}) {
+        v.whole(*w, kTrainingPoints, "una cifra de puntos del entrenamiento de la semana");
+    }
+    v.whole(s.dif, kTrainingGain, "la mejora del entrenamiento de la semana");
+    v.truth(s.nTbVisible, "se ve lo entrenado en la semana");
+    for (std::size_t i = 0; i < 7; ++i) {
+        v.counted(s.nT[i], kWhole, "lo entrenado en una habilidad");
+        v.truth(s.nTVisible[i], "se ve lo entrenado en una habilidad");
+    }
+    for (auto& e : s.upDownEnabled) v.truth(e, "se pueden repartir puntos a una habilidad");
+    v.truth(s.trainingOpen, "el entrenamiento de la semana está abierto");
+    for (auto& e : s.schalb) v.truth(e, "una casilla del entrenamiento está marcada");
+    for (auto* t : {&s.punkte7, &s.bonus0, &s.train}) v.counted(*t, kCount, "una cifra de puntos del entrenamiento de la semana");
+    v.text(s.coachComment);
+    for (auto& t : s.skills) v.roundedDown(t, kSkillLimit, "una habilidad del jugador");
+    for (std::size_t i = 0; i < 5; ++i) v.counted(s.Label5[i], kCount, "la cifra de puntos repartidos a una habilidad");
+    v.counted(s.Label5[5], kWhole, "la cifra de puntos de entrenamiento por repartir");
+}
+
+// The match sheet: the competition, its matchday, the sides, the venue and
+// two strengths (copied from the next match, so words too), then the
+// line-up and the goals.
+template <class S, class V>
+void VisitSheet(S& s, V& v)
+{
+    auto& header = s.matchHeader;
+    v.word(header[0], kNextMatchKindWords, Stored::MatchKind, "la competición del partido");
+    v.counted(header[1], kCount, "la jornada del partido");
+    v.text(header[2]);
+    v.text(header[3]);
+    v.word(header[4], kSheetVenueWords, Stored::Venue, "el campo del partido");
+    v.wordOrCounted(header[5], kWhole, kOwnStrengthWords, Stored::OwnStrength, "la fuerza del equipo del jugador en el partido");
+    v.wordOrCounted(header[6], kWhole, kNoOpponentWords, Stored::OpponentStrength, "la fuerza del rival en el partido");
+    v.mixed(s.altst, kNoLimit, "la fuerza del equipo en el partido");
+    v.text(s.maritalMarker);
+    v.word(s.aufg, kLineUpWords, Stored::LineUp, "el papel del jugador en el partido");
+    v.counted(s.tb, kCount, "la cifra de goles del jugador en el partido");
+    v.truth(s.vera, "la semana lleva la marca de la partida guardada");
+}
+
+// The week and the cups: the matchday, the match's kind, the rounds and
+// ties played and won, the national team's call-up.
+template <class S, class V>
+void VisitWeek(S& s, V& v)
+{
+    v.whole(s.Spieltag, Range{0, calendar::LastMatchday(s.lastTeamIndex)}, "la jornada");
+    v.whole(s.a, kFlag, "el calendario va con una semana de desfase");
+    v.whole(s.kader, Range{-1, 4}, "el nivel del jugador en la selección");  // a call-up draw lowers it to -1 until the next press
+    v.whole(s.rueck, kFlag, "el jugador ha renunciado a la selección");
+    v.whole(s.Spielart, Range{0, static_cast<int>(MatchKind::ClubCup), Told::Choice}, "el tipo de partido de la semana");
+    v.whole(s.Runde, kCupRounds, "la ronda de copa");
+    v.whole(s.Rundeue, kEuropeanTies, "la ronda europea");
+    v.whole(s.gewp, kFlag, "el equipo sigue en la copa");
+    v.whole(s.ausf, kWeeksOut, "el número de semanas de baja");
+    v.whole(s.gesu, Range{0, 10}, "el nivel de sueldo del jugador");
+    v.whole(s.b, kCupWins, "el número de rondas de copa ganadas");
+    v.whole(s.bue, kEuropeanTies, "el número de eliminatorias europeas jugadas");
+    v.whole(s.cu, kEuropeanTies, "el número de eliminatorias europeas sorteadas");
+    v.whole(s.gewue, kFlag, "el equipo sigue en Europa");
+    v.mixed(s.nat, kNoLimit, "la valoración del seleccionador");
+    v.whole(s.gewna, kFlag, "la selección sigue en el torneo");
+}
+
+// Money and private life: family, health, possessions, the private coach
+// and the shop.
+template <class S, class V>
+void VisitLife(S& s, V& v)
+{
+    for (auto& t : s.money) v.roundedDown(t, kMoneyLimit, "el dinero del jugador");
+    v.word(s.marital, kMaritalWords, Stored::Anywhere, "el estado civil del jugador");
+    v.counted(s.age, kAge, "la edad del jugador");
+    v.counted(s.children, kCount, "el número de hijos del jugador");
+    v.text(s.partner);
+    v.counted(s.karten, kCount, "el número de tarjetas amarillas del jugador");
+    v.word(s.verletzt[0], kHealthWords, Stored::Health, "el estado del jugador");
+    v.counted(s.verletzt[1], kCount, "el número de semanas de baja");
+    v.word(s.zuf, kMoodWords, Stored::PartnerMood, "el humor de la pareja");
+    v.whole(s.Check1, kFlag, "está marcada la casilla del entrenador personal");
+    v.whole(s.Check2, kFlag, "está marcada la casilla de las inversiones arriesgadas");
+    v.decimal(s.bank, kMoneyLimit, "el dinero del banco");
+    v.whole(s.haus, Range{0, 4, Told::Choice}, "la casa del jugador");
+    v.whole(s.auto_, Range{0, 3, Told::Choice}, "el coche del jugador");
+    v.whole(s.flug, kFlag, "el jugador tiene avión");
+    v.whole(s.zufrieden, kSatisfaction, "la satisfacción de la pareja");
+    v.whole(s.fit, kFlag, "el jugador tiene entrenador personal");
+    v.mixed(s.fitge, kMoneyLimit, "el sueldo del entrenador personal");
+    for (auto& e : s.shopEnabled) v.truth(e, "se puede comprar en la tienda o jugar en el casino");
+    v.text(s.staver);
+}
+
+// The second generation's block: the late shop, jewels, watch, the shares
+// and the second legs due.
+template <class S, class V>
+void VisitDepot(S& s, V& v)
+{
+    for (auto& e : s.shopEnabledLate) v.truth(e, "se puede comprar en la tienda");
+    v.whole(s.schmuck, kFlag, "el jugador tiene joyas");
+    v.whole(s.uhr, kFlag, "el jugador tiene reloj");
+    v.counted(s.vakt, kShareValue, "el valor de las acciones");
+    for (auto& share : s.depot) {
+        v.counted(share[0], kHoldings, "el número de acciones de una empresa en la cartera");
+        for (std::size_t k = 1; k < share.size(); ++k) v.counted(share[k], kPrice, "el precio de una acción");
+    }
+    v.mixed(s.uefavar, kNoLimit, "el número de partidos de vuelta pendientes");
+}
+
+// Every line of the file in its order. The first generation ends with the
+// paid actions; the second has the depot's block there, after a marker, and
+// the third a second marker and the paid actions after it.
+template <class S, class V>
+void Visit(S& s, V& v, int generation)
+{
+    v.marker(kFirstLine, "la marca de partida guardada");
+    VisitWorld(s, v);
+    if (!v.ok()) return;  // without the league's size no later block has a length
+    VisitLeague(s, v);
+    VisitNationalTeam(s, v);
+    VisitNews(s, v);
+    VisitScore(s, v);
+    VisitRecord(s, v);
+    VisitNextMatch(s, v);
+    VisitSeason(s, v);
+    VisitTraining(s, v);
+    VisitSheet(s, v);
+    VisitWeek(s, v);
+    VisitLife(s, v);
+    if (generation == 1) {
+        v.truth(s.paidActionsEnabled, "aún se pueden contratar los servicios de pago de la semana");
+        return;
+    }
+    v.marker(kExtension, "la marca que abre el bloque de la bolsa");
+    VisitDepot(s, v);
+    if (generation == 2) return;
+    v.marker(kExtension, "la marca que cierra el bloque de la bolsa");
+    v.truth(s.paidActionsEnabled, "aún se pueden contratar los servicios de pago de la semana");
+}
+
+// Why a line does not hold a number within its bounds; nothing when it does.
+inline std::optional<std::string> NotAccepted(const std::string& line, Bounds b)
+{
+    if (b.orEmpty && line.empty()) return std::nullopt;
+    const auto d = platform::parseDecimal(line);
+    if (!d) return " no es un número";
+    if (b.whole && *d != std::floor(*d)) return " no es un número entero";
+    if (*d < b.lo || *d > b.hi) {
+        return OutOfRange(b.lo, b.hi);
+    }
+    return std::nullopt;
+}
+inline bool Accepted(const std::string& line, Bounds b) { return !NotAccepted(line, b); }
+
+// One of today's words for the place, or an older save's.
+template <std::size_t N>
+bool IsOneOf(const std::string& line, const std::string_view (&words)[N], Stored at)
+{
+    return std::find(std::begin(words), std::end(words), line) != std::end(words) || IsOldWording(line, at);
+}
+
+
+// A kept word of the table, today's or an older save's.
+template <class E, std::size_t N>
+bool IsKept(const std::string& line, const KeptWord<E> (&words)[N], Stored at)
+{
+    return ValueOf(words, NowSaid(line, at)).has_value();
+}
+
+}  // namespace quindaro::saved_file

@@ -1,0 +1,209 @@
+// Every way a load is refused, told in the player's words: the sentence
+// names what is wrong as the game shows it, and the file's own text (a
+// status word, a «*», a number the game keeps for a choice) stands only in
+// the brackets after it, with its line.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/text.h"
+#include "savegame/career_rig.h"
+#include "savegame/saved_game.h"
+
+namespace {
+
+using quindaro::SavedGame;
+using quindaro::SaveRefusal;
+
+// A refusal split into its sentence and its brackets; a «…» quote belongs
+// to the part it stands in, and a bracket inside a quote does not count.
+struct Told {
+    std::string sentence;
+    std::vector<std::string> brackets;
+    bool quoteInSentence = false;
+};
+
+Told Split(const std::string& reason)
+{
+    Told told;
+    const std::string open = "«";
+    const std::string close = "»";
+    int depth = 0;
+    std::string bracket;
+    for (std::size_t i = 0; i < reason.size();) {
+        if (reason.compare(i, open.size(), open) == 0) {
+            const std::size_t end = reason.find(close, i);
+            const std::size_t past = end == std::string::npos ? reason.size() : end + close.size();
+            if (depth == 0) {
+                told.quoteInSentence = true;
+                told.sentence += reason.substr(i, past - i);
+            } else {
+                bracket += reason.substr(i, past - i);
+            }
+            i = past;
+            continue;
+        }
+        const char c = reason[i++];
+        if (c == '(') {
+            if (depth++ == 0) continue;
+        } else if (c == ')' && depth > 0) {
+            if (--depth == 0) {
+                told.brackets.push_back(bracket);
+                bracket.clear();
+                continue;
+            }
+        }
+        (depth == 0 ? told.sentence : bracket) += c;
+    }
+    if (!bracket.empty()) told.brackets.push_back(bracket);
+    return told;
+}
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; }
+
+// `word` stands in `text` on its own, not as a part of a longer word or number.
+bool StandsIn(const std::string& text, const std::string& word)
+{
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const bool before = at > 0 && IsWordChar(text[at - 1]) && IsWordChar(word.front());
+        const bool after = at + word.size() < text.size() && IsWordChar(text[at + word.size()]) && IsWordChar(word.back());
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
+std::string Trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+TEST(RefusalWords, SplitKeepsQuotesWithTheirPart)
+{
+    const Told told = Split("la edad no es un número (línea 7: «a (b»; línea 8: «)»)");
+    EXPECT_EQ(told.sentence, "la edad no es un número ");
+    EXPECT_EQ(told.brackets, (std::vector<std::string>{"línea 7: «a (b»; línea 8: «)»"}));
+    EXPECT_FALSE(told.quoteInSentence);
+    EXPECT_TRUE(Split("«*» está fuera (línea 3: «*»)").quoteInSentence);
+    EXPECT_TRUE(StandsIn("con el número 6, no", "6"));
+    EXPECT_FALSE(StandsIn("de 0 a 16 puntos", "6"));
+    EXPECT_TRUE(StandsIn("pone * aquí", "*"));
+}
+
+TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
+{
+    // clubs18.kvq: 18 clubs (P = 670, Q = 928), matchday 5, one cup round
+    // won, one European tie played.
+    constexpr int p = 670;
+    constexpr int q = 928;
+    using Changes = std::vector<std::pair<int, std::string>>;
+    const Changes atLastMatchday = {{q + 153, " 35 "}, {p + 151, "fuera"}};
+    auto with = [](Changes changes, const Changes& more) {
+        changes.insert(changes.end(), more.begin(), more.end());
+        return changes;
+    };
+    const struct Row {
+        const char* what;
+        Changes changes;
+        int refusedAt;
+        const char* told;                  // part of the sentence
+        std::optional<std::size_t> keep{};  // the file cut to this many lines
+    } rows[] = {
+        // the file as a whole
+        {"an empty file", {}, 1, "el archivo está vacío", 0},
+        {"another first line", {{1, "KWQ"}}, 1, "no es una partida guardada"},
+        {"a file cut short", {}, 601, "falta el resto de la partida", 600},
+        {"a file of another length", {}, 1001, "el archivo tiene 1000 líneas, pero una partida con una liga de 18 equipos", 1000},
+        {"no league size", {{632, "abc"}}, 632, "el número de equipos de la liga no es un número"},
+        {"no league of that size", {{632, " 16 "}}, 632, "el número de equipos no corresponde a ninguna liga"},
+        {"the depot's marker", {{q + 200, "neue version"}}, q + 200, "falta la marca que abre el bloque de la bolsa"},
+        // a line the walk reads, by what it holds
+        {"a count past its range", {{q + 161, " 32767 "}}, q + 161, "el número de semanas de baja está fuera del rango de -1 a 99"},
+        {"a count that is no number", {{q + 153, "nan"}}, q + 153, "la jornada no es un número"},
+        {"a yes or no", {{q + 186, " 2 "}}, q + 186, "la partida no dice si el jugador tiene avión"},
+        {"a choice the game numbers", {{q + 184, " 5 "}}, q + 184, "la casa del jugador no tiene un valor que admita el juego"},
+        {"a decimal that is no number", {{p + 65, "x"}}, p + 65, "la puntuación apuntada en la lista de los mejores no es un número"},
+        {"money past its ceiling", {{q + 183, "-2000000000000"}}, q + 183, "el dinero del banco es una cantidad demasiado grande"},
+        {"a screen's yes or no", {{p + 20, "Si"}}, p + 20, "la partida no dice si se puede hablar con el seleccionador"},
+        {"a number or an empty line", {{q + 167, "abc"}}, q + 167, "la valoración del seleccionador no es un número"},
+        {"money that is no number", {{q + 170, "1e999"}}, q + 170, "el dinero del jugador no es un número"},
+        {"a number held as text", {{p + 4, "nan"}}, p + 4, "la edad del jugador no es un número"},
+        {"a fraction held as text", {{p + 4, "19.5"}}, p + 4, "la edad del jugador no es un número entero"},
+        {"an age no career reaches", {{p + 4, "16"}}, p + 4, "la edad del jugador está fuera del rango de 17 a 39"},
+        {"a status word the game never writes", {{q + 178, "en la banca"}}, q + 178, "el estado del jugador no tiene un valor"},
+        {"a word where a number stands", {{p + 148, "frei"}}, p + 148, "la fuerza del rival del próximo partido no es un número"},
+        {"a strength past its range", {{q + 147, "40000"}}, q + 147, "la fuerza del rival en el partido está fuera del rango"},
+        {"a national match the game never writes", {{p + 14, "Partido"}}, p + 14, "el partido de la selección no tiene un valor"},
+        {"the status the line-up holds", {{q + 150, "Titular"}}, q + 150, "el papel del jugador en el partido no tiene un valor"},
+        {"the national qualification's word", {{p + 12, "Conseguido"}}, p + 12, "la clasificación de la selección no tiene un valor"},
+        // the country tables
+        {"a league out of its place", {{2 + 63 * 8, "Canadá"}}, 2 + 63 * 8, "la lista de ligas del mundo debería tener aquí la de Estados Unidos"},
+        {"a league's number", {{3, " 5 "}}, 3, "la liga de Alemania lleva un número que no es el suyo"},
+        {"a league's size", {{4, " 9 "}}, 4, "la liga de Alemania tiene 18 equipos, no 10"},
+        {"a country with no league", {{p + 1, "Narnia"}}, p + 1, "el país de la liga del jugador no tiene liga en el juego"},
+        {"a league of another size", {{p + 1, "USA"}}, p + 1, "la liga de Estados Unidos tiene 10 equipos, pero la partida guarda 18"},
+        {"the country number no country has", {{p + 8, "6"}}, p + 8, "el país de la liga no tiene un valor que admita el juego"},
+        // the season by its matchday
+        {"points past the matchday", {{p + 170, "200"}}, p + 170, "en la jornada 5 ningún equipo puede tener más de 15 puntos"},
+        {"a table out of order", {{p + 175, "13"}}, p + 175, "tiene más puntos que el que va por delante"},
+        {"a cup round not yet drawn", {{q + 158, " 3 "}, {q + 163, " 0 "}}, q + 158, "la ronda de copa no puede pasar de 2 en la jornada 5"},
+        {"a European tie not yet come", {{q + 165, " 2 "}, {q + 159, " 2 "}, {q + 164, " 2 "}}, q + 165,
+         "las eliminatorias europeas sorteadas no pueden pasar de 1 en la jornada 5"},
+        {"a European round past the ties", {{q + 159, " 2 "}}, q + 159, "la ronda europea no puede pasar de 1"},
+        {"more cup wins than rounds", {{q + 163, " 2 "}}, q + 163, "las rondas de copa ganadas no pueden pasar de 1"},
+        {"more European opponents than ties", {{q + 164, " 2 "}}, q + 164, "las eliminatorias europeas jugadas no pueden pasar de 1"},
+        {"the club cup after the first matchday", {{q + 157, " 4 "}}, q + 157,
+         "el partido de la semana es de la Copa Intertoto, que se juega antes de la primera jornada"},
+        {"an eighth European tie", {{q + 153, " 33 "}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 7 "}, {q + 157, " 2 "}}, q + 157,
+         "el partido de la semana es europeo, y ya se han jugado las siete eliminatorias europeas"},
+        {"a league week before a cup match", {{p + 146, "Partido de copa"}}, q + 157,
+         "la partida está en una semana de liga, pero su próximo partido es de copa"},
+        {"a league week before a UEFA cup match", {{p + 146, "Copa UEFA"}}, q + 157, "su próximo partido es de la Copa UEFA"},
+        {"a league week before a friendly", {{p + 146, "Partido amistoso"}}, q + 157, "su próximo partido es un amistoso de la selección"},
+        // the season's last matchday
+        {"the cup running at the last matchday", {{q + 153, " 35 "}}, p + 151,
+         "la partida está en la jornada 35, la última de la temporada, y el equipo sigue en la copa"},
+        {"a European tie open at the last matchday", atLastMatchday, p + 150, "el equipo sigue en Europa con una eliminatoria jugada"},
+        {"no verdict at the last matchday",
+         with(atLastMatchday, {{p + 150, "No está dentro"}, {p + 13, "Calificación del C. Mundial"}, {p + 12, "*"}}), p + 12,
+         "la clasificación de la selección sigue sin decidirse"},
+    };
+    const std::string bytes = savegame_test::ReadBytes(savegame_test::kSavedFixtures / "clubs18.kvq");
+    const auto original = platform::splitLines(platform::cp1252ToUtf8(bytes));
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        auto lines = original;
+        for (const auto& [line, text] : r.changes) lines.at(static_cast<std::size_t>(line - 1)) = text;
+        if (r.keep) lines.resize(*r.keep);
+        const auto result = quindaro::ParseSavedGameLines(lines);
+        ASSERT_TRUE(std::holds_alternative<SaveRefusal>(result));
+        const SaveRefusal& refusal = std::get<SaveRefusal>(result);
+        EXPECT_EQ(refusal.line, r.refusedAt) << refusal.reason;
+        const Told told = Split(refusal.reason);
+        EXPECT_NE(told.sentence.find(r.told), std::string::npos) << refusal.reason;
+        // the sentence goes on after «Error en la línea N del archivo «…»: »
+        // and before «. No se ha cargado nada.»
+        ASSERT_FALSE(refusal.reason.empty());
+        EXPECT_TRUE(refusal.reason.front() >= 'a' && refusal.reason.front() <= 'z') << refusal.reason;
+        EXPECT_NE(refusal.reason.back(), '.') << refusal.reason;
+        // no quote in the sentence, and the refused line's text only in the brackets
+        EXPECT_FALSE(told.quoteInSentence) << refusal.reason;
+        if (refusal.line < 1 || refusal.line > static_cast<int>(lines.size())) continue;
+        const std::string& text = lines[static_cast<std::size_t>(refusal.line - 1)];
+        const std::string cited = "línea " + std::to_string(refusal.line) + ": «" + platform::keepCp1252Printable(text).substr(0, 24);
+        bool citedInBrackets = false;
+        for (const auto& bracket : told.brackets) citedInBrackets = citedInBrackets || bracket.find(cited) != std::string::npos;
+        EXPECT_TRUE(citedInBrackets) << refusal.reason;
+        const std::string word = Trimmed(text);
+        EXPECT_TRUE(word.empty() || !StandsIn(told.sentence, word)) << refusal.reason;
+    }
+}
+
+}  // namespace
