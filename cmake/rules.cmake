@@ -4,8 +4,9 @@
 # It takes the rules' context (game/rules.h) and returns what happened, and
 # the screens above show it.
 #
-# Every .cpp of these folders is a rule, but for the screens' own files.
-set(QUINDARO_RULE_FOLDERS career chance life match season training week)
+# Every .cpp of these folders is a rule, but for the screens' own files and
+# the few others on the screens' side.
+set(QUINDARO_RULE_FOLDERS career chance life match savegame season training week)
 
 # The files of a screen: its class's members, which show the career and
 # send what the player did to a rule.
@@ -34,12 +35,18 @@ set(QUINDARO_SCREEN_SOURCES
   training/shot_practice_screen.cpp
   training/training_screen.cpp)
 
+# The files on the screens' side that are no screen's class: they open the
+# dialogs and the message box, and show the screens anew after a rule.
+set(QUINDARO_SCREEN_SIDE_SOURCES
+  savegame/save_load.cpp)
+
 # Marks every rule among `sources` (absolute paths under src/).
 function(quindaro_mark_rule_sources sources)
   foreach(source IN LISTS sources)
     file(RELATIVE_PATH file ${CMAKE_SOURCE_DIR}/src ${source})
     string(REGEX REPLACE "/.*" "" folder ${file})
-    if(folder IN_LIST QUINDARO_RULE_FOLDERS AND NOT file IN_LIST QUINDARO_SCREEN_SOURCES)
+    if(folder IN_LIST QUINDARO_RULE_FOLDERS AND NOT file IN_LIST QUINDARO_SCREEN_SOURCES
+       AND NOT file IN_LIST QUINDARO_SCREEN_SIDE_SOURCES)
       set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS QUINDARO_RULE_SOURCE)
     endif()
   endforeach()
