@@ -1,11 +1,11 @@
 // The power bar: the button held on a goal zone loads it from the clock,
 // the release shoots with the power of the hold, timed by the input's
 // stamps when it has them. The power rule
-// (frame/shot_power.h) serves the studio wall and the shot practice too.
+// (game/shot_power.h) serves the studio wall and the shot practice too.
 
 #include "chance/chance_engine.h"
-#include "frame/shot_power.h"
 #include "game/rules.h"
+#include "game/shot_power.h"
 
 namespace quindaro {
 

@@ -11,11 +11,11 @@
 #include "chance/chance_tables.h"
 #include "chance/goal_zones.h"
 #include "frame/field_layout.h"
-#include "frame/shot_power.h"
 #include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
+#include "game/shot_power.h"
 #include "platform/field_count.h"
 #include "platform/text.h"
 #include "state/chance.h"
@@ -68,8 +68,6 @@ std::string ChanceCountLine(long long count)
     if (count >= 1 && count <= 10) return kLines[count - 1];
     return "Tu ocasión de gol n.º " + numText(count);
 }
-
-bool situation::IsShot(int code) { return (code >= 0 && code <= 7) || code == kThrowInHeader; }
 
 ChanceScreen::ChanceScreen(Game& g)
     : Form(g.stage(), "action"), situationCode(g.career.chance->code), chipShot(g.career.chance->chipShot),

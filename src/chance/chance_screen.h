@@ -12,9 +12,9 @@
 
 #include "chance/chance_engine.h"
 #include "chance/situation_codes.h"
-#include "frame/shot_power.h"
 #include "frame/shot_power_bar.h"
 #include "frame/twips_bar.h"
+#include "game/shot_power.h"
 #include "platform/form.h"
 
 namespace quindaro {

@@ -5,8 +5,8 @@
 #include "chance/chance_bookings.h"
 #include "chance/chance_engine.h"
 #include "chance/chance_tables.h"
-#include "frame/sound_service.h"
 #include "game/rules.h"
+#include "game/sound_cue.h"
 #include "platform/text.h"
 #include "state/player.h"
 

@@ -22,7 +22,7 @@ inline constexpr int kThrowInHeader = 20;
 inline constexpr int kOffsideTrap = 21;
 inline constexpr int kQuickFreeKick = 22;
 // A shot situation: the goal zones are open.
-bool IsShot(int code);
+inline constexpr bool IsShot(int code) { return (code >= 0 && code <= kForcedLongShot) || code == kThrowInHeader; }
 }  // namespace situation
 
 // A skill that a failed chance lowers falls only while it passes its floor:

@@ -3,8 +3,8 @@
 // the counters of hits and attempts, the power bar's row with its optimum
 // marked, and the shot itself, counted and answered.
 
-#include "frame/shot_power.h"
 #include "frame/shot_power_bar.h"
+#include "game/shot_power.h"
 #include "platform/form.h"
 
 namespace quindaro {

@@ -1,13 +1,13 @@
 #include "frame/shot_power_bar.h"
 
-#include "frame/shot_power.h"
 #include "game/game.h"
+#include "game/shot_power.h"
 
 namespace quindaro {
 
 void ShotPowerBar::press()
 {
-    hold_.press(g_.stage(), g_.clock());
+    hold_.press(g_.stage().inputStamp(), g_.clock());
     shotCharging = 1;
 }
 
@@ -21,7 +21,7 @@ void ShotPowerBar::tick()
 bool ShotPowerBar::release()
 {
     shotCharging = 0;
-    const double held = hold_.released(g_.stage(), g_.clock());
+    const double held = hold_.released(g_.stage().inputStamp(), g_.clock());
     draw(PowerAtRelease(held));
     return PowerDeviation(gauge_.value()) <= 4;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The press-and-hold shot of the chance screen, the studio wall and the shot
 // practice: press, the bar grows with each tick, release; the power of the
-// hold by one rule (frame/shot_power.h), 23..27 hits. Holds are timed by
+// hold by one rule (game/shot_power.h), 23..27 hits. Holds are timed by
 // the press's and release's input stamps.
 
 #include "frame/twips_bar.h"

@@ -18,7 +18,7 @@
 namespace quindaro {
 
 enum class MessagePicture;  // frame/message_picture.h
-enum class SoundCue;        // frame/sound_service.h
+enum class SoundCue;        // game/sound_cue.h
 struct SetupState;          // state/setup_choice.h
 
 // What a rule needs of the one who plays, kept narrow: a message to read,

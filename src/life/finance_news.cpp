@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "frame/sound_service.h"
 #include "game/rules.h"
+#include "game/sound_cue.h"
 #include "game/stored_words.h"
 #include "life/money.h"
 #include "life/news.h"

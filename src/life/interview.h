@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/shot_power.h"
+#include "game/shot_power.h"
 
 namespace quindaro {
 

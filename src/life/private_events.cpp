@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
-#include "frame/sound_service.h"
-#include "game/rules.h"
 #include "game/news_lines.h"
+#include "game/rules.h"
+#include "game/sound_cue.h"
 #include "life/news.h"
 #include "life/private_life.h"
 #include "life/weekly_events.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/sound_service.h"
+#include "game/sound_cue.h"
 #include "state/private_life.h"
 
 namespace quindaro {

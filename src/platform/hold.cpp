@@ -1,11 +1,8 @@
 #include "platform/hold.h"
 
-#include "platform/form.h"
 #include "platform/services.h"
 
 namespace platform {
-
-void Hold::press(const Stage& stage, Clock& clock) { press(stage.inputStamp(), clock); }
 
 void Hold::press(std::optional<double> stamp, Clock& clock)
 {
@@ -14,8 +11,6 @@ void Hold::press(std::optional<double> stamp, Clock& clock)
 }
 
 double Hold::elapsed(Clock& clock) const { return clock.monotonic() - pressClock_; }
-
-double Hold::released(const Stage& stage, Clock& clock) const { return released(stage.inputStamp(), clock); }
 
 double Hold::released(std::optional<double> stamp, Clock& clock) const
 {

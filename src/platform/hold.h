@@ -9,19 +9,15 @@
 namespace platform {
 
 class Clock;
-class Stage;
 
 class Hold {
 public:
-    // At the press, inside its handler: the stage's input stamp, or the
-    // stamp the handler was given.
-    void press(const Stage& stage, Clock& clock);
+    // At the press, inside its handler: the stamp of the input it handles
+    // (the stage's, or the one the handler was given).
     void press(std::optional<double> stamp, Clock& clock);
     // Seconds since the press, for a bar that grows while the button is down.
     double elapsed(Clock& clock) const;
-    // Seconds held, at the release inside its handler, by the stage's input
-    // stamp or the one given.
-    double released(const Stage& stage, Clock& clock) const;
+    // Seconds held, at the release inside its handler, by its input's stamp.
     double released(std::optional<double> stamp, Clock& clock) const;
     bool operator==(const Hold&) const = default;
 

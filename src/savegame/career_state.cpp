@@ -1,7 +1,8 @@
 // The career's fields paired with the saved record, in file order. One walk
 // serves both ways: capturing copies field to record, storing record to
 // field (and runs the rules a load runs, such as scoring the fortune).
-// No screen is touched: the load shows them afterwards.
+// Each topic's walk takes the career, read only while capturing. No screen
+// is touched: the load shows them afterwards.
 
 #include "savegame/career_state.h"
 
@@ -11,14 +12,15 @@
 #include <limits>
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "career/list_rows.h"
 #include "career/national_team.h"
 #include "career/season_words.h"
-#include "game/game.h"
 #include "game/match_words.h"
+#include "game/rules.h"
 #include "game/stored_words.h"
 #include "life/health_countdown.h"
 #include "game/national_words.h"
@@ -69,7 +71,7 @@ struct Capture {
     void kind(std::int16_t& r, MatchKind v) { r = static_cast<std::int16_t>(v); }
     void decimal(double& r, double v) { r = v; }
     void amount(std::string& r, double v) { r = platform::numText(v); }
-    void skill(std::string& r, Game& g, Skill s) { r = platform::numText(g.career.player->skill(s)); }
+    void skill(std::string& r, const Career& c, Skill s) { r = platform::numText(c.player->skill(s)); }
     void flag(bool& r, bool v) { r = v; }
     void dive(std::array<bool, 2>& r, TrainingState::Dive v)
     {
@@ -112,7 +114,7 @@ struct Capture {
 };
 
 struct Store {
-    Game& g;
+    Rules& rules;
     // A caption an older version of the game wrote comes back in the words
     // it uses now, and so does the next save.
     void text(const std::string& r, std::string& v, Stored at = Stored::Anywhere) { v = NowSaid(r, at); }
@@ -120,7 +122,7 @@ struct Store {
     void kind(std::int16_t r, MatchKind& v) { v = static_cast<MatchKind>(r); }
     void decimal(double r, double& v) { v = r; }
     void amount(const std::string& r, double& v) { v = KeptAmount(platform::val(r)); }
-    void skill(const std::string& r, Game&, Skill s) { SetSkill(g.rules(), s, platform::floorInt(platform::val(r))); }
+    void skill(const std::string& r, Career&, Skill s) { SetSkill(rules, s, platform::floorInt(platform::val(r))); }
     // A total the game reckons from the lines before it: read, kept nowhere,
     // so an edited or older file's own total never stands beside its skills.
     void sum(const std::string&, int) {}
@@ -202,17 +204,18 @@ void Store::scoreFortune()
     // The fortune's points are scored anew when the file's age, family,
     // coach or money leave a fresh career's: a load that changes none
     // of them keeps the file's points and verdict.
-    const auto& life = *g.career.life;
-    const auto& money = *g.career.money;
+    const Career& c = rules.career;
+    const auto& life = *c.life;
+    const auto& money = *c.money;
     const MoneyState fresh;
     const auto differs = [](double loaded, double freshAmount) {
         return platform::numText(loaded) != platform::numText(freshAmount);
     };
     if (life.married || life.partner != words::kNoValue || life.children != 0 || life.coachTicked ||
-        g.career.lifeCopy->age != PrivateLifeCopyState{}.age || differs(money.salary, fresh.salary) ||
+        c.lifeCopy->age != PrivateLifeCopyState{}.age || differs(money.salary, fresh.salary) ||
         differs(money.bank, fresh.bank) || differs(money.possessions, fresh.possessions) ||
         differs(money.fortune, fresh.fortune)) {
-        ScoreTheFortune(g.rules());
+        ScoreTheFortune(rules);
     }
 }
 
@@ -220,12 +223,12 @@ void Store::scoreFortune()
 int RowsOf(const SavedGame& s) { return std::clamp(s.lastTeamIndex + 1, 0, 30); }
 
 // The league, the clubs of the world and the player in it.
-template <class B>
-void WalkLeague(Game& g, SavedGame& s, B& b)
+template <class C, class B>
+void WalkLeague(C& c, SavedGame& s, B& b)
 {
-    auto& nationalTeam = *g.career.nationalTeam;
+    auto& nationalTeam = *c.nationalTeam;
     for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
-        auto& league = g.career.world->leagues[k];
+        auto& league = c.world->leagues[k];
         auto& saved = s.worldLeagues[k];
         b.text(saved.name, league.name);
         b.whole(saved.spare, league.spare);
@@ -235,35 +238,35 @@ void WalkLeague(Game& g, SavedGame& s, B& b)
             b.whole(saved.strengths[j], league.strengths[j]);
         }
     }
-    b.whole(s.lastTeamIndex, g.career.world->lastClubRow);
+    b.whole(s.lastTeamIndex, c.world->lastClubRow);
     const int n = RowsOf(s);
     s.List3.resize(static_cast<std::size_t>(n));
     s.List4.resize(static_cast<std::size_t>(n));
     s.table.resize(static_cast<std::size_t>(n));
     b.number(s.nast, nationalTeam.strength);
-    b.whole(s.americanNation, g.career.world->americanNation);
-    auto& table = *g.career.leagueTable;
+    b.whole(s.americanNation, c.world->americanNation);
+    auto& table = *c.leagueTable;
     for (int i = 0; i < n; ++i) {
         b.entry(s.List3[static_cast<std::size_t>(i)], table.seasonOrder.names, i);
         b.entry(s.List4[static_cast<std::size_t>(i)], table.seasonOrder.strengths, i);
     }
-    b.text(s.land, g.career.league->country);
-    b.whole(s.letztechance, g.career.seasonBreak->lastChance);
-    auto& player = *g.career.profile;
+    b.text(s.land, c.league->country);
+    b.whole(s.letztechance, c.seasonBreak->lastChance);
+    auto& player = *c.profile;
     b.text(s.Label41, player.name);
     b.number(s.Label51, player.age);
     b.text(s.Label81, player.nation, Stored::Nation);
     b.text(s.Label101, player.club);
     b.number(s.Label61, player.strength);
-    b.whole(s.landnr, g.career.league->nation);
-    b.whole(s.nr, g.career.league->clubRow);
+    b.whole(s.landnr, c.league->nation);
+    b.whole(s.nr, c.league->clubRow);
 }
 
 // The national team.
-template <class B>
-void WalkNationalTeam(Game& g, SavedGame& s, B& b)
+template <class C, class B>
+void WalkNationalTeam(C& c, SavedGame& s, B& b)
 {
-    auto& nationalTeam = *g.career.nationalTeam;
+    auto& nationalTeam = *c.nationalTeam;
     b.text(s.nation, nationalTeam.nation, Stored::Nation);
     b.text(s.team, nationalTeam.standing, words::kNotYetJudged, Stored::NationalTeam);
     b.word(s.qual, kQualificationWords, nationalTeam.qualification, Stored::Qualification);
@@ -287,10 +290,10 @@ Stored HeadlinePlace(const std::string& paper, const std::string& europeanRun)
 }
 
 // The paper and the press.
-template <class B>
-void WalkNews(Game& g, SavedGame& s, B& b)
+template <class C, class B>
+void WalkNews(C& c, SavedGame& s, B& b)
 {
-    auto& news = News(g.rules());
+    auto& news = *c.news;
     b.text(s.ergTitle, news.paper, Stored::News);
     // (the paper is read first: an older headline names clubs or countries
     // by it, and an older European final its cup by the season's run)
@@ -302,16 +305,16 @@ void WalkNews(Game& g, SavedGame& s, B& b)
     b.text(s.priv, news.privateNews, Stored::News);
     b.text(s.fin, news.finance, kNoNews, Stored::News);
     b.text(s.sportl, news.sport, kNoNews, Stored::News);
-    auto& press = *g.career.press;
+    auto& press = *c.press;
     for (std::size_t i = 0; i < press.open.size(); ++i) b.flag(s.pressEnabled[i], press.open[i]);
     b.text(s.pressResult, press.report, Stored::PressReport);
 }
 
 // The career's score.
-template <class B>
-void WalkScore(Game& g, SavedGame& s, B& b)
+template <class C, class B>
+void WalkScore(C& c, SavedGame& s, B& b)
 {
-    auto& score = *g.career.score;
+    auto& score = *c.score;
     b.amount(s.score, score.total);
     b.amount(s.scfr, score.wife);
     b.number(s.scki, score.children);
@@ -327,10 +330,10 @@ void WalkScore(Game& g, SavedGame& s, B& b)
 }
 
 // The record: games, goals, bonuses and the scorers.
-template <class B>
-void WalkRecord(Game& g, SavedGame& s, B& b)
+template <class C, class B>
+void WalkRecord(C& c, SavedGame& s, B& b)
 {
-    auto& record = *g.career.record;
+    auto& record = *c.record;
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
         b.number(s.spi[k], record.games[k]);
@@ -353,12 +356,12 @@ void WalkRecord(Game& g, SavedGame& s, B& b)
 }
 
 // The season: the next match, the cup runs, the table and the cup draw.
-template <class B>
-void WalkSeason(Game& g, SavedGame& s, B& b)
+template <class C, class B>
+void WalkSeason(C& c, SavedGame& s, B& b)
 {
-    auto& table = *g.career.leagueTable;
+    auto& table = *c.leagueTable;
     const int n = RowsOf(s);
-    auto& next = *g.career.nextMatch;
+    auto& next = *c.nextMatch;
     auto& line = s.nextMatch;
     b.fixed(line[0], words::kNextRivalHeading);
     b.fixed(line[1], words::kTableHeading);
@@ -370,7 +373,7 @@ void WalkSeason(Game& g, SavedGame& s, B& b)
     b.matchday(line[7], next.matchday);
     b.strength(line[8], next.opponentStrength, Stored::OpponentStrength);
     b.word(line[9], next.venue, Stored::Venue);
-    auto& runs = *g.career.runs;
+    auto& runs = *c.runs;
     b.word(s.wetin, runs.european, Stored::EuropeanRun);
     b.word(s.wetpo, runs.cup, Stored::CupRun);
     // The points and their heading are shown together: one mark for both lines.
@@ -390,16 +393,16 @@ void WalkSeason(Game& g, SavedGame& s, B& b)
         b.entry(row.List2, table.byStrength.strengths, i);
     }
     for (int i = 0; i < 45; ++i) {
-        b.entry(s.pokal[static_cast<std::size_t>(i)], g.career.league->cupClubs, i);
-        b.entry(s.pokalst[static_cast<std::size_t>(i)], g.career.league->cupStrengths, i);
+        b.entry(s.pokal[static_cast<std::size_t>(i)], c.league->cupClubs, i);
+        b.entry(s.pokalst[static_cast<std::size_t>(i)], c.league->cupStrengths, i);
     }
 }
 
 // The training week.
-template <class B>
-void WalkTraining(Game& g, SavedGame& s, B& b)
+template <class C, class B>
+void WalkTraining(C& c, SavedGame& s, B& b)
 {
-    auto& training = *g.career.training;
+    auto& training = *c.training;
     b.whole(s.efit, training.startFitness);
     b.whole(s.tottrain, training.pointsCounted);
     b.whole(s.bonusp, training.firstWeekBonus);
@@ -421,17 +424,16 @@ void WalkTraining(Game& g, SavedGame& s, B& b)
     b.number(s.bonus0, training.bonusPoints);
     b.number(s.train, training.weekPoints);
     b.text(s.coachComment, training.coachComment, Stored::CoachComment);
-    for (int i = 0; i < kOwnSkills; ++i) b.skill(s.skills[static_cast<std::size_t>(i)], g, SkillAt(i));
-    b.sum(s.skills[kTotalLine], g.career.player->total());
+    for (int i = 0; i < kOwnSkills; ++i) b.skill(s.skills[static_cast<std::size_t>(i)], c, SkillAt(i));
+    b.sum(s.skills[kTotalLine], c.player->total());
     for (std::size_t i = 0; i < kTrainableSkills; ++i) b.number(s.Label5[i], training.allotted[i]);
     b.number(s.Label5[5], training.freePoints);
 }
 
 // The match sheet, the week and the cups.
-template <class B>
-void WalkSheet(Game& g, SavedGame& s, B& b)
+template <class C, class B>
+void WalkSheet(C& c, SavedGame& s, B& b)
 {
-    Career& c = g.career;
     auto& header = s.matchHeader;
     b.word(header[0], kNextMatchKindWords, c.sheet->competition, Stored::MatchKind);
     b.number(header[1], c.sheet->round);
@@ -440,41 +442,42 @@ void WalkSheet(Game& g, SavedGame& s, B& b)
     b.word(header[4], kSheetVenueWords, c.sheet->venue, Stored::Venue);
     b.strength(header[5], c.sheet->ownStrength, Stored::OwnStrength);
     b.strength(header[6], c.sheet->opponentStrength, Stored::OpponentStrength);
-    b.wholeOrEmpty(s.altst, g.career.match->clubStrength);
-    b.text(s.maritalMarker, g.career.cycle->maritalStatus);
+    b.wholeOrEmpty(s.altst, c.match->clubStrength);
+    b.text(s.maritalMarker, c.cycle->maritalStatus);
     b.word(s.aufg, kLineUpWords, c.sheet->lineUp, Stored::LineUp);
     b.number(s.tb, c.sheet->ownGoals);
-    b.flag(s.vera, g.career.cycle->kept);
+    b.flag(s.vera, c.cycle->kept);
     b.whole(s.Spieltag, c.week->matchday);
-    b.whole(s.a, g.career.cycle->fixtureShift);
+    b.whole(s.a, c.cycle->fixtureShift);
     b.whole(s.kader, c.nationalTeam->squadLevel);
     b.whole(s.rueck, c.nationalTeam->resigned);
     b.kind(s.Spielart, c.week->kind);
-    using Pair = std::pair<std::int16_t*, std::int16_t*>;
+    // (each field read only while capturing)
+    using Field = std::remove_reference_t<decltype((c.cups->cupRound))>;
+    using Pair = std::pair<std::int16_t*, Field*>;
     for (auto [saved, field] : std::initializer_list<Pair>{
              {&s.Runde, &c.cups->cupRound}, {&s.Rundeue, &c.cups->europeanRound}, {&s.gewp, &c.cups->inCup},
-             {&s.ausf, &g.career.cycle->weeksOut}, {&s.gesu, &g.career.cycle->salaryLevel}, {&s.b, &c.cups->cupTiesWon}, {&s.bue, &c.cups->europeanTies},
+             {&s.ausf, &c.cycle->weeksOut}, {&s.gesu, &c.cycle->salaryLevel}, {&s.b, &c.cups->cupTiesWon}, {&s.bue, &c.cups->europeanTies},
              {&s.cu, &c.cups->nextEuropeanMatchday}, {&s.gewue, &c.cups->inEurope}}) {
         b.whole(*saved, *field);
     }
-    b.mixed(s.nat, g.career.cycle->nationalStanding);
+    b.mixed(s.nat, c.cycle->nationalStanding);
     b.whole(s.gewna, c.nationalTeam->goesOn);
 }
 
 // Money and private life, then the fortune scored.
-template <class B>
-void WalkLife(Game& g, SavedGame& s, B& b)
+template <class C, class B>
+void WalkLife(C& c, SavedGame& s, B& b)
 {
-    auto& score = *g.career.score;
-    Career& c = g.career;
-    auto& money = *g.career.money;
+    auto& score = *c.score;
+    auto& money = *c.money;
     b.amount(s.money[0], money.salary);
     b.amount(s.money[1], money.bank);
     b.amount(s.money[2], money.possessions);
     b.amount(s.money[3], money.fortune);
     auto& life = *c.life;
     b.married(s.marital, life.married);
-    b.number(s.age, g.career.lifeCopy->age);
+    b.number(s.age, c.lifeCopy->age);
     b.number(s.children, life.children);
     b.text(s.partner, life.partner);
     b.number(s.karten, life.yellowCards);
@@ -497,12 +500,11 @@ void WalkLife(Game& g, SavedGame& s, B& b)
 }
 
 // The second generation's block: the late shop, jewels, watch and shares.
-template <class B>
-void WalkDepot(Game& g, SavedGame& s, B& b)
+template <class C, class B>
+void WalkDepot(C& c, SavedGame& s, B& b)
 {
-    auto& money = *g.career.money;
-    auto& life = *g.career.life;
-    Career& c = g.career;
+    auto& money = *c.money;
+    auto& life = *c.life;
     b.flag(s.shopEnabledLate[0], life.shopOpen[8]);
     b.flag(s.shopEnabledLate[1], life.shopOpen[9]);
     b.whole(s.schmuck, life.jewels);
@@ -516,32 +518,32 @@ void WalkDepot(Game& g, SavedGame& s, B& b)
         b.number(share[2], depot.highest[i]);
         b.number(share[3], depot.lowest[i]);
     }
-    b.legsDue(s.uefavar, g.career.match->secondLegsDue);
+    b.legsDue(s.uefavar, c.match->secondLegsDue);
     b.flag(s.paidActionsEnabled, life.paidActionsOpen);
 }
 
 // The walk: every line of the file paired with its field, in file order.
-template <class B>
-void Walk(Game& g, SavedGame& s, B& b)
+template <class C, class B>
+void Walk(C& c, SavedGame& s, B& b)
 {
-    WalkLeague(g, s, b);
-    WalkNationalTeam(g, s, b);
-    WalkNews(g, s, b);
-    WalkScore(g, s, b);
-    WalkRecord(g, s, b);
-    WalkSeason(g, s, b);
-    WalkTraining(g, s, b);
-    WalkSheet(g, s, b);
-    WalkLife(g, s, b);
-    WalkDepot(g, s, b);
+    WalkLeague(c, s, b);
+    WalkNationalTeam(c, s, b);
+    WalkNews(c, s, b);
+    WalkScore(c, s, b);
+    WalkRecord(c, s, b);
+    WalkSeason(c, s, b);
+    WalkTraining(c, s, b);
+    WalkSheet(c, s, b);
+    WalkLife(c, s, b);
+    WalkDepot(c, s, b);
 }
 
 // The fields a first-generation file lacks, as a file of that time leaves
 // them: shop open, no jewels or watch shown, no shares at the start prices.
 // The jewels, the watch and the second legs keep what they hold.
-SavedGame WithFirstGenerationDefaults(Game& g, SavedGame s)
+SavedGame WithFirstGenerationDefaults(const Career& c, SavedGame s)
 {
-    const auto& life = *g.career.life;
+    const auto& life = *c.life;
     s.shopEnabledLate = {true, true};
     s.schmuck = life.jewels;
     s.uhr = life.watch;
@@ -550,7 +552,7 @@ SavedGame WithFirstGenerationDefaults(Game& g, SavedGame s)
         const std::string price = platform::numText(ShareDepotState::kStartPrices[i]);
         s.depot[i] = {"0", price, price, price};
     }
-    const auto& legs = g.career.match->secondLegsDue;
+    const auto& legs = c.match->secondLegsDue;
     s.uefavar = legs ? SavedMixed(*legs) : SavedMixed();
     return s;
 }
@@ -572,19 +574,20 @@ bool BeforeTheStart(const Career& c) { return c.league->country.empty(); }
 
 }  // namespace
 
-SavedGame CaptureCareer(Game& g)
+SavedGame CaptureCareer(Rules& r)
 {
     // The file has no line for a week not begun: a career saved before its
     // start (at a new game's set-up) has its first training week begun
     // first, with its draws, and the start then finds it begun.
-    StartTraining(g.rules());
+    StartTraining(r);
+    const Career& c = r.career;
     SavedGame s;
     Capture capture;
-    Walk(g, s, capture);
+    Walk(c, s, capture);
     // Before its start the career holds no league or nation yet: the file
     // takes the set-up's choice, as the start would write it.
-    if (BeforeTheStart(g.career)) {
-        const SetupChoice& choice = g.setup->choice;
+    if (BeforeTheStart(c)) {
+        const SetupChoice& choice = r.setup->choice;
         s.land = choice.country;
         s.landnr = choice.nation;
         s.americanNation = choice.american ? 1 : 0;
@@ -592,39 +595,40 @@ SavedGame CaptureCareer(Game& g)
     return s;
 }
 
-void StoreCareer(Game& g, const SavedGame& saved)
+void StoreCareer(Rules& r, const SavedGame& saved)
 {
+    Career& c = r.career;
     // The rows the file fills from empty (each club's points keep theirs,
     // the file writes over them).
-    auto& table = *g.career.leagueTable;
+    auto& table = *c.leagueTable;
     table.byStrength = {};
     table.seasonOrder = {};
     table.tableClubs.clear();
     table.tablePoints.clear();
-    g.career.league->cupClubs.clear();
-    g.career.league->cupStrengths.clear();
+    c.league->cupClubs.clear();
+    c.league->cupStrengths.clear();
     // The record starts as a new career's; the file fills it.
-    *g.career.record = CareerRecordState{};
-    *g.career.life = PrivateLifeState{};
-    *g.career.score = CareerScoreState{};
-    *g.career.depot = ShareDepotState{};
-    SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(g, saved) : saved;
-    Store storing{g};
-    Walk(g, s, storing);
+    *c.record = CareerRecordState{};
+    *c.life = PrivateLifeState{};
+    *c.score = CareerScoreState{};
+    *c.depot = ShareDepotState{};
+    SavedGame s = saved.generation == 1 ? WithFirstGenerationDefaults(c, saved) : saved;
+    Store storing{r};
+    Walk(c, s, storing);
     // The file's week is a begun one, its coach's picture up: no training
     // runs for a loaded career.
-    auto& training = *g.career.training;
+    auto& training = *c.training;
     training.started = true;
     training.coachShown = true;
-    NameTheCopaAmericaMatch(g.career);
-    RecallSeasonStart(g.career);
+    NameTheCopaAmericaMatch(c);
+    RecallSeasonStart(c);
     // The set-up's choice stands on the file's league, whose clubs the
     // league table now holds (none of them picked), and on its nation.
-    auto& choice = g.setup->choice;
+    auto& choice = r.setup->choice;
     choice.clubRow.reset();
-    choice.country = g.career.league->country;
-    choice.nation = g.career.league->nation;
-    choice.american = g.career.world->americanNation != 0;
+    choice.country = c.league->country;
+    choice.nation = c.league->nation;
+    choice.american = c.world->americanNation != 0;
 }
 
 }  // namespace quindaro

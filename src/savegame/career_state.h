@@ -5,13 +5,13 @@
 
 namespace quindaro {
 
-class Game;
+struct Rules;
 
 // Every field the file holds, read from the career. A career not yet
 // started (a save at a new game's set-up) has its first training week
 // begun first (StartTraining), as the file holds only a begun week, and
 // the file takes its league and nation from the set-up's choice.
-SavedGame CaptureCareer(Game& g);
+SavedGame CaptureCareer(Rules& r);
 
 // Puts a checked record into the career in file order, as loading does
 // into a fresh one: lists refilled, the fields an older generation lacks
@@ -19,6 +19,6 @@ SavedGame CaptureCareer(Game& g);
 // (the fortune's points). No screen is touched, and no training runs: the
 // file's week is begun. The set-up's choice takes the file's league and
 // nation, no club picked.
-void StoreCareer(Game& g, const SavedGame& saved);
+void StoreCareer(Rules& r, const SavedGame& saved);
 
 }  // namespace quindaro

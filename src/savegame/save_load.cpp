@@ -110,7 +110,7 @@ void SaveCareer(Game& g)
     if (!path) return;
     const std::string shown = path->string();
     // Told only once the file stands complete on the disk.
-    const auto outcome = platform::writeTextLines(*path, SavedGameLines(CaptureCareer(g)), g.services().files);
+    const auto outcome = platform::writeTextLines(*path, SavedGameLines(CaptureCareer(g.rules())), g.services().files);
     if (outcome == platform::WriteOutcome::Written) {
         return ShowMessage(g, "Partida guardada en «" + shown + "».", kSaveTitle, MessagePicture::ThreePlayers);
     }
@@ -166,7 +166,7 @@ void LoadCareer(Game& g)
     // fresh one; its training week is the file's (no training runs).
     g.startFreshCareer();
     FillInternationalPools(g.career, pools);
-    StoreCareer(g, saved);
+    StoreCareer(g.rules(), saved);
     g.career.cycle->prepared = false;
     ShowLoadedCareer(g);
 

@@ -212,7 +212,7 @@ TEST(ShareDepot, AHoldingStopsAtWhatASaveKeeps)
     }
     depot.Command3.click();
     int guarded = -1;
-    const auto lines = quindaro::SavedGameLines(quindaro::CaptureCareer(g), &guarded);
+    const auto lines = quindaro::SavedGameLines(quindaro::CaptureCareer(g.rules()), &guarded);
     EXPECT_EQ(guarded, 0);
     EXPECT_EQ(lines.at(static_cast<std::size_t>(quindaro::SavedQ(g.career.world->lastClubRow + 1) + 206 - 1)), "2500000");
 }

@@ -1,6 +1,7 @@
-// The build's list of screens (cmake/rules.cmake) says the truth: a file
-// kept out of the rules as a screen's is one, and every other file of the
-// rule folders, the compiler holding it to the rules' context, names no Game.
+// The build's lists of screens (cmake/rules.cmake) say the truth: a file
+// kept out of the rules as a screen's is one, a file kept on the screens'
+// side needs the Game, and every other file of the rule folders, the
+// compiler holding it to the rules' context, names no Game.
 
 #include <gtest/gtest.h>
 
@@ -73,13 +74,19 @@ std::set<std::string> ScreenClasses(const fs::path& src)
 }
 
 struct RuleLists {
-    std::vector<std::string> folders, screens;
+    std::vector<std::string> folders, screens, screenSide;
+    bool keptOut(const std::string& file) const
+    {
+        return std::find(screens.begin(), screens.end(), file) != screens.end() ||
+               std::find(screenSide.begin(), screenSide.end(), file) != screenSide.end();
+    }
 };
 
 RuleLists ReadRuleLists()
 {
     const std::string cmake = ReadAll(fs::path(testing_support::SourceDir()) / ".." / "cmake" / "rules.cmake");
-    return {CMakeList(cmake, "QUINDARO_RULE_FOLDERS"), CMakeList(cmake, "QUINDARO_SCREEN_SOURCES")};
+    return {CMakeList(cmake, "QUINDARO_RULE_FOLDERS"), CMakeList(cmake, "QUINDARO_SCREEN_SOURCES"),
+            CMakeList(cmake, "QUINDARO_SCREEN_SIDE_SOURCES")};
 }
 
 TEST(RuleFiles, TheListsAreReadAndNameFilesOfTheRuleFolders)
@@ -87,8 +94,11 @@ TEST(RuleFiles, TheListsAreReadAndNameFilesOfTheRuleFolders)
     const RuleLists lists = ReadRuleLists();
     ASSERT_FALSE(lists.folders.empty());
     ASSERT_FALSE(lists.screens.empty());
+    ASSERT_FALSE(lists.screenSide.empty());
     const fs::path src = testing_support::SourceDir();
-    for (const std::string& file : lists.screens) {
+    std::vector<std::string> keptOut = lists.screens;
+    keptOut.insert(keptOut.end(), lists.screenSide.begin(), lists.screenSide.end());
+    for (const std::string& file : keptOut) {
         EXPECT_TRUE(fs::is_regular_file(src / file)) << file << " is listed but not there";
         const std::string folder = file.substr(0, file.find('/'));
         EXPECT_TRUE(std::find(lists.folders.begin(), lists.folders.end(), folder) != lists.folders.end())
@@ -109,11 +119,21 @@ TEST(RuleFiles, AFileKeptOutAsAScreensDefinesAScreensMembers)
     }
 }
 
+TEST(RuleFiles, AFileKeptOnTheScreensSideNeedsTheGame)
+{
+    // One that does not is a rule, and belongs in the rules' library.
+    const fs::path src = testing_support::SourceDir();
+    static const std::regex includesTheGame(R"(#\s*include\s*"game/game\.h")");
+    for (const std::string& file : ReadRuleLists().screenSide)
+        EXPECT_TRUE(std::regex_search(ReadAll(src / file), includesTheGame))
+            << file << " is kept on the screens' side, but does without the Game";
+}
+
 TEST(RuleFiles, ARuleNamesNoGame)
 {
     // The compiler keeps a rule from including the Game; this keeps it from
     // declaring one and passing it on. A header names the Game only when it
-    // declares a screen.
+    // declares a screen, or its own file is kept on the screens' side.
     const fs::path src = testing_support::SourceDir();
     const RuleLists lists = ReadRuleLists();
     const std::set<std::string> screens = ScreenClasses(src);
@@ -128,13 +148,15 @@ TEST(RuleFiles, ARuleNamesNoGame)
                 bool declaresAScreen = false;
                 for (std::sregex_iterator m(text.begin(), text.end(), declaresAClass), e; m != e; ++m)
                     declaresAScreen = declaresAScreen || screens.contains((*m)[1]);
-                if (declaresAScreen) continue;
+                fs::path own = entry.path();
+                own.replace_extension(".cpp");
+                if (declaresAScreen || lists.keptOut(folder + "/" + own.filename().string())) continue;
                 ++headers;
                 EXPECT_FALSE(std::regex_search(text, namesTheGame)) << file << " declares no screen and names the Game";
                 continue;
             }
             if (entry.path().extension() != ".cpp") continue;
-            if (std::find(lists.screens.begin(), lists.screens.end(), file) != lists.screens.end()) continue;
+            if (lists.keptOut(file)) continue;
             ++rules;
             EXPECT_FALSE(std::regex_search(text, namesTheGame)) << file << " is a rule and names the Game";
         }

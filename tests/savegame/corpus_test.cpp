@@ -122,7 +122,7 @@ TEST_P(SavedGameCorpus, EveryPressWritesTheRecordedFile)
     // press into the working folder, to compare with the game before a change.
     const char* dump = std::getenv("QUINDARO_CORPUS_DUMP");
     savegame_test::OnEveryPress(player, [&](const std::string& control) {
-        const std::string bytes = quindaro::EncodeSavedGame(quindaro::CaptureCareer(g));
+        const std::string bytes = quindaro::EncodeSavedGame(quindaro::CaptureCareer(g.rules()));
         presses.push_back(std::to_string(presses.size() + 1) + " " + control + " " + Hex(Digest(bytes)));
         const std::string place = Named(c) + ":" + std::to_string(presses.size());
         if (dump && place == dump) savegame_test::WriteBytes("press-" + Named(c) + ".kvq", bytes);

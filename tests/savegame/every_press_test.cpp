@@ -65,7 +65,7 @@ void SaveAndRead(reliability::SoakPlayer& player, savegame_test::FreeRig& second
     ++w.states;
     auto& g = player.g();
     int guarded = 0;
-    const auto lines = quindaro::SavedGameLines(quindaro::CaptureCareer(g), &guarded);
+    const auto lines = quindaro::SavedGameLines(quindaro::CaptureCareer(g.rules()), &guarded);
     auto fault = [&](long& count, const std::string& what) {
         ++count;
         if (!w.first.empty()) return;
@@ -94,7 +94,7 @@ void SaveAndRead(reliability::SoakPlayer& player, savegame_test::FreeRig& second
     if (savegame_test::FreeRig::lastTitle() != "Cargar partida") {
         return fault(w.refused, "the second game did not load it: " + savegame_test::FreeRig::lastTitle());
     }
-    if (const auto again = quindaro::SavedGameLines(quindaro::CaptureCareer(second.g())); again != lines) {
+    if (const auto again = quindaro::SavedGameLines(quindaro::CaptureCareer(second.g().rules())); again != lines) {
         fault(w.differing, "loaded into a second game, it saves other lines:" + Differences(lines, again));
     }
 }

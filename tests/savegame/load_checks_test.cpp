@@ -55,7 +55,7 @@ using savegame_test::WriteBytes;
 
 const std::filesystem::path kSaves = std::filesystem::path(testing_support::FixturesDir()) / "saves";
 
-std::vector<std::string> SaveLines(quindaro::Game& g) { return quindaro::SavedGameLines(quindaro::CaptureCareer(g)); }
+std::vector<std::string> SaveLines(quindaro::Game& g) { return quindaro::SavedGameLines(quindaro::CaptureCareer(g.rules())); }
 
 // Loading `file` over a career whose save was `before` is refused at the
 // line with the reason, and the career stays as it was.
@@ -565,7 +565,7 @@ TEST(LoadChecks, ANewGamesSetUpSavesAsItStandsAndLoadsTheSame)
     // first training week, from the set-up's start skills as they stand.
     EXPECT_FALSE(first.g().career.training->started);
     int guarded = -1;
-    quindaro::SavedGameLines(quindaro::CaptureCareer(first.g()), &guarded);
+    quindaro::SavedGameLines(quindaro::CaptureCareer(first.g().rules()), &guarded);
     EXPECT_EQ(guarded, 0);
     EXPECT_TRUE(first.g().career.training->started);
     EXPECT_EQ(first.g().career.player->skill(quindaro::Skill::Fitness),

@@ -61,7 +61,7 @@ using savegame_test::CareerRig;
 using savegame_test::ReadBytes;
 using savegame_test::WriteBytes;
 
-std::vector<std::string> SaveLines(quindaro::Game& g) { return quindaro::SavedGameLines(quindaro::CaptureCareer(g)); }
+std::vector<std::string> SaveLines(quindaro::Game& g) { return quindaro::SavedGameLines(quindaro::CaptureCareer(g.rules())); }
 
 // A career begun and saved to `file` at once: the file's lines.
 std::vector<std::string> SavedAtStart(CareerRig& source, const std::filesystem::path& file)
@@ -322,9 +322,9 @@ TEST(SavingAGame, TheFileComesFromTheCareerAlone)
     auto& g = rig.g();
     rig.load(savegame_test::kSavedFixtures / "clubs20-near-end.kvq");
     ASSERT_EQ(savegame_test::FreeRig::lastTitle(), "Cargar partida");
-    const std::string shown = quindaro::EncodeSavedGame(quindaro::CaptureCareer(g));
+    const std::string shown = quindaro::EncodeSavedGame(quindaro::CaptureCareer(g.rules()));
     for (platform::Form* form : g.stage().forms()) form->unload();
-    EXPECT_EQ(quindaro::EncodeSavedGame(quindaro::CaptureCareer(g)), shown);
+    EXPECT_EQ(quindaro::EncodeSavedGame(quindaro::CaptureCareer(g.rules())), shown);
     for (const platform::Form* form : g.stage().forms()) EXPECT_FALSE(form->isLoaded()) << form->name();
 }
 
@@ -517,7 +517,7 @@ TEST(LoadingAGame, TheStoredCareerIsTheSameWithOrWithoutTheScreens)
             for (const platform::Form* form : g.stage().forms()) {
                 if (form->isLoaded()) before.push_back(form);
             }
-            quindaro::StoreCareer(g, saved);
+            quindaro::StoreCareer(g.rules(), saved);
             for (const platform::Form* form : g.stage().forms()) {
                 const bool wasLoaded = std::find(before.begin(), before.end(), form) != before.end();
                 EXPECT_EQ(form->isLoaded(), wasLoaded) << form->name() << (screensUp ? " (screens up)" : "");

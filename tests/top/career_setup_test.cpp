@@ -329,7 +329,7 @@ TEST(CareerStart, ThePrivateCardTakesTheAge)
         rig.pressStart();
         EXPECT_EQ(platform::numText(g.career.profile->age), c.typed);
         EXPECT_EQ(platform::numText(g.career.lifeCopy->age), c.typed);
-        EXPECT_EQ(quindaro::CaptureCareer(g).age, c.typed);
+        EXPECT_EQ(quindaro::CaptureCareer(g.rules()).age, c.typed);
         quindaro::PreparePrivateScreen(g);
         g.stage().settle();
         EXPECT_EQ(g.privateLifeScreen->Label1[12].caption(), c.typed);

@@ -34,7 +34,7 @@ using week_testing::Career;
 
 constexpr int kAustria = 6;  // 10 clubs
 
-std::string Saved(quindaro::Game& g) { return quindaro::EncodeSavedGame(quindaro::CaptureCareer(g)); }
+std::string Saved(quindaro::Game& g) { return quindaro::EncodeSavedGame(quindaro::CaptureCareer(g.rules())); }
 
 // The screens loaded, in the stage's order.
 std::vector<std::string> ScreensLoaded(quindaro::Game& g)

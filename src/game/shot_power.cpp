@@ -2,7 +2,7 @@
 // stamp to the release's, so a hold across midnight counts like any other and
 // a busy machine does not add to it.
 
-#include "frame/shot_power.h"
+#include "game/shot_power.h"
 
 #include <algorithm>
 #include <cmath>
