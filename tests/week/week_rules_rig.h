@@ -12,6 +12,11 @@
 
 namespace week_testing {
 
+// A draw that leaves a computer scorer's goals as they are.
+inline constexpr double kScorerStays = 0.7;
+// A call-up draw that lowers the national-team level by one.
+inline constexpr double kNotCalledUp = 0.9;
+
 struct RuleCareer {
     testing_support::RulesRig rig;
 
