@@ -3,12 +3,20 @@
 #include "career/season_words.h"
 #include "game/game.h"
 #include "game/match_words.h"
+#include "platform/text.h"
 #include "state/match_sheet.h"
 #include "support/national_words.h"
 
 namespace testing_support {
 
 quindaro::LineUpStatus LineUpNamed(std::string_view w) { return KeptValue(quindaro::kLineUpWords, w); }
+
+std::string SheetWords::sheetCompetition() const { return quindaro::KeptWordOf(career.sheet->competition); }
+std::string SheetWords::sheetRound() const { return platform::numText(career.sheet->round); }
+std::string SheetWords::sheetLineUp() const { return quindaro::KeptWordOf(career.sheet->lineUp); }
+std::string SheetWords::sheetOwnGoals() const { return platform::numText(career.sheet->ownGoals); }
+std::string SheetWords::sheetOpponentGoals() const { return platform::numText(career.sheet->opponentGoals); }
+std::string SheetWords::sheetOpponent() const { return career.sheet->opponent; }
 
 void SetLineUp(quindaro::Career& career, std::string_view w)
 {

@@ -19,6 +19,19 @@ namespace testing_support {
 
 quindaro::LineUpStatus LineUpNamed(std::string_view w);
 
+// The week's sheet as saved games keep it, read from the career: what a
+// rule's test checks where a screen's test reads MatchParts.
+struct SheetWords {
+    explicit SheetWords(const quindaro::Career& c) : career(c) {}
+    std::string sheetCompetition() const;
+    std::string sheetRound() const;
+    std::string sheetLineUp() const;
+    std::string sheetOwnGoals() const;
+    std::string sheetOpponentGoals() const;
+    std::string sheetOpponent() const;
+    const quindaro::Career& career;
+};
+
 void SetLineUp(quindaro::Game& g, std::string_view w);
 void SetLineUp(quindaro::Career& career, std::string_view w);
 void SetVenue(quindaro::Game& g, std::string_view w);
