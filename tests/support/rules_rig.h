@@ -7,11 +7,12 @@
 // test, on GameRig.
 //
 //   RulesRig rig;
-//   rig.startCareer();
-//   rig.draws({0.3, 0.9});
-//   rig.port.answer(false);  // the next question answered with its left button
-//   const WeekPlayed week = PlayWeek(rig.rules());
-//   EXPECT_EQ(rig.port.told.at(0).title, "Entrenamiento pendiente");
+//   rig.startCareer();                // the set-up's defaults, its first week trained
+//   rig.draws({0.5, 0.5, 0.5, 0.5});  // what the rule draws, in order
+//   rig.port.answer(false);           // a question answered with its left button
+//   const auto week = quindaro::PrepareWeek(rig.rules());
+//   EXPECT_EQ(rig.random.remaining(), 0u);
+//   EXPECT_TRUE(rig.port.told.empty());  // what the player was told, in order
 
 #include <deque>
 #include <filesystem>
