@@ -12,7 +12,7 @@
 #include "platform/text.h"
 #include "state/match.h"
 #include "state/match_week.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/profile.h"
 #include "state/record.h"
 

@@ -4,7 +4,7 @@
 // (the runs, the passes and the dashes). The chance engine and its screen
 // read them here.
 
-#include "state/player.h"
+#include "state/skill.h"
 #include "training/skills.h"
 
 namespace quindaro {

@@ -9,7 +9,7 @@
 #include "chance/chance_tables.h"
 #include "game/rules.h"
 #include "platform/text.h"
-#include "state/player.h"
+#include "state/skill.h"
 
 namespace quindaro {
 

@@ -9,7 +9,7 @@
 #include "game/sound_cue.h"
 #include "platform/error.h"
 #include "platform/text.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "training/skills.h"
 
 namespace quindaro {

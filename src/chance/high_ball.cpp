@@ -6,7 +6,7 @@
 #include "chance/chance_engine.h"
 #include "game/rules.h"
 #include "platform/text.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "training/skills.h"
 
 namespace quindaro {

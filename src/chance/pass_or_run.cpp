@@ -8,7 +8,7 @@
 #include "game/rules.h"
 #include "game/sound_cue.h"
 #include "platform/text.h"
-#include "state/player.h"
+#include "state/skill.h"
 
 namespace quindaro {
 

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "chance/situation_codes.h"
-#include "state/player.h"
+#include "state/skill.h"
 
 namespace quindaro {
 

@@ -10,7 +10,7 @@
 #include "game/rules.h"
 #include "platform/error.h"
 #include "platform/text.h"
-#include "state/player.h"
+#include "state/skill.h"
 
 namespace quindaro {
 

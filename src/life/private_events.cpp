@@ -13,7 +13,7 @@
 #include "platform/text.h"
 #include "state/money.h"
 #include "state/news.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/private_life.h"
 #include "state/record.h"
 #include "state/score.h"

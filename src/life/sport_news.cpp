@@ -16,7 +16,7 @@
 #include "state/match_sheet.h"
 #include "state/match_week.h"
 #include "state/news.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/private_life.h"
 #include "state/profile.h"
 #include "state/record.h"

@@ -8,7 +8,7 @@
 #include "life/news.h"
 #include "platform/text.h"
 #include "state/news.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/profile.h"
 #include "state/week_cycle.h"
 #include "training/skills.h"

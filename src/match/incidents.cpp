@@ -17,7 +17,7 @@
 #include "state/match_kind.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/private_life.h"
 #include "state/record.h"
 #include "state/training.h"

@@ -8,7 +8,7 @@
 #include "life/private_life.h"
 #include "platform/text.h"
 #include "season/career_end.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/profile.h"
 #include "training/skills.h"
 #include "training/training.h"

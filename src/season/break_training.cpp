@@ -13,7 +13,7 @@
 #include "state/league.h"
 #include "state/news.h"
 #include "state/next_match.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/private_life.h"
 #include "state/season.h"
 #include "training/skills.h"

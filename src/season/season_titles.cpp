@@ -13,7 +13,7 @@
 #include "state/league.h"
 #include "state/match_sheet.h"
 #include "state/next_match.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/profile.h"
 #include "state/record.h"
 #include "state/season.h"

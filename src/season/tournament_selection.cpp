@@ -5,7 +5,7 @@
 #include "game/rules.h"
 #include "platform/text.h"
 #include "state/national_team.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/training.h"
 #include "training/skills.h"
 #include "training/training.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "state/player.h"
+#include "state/skill.h"
 
 namespace quindaro {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "state/player.h"
+#include "state/skill.h"
 
 namespace quindaro {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/setup_choice.h"
 
 namespace quindaro {

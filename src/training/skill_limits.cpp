@@ -2,7 +2,7 @@
 
 #include "game/rules.h"
 #include "platform/text.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "training/skills.h"
 
 namespace quindaro {

@@ -7,7 +7,7 @@
 #include "game/rules.h"
 #include "platform/error.h"
 #include "platform/text.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/record.h"
 #include "state/setup_choice.h"
 #include "state/training.h"

@@ -1,7 +1,7 @@
 #include "training/unfit_training.h"
 
 #include "game/rules.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/private_life.h"
 #include "training/skills.h"
 #include "training/training.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/rules.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/training.h"
 #include "training/skills.h"
 #include "training/training.h"

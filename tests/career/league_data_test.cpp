@@ -2,42 +2,40 @@
 
 #include "career/league.h"
 #include "career/league_files.h"
-#include "career/league_rig.h"
-#include "career/season_screen.h"
+#include "career/league_rules_rig.h"
 #include "platform/text.h"
 #include "state/league.h"
 #include "state/next_match.h"
 #include "state/profile.h"
 #include "state/record.h"
 #include "state/world.h"
-#include "top/career_setup.h"
 
 using career_testing::errorOf;
-using career_testing::LeagueRig;
+using career_testing::LeagueRulesRig;
 using quindaro::kLeagueCountries;
 
 namespace {
 
 // The four index orders agree with each other and with the league size.
-void expectConsistentStore(quindaro::Game& g, int n, const std::string& where)
+void expectConsistentStore(const quindaro::Career& career, int n, const std::string& where)
 {
     const auto count = static_cast<std::size_t>(n + 1);
-    const auto& table = *g.career.leagueTable;
+    const auto& table = *career.leagueTable;
     for (const auto size : {table.byStrength.names.size(), table.byStrength.strengths.size(),
                             table.seasonOrder.names.size(), table.seasonOrder.strengths.size()}) {
         EXPECT_EQ(size, count) << where;
     }
     EXPECT_EQ(table.tableClubs.size(), count) << where;
     EXPECT_EQ(table.tablePoints.size(), count) << where;
-    EXPECT_EQ(static_cast<int>(g.career.league->cupClubs.size()), 45) << where;
-    EXPECT_EQ(static_cast<int>(g.career.league->cupStrengths.size()), 45) << where;
+    EXPECT_EQ(static_cast<int>(career.league->cupClubs.size()), 45) << where;
+    EXPECT_EQ(static_cast<int>(career.league->cupStrengths.size()), 45) << where;
     for (int k = 0; k <= n; ++k) {
         EXPECT_EQ(table.seasonOrder.names.at(k), table.byStrength.names.at(n - k)) << where << " season order " << k;
         EXPECT_EQ(table.seasonOrder.strengths.at(k), table.byStrength.strengths.at(n - k))
             << where << " season order " << k;
         EXPECT_EQ(table.tableClubs.at(k), table.byStrength.names.at(k)) << where;
-        EXPECT_EQ(g.career.league->cupClubs.at(k), table.byStrength.names.at(k)) << where;
-        EXPECT_EQ(g.career.league->cupStrengths.at(k), table.byStrength.strengths.at(k)) << where;
+        EXPECT_EQ(career.league->cupClubs.at(k), table.byStrength.names.at(k)) << where;
+        EXPECT_EQ(career.league->cupStrengths.at(k), table.byStrength.strengths.at(k)) << where;
         EXPECT_EQ(table.tablePoints.at(k), 0) << where;
         EXPECT_EQ(table.points.at(k), 0) << where;
     }
@@ -47,18 +45,18 @@ void expectConsistentStore(quindaro::Game& g, int n, const std::string& where)
 
 TEST(LeagueData, ShippedLeaguesLoad)
 {
-    LeagueRig r;
-    auto& g = r.g();
-    quindaro::LoadWorldLeagues(g.rules());
+    LeagueRulesRig r;
+    auto& rig = r.rig;
+    quindaro::LoadWorldLeagues(rig.rules());
     for (std::size_t c = 0; c < kLeagueCountries.size(); ++c) {
         const auto& country = kLeagueCountries[c];
         const std::string countryName(country.text);
-        const auto& record = g.career.world->leagues[c];
+        const auto& record = rig.career.world->leagues[c];
         EXPECT_EQ(record.name, countryName);
         EXPECT_EQ(record.spare, country.spare) << countryName;
         EXPECT_EQ(record.lastTeamIndex, country.lastTeamIndex) << countryName;
 
-        const auto file = quindaro::ReadLeagueFile(g.rules(), country.leagueFile);
+        const auto file = quindaro::ReadLeagueFile(rig.rules(), country.leagueFile);
         if (c == 0) {
             EXPECT_EQ(file.pairs, 278);
         } else {
@@ -70,58 +68,56 @@ TEST(LeagueData, ShippedLeaguesLoad)
             EXPECT_TRUE(s >= 0 && s <= 200) << countryName << " pair " << i;
         }
 
-        quindaro::LoadLeague(g.rules(), countryName);
+        quindaro::LoadLeague(rig.rules(), countryName);
         const int n = country.lastTeamIndex;
-        EXPECT_EQ(g.career.world->lastClubRow, n);
-        expectConsistentStore(g, n, countryName);
+        EXPECT_EQ(rig.career.world->lastClubRow, n);
+        expectConsistentStore(rig.career, n, countryName);
         for (int i = 0; i <= n; ++i) {
-            EXPECT_EQ(g.career.leagueTable->byStrength.names.at(i), record.teams[std::size_t(i)]) << countryName;
-            EXPECT_EQ(g.career.leagueTable->byStrength.strengths.at(i), record.strengths[std::size_t(i)]) << countryName;
+            EXPECT_EQ(rig.career.leagueTable->byStrength.names.at(i), record.teams[std::size_t(i)]) << countryName;
+            EXPECT_EQ(rig.career.leagueTable->byStrength.strengths.at(i), record.strengths[std::size_t(i)]) << countryName;
             if (i > 0) {
                 EXPECT_LE(record.strengths[std::size_t(i)], record.strengths[std::size_t(i - 1)]) << countryName;
             }
         }
         // lower divisions are weaker
         EXPECT_GE(record.strengths[std::size_t(n)], record.strengths[std::size_t(n + 1)]) << countryName;
-        EXPECT_EQ(static_cast<int>(g.career.record->scorerNames.size()), 12) << countryName;
-        EXPECT_EQ(g.career.record->rankedNames, g.career.record->scorerNames) << countryName;
+        EXPECT_EQ(static_cast<int>(rig.career.record->scorerNames.size()), 12) << countryName;
+        EXPECT_EQ(rig.career.record->rankedNames, rig.career.record->scorerNames) << countryName;
     }
 }
 
 TEST(LeagueData, PlayerLeagueFileOrderAndSeasonOrder)
 {
-    LeagueRig r;
-    auto& g = r.g();
-    auto& s = *g.seasonScreen;
-    const auto pools = g.career.pools->europeanClubs.names;
-    quindaro::LoadLeague(g.rules(), "Alemania");
-    const auto file = quindaro::ReadLeagueFile(g.rules(), "fussball.verein");
-    EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(0), file.names[17]);
-    EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(17), file.names[0]);
-    EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(14), file.names[3]);  // nr = 3
-    EXPECT_EQ(g.career.league->cupClubs.at(44), file.names[44]);
+    LeagueRulesRig r;
+    auto& rig = r.rig;
+    const auto pools = rig.career.pools->europeanClubs.names;
+    quindaro::LoadLeague(rig.rules(), "Alemania");
+    const auto file = quindaro::ReadLeagueFile(rig.rules(), "fussball.verein");
+    EXPECT_EQ(rig.career.leagueTable->seasonOrder.names.at(0), file.names[17]);
+    EXPECT_EQ(rig.career.leagueTable->seasonOrder.names.at(17), file.names[0]);
+    EXPECT_EQ(rig.career.leagueTable->seasonOrder.names.at(14), file.names[3]);  // nr = 3
+    EXPECT_EQ(rig.career.league->cupClubs.at(44), file.names[44]);
     // the pools and the next-match record are not the loader's
-    EXPECT_EQ(g.career.pools->europeanClubs.names, pools);
-    EXPECT_EQ(g.career.nextMatch->opponent, "-");
-    EXPECT_EQ(s.Label1[4].caption(), "");
+    EXPECT_EQ(rig.career.pools->europeanClubs.names, pools);
+    EXPECT_EQ(rig.career.nextMatch->opponent, "-");
 }
 
 TEST(LeagueData, SixtyLineFileAsPlayerLeague)
 {
-    LeagueRig r;
+    LeagueRulesRig r;
     r.put("fussball.verein", "league-60-lines");
-    auto& g = r.g();
-    quindaro::LoadWorldLeagues(g.rules());
-    EXPECT_EQ(g.career.world->leagues[0].teams[29], "Club 29");
-    EXPECT_EQ(g.career.world->leagues[0].strengths[29], 51);
-    EXPECT_EQ(g.career.world->leagues[0].teams[1], "Unión Peñas");  // Windows-1252
+    auto& rig = r.rig;
+    quindaro::LoadWorldLeagues(rig.rules());
+    EXPECT_EQ(rig.career.world->leagues[0].teams[29], "Club 29");
+    EXPECT_EQ(rig.career.world->leagues[0].strengths[29], 51);
+    EXPECT_EQ(rig.career.world->leagues[0].teams[1], "Unión Peñas");  // Windows-1252
 
-    quindaro::LoadLeague(g.rules(), "Alemania");
-    expectConsistentStore(g, 17, "60 lines");
-    EXPECT_EQ(g.career.league->cupClubs.at(29), "Club 29");
+    quindaro::LoadLeague(rig.rules(), "Alemania");
+    expectConsistentStore(rig.career, 17, "60 lines");
+    EXPECT_EQ(rig.career.league->cupClubs.at(29), "Club 29");
     for (int i = 30; i < 45; ++i) {
-        EXPECT_EQ(g.career.league->cupClubs.at(i), "") << i;
-        EXPECT_EQ(g.career.league->cupStrengths.at(i), 0) << i;
+        EXPECT_EQ(rig.career.league->cupClubs.at(i), "") << i;
+        EXPECT_EQ(rig.career.league->cupStrengths.at(i), 0) << i;
     }
 }
 
@@ -139,25 +135,25 @@ TEST(LeagueData, LineEdgeCases)
         {"league-strength-blanks", 3, 77, 77},
         {"league-strength-above-200", 4, 201, 201},
     };
-    LeagueRig plain;
+    LeagueRulesRig plain;
     plain.put("fussball.aust", "league-60-lines");
-    quindaro::LoadWorldLeagues(plain.g().rules());
-    quindaro::LoadLeague(plain.g().rules(), "Austria");
+    quindaro::LoadWorldLeagues(plain.rules());
+    quindaro::LoadLeague(plain.rules(), "Austria");
     for (const auto& c : cases) {
-        LeagueRig r;
+        LeagueRulesRig r;
         r.put("fussball.aust", c.fixture);
-        auto& g = r.g();
-        quindaro::LoadWorldLeagues(g.rules());
-        quindaro::LoadLeague(g.rules(), "Austria");
+        auto& rig = r.rig;
+        quindaro::LoadWorldLeagues(rig.rules());
+        quindaro::LoadLeague(rig.rules(), "Austria");
         for (int i = 0; i < 30; ++i) {
             const auto k = std::size_t(i);
-            EXPECT_EQ(g.career.world->leagues[6].teams[k], plain.g().career.world->leagues[6].teams[k]) << c.fixture;
-            const auto expected = i == c.pair ? c.worldStrength : plain.g().career.world->leagues[6].strengths[k];
-            EXPECT_EQ(g.career.world->leagues[6].strengths[k], expected) << c.fixture << " " << i;
+            EXPECT_EQ(rig.career.world->leagues[6].teams[k], plain.career().world->leagues[6].teams[k]) << c.fixture;
+            const auto expected = i == c.pair ? c.worldStrength : plain.career().world->leagues[6].strengths[k];
+            EXPECT_EQ(rig.career.world->leagues[6].strengths[k], expected) << c.fixture << " " << i;
         }
         for (int i = 0; i < 45; ++i) {
-            const auto expected = i == c.pair ? c.storeStrength : plain.g().career.league->cupStrengths.at(i);
-            EXPECT_EQ(g.career.league->cupStrengths.at(i), expected) << c.fixture << " " << i;
+            const auto expected = i == c.pair ? c.storeStrength : plain.career().league->cupStrengths.at(i);
+            EXPECT_EQ(rig.career.league->cupStrengths.at(i), expected) << c.fixture << " " << i;
         }
     }
 }
@@ -169,15 +165,15 @@ TEST(LeagueData, ScorerFiles)
         const char* last;
     } cases[] = {{"scorers-13-lines", "Jugador 11"}, {"scorers-no-final-line-end", "Jugador 11"}};
     for (const auto& c : cases) {
-        LeagueRig r;
+        LeagueRulesRig r;
         r.put("torj.holland", c.fixture);
-        auto& g = r.g();
-        quindaro::LoadLeague(g.rules(), "Holanda");
-        auto& names = g.career.record->rankedNames;
+        auto& rig = r.rig;
+        quindaro::LoadLeague(rig.rules(), "Holanda");
+        auto& names = rig.career.record->rankedNames;
         ASSERT_EQ(names.size(), 12u) << c.fixture;
         EXPECT_EQ(names.at(0), "José Núñez") << c.fixture;
         EXPECT_EQ(names.at(11), c.last) << c.fixture;
-        EXPECT_EQ(g.career.record->scorerNames, names) << c.fixture;
+        EXPECT_EQ(rig.career.record->scorerNames, names) << c.fixture;
     }
 }
 
@@ -209,9 +205,9 @@ TEST(LeagueData, ReaderFailuresStopWithMessage)
         {"torj.frankreich", "scorers-11-lines", Reload, "Francia", "tiene solo 11 líneas"},
     };
     for (const auto& c : cases) {
-        LeagueRig r;
-        auto& g = r.g();
-        quindaro::LoadWorldLeagues(g.rules());
+        LeagueRulesRig r;
+        auto& rig = r.rig;
+        quindaro::LoadWorldLeagues(rig.rules());
         if (c.fixture) {
             r.put(c.file, c.fixture);
         } else {
@@ -219,9 +215,9 @@ TEST(LeagueData, ReaderFailuresStopWithMessage)
         }
         const std::string countryName = c.countryName;
         const std::string message = errorOf([&] {
-            if (c.reader == World) quindaro::LoadWorldLeagues(g.rules());
-            if (c.reader == Load) quindaro::LoadLeague(g.rules(), countryName);
-            if (c.reader == Reload) quindaro::ReloadLeague(g.rules(), countryName);
+            if (c.reader == World) quindaro::LoadWorldLeagues(rig.rules());
+            if (c.reader == Load) quindaro::LoadLeague(rig.rules(), countryName);
+            if (c.reader == Reload) quindaro::ReloadLeague(rig.rules(), countryName);
         });
         EXPECT_NE(message.find(r.path(c.file)), std::string::npos) << c.file << ": " << message;
         EXPECT_NE(message.find(c.says), std::string::npos) << c.file << ": " << message;
@@ -232,72 +228,67 @@ TEST(LeagueData, PlayerLeagueReadsAStrengthWithoutANumberAsNothing)
 {
     // Only the world table refuses a strength that is no whole number; the
     // player's league reads the line as the game reads a number in text.
-    LeagueRig r;
-    auto& g = r.g();
+    LeagueRulesRig r;
+    auto& rig = r.rig;
     r.put("fussball.england", "league-non-numeric-strength");
-    EXPECT_EQ(errorOf([&] { quindaro::LoadLeague(g.rules(), "Inglaterra"); }), "");
-    EXPECT_EQ(g.career.leagueTable->byStrength.strengths.at(5), 0);
-    EXPECT_EQ(g.career.leagueTable->seasonOrder.strengths.at(19 - 5), 0);
-    EXPECT_EQ(g.career.league->cupStrengths.at(5), 0);
-    EXPECT_NE(g.career.league->cupStrengths.at(4), 0);
-    EXPECT_NE(errorOf([&] { quindaro::LoadWorldLeagues(g.rules()); }).find("«siete»"), std::string::npos);
+    EXPECT_EQ(errorOf([&] { quindaro::LoadLeague(rig.rules(), "Inglaterra"); }), "");
+    EXPECT_EQ(rig.career.leagueTable->byStrength.strengths.at(5), 0);
+    EXPECT_EQ(rig.career.leagueTable->seasonOrder.strengths.at(19 - 5), 0);
+    EXPECT_EQ(rig.career.league->cupStrengths.at(5), 0);
+    EXPECT_NE(rig.career.league->cupStrengths.at(4), 0);
+    EXPECT_NE(errorOf([&] { quindaro::LoadWorldLeagues(rig.rules()); }).find("«siete»"), std::string::npos);
 }
 
 TEST(LeagueData, WorldLeaguesFilledUpToTheFailingCountry)
 {
-    LeagueRig r;
+    LeagueRulesRig r;
     r.put("fussball.usa", "league-58-lines");
-    auto& g = r.g();
-    g.career.world->leagues = {};  // as before the first load
-    EXPECT_NE(errorOf([&] { quindaro::LoadWorldLeagues(g.rules()); }), "");
-    EXPECT_EQ(g.career.world->leagues[7].name, "Suiza");
-    EXPECT_FALSE(g.career.world->leagues[7].teams[29].empty());
-    EXPECT_EQ(g.career.world->leagues[8].name, "USA");
-    EXPECT_EQ(g.career.world->leagues[9].name, "");
+    auto& rig = r.rig;
+    rig.career.world->leagues = {};  // as before the first load
+    EXPECT_NE(errorOf([&] { quindaro::LoadWorldLeagues(rig.rules()); }), "");
+    EXPECT_EQ(rig.career.world->leagues[7].name, "Suiza");
+    EXPECT_FALSE(rig.career.world->leagues[7].teams[29].empty());
+    EXPECT_EQ(rig.career.world->leagues[8].name, "USA");
+    EXPECT_EQ(rig.career.world->leagues[9].name, "");
 }
 
 TEST(LeagueData, UnknownCountryIsAnError)
 {
-    LeagueRig r;
-    EXPECT_NE(errorOf([&] { quindaro::LoadLeague(r.g().rules(), "Alemania "); }).find("Alemania "), std::string::npos);
+    LeagueRulesRig r;
+    EXPECT_NE(errorOf([&] { quindaro::LoadLeague(r.rules(), "Alemania "); }).find("Alemania "), std::string::npos);
 }
 
 TEST(LeagueData, LaterSeasonAddsPlayerAndPositions)
 {
-    LeagueRig r;
-    auto& g = r.g();
-    g.career.profile->name = "Tomás Ferro";
-    g.career.record->season = 2;
-    quindaro::LoadLeague(g.rules(), "Inglaterra");
-    ASSERT_EQ(static_cast<int>(g.career.record->scorerNames.size()), 13);
-    EXPECT_EQ(g.career.record->scorerNames.at(12), "Tomás Ferro");
-    EXPECT_EQ(g.career.record->rankedNames.at(12), "Tomás Ferro");
-    auto& s = *g.seasonScreen;
-    s.ShowTable();
-    ASSERT_EQ(s.List5.listCount(), 20);
-    EXPECT_EQ(s.List5.list(0), "1");
-    EXPECT_EQ(s.List5.list(19), "20");
+    LeagueRulesRig r;
+    auto& rig = r.rig;
+    rig.career.profile->name = "Tomás Ferro";
+    rig.career.record->season = 2;
+    quindaro::LoadLeague(rig.rules(), "Inglaterra");
+    ASSERT_EQ(static_cast<int>(rig.career.record->scorerNames.size()), 13);
+    EXPECT_EQ(rig.career.record->scorerNames.at(12), "Tomás Ferro");
+    EXPECT_EQ(rig.career.record->rankedNames.at(12), "Tomás Ferro");
 
     // first season: the career start adds the player
-    LeagueRig first;
-    quindaro::LoadLeague(first.g().rules(), "Inglaterra");
-    EXPECT_EQ(static_cast<int>(first.g().career.record->scorerNames.size()), 12);
+    LeagueRulesRig first;
+    quindaro::LoadLeague(first.rules(), "Inglaterra");
+    EXPECT_EQ(static_cast<int>(first.career().record->scorerNames.size()), 12);
 }
 
 TEST(LeagueData, ChangingLeagueOnTheSetUpScreen)
 {
-    LeagueRig r;
-    auto& g = r.g();
-    const auto& table = *g.career.leagueTable;
+    LeagueRulesRig r;
+    auto& rig = r.rig;
+    const auto& table = *rig.career.leagueTable;
     const std::size_t before = table.points.size();
-    quindaro::LoadLeague(g.rules(), "Alemania");
-    quindaro::LoadLeague(g.rules(), "Alemania");
+    quindaro::LoadLeague(rig.rules(), "Alemania");
+    quindaro::LoadLeague(rig.rules(), "Alemania");
     const auto twice = table.byStrength.names;
     EXPECT_EQ(table.points.size(), before + 36);
-    quindaro::LoadLeague(g.rules(), "Austria");
-    expectConsistentStore(g, 9, "Austria after Alemania");
+    quindaro::LoadLeague(rig.rules(), "Austria");
+    expectConsistentStore(rig.career, 9, "Austria after Alemania");
     EXPECT_EQ(table.points, std::vector<int>(before + 46, 0));
-    quindaro::LoadLeague(g.rules(), "Alemania");
+    quindaro::LoadLeague(rig.rules(), "Alemania");
     EXPECT_EQ(table.byStrength.names, twice);
 }
 
@@ -306,16 +297,16 @@ TEST(LeagueData, ChangingLeagueOnTheSetUpScreen)
 // load adds a 0 per club behind the points rows: saved games hold them.
 TEST(LeagueData, LoadsKeepThePointsRows)
 {
-    LeagueRig r;
-    auto& g = r.g();
-    auto& table = *g.career.leagueTable;
+    LeagueRulesRig r;
+    auto& rig = r.rig;
+    auto& table = *rig.career.leagueTable;
     table.points = {12, 9};
     table.tablePoints = {30, 28, 3};
-    quindaro::LoadDefaultLeague(g.rules());
+    quindaro::LoadDefaultLeague(rig.rules());
     EXPECT_EQ(table.points, (std::vector<int>{12, 9}));
     EXPECT_EQ(table.tablePoints, (std::vector<int>{30, 28, 3}));
     EXPECT_EQ(table.tableClubs.size(), 18u);
-    quindaro::LoadLeague(g.rules(), "Austria");
+    quindaro::LoadLeague(rig.rules(), "Austria");
     EXPECT_EQ(table.tablePoints, std::vector<int>(10, 0));
     ASSERT_EQ(table.points.size(), 12u);
     EXPECT_EQ(table.points[0], 12);
@@ -324,15 +315,15 @@ TEST(LeagueData, LoadsKeepThePointsRows)
 
 TEST(LeagueData, DefaultLeagueAndPools)
 {
-    LeagueRig r;
-    auto& g = r.g();
-    g.career.world->lastClubRow = 17;
-    quindaro::LoadDefaultLeague(g.rules());
-    const auto file = quindaro::ReadLeagueFile(g.rules(), "fussball.verein");
-    expectConsistentStore(g, 17, "default league");
-    EXPECT_EQ(g.career.leagueTable->points.size(), 18u);  // a fresh screen's rows are the points
-    EXPECT_EQ(static_cast<int>(g.career.record->rankedNames.size()), 12);
-    const auto& p = *g.career.pools;
+    LeagueRulesRig r;
+    auto& rig = r.rig;
+    rig.career.world->lastClubRow = 17;
+    quindaro::LoadDefaultLeague(rig.rules());
+    const auto file = quindaro::ReadLeagueFile(rig.rules(), "fussball.verein");
+    expectConsistentStore(rig.career, 17, "default league");
+    EXPECT_EQ(rig.career.leagueTable->points.size(), 18u);  // a fresh screen's rows are the points
+    EXPECT_EQ(static_cast<int>(rig.career.record->rankedNames.size()), 12);
+    const auto& p = *rig.career.pools;
     const std::tuple<const quindaro::ClubRows*, const char*, int, int> pools[] = {
         {&p.europeanClubs, "int", 45, 30},   {&p.worldNations, "na", 75, 54},   {&p.europeanNations, "nae", 129, 34},
         {&p.americanNations, "naa", 163, 35}, {&p.interCupClubs, "ui", 198, 40}, {&p.americanCupClubs, "acu", 238, 40}};
@@ -343,7 +334,7 @@ TEST(LeagueData, DefaultLeagueAndPools)
         EXPECT_EQ(pool->strengths.at(std::size_t(count - 1)), file.strengths[std::size_t(first + count - 1)]) << name;
     }
     // a later league flag leaves the pools as they are
-    quindaro::LoadLeague(g.rules(), "USA");
+    quindaro::LoadLeague(rig.rules(), "USA");
     EXPECT_EQ(p.americanCupClubs.names.size(), 40u);
     EXPECT_EQ(p.americanCupClubs.names.at(39), file.names[277]);
 }

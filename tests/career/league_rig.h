@@ -1,29 +1,24 @@
 #pragma once
 // A game whose program folder is a private copy of the shipped data files,
-// so a test can swap one file for a fixture or take it away.
+// so a test can swap one file for a fixture or take it away. A rule's test
+// takes LeagueRulesRig (league_rules_rig.h).
 
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "career/league_rules_rig.h"
 #include "support/game_rig.h"
 #include "support/source_paths.h"
 #include "top/career_setup.h"
 
 namespace career_testing {
 
-namespace fs = std::filesystem;
-
 class LeagueRig {
 public:
     LeagueRig()
     {
-        for (const auto& entry : fs::directory_iterator(testing_support::AssetsDir())) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind("fussball.", 0) == 0 || name.rfind("torj.", 0) == 0) {
-                fs::copy_file(entry.path(), folder.path() / name);
-            }
-        }
+        CopyLeagueFiles(folder.path());
         rig.platform.programDir = folder.path();
         rig.rebuild();
         // The set-up came up with the rig and its screen stays loaded for the
@@ -44,16 +39,5 @@ public:
     testing_support::TempDir folder;
     testing_support::GameRig rig;
 };
-
-// The message of the GameError that `f` throws, or "" when it throws none.
-inline std::string errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const platform::GameError& e) {
-        return e.what();
-    }
-    return "";
-}
 
 }  // namespace career_testing

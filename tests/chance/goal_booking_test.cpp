@@ -13,7 +13,7 @@
 #include "state/match_kind.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/record.h"
 #include "state/score.h"
 #include "training/training.h"

@@ -1,7 +1,7 @@
 // The player's chances played by the chance engine alone, from the
-// situation to the booking: the chance screen is built with the game but
-// never shown or drawn on. A recording view stands for it; the draws are scripted and
-// the power bar is loaded by the host's manual clock.
+// situation to the booking, with no game and no screen: a recording view
+// stands for the chance screen; the draws are scripted and the power bar is
+// loaded by the rig's hand clock.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,7 @@
 #include <vector>
 
 #include "chance/chance_engine.h"
-#include "chance/chance_screen.h"
-#include "frame/message_box.h"
-#include "game/game.h"
 #include "game/shot_power.h"
-#include "match/between_periods_screen.h"
 #include "match/match_engine.h"
 #include "match/tournament_booking.h"
 #include "match/match_view.h"
@@ -26,12 +22,12 @@
 #include "state/match_week.h"
 #include "state/next_match.h"
 #include "state/profile.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/record.h"
 #include "state/score.h"
 #include "state/training.h"
 #include "support/even_match.h"
-#include "support/game_rig.h"
+#include "support/rules_rig.h"
 #include "training/skills.h"
 
 namespace {
@@ -44,7 +40,7 @@ using quindaro::Skill;
 // What the chance screen would show, as the engine asks for it.
 class RecordingView final : public quindaro::ChanceView {
 public:
-    explicit RecordingView(const quindaro::Game& g) : g_(g) {}
+    explicit RecordingView(const quindaro::Career& career) : career_(career) {}
 
     const quindaro::ChanceEngine* engine = nullptr;
     std::vector<std::string> outcomes;  // the match screen's lines under the chance, as they change
@@ -57,7 +53,7 @@ public:
     {
         outcomes.clear();
         sheets = 0;
-        lastOutcome_ = g_.career.match->chanceOutcome;
+        lastOutcome_ = career_.match->chanceOutcome;
     }
 
     void ShowText(ChanceText) override {}
@@ -73,13 +69,13 @@ public:
     void MatchChanged() override
     {
         ++sheets;
-        const std::string& outcome = g_.career.match->chanceOutcome;
+        const std::string& outcome = career_.match->chanceOutcome;
         if (outcome != lastOutcome_) outcomes.push_back(outcome);
         lastOutcome_ = outcome;
     }
 
 private:
-    const quindaro::Game& g_;
+    const quindaro::Career& career_;
     std::string lastOutcome_;
 };
 
@@ -89,39 +85,39 @@ constexpr std::array<int, quindaro::kSkillCount> kSkills = {40, 50, 60, 30, 45, 
 constexpr double kOptimum = 0.25;  // a hold of 25 hundredths: the optimal power
 
 struct HeadlessChance {
-    testing_support::GameRig rig;
-    quindaro::Game& g = rig.g();
-    RecordingView view{g};
-    quindaro::ChanceEngine engine{g.rules(), view};
+    testing_support::RulesRig rig;
+    RecordingView view{rig.career};
+    quindaro::ChanceEngine engine{rig.rules(), view};
 
     // A league match; the match engine has counted the player's first chance.
     HeadlessChance()
     {
+        rig.loadSetUp();
         view.engine = &engine;
-        g.career.week->kind = quindaro::MatchKind::League;
-        g.career.sheet->lineUp = quindaro::LineUpStatus::LinedUp;
-        g.career.match->chances = 1;
-        auto& record = *g.career.record;
+        rig.career.week->kind = quindaro::MatchKind::League;
+        rig.career.sheet->lineUp = quindaro::LineUpStatus::LinedUp;
+        rig.career.match->chances = 1;
+        auto& record = *rig.career.record;
         record.fans = record.coach = record.nationalCoach = 0;
-        g.career.training->started = true;  // the skills as planted, no first week
+        rig.career.training->started = true;  // the skills as planted, no first week
         for (int i = 0; i < quindaro::kOwnSkills; ++i) {
-            testing_support::PlantSkill(g, i, kSkills[static_cast<std::size_t>(i)]);
+            testing_support::PlantSkill(rig.rules(), i, kSkills[static_cast<std::size_t>(i)]);
         }
     }
     void draws(const std::vector<double>& values)
     {
-        for (double d : values) rig.platform.random.push({d});
+        for (double d : values) rig.random.push({d});
     }
     // The button held on a goal zone while the clock runs, then released.
     void shoot(int zone, double seconds, const std::vector<double>& outcome)
     {
         engine.Press(std::nullopt);
-        rig.platform.clock.advance(seconds);
+        rig.clock.advance(seconds);
         engine.Tick();
         draws(outcome);
         engine.Release(zone, std::nullopt);
     }
-    int skill(int i) { return quindaro::SkillOf(g.rules(), quindaro::SkillAt(i)); }
+    int skill(int i) { return quindaro::SkillOf(rig.rules(), quindaro::SkillAt(i)); }
     const std::string& text(ChanceText t) { return engine.state().text(t); }
 };
 
@@ -213,7 +209,6 @@ TEST(HeadlessChance, EveryKindOfChancePlaysToItsBookingWithoutAScreen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HeadlessChance t;
-        auto& g = t.g;
         if (c.row == kDivePenalty) {
             t.engine.EnterDivePenalty();
         } else {
@@ -221,7 +216,7 @@ TEST(HeadlessChance, EveryKindOfChancePlaysToItsBookingWithoutAScreen)
         }
         EXPECT_EQ(t.view.opened, 1);
         // The chance opens without a goal on the match's line.
-        EXPECT_EQ(g.career.match->chanceOutcome, "Sin gol");
+        EXPECT_EQ(t.rig.career.match->chanceOutcome, "Sin gol");
         t.view.Forget();
         for (const Step& step : c.steps) {
             switch (step.kind) {
@@ -234,19 +229,19 @@ TEST(HeadlessChance, EveryKindOfChancePlaysToItsBookingWithoutAScreen)
             case Step::Shoot: t.shoot(4, kOptimum, step.draws); break;
             }
         }
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
         EXPECT_EQ(t.text(c.line), c.says);
 
-        const auto& record = *g.career.record;
+        const auto& record = *t.rig.career.record;
         const Booked& b = c.booked;
-        EXPECT_EQ(g.career.week->playerGoals, b.goals);
+        EXPECT_EQ(t.rig.career.week->playerGoals, b.goals);
         EXPECT_EQ(record.goals[quindaro::kLeagueColumn], b.goals);
-        EXPECT_EQ(g.career.score->goals[quindaro::kLeagueColumn], b.goals);
-        EXPECT_EQ(g.career.sheet->ownGoals, b.ownGoals);
+        EXPECT_EQ(t.rig.career.score->goals[quindaro::kLeagueColumn], b.goals);
+        EXPECT_EQ(t.rig.career.sheet->ownGoals, b.ownGoals);
         EXPECT_EQ(record.fans, b.fans);
         EXPECT_EQ(record.coach, b.coach);
         EXPECT_EQ(record.nationalCoach, b.nationalCoach);
-        EXPECT_EQ(g.career.match->chances, 1 + b.chances);
+        EXPECT_EQ(t.rig.career.match->chances, 1 + b.chances);
         for (int i = 0; i < quindaro::kSkillCount; ++i) {
             const auto k = static_cast<std::size_t>(i);
             EXPECT_EQ(t.skill(i), kSkills[k] + b.skills[k]) << "skill " << i;
@@ -262,8 +257,8 @@ TEST(HeadlessChance, EveryKindOfChancePlaysToItsBookingWithoutAScreen)
             EXPECT_TRUE(t.view.outcomes.empty());
         }
         EXPECT_EQ(t.view.sheets, b.ownGoals);
-        // The screen, built with the game, was never loaded.
-        EXPECT_FALSE(g.chanceScreen.object().isLoaded());
+        // Nothing was told: no screen came up.
+        EXPECT_TRUE(t.rig.port.told.empty());
     }
 }
 
@@ -289,13 +284,13 @@ TEST(HeadlessChance, TheKeeperCatchesTheMissedShotAtItsZone)
         HeadlessChance t;
         t.engine.EnterSituation(c.row);
         t.shoot(c.zone, c.seconds, c.draws);
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
         const auto& pictures = t.engine.state().pictures;
         for (int p = 0; p < quindaro::kChancePictures; ++p) {
             EXPECT_EQ(pictures[static_cast<std::size_t>(p)], p == static_cast<int>(c.keeper)) << "picture " << p;
         }
         EXPECT_FALSE(t.engine.state().zonesOpen);
-        EXPECT_EQ(t.g.career.week->playerGoals, 0);
+        EXPECT_EQ(t.rig.career.week->playerGoals, 0);
     }
 }
 
@@ -309,9 +304,9 @@ TEST(HeadlessChance, ThePowerBarFollowsTheClock)
     t.engine.Tick();  // no hold: nothing drawn
     EXPECT_TRUE(t.view.powers.empty());
     t.engine.Press(std::nullopt);
-    t.rig.platform.clock.advance(0.1);
+    t.rig.clock.advance(0.1);
     t.engine.Tick();
-    t.rig.platform.clock.advance(0.2);
+    t.rig.clock.advance(0.2);
     t.engine.Tick();
     EXPECT_EQ(t.view.powers, (std::vector<int>{10, 30}));
     t.engine.CancelPress();
@@ -328,9 +323,9 @@ TEST(HeadlessChance, ThePowerBarFollowsTheClock)
     EXPECT_EQ(t.view.powers, (std::vector<int>{37, 37}));
     EXPECT_EQ(t.engine.state().power, 37);
     EXPECT_EQ(t.text(ChanceText::FirstResult), "Le pegas mal y el tiro sale mordido. La afición se burla de ti.");
-    EXPECT_EQ(t.g.career.record->fans, -1);
+    EXPECT_EQ(t.rig.career.record->fans, -1);
     EXPECT_EQ(t.skill(0), kSkills[0] - 1);
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
 }
 
 // "Continuar": the chance is cleared and play goes on; the tired or
@@ -355,16 +350,15 @@ TEST(HeadlessChance, ContinuingMaySubstituteThePlayer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HeadlessChance t;
-        auto& g = t.g;
         t.engine.EnterSituation(18);
         t.view.Forget();
-        g.career.match->chances = static_cast<std::int16_t>(c.chances);
-        g.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
-        g.career.record->fans = c.fans;
-        g.career.record->coach = 4;
+        t.rig.career.match->chances = static_cast<std::int16_t>(c.chances);
+        t.rig.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
+        t.rig.career.record->fans = c.fans;
+        t.rig.career.record->coach = 4;
         t.draws({c.draw});
         t.engine.Continue();
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
         EXPECT_EQ(t.view.closed, 1);
         const auto& s = t.engine.state();
         EXPECT_EQ(s.answers, (std::array<std::array<bool, 2>, quindaro::kAnswerPairs>{}));
@@ -372,10 +366,10 @@ TEST(HeadlessChance, ContinuingMaySubstituteThePlayer)
         EXPECT_EQ(s.power, 0);
         const bool off = c.farewell != nullptr;
         EXPECT_EQ(t.view.substitution, off ? c.farewell : "");
-        EXPECT_EQ(g.career.sheet->lineUp,
+        EXPECT_EQ(t.rig.career.sheet->lineUp,
                   off ? quindaro::LineUpStatus::Substituted : quindaro::LineUpStatus::LinedUp);
-        EXPECT_EQ(g.career.record->fans, c.fans - (off ? 1 : 0));
-        EXPECT_EQ(g.career.record->coach, off ? 3 : 4);
+        EXPECT_EQ(t.rig.career.record->fans, c.fans - (off ? 1 : 0));
+        EXPECT_EQ(t.rig.career.record->coach, off ? 3 : 4);
         EXPECT_EQ(t.view.sheets, off ? 1 : 0);
     }
 }
@@ -383,11 +377,11 @@ TEST(HeadlessChance, ContinuingMaySubstituteThePlayer)
 // The match engine's screens in one: the chance it opens is drawn here, and
 // the chance's "Continuar" brings the match back.
 class MatchAndChanceView final : public quindaro::MatchView, public quindaro::ChanceView {
-    quindaro::Game& g_;
+    const quindaro::Career& career_;
     std::string lastOutcome_;
 
 public:
-    explicit MatchAndChanceView(quindaro::Game& g) : g_(g) {}
+    explicit MatchAndChanceView(const quindaro::Career& career) : career_(career) {}
 
     std::vector<std::string> outcomes;  // the lines under the chances as they change, blanks left out
     std::vector<quindaro::MatchSheetState::Break> breaks;
@@ -397,7 +391,7 @@ public:
     // The match screen.
     void MatchChanged() override
     {
-        const std::string& outcome = g_.career.match->chanceOutcome;
+        const std::string& outcome = career_.match->chanceOutcome;
         if (outcome != lastOutcome_ && !outcome.empty()) outcomes.push_back(outcome);
         lastOutcome_ = outcome;
     }
@@ -407,7 +401,7 @@ public:
     quindaro::ChanceView& Chance() override { return *this; }
     void BreakChanged(bool shown) override
     {
-        if (shown) breaks.push_back(g_.career.sheet->breakPhase);
+        if (shown) breaks.push_back(career_.sheet->breakPhase);
     }
     void ShowTournament(const quindaro::TournamentBooked&) override {}
     void TrainingClosed() override {}
@@ -428,23 +422,23 @@ public:
 // A whole league match without a screen: the player's chance in minute 10
 // goes to the chance engine, which he scores; the opponent's in minute 60
 // is decided at once and levels; half-time stops at the break, and the
-// final whistle offers the next week. No screen is loaded on the way.
+// final whistle offers the next week. Nothing is told on the way.
 TEST(HeadlessChance, AWholeMatchPlaysItsChancesWithoutAScreen)
 {
-    testing_support::GameRig rig;
-    quindaro::Game& g = rig.g();
-    MatchAndChanceView view{g};
-    testing_support::PlanEvenHomeMatch(g, quindaro::NextMatchKind::League, quindaro::MatchKind::League);
-    const auto& sheet = *g.career.sheet;
-    const auto& match = *g.career.match;
-    g.career.training->started = true;
+    testing_support::RulesRig rig;
+    rig.loadSetUp();
+    MatchAndChanceView view{rig.career};
+    testing_support::PlanEvenHomeMatch(rig.career, quindaro::NextMatchKind::League, quindaro::MatchKind::League);
+    const auto& sheet = *rig.career.sheet;
+    const auto& match = *rig.career.match;
+    rig.career.training->started = true;
     for (int i = 0; i < quindaro::kOwnSkills; ++i) {
-        testing_support::PlantSkill(g, i, kSkills[static_cast<std::size_t>(i)]);
+        testing_support::PlantSkill(rig.rules(), i, kSkills[static_cast<std::size_t>(i)]);
     }
-    auto push = [&](std::initializer_list<double> values) { rig.platform.random.push(values); };
+    auto push = [&](std::initializer_list<double> values) { rig.random.push(values); };
     auto tick = [&](double seconds) {
-        rig.platform.clock.advance(seconds);
-        quindaro::TickMatchClock(g.rules(), view);
+        rig.clock.advance(seconds);
+        quindaro::TickMatchClock(rig.rules(), view);
     };
     auto quiet = [&](int minutes) {
         for (int i = 0; i < minutes; ++i) push({0.5, 0.0});  // no incident, no chance
@@ -452,25 +446,25 @@ TEST(HeadlessChance, AWholeMatchPlaysItsChancesWithoutAScreen)
 
     quiet(10);
     push({0.5, 0.95, 0.0, 0.99});  // minute 10: the player's chance
-    quindaro::PlayMinutes(g.rules(), view);
+    quindaro::PlayMinutes(rig.rules(), view);
     EXPECT_FALSE(match.kickOffOffered);
     EXPECT_FALSE(match.nextWeekOffered);
     EXPECT_EQ(match.chanceSide, quindaro::MatchState::ChanceSide::Own);
     push({0.9, 7 / 22.0});  // to the chance engine: room for a shot
     tick(0);
-    tick(g.settings.waitAfterChance + 0.1);
+    tick(rig.settings.waitAfterChance + 0.1);
     EXPECT_EQ(view.opened, 1);
-    EXPECT_EQ(g.career.chance->code, 7);
+    EXPECT_EQ(rig.career.chance->code, 7);
     EXPECT_EQ(match.chances, 1);
     EXPECT_FALSE(view.matchShown);
 
-    quindaro::ChanceEngine chance{g.rules(), view};
+    quindaro::ChanceEngine chance{rig.rules(), view};
     chance.Press(std::nullopt);
-    rig.platform.clock.advance(kOptimum);
+    rig.clock.advance(kOptimum);
     push({0.5, 0.1, 0.1});  // past the defence and the keeper, on target
     chance.Release(4, std::nullopt);
     EXPECT_EQ(sheet.ownGoals, 1);
-    EXPECT_EQ(g.career.week->playerGoals, 1);
+    EXPECT_EQ(rig.career.week->playerGoals, 1);
     push({0.1});  // he stays on
     chance.Continue();
     EXPECT_TRUE(view.matchShown);
@@ -485,16 +479,16 @@ TEST(HeadlessChance, AWholeMatchPlaysItsChancesWithoutAScreen)
 
     quiet(15);                     // minutes 45 to 59
     push({0.5, 0.95, 0.99, 0.0});  // minute 60: the opponent's chance
-    quindaro::ContinueAfterBreak(g.rules(), view);
+    quindaro::ContinueAfterBreak(rig.rules(), view);
     EXPECT_EQ(match.chanceSide, quindaro::MatchState::ChanceSide::Opponent);
     push({0.8});  // decided at once: a goal
     tick(0);
-    tick(g.settings.waitAfterChance + 0.1);
+    tick(rig.settings.waitAfterChance + 0.1);
     EXPECT_EQ(sheet.opponentGoals, 1);
     EXPECT_EQ(view.opened, 1);
 
     quiet(11 + 21);  // minutes 60 to 70, and 70 to 90 with nothing to decide at 70
-    tick(g.settings.waitAfterChance + 0.1);
+    tick(rig.settings.waitAfterChance + 0.1);
     EXPECT_EQ(match.minuteTwips, quindaro::bar::kFullTime);
     EXPECT_TRUE(match.nextWeekOffered);
     EXPECT_EQ(match.chanceSide, quindaro::MatchState::ChanceSide::None);
@@ -502,13 +496,8 @@ TEST(HeadlessChance, AWholeMatchPlaysItsChancesWithoutAScreen)
     EXPECT_EQ(sheet.opponentGoals, 1);
     EXPECT_EQ(view.outcomes, (std::vector<std::string>{"Sin gol", "¡Tu primer gol del partido!", "¡Gol!"}));
     EXPECT_EQ(view.breaks, std::vector<quindaro::MatchSheetState::Break>{quindaro::MatchSheetState::Break::HalfTime});
-    EXPECT_EQ(rig.platform.random.remaining(), 0u);
-    for (const platform::Form* screen :
-         {static_cast<const platform::Form*>(&g.matchFormObject()), static_cast<const platform::Form*>(&g.chanceScreen.object()),
-          static_cast<const platform::Form*>(&g.betweenPeriodsScreen.object()),
-          static_cast<const platform::Form*>(&g.messageBox.object())}) {
-        EXPECT_FALSE(screen->isLoaded()) << screen->name();
-    }
+    EXPECT_EQ(rig.random.remaining(), 0u);
+    EXPECT_TRUE(rig.port.told.empty());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
 #include "state/match_week.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/record.h"
 #include "training/training.h"
 

@@ -11,7 +11,7 @@
 #include "support/recording_view.h"
 #include "state/match_kind.h"
 #include "state/match_week.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/training.h"
 
 using namespace chance_testing;
@@ -170,7 +170,7 @@ TEST(Situations, TheChanceScreenComingUpWritesOnlyTheChancesOpening)
             testing_support::PlantSkill(*g, 0, 41);
             g->career.training->started = c.weekStarted;
         }
-        testing_support::RecordingView unseen(alone.g);  // no screen: the engine alone
+        testing_support::RecordingView unseen(alone.g.career);  // no screen: the engine alone
         quindaro::ChanceEngine(alone.g.rules(), unseen).EnterSituation(7);
         t.g.chanceScreen.object().unload();  // the entry loads it afresh
         quindaro::ChanceEngine(t.g.rules(), *t.g.chanceScreen).EnterSituation(7);

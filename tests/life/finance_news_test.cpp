@@ -10,17 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "life/life_events_rig.h"
-#include "life/news_page_screen.h"
-#include "life/private_life_screen.h"
-#include "platform/text.h"
+#include "game/news_lines.h"
+#include "life/life_rules_rig.h"
+#include "life/private_life.h"
+#include "state/money.h"
+#include "state/news.h"
 #include "state/next_match.h"
 #include "state/private_life.h"
 #include "state/profile.h"
 #include "state/record.h"
 
 using life_testing::nearest;
-using life_testing::WeekEnd;
+using life_testing::RuleWeekEnd;
 
 namespace {
 
@@ -45,27 +46,30 @@ const std::string kNone = "No hay noticias";
 void Check(const Case& c)
 {
     SCOPED_TRACE(c.name);
-    WeekEnd w(c.married ? "Casado con" : "-");
-    testing_support::PlantMoney(w.g, {.salary = 750, .bank = platform::val(c.bank), .fortune = 100000});
-    w.g.career.life->riskyInvestments = c.risky;
-    w.g.career.life->satisfaction = 4;
-    w.g.career.nextMatch->ownStrength = quindaro::StrengthOf(c.strength);
-    w.g.career.record->season = static_cast<int>(platform::val(c.season));
-    w.g.career.profile->age = c.age;
+    RuleWeekEnd w(c.married ? "Casado con" : "-");
+    auto& money = *w.rig.career.money;
+    money.salary = 750;
+    money.bank = platform::val(c.bank);
+    money.fortune = 100000;
+    quindaro::ScoreTheFortune(w.rig.rules());
+    w.rig.career.life->riskyInvestments = c.risky;
+    w.rig.career.life->satisfaction = 4;
+    w.rig.career.nextMatch->ownStrength = quindaro::StrengthOf(c.strength);
+    w.rig.career.record->season = static_cast<int>(platform::val(c.season));
+    w.rig.career.profile->age = c.age;
     w.draws({nearest(c.x, 26)});
     for (double r : c.more) w.draws({r});
-    const int reseeds = w.rig.platform.random.randomizeCalls;
-    quindaro::RollFinanceNews(w.g.rules());
-    EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
-    EXPECT_EQ(w.rig.platform.random.randomizeCalls - reseeds, 1 + static_cast<int>(c.more.size()));
-    EXPECT_EQ(w.g.newsPage->financeNews.caption(), c.line);
-    const auto money = testing_support::MoneyNow(w.g);
-    EXPECT_EQ(money.bank, c.bankAfter);
+    const int reseeds = w.rig.random.randomizeCalls;
+    quindaro::RollFinanceNews(w.rig.rules());
+    EXPECT_EQ(w.rig.random.remaining(), 0u);
+    EXPECT_EQ(w.rig.random.randomizeCalls - reseeds, 1 + static_cast<int>(c.more.size()));
+    EXPECT_EQ(w.rig.career.news->finance.value_or(quindaro::kNoNews), c.line);
+    EXPECT_EQ(platform::numText(money.bank), c.bankAfter);
     const double moved = std::stod(c.bankAfter) - std::floor(std::stod(c.bank));
     const bool whole = (c.x == 1 || c.x == 11) && c.line != kNone;
     const double fortune = 100000 + (whole ? moved : std::stod(c.bankAfter) - std::stod(c.bank));
-    EXPECT_DOUBLE_EQ(std::stod(money.fortune), fortune);
-    EXPECT_EQ(w.g.career.life->satisfaction, 4 + c.satisfaction);
+    EXPECT_DOUBLE_EQ(std::stod(platform::numText(money.fortune)), fortune);
+    EXPECT_EQ(w.rig.career.life->satisfaction, 4 + c.satisfaction);
     EXPECT_EQ(w.sounds(), c.sound[0] ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
 }
 
@@ -166,16 +170,15 @@ TEST(FinanceNews, TheWifeAndTheSingleLife)
 // The wife's mood follows; with the sounds off it still does.
 TEST(FinanceNews, WifeEventsWithTheSoundsOff)
 {
-    WeekEnd w("Casado con");
-    w.g.settings.soundsOff = true;
-    auto& life = *w.g.privateLifeScreen;
-    testing_support::PlantMoney(w.g, {.bank = 9000});
-    w.g.career.life->satisfaction = 4;
+    RuleWeekEnd w("Casado con");
+    w.rig.settings.soundsOff = true;
+    w.rig.career.money->bank = 9000;
+    quindaro::ScoreTheFortune(w.rig.rules());
+    w.rig.career.life->satisfaction = 4;
     w.draws({nearest(9, 26)});
-    quindaro::RollFinanceNews(w.g.rules());
-    EXPECT_EQ(w.g.career.life->satisfaction, 5);
-    life.show();
-    EXPECT_EQ(life.partnerMood.caption(), "feliz");
+    quindaro::RollFinanceNews(w.rig.rules());
+    EXPECT_EQ(w.rig.career.life->satisfaction, 5);
+    EXPECT_EQ(quindaro::MoodWord(w.rig.career.life->mood), "feliz");
     EXPECT_TRUE(w.sounds().empty());
 }
 

@@ -5,9 +5,10 @@
 #include "life/health_countdown.h"
 #include "state/private_life.h"
 #include "state/week_cycle.h"
-#include "support/match_parts.h"
-#include "support/game_rig.h"
+#include "state/fixture.h"
+#include "state/match_sheet.h"
 #include "support/match_sheet.h"
+#include "support/rules_rig.h"
 
 using quindaro::HealthWord;
 using quindaro::HealthOfWord;
@@ -38,18 +39,19 @@ TEST(HealthCountdown, OneMatchOfTimeOut)
         {"sano", "0", 0, "sancionado", false, "sano", "0", 0},
     };
     for (const auto& c : cases) {
-        testing_support::GameRig rig;
-        auto& g = rig.g();
-        g.career.life->health = HealthOfWord(c.health).value();
-        g.career.life->weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
-        g.career.cycle->weeksOut = static_cast<std::int16_t>(c.ausf);
-        testing_support::SetLineUp(g, "titular");
+        testing_support::RulesRig rig;
+        rig.loadSetUp();
+        auto& career = rig.career;
+        career.life->health = HealthOfWord(c.health).value();
+        career.life->weeksOut = static_cast<std::int16_t>(std::stoi(c.weeks));
+        career.cycle->weeksOut = static_cast<std::int16_t>(c.ausf);
+        testing_support::SetLineUp(career, "titular");
         const std::string label = std::string(c.health) + " " + c.weeks + " asked " + c.asked;
-        EXPECT_EQ(quindaro::CountDownHealth(g.career, HealthOfWord(c.asked).value()), c.counted) << label;
-        EXPECT_EQ(testing_support::MatchParts(g).sheetLineUp(), c.counted ? c.asked : "titular") << label;
-        EXPECT_EQ(HealthWord(g.career.life->health), c.healthAfter) << label;
-        EXPECT_EQ(std::to_string(g.career.life->weeksOut), c.weeksAfter) << label;
-        EXPECT_EQ(g.career.cycle->weeksOut, c.ausfAfter) << label;
+        EXPECT_EQ(quindaro::CountDownHealth(career, HealthOfWord(c.asked).value()), c.counted) << label;
+        EXPECT_EQ(career.sheet->lineUp, testing_support::LineUpNamed(c.counted ? c.asked : "titular")) << label;
+        EXPECT_EQ(HealthWord(career.life->health), c.healthAfter) << label;
+        EXPECT_EQ(std::to_string(career.life->weeksOut), c.weeksAfter) << label;
+        EXPECT_EQ(career.cycle->weeksOut, c.ausfAfter) << label;
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// A career at the end of a week, ready for its life events: the skills at
-// known values, the news page's lines as the week's start leaves them.
+// A career at the end of a week, ready for its life events, in a game: the
+// skills at known values, the news page's lines as the week's start leaves
+// them. A test that reads no screen takes RuleWeekEnd (life_rules_rig.h).
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "life/life_rules_rig.h"
 #include "life/news.h"
 #include "life/weekly_events.h"
 #include "state/news.h"
@@ -16,10 +18,6 @@
 #include "training/training.h"
 
 namespace life_testing {
-
-// The draw r that gives x = floor(r * n) or x = round(r * n).
-inline double below(int x, int n) { return (x + 0.5) / n; }
-inline double nearest(int x, int n) { return x / static_cast<double>(n); }
 
 struct WeekEnd {
     testing_support::GameRig rig;

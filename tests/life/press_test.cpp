@@ -12,9 +12,9 @@
 #include "state/national_team.h"
 #include "state/news.h"
 #include "state/record.h"
-#include "support/game_rig.h"
+#include "support/rules_rig.h"
 
-using testing_support::GameRig;
+using testing_support::RulesRig;
 
 namespace {
 
@@ -43,45 +43,45 @@ TEST(PressStatements, TheDrawAndEachStatementsLeaningPickTheOutcome)
     };
     for (const Case& c : cases) {
         const std::string what = "statement " + std::to_string(c.statement) + " on " + std::to_string(c.draw);
-        GameRig rig;
-        auto& g = rig.g();
-        auto& record = *g.career.record;
+        RulesRig rig;
+        rig.loadSetUp();
+        auto& record = *rig.career.record;
         record.coach = 10;
         record.fans = 10;
         record.press = 10;
-        rig.platform.random.push({c.draw});
-        quindaro::MakePressStatement(g.rules(), c.statement);
-        EXPECT_EQ(g.career.press->report, reports.at(static_cast<std::size_t>(2 * (c.statement - 1) + c.outcome))) << what;
+        rig.random.push({c.draw});
+        quindaro::MakePressStatement(rig.rules(), c.statement);
+        EXPECT_EQ(rig.career.press->report, reports.at(static_cast<std::size_t>(2 * (c.statement - 1) + c.outcome))) << what;
         EXPECT_EQ(record.coach, 10 + c.change.coach) << what;
         EXPECT_EQ(record.fans, 10 + c.change.fans) << what;
         EXPECT_EQ(record.press, 10 + c.change.press) << what;
         for (int k = 0; k < 6; ++k) {
-            EXPECT_EQ(g.career.press->open[static_cast<std::size_t>(k)], k != c.statement) << what << ", statement " << k;
+            EXPECT_EQ(rig.career.press->open[static_cast<std::size_t>(k)], k != c.statement) << what << ", statement " << k;
         }
     }
 }
 
 TEST(PressStatements, AResignationIsTakenBackAtTheNextHalf)
 {
-    GameRig rig;
-    auto& g = rig.g();
-    g.career.record->nationalCoach = 10;
-    g.career.nationalTeam->standing = "titular";
-    quindaro::AnnounceResignation(g.rules());
-    EXPECT_EQ(g.career.nationalTeam->resigned, 1);
-    EXPECT_EQ(g.career.nationalTeam->standing, std::optional<std::string>(quindaro::words::kNoNationalTeam));
-    EXPECT_EQ(g.career.record->nationalCoach, 5);
-    EXPECT_EQ(g.career.press->report, quindaro::kResignationAcceptedReport);
-    EXPECT_FALSE(g.career.press->open[0]);
+    RulesRig rig;
+    rig.loadSetUp();
+    rig.career.record->nationalCoach = 10;
+    rig.career.nationalTeam->standing = "titular";
+    quindaro::AnnounceResignation(rig.rules());
+    EXPECT_EQ(rig.career.nationalTeam->resigned, 1);
+    EXPECT_EQ(rig.career.nationalTeam->standing, std::optional<std::string>(quindaro::words::kNoNationalTeam));
+    EXPECT_EQ(rig.career.record->nationalCoach, 5);
+    EXPECT_EQ(rig.career.press->report, quindaro::kResignationAcceptedReport);
+    EXPECT_FALSE(rig.career.press->open[0]);
 
-    g.career.press->open[0] = true;  // the next half
-    quindaro::AnnounceResignation(g.rules());
-    EXPECT_EQ(g.career.nationalTeam->resigned, 0);
+    rig.career.press->open[0] = true;  // the next half
+    quindaro::AnnounceResignation(rig.rules());
+    EXPECT_EQ(rig.career.nationalTeam->resigned, 0);
     // Taken back, he waits for the coach's next judgement.
-    EXPECT_EQ(g.career.nationalTeam->standing, std::optional<std::string>(quindaro::words::kNoNationalTeam));
-    EXPECT_EQ(g.career.record->nationalCoach, 4);
-    EXPECT_EQ(g.career.press->report, quindaro::kResignationWithdrawnReport);
-    EXPECT_FALSE(g.career.press->open[0]);
+    EXPECT_EQ(rig.career.nationalTeam->standing, std::optional<std::string>(quindaro::words::kNoNationalTeam));
+    EXPECT_EQ(rig.career.record->nationalCoach, 4);
+    EXPECT_EQ(rig.career.press->report, quindaro::kResignationWithdrawnReport);
+    EXPECT_FALSE(rig.career.press->open[0]);
 }
 
 TEST(PressStatements, TelevisionInvitesAPlayerThePressLikesWhoScores)
@@ -99,13 +99,13 @@ TEST(PressStatements, TelevisionInvitesAPlayerThePressLikesWhoScores)
     };
     for (const Case& c : cases) {
         const std::string what = "press " + std::to_string(c.press) + ", goals " + std::to_string(c.leagueGoals);
-        GameRig rig;
-        auto& g = rig.g();
-        g.career.record->press = c.press;
-        g.career.record->goals[quindaro::kLeagueColumn] = c.leagueGoals;
-        EXPECT_EQ(quindaro::AcceptTvInvitation(g.rules()), c.answer) << what;
+        RulesRig rig;
+        rig.loadSetUp();
+        rig.career.record->press = c.press;
+        rig.career.record->goals[quindaro::kLeagueColumn] = c.leagueGoals;
+        EXPECT_EQ(quindaro::AcceptTvInvitation(rig.rules()), c.answer) << what;
         // Only an invitation taken closes the door till the next half.
-        EXPECT_EQ(g.career.press->open[5], c.answer != TvInvitation::Invited) << what;
+        EXPECT_EQ(rig.career.press->open[5], c.answer != TvInvitation::Invited) << what;
     }
 }
 

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "life/life_events_rig.h"
+#include "life/life_rules_rig.h"
 #include "life/news.h"
-#include "life/private_life_screen.h"
-#include "platform/text.h"
+#include "life/private_life.h"
+#include "state/money.h"
 #include "state/news.h"
 #include "state/private_life.h"
 #include "state/record.h"
@@ -19,7 +19,7 @@
 
 using life_testing::below;
 using life_testing::nearest;
-using life_testing::WeekEnd;
+using life_testing::RuleWeekEnd;
 
 namespace {
 
@@ -70,14 +70,14 @@ TEST(MarriedEvents, EachRowByItsDraw)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " children " << c.children << " skill " << c.before);
-        WeekEnd w("Casado con");
-        auto& state = *w.g.career.life;
+        RuleWeekEnd w("Casado con");
+        auto& state = *w.rig.career.life;
         state.children = static_cast<std::int16_t>(std::stoi(c.children));
         state.satisfaction = 3;
-        if (c.skill >= 0) testing_support::PlantSkill(w.g, c.skill, c.before);
+        if (c.skill >= 0) testing_support::PlantSkill(w.rig.rules(), c.skill, c.before);
         const std::string total = w.skill(6);
         w.draws({below(c.x, 22)});
-        quindaro::RollMarriedEvent(w.g.rules());
+        quindaro::RollMarriedEvent(w.rig.rules());
         EXPECT_EQ(w.frau(), c.frau);
         EXPECT_EQ(w.priv(), c.priv);
         if (c.skill >= 0) {
@@ -89,8 +89,8 @@ TEST(MarriedEvents, EachRowByItsDraw)
         EXPECT_EQ(state.satisfaction, 3 + c.satisfaction);
         EXPECT_EQ(w.sounds(), c.sound[0] ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
         EXPECT_EQ(std::to_string(state.children), c.children);
-        EXPECT_FALSE(w.g.career.news->proposal);
-        EXPECT_EQ(w.rig.platform.random.randomizeCalls, 1);
+        EXPECT_FALSE(w.rig.career.news->proposal);
+        EXPECT_EQ(w.rig.random.randomizeCalls, 1);
     }
 }
 
@@ -108,16 +108,14 @@ TEST(MarriedEvents, MoodFollowsTheSatisfaction)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
-        WeekEnd w("Casado con");
-        auto& life = *w.g.privateLifeScreen;
-        auto& state = *w.g.career.life;
+        RuleWeekEnd w("Casado con");
+        auto& state = *w.rig.career.life;
         state.satisfaction = static_cast<std::int16_t>(c.before);
         state.mood = 1;  // «insatisfecha»
         w.draws({below(c.x, 22)});
-        quindaro::RollMarriedEvent(w.g.rules());
+        quindaro::RollMarriedEvent(w.rig.rules());
         EXPECT_EQ(state.satisfaction, c.after);
-        life.show();
-        EXPECT_EQ(life.partnerMood.caption(), c.mood);
+        EXPECT_EQ(quindaro::MoodWord(state.mood), c.mood);
     }
 }
 
@@ -136,36 +134,33 @@ TEST(MarriedEvents, Births)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.children << " children, draw " << c.draw);
-        WeekEnd w("Casado con");
-        auto& life = *w.g.privateLifeScreen;
-        auto& state = *w.g.career.life;
+        RuleWeekEnd w("Casado con");
+        auto& state = *w.rig.career.life;
         state.children = static_cast<std::int16_t>(std::stoi(c.children));
         state.satisfaction = 2;
-        w.g.career.score->children = 60;
+        w.rig.career.score->children = 60;
         const bool fourChildren = std::string(c.children) == "4";
         if (fourChildren) {
             w.draws({below(15, 22)});
         } else {
             w.draws({below(15, 22), c.draw});
         }
-        quindaro::RollMarriedEvent(w.g.rules());
-        EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
+        quindaro::RollMarriedEvent(w.rig.rules());
+        EXPECT_EQ(w.rig.random.remaining(), 0u);
         if (c.born) {
             EXPECT_EQ(w.frau(), std::string(c.children) == "0" ? "¡Has sido padre!" : "¡Has vuelto a ser padre!");
             EXPECT_EQ(w.priv(), "Tu esposa está más contenta.");
             EXPECT_EQ(state.children, std::stoi(c.children) + 1);
-            life.show();
             EXPECT_EQ(state.satisfaction, 4);
-            EXPECT_EQ(life.partnerMood.caption(), "muy contenta");
-            EXPECT_EQ(life.Picture1[3].picture(), life.ImageList1.picture(9));
-            EXPECT_EQ(w.g.career.score->children, 120);
+            EXPECT_EQ(quindaro::MoodWord(state.mood), "muy contenta");
+            EXPECT_EQ(w.rig.career.score->children, 120);
             EXPECT_EQ(w.sounds(), std::vector<std::string>{"28.wav"});
         } else {
             EXPECT_EQ(w.frau(), "Semana tranquila en lo personal.");
             EXPECT_EQ(w.priv(), "");
             EXPECT_EQ(std::to_string(state.children), c.children);
             EXPECT_EQ(state.satisfaction, 2);
-            EXPECT_EQ(w.g.career.score->children, 60);
+            EXPECT_EQ(w.rig.career.score->children, 60);
             EXPECT_TRUE(w.sounds().empty());
         }
     }
@@ -175,13 +170,13 @@ TEST(MarriedEvents, SoundsOffStillChangeEverythingElse)
 {
     for (int x : {14, 15, 16}) {
         SCOPED_TRACE(x);
-        WeekEnd w("Casado con");
-        w.g.settings.soundsOff = true;
-        auto& state = *w.g.career.life;
+        RuleWeekEnd w("Casado con");
+        w.rig.settings.soundsOff = true;
+        auto& state = *w.rig.career.life;
         state.satisfaction = 3;
         w.draws({below(x, 22)});
         if (x == 15) w.draws({0.0});
-        quindaro::RollMarriedEvent(w.g.rules());
+        quindaro::RollMarriedEvent(w.rig.rules());
         EXPECT_NE(state.satisfaction, 3);
         EXPECT_TRUE(w.sounds().empty());
     }
@@ -231,20 +226,20 @@ TEST(SingleEvents, EachRowByItsDraw)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " from " << c.before);
-        WeekEnd w;
-        auto& record = *w.g.career.record;
+        RuleWeekEnd w;
+        auto& record = *w.rig.career.record;
         record.fans = 5;
         record.nationalCoach = 5;
         int* rating = nullptr;
         if (c.skill == 10) rating = &record.fans;
         else if (c.skill == 11) rating = &record.nationalCoach;
         const bool skill = c.skill >= 0 && c.skill < 7;
-        if (skill) testing_support::PlantSkill(w.g, c.skill, c.before);
+        if (skill) testing_support::PlantSkill(w.rig.rules(), c.skill, c.before);
         if (rating) *rating = static_cast<int>(platform::val(c.before));
         const std::string total = w.skill(6);
-        quindaro::News(w.g.rules()).proposal = true;
+        quindaro::News(w.rig.rules()).proposal = true;
         w.draws({nearest(c.x, 30)});
-        quindaro::RollSingleEvent(w.g.rules());
+        quindaro::RollSingleEvent(w.rig.rules());
         EXPECT_EQ(w.frau(), c.frau);
         EXPECT_EQ(w.priv(), c.priv);
         if (skill) {
@@ -264,7 +259,7 @@ TEST(SingleEvents, EachRowByItsDraw)
         if (c.skill != 11) {
             EXPECT_EQ(std::to_string(record.nationalCoach), "5");
         }
-        EXPECT_EQ(w.g.career.news->proposal, c.x >= 15);
+        EXPECT_EQ(w.rig.career.news->proposal, c.x >= 15);
     }
 }
 
@@ -287,14 +282,15 @@ TEST(SingleEvents, ProposalsByDrawAndFortune)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "y draw " << c.y << ", fortune " << c.fortune);
-        WeekEnd w;
-        testing_support::PlantMoney(w.g, {.fortune = platform::val(c.fortune)});
+        RuleWeekEnd w;
+        w.rig.career.money->fortune = platform::val(c.fortune);
+        quindaro::ScoreTheFortune(w.rig.rules());
         w.draws({c.x, c.y});
-        quindaro::RollSingleEvent(w.g.rules());
+        quindaro::RollSingleEvent(w.rig.rules());
         EXPECT_EQ(w.frau(), name(c.candidate));
         EXPECT_EQ(w.priv(), "¡Quiere casarse contigo!");
-        EXPECT_TRUE(w.g.career.news->proposal);
-        EXPECT_EQ(w.rig.platform.random.randomizeCalls, 2);
+        EXPECT_TRUE(w.rig.career.news->proposal);
+        EXPECT_EQ(w.rig.random.randomizeCalls, 2);
     }
 }
 

@@ -243,6 +243,20 @@ TEST(PrivateLife, ActivationShowsFamilyOnlyWhileMarried)
     }
 }
 
+// A married player's first child brings the baby's picture to the card.
+TEST(PrivateLife, AChildShowsTheBabysPicture)
+{
+    for (const int children : {0, 1, 4}) {
+        GameRig rig;
+        auto& g = rig.g();
+        auto& life = *g.privateLifeScreen;
+        g.career.life->married = true;
+        g.career.life->children = static_cast<std::int16_t>(children);
+        life.show();
+        EXPECT_EQ(life.Picture1[3].picture(), children >= 1 ? life.ImageList1.picture(9) : "") << children;
+    }
+}
+
 // The private card's rows: a married player's five, each on its stripe; a
 // single player's age and children close up under «Soltero», and the rows
 // left over show no empty stripe. Marrying brings the partner's rows back.

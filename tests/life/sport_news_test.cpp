@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/news_lines.h"
-#include "life/life_events_rig.h"
+#include "life/life_rules_rig.h"
 #include "state/league.h"
 #include "state/match_kind.h"
 #include "state/match_week.h"
@@ -17,7 +17,8 @@
 #include "state/profile.h"
 #include "state/record.h"
 #include "state/week_cycle.h"
-#include "support/match_parts.h"
+#include "state/fixture.h"
+#include "state/match_sheet.h"
 #include "training/training.h"
 #include "life/health_countdown.h"
 #include "state/world.h"
@@ -26,7 +27,7 @@ using quindaro::Health;
 using quindaro::HealthWord;
 
 using life_testing::nearest;
-using life_testing::WeekEnd;
+using life_testing::RuleWeekEnd;
 
 namespace {
 
@@ -40,31 +41,31 @@ const std::string kCards = "Te pierdes el próximo partido por acumulación de t
 
 // A league week in the middle of an 18-club season, the player fit and
 // on the pitch to the end.
-struct SportWeek : WeekEnd {
+struct SportWeek : RuleWeekEnd {
     SportWeek()
     {
-        g.career.world->lastClubRow = 17;
-        testing_support::SetLineUp(g, "titular");
-        g.career.cycle->weeksOut = 0;
-        g.career.week->matchday = 10;
-        g.career.week->kind = quindaro::MatchKind::League;
-        g.career.profile->age = 24;
-        g.career.profile->club = "Club Propio";
-        *g.career.life = {};
-        auto& t = quindaro::Training(g.rules());
+        rig.career.world->lastClubRow = 17;
+        testing_support::SetLineUp(rig.career, "titular");
+        rig.career.cycle->weeksOut = 0;
+        rig.career.week->matchday = 10;
+        rig.career.week->kind = quindaro::MatchKind::League;
+        rig.career.profile->age = 24;
+        rig.career.profile->club = "Club Propio";
+        *rig.career.life = {};
+        auto& t = quindaro::Training(rig.rules());
         t.bonusPoints = 0;
         t.weekPoints = 10;
         t.freePoints = 10;
         t.open = true;
         t.allotmentOpen = {true, true, true, true, true};
-        g.career.record->coach = 3;
-        g.career.record->fans = 3;
-        quindaro::News(g.rules()).sport.reset();
+        rig.career.record->coach = 3;
+        rig.career.record->fans = 3;
+        quindaro::News(rig.rules()).sport.reset();
     }
-    std::string line() { return g.career.news->sport.value_or(quindaro::kNoNews); }
+    std::string line() { return rig.career.news->sport.value_or(quindaro::kNoNews); }
     bool trainingLocked()
     {
-        const auto& t = quindaro::Training(g.rules());
+        const auto& t = quindaro::Training(rig.rules());
         bool locked = !t.open;
         for (int k = 0; k <= 4; ++k) EXPECT_EQ(t.allotmentOpen[static_cast<std::size_t>(k)], !locked) << "spin button " << k;
         return locked;
@@ -73,8 +74,8 @@ struct SportWeek : WeekEnd {
     {
         draws({nearest(x, 35)});
         if (second >= 0) draws({second});
-        quindaro::RollSportNews(g.rules());
-        EXPECT_EQ(rig.platform.random.remaining(), 0u);
+        quindaro::RollSportNews(rig.rules());
+        EXPECT_EQ(rig.random.remaining(), 0u);
     }
 };
 
@@ -121,23 +122,23 @@ TEST(SportNews, WeeksOut)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SportWeek w;
-        testing_support::SetLineUp(w.g, c.played);
-        w.g.career.cycle->weeksOut = static_cast<std::int16_t>(c.out);
-        w.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
-        testing_support::PlantSkillTotal(w.g, std::stoi(c.total));
+        testing_support::SetLineUp(w.rig.career, c.played);
+        w.rig.career.cycle->weeksOut = static_cast<std::int16_t>(c.out);
+        w.rig.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        testing_support::PlantSkillTotal(w.rig.rules(), std::stoi(c.total));
         w.roll(c.x);
         EXPECT_EQ(w.line(), c.line);
-        auto& life = *w.g.career.life;
+        auto& life = *w.rig.career.life;
         EXPECT_EQ(HealthWord(life.health), c.status);
         if (c.weeks > 0) {
-            EXPECT_EQ(w.g.career.cycle->weeksOut, c.weeks);
+            EXPECT_EQ(w.rig.career.cycle->weeksOut, c.weeks);
             EXPECT_EQ(life.weeksOut, c.weeks);
         } else {
-            EXPECT_EQ(w.g.career.cycle->weeksOut, c.out);
+            EXPECT_EQ(w.rig.career.cycle->weeksOut, c.out);
             EXPECT_EQ(life.weeksOut, 0);
         }
         EXPECT_EQ(w.trainingLocked(), c.locked);
-        EXPECT_EQ(testing_support::SkillText(w.g, 6), c.total);
+        EXPECT_EQ(testing_support::SkillText(w.rig.rules(), 6), c.total);
     }
 }
 
@@ -174,8 +175,8 @@ TEST(SportNews, TrainingBonus)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " age " << c.age);
         SportWeek w;
-        w.g.career.profile->age = c.age;
-        auto& t = quindaro::Training(w.g.rules());
+        w.rig.career.profile->age = c.age;
+        auto& t = quindaro::Training(w.rig.rules());
         t.bonusPoints = c.bonus ? 0 : 1;
         w.roll(c.x, c.second);
         EXPECT_EQ(w.line(), c.line);
@@ -218,10 +219,10 @@ TEST(SportNews, SkillRows)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " skill " << c.before);
         SportWeek w;
-        testing_support::SetLineUp(w.g, c.played);
-        for (int k = 0; k < 3; ++k) w.g.career.record->games[k] = static_cast<int>(c.games[k]);
-        w.g.career.record->games[3] = 9;  // national-team games do not count
-        testing_support::PlantSkill(w.g, c.skill, c.before);
+        testing_support::SetLineUp(w.rig.career, c.played);
+        for (int k = 0; k < 3; ++k) w.rig.career.record->games[k] = static_cast<int>(c.games[k]);
+        w.rig.career.record->games[3] = 9;  // national-team games do not count
+        testing_support::PlantSkill(w.rig.rules(), c.skill, c.before);
         const int total = std::stoi(w.skill(6));
         w.roll(c.x, c.second);
         EXPECT_EQ(w.line(), c.line);
@@ -274,18 +275,18 @@ TEST(SportNews, ClubsCoachAndPress)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SportWeek w;
-        auto& clubs = w.g.career.leagueTable->byStrength.names;
+        auto& clubs = w.rig.career.leagueTable->byStrength.names;
         clubs.clear();
         for (int k = 0; k <= 17; ++k) clubs.push_back("Club " + std::to_string(k));
-        w.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
-        testing_support::SetLineUp(w.g, c.played);
-        w.g.career.profile->club = c.ownClub;
-        auto& press = *w.g.career.press;
+        w.rig.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        testing_support::SetLineUp(w.rig.career, c.played);
+        w.rig.career.profile->club = c.ownClub;
+        auto& press = *w.rig.career.press;
         press.open.fill(true);
         w.roll(c.x, c.second);
         EXPECT_EQ(w.line(), c.line);
-        EXPECT_EQ(std::to_string(w.g.career.record->fans), c.fans);
-        EXPECT_EQ(std::to_string(w.g.career.record->coach), c.coach);
+        EXPECT_EQ(std::to_string(w.rig.career.record->fans), c.fans);
+        EXPECT_EQ(std::to_string(w.rig.career.record->coach), c.coach);
         EXPECT_TRUE(press.open[0]);
         for (std::size_t k = 1; k <= 5; ++k) EXPECT_EQ(press.open[k], !c.boycott) << "statement " << k;
     }
@@ -295,10 +296,10 @@ TEST(SportNews, NewCoachWhateverTheRating)
 {
     for (const char* rating : {"12", "-7"}) {
         SportWeek w;
-        w.g.career.record->coach = static_cast<int>(platform::val(rating));
-        w.g.career.week->matchday = 28;
+        w.rig.career.record->coach = static_cast<int>(platform::val(rating));
+        w.rig.career.week->matchday = 28;
         w.roll(35);
-        EXPECT_EQ(std::to_string(w.g.career.record->coach), "1");
+        EXPECT_EQ(std::to_string(w.rig.career.record->coach), "1");
     }
 }
 
@@ -331,28 +332,27 @@ TEST(YellowCards, FiveCardsSuspend)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SportWeek w;
-        testing_support::MatchParts m{w.g};
-        auto& life = *w.g.career.life;
+        auto& life = *w.rig.career.life;
         life.yellowCards = static_cast<std::int16_t>(std::stoi(c.cards));
-        w.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
-        testing_support::SetLineUp(w.g, c.played);
-        w.g.career.cycle->weeksOut = static_cast<std::int16_t>(c.out);
+        w.rig.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
+        testing_support::SetLineUp(w.rig.career, c.played);
+        w.rig.career.cycle->weeksOut = static_cast<std::int16_t>(c.out);
         life.weeksOut = static_cast<std::int16_t>(c.out);
-        auto& sport = quindaro::News(w.g.rules()).sport;
+        auto& sport = quindaro::News(w.rig.rules()).sport;
         sport = c.before;
         if (c.before == quindaro::kNoNews) sport.reset();
-        quindaro::ApplyYellowCardSuspension(w.g.rules());
+        quindaro::ApplyYellowCardSuspension(w.rig.rules());
         EXPECT_EQ(w.line(), c.line);
         EXPECT_EQ(std::to_string(life.yellowCards), c.cardsAfter);
         if (c.suspended) {
-            EXPECT_EQ(m.sheetLineUp(), "sancionado");
+            EXPECT_EQ(w.rig.career.sheet->lineUp, testing_support::LineUpNamed("sancionado"));
             EXPECT_EQ(life.health, Health::Suspended);
-            EXPECT_EQ(w.g.career.cycle->weeksOut, 1);
+            EXPECT_EQ(w.rig.career.cycle->weeksOut, 1);
             EXPECT_EQ(life.weeksOut, 1);
         } else {
-            EXPECT_EQ(m.sheetLineUp(), c.played);
+            EXPECT_EQ(w.rig.career.sheet->lineUp, testing_support::LineUpNamed(c.played));
             EXPECT_EQ(life.health, Health::Fit);
-            EXPECT_EQ(w.g.career.cycle->weeksOut, c.out);
+            EXPECT_EQ(w.rig.career.cycle->weeksOut, c.out);
         }
     }
 }
@@ -361,13 +361,13 @@ TEST(YellowCards, FiveCardsSuspend)
 TEST(YellowCards, FifthCardInTheWeekOfACold)
 {
     SportWeek w;
-    w.g.career.life->yellowCards = 5;
+    w.rig.career.life->yellowCards = 5;
     w.roll(34);
-    quindaro::ApplyYellowCardSuspension(w.g.rules());
+    quindaro::ApplyYellowCardSuspension(w.rig.rules());
     EXPECT_EQ(w.line(), kCold + "1 semana) " + kCards);
-    EXPECT_EQ(w.g.career.life->yellowCards, 0);
-    EXPECT_EQ(w.g.career.life->health, Health::Injured);
-    EXPECT_EQ(w.g.career.cycle->weeksOut, 1);
+    EXPECT_EQ(w.rig.career.life->yellowCards, 0);
+    EXPECT_EQ(w.rig.career.life->health, Health::Injured);
+    EXPECT_EQ(w.rig.career.cycle->weeksOut, 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// A whole match played by the match engine alone: the match screen, the
-// chance screen, the screen between the periods and the message box are
-// never loaded (the match clock stopped). A recording view stands for the screens; the draws are
-// scripted and the test ticks the match clock by the host's manual clock.
+// A whole match played by the match engine alone, with no game and no
+// screen (the match clock stopped): a recording view stands for the
+// screens, the draws are scripted and the test ticks the match clock by the
+// rig's hand clock.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,7 @@
 #include <vector>
 
 #include "chance/chance_engine.h"
-#include "chance/chance_screen.h"
 #include "chance/chance_tables.h"
-#include "game/game.h"
-#include "match/between_periods_screen.h"
 #include "match/match_engine.h"
 #include "state/fixture.h"
 #include "state/match.h"
@@ -24,7 +21,7 @@
 #include "state/next_match.h"
 #include "state/profile.h"
 #include "support/even_match.h"
-#include "support/game_rig.h"
+#include "support/rules_rig.h"
 #include "support/recording_view.h"
 
 namespace {
@@ -41,53 +38,51 @@ constexpr double kNoChance = 0.0;
 constexpr double kChance = 0.95;
 
 struct HeadlessMatch {
-    testing_support::GameRig rig;
-    quindaro::Game& g = rig.g();
-    RecordingView view{g};
+    testing_support::RulesRig rig;
+    RecordingView view{rig.career};
 
     // A national-cup tie at home, the player lined up, both sides of 50.
     HeadlessMatch()
     {
-        testing_support::PlanEvenHomeMatch(g, quindaro::NextMatchKind::Cup, quindaro::MatchKind::Cup);
-        g.career.sheet->round = 2;
+        rig.loadSetUp();
+        testing_support::PlanEvenHomeMatch(rig.career, quindaro::NextMatchKind::Cup, quindaro::MatchKind::Cup);
+        rig.career.sheet->round = 2;
     }
 
     void quiet(int minutes)
     {
-        for (int i = 0; i < minutes; ++i) rig.platform.random.push({kNoIncident, kNoChance});
+        for (int i = 0; i < minutes; ++i) rig.random.push({kNoIncident, kNoChance});
     }
-    void ownChance() { rig.platform.random.push({kNoIncident, kChance, 0.0, 0.99}); }
-    void opponentChance() { rig.platform.random.push({kNoIncident, kChance, 0.99, 0.0}); }
-    void draws(std::initializer_list<double> values) { rig.platform.random.push(values); }
+    void ownChance() { rig.random.push({kNoIncident, kChance, 0.0, 0.99}); }
+    void opponentChance() { rig.random.push({kNoIncident, kChance, 0.99, 0.0}); }
+    void draws(std::initializer_list<double> values) { rig.random.push(values); }
     // The clock moves on and ticks once: the match screen, whose timer
     // ticks it in play, is never loaded.
     void tick(double seconds)
     {
-        rig.platform.clock.advance(seconds);
-        quindaro::TickMatchClock(g.rules(), view);
+        rig.clock.advance(seconds);
+        quindaro::TickMatchClock(rig.rules(), view);
     }
     // A marked chance: the clock begins the wait, then decides it.
     void decide()
     {
         tick(0);
-        ASSERT_EQ(g.career.match->clock, MatchState::Clock::WaitingForChance);
-        tick(g.settings.waitAfterChance + 0.1);
+        ASSERT_EQ(rig.career.match->clock, MatchState::Clock::WaitingForChance);
+        tick(rig.settings.waitAfterChance + 0.1);
     }
-    bool loaded(platform::Form& f) { return f.isLoaded(); }
 };
 
 TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
 {
     HeadlessMatch t;
-    auto& g = t.g;
-    const auto& match = *g.career.match;
-    const auto& sheet = *g.career.sheet;
+    const auto& match = *t.rig.career.match;
+    const auto& sheet = *t.rig.career.sheet;
     ASSERT_EQ(match.minuteTwips, bar::kFreshMatch);
 
     // The first half: the own side scores at once in minute 10.
     t.quiet(10);
     t.ownChance();
-    quindaro::PlayMinutes(g.rules(), t.view);
+    quindaro::PlayMinutes(t.rig.rules(), t.view);
     EXPECT_FALSE(match.kickOffOffered);
     EXPECT_EQ(match.periodEnd, 45);
     EXPECT_EQ(match.clock, MatchState::Clock::ChanceMarked);
@@ -98,10 +93,10 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     EXPECT_TRUE(match.autoResume);
     t.quiet(36);     // minutes 10 to 45
     t.draws({0.5});  // leading at half-time: the coach keeps his side
-    t.tick(g.settings.waitAfterChance);
+    t.tick(t.rig.settings.waitAfterChance);
     EXPECT_FALSE(match.autoResume);
     EXPECT_EQ(match.nextMinute, 45);
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
     ASSERT_EQ(t.view.breaks.size(), 1u);
     EXPECT_EQ(t.view.breaks[0].phase, Break::HalfTime);
     EXPECT_EQ(t.view.breaks[0].minuteTwips, bar::kHalfTime);
@@ -110,13 +105,13 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     // nothing to say of a player on the pitch; full time is level.
     t.quiet(15);
     t.opponentChance();
-    quindaro::ContinueAfterBreak(g.rules(), t.view);
+    quindaro::ContinueAfterBreak(t.rig.rules(), t.view);
     EXPECT_EQ(match.periodEnd, 70);
     t.draws({0.9});  // a goal
     t.decide();
     EXPECT_EQ(sheet.opponentGoals, 1);
     t.quiet(11 + 21);  // minutes 60 to 70, then 70 to 90
-    t.tick(g.settings.waitAfterChance);
+    t.tick(t.rig.settings.waitAfterChance);
     ASSERT_EQ(t.view.breaks.size(), 2u);
     EXPECT_EQ(t.view.breaks[1].phase, Break::ExtraTime);
     EXPECT_EQ(t.view.breaks[1].ownGoals, 1);
@@ -130,17 +125,17 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     // screen, which he closes without a goal; still level after 30.
     t.quiet(14);
     t.ownChance();
-    quindaro::ContinueAfterBreak(g.rules(), t.view);
+    quindaro::ContinueAfterBreak(t.rig.rules(), t.view);
     EXPECT_TRUE(sheet.extraTime);
     EXPECT_TRUE(t.view.matchShown);
     t.draws({0.9, 0.5});  // a scene on the chance screen, situation 11
     t.decide();
     ASSERT_EQ(t.view.chancesOpened, 1);
-    EXPECT_EQ(g.career.chance->code, quindaro::chance_tables::kSituations[11].code);
+    EXPECT_EQ(t.rig.career.chance->code, quindaro::chance_tables::kSituations[11].code);
     EXPECT_EQ(match.chances, 1);
     EXPECT_FALSE(t.view.matchShown);
     t.draws({0.1});  // "Continuar": he stays on
-    quindaro::ChanceEngine(g.rules(), t.view).Continue();
+    quindaro::ChanceEngine(t.rig.rules(), t.view).Continue();
     EXPECT_TRUE(t.view.matchShown);
     t.tick(0);
     EXPECT_EQ(match.clock, MatchState::Clock::WaitingToResume);
@@ -151,10 +146,10 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     EXPECT_EQ(t.view.breaks[2].phase, Break::ShootOut);
     EXPECT_EQ(t.view.breaks[2].minuteTwips, bar::kExtraTime);
     EXPECT_EQ(t.view.verdict, "¡Qué suerte! Ganáis 3-2 en los penaltis.");
-    EXPECT_TRUE(g.career.week->wentToPenalties);
+    EXPECT_TRUE(t.rig.career.week->wentToPenalties);
 
     // The break's button: the shoot-out's totals are the final score.
-    quindaro::ContinueAfterBreak(g.rules(), t.view);
+    quindaro::ContinueAfterBreak(t.rig.rules(), t.view);
     EXPECT_EQ(sheet.ownGoals, 4);
     EXPECT_EQ(sheet.opponentGoals, 3);
     EXPECT_FALSE(sheet.extraTime);
@@ -168,13 +163,9 @@ TEST(HeadlessMatch, ACupTiePlaysThroughExtraTimeToTheShootOutWithoutAScreen)
     EXPECT_EQ(t.view.outcomes, (std::vector<std::string>{"¡Gol!", "¡Gol!", "Sin gol"}));
     EXPECT_EQ(t.view.sides, (std::vector<std::string>{"Club A", "Club B", "Club A"}));
     EXPECT_TRUE(t.view.incidents.empty());
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-
-    // Nothing of it needed a screen.
-    EXPECT_FALSE(t.loaded(g.matchFormObject()));
-    EXPECT_FALSE(t.loaded(g.betweenPeriodsScreen.object()));
-    EXPECT_FALSE(t.loaded(g.chanceScreen.object()));
-    EXPECT_FALSE(t.loaded(g.messageBox.object()));
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
+    // Nothing of it needed a screen: the rig has none, and nothing was told.
+    EXPECT_TRUE(t.rig.port.told.empty());
 }
 
 // A chance comes in one minute out of ten: the minute's draw from 0.9 up
@@ -189,7 +180,6 @@ TEST(HeadlessMatch, AChanceComesInOneMinuteOutOfTen)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.draw);
         HeadlessMatch t;
-        auto& g = t.g;
         t.quiet(5);
         t.draws({kNoIncident, c.draw});
         if (c.chance) {
@@ -197,10 +187,10 @@ TEST(HeadlessMatch, AChanceComesInOneMinuteOutOfTen)
         } else {
             t.ownChance();
         }
-        quindaro::PlayMinutes(g.rules(), t.view);
-        EXPECT_EQ(g.career.match->clock, MatchState::Clock::ChanceMarked);
-        EXPECT_EQ(g.career.match->minuteTwips, (c.chance ? 4 : 5) * bar::kTwipsPerMinute);
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        quindaro::PlayMinutes(t.rig.rules(), t.view);
+        EXPECT_EQ(t.rig.career.match->clock, MatchState::Clock::ChanceMarked);
+        EXPECT_EQ(t.rig.career.match->minuteTwips, (c.chance ? 4 : 5) * bar::kTwipsPerMinute);
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
     }
 }
 
@@ -218,28 +208,27 @@ TEST(HeadlessMatch, TheSoundsSwitchLeavesTheCareerAsItIs)
     };
     const auto play = [](bool soundsOff) {
         HeadlessMatch t;
-        auto& g = t.g;
-        g.settings.soundsOff = soundsOff;
+        t.rig.settings.soundsOff = soundsOff;
         // The next match names the nation until the kick-off names the club.
-        g.career.nextMatch->ownSide = "Alemania";
+        t.rig.career.nextMatch->ownSide = "Alemania";
         t.quiet(10);
         t.ownChance();
-        quindaro::PlayMinutes(g.rules(), t.view);
+        quindaro::PlayMinutes(t.rig.rules(), t.view);
         t.draws({0.1, 0.8});  // a goal at once: play goes on by itself
         t.decide();
         t.quiet(5);
         t.opponentChance();
-        t.tick(g.settings.waitAfterChance);
+        t.tick(t.rig.settings.waitAfterChance);
         t.draws({0.9});  // a goal
         t.decide();
         t.quiet(31);     // on to half-time
-        t.tick(g.settings.waitAfterChance);  // level at half-time: the coach says nothing
+        t.tick(t.rig.settings.waitAfterChance);  // level at half-time: the coach says nothing
         t.quiet(26 + 21);  // the second half: to minute 70, then to full time
-        quindaro::ContinueAfterBreak(g.rules(), t.view);
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << (soundsOff ? "off" : "on");
+        quindaro::ContinueAfterBreak(t.rig.rules(), t.view);
+        EXPECT_EQ(t.rig.random.remaining(), 0u) << (soundsOff ? "off" : "on");
         std::vector<Break> breaks;
         for (const auto& shown : t.view.breaks) breaks.push_back(shown.phase);
-        return Played{g.career, t.view.bars, t.view.sides, t.view.outcomes, breaks, t.rig.platform.sound.played.size()};
+        return Played{t.rig.career, t.view.bars, t.view.sides, t.view.outcomes, breaks, t.rig.port.played.size()};
     };
     const Played on = play(false);
     const Played off = play(true);

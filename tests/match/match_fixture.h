@@ -8,7 +8,6 @@
 #include "state/match.h"
 #include "state/match_kind.h"
 #include "state/match_week.h"
-#include "state/profile.h"
 #include "support/match_parts.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
@@ -33,7 +32,7 @@ struct Match {
         rig.startTraining();
         g.careerSetup->hide();
         rig.platform.sound.played.clear();
-        g.career.profile->club = "Club A";
+        testing_support::SetPlayersClub(g.career, "Club A");
         testing_support::SetCompetition(g, "Jornada");
         testing_support::SetRound(g, 3);
         testing_support::SetOwnSide(g, "Club A");

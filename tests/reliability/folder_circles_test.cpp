@@ -150,8 +150,12 @@ TEST(FolderCircles, TheScreenModelAndTheHostReachNoGameFolder)
 }
 
 // The state is split by topic so that a change to one part rebuilds its
-// users alone: no state header reaches more objects than this.
+// users alone: no topic's header reaches more objects than this.
 constexpr int kMostRebuilt = 120;
+// The values every topic is made of, and no topic of their own: the skills'
+// order and a club's strength. They change with no topic; a topic's header
+// holds them, so they reach its users and more.
+const std::set<std::string> kStateValues = {"src/state/skill.h", "src/state/record_strength.h"};
 
 // Every .h and .cpp under the given folders, by its path from the checkout,
 // with the files its quoted includes name, found beside it or from a
@@ -221,7 +225,7 @@ TEST(StateHeaders, NoneRebuildsMoreThanItsShare)
     const auto counts = Rebuilds(ReadIncludeFiles(checkout, {"src", "tests"}));
     int headers = 0;
     for (const auto& [header, n] : counts) {
-        if (!header.starts_with("src/state/")) continue;
+        if (!header.starts_with("src/state/") || kStateValues.contains(header)) continue;
         ++headers;
         EXPECT_LE(n, kMostRebuilt) << header << " is included, by some path, by " << n << " source files";
     }

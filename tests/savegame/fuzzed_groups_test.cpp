@@ -16,7 +16,7 @@
 
 #include "file_lines.h"
 #include "platform/text.h"
-#include "savegame/career_rig.h"
+#include "savegame/saved_files.h"
 #include "savegame/saved_game.h"
 #include "savegame_layout.h"
 #include "value_mutator.h"

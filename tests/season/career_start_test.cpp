@@ -15,44 +15,11 @@
 #include "state/record.h"
 #include "state/setup_choice.h"
 #include "state/training.h"
-#include "support/game_rig.h"
+#include "support/rules_rig.h"
 
 namespace {
 
 using quindaro::CareerStart;
-using testing_support::GameRig;
-
-// A player who answers from a script and writes down what he was told and
-// asked: title, text, and the two answers.
-class ScriptedPort : public quindaro::PlayerPort {
-public:
-    std::deque<bool> answers;  // true: the right-hand answer
-    std::vector<std::vector<std::string>> told, asked;
-
-    void tell(const std::string& text, const std::string& title, quindaro::MessagePicture) override
-    {
-        told.push_back({title, text});
-    }
-    bool ask(const std::string& text, const std::string& title, quindaro::MessagePicture, const std::string& left,
-             const std::string& right) override
-    {
-        asked.push_back({title, text, left, right});
-        if (answers.empty()) {
-            ADD_FAILURE() << "asked without an answer ready: " << text;
-            return false;
-        }
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    void play(quindaro::SoundCue) override {}
-};
-
-// The game's rules, with the test's player at the other end.
-quindaro::Rules WithPort(const quindaro::Rules& r, quindaro::PlayerPort& port)
-{
-    return {r.career, r.session, r.setup, r.random, r.clock, r.settings, r.files, port};
-}
 
 // A choice with a name (or none) and `left` of the budget's points unshared.
 quindaro::SetupChoice Choice(const std::string& name, int left)
@@ -97,35 +64,36 @@ TEST(CareerStartRule, RefusedOrStartedByTheNameAndTheAnswer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        GameRig rig;
-        auto& g = rig.g();
-        ScriptedPort port;
-        port.answers = c.answers;
-        quindaro::Rules r = WithPort(g.rules(), port);
+        testing_support::RulesRig rig;
+        rig.loadSetUp();
+        for (bool answer : c.answers) rig.port.answer(answer);
         const quindaro::SetupChoice choice = Choice(c.name, c.left);
-        const quindaro::Career before = g.career;
-        const quindaro::SetupState setupBefore = *g.setup;
-        rig.platform.random.push({0, 0, 0, 0, 0, 0});  // the first training week's
+        const quindaro::Career before = rig.career;
+        const quindaro::SetupState setupBefore = *rig.setup;
+        rig.draws({0, 0, 0, 0, 0, 0});  // the first training week's
 
-        EXPECT_EQ(quindaro::StartCareer(r, choice), c.outcome);
+        EXPECT_EQ(quindaro::StartCareer(rig.rules(), choice), c.outcome);
 
-        EXPECT_EQ(port.told, c.told);
-        EXPECT_EQ(port.asked, c.asked);
-        EXPECT_TRUE(rig.messages.empty());  // nothing past the port
+        std::vector<std::vector<std::string>> told, asked;
+        for (const auto& m : rig.port.told) told.push_back({m.title, m.text});
+        for (const auto& q : rig.port.asked) asked.push_back({q.title, q.text, q.left, q.right});
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(rig.port.answersLeft(), 0u);
         if (c.outcome == CareerStart::Refused) {
-            EXPECT_TRUE(g.career == before);
-            EXPECT_TRUE(*g.setup == setupBefore);
-            EXPECT_EQ(rig.platform.random.remaining(), 6u);
+            EXPECT_TRUE(rig.career == before);
+            EXPECT_TRUE(*rig.setup == setupBefore);
+            EXPECT_EQ(rig.random.remaining(), 6u);
             continue;
         }
-        const std::string club = g.career.leagueTable->byStrength.names.at(quindaro::kUnpickedClubRow);
-        EXPECT_EQ(g.career.profile->name, "Ana");
-        EXPECT_EQ(g.career.profile->club, club);
-        EXPECT_EQ(g.career.league->clubRow, quindaro::kUnpickedClubRow);
-        EXPECT_EQ(g.career.record->scorerNames.back(), "Ana");
-        EXPECT_EQ(g.setup->startSkills, choice.skills);
-        EXPECT_EQ(g.career.profile->strength, quindaro::SetupChoice::kBudget - c.left);
-        EXPECT_TRUE(g.career.training->started);
-        EXPECT_EQ(rig.platform.random.remaining(), 0u);
+        const std::string club = rig.career.leagueTable->byStrength.names.at(quindaro::kUnpickedClubRow);
+        EXPECT_EQ(rig.career.profile->name, "Ana");
+        EXPECT_EQ(rig.career.profile->club, club);
+        EXPECT_EQ(rig.career.league->clubRow, quindaro::kUnpickedClubRow);
+        EXPECT_EQ(rig.career.record->scorerNames.back(), "Ana");
+        EXPECT_EQ(rig.setup->startSkills, choice.skills);
+        EXPECT_EQ(rig.career.profile->strength, quindaro::SetupChoice::kBudget - c.left);
+        EXPECT_TRUE(rig.career.training->started);
+        EXPECT_EQ(rig.random.remaining(), 0u);
     }
 }

@@ -8,7 +8,7 @@
 #include "state/league.h"
 #include "state/profile.h"
 #include "state/season_runs.h"
-#include "support/game_rig.h"
+#include "support/rules_rig.h"
 
 namespace {
 
@@ -47,35 +47,33 @@ TEST(EuropeanPlaces, TablePlaceDecidesTheClubsCompetition)
         {"Atlantida", 0, "Copa UEFA", "Copa UEFA", "5", true},  // no league of the game
     };
     for (const auto& c : cases) {
-        testing_support::GameRig rig;
+        testing_support::RulesRig rig;
         rig.startCareer();
-        auto& g = rig.g();
-        g.career.league->country = c.country;
-        g.career.profile->club = g.career.leagueTable->tableClubs.at(c.place);
-        g.career.runs->european = quindaro::EuropeanRunOf(c.before);
-        g.career.runs->championsPoints = 5;
-        g.career.runs->championsPointsShown = true;
+        rig.career.league->country = c.country;
+        rig.career.profile->club = rig.career.leagueTable->tableClubs.at(c.place);
+        rig.career.runs->european = quindaro::EuropeanRunOf(c.before);
+        rig.career.runs->championsPoints = 5;
+        rig.career.runs->championsPointsShown = true;
 
-        quindaro::AssignEuropeanPlaces(g.career);
+        quindaro::AssignEuropeanPlaces(rig.career);
 
         SCOPED_TRACE(std::string(c.country) + " place " + std::to_string(c.place + 1));
-        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(g.career.runs->european)), c.after);
-        EXPECT_EQ(std::to_string(g.career.runs->championsPoints), c.points);
-        EXPECT_EQ(g.career.runs->championsPointsShown, c.pointsShown);
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(rig.career.runs->european)), c.after);
+        EXPECT_EQ(std::to_string(rig.career.runs->championsPoints), c.points);
+        EXPECT_EQ(rig.career.runs->championsPointsShown, c.pointsShown);
     }
 }
 
 TEST(EuropeanPlaces, ClubIsFoundByItsExactName)
 {
-    testing_support::GameRig rig;
+    testing_support::RulesRig rig;
     rig.startCareer();
-    auto& g = rig.g();
-    g.career.profile->club = g.career.leagueTable->tableClubs.at(0) + " ";
-    g.career.runs->european = quindaro::EuropeanRun::NotQualified;
+    rig.career.profile->club = rig.career.leagueTable->tableClubs.at(0) + " ";
+    rig.career.runs->european = quindaro::EuropeanRun::NotQualified;
 
-    quindaro::AssignEuropeanPlaces(g.career);
+    quindaro::AssignEuropeanPlaces(rig.career);
 
-    EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::NotQualified);
+    EXPECT_EQ(rig.career.runs->european, quindaro::EuropeanRun::NotQualified);
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 // A national tournament and the international club cup played from the
-// draw to the final by their rules and the match engine alone: every screen
-// is unloaded before the draw and is still unloaded after the close. A
-// recording view stands for the match screen; the draws are scripted.
+// draw to the final by their rules and the match engine alone, with no
+// game and no screen: a recording view stands for the match screen; the
+// draws are scripted.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/game.h"
 #include "match/match_engine.h"
 #include "match/tournament_booking.h"
 #include "season/inter_cup_setup.h"
@@ -27,7 +26,7 @@
 #include "state/score.h"
 #include "state/season.h"
 #include "state/tournaments.h"
-#include "support/game_rig.h"
+#include "support/rules_rig.h"
 #include "support/recording_view.h"
 
 namespace {
@@ -50,14 +49,13 @@ struct Played {
 };
 
 struct HeadlessTournament {
-    testing_support::GameRig rig;
-    quindaro::Game& g = rig.g();
-    testing_support::RecordingView view{g};
+    testing_support::RulesRig rig;
+    testing_support::RecordingView view{rig.career};
 
     HeadlessTournament()
     {
         rig.startTraining();
-        auto& c = g.career;
+        auto& c = rig.career;
         c.profile->name = "Nico";
         c.profile->club = "Club A";
         c.league->country = "Alemania";
@@ -80,50 +78,41 @@ struct HeadlessTournament {
             pools.interCupClubs.names.push_back("U" + std::to_string(x));
             pools.interCupClubs.strengths.push_back(40 + x);
         }
-        for (platform::Form* form : g.stage().forms()) form->unload();
     }
 
     void quiet(int minutes)
     {
-        for (int i = 0; i < minutes; ++i) rig.platform.random.push({kNoIncident, kNoChance});
+        for (int i = 0; i < minutes; ++i) rig.random.push({kNoIncident, kNoChance});
     }
     void setScore(int own, int opponent)
     {
-        g.career.sheet->ownGoals = own;
-        g.career.sheet->opponentGoals = opponent;
+        rig.career.sheet->ownGoals = own;
+        rig.career.sheet->opponentGoals = opponent;
     }
     // The prepared match played from its 90th minute with the score as it
     // stands then; a level knock-out match on through extra time, with the
     // score it ends with, and a level one to the shoot-out.
     void play(const Played& m)
     {
-        auto& match = *g.career.match;
+        auto& match = *rig.career.match;
         setScore(m.own, m.opponent);
         match.kickoffDone = 1;
         match.nextMinute = 90;
         match.periodEnd = 90;
         match.minuteTwips = 89 * bar::kTwipsPerMinute;
         quiet(1);
-        quindaro::PlayMinutes(g.rules(), view);
+        quindaro::PlayMinutes(rig.rules(), view);
         if (m.ownAfter < 0) return;
-        ASSERT_EQ(g.career.sheet->breakPhase, Break::ExtraTime);
+        ASSERT_EQ(rig.career.sheet->breakPhase, Break::ExtraTime);
         setScore(m.ownAfter, m.opponentAfter);
         quiet(30);
         // The loser's penalties, r * 4 halves to even: 2; the winner: up to
         // 0.5 the own side.
-        if (m.ownAfter == m.opponentAfter) rig.platform.random.push({0.5, m.shootOutWon ? 0.2 : 0.8});
-        quindaro::ContinueAfterBreak(g.rules(), view);
+        if (m.ownAfter == m.opponentAfter) rig.random.push({0.5, m.shootOutWon ? 0.2 : 0.8});
+        quindaro::ContinueAfterBreak(rig.rules(), view);
         if (m.ownAfter != m.opponentAfter) return;
-        ASSERT_EQ(g.career.sheet->breakPhase, Break::ShootOut);
-        quindaro::ContinueAfterBreak(g.rules(), view);
-    }
-    std::vector<std::string> loadedScreens()
-    {
-        std::vector<std::string> loaded;
-        for (const platform::Form* form : g.stage().forms()) {
-            if (form->isLoaded()) loaded.push_back(form->name());
-        }
-        return loaded;
+        ASSERT_EQ(rig.career.sheet->breakPhase, Break::ShootOut);
+        quindaro::ContinueAfterBreak(rig.rules(), view);
     }
     std::vector<std::string> opponents(const TournamentState& t, int rows)
     {
@@ -136,15 +125,14 @@ struct HeadlessTournament {
 TEST(HeadlessTournament, AWorldCupPlaysFromTheDrawToTheTitleWithoutAScreen)
 {
     HeadlessTournament t;
-    auto& g = t.g;
-    auto& c = g.career;
+    auto& c = t.rig.career;
     c.nationalTeam->qualification = quindaro::Qualification::Qualified;
     c.record->season = 9;  // after a World Cup season
     const TournamentState& wm = *c.nationalTournament;
 
     // The draw: each row the first place of its pot.
-    t.rig.platform.random.push({0, 0, 0, 0, 0, 0, 0});
-    ASSERT_TRUE(quindaro::DrawNationalTournament(c, g.random()));
+    t.rig.random.push({0, 0, 0, 0, 0, 0, 0});
+    ASSERT_TRUE(quindaro::DrawNationalTournament(c, t.rig.random));
     EXPECT_EQ(wm.name, "Mundial");
     EXPECT_EQ(t.opponents(wm, 7), (std::vector<std::string>{"N30", "N15", "N7", "N16", "N4", "N0", "N1"}));
     EXPECT_EQ(wm.headline, "Patria se prepara para el primer encuentro");
@@ -171,7 +159,7 @@ TEST(HeadlessTournament, AWorldCupPlaysFromTheDrawToTheTitleWithoutAScreen)
         EXPECT_EQ(c.sheet->ownGoals + c.sheet->opponentGoals, 0) << at;
         EXPECT_EQ(wm.over, n == 6) << at;
     }
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
     EXPECT_EQ(t.view.tournaments[2].verdict->text,
               "Sumáis siete puntos en la fase de grupos y pasáis a los octavos de final.");
     EXPECT_EQ(t.view.tournaments[2].verdict->title, "Selección nacional");
@@ -191,19 +179,18 @@ TEST(HeadlessTournament, AWorldCupPlaysFromTheDrawToTheTitleWithoutAScreen)
     EXPECT_FALSE(wm.over);
     EXPECT_EQ(c.nationalTeam->goesOn, 1);
 
-    EXPECT_EQ(t.loadedScreens(), std::vector<std::string>{});
+    EXPECT_TRUE(t.rig.port.told.empty());
 }
 
 TEST(HeadlessTournament, AClubCupPlaysFromTheDrawToALostFinalWithoutAScreen)
 {
     HeadlessTournament t;
-    auto& g = t.g;
-    auto& c = g.career;
+    auto& c = t.rig.career;
     const TournamentState& cup = *c.interCup;
 
     // The draw: each row the first entry it can take.
-    t.rig.platform.random.push({0, 0, 0, 0, 0, 0});
-    quindaro::DrawInterCup(c, g.random());
+    t.rig.random.push({0, 0, 0, 0, 0, 0});
+    quindaro::DrawInterCup(c, t.rig.random);
     EXPECT_EQ(cup.name, "Copa Intertoto");
     EXPECT_EQ(cup.side, "Club A");
     EXPECT_EQ(t.opponents(cup, 6), (std::vector<std::string>{"U29", "U10", "U0", "U4", "U5", "U1"}));
@@ -221,7 +208,7 @@ TEST(HeadlessTournament, AClubCupPlaysFromTheDrawToALostFinalWithoutAScreen)
         EXPECT_EQ(t.view.tournaments.back().which, Tournament::InterCup) << at;
         EXPECT_EQ(cup.over, n == 5) << at;
     }
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
     ASSERT_TRUE(t.view.tournaments[2].verdict.has_value());
     EXPECT_EQ(t.view.tournaments[2].verdict->text, "Sumáis cinco puntos en la fase de grupos y pasáis a los cuartos de final.");
     EXPECT_EQ(t.view.tournaments[2].verdict->title, "Copa Intertoto");
@@ -233,7 +220,7 @@ TEST(HeadlessTournament, AClubCupPlaysFromTheDrawToALostFinalWithoutAScreen)
     EXPECT_EQ(c.cups->seasonStart, quindaro::CupsState::Start::AfterClubCup);
     EXPECT_TRUE(cup.name.empty());
 
-    EXPECT_EQ(t.loadedScreens(), std::vector<std::string>{});
+    EXPECT_TRUE(t.rig.port.told.empty());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "state/match_week.h"
 #include "state/national_team.h"
 #include "state/next_match.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/private_life.h"
 #include "state/profile.h"
 #include "state/record.h"

@@ -11,19 +11,16 @@
 #include <vector>
 
 #include "career/season_words.h"
-#include "match/between_periods_screen.h"
 #include "season/club_exchange.h"
 #include "season/competition_resets.h"
 #include "season/strength_drift.h"
-#include "season_end_rig.h"
 #include "state/league.h"
 #include "state/national_team.h"
 #include "state/profile.h"
 #include "state/season_titles.h"
 #include "state/season_runs.h"
 #include "state/world.h"
-
-using season_testing::inOnePress;
+#include "support/rules_rig.h"
 
 namespace {
 
@@ -34,20 +31,19 @@ std::string lower(int k) { return "Lower " + std::to_string(k); }
 // the final table the other way round, the cup field in file order (the
 // strength order turned by one) followed by the lower division.
 struct SmallLeague {
-    testing_support::GameRig rig;
-    quindaro::Game& g = rig.g();
+    testing_support::RulesRig rig;
     int last;
 
     SmallLeague(const char* country, int lastTeamIndex) : last(lastTeamIndex)
     {
         rig.startCareer();
-        g.career.league->country = country;
-        g.career.world->lastClubRow = static_cast<std::int16_t>(last);
-        auto& table = *g.career.leagueTable;
+        rig.career.league->country = country;
+        rig.career.world->lastClubRow = static_cast<std::int16_t>(last);
+        auto& table = *rig.career.leagueTable;
         table.byStrength = {};
         table.seasonOrder = {};
         table.tableClubs.clear();
-        auto& cup = *g.career.league;
+        auto& cup = *rig.career.league;
         cup.cupClubs.clear();
         cup.cupStrengths.clear();
         for (int k = 0; k <= last; ++k) {
@@ -60,7 +56,7 @@ struct SmallLeague {
         }
         for (int k = last + 1; k < 45; ++k) cup.cupClubs.push_back(lower(k));
         for (int k = 0; k < 45; ++k) cup.cupStrengths.push_back(40 + k);
-        g.career.profile->club = club(3);
+        rig.career.profile->club = club(3);
     }
 };
 
@@ -76,40 +72,40 @@ std::vector<std::string> sorted(std::vector<std::string> v)
 TEST(ClubExchange, ThreeRelegatedClubsNeverPromoteTheSameClub)
 {
     SmallLeague t("Alemania", 17);
-    const auto cupBefore = t.g.career.league->cupClubs;
-    const auto strengthsBefore = t.g.career.leagueTable->byStrength.strengths;
+    const auto cupBefore = t.rig.career.league->cupClubs;
+    const auto strengthsBefore = t.rig.career.leagueTable->byStrength.strengths;
     // Place 0 draws entry 20; place 1 draws 20 again, then 26; place 2
     // draws 20 and 26, then 23.
-    t.rig.platform.random.push({offset(2), offset(1), offset(7), offset(0), offset(6), offset(3)});
-    const int reseedsBefore = t.rig.platform.random.randomizeCalls;
+    t.rig.random.push({offset(2), offset(1), offset(7), offset(0), offset(6), offset(3)});
+    const int reseedsBefore = t.rig.random.randomizeCalls;
 
-    inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g.rules()); });
+    quindaro::ExchangeRelegatedClubs(t.rig.rules());
 
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-    EXPECT_EQ(t.rig.platform.random.randomizeCalls - reseedsBefore, 6);  // every draw reseeded
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
+    EXPECT_EQ(t.rig.random.randomizeCalls - reseedsBefore, 6);  // every draw reseeded
     // The table's places 15..17 held clubs 2, 1, 0.
     const int relegated[] = {2, 1, 0};
     const int promotedEntry[] = {20, 26, 23};
     for (int m = 0; m < 3; ++m) {
         const std::string down = club(relegated[m]);
         const std::string up = lower(promotedEntry[m]);
-        EXPECT_EQ(t.g.career.titles->relegated[m], down);
-        EXPECT_EQ(t.g.career.titles->promoted[m], up);
-        EXPECT_EQ(t.g.career.leagueTable->tableClubs.at(15 + m), up);
-        EXPECT_EQ(t.g.career.leagueTable->byStrength.names.at(relegated[m]), up);  // at the relegated club's entry
-        EXPECT_EQ(t.g.career.league->cupClubs.at(promotedEntry[m]), down);
+        EXPECT_EQ(t.rig.career.titles->relegated[m], down);
+        EXPECT_EQ(t.rig.career.titles->promoted[m], up);
+        EXPECT_EQ(t.rig.career.leagueTable->tableClubs.at(15 + m), up);
+        EXPECT_EQ(t.rig.career.leagueTable->byStrength.names.at(relegated[m]), up);  // at the relegated club's entry
+        EXPECT_EQ(t.rig.career.league->cupClubs.at(promotedEntry[m]), down);
         // The relegated club's cup entry (file order: the strength order
         // turned by one) now holds the promoted club.
-        EXPECT_EQ(t.g.career.league->cupClubs.at((relegated[m] + 17) % 18), up);
+        EXPECT_EQ(t.rig.career.league->cupClubs.at((relegated[m] + 17) % 18), up);
     }
     // Strengths stay with the entries; the cup's strengths do not move.
-    EXPECT_EQ(t.g.career.leagueTable->byStrength.strengths, strengthsBefore);
-    EXPECT_EQ(t.g.career.league->cupStrengths.at(20), 60);
+    EXPECT_EQ(t.rig.career.leagueTable->byStrength.strengths, strengthsBefore);
+    EXPECT_EQ(t.rig.career.league->cupStrengths.at(20), 60);
     // Every club once: the cup field holds the same clubs, and its league
     // part exactly the clubs of the league.
-    EXPECT_EQ(sorted(t.g.career.league->cupClubs), sorted(cupBefore));
-    std::vector<std::string> leaguePart(t.g.career.league->cupClubs.begin(), t.g.career.league->cupClubs.begin() + 18);
-    EXPECT_EQ(sorted(leaguePart), sorted(t.g.career.leagueTable->byStrength.names));
+    EXPECT_EQ(sorted(t.rig.career.league->cupClubs), sorted(cupBefore));
+    std::vector<std::string> leaguePart(t.rig.career.league->cupClubs.begin(), t.rig.career.league->cupClubs.begin() + 18);
+    EXPECT_EQ(sorted(leaguePart), sorted(t.rig.career.leagueTable->byStrength.names));
 }
 
 TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
@@ -117,34 +113,34 @@ TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
     {
         SCOPED_TRACE("Austria: only the last club");
         SmallLeague t("Austria", 9);
-        t.rig.platform.random.push({offset(3)});
-        inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g.rules()); });
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(t.g.career.titles->relegated[0], club(0));
-        EXPECT_EQ(t.g.career.titles->promoted[0], lower(13));
-        EXPECT_EQ(t.g.career.leagueTable->tableClubs.at(9), lower(13));
-        EXPECT_EQ(t.g.career.leagueTable->tableClubs.at(8), club(1));
+        t.rig.random.push({offset(3)});
+        quindaro::ExchangeRelegatedClubs(t.rig.rules());
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
+        EXPECT_EQ(t.rig.career.titles->relegated[0], club(0));
+        EXPECT_EQ(t.rig.career.titles->promoted[0], lower(13));
+        EXPECT_EQ(t.rig.career.leagueTable->tableClubs.at(9), lower(13));
+        EXPECT_EQ(t.rig.career.leagueTable->tableClubs.at(8), club(1));
         for (int m = 1; m <= 2; ++m) {
-            EXPECT_EQ(t.g.career.titles->relegated[m], "ningún equipo descendido");
-            EXPECT_EQ(t.g.career.titles->promoted[m], "ningún equipo ascendido");
+            EXPECT_EQ(t.rig.career.titles->relegated[m], "ningún equipo descendido");
+            EXPECT_EQ(t.rig.career.titles->promoted[m], "ningún equipo ascendido");
         }
     }
     {
         SCOPED_TRACE("USA: nothing moves");
         SmallLeague t("USA", 9);
         for (int m = 0; m <= 2; ++m) {
-            t.g.career.titles->relegated[m] = "old";
-            t.g.career.titles->promoted[m] = "old";
+            t.rig.career.titles->relegated[m] = "old";
+            t.rig.career.titles->promoted[m] = "old";
         }
-        const auto table = t.g.career.leagueTable->tableClubs, clubs = t.g.career.leagueTable->byStrength.names,
-                   cup = t.g.career.league->cupClubs;
-        inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g.rules()); });  // no draw scripted
-        EXPECT_EQ(t.g.career.leagueTable->tableClubs, table);
-        EXPECT_EQ(t.g.career.leagueTable->byStrength.names, clubs);
-        EXPECT_EQ(t.g.career.league->cupClubs, cup);
+        const auto table = t.rig.career.leagueTable->tableClubs, clubs = t.rig.career.leagueTable->byStrength.names,
+                   cup = t.rig.career.league->cupClubs;
+        quindaro::ExchangeRelegatedClubs(t.rig.rules());  // no draw scripted
+        EXPECT_EQ(t.rig.career.leagueTable->tableClubs, table);
+        EXPECT_EQ(t.rig.career.leagueTable->byStrength.names, clubs);
+        EXPECT_EQ(t.rig.career.league->cupClubs, cup);
         for (int m = 0; m <= 2; ++m) {
-            EXPECT_EQ(t.g.career.titles->relegated[m], "ningún equipo descendido");
-            EXPECT_EQ(t.g.career.titles->promoted[m], "ningún equipo ascendido");
+            EXPECT_EQ(t.rig.career.titles->relegated[m], "ningún equipo descendido");
+            EXPECT_EQ(t.rig.career.titles->promoted[m], "ningún equipo ascendido");
         }
     }
 }
@@ -152,27 +148,27 @@ TEST(ClubExchange, SmallLeaguesAndLeaguesWithoutRelegation)
 TEST(ClubExchange, AClubMissingFromTheStrengthOrderStaysWithoutAPromotedClub)
 {
     SmallLeague t("Alemania", 17);
-    t.g.career.leagueTable->tableClubs.at(16) = "Stranger";
-    t.rig.platform.random.push({offset(0), offset(0)});  // places 0 and 2 only
-    inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g.rules()); });
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-    EXPECT_EQ(t.g.career.titles->relegated[1], "Stranger");
-    EXPECT_EQ(t.g.career.titles->promoted[1], "ningún equipo ascendido");
-    EXPECT_EQ(t.g.career.leagueTable->tableClubs.at(16), "Stranger");
-    EXPECT_EQ(t.g.career.titles->promoted[0], lower(18));
-    EXPECT_EQ(t.g.career.titles->promoted[2], lower(20));
+    t.rig.career.leagueTable->tableClubs.at(16) = "Stranger";
+    t.rig.random.push({offset(0), offset(0)});  // places 0 and 2 only
+    quindaro::ExchangeRelegatedClubs(t.rig.rules());
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
+    EXPECT_EQ(t.rig.career.titles->relegated[1], "Stranger");
+    EXPECT_EQ(t.rig.career.titles->promoted[1], "ningún equipo ascendido");
+    EXPECT_EQ(t.rig.career.leagueTable->tableClubs.at(16), "Stranger");
+    EXPECT_EQ(t.rig.career.titles->promoted[0], lower(18));
+    EXPECT_EQ(t.rig.career.titles->promoted[2], lower(20));
 }
 
 TEST(ClubExchange, ACupFieldWithoutTheRelegatedClubLosesNoClub)
 {
     SmallLeague t("Austria", 9);
     // Club 0 goes down but is missing from the cup field's league part.
-    t.g.career.league->cupClubs.at(9) = "Elsewhere";
-    const auto cup = t.g.career.league->cupClubs;
-    t.rig.platform.random.push({offset(0)});
-    inOnePress(t.g, [&] { quindaro::ExchangeRelegatedClubs(t.g.rules()); });
-    EXPECT_EQ(t.g.career.leagueTable->byStrength.names.at(0), lower(10));
-    EXPECT_EQ(t.g.career.league->cupClubs, cup);
+    t.rig.career.league->cupClubs.at(9) = "Elsewhere";
+    const auto cup = t.rig.career.league->cupClubs;
+    t.rig.random.push({offset(0)});
+    quindaro::ExchangeRelegatedClubs(t.rig.rules());
+    EXPECT_EQ(t.rig.career.leagueTable->byStrength.names.at(0), lower(10));
+    EXPECT_EQ(t.rig.career.league->cupClubs, cup);
 }
 
 // --- the drift ---------------------------------------------------------------
@@ -198,57 +194,56 @@ TEST(StrengthDrift, EachClubMovesByUpToTwoAndTheSeasonRunsWeakestFirst)
         {0.0, 200, 202},  // nor above
     };
     for (int i = 0; i <= 9; ++i) {
-        t.g.career.leagueTable->byStrength.strengths.at(i) = drifts[i].before;
-        t.rig.platform.random.push({drifts[i].draw});
+        t.rig.career.leagueTable->byStrength.strengths.at(i) = drifts[i].before;
+        t.rig.random.push({drifts[i].draw});
     }
-    const int reseedsBefore = t.rig.platform.random.randomizeCalls;
-    t.g.career.league->clubRow = 7;
+    const int reseedsBefore = t.rig.random.randomizeCalls;
+    t.rig.career.league->clubRow = 7;
 
-    inOnePress(t.g, [&] { quindaro::DriftClubStrengths(t.g.rules()); });
+    quindaro::DriftClubStrengths(t.rig.rules());
 
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-    EXPECT_EQ(t.rig.platform.random.randomizeCalls - reseedsBefore, 10);
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
+    EXPECT_EQ(t.rig.random.randomizeCalls - reseedsBefore, 10);
     for (int i = 0; i <= 9; ++i) {
-        EXPECT_EQ(t.g.career.leagueTable->byStrength.strengths.at(i), drifts[i].after) << "draw " << drifts[i].draw;
+        EXPECT_EQ(t.rig.career.leagueTable->byStrength.strengths.at(i), drifts[i].after) << "draw " << drifts[i].draw;
         // Season order: the strength order read from its end.
-        EXPECT_EQ(t.g.career.leagueTable->seasonOrder.names.at(9 - i), club(i));
-        EXPECT_EQ(t.g.career.leagueTable->seasonOrder.strengths.at(9 - i), drifts[i].after);
+        EXPECT_EQ(t.rig.career.leagueTable->seasonOrder.names.at(9 - i), club(i));
+        EXPECT_EQ(t.rig.career.leagueTable->seasonOrder.strengths.at(9 - i), drifts[i].after);
     }
     // The player's club, fourth in the strength order.
-    EXPECT_EQ(t.g.career.league->clubRow, 3);
-    EXPECT_EQ(t.g.career.leagueTable->seasonOrder.names.at(9 - t.g.career.league->clubRow), club(3));
+    EXPECT_EQ(t.rig.career.league->clubRow, 3);
+    EXPECT_EQ(t.rig.career.leagueTable->seasonOrder.names.at(9 - t.rig.career.league->clubRow), club(3));
 }
 
 TEST(StrengthDrift, AClubGoneDownKeepsItsIndex)
 {
     SmallLeague t("Alemania", 17);
-    t.g.career.profile->club = "Relegated and signed elsewhere";
-    t.g.career.league->clubRow = 11;
-    season_testing::pushDraws(t.rig, 18, 0.5);
-    inOnePress(t.g, [&] { quindaro::DriftClubStrengths(t.g.rules()); });
-    EXPECT_EQ(t.g.career.league->clubRow, 11);
-    EXPECT_EQ(t.g.career.leagueTable->seasonOrder.names.at(0), club(17));
-    EXPECT_EQ(t.g.career.leagueTable->seasonOrder.strengths.at(0), 90 - 3 * 17);
+    t.rig.career.profile->club = "Relegated and signed elsewhere";
+    t.rig.career.league->clubRow = 11;
+    for (int i = 0; i < 18; ++i) t.rig.draws({0.5});
+    quindaro::DriftClubStrengths(t.rig.rules());
+    EXPECT_EQ(t.rig.career.league->clubRow, 11);
+    EXPECT_EQ(t.rig.career.leagueTable->seasonOrder.names.at(0), club(17));
+    EXPECT_EQ(t.rig.career.leagueTable->seasonOrder.strengths.at(0), 90 - 3 * 17);
 }
 
 // --- the resets ----------------------------------------------------------------
 
 TEST(CompetitionResets, EveryCompetitionStartsAfresh)
 {
-    testing_support::GameRig rig;
+    testing_support::RulesRig rig;
     rig.startCareer();
-    auto& g = rig.g();
-    g.career.nationalTeam->qualifierPoints = 7;
-    for (int k = 0; k <= 2; ++k) g.career.nationalTeam->contactsOpen[static_cast<std::size_t>(k)] = false;
-    g.career.runs->championsPoints = 9;
-    g.career.runs->cup = quindaro::CupRun::Out;
+    rig.career.nationalTeam->qualifierPoints = 7;
+    for (int k = 0; k <= 2; ++k) rig.career.nationalTeam->contactsOpen[static_cast<std::size_t>(k)] = false;
+    rig.career.runs->championsPoints = 9;
+    rig.career.runs->cup = quindaro::CupRun::Out;
 
-    inOnePress(g, [&] { quindaro::ResetCompetitions(g.career); });
+    quindaro::ResetCompetitions(rig.career);
 
-    EXPECT_EQ(std::to_string(g.career.nationalTeam->qualifierPoints), "0");
-    for (int k = 0; k <= 2; ++k) EXPECT_TRUE(g.career.nationalTeam->contactsOpen[static_cast<std::size_t>(k)]) << "contact " << k;
-    EXPECT_EQ(g.career.runs->championsPoints, 0);
-    EXPECT_EQ(g.career.runs->cup, quindaro::CupRun::StillIn);
+    EXPECT_EQ(std::to_string(rig.career.nationalTeam->qualifierPoints), "0");
+    for (int k = 0; k <= 2; ++k) EXPECT_TRUE(rig.career.nationalTeam->contactsOpen[static_cast<std::size_t>(k)]) << "contact " << k;
+    EXPECT_EQ(rig.career.runs->championsPoints, 0);
+    EXPECT_EQ(rig.career.runs->cup, quindaro::CupRun::StillIn);
 }
 
 // The turn out of a judged qualification keeps its points for the
@@ -270,14 +265,14 @@ TEST(CompetitionResets, AJudgedQualificationsPointsStayForTheTournament)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.competition) * 10 + static_cast<int>(c.verdict));
-        testing_support::GameRig rig;
+        testing_support::RulesRig rig;
         rig.startCareer();
-        auto& national = *rig.g().career.nationalTeam;
+        auto& national = *rig.career.nationalTeam;
         national.competition = c.competition;
         national.qualification = c.verdict;
         national.qualifierPoints = 7;
         national.endedQualifierPoints = 11;  // the qualification before
-        inOnePress(rig.g(), [&] { quindaro::ResetCompetitions(rig.g().career); });
+        quindaro::ResetCompetitions(rig.career);
         EXPECT_EQ(national.endedQualifierPoints, c.kept);
         EXPECT_EQ(national.qualifierPoints, 0);
     }

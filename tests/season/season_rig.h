@@ -11,7 +11,7 @@
 #include "season/relegation.h"
 #include "season/season_break_screen.h"
 #include "state/league.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/profile.h"
 #include "state/record.h"
 #include "state/season_titles.h"

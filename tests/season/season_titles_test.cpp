@@ -7,32 +7,30 @@
 
 #include "career/season_words.h"
 #include "platform/text.h"
-#include "season/season_break_screen.h"
 #include "season/season_trophies.h"
 #include "state/profile.h"
 #include "state/score.h"
 #include "state/season.h"
 #include "state/season_runs.h"
-#include "support/game_rig.h"
+#include "support/rules_rig.h"
 
 namespace {
 
 struct TitleTrophies : ::testing::Test {
-    testing_support::GameRig rig;
-    quindaro::Game& g = rig.g();
+    testing_support::RulesRig rig;
     std::string player, club;
 
     void SetUp() override
     {
         rig.startCareer("Nico");
-        player = g.career.profile->name;
-        club = g.career.profile->club;
+        player = rig.career.profile->name;
+        club = rig.career.profile->club;
     }
-    std::string count(quindaro::Trophy t) { return Count(g, t); }
-    std::string points(quindaro::Trophy t) { return platform::numText(g.career.score->trophyPoints[static_cast<std::size_t>(t)]); }
-    static std::string Count(quindaro::Game& game, quindaro::Trophy t)
+    std::string count(quindaro::Trophy t) { return Count(rig.career, t); }
+    std::string points(quindaro::Trophy t) { return platform::numText(rig.career.score->trophyPoints[static_cast<std::size_t>(t)]); }
+    static std::string Count(const quindaro::Career& career, quindaro::Trophy t)
     {
-        return platform::numText(game.career.score->trophyCount[static_cast<std::size_t>(t)]);
+        return platform::numText(career.score->trophyCount[static_cast<std::size_t>(t)]);
     }
 };
 
@@ -40,11 +38,11 @@ using quindaro::Trophy;
 
 TEST_F(TitleTrophies, TopScorerAndPlayerOfTheYearBring130Points)
 {
-    g.career.titles->topScorer = player;
-    g.career.titles->playerOfTheYear = player;
-    g.career.titles->champion = "FC Otro";
+    rig.career.titles->topScorer = player;
+    rig.career.titles->playerOfTheYear = player;
+    rig.career.titles->champion = "FC Otro";
 
-    quindaro::CountSeasonTitles(g.career);
+    quindaro::CountSeasonTitles(rig.career);
 
     EXPECT_EQ(count(Trophy::TopScorer), "1");
     EXPECT_EQ(points(Trophy::TopScorer), "80");
@@ -56,7 +54,7 @@ TEST_F(TitleTrophies, TopScorerAndPlayerOfTheYearBring130Points)
 
 TEST_F(TitleTrophies, EachClubTitleIsBookedWithItsPoints)
 {
-    auto& titles = *g.career.titles;
+    auto& titles = *rig.career.titles;
     const struct {
         std::string& title;
         const char* name;
@@ -70,7 +68,7 @@ TEST_F(TitleTrophies, EachClubTitleIsBookedWithItsPoints)
     };
     for (const auto& c : cases) c.title = club;
 
-    quindaro::CountSeasonTitles(g.career);
+    quindaro::CountSeasonTitles(rig.career);
 
     for (const auto& c : cases) {
         EXPECT_EQ(count(c.trophy), "1") << c.name;
@@ -84,20 +82,20 @@ TEST_F(TitleTrophies, NameMustMatchExactly)
     std::string lower = club;
     for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     ASSERT_NE(lower, club);
-    g.career.titles->topScorer = player + " ";
-    g.career.titles->playerOfTheYear = " " + player;
-    g.career.titles->champion = lower;
-    g.career.titles->cupWinner = "";
-    g.career.runs->european = quindaro::EuropeanRun::NotQualified;
+    rig.career.titles->topScorer = player + " ";
+    rig.career.titles->playerOfTheYear = " " + player;
+    rig.career.titles->champion = lower;
+    rig.career.titles->cupWinner = "";
+    rig.career.runs->european = quindaro::EuropeanRun::NotQualified;
 
-    quindaro::CountSeasonTitles(g.career);
+    quindaro::CountSeasonTitles(rig.career);
 
     for (Trophy t : {Trophy::TopScorer, Trophy::PlayerOfTheYear, Trophy::League, Trophy::Cup, Trophy::UefaCup,
                      Trophy::ChampionsLeague}) {
         EXPECT_EQ(count(t), "0") << static_cast<int>(t);
         EXPECT_EQ(points(t), "0") << static_cast<int>(t);
     }
-    EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::NotQualified);
+    EXPECT_EQ(rig.career.runs->european, quindaro::EuropeanRun::NotQualified);
 }
 
 TEST_F(TitleTrophies, CupTitleRaisesButNeverLowersTheEuropeanPlace)
@@ -123,26 +121,26 @@ TEST_F(TitleTrophies, CupTitleRaisesButNeverLowersTheEuropeanPlace)
         {"tch", "Copa UEFA", "FC Nuevo", "Copa UEFA", "7"},
     };
     for (const auto& c : cases) {
-        testing_support::GameRig fresh;
+        testing_support::RulesRig fresh;
         fresh.startCareer();
-        auto& game = fresh.g();
-        auto& titles = *game.career.titles;
-        const std::string own = game.career.profile->club;
+        auto& career = fresh.career;
+        auto& titles = *career.titles;
+        const std::string own = career.profile->club;
         const std::string cup = c.cup;
         (cup == "tpo" ? titles.cupWinner : cup == "tue" ? titles.uefaCup : titles.championsLeague) = own;
-        game.career.runs->european = quindaro::EuropeanRunOf(c.before);
-        game.career.runs->championsPoints = 7;
-        game.career.runs->championsPointsShown = true;
-        game.career.seasonBreak->newClub = c.pending;
+        career.runs->european = quindaro::EuropeanRunOf(c.before);
+        career.runs->championsPoints = 7;
+        career.runs->championsPointsShown = true;
+        career.seasonBreak->newClub = c.pending;
 
-        quindaro::CountSeasonTitles(game.career);
+        quindaro::CountSeasonTitles(career);
 
         SCOPED_TRACE(cup + " with " + c.before + (*c.pending ? " and a move pending" : ""));
-        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(game.career.runs->european)), c.after);
-        EXPECT_EQ(std::to_string(game.career.runs->championsPoints), c.pointsAfter);
-        EXPECT_FALSE(game.career.runs->championsPointsShown);
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(career.runs->european)), c.after);
+        EXPECT_EQ(std::to_string(career.runs->championsPoints), c.pointsAfter);
+        EXPECT_FALSE(career.runs->championsPointsShown);
         const Trophy won = cup == "tpo" ? Trophy::Cup : cup == "tue" ? Trophy::UefaCup : Trophy::ChampionsLeague;
-        EXPECT_EQ(Count(game, won), "1");
+        EXPECT_EQ(Count(career, won), "1");
     }
 }
 

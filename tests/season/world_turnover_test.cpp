@@ -12,15 +12,14 @@
 #include "season/world_turnover.h"
 #include "state/season_titles.h"
 #include "state/world.h"
-#include "support/game_rig.h"
+#include "support/rules_rig.h"
 
 namespace {
 
 constexpr int kNone = quindaro::SeasonTitlesState::kNoClub;
 
 struct WorldTurnover : ::testing::Test {
-    testing_support::GameRig rig;
-    quindaro::Game& g = rig.g();
+    testing_support::RulesRig rig;
 
     // Every league: clubs "<country>-<entry>" with strength 100 - entry;
     // the player plays in Alemania (0); nothing goes up, down or first.
@@ -28,29 +27,29 @@ struct WorldTurnover : ::testing::Test {
     {
         rig.startCareer();
         for (std::size_t c = 0; c < 10; ++c) {
-            auto& league = g.career.world->leagues[c];
+            auto& league = rig.career.world->leagues[c];
             for (std::size_t j = 0; j < 30; ++j) {
                 league.teams[j] = name(static_cast<int>(c), static_cast<int>(j));
                 league.strengths[j] = static_cast<std::int16_t>(100 - j);
             }
         }
-        auto& t = *g.career.titles;
+        auto& t = *rig.career.titles;
         for (auto* rows : {&t.championRow, &t.relegatedRow1, &t.relegatedRow2, &t.relegatedRow3, &t.promotedRow1,
                            &t.promotedRow2, &t.promotedRow3}) {
             rows->fill(kNone);
         }
         t.championRow.fill(0);
-        g.career.titles->relegated.fill("ningún equipo descendido");
-        g.career.titles->promoted.fill("ningún equipo ascendido");
+        rig.career.titles->relegated.fill("ningún equipo descendido");
+        rig.career.titles->promoted.fill("ningún equipo ascendido");
     }
     static std::string name(int c, int j) { return std::to_string(c) + "-" + std::to_string(j); }
-    std::string team(int c, int j) { return g.career.world->leagues[static_cast<std::size_t>(c)].teams[static_cast<std::size_t>(j)]; }
-    int strength(int c, int j) { return g.career.world->leagues[static_cast<std::size_t>(c)].strengths[static_cast<std::size_t>(j)]; }
+    std::string team(int c, int j) { return rig.career.world->leagues[static_cast<std::size_t>(c)].teams[static_cast<std::size_t>(j)]; }
+    int strength(int c, int j) { return rig.career.world->leagues[static_cast<std::size_t>(c)].strengths[static_cast<std::size_t>(j)]; }
 };
 
 TEST_F(WorldTurnover, OtherLeaguesSwapTheirRelegatedClubsAndPutTheChampionFirst)
 {
-    auto& t = *g.career.titles;
+    auto& t = *rig.career.titles;
     // Holanda: one club down, champion at 4. Austria: three down, champion at 0.
     // Suiza: none down, champion at 7.
     t.championRow[5] = 4;
@@ -65,7 +64,7 @@ TEST_F(WorldTurnover, OtherLeaguesSwapTheirRelegatedClubsAndPutTheChampionFirst)
     t.promotedRow3[6] = 12;
     t.championRow[7] = 7;
 
-    quindaro::TurnOverOtherLeagues(g.career);
+    quindaro::TurnOverOtherLeagues(rig.career);
 
     // Holanda: the promoted club takes the relegated club's entry and strength.
     EXPECT_EQ(team(5, 17), name(5, 20));
@@ -90,8 +89,8 @@ TEST_F(WorldTurnover, OtherLeaguesSwapTheirRelegatedClubsAndPutTheChampionFirst)
     for (int j = 8; j < 30; ++j) EXPECT_EQ(team(7, j), name(7, j));
     // Every league still lists each of its clubs exactly once.
     for (int c = 1; c < 10; ++c) {
-        std::vector<std::string> names(g.career.world->leagues[static_cast<std::size_t>(c)].teams.begin(),
-                                       g.career.world->leagues[static_cast<std::size_t>(c)].teams.end());
+        std::vector<std::string> names(rig.career.world->leagues[static_cast<std::size_t>(c)].teams.begin(),
+                                       rig.career.world->leagues[static_cast<std::size_t>(c)].teams.end());
         std::vector<std::string> expected;
         for (int j = 0; j < 30; ++j) expected.push_back(name(c, j));
         std::sort(names.begin(), names.end());
@@ -102,17 +101,17 @@ TEST_F(WorldTurnover, OtherLeaguesSwapTheirRelegatedClubsAndPutTheChampionFirst)
 
 TEST_F(WorldTurnover, PlayersLeagueTakesItsSeasonEndByName)
 {
-    auto& t = *g.career.titles;
+    auto& t = *rig.career.titles;
     // The outcome rows never touch the player's league.
     t.championRow[0] = 5;
     t.relegatedRow1[0] = 17;
     t.promotedRow1[0] = 18;
-    auto& titles = *g.career.titles;
+    auto& titles = *rig.career.titles;
     titles.relegated = {name(0, 16), name(0, 17), name(0, 22)};
     // A relegated club that is not in the first division (the third) writes nothing.
     titles.promoted = {name(0, 21), name(0, 25), name(0, 27)};
 
-    quindaro::TurnOverOtherLeagues(g.career);
+    quindaro::TurnOverOtherLeagues(rig.career);
 
     EXPECT_EQ(team(0, 16), name(0, 21));
     EXPECT_EQ(team(0, 21), name(0, 16));
@@ -132,23 +131,23 @@ TEST_F(WorldTurnover, PlayersLeagueTakesItsSeasonEndByName)
 // league once.
 TEST_F(WorldTurnover, PlayersLeagueExchangesAcrossTheDivisionLine)
 {
-    const int last = g.career.world->lastClubRow;
+    const int last = rig.career.world->lastClubRow;
     ASSERT_EQ(last, 17);
-    g.career.titles->relegated[0] = name(0, last);
-    g.career.titles->promoted[0] = name(0, last + 1);
+    rig.career.titles->relegated[0] = name(0, last);
+    rig.career.titles->promoted[0] = name(0, last + 1);
 
-    quindaro::TurnOverOtherLeagues(g.career);
+    quindaro::TurnOverOtherLeagues(rig.career);
 
     EXPECT_EQ(team(0, last), name(0, last + 1));
     EXPECT_EQ(team(0, last + 1), name(0, last));
-    std::vector<std::string> teams(g.career.world->leagues[0].teams.begin(), g.career.world->leagues[0].teams.end());
+    std::vector<std::string> teams(rig.career.world->leagues[0].teams.begin(), rig.career.world->leagues[0].teams.end());
     std::sort(teams.begin(), teams.end());
     EXPECT_EQ(std::adjacent_find(teams.begin(), teams.end()), teams.end()) << "a club twice in the league";
 }
 
 TEST_F(WorldTurnover, NoRelegationAnywhereMovesOnlyChampions)
 {
-    quindaro::TurnOverOtherLeagues(g.career);
+    quindaro::TurnOverOtherLeagues(rig.career);
     for (int c = 0; c < 10; ++c) {
         for (int j = 0; j < 30; ++j) EXPECT_EQ(team(c, j), name(c, j)) << c << "/" << j;
     }

@@ -1,20 +1,20 @@
 #pragma once
 // A plain match for the tests that play one without its screen.
 
-#include "game/game.h"
+#include "game/career.h"
 #include "state/fixture.h"
 #include "state/match_kind.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
-#include "state/profile.h"
+#include "support/match_sheet.h"
 
 namespace testing_support {
 
 // A match at home between Club A, the player's club with him lined up,
 // and Club B, both of strength 50, of the given kind; nothing is shown.
-inline void PlanEvenHomeMatch(quindaro::Game& g, quindaro::NextMatchKind competition, quindaro::MatchKind kind)
+inline void PlanEvenHomeMatch(quindaro::Career& career, quindaro::NextMatchKind competition, quindaro::MatchKind kind)
 {
-    auto& sheet = *g.career.sheet;
+    auto& sheet = *career.sheet;
     sheet.competition = competition;
     sheet.ownSide = "Club A";
     sheet.opponent = "Club B";
@@ -22,8 +22,8 @@ inline void PlanEvenHomeMatch(quindaro::Game& g, quindaro::NextMatchKind competi
     sheet.ownStrength = quindaro::RecordStrength::Of(50);
     sheet.opponentStrength = quindaro::RecordStrength::Of(50);
     sheet.lineUp = quindaro::LineUpStatus::LinedUp;
-    g.career.profile->club = "Club A";
-    g.career.week->kind = kind;
+    SetPlayersClub(career, "Club A");
+    career.week->kind = kind;
 }
 
 }  // namespace testing_support

@@ -15,6 +15,7 @@
 #include "training/training_screen.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
+#include "support/rules_rig.h"
 
 namespace testing_support {
 
@@ -151,17 +152,11 @@ void GoOn(quindaro::MessageBox& box)
     }
 }
 
-void PlantSkill(quindaro::Game& g, int index, double value)
-{
-    quindaro::SetSkill(g.rules(), quindaro::SkillAt(index), platform::floorInt(value));
-}
+void PlantSkill(quindaro::Game& g, int index, double value) { PlantSkill(g.rules(), index, value); }
 
 void PlantSkill(quindaro::Game& g, int index, const std::string& value) { PlantSkill(g, index, platform::val(value)); }
 
-std::string SkillText(quindaro::Game& g, int index)
-{
-    return platform::numText(quindaro::SkillOf(g.rules(), quindaro::SkillAt(index)));
-}
+std::string SkillText(quindaro::Game& g, int index) { return SkillText(g.rules(), index); }
 
 void PlantTrained(quindaro::Game& g, int index, int value)
 {
@@ -169,42 +164,15 @@ void PlantTrained(quindaro::Game& g, int index, int value)
     quindaro::ShowTraining(g);
 }
 
-namespace {
-
-void ShareTotal(int total, std::initializer_list<int> kept, const std::function<int(int)>& value,
-                const std::function<void(int, int)>& plant)
-{
-    std::vector<int> shared;
-    long long rest = total;
-    for (int i = 0; i < quindaro::kOwnSkills; ++i) {
-        if (std::find(kept.begin(), kept.end(), i) != kept.end()) {
-            rest -= value(i);
-        } else {
-            shared.push_back(i);
-        }
-    }
-    if (shared.empty()) throw std::invalid_argument("every skill kept: no total to plant");
-    const auto n = static_cast<long long>(shared.size());
-    long long share = rest / n;
-    if (rest % n < 0) --share;  // rounded down, so the odd points are never negative
-    long long odd = rest - share * n;
-    for (int i : shared) plant(i, static_cast<int>(share + (odd-- > 0 ? 1 : 0)));
-}
-
-}  // namespace
-
 void PlantSkillTotal(quindaro::Game& g, int total, std::initializer_list<int> kept)
 {
-    ShareTotal(
-        total, kept, [&g](int i) { return quindaro::SkillOf(g.rules(), quindaro::SkillAt(i)); },
-        [&g](int i, int v) { PlantSkill(g, i, v); });
+    PlantSkillTotal(g.rules(), total, kept);
 }
 
 void PlantTrainedTotal(quindaro::Game& g, int total, std::initializer_list<int> kept)
 {
-    ShareTotal(
-        total, kept, [&g](int i) { return quindaro::Training(g.rules()).trained.at(static_cast<std::size_t>(i)); },
-        [&g](int i, int v) { PlantTrained(g, i, v); });
+    PlantTrainedTotal(g.rules(), total, kept);
+    quindaro::ShowTraining(g);
 }
 
 void PlantTrainingOpen(quindaro::Game& g, bool open)

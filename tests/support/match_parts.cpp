@@ -7,6 +7,7 @@
 #include "match/match_screen.h"
 #include "platform/text.h"
 #include "state/match_sheet.h"
+#include "support/match_sheet.h"
 
 namespace testing_support {
 
@@ -33,11 +34,11 @@ void MatchParts::ShowEndOfMatch() const
 }
 void MatchParts::ShowSeasonStart() const { m_.ShowSeasonStart(); }
 
-std::string MatchParts::sheetCompetition() const { return quindaro::KeptWordOf(g_.career.sheet->competition); }
-std::string MatchParts::sheetRound() const { return platform::numText(g_.career.sheet->round); }
-std::string MatchParts::sheetLineUp() const { return quindaro::KeptWordOf(g_.career.sheet->lineUp); }
-std::string MatchParts::sheetOwnGoals() const { return platform::numText(g_.career.sheet->ownGoals); }
-std::string MatchParts::sheetOpponentGoals() const { return platform::numText(g_.career.sheet->opponentGoals); }
-std::string MatchParts::sheetOpponent() const { return g_.career.sheet->opponent; }
+std::string MatchParts::sheetCompetition() const { return SheetWords(g_.career).sheetCompetition(); }
+std::string MatchParts::sheetRound() const { return SheetWords(g_.career).sheetRound(); }
+std::string MatchParts::sheetLineUp() const { return SheetWords(g_.career).sheetLineUp(); }
+std::string MatchParts::sheetOwnGoals() const { return SheetWords(g_.career).sheetOwnGoals(); }
+std::string MatchParts::sheetOpponentGoals() const { return SheetWords(g_.career).sheetOpponentGoals(); }
+std::string MatchParts::sheetOpponent() const { return SheetWords(g_.career).sheetOpponent(); }
 
 }  // namespace testing_support

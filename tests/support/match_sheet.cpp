@@ -3,67 +3,123 @@
 #include "career/season_words.h"
 #include "game/game.h"
 #include "game/match_words.h"
+#include "platform/text.h"
 #include "state/match_sheet.h"
+#include "state/profile.h"
 #include "support/national_words.h"
 
 namespace testing_support {
 
 quindaro::LineUpStatus LineUpNamed(std::string_view w) { return KeptValue(quindaro::kLineUpWords, w); }
 
+std::string SheetWords::sheetCompetition() const { return quindaro::KeptWordOf(career.sheet->competition); }
+std::string SheetWords::sheetRound() const { return platform::numText(career.sheet->round); }
+std::string SheetWords::sheetLineUp() const { return quindaro::KeptWordOf(career.sheet->lineUp); }
+std::string SheetWords::sheetOwnGoals() const { return platform::numText(career.sheet->ownGoals); }
+std::string SheetWords::sheetOpponentGoals() const { return platform::numText(career.sheet->opponentGoals); }
+std::string SheetWords::sheetOpponent() const { return career.sheet->opponent; }
+
+void SetLineUp(quindaro::Career& career, std::string_view w)
+{
+    career.sheet->lineUp = LineUpNamed(w);
+}
+
 void SetLineUp(quindaro::Game& g, std::string_view w)
 {
-    g.career.sheet->lineUp = LineUpNamed(w);
+    SetLineUp(g.career, w);
     g.showMatchSheet();
+}
+
+void SetVenue(quindaro::Career& career, std::string_view w)
+{
+    career.sheet->venue = KeptValue(quindaro::kSheetVenueWords, w);
 }
 
 void SetVenue(quindaro::Game& g, std::string_view w)
 {
-    g.career.sheet->venue = KeptValue(quindaro::kSheetVenueWords, w);
+    SetVenue(g.career, w);
     g.showMatchSheet();
+}
+
+void SetScore(quindaro::Career& career, int own, int opponent)
+{
+    career.sheet->ownGoals = own;
+    career.sheet->opponentGoals = opponent;
 }
 
 void SetScore(quindaro::Game& g, int own, int opponent)
 {
-    g.career.sheet->ownGoals = own;
-    g.career.sheet->opponentGoals = opponent;
+    SetScore(g.career, own, opponent);
     g.showMatchSheet();
+}
+
+void SetCompetition(quindaro::Career& career, std::string_view w)
+{
+    career.sheet->competition = KeptValue(quindaro::kNextMatchKindWords, w);
 }
 
 void SetCompetition(quindaro::Game& g, std::string_view w)
 {
-    g.career.sheet->competition = KeptValue(quindaro::kNextMatchKindWords, w);
+    SetCompetition(g.career, w);
     g.showMatchSheet();
+}
+
+void SetRound(quindaro::Career& career, int round)
+{
+    career.sheet->round = round;
 }
 
 void SetRound(quindaro::Game& g, int round)
 {
-    g.career.sheet->round = round;
+    SetRound(g.career, round);
     g.showMatchSheet();
+}
+
+void SetOwnSide(quindaro::Career& career, const std::string& side)
+{
+    career.sheet->ownSide = side;
 }
 
 void SetOwnSide(quindaro::Game& g, const std::string& side)
 {
-    g.career.sheet->ownSide = side;
+    SetOwnSide(g.career, side);
     g.showMatchSheet();
+}
+
+void SetOpponent(quindaro::Career& career, const std::string& side)
+{
+    career.sheet->opponent = side;
 }
 
 void SetOpponent(quindaro::Game& g, const std::string& side)
 {
-    g.career.sheet->opponent = side;
+    SetOpponent(g.career, side);
     g.showMatchSheet();
 }
 
 // A strength as the next-match record writes it: a number, "-" or "".
+void SetOwnStrength(quindaro::Career& career, const std::string& strength)
+{
+    career.sheet->ownStrength = quindaro::StrengthOf(strength);
+}
+
 void SetOwnStrength(quindaro::Game& g, const std::string& strength)
 {
-    g.career.sheet->ownStrength = quindaro::StrengthOf(strength);
+    SetOwnStrength(g.career, strength);
     g.showMatchSheet();
+}
+
+void SetOpponentStrength(quindaro::Career& career, const std::string& strength)
+{
+    career.sheet->opponentStrength = quindaro::StrengthOf(strength);
 }
 
 void SetOpponentStrength(quindaro::Game& g, const std::string& strength)
 {
-    g.career.sheet->opponentStrength = quindaro::StrengthOf(strength);
+    SetOpponentStrength(g.career, strength);
     g.showMatchSheet();
 }
+
+void SetPlayersClub(quindaro::Career& career, const std::string& club) { career.profile->club = club; }
 
 }  // namespace testing_support

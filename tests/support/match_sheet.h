@@ -1,8 +1,9 @@
 #pragma once
-// The week's match sheet arranged in tests, and shown as the rules show
-// it: the line-up status, the venue and the competition by the words saved
-// games hold for them (a word the game never keeps there fails the test at
-// once), the score, and the header's round, sides and strengths.
+// The week's match sheet arranged in tests, in the career alone for a
+// rule's test, or shown as the rules show it in a game: the line-up
+// status, the venue and the competition by the words saved games hold for
+// them (a word the game never keeps there fails the test at once), the
+// score, and the header's round, sides and strengths.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 
 namespace quindaro {
 class Game;
+struct Career;
 enum class LineUpStatus : std::uint8_t;  // state/fixture.h
 }
 
@@ -17,15 +19,39 @@ namespace testing_support {
 
 quindaro::LineUpStatus LineUpNamed(std::string_view w);
 
+// The week's sheet as saved games keep it, read from the career: what a
+// rule's test checks where a screen's test reads MatchParts.
+struct SheetWords {
+    explicit SheetWords(const quindaro::Career& c) : career(c) {}
+    std::string sheetCompetition() const;
+    std::string sheetRound() const;
+    std::string sheetLineUp() const;
+    std::string sheetOwnGoals() const;
+    std::string sheetOpponentGoals() const;
+    std::string sheetOpponent() const;
+    const quindaro::Career& career;
+};
+
 void SetLineUp(quindaro::Game& g, std::string_view w);
+void SetLineUp(quindaro::Career& career, std::string_view w);
 void SetVenue(quindaro::Game& g, std::string_view w);
+void SetVenue(quindaro::Career& career, std::string_view w);
 void SetScore(quindaro::Game& g, int own, int opponent);
+void SetScore(quindaro::Career& career, int own, int opponent);
 void SetCompetition(quindaro::Game& g, std::string_view w);
+void SetCompetition(quindaro::Career& career, std::string_view w);
 void SetRound(quindaro::Game& g, int round);
+void SetRound(quindaro::Career& career, int round);
 void SetOwnSide(quindaro::Game& g, const std::string& side);
+void SetOwnSide(quindaro::Career& career, const std::string& side);
 void SetOpponent(quindaro::Game& g, const std::string& side);
+void SetOpponent(quindaro::Career& career, const std::string& side);
 // A strength as the next-match record writes it: a number, "-" or "".
 void SetOwnStrength(quindaro::Game& g, const std::string& strength);
+void SetOwnStrength(quindaro::Career& career, const std::string& strength);
 void SetOpponentStrength(quindaro::Game& g, const std::string& strength);
+void SetOpponentStrength(quindaro::Career& career, const std::string& strength);
+// The player's club, as the header names it.
+void SetPlayersClub(quindaro::Career& career, const std::string& club);
 
 }  // namespace testing_support

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chance/chance_engine.h"
-#include "game/game.h"
+#include "game/career.h"
 #include "match/match_engine.h"
 #include "match/tournament_booking.h"
 #include "state/match.h"
@@ -19,7 +19,7 @@ using Break = quindaro::MatchSheetState::Break;
 
 class RecordingView final : public quindaro::MatchView, public quindaro::ChanceView {
 public:
-    explicit RecordingView(quindaro::Game& g) : g_(g) {}
+    explicit RecordingView(const quindaro::Career& career) : career_(career) {}
 
     struct BreakShown {
         Break phase;
@@ -39,12 +39,12 @@ public:
     // The match screen.
     void MatchChanged() override
     {
-        const quindaro::MatchState& match = *g_.career.match;
+        const quindaro::MatchState& match = *career_.match;
         if (bars.empty() || bars.back() != match.minuteTwips) bars.push_back(match.minuteTwips);
         if (match.chanceOutcome != outcome_ && !match.chanceOutcome.empty()) outcomes.push_back(match.chanceOutcome);
         outcome_ = match.chanceOutcome;
         if (match.chanceSide != side_ && match.chanceSide != quindaro::MatchState::ChanceSide::None) {
-            const auto& sheet = *g_.career.sheet;
+            const auto& sheet = *career_.sheet;
             sides.push_back(match.chanceSide == quindaro::MatchState::ChanceSide::Own ? sheet.ownSide : sheet.opponent);
         }
         side_ = match.chanceSide;
@@ -55,10 +55,10 @@ public:
     quindaro::ChanceView& Chance() override { return *this; }
     void BreakChanged(bool shown) override
     {
-        verdict = g_.career.match->shootOutVerdict;
+        verdict = career_.match->shootOutVerdict;
         if (!shown) return;
-        const auto& sheet = *g_.career.sheet;
-        breaks.push_back({sheet.breakPhase, g_.career.match->minuteTwips, sheet.ownGoals, sheet.opponentGoals});
+        const auto& sheet = *career_.sheet;
+        breaks.push_back({sheet.breakPhase, career_.match->minuteTwips, sheet.ownGoals, sheet.opponentGoals});
     }
     void ShowTournament(const quindaro::TournamentBooked& booked) override { tournaments.push_back(booked); }
     void TrainingClosed() override {}
@@ -76,7 +76,7 @@ public:
     void ChanceOver() override { matchShown = true; }
 
 private:
-    quindaro::Game& g_;
+    const quindaro::Career& career_;
     std::string outcome_;
     quindaro::MatchState::ChanceSide side_ = quindaro::MatchState::ChanceSide::None;
 };

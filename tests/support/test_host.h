@@ -1,6 +1,7 @@
 #pragma once
 // The test host: scripted draws, a manual clock that fires timers, recorded
 // sounds and display requests, scripted file dialogs and modal answers.
+// The fakes a rule's test needs as well live in support/scripted_services.h.
 
 #include <deque>
 #include <filesystem>
@@ -13,32 +14,10 @@
 #include "platform/form.h"
 #include "platform/services.h"
 #include "platform/timer_queue.h"
+#include "support/scripted_services.h"
 #include "support/source_paths.h"
 
 namespace testing_support {
-
-class ScriptedRandom : public platform::Random {
-public:
-    void push(std::initializer_list<double> values);
-    // The last `count` draws pushed taken back, for a step that did not draw.
-    void dropLast(std::size_t count);
-    double next() override;  // fails the test when the script has run out
-    void randomize() override { ++randomizeCalls; }
-    std::size_t remaining() const { return queue_.size(); }
-    int randomizeCalls = 0;
-    // After the script: draws run round 0.05, 0.15, ..., 0.95 instead of
-    // failing, for a screen whose own draws a test does not follow.
-    bool cycleAfterScript = false;
-    // While this says so, draws run round like the cycle above (a round of
-    // their own) and leave the script alone: for a screen whose draws a
-    // test does not follow.
-    std::function<bool()> offScript;
-
-private:
-    std::deque<double> queue_;
-    int cycle_ = 0;
-    int offCycle_ = 0;
-};
 
 class TestHost;
 
@@ -97,22 +76,6 @@ private:
     std::optional<std::filesystem::path> answer();
 };
 
-// The system's file calls, unless a test puts in one of its own that fails
-// as a full disk or another user's folder does.
-class ScriptedFileCalls : public platform::SystemFileCalls {
-public:
-    ssize_t write(int fd, const void* data, std::size_t size) override
-    {
-        return onWrite ? onWrite(fd, data, size) : SystemFileCalls::write(fd, data, size);
-    }
-    int access(const char* path, int mode) override
-    {
-        return onAccess ? onAccess(path, mode) : SystemFileCalls::access(path, mode);
-    }
-    std::function<ssize_t(int fd, const void* data, std::size_t size)> onWrite;
-    std::function<int(const char* path, int mode)> onAccess;
-};
-
 class TestHost : public platform::Host {
 public:
     // Answers a modal screen; must close it.
@@ -136,19 +99,6 @@ private:
     std::deque<Responder> scripted_;
     platform::TimerQueue timers_;
     ManualClock* clock_ = nullptr;
-};
-
-// A temporary folder, removed with the object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 // Every fake in one place. The program folder is the shipped assets folder;

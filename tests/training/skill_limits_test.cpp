@@ -5,13 +5,12 @@
 
 #include <array>
 
-#include "game/game.h"
 #include "state/player.h"
-#include "support/game_rig.h"
+#include "support/rules_rig.h"
 #include "training/skill_limits.h"
 #include "training/skills.h"
 
-using testing_support::GameRig;
+using testing_support::RulesRig;
 
 namespace {
 
@@ -42,16 +41,16 @@ TEST(SkillLimits, TheCapThenOneDrawForTheDecline)
         {"nothing above 80: the draw changes nothing", 0.9, {20, 20, 20, 20, 20, 50}, {20, 20, 20, 20, 20, 50, 150}},
     };
     for (const auto& c : cases) {
-        GameRig rig;
+        RulesRig rig;
+        rig.loadSetUp();
         rig.startTraining();
-        auto& g = rig.g();
-        g.career.player->skills = c.before;
-        rig.platform.random.push({c.draw, 0.5});
-        quindaro::CapSkills(g.rules());
-        EXPECT_EQ(rig.platform.random.remaining(), 2u) << c.name;  // the cap draws nothing
-        quindaro::DeclineTopSkills(g.rules());
-        EXPECT_EQ(rig.platform.random.remaining(), 1u) << c.name;  // the decline draws once
-        EXPECT_EQ(ListedSkills(*g.career.player), c.after) << c.name;
+        rig.career.player->skills = c.before;
+        rig.draws({c.draw, 0.5});
+        quindaro::CapSkills(rig.rules());
+        EXPECT_EQ(rig.random.remaining(), 2u) << c.name;  // the cap draws nothing
+        quindaro::DeclineTopSkills(rig.rules());
+        EXPECT_EQ(rig.random.remaining(), 1u) << c.name;  // the decline draws once
+        EXPECT_EQ(ListedSkills(*rig.career.player), c.after) << c.name;
     }
 }
 

@@ -12,7 +12,7 @@
 #include "life/life_events_rig.h"
 #include "platform/error.h"
 #include "season/ageing.h"
-#include "state/player.h"
+#include "state/skill.h"
 #include "state/profile.h"
 #include "support/game_rig.h"
 #include "training/skills.h"

@@ -4,17 +4,16 @@
 
 #include <array>
 
-#include "game/game.h"
 #include "life/health_countdown.h"
 #include "state/player.h"
 #include "state/private_life.h"
 #include "state/training.h"
-#include "support/game_rig.h"
+#include "support/rules_rig.h"
 #include "training/training.h"
 #include "training/unfit_training.h"
 
 using quindaro::Health;
-using testing_support::GameRig;
+using testing_support::RulesRig;
 
 namespace {
 
@@ -38,18 +37,18 @@ TEST(UnfitTraining, AnExhaustedPlayersWeek)
         {3, true, true, 1, 3, 0, {2, 1, 0, 0, 0}},
     };
     for (const auto& c : cases) {
-        GameRig rig;
+        RulesRig rig;
+        rig.loadSetUp();
         rig.startTraining();
-        auto& g = rig.g();
-        g.career.player->skills[static_cast<std::size_t>(quindaro::Skill::Fitness)] = c.fitness;
-        auto& t = quindaro::Training(g.rules());
+        rig.career.player->skills[static_cast<std::size_t>(quindaro::Skill::Fitness)] = c.fitness;
+        auto& t = quindaro::Training(rig.rules());
         t.conditionPoints = 6;
         t.bonusPoints = 2;
         t.weekPoints = 8;
         t.freePoints = 3;
         t.allotted = {2, 2, 1, 0, 0};
         t.open = c.open;
-        EXPECT_EQ(quindaro::LimitExhaustedTraining(g.rules()), c.fitted) << c.fitness << " " << c.open;
+        EXPECT_EQ(quindaro::LimitExhaustedTraining(rig.rules()), c.fitted) << c.fitness << " " << c.open;
         EXPECT_EQ(t.conditionPoints, c.conditionPoints) << c.fitness << " " << c.open;
         EXPECT_EQ(t.weekPoints, c.weekPoints) << c.fitness << " " << c.open;
         EXPECT_EQ(t.freePoints, c.freePoints) << c.fitness << " " << c.open;
@@ -65,13 +64,13 @@ TEST(UnfitTraining, OnlyAnInjuredPlayerIsKeptFromTraining)
         bool closed;
     } cases[] = {{Health::Injured, true}, {Health::Fit, false}, {Health::Suspended, false}};
     for (const auto& c : cases) {
-        GameRig rig;
+        RulesRig rig;
+        rig.loadSetUp();
         rig.startTraining();
-        auto& g = rig.g();
-        quindaro::Training(g.rules()).open = true;
-        g.career.life->health = c.health;
-        EXPECT_EQ(quindaro::CloseTrainingToTheInjured(g.rules()), c.closed) << quindaro::HealthWord(c.health);
-        EXPECT_EQ(quindaro::Training(g.rules()).open, !c.closed) << quindaro::HealthWord(c.health);
+        quindaro::Training(rig.rules()).open = true;
+        rig.career.life->health = c.health;
+        EXPECT_EQ(quindaro::CloseTrainingToTheInjured(rig.rules()), c.closed) << quindaro::HealthWord(c.health);
+        EXPECT_EQ(quindaro::Training(rig.rules()).open, !c.closed) << quindaro::HealthWord(c.health);
     }
 }
 

@@ -6,10 +6,7 @@
 
 #include "life/news.h"
 #include "career/season_words.h"
-#include "match/between_periods_screen.h"
 #include "match/match_end.h"
-#include "life/news_page_screen.h"
-#include "state/match_sheet.h"
 #include "state/cups.h"
 #include "state/match.h"
 #include "state/match_kind.h"
@@ -19,31 +16,30 @@
 #include "state/season.h"
 #include "state/season_runs.h"
 #include "state/week_cycle.h"
-#include "support/match_parts.h"
 #include "week/weekly_cycle.h"
-#include "week_rig.h"
+#include "week_rules_rig.h"
 #include "support/match_sheet.h"
 
-using week_testing::Career;
+using week_testing::RuleCareer;
 
 namespace {
 
 // A tie just played: the UD Marisal against the Real Almadrén, the player lined up without a
 // goal. The drawn index points at another club, so a record that reads
 // it instead of the match shows.
-void SetTie(Career& t, const char* own, const char* other)
+void SetTie(RuleCareer& t, const char* own, const char* other)
 {
-    auto& g = t.g;
-    t.g.career.week->matchday = 6;
-    testing_support::SetOwnSide(t.g, "UD Marisal");
-    testing_support::SetOpponent(t.g, "Real Almadrén");
-    testing_support::SetScore(g, std::stoi(own), std::stoi(other));
-    testing_support::SetLineUp(g, "titular");
-    g.career.match->chances = 3;
-    g.career.week->playerGoals = 0;
-    g.career.profile->name = "Nico";
-    quindaro::News(g.rules()).lead = "";
-    quindaro::News(g.rules()).lead2 = "";
+    auto& rig = t.rig;
+    t.rig.career.week->matchday = 6;
+    testing_support::SetOwnSide(t.rig.career, "UD Marisal");
+    testing_support::SetOpponent(t.rig.career, "Real Almadrén");
+    testing_support::SetScore(rig.career, std::stoi(own), std::stoi(other));
+    testing_support::SetLineUp(rig.career, "titular");
+    rig.career.match->chances = 3;
+    rig.career.week->playerGoals = 0;
+    rig.career.profile->name = "Nico";
+    quindaro::News(rig.rules()).lead = "";
+    quindaro::News(rig.rules()).lead2 = "";
 }
 
 TEST(CupReport, HeadlineAndRecordByResult)
@@ -71,39 +67,39 @@ TEST(CupReport, HeadlineAndRecordByResult)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.own) + ":" + c.other + " round " + std::to_string(c.round));
-        Career t(6, 2);
-        auto& g = t.g;
+        RuleCareer t(6, 2);
+        auto& rig = t.rig;
         SetTie(t, c.own, c.other);
-        t.g.career.week->kind = quindaro::MatchKind::Cup;
-        t.g.career.cups->cupRound = static_cast<std::int16_t>(c.round);
-        t.g.career.cups->cupTiesWon = static_cast<std::int16_t>(c.round - 1);
-        g.career.titles->cupWinner = "";
-        g.career.runs->cup = quindaro::CupRun::StillIn;
+        t.rig.career.week->kind = quindaro::MatchKind::Cup;
+        t.rig.career.cups->cupRound = static_cast<std::int16_t>(c.round);
+        t.rig.career.cups->cupTiesWon = static_cast<std::int16_t>(c.round - 1);
+        rig.career.titles->cupWinner = "";
+        rig.career.runs->cup = quindaro::CupRun::StillIn;
 
-        quindaro::ReportCupMatch(g.rules());
+        quindaro::ReportCupMatch(rig.rules());
 
-        EXPECT_EQ(g.career.news->paper, "Diario Gol — Copa");
-        EXPECT_EQ(g.career.news->headline, c.headline);
-        EXPECT_EQ(g.career.runs->cupRivals[static_cast<std::size_t>(c.round - 1)], "Real Almadrén");
-        EXPECT_EQ(t.g.career.cups->cupTiesWon, c.won ? c.round : c.round - 1);
-        EXPECT_EQ(std::string(quindaro::CupRunWord(g.career.runs->cup)), c.won ? "Sigue en competición" : "Eliminado");
-        EXPECT_EQ(g.career.titles->cupWinner, !c.won && c.round == 6 ? "Real Almadrén" : "");
-        EXPECT_EQ(g.career.news->lead, "Nico tuvo algunas ocasiones, pero no marcó.");
-        EXPECT_EQ(g.career.news->lead2, "");
+        EXPECT_EQ(rig.career.news->paper, "Diario Gol — Copa");
+        EXPECT_EQ(rig.career.news->headline, c.headline);
+        EXPECT_EQ(rig.career.runs->cupRivals[static_cast<std::size_t>(c.round - 1)], "Real Almadrén");
+        EXPECT_EQ(t.rig.career.cups->cupTiesWon, c.won ? c.round : c.round - 1);
+        EXPECT_EQ(std::string(quindaro::CupRunWord(rig.career.runs->cup)), c.won ? "Sigue en competición" : "Eliminado");
+        EXPECT_EQ(rig.career.titles->cupWinner, !c.won && c.round == 6 ? "Real Almadrén" : "");
+        EXPECT_EQ(rig.career.news->lead, "Nico tuvo algunas ocasiones, pero no marcó.");
+        EXPECT_EQ(rig.career.news->lead2, "");
     }
 }
 
 TEST(CupReport, BenchedPlayerHasNoGoalsLine)
 {
-    Career t(6, 2);
+    RuleCareer t(6, 2);
     SetTie(t, "2", "1");
-    t.g.career.week->kind = quindaro::MatchKind::Cup;
-    t.g.career.cups->cupRound = 1;
-    testing_support::SetLineUp(t.g, "en el banquillo");
-    t.g.career.week->playerGoals = 2;
-    quindaro::ReportCupMatch(t.g.rules());
-    EXPECT_EQ(t.g.career.news->lead2, "Nico no llegó a saltar al campo.");
-    EXPECT_EQ(t.g.career.news->lead, "");
+    t.rig.career.week->kind = quindaro::MatchKind::Cup;
+    t.rig.career.cups->cupRound = 1;
+    testing_support::SetLineUp(t.rig.career, "en el banquillo");
+    t.rig.career.week->playerGoals = 2;
+    quindaro::ReportCupMatch(t.rig.rules());
+    EXPECT_EQ(t.rig.career.news->lead2, "Nico no llegó a saltar al campo.");
+    EXPECT_EQ(t.rig.career.news->lead, "");
 }
 
 TEST(EuropeanReport, HeadlineAndRecordByResult)
@@ -140,31 +136,31 @@ TEST(EuropeanReport, HeadlineAndRecordByResult)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.competition) + " " + c.own + ":" + c.other + " tie " + std::to_string(c.tie));
-        Career t(6, 2);
-        auto& g = t.g;
+        RuleCareer t(6, 2);
+        auto& rig = t.rig;
         SetTie(t, c.own, c.other);
-        t.g.career.week->kind = quindaro::MatchKind::EuropeanCup;
-        g.career.runs->european = quindaro::EuropeanRunOf(c.competition);
-        t.g.career.cups->europeanRound = static_cast<std::int16_t>(c.tie);
-        testing_support::SetRound(t.g, c.tie);
-        t.g.career.cups->europeanTies = static_cast<std::int16_t>(c.tie - 1);
-        g.career.runs->championsPoints = 9;
-        g.career.titles->championsLeague = "";
-        g.career.titles->uefaCup = "";
+        t.rig.career.week->kind = quindaro::MatchKind::EuropeanCup;
+        rig.career.runs->european = quindaro::EuropeanRunOf(c.competition);
+        t.rig.career.cups->europeanRound = static_cast<std::int16_t>(c.tie);
+        testing_support::SetRound(t.rig.career, c.tie);
+        t.rig.career.cups->europeanTies = static_cast<std::int16_t>(c.tie - 1);
+        rig.career.runs->championsPoints = 9;
+        rig.career.titles->championsLeague = "";
+        rig.career.titles->uefaCup = "";
 
-        quindaro::ReportEuropeanMatch(g.rules());
+        quindaro::ReportEuropeanMatch(rig.rules());
 
-        EXPECT_EQ(g.career.news->paper, "Diario Gol — Europa");
-        EXPECT_EQ(g.career.news->headline, c.headline);
-        EXPECT_EQ(g.career.runs->europeanRivals[static_cast<std::size_t>(c.tie - 1)], "Real Almadrén");
-        EXPECT_EQ(t.g.career.cups->europeanTies, c.tie);
-        EXPECT_EQ(g.career.titles->championsLeague, c.champions);
-        EXPECT_EQ(g.career.titles->uefaCup, c.uefa);
+        EXPECT_EQ(rig.career.news->paper, "Diario Gol — Europa");
+        EXPECT_EQ(rig.career.news->headline, c.headline);
+        EXPECT_EQ(rig.career.runs->europeanRivals[static_cast<std::size_t>(c.tie - 1)], "Real Almadrén");
+        EXPECT_EQ(t.rig.career.cups->europeanTies, c.tie);
+        EXPECT_EQ(rig.career.titles->championsLeague, c.champions);
+        EXPECT_EQ(rig.career.titles->uefaCup, c.uefa);
         // Knock-out ties book no group points and give no verdict.
-        EXPECT_EQ(g.career.runs->championsPoints, 9);
-        EXPECT_TRUE(t.rig.messages.empty());
-        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(g.career.runs->european)), c.competition);
-        EXPECT_EQ(g.career.news->lead, "Nico tuvo algunas ocasiones, pero no marcó.");
+        EXPECT_EQ(rig.career.runs->championsPoints, 9);
+        EXPECT_TRUE(t.rig.port.told.empty());
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(rig.career.runs->european)), c.competition);
+        EXPECT_EQ(rig.career.news->lead, "Nico tuvo algunas ocasiones, pero no marcó.");
     }
 }
 
@@ -199,23 +195,23 @@ TEST(CupReport, TieDecidedOnPenalties)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.headline);
-        Career t(6, 2);
-        auto& g = t.g;
+        RuleCareer t(6, 2);
+        auto& rig = t.rig;
         SetTie(t, c.own, c.other);
-        testing_support::SetOwnSide(t.g, c.ownSide);
-        t.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
+        testing_support::SetOwnSide(t.rig.career, c.ownSide);
+        t.rig.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
         if (c.kind == 1) {
-            t.g.career.cups->cupRound = static_cast<std::int16_t>(c.round);
-            t.g.career.cups->cupTiesWon = static_cast<std::int16_t>(c.round - 1);
-            quindaro::ReportCupMatch(g.rules(), quindaro::MatchEnd::Penalties);
-            EXPECT_EQ(t.g.career.cups->cupTiesWon, std::stoi(c.own) > std::stoi(c.other) ? c.round : c.round - 1);
+            t.rig.career.cups->cupRound = static_cast<std::int16_t>(c.round);
+            t.rig.career.cups->cupTiesWon = static_cast<std::int16_t>(c.round - 1);
+            quindaro::ReportCupMatch(rig.rules(), quindaro::MatchEnd::Penalties);
+            EXPECT_EQ(t.rig.career.cups->cupTiesWon, std::stoi(c.own) > std::stoi(c.other) ? c.round : c.round - 1);
         } else {
-            g.career.runs->european = quindaro::EuropeanRunOf(c.competition);
-            t.g.career.cups->europeanRound = static_cast<std::int16_t>(c.round);
-            testing_support::SetRound(t.g, c.round);
-            quindaro::ReportEuropeanMatch(g.rules(), quindaro::MatchEnd::Penalties);
+            rig.career.runs->european = quindaro::EuropeanRunOf(c.competition);
+            t.rig.career.cups->europeanRound = static_cast<std::int16_t>(c.round);
+            testing_support::SetRound(t.rig.career, c.round);
+            quindaro::ReportEuropeanMatch(rig.rules(), quindaro::MatchEnd::Penalties);
         }
-        EXPECT_EQ(g.career.news->headline, c.headline);
+        EXPECT_EQ(rig.career.news->headline, c.headline);
     }
 }
 
@@ -253,27 +249,27 @@ TEST(CupReport, TieDecidedInExtraTime)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
-        Career t(6, 2);
-        auto& g = t.g;
+        RuleCareer t(6, 2);
+        auto& rig = t.rig;
         SetTie(t, c.own, c.other);
-        t.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
+        t.rig.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
         const bool won = std::stoi(c.own) > std::stoi(c.other);
         if (c.kind == 1) {
-            t.g.career.cups->cupRound = static_cast<std::int16_t>(c.round);
-            t.g.career.cups->cupTiesWon = static_cast<std::int16_t>(c.round - 1);
-            quindaro::ReportCupMatch(g.rules(), quindaro::MatchEnd::ExtraTime);
-            EXPECT_EQ(t.g.career.cups->cupTiesWon, won ? c.round : c.round - 1);
-            EXPECT_EQ(g.career.titles->cupWinner, !won && c.round == 6 ? "Real Almadrén" : "");
+            t.rig.career.cups->cupRound = static_cast<std::int16_t>(c.round);
+            t.rig.career.cups->cupTiesWon = static_cast<std::int16_t>(c.round - 1);
+            quindaro::ReportCupMatch(rig.rules(), quindaro::MatchEnd::ExtraTime);
+            EXPECT_EQ(t.rig.career.cups->cupTiesWon, won ? c.round : c.round - 1);
+            EXPECT_EQ(rig.career.titles->cupWinner, !won && c.round == 6 ? "Real Almadrén" : "");
         } else {
-            g.career.runs->european = quindaro::EuropeanRunOf(c.competition);
-            t.g.career.cups->europeanRound = static_cast<std::int16_t>(c.round);
-            t.g.career.cups->europeanTies = static_cast<std::int16_t>(c.round - 1);
-            testing_support::SetRound(t.g, c.round);
-            quindaro::ReportEuropeanMatch(g.rules(), quindaro::MatchEnd::ExtraTime);
-            EXPECT_EQ(t.g.career.cups->europeanTies, c.round);
+            rig.career.runs->european = quindaro::EuropeanRunOf(c.competition);
+            t.rig.career.cups->europeanRound = static_cast<std::int16_t>(c.round);
+            t.rig.career.cups->europeanTies = static_cast<std::int16_t>(c.round - 1);
+            testing_support::SetRound(t.rig.career, c.round);
+            quindaro::ReportEuropeanMatch(rig.rules(), quindaro::MatchEnd::ExtraTime);
+            EXPECT_EQ(t.rig.career.cups->europeanTies, c.round);
         }
-        EXPECT_EQ(g.career.news->headline, c.saved);
-        EXPECT_EQ(quindaro::ShownHeadline(*g.career.news), c.told);
+        EXPECT_EQ(rig.career.news->headline, c.saved);
+        EXPECT_EQ(quindaro::ShownHeadline(*rig.career.news), c.told);
     }
 }
 
@@ -282,63 +278,23 @@ TEST(CupReport, TieDecidedInExtraTime)
 // file holds only the saved line) shows as it stands.
 TEST(CupReport, ExtraTimeIsToldOnlyBesideItsHeadline)
 {
-    Career t(6, 2);
-    auto& g = t.g;
+    RuleCareer t(6, 2);
+    auto& rig = t.rig;
     SetTie(t, "2", "1");
-    t.g.career.week->kind = quindaro::MatchKind::Cup;
-    t.g.career.cups->cupRound = 2;
-    quindaro::ReportCupMatch(g.rules(), quindaro::MatchEnd::ExtraTime);
-    const std::string told = quindaro::ShownHeadline(*g.career.news);
-    ASSERT_NE(told, g.career.news->headline);
+    t.rig.career.week->kind = quindaro::MatchKind::Cup;
+    t.rig.career.cups->cupRound = 2;
+    quindaro::ReportCupMatch(rig.rules(), quindaro::MatchEnd::ExtraTime);
+    const std::string told = quindaro::ShownHeadline(*rig.career.news);
+    ASSERT_NE(told, rig.career.news->headline);
 
     // the next tie, decided in play, says nothing of extra time
-    quindaro::ReportCupMatch(g.rules(), quindaro::MatchEnd::FullTime);
-    EXPECT_EQ(quindaro::ShownHeadline(*g.career.news), g.career.news->headline);
-    quindaro::ReportCupMatch(g.rules(), quindaro::MatchEnd::ExtraTime);
-    EXPECT_EQ(quindaro::ShownHeadline(*g.career.news), told);
+    quindaro::ReportCupMatch(rig.rules(), quindaro::MatchEnd::FullTime);
+    EXPECT_EQ(quindaro::ShownHeadline(*rig.career.news), rig.career.news->headline);
+    quindaro::ReportCupMatch(rig.rules(), quindaro::MatchEnd::ExtraTime);
+    EXPECT_EQ(quindaro::ShownHeadline(*rig.career.news), told);
     // another paper's headline, written over the cup's
-    g.career.news->headline = "El Real Almadrén y la UD Marisal empatan 1-1";
-    EXPECT_EQ(quindaro::ShownHeadline(*g.career.news), "El Real Almadrén y la UD Marisal empatan 1-1");
-}
-
-// The week's press reports the tie as the match left it: extra time on the
-// sheet, a shoot-out on the week; the news page shows it.
-TEST(CupReport, TheWeekTellsTheTieAsTheMatchEnded)
-{
-    const struct {
-        const char* name;
-        bool extraTime, penalties;
-        const char* shown;
-    } cases[] = {
-        {"in play", false, false, "La UD Marisal pasa a la siguiente ronda tras vencer al Real Almadrén por 2-1"},
-        {"in extra time", true, false,
-         "La UD Marisal pasa a la siguiente ronda tras vencer al Real Almadrén en la prórroga por 2-1"},
-        {"on penalties", false, true, "La UD Marisal pasa a la siguiente ronda en los penaltis ante el Real Almadrén"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Career t(6, 2);
-        auto& g = t.g;
-        g.career.cups->inCup = 1;
-        t.playWeek();
-        t.finishWeek();
-        // the press of the first matchday draws the cup's first tie
-        t.playWeek();
-        t.schedulingDraws = {0.0};
-        t.finishWeek(1, 0);
-        t.playWeek();
-        ASSERT_EQ(g.career.week->kind, quindaro::MatchKind::Cup);
-        testing_support::SetOwnSide(g, "UD Marisal");
-        testing_support::SetOpponent(g, "Real Almadrén");
-        testing_support::SetVenue(g, "Partido en casa");
-        g.career.sheet->extraTime = c.extraTime;
-        g.career.week->wentToPenalties = c.penalties;
-        t.finishWeek(2, 1);
-        EXPECT_EQ(g.career.news->paper, "Diario Gol — Copa");
-        EXPECT_EQ(g.newsPage->headline.caption(), c.shown);
-        // the saved game's line is the headline of a tie decided in play
-        EXPECT_EQ(g.career.news->headline, c.penalties ? c.shown : cases[0].shown);
-    }
+    rig.career.news->headline = "El Real Almadrén y la UD Marisal empatan 1-1";
+    EXPECT_EQ(quindaro::ShownHeadline(*rig.career.news), "El Real Almadrén y la UD Marisal empatan 1-1");
 }
 
 // The group's six legs: the between-periods screen books each first leg,
@@ -370,30 +326,30 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Career t(6, 2);
-        auto& g = t.g;
-        g.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
-        g.career.runs->championsPoints = 0;
-        t.g.career.cups->europeanTies = 0;
+        RuleCareer t(6, 2);
+        auto& rig = t.rig;
+        rig.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
+        rig.career.runs->championsPoints = 0;
+        t.rig.career.cups->europeanTies = 0;
         for (int tie = 1; tie <= 3; ++tie) {
             const Leg& leg = c.ties[tie - 1];
-            g.career.runs->championsPoints += leg.firstLegPoints;
+            rig.career.runs->championsPoints += leg.firstLegPoints;
             SetTie(t, leg.own, leg.other);
-            t.g.career.week->kind = quindaro::MatchKind::EuropeanCup;
-            t.g.career.cups->europeanRound = static_cast<std::int16_t>(tie);
-            testing_support::SetRound(t.g, tie);
-            quindaro::ReportEuropeanMatch(g.rules());
+            t.rig.career.week->kind = quindaro::MatchKind::EuropeanCup;
+            t.rig.career.cups->europeanRound = static_cast<std::int16_t>(tie);
+            testing_support::SetRound(t.rig.career, tie);
+            quindaro::ReportEuropeanMatch(rig.rules());
             if (tie < 3) {
-                EXPECT_TRUE(t.rig.messages.empty()) << "tie " << tie;
+                EXPECT_TRUE(t.rig.port.told.empty()) << "tie " << tie;
             }
         }
-        ASSERT_EQ(t.rig.messages.size(), 1u);
-        EXPECT_EQ(t.rig.messages[0].title, "Liga de Campeones");
-        EXPECT_EQ(t.rig.messages[0].text, c.message);
-        EXPECT_EQ(t.rig.messages[0].picture, 6);
-        EXPECT_EQ(g.career.runs->championsPoints, c.points);
-        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(g.career.runs->european)), c.through ? "Liga de Campeones" : "No clasificado");
-        EXPECT_EQ(t.g.career.cups->europeanTies, 3);
+        ASSERT_EQ(t.rig.port.told.size(), 1u);
+        EXPECT_EQ(t.rig.port.told[0].title, "Liga de Campeones");
+        EXPECT_EQ(t.rig.port.told[0].text, c.message);
+        EXPECT_EQ(t.rig.port.told[0].picture, 6);
+        EXPECT_EQ(rig.career.runs->championsPoints, c.points);
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(rig.career.runs->european)), c.through ? "Liga de Campeones" : "No clasificado");
+        EXPECT_EQ(t.rig.career.cups->europeanTies, 3);
     }
 }
 
@@ -401,18 +357,18 @@ TEST(EuropeanReport, GroupOfSixLegsAndItsVerdict)
 // number says.
 TEST(EuropeanReport, UefaCupBooksNoGroupPoints)
 {
-    Career t(6, 2);
-    auto& g = t.g;
+    RuleCareer t(6, 2);
+    auto& rig = t.rig;
     SetTie(t, "2", "0");
-    t.g.career.week->kind = quindaro::MatchKind::EuropeanCup;
-    g.career.runs->european = quindaro::EuropeanRun::UefaCup;
-    g.career.runs->championsPoints = 0;
-    t.g.career.cups->europeanRound = 3;
-    testing_support::SetRound(t.g, 3);
-    quindaro::ReportEuropeanMatch(g.rules());
-    EXPECT_EQ(g.career.runs->championsPoints, 0);
-    EXPECT_TRUE(t.rig.messages.empty());
-    EXPECT_EQ(g.career.news->headline, "La UD Marisal elimina al Real Almadrén con un global de 2-0");
+    t.rig.career.week->kind = quindaro::MatchKind::EuropeanCup;
+    rig.career.runs->european = quindaro::EuropeanRun::UefaCup;
+    rig.career.runs->championsPoints = 0;
+    t.rig.career.cups->europeanRound = 3;
+    testing_support::SetRound(t.rig.career, 3);
+    quindaro::ReportEuropeanMatch(rig.rules());
+    EXPECT_EQ(rig.career.runs->championsPoints, 0);
+    EXPECT_TRUE(t.rig.port.told.empty());
+    EXPECT_EQ(rig.career.news->headline, "La UD Marisal elimina al Real Almadrén con un global de 2-0");
 }
 
 // A Champions-league group pairing's second leg starts from 0 : 0, so its
@@ -430,15 +386,15 @@ TEST(EuropeanReport, AGroupPairingsHeadlineIsItsOwnResult)
         {3, "0", "3", "La UD Marisal hace el ridículo en Europa y cae ante el Real Almadrén por 0-3"},
     };
     for (const auto& c : cases) {
-        Career t(6, 2);
-        auto& g = t.g;
+        RuleCareer t(6, 2);
+        auto& rig = t.rig;
         SetTie(t, c.own, c.other);
-        t.g.career.week->kind = quindaro::MatchKind::EuropeanCup;
-        g.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
-        t.g.career.cups->europeanRound = static_cast<std::int16_t>(c.tie);
-        testing_support::SetRound(t.g, c.tie);
-        quindaro::ReportEuropeanMatch(g.rules());
-        EXPECT_EQ(g.career.news->headline, c.headline) << c.tie;
+        t.rig.career.week->kind = quindaro::MatchKind::EuropeanCup;
+        rig.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
+        t.rig.career.cups->europeanRound = static_cast<std::int16_t>(c.tie);
+        testing_support::SetRound(t.rig.career, c.tie);
+        quindaro::ReportEuropeanMatch(rig.rules());
+        EXPECT_EQ(rig.career.news->headline, c.headline) << c.tie;
     }
 }
 

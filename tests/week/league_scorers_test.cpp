@@ -9,16 +9,16 @@
 #include "state/match_week.h"
 #include "state/record.h"
 #include "week/weekly_cycle.h"
-#include "week_rig.h"
+#include "week_rules_rig.h"
 
-using week_testing::Career;
+using week_testing::RuleCareer;
 
 namespace {
 
 struct Scorers {
-    Career t{0, 3};
-    quindaro::Game& g = t.g;
-    quindaro::CareerRecordState& record = *g.career.record;
+    RuleCareer t{0, 3};
+    testing_support::RulesRig& rig = t.rig;
+    quindaro::CareerRecordState& record = *rig.career.record;
 
     // Goals in load order: twelve computer scorers, then the player's
     // league tally.
@@ -57,8 +57,8 @@ TEST(LeagueScorers, RankingHighestFirstEqualTotalsByLoadOrder)
         SCOPED_TRACE(c.name);
         Scorers s;
         s.set(c.goals);
-        for (int i = 0; i < 12; ++i) s.t.rig.platform.random.push({week_testing::kScorerStays});
-        quindaro::UpdateLeagueScorers(s.g.rules());
+        for (int i = 0; i < 12; ++i) s.rig.random.push({week_testing::kScorerStays});
+        quindaro::UpdateLeagueScorers(s.rig.rules());
         EXPECT_EQ(s.ranking(), c.ranking);
         for (int i = 0; i < 13; ++i) {
             const int entry = c.ranking[static_cast<std::size_t>(i)];
@@ -83,40 +83,14 @@ TEST(LeagueScorers, ComputerScorersGoalsByTheDraws)
         Scorers s;
         s.set({4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3});
         s.record.scorerGoals.at(1) = 0;  // as the season end leaves it
-        s.t.rig.platform.random.push({c.r});
-        if (c.u >= 0) s.t.rig.platform.random.push({c.u});
-        for (int i = 1; i < 12; ++i) s.t.rig.platform.random.push({week_testing::kScorerStays});
-        quindaro::UpdateLeagueScorers(s.g.rules());
+        s.rig.random.push({c.r});
+        if (c.u >= 0) s.rig.random.push({c.u});
+        for (int i = 1; i < 12; ++i) s.rig.random.push({week_testing::kScorerStays});
+        quindaro::UpdateLeagueScorers(s.rig.rules());
         EXPECT_EQ(std::to_string(s.record.scorerGoals.at(0)), std::to_string(4 + c.goals));
         EXPECT_EQ(std::to_string(s.record.scorerGoals.at(1)), "0");
-        EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(s.rig.random.remaining(), 0u);
     }
-}
-
-// The list changes in league weeks only; the player's entry follows his
-// league goals of the week.
-TEST(LeagueScorers, OnlyLeagueWeeksAfterMatchdayZeroCount)
-{
-    Career t(6, 2);
-    auto& g = t.g;
-    auto& record = *g.career.record;
-    t.playWeek();
-    t.finishWeek();  // matchday 0: no scorer draws (the rig checks the count)
-    EXPECT_EQ(std::to_string(record.rankedGoals.at(0)), "0");
-
-    t.playWeek();
-    record.goals[0] = 2;
-    t.finishWeek(2, 0);
-    EXPECT_EQ(std::to_string(record.scorerGoals.at(12)), "2");
-    EXPECT_EQ(record.rankedNames.at(0), "Nico");
-    EXPECT_EQ(std::to_string(record.rankedGoals.at(0)), "2");
-
-    // A cup week: nothing changes, not even the player's entry.
-    t.playWeek();
-    t.g.career.week->kind = quindaro::MatchKind::Cup;
-    record.goals[0] = 3;
-    t.finishWeek(1, 0);
-    EXPECT_EQ(std::to_string(record.scorerGoals.at(12)), "2");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "life/news.h"
 #include "platform/text.h"
 
-#include "life/private_life_screen.h"
 #include "state/match.h"
 #include "state/match_kind.h"
 #include "state/match_week.h"
@@ -18,10 +17,10 @@
 #include "state/week_cycle.h"
 #include "training/training.h"
 #include "week/weekly_cycle.h"
-#include "week_rig.h"
+#include "week_rules_rig.h"
 #include "support/match_sheet.h"
 
-using week_testing::Career;
+using week_testing::RuleCareer;
 
 namespace {
 
@@ -53,33 +52,33 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         {"20", "400", {"10", "10", "10"}, 1, 25, 0, "Sin selección", 0},
     };
     for (const Case& c : cases) {
-        Career t(6, 2);
-        auto& g = t.g;
-        auto& record = *g.career.record;
+        RuleCareer t(6, 2);
+        auto& rig = t.rig;
+        auto& record = *rig.career.record;
         record.nationalCoach = static_cast<int>(platform::val(c.rating));
-        testing_support::PlantSkillTotal(g, static_cast<int>(platform::val(c.total)));
+        testing_support::PlantSkillTotal(rig.rules(), static_cast<int>(platform::val(c.total)));
         for (int i = 0; i < 3; ++i) record.goals[i] = static_cast<int>(platform::val(c.goals[i]));
         record.goals[3] = 9;
-        g.career.profile->age = c.age;
-        t.g.career.nationalTeam->resigned = static_cast<std::int16_t>(c.resigned);
-        t.g.career.nationalTeam->squadLevel = 3;
-        quindaro::UpdateNationalStanding(g.rules());
-        EXPECT_DOUBLE_EQ(t.g.career.cycle->nationalStanding.value_or(-1), c.standing) << c.rating << " " << c.total;
-        EXPECT_EQ(g.career.nationalTeam->standing.value_or(""), c.team) << c.total << " at " << c.age;
-        EXPECT_EQ(t.g.career.nationalTeam->squadLevel, c.kader) << c.total << " at " << c.age;
+        rig.career.profile->age = c.age;
+        t.rig.career.nationalTeam->resigned = static_cast<std::int16_t>(c.resigned);
+        t.rig.career.nationalTeam->squadLevel = 3;
+        quindaro::UpdateNationalStanding(rig.rules());
+        EXPECT_DOUBLE_EQ(t.rig.career.cycle->nationalStanding.value_or(-1), c.standing) << c.rating << " " << c.total;
+        EXPECT_EQ(rig.career.nationalTeam->standing.value_or(""), c.team) << c.total << " at " << c.age;
+        EXPECT_EQ(t.rig.career.nationalTeam->squadLevel, c.kader) << c.total << " at " << c.age;
     }
 }
 
 TEST(MatchAftermath, StandingBeyondEveryBandKeepsTheLevel)
 {
-    Career t(6, 2);
-    auto& g = t.g;
-    g.career.nationalTeam->standing = "Fijo en la selección";
-    t.g.career.nationalTeam->squadLevel = 3;
-    t.g.career.cycle->nationalStanding = 100000.0;
-    quindaro::NationalTeamLevel(g.career);
-    EXPECT_EQ(g.career.nationalTeam->standing.value_or(""), "Fijo en la selección");
-    EXPECT_EQ(t.g.career.nationalTeam->squadLevel, 3);
+    RuleCareer t(6, 2);
+    auto& rig = t.rig;
+    rig.career.nationalTeam->standing = "Fijo en la selección";
+    t.rig.career.nationalTeam->squadLevel = 3;
+    t.rig.career.cycle->nationalStanding = 100000.0;
+    quindaro::NationalTeamLevel(rig.career);
+    EXPECT_EQ(rig.career.nationalTeam->standing.value_or(""), "Fijo en la selección");
+    EXPECT_EQ(t.rig.career.nationalTeam->squadLevel, 3);
 }
 
 TEST(MatchAftermath, FitnessLoadOfTheWeek)
@@ -104,30 +103,30 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         {"titular", "50.7", 0, "48", "298"},
     };
     for (const Case& c : cases) {
-        Career t(6, 2);
-        auto& g = t.g;
-        t.g.career.week->matchday = 3;
-        testing_support::SetLineUp(g, c.status);
-        testing_support::PlantSkill(g, 5, c.fitness);
-        testing_support::PlantSkillTotal(g, 300, {5});
-        g.career.life->coachHired = static_cast<std::int16_t>(c.coach);
-        quindaro::News(g.rules()).lead = "old";
-        quindaro::News(g.rules()).lead2 = "old";
-        quindaro::ApplyMatchFatigue(g.rules());
-        EXPECT_EQ(testing_support::SkillText(g, 5), c.after) << c.status << " " << c.fitness << " coach " << c.coach;
-        EXPECT_EQ(testing_support::SkillText(g, 6), c.total) << c.status << " " << c.fitness << " coach " << c.coach;
-        EXPECT_EQ(g.career.news->lead, "");
-        EXPECT_EQ(g.career.news->lead2, "");
+        RuleCareer t(6, 2);
+        auto& rig = t.rig;
+        t.rig.career.week->matchday = 3;
+        testing_support::SetLineUp(rig.career, c.status);
+        testing_support::PlantSkill(rig.rules(), 5, c.fitness);
+        testing_support::PlantSkillTotal(rig.rules(), 300, {5});
+        rig.career.life->coachHired = static_cast<std::int16_t>(c.coach);
+        quindaro::News(rig.rules()).lead = "old";
+        quindaro::News(rig.rules()).lead2 = "old";
+        quindaro::ApplyMatchFatigue(rig.rules());
+        EXPECT_EQ(testing_support::SkillText(rig.rules(), 5), c.after) << c.status << " " << c.fitness << " coach " << c.coach;
+        EXPECT_EQ(testing_support::SkillText(rig.rules(), 6), c.total) << c.status << " " << c.fitness << " coach " << c.coach;
+        EXPECT_EQ(rig.career.news->lead, "");
+        EXPECT_EQ(rig.career.news->lead2, "");
     }
 }
 
 TEST(MatchAftermath, MatchdayZeroKeepsTheNewsLines)
 {
-    Career t(6, 2);
-    t.g.career.week->matchday = 0;
-    quindaro::News(t.g.rules()).lead = "old";
-    quindaro::ApplyMatchFatigue(t.g.rules());
-    EXPECT_EQ(t.g.career.news->lead, "old");
+    RuleCareer t(6, 2);
+    t.rig.career.week->matchday = 0;
+    quindaro::News(t.rig.rules()).lead = "old";
+    quindaro::ApplyMatchFatigue(t.rig.rules());
+    EXPECT_EQ(t.rig.career.news->lead, "old");
 }
 
 TEST(MatchAftermath, RatingByGoalsPerChance)
@@ -143,14 +142,14 @@ TEST(MatchAftermath, RatingByGoalsPerChance)
         {1, 0, 0, 0, 0}, {2, 0, 0, -1, -1}, {1, 1, 3, 1, 2}, {3, 0, 3, -1, -2},
     };
     for (const Case& c : cases) {
-        Career t(6, 2);
-        auto& g = t.g;
-        auto& record = *g.career.record;
+        RuleCareer t(6, 2);
+        auto& rig = t.rig;
+        auto& record = *rig.career.record;
         for (int* r : {&record.coach, &record.fans, &record.nationalCoach, &record.press}) *r = 20;
-        t.g.career.match->chances = static_cast<std::int16_t>(c.chances);
-        t.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
-        g.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
-        quindaro::RateMatchPerformance(g.career);
+        t.rig.career.match->chances = static_cast<std::int16_t>(c.chances);
+        t.rig.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
+        rig.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
+        quindaro::RateMatchPerformance(rig.career);
         const std::string expected = std::to_string(20 + c.step);
         EXPECT_EQ(std::to_string(record.fans), expected) << c.goals << "/" << c.chances;
         EXPECT_EQ(std::to_string(record.coach), expected) << c.goals << "/" << c.chances;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "career/season_words.h"
-#include "support/match_parts.h"
 #include "platform/text.h"
 
 #include "state/fixture.h"
@@ -18,13 +17,14 @@
 #include "state/profile.h"
 #include "state/record.h"
 #include "state/week_cycle.h"
+#include "support/match_sheet.h"
 #include "support/national_words.h"
 #include "career/season_calendar.h"
 #include "state/world.h"
 #include "week/weekly_cycle.h"
-#include "week_rig.h"
+#include "week_rules_rig.h"
 
-using week_testing::Career;
+using week_testing::RuleCareer;
 namespace calendar = quindaro::calendar;
 
 namespace {
@@ -33,12 +33,12 @@ constexpr const char* kQualification = "Clasificación para la Eurocopa";
 constexpr const char* kNoQualification = "Eurocopa";
 
 // A career whose club stands in the next-match record with strength 80.
-void SetClubRecord(Career& t)
+void SetClubRecord(RuleCareer& t)
 {
-    t.g.career.nextMatch->ownSide = t.g.career.profile->club;
-    t.g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(80);
-    t.g.career.nextMatch->venue = quindaro::Venue::Home;
-    t.g.career.nationalTeam->qualifierPoints = 7;
+    t.rig.career.nextMatch->ownSide = t.rig.career.profile->club;
+    t.rig.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(80);
+    t.rig.career.nextMatch->venue = quindaro::Venue::Home;
+    t.rig.career.nationalTeam->qualifierPoints = 7;
 }
 
 TEST(NationalScheduling, CallUpByLevel)
@@ -54,19 +54,19 @@ TEST(NationalScheduling, CallUpByLevel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " r " + std::to_string(c.r));
-        Career t(6, 2);
+        RuleCareer t(6, 2);
         SetClubRecord(t);
-        t.g.career.nationalTeam->competition = testing_support::CompetitionNamed(kNoQualification);
-        t.g.career.week->matchday = 7;
-        t.g.career.nationalTeam->squadLevel = static_cast<std::int16_t>(c.level);
-        t.rig.platform.random.push({c.r});
-        if (c.calledUp) t.rig.platform.random.push({0.5});
-        quindaro::ScheduleNationalMatch(t.g.rules());
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(t.g.career.nationalTeam->squadLevel, c.levelAfter);
-        EXPECT_EQ(t.g.career.week->kind, c.calledUp ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League);
-        EXPECT_EQ(t.g.career.cycle->specialMatchThisWeek, c.calledUp ? 1 : 0);
-        EXPECT_EQ(t.g.career.nationalTeam->qualifierPoints, 7);
+        t.rig.career.nationalTeam->competition = testing_support::CompetitionNamed(kNoQualification);
+        t.rig.career.week->matchday = 7;
+        t.rig.career.nationalTeam->squadLevel = static_cast<std::int16_t>(c.level);
+        t.rig.random.push({c.r});
+        if (c.calledUp) t.rig.random.push({0.5});
+        quindaro::ScheduleNationalMatch(t.rig.rules());
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
+        EXPECT_EQ(t.rig.career.nationalTeam->squadLevel, c.levelAfter);
+        EXPECT_EQ(t.rig.career.week->kind, c.calledUp ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League);
+        EXPECT_EQ(t.rig.career.cycle->specialMatchThisWeek, c.calledUp ? 1 : 0);
+        EXPECT_EQ(t.rig.career.nationalTeam->qualifierPoints, 7);
     }
 }
 
@@ -94,46 +94,46 @@ TEST(NationalScheduling, FriendliesAndQualifiers)
     };
     for (const MatchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Career t(6, 2);
-        auto& g = t.g;
-        auto m = t.match();
-        auto& national = *g.career.nationalTeam;
+        RuleCareer t(6, 2);
+        auto& rig = t.rig;
+        const testing_support::SheetWords m{t.rig.career};
+        auto& national = *rig.career.nationalTeam;
         SetClubRecord(t);
-        g.career.world->americanNation = static_cast<std::int16_t>(c.american);
+        rig.career.world->americanNation = static_cast<std::int16_t>(c.american);
         national.competition = testing_support::CompetitionNamed(c.competition);
         national.nation = "Nación";
         national.strength = 120;
-        t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
-        t.g.career.nationalTeam->squadLevel = 3;
-        g.career.match->secondLegsDue = 0;
-        g.career.match->kickOffOffered = false;
-        t.rig.platform.random.push({0.0, c.rowDraw});
+        t.rig.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        t.rig.career.nationalTeam->squadLevel = 3;
+        rig.career.match->secondLegsDue = 0;
+        rig.career.match->kickOffOffered = false;
+        t.rig.random.push({0.0, c.rowDraw});
 
-        quindaro::ScheduleNationalMatch(g.rules());
+        quindaro::ScheduleNationalMatch(rig.rules());
 
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        const auto& pools = *g.career.pools;
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
+        const auto& pools = *rig.career.pools;
         const auto& pool = c.world ? pools.worldNations : c.american == 1 ? pools.americanNations : pools.europeanNations;
         const auto row = static_cast<std::size_t>(c.row);
-        EXPECT_EQ(g.career.nextMatch->opponent, pool.names.at(row));
-        EXPECT_EQ(g.career.nextMatch->opponentStrength, quindaro::RecordStrength::Of(pool.strengths.at(row)));
+        EXPECT_EQ(rig.career.nextMatch->opponent, pool.names.at(row));
+        EXPECT_EQ(rig.career.nextMatch->opponentStrength, quindaro::RecordStrength::Of(pool.strengths.at(row)));
         EXPECT_EQ(national.opponent, pool.names.at(row));
         EXPECT_EQ(national.opponentStrength, platform::numText(pool.strengths.at(row)));
-        EXPECT_EQ(g.career.nextMatch->ownSide, "Nación");
-        EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 120);
-        EXPECT_EQ(g.career.match->clubStrength.value(), 80);
+        EXPECT_EQ(rig.career.nextMatch->ownSide, "Nación");
+        EXPECT_EQ(rig.career.nextMatch->ownStrength.reckoned(), 120);
+        EXPECT_EQ(rig.career.match->clubStrength.value(), 80);
         const char* title = c.qualifier ? "Clasificación" : "Partido amistoso";
         EXPECT_EQ(m.sheetCompetition(), title);
-        EXPECT_EQ(std::string(quindaro::NextMatchKindWord(g.career.nextMatch->kind)), title);
+        EXPECT_EQ(std::string(quindaro::NextMatchKindWord(rig.career.nextMatch->kind)), title);
         EXPECT_EQ(m.sheetRound(), c.number);
-        EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch->matchday), c.number);
+        EXPECT_EQ(quindaro::MatchdayText(rig.career.nextMatch->matchday), c.number);
         EXPECT_EQ(national.match, c.qualifier ? quindaro::NationalMatch::Qualifier : quindaro::NationalMatch::Friendly);
         // A friendly takes the other venue; a qualifier keeps it.
-        EXPECT_EQ(std::string(quindaro::VenueWord(g.career.nextMatch->venue)), c.qualifier ? "Partido en casa" : "Partido fuera de casa");
-        EXPECT_EQ(g.career.match->secondLegsDue.value(), c.qualifier ? 1 : 0);
-        EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::NationalTeam);
-        EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 1);
-        EXPECT_TRUE(g.career.match->kickOffOffered);
+        EXPECT_EQ(std::string(quindaro::VenueWord(rig.career.nextMatch->venue)), c.qualifier ? "Partido en casa" : "Partido fuera de casa");
+        EXPECT_EQ(rig.career.match->secondLegsDue.value(), c.qualifier ? 1 : 0);
+        EXPECT_EQ(t.rig.career.week->kind, quindaro::MatchKind::NationalTeam);
+        EXPECT_EQ(rig.career.cycle->specialMatchThisWeek, 1);
+        EXPECT_TRUE(rig.career.match->kickOffOffered);
         EXPECT_EQ(m.sheetOwnGoals(), "0");
         EXPECT_EQ(m.sheetOpponentGoals(), "0");
         EXPECT_EQ(national.qualifierPoints, 7);
@@ -159,22 +159,22 @@ TEST(NationalScheduling, OwnNationDrawn)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Career t(6, 2);
-        auto& g = t.g;
+        RuleCareer t(6, 2);
+        auto& rig = t.rig;
         SetClubRecord(t);
-        g.career.world->americanNation = 0;
-        g.career.nationalTeam->competition = testing_support::CompetitionNamed(c.competition);
+        rig.career.world->americanNation = 0;
+        rig.career.nationalTeam->competition = testing_support::CompetitionNamed(c.competition);
         const bool world = c.matchday != 11;
-        const auto& names = world ? g.career.pools->worldNations.names : g.career.pools->europeanNations.names;
-        ASSERT_EQ(g.career.pools->worldNations.names.size(), 54u);
-        g.career.nationalTeam->nation = names.at(std::size_t(c.ownRow));
-        t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
-        t.g.career.nationalTeam->squadLevel = 4;
-        t.rig.platform.random.push({0.0, c.rowDraw});
-        quindaro::ScheduleNationalMatch(g.rules());
-        EXPECT_EQ(g.career.nextMatch->opponent, names.at(std::size_t(c.row)));
-        EXPECT_EQ(g.career.nationalTeam->opponent.value_or(""), names.at(std::size_t(c.row)));
-        EXPECT_NE(g.career.nextMatch->opponent, g.career.nextMatch->ownSide);
+        const auto& names = world ? rig.career.pools->worldNations.names : rig.career.pools->europeanNations.names;
+        ASSERT_EQ(rig.career.pools->worldNations.names.size(), 54u);
+        rig.career.nationalTeam->nation = names.at(std::size_t(c.ownRow));
+        t.rig.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        t.rig.career.nationalTeam->squadLevel = 4;
+        t.rig.random.push({0.0, c.rowDraw});
+        quindaro::ScheduleNationalMatch(rig.rules());
+        EXPECT_EQ(rig.career.nextMatch->opponent, names.at(std::size_t(c.row)));
+        EXPECT_EQ(rig.career.nationalTeam->opponent.value_or(""), names.at(std::size_t(c.row)));
+        EXPECT_NE(rig.career.nextMatch->opponent, rig.career.nextMatch->ownSide);
     }
 }
 
@@ -195,18 +195,18 @@ TEST(NationalScheduling, QualifierWithoutThePlayer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.matchday) + " " + std::to_string(c.r));
-        Career t(6, 2);
+        RuleCareer t(6, 2);
         SetClubRecord(t);
-        t.g.career.nationalTeam->competition = testing_support::CompetitionNamed(kQualification);
-        t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
-        t.g.career.nationalTeam->squadLevel = 0;
-        t.rig.platform.random.push({0.9, c.r});
-        quindaro::ScheduleNationalMatch(t.g.rules());
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(std::to_string(t.g.career.nationalTeam->qualifierPoints), c.points);
-        EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::League);
-        EXPECT_EQ(t.g.career.cycle->specialMatchThisWeek, 0);
-        EXPECT_EQ(t.g.career.nextMatch->ownSide, t.g.career.profile->club);
+        t.rig.career.nationalTeam->competition = testing_support::CompetitionNamed(kQualification);
+        t.rig.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        t.rig.career.nationalTeam->squadLevel = 0;
+        t.rig.random.push({0.9, c.r});
+        quindaro::ScheduleNationalMatch(t.rig.rules());
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
+        EXPECT_EQ(std::to_string(t.rig.career.nationalTeam->qualifierPoints), c.points);
+        EXPECT_EQ(t.rig.career.week->kind, quindaro::MatchKind::League);
+        EXPECT_EQ(t.rig.career.cycle->specialMatchThisWeek, 0);
+        EXPECT_EQ(t.rig.career.nextMatch->ownSide, t.rig.career.profile->club);
     }
 }
 
@@ -218,14 +218,14 @@ TEST(NationalScheduling, NoMatchDays)
         const char* competition;
     } cases[] = {{11, "Mundial"}, {33, "Copa América"}, {8, kQualification}, {34, kQualification}};
     for (const auto& c : cases) {
-        Career t(6, 2);
+        RuleCareer t(6, 2);
         SetClubRecord(t);
-        t.g.career.nationalTeam->competition = testing_support::CompetitionNamed(c.competition);
-        t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
-        t.g.career.nationalTeam->squadLevel = 1;
-        quindaro::ScheduleNationalMatch(t.g.rules());
-        EXPECT_EQ(t.g.career.nationalTeam->squadLevel, 1) << c.matchday;
-        EXPECT_EQ(std::to_string(t.g.career.nationalTeam->qualifierPoints), "7");
+        t.rig.career.nationalTeam->competition = testing_support::CompetitionNamed(c.competition);
+        t.rig.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        t.rig.career.nationalTeam->squadLevel = 1;
+        quindaro::ScheduleNationalMatch(t.rig.rules());
+        EXPECT_EQ(t.rig.career.nationalTeam->squadLevel, 1) << c.matchday;
+        EXPECT_EQ(std::to_string(t.rig.career.nationalTeam->qualifierPoints), "7");
     }
 }
 
@@ -239,19 +239,19 @@ TEST(NationalScheduling, TheCalendarsDaysAndNoOthers)
         std::vector<int> friendlies;
         std::vector<int> qualifiers;
         for (int matchday = 0; matchday <= calendar::LastMatchday(calendar::kLargestLastIndex); ++matchday) {
-            Career t(6, 2);
-            auto m = t.match();
+            RuleCareer t(6, 2);
+            const testing_support::SheetWords m{t.rig.career};
             SetClubRecord(t);
-            t.g.career.nationalTeam->competition = testing_support::CompetitionNamed(qualification ? kQualification : kNoQualification);
-            t.g.career.week->matchday = static_cast<std::int16_t>(matchday);
-            t.g.career.nationalTeam->squadLevel = 4;
-            t.rig.platform.random.push({0.0, 0.5});
-            quindaro::ScheduleNationalMatch(t.g.rules());
-            if (t.g.career.week->kind != quindaro::MatchKind::NationalTeam) {
-                EXPECT_EQ(t.g.career.nationalTeam->squadLevel, 4) << matchday;
+            t.rig.career.nationalTeam->competition = testing_support::CompetitionNamed(qualification ? kQualification : kNoQualification);
+            t.rig.career.week->matchday = static_cast<std::int16_t>(matchday);
+            t.rig.career.nationalTeam->squadLevel = 4;
+            t.rig.random.push({0.0, 0.5});
+            quindaro::ScheduleNationalMatch(t.rig.rules());
+            if (t.rig.career.week->kind != quindaro::MatchKind::NationalTeam) {
+                EXPECT_EQ(t.rig.career.nationalTeam->squadLevel, 4) << matchday;
                 continue;
             }
-            auto& played = testing_support::Said(t.g.career.nationalTeam->match) == "Partido de clasificación" ? qualifiers : friendlies;
+            auto& played = testing_support::Said(t.rig.career.nationalTeam->match) == "Partido de clasificación" ? qualifiers : friendlies;
             played.push_back(matchday);
             EXPECT_EQ(m.sheetRound(), std::to_string(played.size())) << matchday;
         }
@@ -295,20 +295,20 @@ TEST(QualificationVerdict, NinePointsQualify)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.points);
-        Career t(6, 2);
-        auto& g = t.g;
-        g.career.nationalTeam->qualifierPoints = std::stoi(c.points);
-        g.career.nationalTeam->qualification = testing_support::QualificationNamed("*");
-        g.career.nationalTeam->competition = c.competition;
-        g.career.record->nationalCoach = -4;
-        quindaro::JudgeNationalQualification(g.rules());
-        ASSERT_EQ(t.rig.messages.size(), 1u);
-        EXPECT_EQ(t.rig.messages[0].title, "Fase de clasificación");
-        EXPECT_EQ(t.rig.messages[0].text, c.text);
-        EXPECT_EQ(t.rig.messages[0].picture, 6);
-        EXPECT_EQ(testing_support::Said(g.career.nationalTeam->qualification), c.state);
-        EXPECT_EQ(std::to_string(g.career.record->nationalCoach), c.coach);
-        EXPECT_EQ(std::to_string(g.career.nationalTeam->qualifierPoints), c.points);
+        RuleCareer t(6, 2);
+        auto& rig = t.rig;
+        rig.career.nationalTeam->qualifierPoints = std::stoi(c.points);
+        rig.career.nationalTeam->qualification = testing_support::QualificationNamed("*");
+        rig.career.nationalTeam->competition = c.competition;
+        rig.career.record->nationalCoach = -4;
+        quindaro::JudgeNationalQualification(rig.rules());
+        ASSERT_EQ(t.rig.port.told.size(), 1u);
+        EXPECT_EQ(t.rig.port.told[0].title, "Fase de clasificación");
+        EXPECT_EQ(t.rig.port.told[0].text, c.text);
+        EXPECT_EQ(t.rig.port.told[0].picture, 6);
+        EXPECT_EQ(testing_support::Said(rig.career.nationalTeam->qualification), c.state);
+        EXPECT_EQ(std::to_string(rig.career.record->nationalCoach), c.coach);
+        EXPECT_EQ(std::to_string(rig.career.nationalTeam->qualifierPoints), c.points);
     }
 }
 

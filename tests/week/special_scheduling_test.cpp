@@ -16,12 +16,11 @@
 #include "state/next_match.h"
 #include "state/season_runs.h"
 #include "state/week_cycle.h"
-#include "support/match_parts.h"
 #include "week/weekly_cycle.h"
-#include "week_rig.h"
+#include "week_rules_rig.h"
 #include "support/match_sheet.h"
 
-using week_testing::Career;
+using week_testing::RuleCareer;
 
 namespace {
 
@@ -53,38 +52,37 @@ TEST(CupScheduling, DrawsTheRoundsOpponent)
     };
     for (const CupCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Career t(kAustria, c.ownEntry);
-        auto& g = t.g;
-        auto m = t.match();
-        ASSERT_EQ(static_cast<int>(g.career.league->cupClubs.size()), 45);
-        ASSERT_EQ(g.career.league->cupClubs.at(c.ownEntry), g.career.nextMatch->ownSide);
-        t.g.career.cups->inCup = 1;
-        t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
-        t.g.career.cups->cupRound = static_cast<std::int16_t>(c.beaten.size());
+        RuleCareer t(kAustria, c.ownEntry);
+        auto& rig = t.rig;
+        const testing_support::SheetWords m{t.rig.career};
+        ASSERT_EQ(static_cast<int>(rig.career.league->cupClubs.size()), 45);
+        ASSERT_EQ(rig.career.league->cupClubs.at(c.ownEntry), rig.career.nextMatch->ownSide);
+        t.rig.career.cups->inCup = 1;
+        t.rig.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        t.rig.career.cups->cupRound = static_cast<std::int16_t>(c.beaten.size());
         for (std::size_t k = 0; k < c.beaten.size(); ++k) {
-            g.career.runs->cupRivals[k] = g.career.league->cupClubs.at(c.beaten[k]);
+            rig.career.runs->cupRivals[k] = rig.career.league->cupClubs.at(c.beaten[k]);
         }
-        g.career.nextMatch->venue = quindaro::Venue::Home;
-        g.career.match->kickOffOffered = false;
-        t.g.career.sheet->ownGoals = 2;
-        t.g.showMatchSheet();
-        for (double r : c.draws) t.rig.platform.random.push({r});
+        rig.career.nextMatch->venue = quindaro::Venue::Home;
+        rig.career.match->kickOffOffered = false;
+        t.rig.career.sheet->ownGoals = 2;
+        for (double r : c.draws) t.rig.random.push({r});
 
-        quindaro::ScheduleCupMatch(g.rules());
+        quindaro::ScheduleCupMatch(rig.rules());
 
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(g.career.nextMatch->opponent, g.career.league->cupClubs.at(c.entry));
-        EXPECT_EQ(g.career.nextMatch->opponentStrength, quindaro::RecordStrength::Of(g.career.league->cupStrengths.at(c.entry)));
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
+        EXPECT_EQ(rig.career.nextMatch->opponent, rig.career.league->cupClubs.at(c.entry));
+        EXPECT_EQ(rig.career.nextMatch->opponentStrength, quindaro::RecordStrength::Of(rig.career.league->cupStrengths.at(c.entry)));
         const std::string round = std::to_string(c.beaten.size() + 1);
-        EXPECT_EQ(t.g.career.cups->cupRound, static_cast<int>(c.beaten.size()) + 1);
+        EXPECT_EQ(t.rig.career.cups->cupRound, static_cast<int>(c.beaten.size()) + 1);
         EXPECT_EQ(m.sheetRound(), round);
-        EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch->matchday), round);
+        EXPECT_EQ(quindaro::MatchdayText(rig.career.nextMatch->matchday), round);
         EXPECT_EQ(m.sheetCompetition(), "Partido de copa");
-        EXPECT_EQ(g.career.nextMatch->kind, quindaro::NextMatchKind::Cup);
-        EXPECT_EQ(g.career.nextMatch->venue, quindaro::Venue::Away);
-        EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::Cup);
-        EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 1);
-        EXPECT_TRUE(g.career.match->kickOffOffered);
+        EXPECT_EQ(rig.career.nextMatch->kind, quindaro::NextMatchKind::Cup);
+        EXPECT_EQ(rig.career.nextMatch->venue, quindaro::Venue::Away);
+        EXPECT_EQ(t.rig.career.week->kind, quindaro::MatchKind::Cup);
+        EXPECT_EQ(rig.career.cycle->specialMatchThisWeek, 1);
+        EXPECT_TRUE(rig.career.match->kickOffOffered);
         EXPECT_EQ(m.sheetOwnGoals(), "0");
         EXPECT_EQ(m.sheetOpponentGoals(), "0");
     }
@@ -104,25 +102,25 @@ TEST(CupScheduling, EachRoundAvoidsTheClubsBeatenBeforeIt)
         for (const bool beatenLast : {true, false}) {
             if (beatenLast && k == 0) continue;  // nobody is beaten before the first round
             SCOPED_TRACE("round " + std::to_string(k + 1) + (beatenLast ? ", drawn club beaten last" : ", drawn club next"));
-            Career t(kAustria, 2);
-            auto& g = t.g;
-            t.g.career.cups->inCup = 1;
-            t.g.career.week->matchday = static_cast<std::int16_t>(round.matchday);
-            t.g.career.cups->cupRound = static_cast<std::int16_t>(k);
+            RuleCareer t(kAustria, 2);
+            auto& rig = t.rig;
+            t.rig.career.cups->inCup = 1;
+            t.rig.career.week->matchday = static_cast<std::int16_t>(round.matchday);
+            t.rig.career.cups->cupRound = static_cast<std::int16_t>(k);
             // earlier rounds' clubs from the end of the field, never drawn here
-            for (int e = 0; e < k; ++e) g.career.runs->cupRivals[static_cast<std::size_t>(e)] = g.career.league->cupClubs.at(40 + e);
-            const std::string drawn = g.career.league->cupClubs.at(round.firstEntry);
-            g.career.runs->cupRivals[static_cast<std::size_t>(beatenLast ? k - 1 : k)] = drawn;
-            t.rig.platform.random.push({0.0});
-            if (beatenLast) t.rig.platform.random.push({0.5});
+            for (int e = 0; e < k; ++e) rig.career.runs->cupRivals[static_cast<std::size_t>(e)] = rig.career.league->cupClubs.at(40 + e);
+            const std::string drawn = rig.career.league->cupClubs.at(round.firstEntry);
+            rig.career.runs->cupRivals[static_cast<std::size_t>(beatenLast ? k - 1 : k)] = drawn;
+            t.rig.random.push({0.0});
+            if (beatenLast) t.rig.random.push({0.5});
 
-            quindaro::ScheduleCupMatch(g.rules());
+            quindaro::ScheduleCupMatch(rig.rules());
 
-            EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+            EXPECT_EQ(t.rig.random.remaining(), 0u);
             if (beatenLast) {
-                EXPECT_NE(g.career.nextMatch->opponent, drawn);
+                EXPECT_NE(rig.career.nextMatch->opponent, drawn);
             } else {
-                EXPECT_EQ(g.career.nextMatch->opponent, drawn);
+                EXPECT_EQ(rig.career.nextMatch->opponent, drawn);
             }
         }
     }
@@ -137,22 +135,21 @@ TEST(CupScheduling, NoTieOffTheCupMatchdaysOrOnceOut)
     } cases[] = {{2, 1}, {16, 1}, {30, 1}, {0, 1}, {1, 0}, {29, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.matchday);
-        Career t(kAustria, 2);
-        auto m = t.match();
-        t.g.career.cups->inCup = static_cast<std::int16_t>(c.stillIn);
-        t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
-        t.g.career.week->kind = quindaro::MatchKind::Cup;
-        t.g.career.cups->cupRound = 2;
-        t.g.career.nextMatch->opponent = "Rival";
-        t.g.career.nextMatch->venue = quindaro::Venue::Home;
-        t.g.career.sheet->ownGoals = 3;
-        t.g.showMatchSheet();
-        quindaro::ScheduleCupMatch(t.g.rules());
-        EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::League);
-        EXPECT_EQ(t.g.career.cups->cupRound, 2);
-        EXPECT_EQ(t.g.career.cycle->specialMatchThisWeek, 0);
-        EXPECT_EQ(t.g.career.nextMatch->opponent, "Rival");
-        EXPECT_EQ(t.g.career.nextMatch->venue, quindaro::Venue::Home);
+        RuleCareer t(kAustria, 2);
+        const testing_support::SheetWords m{t.rig.career};
+        t.rig.career.cups->inCup = static_cast<std::int16_t>(c.stillIn);
+        t.rig.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        t.rig.career.week->kind = quindaro::MatchKind::Cup;
+        t.rig.career.cups->cupRound = 2;
+        t.rig.career.nextMatch->opponent = "Rival";
+        t.rig.career.nextMatch->venue = quindaro::Venue::Home;
+        t.rig.career.sheet->ownGoals = 3;
+        quindaro::ScheduleCupMatch(t.rig.rules());
+        EXPECT_EQ(t.rig.career.week->kind, quindaro::MatchKind::League);
+        EXPECT_EQ(t.rig.career.cups->cupRound, 2);
+        EXPECT_EQ(t.rig.career.cycle->specialMatchThisWeek, 0);
+        EXPECT_EQ(t.rig.career.nextMatch->opponent, "Rival");
+        EXPECT_EQ(t.rig.career.nextMatch->venue, quindaro::Venue::Home);
         EXPECT_EQ(m.sheetOwnGoals(), "3");
     }
 }
@@ -161,13 +158,13 @@ TEST(CupScheduling, NoTieOffTheCupMatchdaysOrOnceOut)
 TEST(CupScheduling, VenueFlips)
 {
     for (const char* venue : {"Partido en casa", "Partido fuera de casa", "Estadio del Mundial"}) {
-        Career t(kAustria, 2);
-        t.g.career.cups->inCup = 1;
-        t.g.career.week->matchday = 1;
-        t.g.career.nextMatch->venue = quindaro::VenueOf(venue);
-        t.rig.platform.random.push({0.0});
-        quindaro::ScheduleCupMatch(t.g.rules());
-        EXPECT_EQ(std::string(quindaro::VenueWord(t.g.career.nextMatch->venue)),
+        RuleCareer t(kAustria, 2);
+        t.rig.career.cups->inCup = 1;
+        t.rig.career.week->matchday = 1;
+        t.rig.career.nextMatch->venue = quindaro::VenueOf(venue);
+        t.rig.random.push({0.0});
+        quindaro::ScheduleCupMatch(t.rig.rules());
+        EXPECT_EQ(std::string(quindaro::VenueWord(t.rig.career.nextMatch->venue)),
                   std::string(venue) == "Partido en casa" ? "Partido fuera de casa" : "Partido en casa");
     }
 }
@@ -198,43 +195,43 @@ TEST(EuropeanScheduling, DrawsTheTiesOpponent)
     };
     for (const EuropeanCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Career t(kAustria, 2);
-        auto& g = t.g;
-        auto m = t.match();
-        const auto& europe = g.career.pools->europeanClubs;
+        RuleCareer t(kAustria, 2);
+        auto& rig = t.rig;
+        const testing_support::SheetWords m{t.rig.career};
+        const auto& europe = rig.career.pools->europeanClubs;
         ASSERT_EQ(europe.names.size(), 30u);
-        t.g.career.cups->inEurope = 1;
-        g.career.runs->european = quindaro::EuropeanRunOf(c.competition);
-        t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
-        t.g.career.cups->nextEuropeanMatchday = static_cast<std::int16_t>(c.tiesBefore);
-        t.g.career.cups->europeanRound = static_cast<std::int16_t>(c.tiesBefore);
-        if (c.ownEntry >= 0) g.career.nextMatch->ownSide = europe.names.at(std::size_t(c.ownEntry));
+        t.rig.career.cups->inEurope = 1;
+        rig.career.runs->european = quindaro::EuropeanRunOf(c.competition);
+        t.rig.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        t.rig.career.cups->nextEuropeanMatchday = static_cast<std::int16_t>(c.tiesBefore);
+        t.rig.career.cups->europeanRound = static_cast<std::int16_t>(c.tiesBefore);
+        if (c.ownEntry >= 0) rig.career.nextMatch->ownSide = europe.names.at(std::size_t(c.ownEntry));
         for (std::size_t k = 0; k < c.met.size(); ++k) {
-            g.career.runs->europeanRivals[k] = europe.names.at(std::size_t(c.met[k]));
+            rig.career.runs->europeanRivals[k] = europe.names.at(std::size_t(c.met[k]));
         }
-        g.career.nextMatch->venue = quindaro::Venue::Home;
-        g.career.match->secondLegsDue = 0;
-        g.career.match->kickOffOffered = false;
-        for (double r : c.draws) t.rig.platform.random.push({r});
+        rig.career.nextMatch->venue = quindaro::Venue::Home;
+        rig.career.match->secondLegsDue = 0;
+        rig.career.match->kickOffOffered = false;
+        for (double r : c.draws) t.rig.random.push({r});
 
-        quindaro::ScheduleEuropeanMatch(g.rules());
+        quindaro::ScheduleEuropeanMatch(rig.rules());
 
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(g.career.nextMatch->opponent, europe.names.at(std::size_t(c.entry)));
-        EXPECT_EQ(g.career.nextMatch->opponentStrength, quindaro::RecordStrength::Of(europe.strengths.at(std::size_t(c.entry))));
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
+        EXPECT_EQ(rig.career.nextMatch->opponent, europe.names.at(std::size_t(c.entry)));
+        EXPECT_EQ(rig.career.nextMatch->opponentStrength, quindaro::RecordStrength::Of(europe.strengths.at(std::size_t(c.entry))));
         const std::string tie = std::to_string(c.tiesBefore + 1);
-        EXPECT_EQ(t.g.career.cups->nextEuropeanMatchday, c.tiesBefore + 1);
-        EXPECT_EQ(t.g.career.cups->europeanRound, c.tiesBefore + 1);
+        EXPECT_EQ(t.rig.career.cups->nextEuropeanMatchday, c.tiesBefore + 1);
+        EXPECT_EQ(t.rig.career.cups->europeanRound, c.tiesBefore + 1);
         EXPECT_EQ(m.sheetRound(), tie);
-        EXPECT_EQ(quindaro::MatchdayText(g.career.nextMatch->matchday), tie);
+        EXPECT_EQ(quindaro::MatchdayText(rig.career.nextMatch->matchday), tie);
         EXPECT_EQ(m.sheetCompetition(), c.competition);
-        EXPECT_EQ(std::string(quindaro::NextMatchKindWord(g.career.nextMatch->kind)), c.competition);
-        EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::EuropeanCup);
-        EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 1);
-        EXPECT_EQ(g.career.match->secondLegsDue.value(), 1);
-        EXPECT_TRUE(g.career.match->kickOffOffered);
+        EXPECT_EQ(std::string(quindaro::NextMatchKindWord(rig.career.nextMatch->kind)), c.competition);
+        EXPECT_EQ(t.rig.career.week->kind, quindaro::MatchKind::EuropeanCup);
+        EXPECT_EQ(rig.career.cycle->specialMatchThisWeek, 1);
+        EXPECT_EQ(rig.career.match->secondLegsDue.value(), 1);
+        EXPECT_TRUE(rig.career.match->kickOffOffered);
         // The venue is left to the week's alternation.
-        EXPECT_EQ(g.career.nextMatch->venue, quindaro::Venue::Home);
+        EXPECT_EQ(rig.career.nextMatch->venue, quindaro::Venue::Home);
     }
 }
 
@@ -256,22 +253,21 @@ TEST(EuropeanScheduling, NoTieOffTheCalendar)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Career t(kAustria, 2);
-        auto m = t.match();
-        t.g.career.cups->inEurope = static_cast<std::int16_t>(c.inEurope);
-        t.g.career.runs->european = quindaro::EuropeanRunOf(c.competition);
-        t.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
-        t.g.career.cups->nextEuropeanMatchday = static_cast<std::int16_t>(c.cu);
-        t.g.career.cups->europeanRound = static_cast<std::int16_t>(c.cu);
-        t.g.career.nextMatch->opponent = "Rival";
-        t.g.career.sheet->ownGoals = 3;
-        t.g.showMatchSheet();
-        quindaro::ScheduleEuropeanMatch(t.g.rules());
-        EXPECT_EQ(t.g.career.cups->nextEuropeanMatchday, c.cu);
-        EXPECT_EQ(t.g.career.cups->europeanRound, c.cu);
-        EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::League);
-        EXPECT_EQ(t.g.career.cycle->specialMatchThisWeek, 0);
-        EXPECT_EQ(t.g.career.nextMatch->opponent, "Rival");
+        RuleCareer t(kAustria, 2);
+        const testing_support::SheetWords m{t.rig.career};
+        t.rig.career.cups->inEurope = static_cast<std::int16_t>(c.inEurope);
+        t.rig.career.runs->european = quindaro::EuropeanRunOf(c.competition);
+        t.rig.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        t.rig.career.cups->nextEuropeanMatchday = static_cast<std::int16_t>(c.cu);
+        t.rig.career.cups->europeanRound = static_cast<std::int16_t>(c.cu);
+        t.rig.career.nextMatch->opponent = "Rival";
+        t.rig.career.sheet->ownGoals = 3;
+        quindaro::ScheduleEuropeanMatch(t.rig.rules());
+        EXPECT_EQ(t.rig.career.cups->nextEuropeanMatchday, c.cu);
+        EXPECT_EQ(t.rig.career.cups->europeanRound, c.cu);
+        EXPECT_EQ(t.rig.career.week->kind, quindaro::MatchKind::League);
+        EXPECT_EQ(t.rig.career.cycle->specialMatchThisWeek, 0);
+        EXPECT_EQ(t.rig.career.nextMatch->opponent, "Rival");
         EXPECT_EQ(m.sheetOwnGoals(), c.goalsReset ? "0" : "3");
     }
 }

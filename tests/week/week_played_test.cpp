@@ -16,7 +16,10 @@
 #include "season/season_break_screen.h"
 #include "savegame/career_state.h"
 #include "savegame/saved_game.h"
+#include "state/cups.h"
+#include "state/news.h"
 #include "state/match.h"
+#include "state/match_kind.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
 #include "state/record.h"
@@ -229,6 +232,72 @@ TEST(WeekPlayed, AClubCupPlaceDrawsTheCupForTheBoardToShow)
     EXPECT_EQ(g.stage().zOrder().back(), &g.interCupScreen.object());
     EXPECT_EQ(g.interCupScreen->nextMatchNumber.caption(), "1");
     EXPECT_FALSE(g.newsPage.object().isVisible());
+}
+
+// The league's scorer list changes in league weeks only; the player's
+// entry follows his league goals of the week.
+TEST(LeagueScorers, OnlyLeagueWeeksAfterMatchdayZeroCount)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    auto& record = *g.career.record;
+    t.playWeek();
+    t.finishWeek();  // matchday 0: no scorer draws (the rig checks the count)
+    EXPECT_EQ(std::to_string(record.rankedGoals.at(0)), "0");
+
+    t.playWeek();
+    record.goals[0] = 2;
+    t.finishWeek(2, 0);
+    EXPECT_EQ(std::to_string(record.scorerGoals.at(12)), "2");
+    EXPECT_EQ(record.rankedNames.at(0), "Nico");
+    EXPECT_EQ(std::to_string(record.rankedGoals.at(0)), "2");
+
+    // A cup week: nothing changes, not even the player's entry.
+    t.playWeek();
+    t.g.career.week->kind = quindaro::MatchKind::Cup;
+    record.goals[0] = 3;
+    t.finishWeek(1, 0);
+    EXPECT_EQ(std::to_string(record.scorerGoals.at(12)), "2");
+}
+
+// The week's press reports the tie as the match left it: extra time on the
+// sheet, a shoot-out on the week; the news page shows it.
+TEST(CupReport, TheWeekTellsTheTieAsTheMatchEnded)
+{
+    const struct {
+        const char* name;
+        bool extraTime, penalties;
+        const char* shown;
+    } cases[] = {
+        {"in play", false, false, "La UD Marisal pasa a la siguiente ronda tras vencer al Real Almadrén por 2-1"},
+        {"in extra time", true, false,
+         "La UD Marisal pasa a la siguiente ronda tras vencer al Real Almadrén en la prórroga por 2-1"},
+        {"on penalties", false, true, "La UD Marisal pasa a la siguiente ronda en los penaltis ante el Real Almadrén"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Career t(6, 2);
+        auto& g = t.g;
+        g.career.cups->inCup = 1;
+        t.playWeek();
+        t.finishWeek();
+        // the press of the first matchday draws the cup's first tie
+        t.playWeek();
+        t.schedulingDraws = {0.0};
+        t.finishWeek(1, 0);
+        t.playWeek();
+        ASSERT_EQ(g.career.week->kind, quindaro::MatchKind::Cup);
+        testing_support::SetOwnSide(g, "UD Marisal");
+        testing_support::SetOpponent(g, "Real Almadrén");
+        testing_support::SetVenue(g, "Partido en casa");
+        g.career.sheet->extraTime = c.extraTime;
+        g.career.week->wentToPenalties = c.penalties;
+        t.finishWeek(2, 1);
+        EXPECT_EQ(g.career.news->paper, "Diario Gol — Copa");
+        EXPECT_EQ(g.newsPage->headline.caption(), c.shown);
+        // the saved game's line is the headline of a tie decided in play
+        EXPECT_EQ(g.career.news->headline, c.penalties ? c.shown : cases[0].shown);
+    }
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "frame/framed_screen.h"
-#include "game/game.h"
 #include "game/match_words.h"
 #include "life/health_countdown.h"
 #include "state/match.h"
@@ -18,7 +16,7 @@
 #include "state/training.h"
 #include "state/week_cycle.h"
 #include "state/match_sheet.h"
-#include "support/game_rig.h"
+#include "support/rules_rig.h"
 #include "training/training.h"
 #include "week/week_preparation.h"
 
@@ -76,40 +74,39 @@ TEST(WeekPreparationRule, WhatTheWeekComesToShowsNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        testing_support::GameRig rig;
+        testing_support::RulesRig rig;
+        rig.loadSetUp();
         rig.startTraining();
-        auto& g = rig.g();
-        g.mainFrame().show();
-        g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
-        g.career.week->kind = quindaro::MatchKind::League;
-        g.career.cycle->prepared = c.prepared;
-        g.career.life->health = c.health;
-        g.career.life->weeksOut = c.health == Health::Fit ? 0 : 2;
-        g.career.record->coach = 0;
-        auto& training = quindaro::Training(g.rules());
+        rig.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        rig.career.week->kind = quindaro::MatchKind::League;
+        rig.career.cycle->prepared = c.prepared;
+        rig.career.life->health = c.health;
+        rig.career.life->weeksOut = c.health == Health::Fit ? 0 : 2;
+        rig.career.record->coach = 0;
+        auto& training = quindaro::Training(rig.rules());
         training.open = c.trainingOpen;
         training.gain = 0;
         training.trained = {0, 0, 0, 0, 0, c.fitness};
-        testing_support::PlantTrainedTotal(g, 480, {5});  // a rating of 8: lined up
-        g.career.player->skills = training.trained;
+        testing_support::PlantTrainedTotal(rig.rules(), 480, {5});  // a rating of 8: lined up
+        rig.career.player->skills = training.trained;
         const bool begins = c.outcome == Outcome::Begun;
-        if (begins) rig.platform.random.push({0.5, 0.5, 0.5, 0.5});  // the share prices
-        g.career.sheet->cameOnAt = 45;  // he came on at half-time of the last match
+        if (begins) rig.random.push({0.5, 0.5, 0.5, 0.5});  // the share prices
+        rig.career.sheet->cameOnAt = 45;  // he came on at half-time of the last match
 
-        const auto week = quindaro::PrepareWeek(g.rules());
+        const auto week = quindaro::PrepareWeek(rig.rules());
 
         EXPECT_EQ(week.outcome, c.outcome);
         EXPECT_EQ(week.matchToPlay, c.matchToPlay);
-        EXPECT_EQ(g.career.cycle->prepared, c.preparedAfter);
-        EXPECT_EQ(g.career.record->games[0], c.games);
-        EXPECT_EQ(g.career.player->skill(quindaro::Skill::Fitness), c.fitnessAfter);
-        EXPECT_EQ(g.career.match->periodEnd, begins ? 45 : 0);
+        EXPECT_EQ(rig.career.cycle->prepared, c.preparedAfter);
+        EXPECT_EQ(rig.career.record->games[0], c.games);
+        EXPECT_EQ(rig.career.player->skill(quindaro::Skill::Fitness), c.fitnessAfter);
+        EXPECT_EQ(rig.career.match->periodEnd, begins ? 45 : 0);
         // A new week's line-up: nobody has come on in its match yet.
-        EXPECT_EQ(g.career.sheet->cameOnAt, begins ? 0 : 45);
-        EXPECT_EQ(rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(rig.career.sheet->cameOnAt, begins ? 0 : 45);
+        EXPECT_EQ(rig.random.remaining(), 0u);
         // The caller shows what came of it.
-        EXPECT_TRUE(rig.messages.empty());
-        EXPECT_EQ(g.stage().activeForm(), static_cast<platform::Form*>(&g.mainFrame()));
+        EXPECT_TRUE(rig.port.told.empty());
+        EXPECT_TRUE(rig.port.asked.empty());
     }
 }
 

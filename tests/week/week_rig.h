@@ -21,17 +21,13 @@
 #include "top/career_setup.h"
 #include "training/training.h"
 #include "week/weekly_cycle.h"
+#include "week/week_rules_rig.h"
 
 namespace quindaro {
 class MatchScreen;
 }
 
 namespace week_testing {
-
-// A draw that leaves a computer scorer's goals as they are.
-inline constexpr double kScorerStays = 0.7;
-// A call-up draw that lowers the national-team level by one.
-inline constexpr double kNotCalledUp = 0.9;
 
 struct Career {
     testing_support::GameRig rig;
