@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "career/league.h"
 #include "career/list_rows.h"
 #include "career/national_team.h"
 #include "career/season_words.h"
@@ -47,6 +48,7 @@
 #include "state/private_life.h"
 #include "state/profile.h"
 #include "state/record.h"
+#include "state/record_strength.h"
 #include "state/score.h"
 #include "state/season.h"
 #include "state/season_runs.h"
@@ -629,6 +631,19 @@ void StoreCareer(Rules& r, const SavedGame& saved)
     choice.country = c.league->country;
     choice.nation = c.league->nation;
     choice.american = c.world->americanNation != 0;
+}
+
+void TakeSavedCareer(Rules& r, const SavedGame& saved, const LeagueFileData& pools)
+{
+    Career& c = r.career;
+    FillInternationalPools(c, pools);
+    StoreCareer(r, saved);
+    c.cycle->prepared = false;
+    const auto& strengths = c.leagueTable->seasonOrder.strengths;
+    const int own = c.world->lastClubRow - c.league->clubRow;
+    if (own >= 0 && own < static_cast<int>(strengths.size())) {
+        c.seasonBreak->ownStrength = RecordStrength::Of(strengths[static_cast<std::size_t>(own)]);
+    }
 }
 
 }  // namespace quindaro

@@ -21,4 +21,15 @@ SavedGame CaptureCareer(Rules& r);
 // nation, no club picked.
 void StoreCareer(Rules& r, const SavedGame& saved);
 
+struct LeagueFileData;
+// A saved game taken as the running career, once the caller has made it a
+// fresh one: the fixed pools from the default league's file, then the
+// file's lines (StoreCareer); the week is prepared again, and the season
+// break keeps the club's strength in this season's order. The next match's
+// own strength stays as the file holds it: between the season's end and
+// its new start it is still last season's, and the «-» of a save made
+// before a career's start is filled in when the league match's record is
+// completed, as in play (CompleteLeagueMatchRecord).
+void TakeSavedCareer(Rules& r, const SavedGame& saved, const LeagueFileData& pools);
+
 }  // namespace quindaro

@@ -165,21 +165,10 @@ void LoadCareer(Game& g)
     // Nothing of the running career stays: the file's lines go into a
     // fresh one; its training week is the file's (no training runs).
     g.startFreshCareer();
-    FillInternationalPools(g.career, pools);
-    StoreCareer(g.rules(), saved);
-    g.career.cycle->prepared = false;
+    TakeSavedCareer(g.rules(), saved, pools);
     ShowLoadedCareer(g);
 
     ShowMessage(g, "Partida cargada desde «" + shown + "».", kLoadTitle, MessagePicture::OnePlayer);
-
-    // The season break keeps the club's strength in this season's order.
-    // The next match's own strength stays as the file holds it: between the
-    // season's end and its new start it is still last season's, and the «-»
-    // of a save made before a career's start is filled in when the league
-    // match's record is completed, as in play (CompleteLeagueMatchRecord).
-    const auto& strengths = g.career.leagueTable->seasonOrder.strengths;
-    const int own = g.career.world->lastClubRow - g.career.league->clubRow;
-    if (own >= 0 && own < static_cast<int>(strengths.size())) g.career.seasonBreak->ownStrength = RecordStrength::Of(strengths[static_cast<std::size_t>(own)]);
     g.mainFrame().show();
 }
 

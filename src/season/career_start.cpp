@@ -1,5 +1,6 @@
 #include "season/career_start.h"
 
+#include "career/league.h"
 #include "career/list_rows.h"
 #include "frame/message_picture.h"
 #include "game/rules.h"
@@ -138,6 +139,30 @@ CareerStart StartCareer(Rules& r, const SetupChoice& choice)
     // draws: the last step of the start.
     StartTraining(r);
     return CareerStart::Started;
+}
+
+void ReadyNewGame(Rules& r)
+{
+    r.setup->choice = SetupChoice{};
+    *r.career.news = NewsBeforeTheSetUp();
+}
+
+void LoadSetUpWorld(Rules& r)
+{
+    LoadWorldLeagues(r);
+    r.career.world->lastClubRow = 17;
+    ChooseDefaultLeague(r);
+}
+
+void ChooseDefaultLeague(Rules& r)
+{
+    SetupChoice& choice = r.setup->choice;
+    const SetupChoice none;
+    choice.country = none.country;
+    choice.nation = none.nation;
+    choice.american = none.american;
+    choice.clubRow.reset();
+    LoadDefaultLeague(r);
 }
 
 }  // namespace quindaro

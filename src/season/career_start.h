@@ -46,5 +46,14 @@ EuropeanCup EuropeanCupEntry(const std::string& country, int clubRow);
 // The league table holds the choice's league, as choosing it left it.
 enum class CareerStart { Refused, Started };
 CareerStart StartCareer(Rules& r, const SetupChoice& choice);
+// The set-up as the program's start loads it: the ten leagues read, and
+// the default league chosen (ChooseDefaultLeague).
+void LoadSetUpWorld(Rules& r);
+// The set-up's league back to the default one, its clubs loaded; no club
+// picked.
+void ChooseDefaultLeague(Rules& r);
+// «Nueva partida», over the fresh career the game has just made: the
+// set-up's choice afresh, and the news page's own titles.
+void ReadyNewGame(Rules& r);
 
 }  // namespace quindaro

@@ -13,23 +13,9 @@
 
 namespace quindaro {
 
-void LoadSetUpLeagues(Game& g)
-{
-    LoadWorldLeagues(g.rules());
-    g.career.world->lastClubRow = 17;
-    ChooseDefaultLeague(g);
-}
+void LoadSetUpLeagues(Game& g) { LoadSetUpWorld(g.rules()); }
 
-void ChooseDefaultLeague(Game& g)
-{
-    SetupChoice& choice = g.setup->choice;
-    const SetupChoice none;
-    choice.country = none.country;
-    choice.nation = none.nation;
-    choice.american = none.american;
-    choice.clubRow.reset();
-    LoadDefaultLeague(g.rules());
-}
+void ChooseDefaultLeague(Game& g) { ChooseDefaultLeague(g.rules()); }
 
 void ChooseLeague(Game& g, int flag)
 {
@@ -49,9 +35,8 @@ void ChooseNation(Game& g, int flag)
 void BeginNewGame(Game& g)
 {
     g.startFreshCareer();
-    g.setup->choice = SetupChoice{};
+    ReadyNewGame(g.rules());
     g.settings.waitAfterChance = 1;  // the sound switch stays as it is
-    *g.career.news = NewsBeforeTheSetUp();
 }
 
 // The rule starts the career; a career started is shown: the signing's

@@ -1,6 +1,6 @@
 // A screen's files write nothing of the career: they show it, and send what
 // the player did to a rule. The check reads every screen's file (the build's
-// list, cmake/rules.cmake, and the shared frame) for an assignment, an
+// list, cmake/rules.cmake, the shared frame and the top screens) for an assignment, an
 // increment or a changing call on the career, reached directly or through a
 // reference bound to a part of it.
 
@@ -134,8 +134,8 @@ TEST(ScreenWrites, TheCheckSeesAWriteAndLetsAReadBe)
     for (const Case& c : cases) EXPECT_EQ(!CareerWrites(c.code).empty(), c.writes) << c.code;
 }
 
-// The screens' files: every file the build keeps out of the rules, and the
-// frame that every screen shares.
+// The screens' files: every file the build keeps out of the rules, the
+// frame that every screen shares, and the top screens.
 std::vector<fs::path> ScreenFiles()
 {
     const fs::path src = testing_support::SourceDir();
@@ -147,8 +147,10 @@ std::vector<fs::path> ScreenFiles()
         std::smatch m;
         if (std::regex_match(line, m, listed)) files.push_back(src / m[1].str());
     }
-    for (const auto& entry : fs::directory_iterator(src / "frame")) {
-        if (entry.path().extension() == ".cpp") files.push_back(entry.path());
+    for (const char* folder : {"frame", "top"}) {
+        for (const auto& entry : fs::directory_iterator(src / folder)) {
+            if (entry.path().extension() == ".cpp") files.push_back(entry.path());
+        }
     }
     return files;
 }

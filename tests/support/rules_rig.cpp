@@ -77,16 +77,8 @@ void RulesRig::loadSetUp()
 {
     if (setUpLoaded_) return;
     setUpLoaded_ = true;
-    // As the program's start loads the set-up (LoadSetUpLeagues).
-    quindaro::LoadWorldLeagues(rules_);
-    career.world->lastClubRow = 17;
-    quindaro::SetupChoice& choice = setup->choice;
-    const quindaro::SetupChoice none;
-    choice.country = none.country;
-    choice.nation = none.nation;
-    choice.american = none.american;
-    choice.clubRow.reset();
-    quindaro::LoadDefaultLeague(rules_);
+    // As the program's start loads the set-up.
+    quindaro::LoadSetUpWorld(rules_);
 }
 
 void RulesRig::chooseLeague(const std::string& country)
