@@ -65,7 +65,7 @@ std::int16_t StrengthValue(const std::string& text, const std::string& where)
     }
     if (negative) value = -value;
     if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max()) {
-        throw platform::GameError(where + ": la fuerza «" + text + "» está fuera del rango de -32.768 a 32.767.");
+        throw platform::GameError(where + ": la fuerza «" + text + "» no está entre -32.768 y 32.767.");
     }
     return static_cast<std::int16_t>(value);
 }

@@ -64,7 +64,7 @@ NationalOutlook NationalOutlookOf(const NationalTeamState& national, int matchda
     case Qualification::Pending:
         // No verdict outside a qualification: the tournament is over, or
         // none comes.
-        if (!held) outlook.ahead = "La selección no tiene torneo a la vista.";
+        if (!held) outlook.ahead = "Ningún torneo a la vista por ahora.";
         break;
     }
     return outlook;

@@ -149,7 +149,7 @@ inline constexpr PassTable kChipPass{kClevernessSkill, 60, "Tu pase es demasiado
                                      "La afición se enfada.", true, "Excelente pase picado.",
                                      "Tu compañero marca. ¡Gooool!", "¡Gol tras tu pase!",
                                      "Tu compañero desperdicia la ocasión."};
-inline constexpr DashTable kBreakaway{"Te vas por la banda", "Entras al área por la banda.", 72,
+inline constexpr DashTable kBreakaway{"Te vas por la banda", "Entras en el área por la banda.", 72,
                                       "Un defensa te derriba.", "El entrenador se enfada: tenías que haber pasado el balón.",
                                       false, "Te quitas de encima al defensa; aún te queda el portero.",
                                       "El portero evita el gol con unos reflejos excelentes.", true,

@@ -10,6 +10,7 @@
 #include "game/national_words.h"
 #include "game/stored_words.h"
 #include "platform/counts.h"
+#include "platform/names.h"
 #include "platform/text.h"
 #include "savegame/old_words.h"
 #include "savegame/saved_field_lines.h"
@@ -32,8 +33,8 @@ std::string Cited(int line, const std::string& text) { return "(" + CitedLine(li
 
 std::string OutOfRange(double lo, double hi)
 {
-    return " está fuera del rango de " + platform::shownAmount(platform::numText(lo)) + " a " +
-           platform::shownAmount(platform::numText(hi));
+    return " no está entre " +
+           platform::joinedAnd(platform::shownAmount(platform::numText(lo)), platform::shownAmount(platform::numText(hi)));
 }
 
 namespace {
@@ -79,7 +80,7 @@ std::string NextMatchSaid(const std::string& kind, const std::string& land)
     case NextMatchKind::Cup: return "de copa";
     case NextMatchKind::ChampionsLeague: return "de la Liga de Campeones";
     case NextMatchKind::UefaCup: return "de la Copa UEFA";
-    case NextMatchKind::Qualifier: return "de clasificación con la selección";
+    case NextMatchKind::Qualifier: return "de la fase de clasificación de la selección";
     case NextMatchKind::International: return "un amistoso de la selección";
     case NextMatchKind::EuroCup: return "de la Eurocopa";
     case NextMatchKind::WorldCup: return "del Mundial";
@@ -185,7 +186,7 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     if (m != 0 && m != last && s.Spielart == static_cast<std::int16_t>(MatchKind::League) && !nextKind.empty() &&
         NextMatchKindOf(nextKind) != NextMatchKind::League) {
         return Refused(lines, q + 157, p + 146,
-                       "la partida está en una semana de liga, pero su próximo partido es " + NextMatchSaid(nextKind, NowSaid(s.land)));
+                       "la partida está en una semana de liga, pero el próximo partido es " + NextMatchSaid(nextKind, NowSaid(s.land)));
     }
     if (m == last) return CheckSeasonPlayedOut(s, lines);
     return std::nullopt;
@@ -246,7 +247,7 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
                            platform::counted(clubs, platform::nouns::kTeam) + ", pero la partida guarda " +
                            platform::counted(n, platform::nouns::kTeam));
     }
-    if (s.landnr == 6) return Refused(lines, p + 8, "el país de la liga no tiene un valor que admita el juego");
+    if (s.landnr == 6) return Refused(lines, p + 8, "el país de la liga tiene un valor que el juego no admite");
     return CheckSeason(s, lines);
 }
 

@@ -13,7 +13,7 @@ namespace quindaro {
 
 // A league size no league file holds.
 inline constexpr const char* kNoSuchLeagueSize =
-    "el número de equipos no corresponde a ninguna liga (las ligas tienen 10, 18 o 20 equipos)";
+    "el número de equipos no corresponde a ninguna liga: las ligas tienen 10, 18 o 20 equipos";
 
 // A line quoted in a message: short, and only its printable part.
 std::string QuotedLine(const std::string& line);
@@ -22,7 +22,7 @@ std::string CitedLine(int line, const std::string& text);
 // "(línea 12: «abc»)": the file's own text, set apart after the sentence
 // that tells the player what is wrong.
 std::string Cited(int line, const std::string& text);
-// " está fuera del rango de 0 a 32.767", the bounds as the player reads numbers.
+// " no está entre 0 y 32.767", the bounds as the player reads numbers.
 std::string OutOfRange(double lo, double hi);
 
 // The first saving games kept a finished season's table until the next

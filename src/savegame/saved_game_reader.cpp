@@ -18,7 +18,7 @@ namespace {
 using namespace saved_file;
 
 // A line that holds none of the things the game numbers or names there.
-constexpr const char* kNoOption = " no tiene un valor que admita el juego";
+constexpr const char* kNoOption = " tiene un valor que el juego no admite";
 
 // Reads the fields in file order and stops at the first line that does
 // not fit, telling what the line holds as the player knows it, with the
@@ -173,7 +173,7 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
     if (lines.empty()) return SaveRefusal{1, "el archivo está vacío"};
     if (lines[0] != kFirstLine) return SaveRefusal{1, "no es una partida guardada " + Cited(1, lines[0])};
     if (lines.size() < 632) {
-        return SaveRefusal{static_cast<int>(lines.size()) + 1, "falta el resto de la partida"};
+        return SaveRefusal{0, "está incompleto: le falta el resto de la partida"};
     }
     // The league size fixes the length of every later block.
     SavedGame game;
@@ -194,8 +194,9 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
     } else if (count == SavedLines(n, 1)) {
         game.generation = 1;
     } else {
-        return SaveRefusal{std::min(count, SavedLines(n, 3)) + 1,
-                           "el archivo tiene " + platform::counted(count, platform::nouns::kLine) + ", pero una partida con una liga de " +
+        // the whole file is wrong, not a line of it
+        return SaveRefusal{0,
+                           "tiene " + platform::counted(count, platform::nouns::kLine) + ", pero una partida con una liga de " +
                                platform::counted(n, platform::nouns::kTeam) + " tiene " + std::to_string(SavedLines(n, 1)) + ", " +
                                std::to_string(SavedLines(n, 2)) + " o " + std::to_string(SavedLines(n, 3))};
     }

@@ -196,9 +196,9 @@ template <class S, class V>
 void VisitNews(S& s, V& v)
 {
     for (auto* t : {&s.ergTitle, &s.ueber, &s.spa, &s.spaz}) v.text(*t);
-    v.truth(s.proposalVisible, "las noticias traen una propuesta");
+    v.truth(s.proposalVisible, "el periódico trae una propuesta de matrimonio");
     for (auto* t : {&s.frau, &s.priv, &s.fin, &s.sportl}) v.text(*t);
-    for (auto& e : s.pressEnabled) v.truth(e, "queda por contestar una pregunta de la rueda de prensa");
+    for (auto& e : s.pressEnabled) v.truth(e, "aún se puede hacer una declaración a la prensa");
     v.text(s.pressResult);
 }
 
@@ -289,7 +289,7 @@ void VisitSeason(S& s, V& v)
 template <class S, class V>
 void VisitTraining(S& s, V& v)
 {
-    v.whole(s.efit, kStartFitness, "la forma del jugador al empezar");
+    v.whole(s.efit, kStartFitness, "el estado físico del jugador al empezar");
     for (auto* w : {&s.tottrain, &s.bonusp, &s.tschuss, &s.tschnell, &s.ttor, &s.tclever, &s.tstandart, &s.tfit}) {
         v.whole(*w, kTrainingPoints, "una cifra de puntos del entrenamiento de la semana");
     }
@@ -299,13 +299,13 @@ void VisitTraining(S& s, V& v)
         v.counted(s.nT[i], kWhole, "lo entrenado en una habilidad");
         v.truth(s.nTVisible[i], "se ve lo entrenado en una habilidad");
     }
-    for (auto& e : s.upDownEnabled) v.truth(e, "se pueden repartir puntos a una habilidad");
+    for (auto& e : s.upDownEnabled) v.truth(e, "se pueden asignar puntos a una habilidad");
     v.truth(s.trainingOpen, "el entrenamiento de la semana está abierto");
     for (auto& e : s.schalb) v.truth(e, "una casilla del entrenamiento está marcada");
     for (auto* t : {&s.punkte7, &s.bonus0, &s.train}) v.counted(*t, kCount, "una cifra de puntos del entrenamiento de la semana");
     v.text(s.coachComment);
     for (auto& t : s.skills) v.roundedDown(t, kSkillLimit, "una habilidad del jugador");
-    for (std::size_t i = 0; i < 5; ++i) v.counted(s.Label5[i], kCount, "la cifra de puntos repartidos a una habilidad");
+    for (std::size_t i = 0; i < 5; ++i) v.counted(s.Label5[i], kCount, "la cifra de puntos asignados a una habilidad");
     v.counted(s.Label5[5], kWhole, "la cifra de puntos de entrenamiento por repartir");
 }
 
@@ -337,7 +337,7 @@ void VisitWeek(S& s, V& v)
 {
     v.whole(s.Spieltag, Range{0, calendar::LastMatchday(s.lastTeamIndex)}, "la jornada");
     v.whole(s.a, kFlag, "el calendario va con una semana de desfase");
-    v.whole(s.kader, Range{-1, 4}, "el nivel del jugador en la selección");  // a call-up draw lowers it to -1 until the next press
+    v.whole(s.kader, Range{-1, 4}, "el nivel de convocatoria del jugador");  // a call-up draw lowers it to -1 until the next press
     v.whole(s.rueck, kFlag, "el jugador ha renunciado a la selección");
     v.whole(s.Spielart, Range{0, static_cast<int>(MatchKind::ClubCup), Told::Choice}, "el tipo de partido de la semana");
     v.whole(s.Runde, kCupRounds, "la ronda de copa");
@@ -349,7 +349,7 @@ void VisitWeek(S& s, V& v)
     v.whole(s.bue, kEuropeanTies, "el número de eliminatorias europeas jugadas");
     v.whole(s.cu, kEuropeanTies, "el número de eliminatorias europeas sorteadas");
     v.whole(s.gewue, kFlag, "el equipo sigue en Europa");
-    v.mixed(s.nat, kNoLimit, "la valoración del seleccionador");
+    v.mixed(s.nat, kNoLimit, "la situación del jugador en la selección");
     v.whole(s.gewna, kFlag, "la selección sigue en el torneo");
 }
 
@@ -369,7 +369,7 @@ void VisitLife(S& s, V& v)
     v.word(s.zuf, kMoodWords, Stored::PartnerMood, "el humor de la pareja");
     v.whole(s.Check1, kFlag, "está marcada la casilla del entrenador personal");
     v.whole(s.Check2, kFlag, "está marcada la casilla de las inversiones arriesgadas");
-    v.decimal(s.bank, kMoneyLimit, "el dinero del banco");
+    v.decimal(s.bank, kMoneyLimit, "el dinero en el banco");
     v.whole(s.haus, Range{0, 4, Told::Choice}, "la casa del jugador");
     v.whole(s.auto_, Range{0, 3, Told::Choice}, "el coche del jugador");
     v.whole(s.flug, kFlag, "el jugador tiene avión");

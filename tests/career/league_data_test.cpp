@@ -190,7 +190,7 @@ TEST(LeagueData, ReaderFailuresStopWithMessage)
         {"fussball.usa", nullptr, World, "", "Falta el archivo de datos"},
         {"fussball.holland", "league-58-lines", World, "", "tiene solo 58 líneas"},
         {"fussball.italien", "league-non-numeric-strength", World, "", "Error en la línea 12 del archivo de datos"},
-        {"fussball.spanien", "league-strength-out-of-range", World, "", "la fuerza «40000» está fuera del rango"},
+        {"fussball.spanien", "league-strength-out-of-range", World, "", "la fuerza «40000» no está entre"},
         {"fussball.aust", "league-nameless-club", World, "", "Error en la línea 13 del archivo de datos"},
         {"fussball.verein", "league-blank-club-name", World, "", "»: al equipo le falta el nombre"},
         {"fussball.aust", "league-empty-line-after-last-strength", Load, "Austria", "está incompleto"},

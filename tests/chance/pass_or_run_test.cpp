@@ -196,7 +196,7 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         EXPECT_FALSE(pair[1].visible());
         EXPECT_EQ(cs.situationCode, c.row);
         EXPECT_EQ(cs.situationTitle.caption(), wing ? "Te vas por la banda" : "Superas la trampa del fuera de juego");
-        EXPECT_EQ(cs.situationText.caption(), wing ? "Entras al área por la banda." : "Arrancas a toda velocidad.");
+        EXPECT_EQ(cs.situationText.caption(), wing ? "Entras en el área por la banda." : "Arrancas a toda velocidad.");
         EXPECT_EQ(cs.firstResult.caption(), "");
         const char* past = wing ? "Te quitas de encima al defensa; aún te queda el portero."
                                 : "Eres demasiado rápido para la defensa. Solo te queda el portero.";

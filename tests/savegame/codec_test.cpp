@@ -319,21 +319,21 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {632, " 16 ", 632, "10, 18 o 20"},
         {632, "abc", 632, "no es un número"},
         {3, "abc", 3, "no es un número"},
-        {6, "99999", 6, "fuera del rango"},
+        {6, "99999", 6, "no está entre"},
         {6, "1e3", 6, "no es un número"},
         {a.q + 153, "nan", a.q + 153, "no es un número"},
         {a.q + 153, huge, a.q + 153, "no es un número"},
-        {a.q + 157, " 5 ", a.q + 157, "el tipo de partido de la semana no tiene un valor que admita el juego"},
-        {a.q + 155, "-2", a.q + 155, "-1 a 4"},            // national-team level
-        {a.q + 162, " 11 ", a.q + 162, "0 a 10"},          // salary level
-        {a.q + 184, " 5 ", a.q + 184, "la casa del jugador no tiene un valor"},
-        {a.q + 185, " 4 ", a.q + 185, "el coche del jugador no tiene un valor"},
+        {a.q + 157, " 5 ", a.q + 157, "el tipo de partido de la semana tiene un valor que el juego no admite"},
+        {a.q + 155, "-2", a.q + 155, "-1 y 4"},            // national-team level
+        {a.q + 162, " 11 ", a.q + 162, "0 y 10"},          // salary level
+        {a.q + 184, " 5 ", a.q + 184, "la casa del jugador tiene un valor que el juego no admite"},
+        {a.q + 185, " 4 ", a.q + 185, "el coche del jugador tiene un valor que el juego no admite"},
         {a.q + 186, " 2 ", a.q + 186, "la partida no dice si el jugador tiene avión (línea 1114: « 2 »)"},
         {a.q + 181, " 2 ", a.q + 181, "no dice si está marcada la casilla del entrenador personal"},
         {a.q + 204, " 2 ", a.q + 204, "no dice si el jugador tiene reloj"},
-        {a.p + 9, " 18 ", a.p + 9, "el puesto del equipo del jugador en la liga no tiene un valor"},  // beyond the league
-        {a.p + 8, " 6 ", a.p + 8, "el país de la liga no tiene un valor que admita el juego (línea 678: « 6 »)"},
-        {a.p + 8, " 14 ", a.p + 8, "el país de la liga no tiene un valor que admita el juego (línea 678: « 14 »)"},
+        {a.p + 9, " 18 ", a.p + 9, "el puesto del equipo del jugador en la liga tiene un valor que el juego no admite"},  // beyond the league
+        {a.p + 8, " 6 ", a.p + 8, "el país de la liga tiene un valor que el juego no admite (línea 678: « 6 »)"},
+        {a.p + 8, " 14 ", a.p + 8, "el país de la liga tiene un valor que el juego no admite (línea 678: « 14 »)"},
         {634, " 2 ", 634, "no dice si la selección del jugador es de América"},
         {a.p + 1, "Narnia", a.p + 1, "el país de la liga del jugador no tiene liga en el juego (línea 671: «Narnia»)"},
         {2 + 63, "Alemania", 2 + 63, "debería tener aquí la de Inglaterra (línea 65: «Alemania»)"},  // out of order
@@ -344,9 +344,9 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {a.q + 167, "abc", a.q + 167, "no es un número"},
         {a.p + 20, "Si", a.p + 20, "la partida no dice si se puede hablar con el seleccionador (línea 690: «Si»)"},
         // the national team's kept words: only the game's own, today's or older
-        {a.p + 12, "Conseguido", a.p + 12, "la clasificación de la selección no tiene un valor que admita el juego"},
-        {a.p + 13, "clasificación para el Mundial", a.p + 13, "la competición de la selección no tiene un valor"},
-        {a.p + 14, "Partido", a.p + 14, "el partido de la selección no tiene un valor"},
+        {a.p + 12, "Conseguido", a.p + 12, "la clasificación de la selección tiene un valor que el juego no admite"},
+        {a.p + 13, "clasificación para el Mundial", a.p + 13, "la competición de la selección tiene un valor que el juego no admite"},
+        {a.p + 14, "Partido", a.p + 14, "el partido de la selección tiene un valor que el juego no admite"},
         {a.q + 200, "neue version", a.q + 200, "falta la marca que abre el bloque de la bolsa"},
         {a.q + 223, "", a.q + 223, "falta la marca que cierra el bloque de la bolsa (línea 1151: «»)"},
     };
@@ -434,18 +434,18 @@ TEST(SavedGameReading, NumbersHeldAsTextStayWithinWhatPlayWrites)
         std::string text;
         const char* refused;  // part of the reason; nullptr when taken
     } rows[] = {
-        {a.p + 4, "17", nullptr},  {a.p + 4, "39", nullptr},  {a.p + 4, "16", "de 17 a 39"},
-        {a.q + 174, "40", "de 17 a 39"},  {a.p + 4, "19.5", "entero"},
-        {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "de 0 a 32.767"},  {a.p + 170, "32768", "de 0 a 32.767"},
+        {a.p + 4, "17", nullptr},  {a.p + 4, "39", nullptr},  {a.p + 4, "16", "entre 17 y 39"},
+        {a.q + 174, "40", "entre 17 y 39"},  {a.p + 4, "19.5", "entero"},
+        {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "entre 0 y 32.767"},  {a.p + 170, "32768", "entre 0 y 32.767"},
         {a.p + 170, "12", nullptr}, {a.p + 170, "13", "en la jornada 4 ningún equipo puede tener más de 12 puntos"},
         {a.q + 126, "-0", nullptr},   {a.q + 135, "1,5", "entero"},
-        {a.p + 84, "-32768", nullptr}, {a.p + 87, "-32769", "de -32.768 a 32.767"},
-        {636, "32768", "de -32.768 a 32.767"}, {a.q + 2, "-5", nullptr},  {a.q + 140, "-2", nullptr},
-        {a.p + 39, "-2147483648", nullptr}, {a.p + 39, "2147483648", "de -2.147.483.648 a 2.147.483.647"},
-        {a.p + 42, "100000000", nullptr}, {a.p + 42, "100000001", "de -100.000.000 a 100.000.000"},
+        {a.p + 84, "-32768", nullptr}, {a.p + 87, "-32769", "entre -32.768 y 32.767"},
+        {636, "32768", "entre -32.768 y 32.767"}, {a.q + 2, "-5", nullptr},  {a.q + 140, "-2", nullptr},
+        {a.p + 39, "-2147483648", nullptr}, {a.p + 39, "2147483648", "entre -2.147.483.648 y 2.147.483.647"},
+        {a.p + 42, "100000000", nullptr}, {a.p + 42, "100000001", "entre -100.000.000 y 100.000.000"},
         {a.q + 128, "32766.5", nullptr}, {a.q + 134, "32768", "demasiado grande"},
         {a.p + 17, "-", nullptr},     {a.p + 17, "", nullptr},  {a.p + 147, "frei", nullptr},
-        {a.p + 148, "12x", "no es un número"}, {a.q + 147, "40000", "de -32.768 a 32.767"},
+        {a.p + 148, "12x", "no es un número"}, {a.q + 147, "40000", "entre -32.768 y 32.767"},
         {a.p + 143, " - 5", "no es un número"}, {a.p + 143, ".5e9", "no es un número"},
     };
     for (const auto& r : rows) {

@@ -89,23 +89,23 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs18.kvq", {{q + 205, "abc"}}, q + 205, "no es un número"},
         {"clubs18.kvq", {{q + 205, digits20}}, q + 205, "no es un número"},
         {"clubs18.kvq", {{q + 205, "1e20"}}, q + 205, "no es un número"},
-        {"clubs18.kvq", {{q + 205, "-5"}}, q + 205, "fuera del rango de 0 a 1.000.000.000.000"},
-        {"clubs18.kvq", {{q + 205, "1000000000001"}}, q + 205, "fuera del rango"},
+        {"clubs18.kvq", {{q + 205, "-5"}}, q + 205, "no está entre 0 y 1.000.000.000.000"},
+        {"clubs18.kvq", {{q + 205, "1000000000001"}}, q + 205, "no está entre"},
         // holdings: whole, not negative
-        {"clubs18.kvq", {{q + 206, "-5"}}, q + 206, "fuera del rango"},
+        {"clubs18.kvq", {{q + 206, "-5"}}, q + 206, "no está entre"},
         {"clubs18.kvq", {{q + 210, "2.5"}}, q + 210, "no es un número entero"},
         {"clubs18.kvq", {{q + 218, ""}}, q + 218, "no es un número"},
         // prices: whole and above 0
         {"clubs18.kvq", {{q + 207, "abc"}}, q + 207, "no es un número"},
-        {"clubs18.kvq", {{q + 211, "0"}}, q + 211, "fuera del rango de 1 a 100.000"},
-        {"clubs18.kvq", {{q + 216, "100001"}}, q + 216, "fuera del rango"},
-        {"clubs18.kvq", {{q + 220, "-14"}}, q + 220, "fuera del rango"},
+        {"clubs18.kvq", {{q + 211, "0"}}, q + 211, "no está entre 1 y 100.000"},
+        {"clubs18.kvq", {{q + 216, "100001"}}, q + 216, "no está entre"},
+        {"clubs18.kvq", {{q + 220, "-14"}}, q + 220, "no está entre"},
         {"clubs18.kvq", {{q + 221, "12.5"}}, q + 221, "no es un número entero"},
         // children, yellow cards, weeks out: whole counters
         {"clubs18.kvq", {{q + 175, "dos"}}, q + 175, "no es un número"},
-        {"clubs18.kvq", {{q + 175, "-1"}}, q + 175, "fuera del rango de 0 a 32.767"},
+        {"clubs18.kvq", {{q + 175, "-1"}}, q + 175, "no está entre 0 y 32.767"},
         {"clubs18.kvq", {{q + 177, "1.5"}}, q + 177, "no es un número entero"},
-        {"clubs18.kvq", {{q + 179, "40000"}}, q + 179, "fuera del rango"},
+        {"clubs18.kvq", {{q + 179, "40000"}}, q + 179, "no está entre"},
         {"clubs18-gen1.kvq", {{q + 179, "x"}}, q + 179, "no es un número"},
         // the private coach's charge: money
         {"clubs18.kvq", {{q + 189, "-2000000000000"}}, q + 189, "demasiado grande"},
@@ -118,8 +118,8 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs18.kvq", {{q + 174, "1e308"}}, q + 174, "la edad del jugador no es un número (línea 1102: «1e308»)"},
         {"clubs18.kvq", {{670 + 7, "inf"}}, 670 + 7, "no es un número"},
         {"clubs18.kvq", {{q + 126, "1e308"}}, q + 126, "no es un número"},
-        {"clubs18.kvq", {{q + 126, "-2"}}, q + 126, "fuera del rango de 0 a 32.767"},
-        {"clubs10.kvq", {{654 + 173, "99999"}}, 654 + 173, "fuera del rango de -32.768 a 32.767"},
+        {"clubs18.kvq", {{q + 126, "-2"}}, q + 126, "no está entre 0 y 32.767"},
+        {"clubs10.kvq", {{654 + 173, "99999"}}, 654 + 173, "no está entre -32.768 y 32.767"},
     };
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs20.kvq");
@@ -172,21 +172,21 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"last above the one before", {{p + 170 + 5 * 17, "1"}}, p + 170 + 5 * 17,
          "más puntos que el que va por delante, que tiene 0 puntos"},
         // the nation's number: 6 names none
-        {"the number no country has", {{p + 8, "6"}}, p + 8, "el país de la liga no tiene un valor que admita el juego (línea 678: «6»)"},
+        {"the number no country has", {{p + 8, "6"}}, p + 8, "el país de la liga tiene un valor que el juego no admite (línea 678: «6»)"},
         // matchdays and rounds within the season
-        {"matchday 32767", {{q + 153, " 32767 "}}, q + 153, "fuera del rango de 0 a 35"},
-        {"matchday -5", {{q + 153, "-5 "}}, q + 153, "fuera del rango de 0 a 35"},
-        {"matchday past the season", {{q + 153, " 36 "}}, q + 153, "de 0 a 35"},
-        {"seventh cup round", {{q + 158, " 7 "}}, q + 158, "de 0 a 6"},
+        {"matchday 32767", {{q + 153, " 32767 "}}, q + 153, "no está entre 0 y 35"},
+        {"matchday -5", {{q + 153, "-5 "}}, q + 153, "no está entre 0 y 35"},
+        {"matchday past the season", {{q + 153, " 36 "}}, q + 153, "entre 0 y 35"},
+        {"seventh cup round", {{q + 158, " 7 "}}, q + 158, "entre 0 y 6"},
         {"cup round not yet drawn", {{q + 158, " 3 "}, {q + 163, " 0 "}}, q + 158, "la ronda de copa no puede pasar de 2 en la jornada 5 (línea 1086: « 3 »)"},
         {"more cup wins than rounds", {{q + 163, " 2 "}}, q + 163, "las rondas de copa ganadas no pueden pasar de 1 con una ronda de copa jugada"},
-        {"a cup win for every place", {{q + 163, " 7 "}}, q + 163, "de 0 a 6"},
+        {"a cup win for every place", {{q + 163, " 7 "}}, q + 163, "entre 0 y 6"},
         {"European tie not yet come", {{q + 165, " 2 "}, {q + 159, " 2 "}, {q + 164, " 2 "}}, q + 165,
          "las eliminatorias europeas sorteadas no pueden pasar de 1 en la jornada 5"},
         {"more European rounds than ties", {{q + 159, " 2 "}}, q + 159, "la ronda europea no puede pasar de 1 con una eliminatoria europea sorteada"},
         {"more opponents met than ties", {{q + 164, " 2 "}}, q + 164,
          "las eliminatorias europeas jugadas no pueden pasar de 1 con una eliminatoria europea sorteada"},
-        {"eighth European tie", {{q + 165, " 8 "}}, q + 165, "de 0 a 7"},
+        {"eighth European tie", {{q + 165, " 8 "}}, q + 165, "entre 0 y 7"},
         // the season's last matchday: every competition played out
         {"the cup running at the last matchday", {{q + 153, " 35 "}}, p + 151,
          "la partida está en la jornada 35, la última de la temporada, y el equipo sigue en la copa con una ronda ganada, "
@@ -221,7 +221,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          "el partido de la semana es de la Copa Intertoto, que se juega antes de la primera jornada, y la partida está en "
          "la jornada 1"},
         {"a league week whose next match is the cup's", {{p + 146, "Partido de copa"}}, q + 157,
-         "la partida está en una semana de liga, pero su próximo partido es de copa (línea 1085: « 0 »; línea 816: "
+         "la partida está en una semana de liga, pero el próximo partido es de copa (línea 1085: « 0 »; línea 816: "
          "«Partido de copa»)"},
         // yes-or-no numbers and small counters
         {"second chance 2", {{p + 2, " 2 "}}, p + 2, "la partida no dice si el jugador está ante su última oportunidad"},
@@ -230,12 +230,12 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"cup run 2", {{q + 160, " 2 "}}, q + 160, "la partida no dice si el equipo sigue en la copa"},
         {"European run 5", {{q + 166, " 5 "}}, q + 166, "la partida no dice si el equipo sigue en Europa"},
         {"tournament run -3", {{q + 168, "-3 "}}, q + 168, "la partida no dice si la selección sigue en el torneo"},
-        {"weeks out 32767", {{q + 161, " 32767 "}}, q + 161, "de -1 a 99"},
-        {"weeks out -2", {{q + 161, "-2 "}}, q + 161, "de -1 a 99"},
-        {"satisfaction 32767", {{q + 187, " 32767 "}}, q + 187, "de -9.999 a 9.999"},
-        {"start fitness 200", {{q + 91, " 200 "}}, q + 91, "de 0 a 150"},
-        {"training points -1", {{q + 92, "-1 "}}, q + 92, "de 0 a 999"},
-        {"training gain 5000", {{q + 100, " 5000 "}}, q + 100, "de -999 a 999"},
+        {"weeks out 32767", {{q + 161, " 32767 "}}, q + 161, "entre -1 y 99"},
+        {"weeks out -2", {{q + 161, "-2 "}}, q + 161, "entre -1 y 99"},
+        {"satisfaction 32767", {{q + 187, " 32767 "}}, q + 187, "entre -9.999 y 9.999"},
+        {"start fitness 200", {{q + 91, " 200 "}}, q + 91, "entre 0 y 150"},
+        {"training points -1", {{q + 92, "-1 "}}, q + 92, "entre 0 y 999"},
+        {"training gain 5000", {{q + 100, " 5000 "}}, q + 100, "entre -999 y 999"},
         // the country tables: as the game keeps them
         {"a league's number", {{3, " 5 "}}, 3, "la liga de Alemania lleva un número que no es el suyo (línea 3: « 5 »)"},
         {"a league's size", {{4, " 9 "}}, 4, "la liga de Alemania tiene 18 equipos"},
@@ -245,8 +245,8 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"the United States' league size", {{4 + 63 * 8, " 19 "}}, 4 + 63 * 8,
          "la liga de Estados Unidos tiene 10 equipos"},
         {"a league's size out of range", {{4 + 63, " 30 "}}, 4 + 63,
-         "el número de equipos de una liga del mundo no tiene un valor que admita el juego"},
-        {"a club's strength", {{6 + 63 * 2, " 5000 "}}, 6 + 63 * 2, "de -999 a 999"},
+         "el número de equipos de una liga del mundo tiene un valor que el juego no admite"},
+        {"a club's strength", {{6 + 63 * 2, " 5000 "}}, 6 + 63 * 2, "entre -999 y 999"},
         // words only where the game writes them, and only its own
         {"nan for the own strength", {{p + 143, "nan"}}, p + 143,
          "la fuerza del equipo del jugador en el próximo partido no es un número (línea 813: «nan»)"},
@@ -258,24 +258,24 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"x for the national opponent", {{p + 17, "x"}}, p + 17, "la fuerza del rival de la selección no es un número"},
         {"frei for a strength", {{p + 148, "frei"}}, p + 148, "no es un número"},
         {"a line-up word for the health", {{q + 178, "en la banca"}}, q + 178,
-         "el estado del jugador no tiene un valor que admita el juego (línea 1106: «en la banca»)"},
+         "el estado del jugador tiene un valor que el juego no admite (línea 1106: «en la banca»)"},
         {"a marital status the game never writes", {{q + 173, "divorciado"}}, q + 173,
-         "el estado civil del jugador no tiene un valor que admita el juego"},
-        {"a mood the game never writes", {{q + 180, "eufórica"}}, q + 180, "el humor de la pareja no tiene un valor que admita el juego"},
+         "el estado civil del jugador tiene un valor que el juego no admite"},
+        {"a mood the game never writes", {{q + 180, "eufórica"}}, q + 180, "el humor de la pareja tiene un valor que el juego no admite"},
         {"a line-up status in another case", {{q + 150, "Titular"}}, q + 150,
-         "el papel del jugador en el partido no tiene un valor que admita el juego (línea 1078: «Titular»)"},
-        {"the health of a fit player for the line-up", {{q + 150, "sano"}}, q + 150, "el papel del jugador en el partido no tiene un valor"},
-        {"an empty line-up status", {{q + 150, ""}}, q + 150, "el papel del jugador en el partido no tiene un valor que admita el juego (línea 1078: «»)"},
+         "el papel del jugador en el partido tiene un valor que el juego no admite (línea 1078: «Titular»)"},
+        {"the health of a fit player for the line-up", {{q + 150, "sano"}}, q + 150, "el papel del jugador en el partido tiene un valor que el juego no admite"},
+        {"an empty line-up status", {{q + 150, ""}}, q + 150, "el papel del jugador en el partido tiene un valor que el juego no admite (línea 1078: «»)"},
         {"a venue the game never writes", {{q + 145, "Estadio Municipal"}}, q + 145,
-         "el campo del partido no tiene un valor que admita el juego (línea 1073: «Estadio Municipal»)"},
+         "el campo del partido tiene un valor que el juego no admite (línea 1073: «Estadio Municipal»)"},
         {"the season screen's word for no match as the venue", {{q + 145, "No hay partido esta semana"}}, q + 145,
-         "el campo del partido no tiene un valor"},
+         "el campo del partido tiene un valor que el juego no admite"},
         {"a competition the game never writes", {{q + 141, "Supercopa"}}, q + 141,
-         "la competición del partido no tiene un valor que admita el juego (línea 1069: «Supercopa»)"},
-        {"an empty competition", {{q + 141, ""}}, q + 141, "la competición del partido no tiene un valor"},
+         "la competición del partido tiene un valor que el juego no admite (línea 1069: «Supercopa»)"},
+        {"an empty competition", {{q + 141, ""}}, q + 141, "la competición del partido tiene un valor que el juego no admite"},
         // shares: their value must fit the money fields at any price
-        {"10^12 shares", {{q + 206, "1000000000000"}, {q + 207, "100000"}}, q + 206, "de 0 a 2.500.000"},
-        {"2500001 shares", {{q + 214, "2500001"}}, q + 214, "de 0 a 2.500.000"},
+        {"10^12 shares", {{q + 206, "1000000000000"}, {q + 207, "100000"}}, q + 206, "entre 0 y 2.500.000"},
+        {"2500001 shares", {{q + 214, "2500001"}}, q + 214, "entre 0 y 2.500.000"},
     };
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs20.kvq");
@@ -356,7 +356,7 @@ TEST(LoadChecks, TheMatchdayStaysWithinTheSeasonOfEachLeagueSize)
         const auto before = SaveLines(rig.g());
         changes.front().second = " " + std::to_string(r.matchday + 1) + " ";
         ExpectRefused(rig, Changed(rig.dir() / "past.kvq", r.fixture, changes), line,
-                      "está fuera del rango de 0 a " + std::to_string(r.matchday), before);
+                      "no está entre 0 y " + std::to_string(r.matchday), before);
         const auto running = Changed(rig.dir() / "running.kvq", r.fixture, {{line, " " + std::to_string(r.matchday) + " "}});
         ExpectRefused(rig, running, quindaro::SavedP(r.clubs) + 151,
                       "la partida está en la jornada " + std::to_string(r.matchday) +

@@ -623,7 +623,7 @@ TEST(LoadingAGame, ARefusedFileChangesNothing)
         {variant("blank.kvq", changed(1, "KWP ")), "Archivo no válido", "no es una partida guardada"},
         {variant("lower.kvq", changed(1, "kwp")), "Archivo no válido", "no es una partida guardada"},
         {dir / "huge.kvq", "Archivo no válido", "es demasiado grande para ser una partida guardada"},
-        {variant("short.kvq", cut(700)), "Archivo no válido", "línea 701"},
+        {variant("short.kvq", cut(700)), "Archivo no válido", "tiene 700 líneas, pero una partida con una liga de 18 equipos"},
         {variant("kind.kvq", changed(928 + 157, " 7 ")), "Archivo no válido", "línea 1085"},
         {variant("word.kvq", changed(928 + 153, "abc")), "Archivo no válido", "línea 1081"},
         {variant("money.kvq", changed(928 + 171, "1e999")), "Archivo no válido", "línea 1099"},

@@ -139,7 +139,7 @@ TEST(NationalTeamScreen, QualificationPointsAndTheTournamentAhead)
         const char* aheadAfter;
     } cases[] = {
         {9, "Clasificada para la Eurocopa", "La selección jugará la Eurocopa.", "",
-         "La selección no tiene torneo a la vista."},
+         "Ningún torneo a la vista por ahora."},
         {5, "No clasificada", "La selección no jugará la Eurocopa.", "No clasificada",
          "La selección no jugará la Eurocopa."},
     };
@@ -256,7 +256,7 @@ TEST(NationalTeamScreen, TheTournamentAheadByName)
         {"Clasificación para el Mundial", "conseguida", "La selección jugará el Mundial."},
         {"Mundial", "conseguida", "La selección jugará el Mundial."},
         {"Mundial", "no conseguida", "La selección no jugará el Mundial."},
-        {"Mundial", "*", "La selección no tiene torneo a la vista."},
+        {"Mundial", "*", "Ningún torneo a la vista por ahora."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.competition) + " / " + c.verdict);
