@@ -58,7 +58,7 @@ void CareerRecordScreen::design()
 
     // popularity, upper right, and the season in a panel of its own below it
     frame(Shape2[0], 516, 162, 498, 224);
-    text(seasonCaptions[9], 532, 172, 440, 26, "Estima en que te tienen (de -20 a 20)", 14.25, kCaption);
+    text(seasonCaptions[9], 532, 172, 440, 26, "Popularidad (de -20 a 20)", 14.25, kCaption);
     const char* raters[4] = {"Afición", "Entrenador", "Seleccionador", "Prensa"};
     platform::Label* ratings[4] = {&fansRating, &coachRating, &nationalCoachRating, &pressRating};
     const char* starts[4] = {"1", "2", "1", "1"};

@@ -24,6 +24,7 @@
 #include "state/cups.h"
 #include "state/fixture.h"
 #include "state/league.h"
+#include "state/match_week.h"
 #include "state/next_match.h"
 #include "state/season_runs.h"
 #include "state/world.h"
@@ -235,10 +236,17 @@ void SeasonScreen::ShowRuns()
     const bool played = std::any_of(runs.europeanRivals.begin(), runs.europeanRivals.end(), [](const std::string& r) {
         return !r.empty() && r != words::kNoValue;
     });
-    europeanRun.setCaption(runs.european == EuropeanRun::NotQualified && played ? words::kOutOfCup
-                                                                                : EuropeanRunWord(runs.european));
-    // Still in after winning every round is the cup won.
-    const bool cupWon = runs.cup == CupRun::StillIn &&
+    // In the weeks of the summer club cup the club plays it: the cup's name,
+    // not a place it has not earned.
+    const bool summerCup = runs.european == EuropeanRun::NotQualified &&
+                           g_.career.cups->seasonStart == CupsState::Start::ClubCup;
+    europeanRun.setCaption(summerCup ? words::InterCupName(g_.career.league->country)
+                           : runs.european == EuropeanRun::NotQualified && played ? words::kOutOfCup
+                                                                                  : EuropeanRunWord(runs.european));
+    // Still in after winning every round is the cup won. Before the season's
+    // first week the wins are still last season's: this season's cup has
+    // not started.
+    const bool cupWon = g_.career.week->matchday != 0 && runs.cup == CupRun::StillIn &&
                         g_.career.cups->cupTiesWon >= static_cast<int>(calendar::kCupDrawMatchdays.size());
     cupRun.setCaption(cupWon ? kCupWonShown : CupRunWord(runs.cup));
     championsPoints.setCaption(platform::numText(runs.championsPoints));

@@ -2,10 +2,14 @@
 
 #include "life/news.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "game/rules.h"
 #include "game/news_lines.h"
+#include "platform/counts.h"
 #include "platform/names.h"
 #include "platform/text.h"
 #include "state/news.h"
@@ -48,10 +52,52 @@ void WriteSeasonStartNews(Rules& r)
     news.lead2.clear();
 }
 
-const std::string& ShownHeadline(const NewsState& news)
+void WriteToldLine(std::string& saved, NewsState::ToldLine& told, std::string line, std::string shown)
 {
-    const NewsState::ToldHeadline& told = news.toldHeadline;
-    return told.beside == news.headline && !told.text.empty() ? told.text : news.headline;
+    told = {};
+    if (!shown.empty() && shown != line) told = {line, std::move(shown)};
+    saved = std::move(line);
+}
+
+std::string ShownLine(const std::string& saved, const NewsState::ToldLine& told)
+{
+    return ShownWords(told.beside == saved && !told.text.empty() ? told.text : saved);
+}
+
+std::string ShownHeadline(const NewsState& news) { return ShownLine(news.headline, news.toldHeadline); }
+
+namespace {
+
+// A count of two and more as the saved lines say it: in words up to ten,
+// in figures past it.
+bool IsManyCount(std::string_view word)
+{
+    if (word.empty()) return false;
+    if (std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+    for (int n = 2; n <= 10; ++n) {
+        if (word == platform::countWord(std::to_string(n), false)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string ShownWords(std::string line)
+{
+    // «los próximos dos partidos»: the count moves before «próximos».
+    constexpr std::string_view kThe = "los ";
+    constexpr std::string_view kNext = "próximos";
+    const std::string saved = std::string(kThe) + std::string(kNext) + " ";
+    const std::string matches = " " + std::string(platform::nouns::kMatch.many);
+    for (auto at = line.find(saved); at != std::string::npos; at = line.find(saved, at + 1)) {
+        const auto count = at + saved.size();
+        const auto end = line.find(' ', count);
+        if (end == std::string::npos || line.compare(end, matches.size(), matches) != 0) continue;
+        const std::string word = line.substr(count, end - count);
+        if (!IsManyCount(word)) continue;
+        line.replace(at + kThe.size(), end - at - kThe.size(), word + " " + std::string(kNext));
+    }
+    return line;
 }
 
 void ClearWeekNews(Rules& r)

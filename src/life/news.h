@@ -20,9 +20,18 @@ void WriteSigningNews(Rules& r);
 // A new season's news: its headline, and the player awaiting it. The news
 // page shows them.
 void WriteSeasonStartNews(Rules& r);
-// The headline the news page shows: the one told beside the saved line
-// while it stands, else the saved line.
-const std::string& ShownHeadline(const NewsState& news);
+// A saved line written with the line the page shows for it where that
+// tells more (`shown` not empty and not the same); else none stands beside.
+void WriteToldLine(std::string& saved, NewsState::ToldLine& told, std::string line, std::string shown);
+// The line the news page shows for a saved one: the line told beside it
+// while it stands, else the saved line in the page's words (ShownWords).
+std::string ShownLine(const std::string& saved, const NewsState::ToldLine& told = {});
+// The headline the news page shows, as ShownLine.
+std::string ShownHeadline(const NewsState& news);
+// A saved line in the page's words: the matches a suspension keeps the
+// player out of, kept as «los próximos dos partidos», read with the count
+// first, as Spain's papers write it: «los dos próximos partidos».
+std::string ShownWords(std::string line);
 // The week's news start afresh: no lead under the headline, a quiet
 // private week, no finance or sport news; the headline stays.
 void ClearWeekNews(Rules& r);

@@ -75,8 +75,8 @@ void NewsPage::ShowNews()
     const NewsState& news = *g_.career.news;
     Label2[0].setCaption(news.paper);
     headline.setCaption(ShownHeadline(news));
-    lead.setCaption(news.lead);
-    secondLead.setCaption(news.lead2);
+    lead.setCaption(ShownLine(news.lead, news.toldLead));
+    secondLead.setCaption(ShownLine(news.lead2));
     // An event is one sentence the paper keeps in two lines: it is read as
     // one, over both lines' room. A proposal under the woman's name and a
     // birth's two sentences stand as they are.
@@ -86,7 +86,7 @@ void NewsPage::ShowNews()
     privateNews.setCaption(sentence ? std::string() : news.privateNews);
     Command1.setVisible(news.proposal);
     financeNews.setCaption(news.finance.value_or(kNoNews));
-    sportNews.setCaption(news.sport.value_or(kNoNews));
+    sportNews.setCaption(ShownLine(news.sport.value_or(kNoNews)));
 }
 
 std::optional<std::string> PrivateSentence(const std::string& opening, const std::string& rest)

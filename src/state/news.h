@@ -13,17 +13,18 @@ namespace quindaro {
 struct NewsState {
     std::string paper;     // the paper's title: the sports paper, or the national one in national weeks
     std::string headline;  // the week's headline: a report's names and score
-    // The headline as the page shows it where it tells more than the saved
-    // line does: a tie decided in extra time. It was written beside
-    // `headline` and stands only while that is still the same line; saved
-    // games hold no line of it, so a loaded game shows the saved headline.
-    struct ToldHeadline {
-        std::string beside;  // the saved headline it was written beside
+    // A line as the page shows it where it tells more than the saved line
+    // does. It was written beside the saved line and stands only while that
+    // is still the same line; saved games hold no line of it, so a loaded
+    // game shows the saved line (life/news.h ShownLine).
+    struct ToldLine {
+        std::string beside;  // the saved line it was written beside
         std::string text;
-        bool operator==(const ToldHeadline&) const = default;
+        bool operator==(const ToldLine&) const = default;
     };
-    ToldHeadline toldHeadline;
+    ToldLine toldHeadline;  // a tie decided in extra time
     std::string lead;      // the first line under it: the player's goals
+    ToldLine toldLead;     // a player who came on from the bench, a match without a chance
     std::string lead2;     // the second: how the player played, the scorers
     // The private news: the line that opens it, the name of the woman who
     // proposed in a proposal's week, and the rest.

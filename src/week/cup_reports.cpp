@@ -174,9 +174,8 @@ void JudgeGroup(Rules& r)
 void TellExtraTime(Rules& r, MatchEnd end, std::span<const ResultHeadline> rows)
 {
     NewsState& news = News(r);
-    news.toldHeadline = {};
-    if (end != MatchEnd::ExtraTime || GoalDifference(r) == 0) return;
-    news.toldHeadline = {news.headline, MatchHeadline(r, rows)};
+    const bool told = end == MatchEnd::ExtraTime && GoalDifference(r) != 0;
+    WriteToldLine(news.headline, news.toldHeadline, news.headline, told ? MatchHeadline(r, rows) : std::string());
 }
 
 }  // namespace

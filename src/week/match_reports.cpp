@@ -49,7 +49,7 @@ void ReportLeagueMatch(Rules& r)
     if (status.found) news.lead2 = status.text;
     if (status.goalsFollow) {
         const MatchGoalsLine goals = MatchGoalsSentences(r, ReportWording::League);
-        news.lead = goals.text;
+        WriteToldLine(news.lead, news.toldLead, goals.text, goals.shown);
         // The goals' tally before what became of the player (a change, an
         // injury, a card): the paper tells the match's goals first.
         news.lead2 = status.found ? goals.scorerList + " " + status.text : news.lead2 + goals.scorerList;

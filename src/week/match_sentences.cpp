@@ -9,6 +9,7 @@
 #include "game/match_words.h"
 #include "game/stored_words.h"
 #include "life/news.h"
+#include "match/half_time_texts.h"
 #include "platform/names.h"
 #include "platform/text.h"
 #include "state/match.h"
@@ -44,18 +45,25 @@ constexpr std::array<StatusRow, 7> kStatusRows = {{
 }};
 
 // By goals: none with fewer than two chances, none with more, one, two,
-// three and more, "#" the week's goals.
+// three and more, "#" the week's goals. Saved games keep these lines and
+// read the rows by their place.
 constexpr std::array<GoalsRow, 5> kGoalsRows = {{
     {" tuvo pocas ocasiones y no marcó. ", "En la clasificación de goleadores, su cuenta se queda en ", ".", true,
-     " tuvo pocas ocasiones y no marcó."},
+     " tuvo pocas ocasiones y no marcó.", " y tuvo pocas ocasiones, pero no marcó."},
     {" tuvo algunas ocasiones, pero no marcó. ", "En la clasificación de goleadores, su cuenta se queda en ", ".",
-     true, " tuvo algunas ocasiones, pero no marcó."},
-    {" marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a ", ".", true, " marcó un gol."},
+     true, " tuvo algunas ocasiones, pero no marcó.", " y tuvo algunas ocasiones, pero no marcó."},
+    {" marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a ", ".", true, " marcó un gol.",
+     " y marcó un gol."},
     {" hizo un gran partido y marcó dos goles. ", "Con ellos ya suma ", " en la clasificación de goleadores.", true,
-     " hizo un gran partido y marcó dos goles."},
+     " hizo un gran partido y marcó dos goles.", " y marcó dos goles."},
     {" firmó un partido espectacular y marcó # goles. ", "En la lucha por ser el máximo goleador, ahora suma ", ".",
-     true, " firmó un partido espectacular y marcó # goles."},
+     true, " firmó un partido espectacular y marcó # goles.", " y marcó # goles."},
 }};
+
+// A match without a single chance, as the page shows it; the saved line
+// keeps the first row's.
+constexpr GoalsRow kNoChanceRow = {" no dispuso de ninguna ocasión. ", "", "", true, " no dispuso de ninguna ocasión.",
+                                   " y no dispuso de ninguna ocasión."};
 
 const GoalsRow& GoalsRowFor(int goals, int chances)
 {
@@ -63,6 +71,14 @@ const GoalsRow& GoalsRowFor(int goals, int chances)
     if (goals == 1) return kGoalsRows[2];
     if (goals == 2) return kGoalsRows[3];
     return kGoalsRows[4];
+}
+
+// Three goals and more are counted, in words up to ten.
+void SayGoals(std::string& text, int goals)
+{
+    if (const auto at = text.find('#'); at != std::string::npos) {
+        text.replace(at, 1, platform::countWord(platform::numText(goals), false));
+    }
 }
 
 // The player is entry 12 of the league's goals list.
@@ -73,6 +89,8 @@ constexpr int kPlayerScorerRow = 12;
 std::span<const StatusRow> StatusSentenceRows() { return kStatusRows; }
 
 std::span<const GoalsRow> GoalsSentenceRows() { return kGoalsRows; }
+
+const GoalsRow& NoChanceGoalsRow() { return kNoChanceRow; }
 
 PlayerStatusLine PlayerStatusSentences(Rules& r, ReportWording wording)
 {
@@ -97,11 +115,21 @@ PlayerStatusLine PlayerStatusSentences(Rules& r, ReportWording wording)
 
 MatchGoalsLine MatchGoalsSentences(Rules& r, ReportWording wording)
 {
-    const GoalsRow& row = GoalsRowFor(r.career.week->playerGoals, r.career.match->chances);
+    const int playerGoals = r.career.week->playerGoals;
+    const GoalsRow& row = GoalsRowFor(playerGoals, r.career.match->chances);
+    const bool league = wording == ReportWording::League;
     MatchGoalsLine line;
-    line.text = r.career.profile->name;
-    if (wording == ReportWording::League) {
-        line.text += row.league;
+    line.text = r.career.profile->name + std::string(league ? row.league : row.shared);
+    // The page tells more than the saved line: a match without a single
+    // chance, and a player who came on from the bench, who played only the
+    // rest of the match.
+    const GoalsRow& told = playerGoals <= 0 && r.career.match->chances <= 0 ? kNoChanceRow : row;
+    if (const half_time::CameOnWords* cameOn = half_time::CameOnAt(r.career.sheet->cameOnAt)) {
+        line.shown = r.career.profile->name + ' ' + cameOn->report + std::string(told.afterComingOn) + (league ? " " : "");
+    } else {
+        line.shown = r.career.profile->name + std::string(league ? told.league : told.shared);
+    }
+    if (league) {
         const std::string goals = platform::numText(RowOrEmpty(r.career.record->scorerGoals, kPlayerScorerRow));
         // His first goals, one or two in this match, open his count.
         const bool firstOne = goals == "1" && &row == &kGoalsRows[2];
@@ -113,13 +141,9 @@ MatchGoalsLine MatchGoalsSentences(Rules& r, ReportWording wording)
                                              (row.goalsNamed ? platform::sayCount(goals, platform::nouns::kGoal, kGoalsCount)
                                                              : goals) +
                                              std::string(row.scorerAfter);
-    } else {
-        line.text += row.shared;
     }
-    // three goals and more are counted, in words up to ten
-    if (const auto at = line.text.find('#'); at != std::string::npos) {
-        line.text.replace(at, 1, platform::countWord(platform::numText(r.career.week->playerGoals), false));
-    }
+    SayGoals(line.text, playerGoals);
+    SayGoals(line.shown, playerGoals);
     return line;
 }
 
@@ -128,7 +152,8 @@ void WriteSharedPlayerLines(Rules& r)
     NewsState& news = News(r);
     const PlayerStatusLine status = PlayerStatusSentences(r, ReportWording::Shared);
     if (status.found) news.lead2 = status.text;
-    news.lead = status.goalsFollow ? MatchGoalsSentences(r, ReportWording::Shared).text : std::string();
+    const MatchGoalsLine goals = status.goalsFollow ? MatchGoalsSentences(r, ReportWording::Shared) : MatchGoalsLine{};
+    WriteToldLine(news.lead, news.toldLead, goals.text, goals.shown);
 }
 
 std::string HeadlineOf(Rules& r, std::string_view text, bool sidesAlike, platform::NameKind sides)

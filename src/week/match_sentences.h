@@ -46,10 +46,17 @@ struct GoalsRow {
     std::string_view scorerBefore, scorerAfter;  // around the league goals
     bool goalsNamed;                             // the goals are said with their noun
     std::string_view shared;
+    // For a player who came on from the bench, after the words for when he
+    // came on («entró en la segunda parte»), in every paper; the page shows
+    // it, saved games keep the line above.
+    std::string_view afterComingOn;
 };
 
 std::span<const StatusRow> StatusSentenceRows();
 std::span<const GoalsRow> GoalsSentenceRows();
+// The goals line the page shows for a match without a single chance; saved
+// games keep the first row's.
+const GoalsRow& NoChanceGoalsRow();
 // The scorers' sentence of a player without a league goal yet.
 inline constexpr std::string_view kNoLeagueGoalYet = "En la clasificación de goleadores, su cuenta sigue a cero.";
 // The scorers' sentence after the player's first league goal.
@@ -64,7 +71,8 @@ inline constexpr platform::CountForms kGoalsCount{"", "un gol", "#", true};
 PlayerStatusLine PlayerStatusSentences(Rules& r, ReportWording wording);
 
 struct MatchGoalsLine {
-    std::string text;         // name and sentence
+    std::string text;         // name and sentence, as saved games keep it
+    std::string shown;        // the line as the page shows it (NewsState::toldLead)
     std::string scorerList;   // the league's scorer-list sentence
 };
 

@@ -49,7 +49,7 @@ TEST(CareerRecord, StartValues)
     EXPECT_TRUE(f.List1[2].visible());
     EXPECT_TRUE(f.List1[3].visible());
     EXPECT_EQ(f.seasonCaptions[0].caption(), "Máximos goleadores");
-    EXPECT_EQ(f.seasonCaptions[9].caption(), "Estima en que te tienen (de -20 a 20)");
+    EXPECT_EQ(f.seasonCaptions[9].caption(), "Popularidad (de -20 a 20)");
     EXPECT_EQ(f.seasonCaptions[1].caption(), "Partidos de liga");
     EXPECT_EQ(f.seasonCaptions[8].caption(), "Goles con la selección");
     EXPECT_EQ(f.seasonCaptions[16].caption(), "Temporada");
@@ -127,7 +127,7 @@ TEST(CareerRecord, ActivationCopiesHeader)
 }
 
 // The season is no rating: it stands in a panel of its own, outside the
-// one headed «Estima en que te tienen».
+// one headed «Popularidad».
 TEST(CareerRecord, SeasonStandsOutsideThePopularityPanel)
 {
     LeagueRig r;

@@ -13,6 +13,7 @@
 #include "state/cups.h"
 #include "state/fixture.h"
 #include "state/league.h"
+#include "state/match_week.h"
 #include "state/next_match.h"
 #include "state/profile.h"
 #include "state/season_runs.h"
@@ -230,38 +231,59 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
 // The cup and European runs are the career's; the screen shows them when it
 // comes up, the points with their heading only in the Champions League. A
 // club out of its European cup after playing it is «Eliminado», one that
-// never played it «No clasificado»; saved games keep the run's word.
+// never played it «No clasificado»; saved games keep the run's word. Each
+// state is this season's: before its first week the cup's wins are still
+// last season's and its cup is not won yet, and in the weeks of the summer
+// club cup the club plays that cup.
 TEST(SeasonScreen, ShowsTheCareersRuns)
 {
     using quindaro::CupRun;
     using quindaro::EuropeanRun;
+    using Start = quindaro::CupsState::Start;
     const struct {
         EuropeanRun european;
         CupRun cup;
         int cupTiesWon;
+        int matchday;
+        Start seasonStart;
         int points;
         bool pointsShown;
         const char *europeanRun, *cupRun;
         const char* europeanRival;  // the last rival of the European list, "-" for none
         const char* europeanRunShown;
     } cases[] = {
-        {EuropeanRun::ChampionsLeague, CupRun::StillIn, 5, 7, true, "Liga de Campeones", "Sigue en competición", "Ajax",
-         "Liga de Campeones"},
+        {EuropeanRun::ChampionsLeague, CupRun::StillIn, 5, 20, Start::NextWeek, 7, true, "Liga de Campeones",
+         "Sigue en competición", "Ajax", "Liga de Campeones"},
         // every round won, the final too
-        {EuropeanRun::ChampionsLeague, CupRun::StillIn, 6, 7, true, "Liga de Campeones", "Campeón", "Ajax",
-         "Liga de Campeones"},
-        {EuropeanRun::UefaCup, CupRun::Out, 0, 0, false, "Copa UEFA", "Eliminado", "Ajax", "Copa UEFA"},
-        {EuropeanRun::NotQualified, CupRun::Out, 5, 4, true, "No clasificado", "Eliminado", "Ajax", "Eliminado"},
-        {EuropeanRun::NotQualified, CupRun::Out, 0, 0, false, "No clasificado", "Eliminado", "-", "No clasificado"},
+        {EuropeanRun::ChampionsLeague, CupRun::StillIn, 6, 30, Start::NextWeek, 7, true, "Liga de Campeones", "Campeón",
+         "Ajax", "Liga de Campeones"},
+        // the next season's first matchday not played yet: last season's final won
+        {EuropeanRun::UefaCup, CupRun::StillIn, 6, 0, Start::NextWeek, 0, false, "Copa UEFA", "Sigue en competición", "-",
+         "Copa UEFA"},
+        {EuropeanRun::UefaCup, CupRun::Out, 0, 20, Start::NextWeek, 0, false, "Copa UEFA", "Eliminado", "Ajax",
+         "Copa UEFA"},
+        {EuropeanRun::NotQualified, CupRun::Out, 5, 20, Start::NextWeek, 4, true, "No clasificado", "Eliminado", "Ajax",
+         "Eliminado"},
+        {EuropeanRun::NotQualified, CupRun::Out, 0, 20, Start::NextWeek, 0, false, "No clasificado", "Eliminado", "-",
+         "No clasificado"},
+        // the week that offers the summer club cup, and the weeks it is played in
+        {EuropeanRun::NotQualified, CupRun::StillIn, 6, 0, Start::ClubCup, 0, false, "No clasificado",
+         "Sigue en competición", "-", "Copa Intertoto"},
+        // out of the summer cup, the season starts without a European place
+        {EuropeanRun::NotQualified, CupRun::StillIn, 0, 0, Start::AfterClubCup, 0, false, "No clasificado",
+         "Sigue en competición", "-", "No clasificado"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.europeanRun);
+        SCOPED_TRACE(std::string(c.europeanRunShown) + ", " + c.cupRun + " at matchday " + std::to_string(c.matchday));
         LeagueRig r;
         auto& g = r.g();
+        g.career.league->country = "España";
         auto& runs = *g.career.runs;
         runs.european = c.european;
         runs.cup = c.cup;
         g.career.cups->cupTiesWon = static_cast<std::int16_t>(c.cupTiesWon);
+        g.career.cups->seasonStart = c.seasonStart;
+        g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
         runs.championsPoints = c.points;
         runs.championsPointsShown = c.pointsShown;
         runs.cupRivals[1] = "Real Oviedo";
@@ -281,6 +303,13 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         EXPECT_EQ(s.europeanRivals[6].caption(), std::string(c.europeanRival) == "-" ? "" : c.europeanRival);
         EXPECT_EQ(s.Label2.shownText(), "Rivales:");
     }
+    // The leagues of the Americas play their summer cup by its own name.
+    LeagueRig r;
+    auto& g = r.g();
+    g.career.league->country = "USA";
+    g.career.cups->seasonStart = Start::ClubCup;
+    g.seasonScreen->show();
+    EXPECT_EQ(g.seasonScreen->europeanRun.shownText(), "Copa Interamericana");
 }
 
 // The next match is the career's; the screen shows it when it comes up, a

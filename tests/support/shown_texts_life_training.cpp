@@ -7,6 +7,7 @@
 
 #include "life/casino_screen.h"
 #include "life/money.h"
+#include "life/news.h"
 #include "life/paid_actions_screen.h"
 #include "life/press.h"
 #include "life/press_screen.h"
@@ -14,6 +15,7 @@
 #include "life/shop.h"
 #include "life/tv_studio_screen.h"
 #include "life/weekly_events.h"
+#include "platform/counts.h"
 #include "platform/field_count.h"
 #include "support/shown_texts.h"
 #include "training/career_score.h"
@@ -52,6 +54,9 @@ void AddLifeTexts(List& out)
     AddRows(out, "private_events.cpp kMarriedEventTable", MarriedEventTexts(), "frau", "priv");
     AddRows(out, "private_events.cpp kSingleEventTable", SingleEventTexts(), "frau", "priv");
     AddRows(out, "sport_news.cpp kSportNewsTable", SportNewsTexts(), "before", "after");
+    // The matches a suspension keeps the player out of, as the page shows the sport line filled in.
+    Add(out, "weekly_events.h kFollowingMatches, two",
+        ShownWords(platform::sayCount("2", platform::nouns::kMatch, kFollowingMatches)));
     AddRows(out, "finance_news.cpp kFinanceNewsTable", FinanceNewsTexts(), "before", "after");
     for (std::size_t i = 0; i < std::size(kPartnerMoods); ++i) {
         Add(out, Row("private_life.cpp kPartnerMoods", i), kPartnerMoods[i].mood);

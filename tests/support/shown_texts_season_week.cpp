@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "career/national_team.h"
+#include "life/news.h"
 #include "life/partner_candidates.h"
+#include "platform/counts.h"
 #include "platform/field_count.h"
 #include "season/break_texts.h"
 #include "season/career_end.h"
@@ -71,7 +73,7 @@ void AddSeasonAndWeekTexts(List& out)
     // The rows' field counts: a new field stops the build here until its text is listed.
     static_assert(platform::kFieldCount<StatusRow> == 6);
     static_assert(platform::kFieldCount<platform::CountForms> == 4);  // three texts and whether the count is in words
-    static_assert(platform::kFieldCount<GoalsRow> == 5);
+    static_assert(platform::kFieldCount<GoalsRow> == 6);
     static_assert(platform::kFieldCount<InterestBand> == 2);
     static_assert(platform::kFieldCount<PartnerCandidate> == 5);
     static_assert(platform::kFieldCount<OpinionBand> == 3);
@@ -87,6 +89,11 @@ void AddSeasonAndWeekTexts(List& out)
         add(out, where + " weeks none", status[i].weeks.none);
         add(out, where + " weeks one", status[i].weeks.one);
         add(out, where + " weeks many", status[i].weeks.many);
+        // and filled in with a count of two, as the page shows it
+        if (!status[i].weeks.many.empty()) {
+            add(out, where + " weeks many, two",
+                ShownWords(platform::sayCount("2", status[i].counted, status[i].weeks)));
+        }
     }
     const auto goals = GoalsSentenceRows();
     for (std::size_t i = 0; i < goals.size(); ++i) {
@@ -95,7 +102,12 @@ void AddSeasonAndWeekTexts(List& out)
         add(out, where + " scorerBefore", goals[i].scorerBefore);
         add(out, where + " scorerAfter", goals[i].scorerAfter);
         add(out, where + " shared", goals[i].shared);
+        add(out, where + " afterComingOn", goals[i].afterComingOn);
     }
+    const GoalsRow& none = NoChanceGoalsRow();
+    add(out, "match_sentences.cpp kNoChanceRow league", none.league);
+    add(out, "match_sentences.cpp kNoChanceRow shared", none.shared);
+    add(out, "match_sentences.cpp kNoChanceRow afterComingOn", none.afterComingOn);
 
     addHeadlines(out, "match_reports.cpp kLeagueHeadlines", LeagueHeadlines());
     addHeadlines(out, "match_reports.cpp kNationalHeadlines", NationalHeadlines());

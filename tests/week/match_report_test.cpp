@@ -12,6 +12,7 @@
 #include "platform/names.h"
 #include "state/match.h"
 #include "state/match_kind.h"
+#include "state/match_sheet.h"
 #include "state/match_week.h"
 #include "state/news.h"
 #include "state/private_life.h"
@@ -36,6 +37,7 @@ struct Match {
     int goals = 0;
     int chances = 0;
     const char* weeks = "3";
+    int cameOnAt = 0;  // the minute he came on from the bench, 0 for none
 };
 
 // The match screen and the career as the week's match left them; the news
@@ -47,6 +49,7 @@ void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const ch
     testing_support::SetOpponent(t.g, otherSide);
     testing_support::SetScore(g, std::stoi(m.own), std::stoi(m.other));
     testing_support::SetLineUp(g, m.status);
+    g.career.sheet->cameOnAt = m.cameOnAt;
     g.career.match->chances = static_cast<std::int16_t>(m.chances);
     g.career.week->playerGoals = static_cast<std::int16_t>(m.goals);
     g.career.profile->name = "Nico";
@@ -214,6 +217,92 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         EXPECT_EQ(t.g.career.news->lead2, c.nationalSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.g.career.match->chances, c.m.chances) << "the national report leaves the chances";
     }
+}
+
+// The page tells more of the goals line than saved games keep: a match
+// without a single chance is none, not a few, and a player who came on from
+// the bench is told so before what he did in the time he played. The saved
+// line stays as it was written.
+TEST(MatchReports, ThePageTellsASubstituteAndAMatchWithoutAChance)
+{
+    struct Case {
+        Match m;
+        const char* saved;  // the league's lead as saved; the national one without its last space
+        const char* shown;
+    } cases[] = {
+        {{"1", "0", "titular", 0, 0}, "Nico tuvo pocas ocasiones y no marcó. ", "Nico no dispuso de ninguna ocasión. "},
+        {{"1", "0", "titular", 0, 1}, "Nico tuvo pocas ocasiones y no marcó. ", "Nico tuvo pocas ocasiones y no marcó. "},
+        {{"1", "0", "titular", 0, 0, "3", 45}, "Nico tuvo pocas ocasiones y no marcó. ",
+         "Nico entró en la segunda parte y no dispuso de ninguna ocasión. "},
+        {{"1", "0", "titular", 0, 1, "3", 70}, "Nico tuvo pocas ocasiones y no marcó. ",
+         "Nico entró en el minuto 70 y tuvo pocas ocasiones, pero no marcó. "},
+        {{"1", "0", "titular", 0, 3, "3", 45}, "Nico tuvo algunas ocasiones, pero no marcó. ",
+         "Nico entró en la segunda parte y tuvo algunas ocasiones, pero no marcó. "},
+        {{"1", "0", "titular", 1, 1, "3", 70}, "Nico marcó un gol. ", "Nico entró en el minuto 70 y marcó un gol. "},
+        {{"2", "0", "titular", 2, 2, "3", 45}, "Nico hizo un gran partido y marcó dos goles. ",
+         "Nico entró en la segunda parte y marcó dos goles. "},
+        {{"3", "0", "titular", 3, 4, "3", 45}, "Nico firmó un partido espectacular y marcó tres goles. ",
+         "Nico entró en la segunda parte y marcó tres goles. "},
+        // on and then off again, injured: the goals line as a substitute's
+        {{"1", "0", "recién lesionado", 0, 0, "2", 70}, "Nico tuvo pocas ocasiones y no marcó. ",
+         "Nico entró en el minuto 70 y no dispuso de ninguna ocasión. "},
+        // no goals line at all
+        {{"1", "0", "sancionado", 0, 0, "2"}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Career t(6, 2);
+        const auto& news = *t.g.career.news;
+        SetMatch(t, c.m);
+        const std::string lead2 = [&] {
+            Career plain(6, 2);
+            SetMatch(plain, {c.m.own, c.m.other, c.m.status, c.m.goals, c.m.chances, c.m.weeks});
+            quindaro::ReportLeagueMatch(plain.g.rules());
+            return plain.g.career.news->lead2;
+        }();
+        quindaro::ReportLeagueMatch(t.g.rules());
+        EXPECT_EQ(news.lead, c.saved);
+        EXPECT_EQ(news.lead2, lead2) << "the second line is the same for a substitute";
+        t.g.newsPage->ShowNews();
+        EXPECT_EQ(t.g.newsPage->lead.caption(), c.shown);
+
+        // the national paper's, without the league's last space
+        const auto trimmed = [](std::string line) {
+            if (!line.empty()) line.pop_back();
+            return line;
+        };
+        SetMatch(t, c.m);
+        quindaro::ReportNationalMatch(t.g.rules());
+        EXPECT_EQ(news.lead, trimmed(c.saved));
+        t.g.newsPage->ShowNews();
+        EXPECT_EQ(t.g.newsPage->lead.caption(), trimmed(c.shown));
+    }
+}
+
+// What the page tells beside the goals line stands only while that line is
+// the week's: the next report, though its saved line reads the same, and
+// any other line written over it show as they stand.
+TEST(MatchReports, ASubstituteIsToldOnlyBesideItsLine)
+{
+    Career t(6, 2);
+    auto& news = *t.g.career.news;
+    SetMatch(t, {"1", "0", "titular", 0, 0, "3", 45});
+    quindaro::ReportLeagueMatch(t.g.rules());
+    const std::string saved = news.lead;
+    ASSERT_EQ(quindaro::ShownLine(news.lead, news.toldLead), "Nico entró en la segunda parte y no dispuso de ninguna ocasión. ");
+
+    // a starter's few chances the next week: the same saved line, told as it stands
+    SetMatch(t, {"1", "0", "titular", 0, 1});
+    quindaro::ReportLeagueMatch(t.g.rules());
+    ASSERT_EQ(news.lead, saved);
+    EXPECT_EQ(quindaro::ShownLine(news.lead, news.toldLead), saved);
+
+    // the national paper's, then a season's start written over it
+    SetMatch(t, {"1", "0", "titular", 0, 0, "3", 70});
+    quindaro::ReportNationalMatch(t.g.rules());
+    ASSERT_EQ(quindaro::ShownLine(news.lead, news.toldLead), "Nico entró en el minuto 70 y no dispuso de ninguna ocasión.");
+    quindaro::WriteSeasonStartNews(t.g.rules());
+    EXPECT_EQ(quindaro::ShownLine(news.lead, news.toldLead), "Nico afronta con ilusión el nuevo curso.");
 }
 
 // A season's count is said as a paper says it: «a cero», «un gol», in

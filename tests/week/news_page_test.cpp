@@ -9,6 +9,7 @@
 #include "career/fixture_list_screen.h"
 #include "career/league_fixtures.h"
 #include "frame/screen_frame.h"
+#include "life/news.h"
 #include "life/news_page_screen.h"
 #include "platform/names.h"
 #include "state/fixture.h"
@@ -218,6 +219,56 @@ TEST(NewsPage, APrivateEventReadsAsOneSentence)
         EXPECT_EQ(g.career.news->privateNews, c.rest);
         // One line's room for a line of its own, both lines' for a sentence.
         EXPECT_EQ(page.privateOpening.height() > page.privateNews.height(), std::string(c.shownRest).empty() && *c.rest != '\0');
+    }
+}
+
+// The matches a suspension keeps the player out of, kept in saved games as
+// «los próximos dos partidos», are shown with the count first, in the
+// report's second line and in the sport news alike; nothing else moves and
+// the saved lines stay as they came.
+TEST(NewsPage, MatchesAheadAreCountedBeforeNext)
+{
+    const struct {
+        const char* saved;
+        const char* shown;
+    } cases[] = {
+        {"Nico vio la tarjeta roja y se perderá los próximos dos partidos por sanción. ",
+         "Nico vio la tarjeta roja y se perderá los dos próximos partidos por sanción. "},
+        {"Nico sigue sancionado y se perderá también los próximos diez partidos.",
+         "Nico sigue sancionado y se perderá también los diez próximos partidos."},
+        {"Nico sigue sancionado y se perderá también los próximos 11 partidos.",
+         "Nico sigue sancionado y se perderá también los 11 próximos partidos."},
+        // a scorers' sentence before the card, and the yellow cards' after the sport line's
+        {"En la clasificación de goleadores, su cuenta sigue a cero. Nico vio la tarjeta roja y se perderá los "
+         "próximos tres partidos por sanción. ",
+         "En la clasificación de goleadores, su cuenta sigue a cero. Nico vio la tarjeta roja y se perderá los tres "
+         "próximos partidos por sanción. "},
+        {"Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
+         "los próximos cuatro partidos. Te pierdes el próximo partido por acumulación de tarjetas amarillas.",
+         "Has jugado muy sucio en el último partido. Tras revisar las imágenes de televisión, te sancionan: te perderás "
+         "los cuatro próximos partidos. Te pierdes el próximo partido por acumulación de tarjetas amarillas."},
+        // one match, weeks, and words that are no count stand as they are
+        {"Nico sigue sancionado y se perderá también el próximo partido.",
+         "Nico sigue sancionado y se perderá también el próximo partido."},
+        {"Nico estará de baja las próximas dos semanas.", "Nico estará de baja las próximas dos semanas."},
+        {"Vuelven los próximos grandes partidos", "Vuelven los próximos grandes partidos"},
+        {"los próximos dos", "los próximos dos"},
+        {"Nico se quedó en el banquillo sin jugar.", "Nico se quedó en el banquillo sin jugar."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Career t(0, 3);
+        auto& g = t.g;
+        auto& page = *g.newsPage;
+        g.career.news->lead2 = c.saved;
+        g.career.news->sport = c.saved;
+        const quindaro::NewsState saved = *g.career.news;
+        page.ShowNews();
+        EXPECT_EQ(page.secondLead.caption(), c.shown);
+        EXPECT_EQ(page.sportNews.caption(), c.shown);
+        EXPECT_TRUE(*g.career.news == saved) << "the page wrote into the saved lines";
+        // shown twice, read the same
+        EXPECT_EQ(quindaro::ShownWords(c.shown), c.shown);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "state/week_cycle.h"
 #include "support/national_words.h"
 #include "career/season_calendar.h"
+#include "career/season_screen.h"
 #include "game/stored_words.h"
 #include "life/news_page_screen.h"
 #include "platform/names.h"
@@ -266,6 +267,8 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     EXPECT_EQ(t.g.career.week->matchday, 37);
     EXPECT_EQ(t.g.career.cups->cupRound, 6);
     EXPECT_EQ(t.g.career.cups->cupTiesWon, 6);
+    g.seasonScreen->ShowRuns();
+    EXPECT_EQ(g.seasonScreen->cupRun.shownText(), "Campeón");
     EXPECT_EQ(t.g.career.cups->europeanRound, 7);
     EXPECT_EQ(t.g.career.cups->europeanTies, 7);
     EXPECT_EQ(t.g.career.cups->nextEuropeanMatchday, 7);
@@ -281,6 +284,9 @@ TEST(Season, CupAndEuropeanWeeksFitIntoTheLeagueSeason)
     season_testing::PushSeasonEndDraws(t.rig);
     g.seasonBreakScreen->Command1.click();
     EXPECT_EQ(t.g.career.week->matchday, 0);
+    // Last season's cup is won; this season's has not started.
+    g.seasonScreen->ShowRuns();
+    EXPECT_EQ(g.seasonScreen->cupRun.shownText(), "Sigue en competición");
     g.titleScreen->Command1.click();
     testing_support::NavIcon(*g.careerScoreScreen, 4).click();
     t.playWeek();

@@ -27,6 +27,7 @@
 #include "state/week_cycle.h"
 #include "support/national_words.h"
 #include "career/season_calendar.h"
+#include "career/season_screen.h"
 #include "game/stored_words.h"
 #include "life/news_page_screen.h"
 #include "match/between_periods_screen.h"
@@ -170,6 +171,9 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     auto m = t.match();
     t.playWeek();
     ASSERT_EQ(m.Command1.caption(), quindaro::kStartInterCup);
+    // The season page says which cup the club plays, not a place it lacks.
+    g.seasonScreen->ShowRuns();
+    EXPECT_EQ(g.seasonScreen->europeanRun.shownText(), "Copa Intertoto");
     t.g.career.cups->cupTiesWon = 2;
     t.g.career.cups->europeanTies = 1;
     g.career.record->coach = 25;
