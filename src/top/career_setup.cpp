@@ -171,11 +171,7 @@ void CareerSetupScreen::Form_Load()
     showChoice();
 }
 
-void CareerSetupScreen::Form_Activate()
-{
-    Image1[0].setBorderStyle(1);
-    Image10[0].setBorderStyle(1);
-}
+void CareerSetupScreen::Form_Activate() { showFlags(); }
 
 void CareerSetupScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
@@ -191,6 +187,18 @@ void CareerSetupScreen::showChoice()
     applying_ = false;
     showTotals();
     showClubs();
+    showFlags();
+}
+
+void CareerSetupScreen::showFlags()
+{
+    const SetupChoice& choice = g_.setup->choice;
+    Image1.forEach([&choice](int i, platform::Image& flag) {
+        flag.setBorderStyle(kLeagueCountries[static_cast<std::size_t>(i)].text == choice.country ? 1 : 0);
+    });
+    Image10.forEach([&choice](int i, platform::Image& flag) {
+        flag.setBorderStyle(kNations[static_cast<std::size_t>(i)].number == choice.nation ? 1 : 0);
+    });
 }
 
 void CareerSetupScreen::showTotals()
@@ -218,16 +226,14 @@ void CareerSetupScreen::showClubs()
 void CareerSetupScreen::Image1_Click(int index)
 {
     ChooseLeague(g_, index);
-    Image1.forEach([](int, platform::Image& flag) { flag.setBorderStyle(0); });
-    Image1[index].setBorderStyle(1);
+    showFlags();
     showClubs();
 }
 
 void CareerSetupScreen::Image10_Click(int index)
 {
     ChooseNation(g_, index);
-    Image10.forEach([](int, platform::Image& flag) { flag.setBorderStyle(0); });
-    Image10[index].setBorderStyle(1);
+    showFlags();
 }
 
 void CareerSetupScreen::Text1_Change() { g_.setup->choice.name = Text1.text(); }

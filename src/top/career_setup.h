@@ -75,6 +75,8 @@ private:
     void showChoice();
     void showTotals();
     void showClubs();
+    // The chosen league's and nation's flags framed, and no other.
+    void showFlags();
     // Where skill slider `index` is kept in pressed_; the total and the
     // points left have no place there (a GameError).
     std::size_t skillSlot(int index) const;

@@ -216,11 +216,15 @@ TEST_F(Setup, NationAndLeagueChoice)
     EXPECT_EQ(s.Image1[6].borderStyle(), 1);
     EXPECT_EQ(s.Image1[0].borderStyle(), 0);
 
-    // After a message box the default flags are framed again; the choices stay.
+    // After a message box the chosen flags alone stay framed, as the choices
+    // stay: a framed default would say another league and nation.
+    s.Image10[2].click();
     rig.pressStart();
-    EXPECT_EQ(s.Image1[0].borderStyle(), 1);
-    EXPECT_EQ(s.Image1[6].borderStyle(), 1);
+    ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(choice.country, "Austria");
+    EXPECT_EQ(choice.nation, 4);  // Francia
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(s.Image1[i].borderStyle(), i == 6 ? 1 : 0) << "league flag " << i;
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(s.Image10[i].borderStyle(), i == 2 ? 1 : 0) << "nation flag " << i;
 }
 
 // Each row of flags stands at one step from flag to flag, whatever order
