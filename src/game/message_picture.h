@@ -1,5 +1,6 @@
 #pragma once
-// The pictures on the left of the message box, named by what they show.
+// The pictures on the left of the message box, named by what they show: a
+// rule names one for what it tells, the box draws it.
 
 namespace quindaro {
 
