@@ -389,13 +389,15 @@ void MatchScreen::BreakChanged(bool shown)
     if (shown) breakScreen.show();
 }
 
+// The board in front of the match at rest, and the verdict after the third
+// match over the board it speaks of.
 void MatchScreen::ShowTournament(const TournamentBooked& booked)
 {
-    if (booked.verdict) ShowMessage(g_, booked.verdict->text, booked.verdict->title, MessagePicture::FlagsBall);
     TournamentScreen& board = booked.which == Tournament::National ? g_.nationalTournament() : g_.interCup();
     board.ShowNextOpponent();
     board.ShowStanding();
     board.show();
+    if (booked.verdict) ShowMessage(g_, booked.verdict->text, booked.verdict->title, MessagePicture::FlagsBall);
 }
 
 void MatchScreen::TrainingClosed() { ShowTraining(g_); }

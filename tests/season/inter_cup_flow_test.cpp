@@ -62,6 +62,15 @@ struct CupRun : match_testing::Ending {
         playLastMinute(own, opponent);
         EXPECT_TRUE(inFront(cup)) << "back on the cup after match " << m.Label2[1].caption();
     }
+    // The screen right under the message box, while one is up.
+    const platform::Form* underTheBox()
+    {
+        const auto& order = g.stage().zOrder();
+        for (auto f = order.rbegin(); f != order.rend(); ++f) {
+            if ((*f)->isVisible() && (*f)->name() != "Form17") return *f;
+        }
+        return nullptr;
+    }
 };
 
 TEST(InterCupRun, FromTheDrawToTheFirstWeek)
@@ -98,6 +107,12 @@ TEST(InterCupRun, OutInTheFirstRound)
     CupRun t;
     t.play("0", "1");
     t.play("1", "1");
+    // The verdict is read over the board with the last result on it, not
+    // over the match screen at rest.
+    t.rig.whileNextBoxIsUp([&] {
+        EXPECT_EQ(t.underTheBox(), &t.cup);
+        EXPECT_EQ(t.cup.points.caption(), "2");
+    });
     t.play("2", "2");  // 2 points
     ASSERT_EQ(t.rig.messages.size(), 1u);
     EXPECT_EQ(t.cup.Command1.caption(), quindaro::kTournamentOverCaption);
