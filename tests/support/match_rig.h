@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chance/chance_engine.h"
@@ -47,17 +48,14 @@ public:
     // The chance screen.
     std::vector<quindaro::Skill> skillsShown;  // the skills' values shown afresh
     std::vector<std::pair<quindaro::Skill, quindaro::SkillMark>> marks;
-    std::vector<int> powers;
     int chipsChosen = 0, chancesOpened = 0, divePenalties = 0, chancesOver = 0, countsShown = 0;
     std::string substitution;
-    const quindaro::ChanceEngine* engine = nullptr;  // for the powers drawn
 
     // Forgets what the chance screen was told.
     void forgetChance()
     {
         skillsShown.clear();
         marks.clear();
-        powers.clear();
     }
     bool skillShown(quindaro::Skill s) const
     {
@@ -102,10 +100,7 @@ public:
 
     void ShowText(quindaro::ChanceText) override {}
     void ShowChance() override {}
-    void ShowPower() override
-    {
-        if (engine) powers.push_back(engine->state().power);
-    }
+    void ShowPower() override {}
     void ShowChanceCount() override { ++countsShown; }
     void ShowSkillValue(quindaro::Skill s) override { skillsShown.push_back(s); }
     void MarkSkill(quindaro::Skill s, quindaro::SkillMark mark) override { marks.emplace_back(s, mark); }
@@ -294,13 +289,6 @@ struct EndingRig : MatchRig {
         quiet(1);
         draws(shootOut);
         start();
-    }
-    // The break in front, if one is: the last shown, while the career
-    // still stands at it.
-    std::optional<Break> breakInFront() const
-    {
-        if (view.breaks.empty() || !view.breakUp) return std::nullopt;
-        return view.breaks.back();
     }
 };
 
