@@ -8,32 +8,35 @@
 #include <string>
 #include <vector>
 
-#include "chance/chance_tables.h"
-#include "chance_fixture.h"
+#include "chance/chance_engine.h"
 #include "state/match_week.h"
 #include "state/record.h"
+#include "support/match_rig.h"
 #include "training/training.h"
 
-using namespace chance_testing;
+using testing_support::ChanceRig;
+using quindaro::Answers;
+using quindaro::ChancePicture;
+using quindaro::ChanceText;
 
 namespace {
 
 struct Start {
-    Chance t;
+    ChanceRig t;
     explicit Start(int row, int speed, int fitness = 55)
     {
-        testing_support::PlantSkill(t.g, 1, speed);
-        testing_support::PlantSkill(t.g, 5, fitness);
-        testing_support::PlantSkillTotal(t.g, 300, {1, 5});
-        t.g.career.record->fans = 0;
-        t.g.career.record->coach = 0;
+        testing_support::PlantSkill(t.rules(), 1, speed);
+        testing_support::PlantSkill(t.rules(), 5, fitness);
+        testing_support::PlantSkillTotal(t.rules(), 300, {1, 5});
+        t.career.record->fans = 0;
+        t.career.record->coach = 0;
         t.open(row);
+        t.view.forgetChance();
     }
-    platform::ControlArray<platform::CommandButton>& pair() { return t.cs.situationCode == 9 ? t.cs.soloPair : t.cs.counterPair; }
-    void zones(bool on)
-    {
-        for (int k = 0; k < 12; ++k) EXPECT_EQ(t.cs.Image16[k].enabled(), on) << "zone " << k;
-    }
+    Answers pair() const { return t.state().code == 9 ? Answers::Solo : Answers::Counter; }
+    bool shown(Answers p, int index) const { return t.answerShown(p, index); }
+    void zones(bool on) { EXPECT_EQ(t.state().zonesOpen, on); }
+    void setText(ChanceText line, const char* text) { t.career.chance->texts[static_cast<std::size_t>(line)] = text; }
 };
 
 TEST(Choice, TheRunIsDecidedOnSpeed)
@@ -55,28 +58,30 @@ TEST(Choice, TheRunIsDecidedOnSpeed)
     };
     for (const auto& c : cases) {
         Start s(c.row, c.speed);
-        auto& cs = s.t.cs;
-        const int code = cs.situationCode;
+        const int code = s.t.state().code;
         s.t.draws({c.draw});
-        s.pair()[0].click();
+        s.t.answer(s.pair(), 0);
         const std::string label = std::to_string(c.row) + "/" + std::to_string(c.speed) + "/" + std::to_string(c.draw);
-        EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u) << label;
-        EXPECT_EQ(cs.situationCode, code) << label;
-        EXPECT_FALSE(s.pair()[0].visible()) << label;
-        EXPECT_FALSE(s.pair()[1].visible()) << label;
-        EXPECT_EQ(cs.keeperPair[0].visible(), c.past) << label;
-        EXPECT_EQ(cs.keeperPair[1].visible(), c.past) << label;
+        EXPECT_EQ(s.t.rig.random.remaining(), 0u) << label;
+        EXPECT_EQ(s.t.state().code, code) << label;
+        EXPECT_FALSE(s.shown(s.pair(), 0)) << label;
+        EXPECT_FALSE(s.shown(s.pair(), 1)) << label;
+        EXPECT_EQ(s.shown(Answers::Keeper, 0), c.past) << label;
+        EXPECT_EQ(s.shown(Answers::Keeper, 1), c.past) << label;
         s.zones(false);
         const char* past = code == 9 ? "¡Te vas de toda la defensa! La afición y el entrenador se emocionan."
                                      : "Vas más rápido con el balón que la defensa sin él.";
         const char* stopped = code == 9 ? "¡Gran entrada del defensa!" : "¡Un defensa te alcanza y te quita el balón!";
-        EXPECT_EQ(cs.secondResult.caption(), c.past ? past : stopped) << label;
-        EXPECT_EQ(cs.verdict.caption(), c.past ? "Solo te queda batir al portero." : "") << label;
-        EXPECT_EQ(testing_support::SkillText(s.t.g, 1), std::to_string(c.speedAfter)) << label;
-        EXPECT_EQ(cs.skillValues[1].caption(), std::to_string(c.speedAfter)) << label;
-        EXPECT_EQ(testing_support::SkillText(s.t.g, 6), std::to_string(300 + c.speedAfter - c.speed)) << label;
-        EXPECT_EQ(std::to_string(s.t.g.career.record->fans), std::to_string(c.ratingsDelta)) << label;
-        EXPECT_EQ(std::to_string(s.t.g.career.record->coach), std::to_string(c.ratingsDelta)) << label;
+        EXPECT_EQ(s.t.text(ChanceText::SecondResult), c.past ? past : stopped) << label;
+        EXPECT_EQ(s.t.text(ChanceText::Verdict), c.past ? "Solo te queda batir al portero." : "") << label;
+        EXPECT_EQ(testing_support::SkillText(s.t.rules(), 1), std::to_string(c.speedAfter)) << label;
+        // A speed that moved is shown afresh in the column.
+        if (c.speedAfter != c.speed) {
+            EXPECT_TRUE(s.t.view.skillShown(quindaro::Skill::Speed)) << label;
+        }
+        EXPECT_EQ(testing_support::SkillText(s.t.rules(), 6), std::to_string(300 + c.speedAfter - c.speed)) << label;
+        EXPECT_EQ(std::to_string(s.t.career.record->fans), std::to_string(c.ratingsDelta)) << label;
+        EXPECT_EQ(std::to_string(s.t.career.record->coach), std::to_string(c.ratingsDelta)) << label;
     }
 }
 
@@ -94,19 +99,18 @@ TEST(Choice, TheLongShotBecomesAForcedLongShot)
     };
     for (const auto& c : cases) {
         Start s(c.row, 50);
-        auto& cs = s.t.cs;
-        cs.secondResult.setCaption("antes");
-        s.pair()[1].click();
-        EXPECT_EQ(cs.situationCode, 7) << c.row;
-        EXPECT_EQ(cs.situationTitle.caption(), c.title) << c.row;
-        EXPECT_EQ(cs.situationText.caption(), "Intentas un disparo potente.") << c.row;
-        EXPECT_EQ(cs.secondResult.caption(), "antes") << c.row;
-        EXPECT_FALSE(cs.soloPair[1].visible() || cs.counterPair[1].visible()) << c.row;
+        s.setText(ChanceText::SecondResult, "antes");
+        s.t.answer(s.pair(), 1);
+        EXPECT_EQ(s.t.state().code, 7) << c.row;
+        EXPECT_EQ(s.t.text(ChanceText::Title), c.title) << c.row;
+        EXPECT_EQ(s.t.text(ChanceText::Text), "Intentas un disparo potente.") << c.row;
+        EXPECT_EQ(s.t.text(ChanceText::SecondResult), "antes") << c.row;
+        EXPECT_FALSE(s.shown(Answers::Solo, 1) || s.shown(Answers::Counter, 1)) << c.row;
         s.zones(true);
-        EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u) << c.row;
+        EXPECT_EQ(s.t.rig.random.remaining(), 0u) << c.row;
         s.t.shoot(3, 0.25, {0.1});  // the defence blocks
-        EXPECT_EQ(cs.firstResult.caption(), "¡Magnífico tiro!") << c.row;
-        EXPECT_EQ(cs.secondResult.caption(), "La defensa detiene tu tiro.") << c.row;
+        EXPECT_EQ(s.t.text(ChanceText::FirstResult), "¡Magnífico tiro!") << c.row;
+        EXPECT_EQ(s.t.text(ChanceText::SecondResult), "La defensa detiene tu tiro.") << c.row;
     }
 }
 
@@ -135,26 +139,25 @@ TEST(Choice, OneOnOneWithTheKeeper)
     };
     for (const auto& c : cases) {
         Start s(9, c.speed, c.fitness);
-        auto& cs = s.t.cs;
         s.t.draws({0.9});  // the run gets past
-        cs.soloPair[0].click();
-        ASSERT_TRUE(cs.keeperPair[0].visible());
+        s.t.answer(Answers::Solo, 0);
+        ASSERT_TRUE(s.shown(Answers::Keeper, 0));
         if (c.draw >= 0) s.t.draws({c.draw});
-        cs.keeperPair[0].click();
+        s.t.answer(Answers::Keeper, 0);
         const std::string label = std::to_string(c.speed) + "/" + std::to_string(c.fitness);
-        EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u) << label;
-        EXPECT_EQ(cs.situationTitle.caption(), c.situationTitle) << label;
-        EXPECT_EQ(cs.firstResult.caption(), c.firstResult) << label;
-        EXPECT_EQ(cs.secondResult.caption(), c.secondResult) << label;
-        EXPECT_EQ(cs.verdict.caption(), c.verdict) << label;
-        EXPECT_EQ(s.t.g.career.week->playerGoals, c.goal ? 1 : 0) << label;
-        EXPECT_EQ(cs.Image2.visible(), c.goal) << label;
-        EXPECT_EQ(testing_support::SkillText(s.t.g, 1), std::to_string(c.speedAfter)) << label;
-        EXPECT_EQ(std::to_string(s.t.g.career.record->coach), c.goal ? "3" : "1") << label;  // the run's + 1 first
-        EXPECT_EQ(std::to_string(s.t.g.career.record->fans), c.goal ? "2" : "1") << label;
-        EXPECT_FALSE(cs.keeperPair[0].visible()) << label;
-        EXPECT_EQ(cs.keeperPair[1].visible(), c.draw < 0) << label;  // out of breath: the shot is left
-        EXPECT_EQ(cs.situationCode, 9) << label;
+        EXPECT_EQ(s.t.rig.random.remaining(), 0u) << label;
+        EXPECT_EQ(s.t.text(ChanceText::Title), c.situationTitle) << label;
+        EXPECT_EQ(s.t.text(ChanceText::FirstResult), c.firstResult) << label;
+        EXPECT_EQ(s.t.text(ChanceText::SecondResult), c.secondResult) << label;
+        EXPECT_EQ(s.t.text(ChanceText::Verdict), c.verdict) << label;
+        EXPECT_EQ(s.t.career.week->playerGoals, c.goal ? 1 : 0) << label;
+        EXPECT_EQ(s.t.picture(ChancePicture::Goal), c.goal) << label;
+        EXPECT_EQ(testing_support::SkillText(s.t.rules(), 1), std::to_string(c.speedAfter)) << label;
+        EXPECT_EQ(std::to_string(s.t.career.record->coach), c.goal ? "3" : "1") << label;  // the run's + 1 first
+        EXPECT_EQ(std::to_string(s.t.career.record->fans), c.goal ? "2" : "1") << label;
+        EXPECT_FALSE(s.shown(Answers::Keeper, 0)) << label;
+        EXPECT_EQ(s.shown(Answers::Keeper, 1), c.draw < 0) << label;  // out of breath: the shot is left
+        EXPECT_EQ(s.t.state().code, 9) << label;
         s.zones(false);
     }
 }
@@ -163,22 +166,21 @@ TEST(Choice, TheShotBeforeTheKeeperBecomesCode5)
 {
     for (int fitness : {55, 39}) {
         Start s(10, 50, fitness);
-        auto& cs = s.t.cs;
         s.t.draws({0.9});
-        cs.counterPair[0].click();
-        if (fitness < 40) cs.keeperPair[0].click();  // out of breath first
-        cs.keeperPair[1].click();
-        EXPECT_EQ(cs.situationCode, 5) << fitness;
-        EXPECT_EQ(cs.situationTitle.caption(), "Mano a mano con el portero tras tu escapada individual") << fitness;
-        EXPECT_EQ(cs.situationText.caption(), "¡Esta tiene que entrar!") << fitness;
-        EXPECT_EQ(cs.firstResult.caption(), "Confía en tu instinto de gol.") << fitness;
-        EXPECT_EQ(cs.secondResult.caption(), "") << fitness;
-        EXPECT_EQ(cs.verdict.caption(), "") << fitness;
-        EXPECT_FALSE(cs.keeperPair[0].visible() || cs.keeperPair[1].visible()) << fitness;
+        s.t.answer(Answers::Counter, 0);
+        if (fitness < 40) s.t.answer(Answers::Keeper, 0);  // out of breath first
+        s.t.answer(Answers::Keeper, 1);
+        EXPECT_EQ(s.t.state().code, 5) << fitness;
+        EXPECT_EQ(s.t.text(ChanceText::Title), "Mano a mano con el portero tras tu escapada individual") << fitness;
+        EXPECT_EQ(s.t.text(ChanceText::Text), "¡Esta tiene que entrar!") << fitness;
+        EXPECT_EQ(s.t.text(ChanceText::FirstResult), "Confía en tu instinto de gol.") << fitness;
+        EXPECT_EQ(s.t.text(ChanceText::SecondResult), "") << fitness;
+        EXPECT_EQ(s.t.text(ChanceText::Verdict), "") << fitness;
+        EXPECT_FALSE(s.shown(Answers::Keeper, 0) || s.shown(Answers::Keeper, 1)) << fitness;
         s.zones(true);
         s.t.shoot(0, 0.25, {0.1, 0.9});  // past the keeper, instinct 60 doubled
-        EXPECT_EQ(cs.verdict.caption(), "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!");
-        EXPECT_EQ(s.t.g.career.week->playerGoals, 1) << fitness;
+        EXPECT_EQ(s.t.text(ChanceText::Verdict), "El balón entra en la portería: eres un verdadero goleador. ¡Gooool!");
+        EXPECT_EQ(s.t.career.week->playerGoals, 1) << fitness;
     }
 }
 
@@ -208,65 +210,36 @@ TEST(Choice, TheQuickFreeKick)
     };
     for (const auto& c : cases) {
         Start s(22, 50);
-        auto& cs = s.t.cs;
-        testing_support::PlantSkill(s.t.g, 3, c.cleverness);
+        testing_support::PlantSkill(s.t.rules(), 3, c.cleverness);
         for (double d : c.draws) s.t.draws({d});
-        cs.quickFreeKickPair[0].click();
+        s.t.answer(Answers::QuickFreeKick, 0);
         const std::string label = std::to_string(c.cleverness);
-        EXPECT_EQ(s.t.rig.platform.random.remaining(), 0u) << label;
-        EXPECT_FALSE(cs.quickFreeKickPair[0].visible() || cs.quickFreeKickPair[1].visible()) << label;
-        EXPECT_EQ(cs.firstResult.caption(), "Sacas rápido y disparas a puerta.") << label;
-        EXPECT_EQ(cs.secondResult.caption(), c.secondResult) << label;
-        EXPECT_EQ(cs.verdict.caption(), c.verdict) << label;
-        EXPECT_EQ(cs.Image2.visible(), c.goal) << label;
-        EXPECT_EQ(cs.Image3.visible(), c.miss) << label;
-        EXPECT_EQ(cs.Image20.visible(), c.zone0) << label;
-        EXPECT_EQ(s.t.g.career.week->playerGoals, c.goal ? 1 : 0) << label;
-        EXPECT_EQ(testing_support::SkillText(s.t.g, 3), std::to_string(c.clevernessAfter)) << label;
-        EXPECT_EQ(std::to_string(s.t.g.career.record->fans), std::to_string(c.fans)) << label;
-        EXPECT_EQ(cs.situationCode, 22) << label;
+        EXPECT_EQ(s.t.rig.random.remaining(), 0u) << label;
+        EXPECT_FALSE(s.shown(Answers::QuickFreeKick, 0) || s.shown(Answers::QuickFreeKick, 1)) << label;
+        EXPECT_EQ(s.t.text(ChanceText::FirstResult), "Sacas rápido y disparas a puerta.") << label;
+        EXPECT_EQ(s.t.text(ChanceText::SecondResult), c.secondResult) << label;
+        EXPECT_EQ(s.t.text(ChanceText::Verdict), c.verdict) << label;
+        EXPECT_EQ(s.t.picture(ChancePicture::Goal), c.goal) << label;
+        EXPECT_EQ(s.t.picture(ChancePicture::Miss), c.miss) << label;
+        EXPECT_EQ(s.t.picture(ChancePicture::KeeperTopLeft), c.zone0) << label;
+        EXPECT_EQ(s.t.career.week->playerGoals, c.goal ? 1 : 0) << label;
+        EXPECT_EQ(testing_support::SkillText(s.t.rules(), 3), std::to_string(c.clevernessAfter)) << label;
+        EXPECT_EQ(std::to_string(s.t.career.record->fans), std::to_string(c.fans)) << label;
+        EXPECT_EQ(s.t.state().code, 22) << label;
         s.zones(false);
     }
 
     Start s(22, 50);
-    auto& cs = s.t.cs;
-    cs.firstResult.setCaption("x");
-    cs.quickFreeKickPair[1].click();
-    EXPECT_EQ(cs.situationCode, 2);
-    EXPECT_EQ(cs.situationTitle.caption(), "Tiro libre");
-    EXPECT_EQ(cs.situationText.caption(), "Con tranquilidad colocas el balón para preparar tu tiro.");
-    EXPECT_EQ(cs.firstResult.caption(), "");
-    EXPECT_FALSE(cs.Check1.visible());
+    s.setText(ChanceText::FirstResult, "x");
+    s.t.answer(Answers::QuickFreeKick, 1);
+    EXPECT_EQ(s.t.state().code, 2);
+    EXPECT_EQ(s.t.text(ChanceText::Title), "Tiro libre");
+    EXPECT_EQ(s.t.text(ChanceText::Text), "Con tranquilidad colocas el balón para preparar tu tiro.");
+    EXPECT_EQ(s.t.text(ChanceText::FirstResult), "");
+    EXPECT_FALSE(s.t.state().foolShown);
     s.zones(true);
     s.t.shoot(0, 0.25, {0.1});
-    EXPECT_EQ(cs.firstResult.caption(), "El balón da en la barrera.");
-}
-
-}  // namespace
-
-namespace {
-
-// The answers' panel is drawn only while the situation offers a choice: a
-// pair of answers, a tick box or the shot kinds; the texts' panel with
-// every situation's text, and neither before the first chance.
-TEST(Choice, TheAnswersPanelStandsOnlyUnderAChoice)
-{
-    using quindaro::chance_tables::Offer;
-    {
-        Chance t;
-        t.cs.show();
-        EXPECT_FALSE(t.cs.choicePanel.drawn()) << "before the first chance";
-        EXPECT_FALSE(t.cs.textsPanel.drawn()) << "before the first chance";
-    }
-    for (int row = 0; row < 23; ++row) {
-        const auto& situation = quindaro::chance_tables::kSituations[row];
-        Chance t;
-        t.open(row);
-        ASSERT_TRUE(t.cs.isVisible()) << row;
-        const bool choice = situation.offer != Offer::None && situation.offer != Offer::NoTick;
-        EXPECT_EQ(t.cs.choicePanel.drawn(), choice) << row << " " << situation.title;
-        EXPECT_TRUE(t.cs.textsPanel.drawn()) << row << " " << situation.title;
-    }
+    EXPECT_EQ(s.t.text(ChanceText::FirstResult), "El balón da en la barrera.");
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "chance/chance_screen.h"
-#include "chance_fixture.h"
+#include "chance/chance_engine.h"
+#include "platform/error.h"
+#include "state/match.h"
 #include "state/match_kind.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
@@ -17,21 +18,23 @@
 #include "state/record.h"
 #include "state/score.h"
 #include "training/training.h"
+#include "support/match_rig.h"
 #include "support/match_sheet.h"
 
-using namespace chance_testing;
+using testing_support::ChanceRig;
+using quindaro::ChancePicture;
 using Floor = quindaro::SkillFloor;
 
 namespace {
 
 struct Records {
-    explicit Records(quindaro::Game& g)
+    explicit Records(quindaro::Career& career)
     {
-        auto& record = *g.career.record;
+        auto& record = *career.record;
         for (int k = 0; k < 4; ++k) {
             record.goals[k] = static_cast<int>(10 + k);
             record.careerGoals[k] = static_cast<int>(20 + k);
-            g.career.score->goals[static_cast<std::size_t>(k)] = 30 + k;
+            career.score->goals[static_cast<std::size_t>(k)] = 30 + k;
         }
         record.nationalCoach = 20;
     }
@@ -53,58 +56,60 @@ TEST(GoalBooking, AGoalCountsInTheRowOfItsCompetition)
         {4, 2, 3, -1, "20"},    // the club cup counts with the international club matches
     };
     for (const auto& c : cases) {
-        Chance t;
-        Records records(t.g);
-        t.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
-        t.g.career.sheet->ownGoals = 2;
-        t.g.showMatchSheet();
-        t.g.career.week->playerGoals = 1;
+        ChanceRig t;
+        Records records(t.career);
+        t.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
+        t.career.sheet->ownGoals = 2;
+        t.career.week->playerGoals = 1;
         if (c.coachDraw >= 0) t.draws({c.coachDraw});
-        quindaro::ChanceEngine(t.g.rules(), t.cs).BookPlayerGoal();
+        t.engine().BookPlayerGoal();
 
-        auto& record = *t.g.career.record;
+        auto& record = *t.career.record;
         for (int k = 0; k < 4; ++k) {
             const int add = k == c.row ? 1 : 0;
             EXPECT_EQ(std::to_string(record.goals[k]), std::to_string(10 + k + add)) << c.kind << " row " << k;
             EXPECT_EQ(std::to_string(record.careerGoals[k]), std::to_string(20 + k + add)) << c.kind << " row " << k;
-            EXPECT_EQ(t.g.career.score->goals[static_cast<std::size_t>(k)], 30 + k + (k == c.row ? c.points : 0))
+            EXPECT_EQ(t.career.score->goals[static_cast<std::size_t>(k)], 30 + k + (k == c.row ? c.points : 0))
                 << c.kind << " row " << k;
         }
         EXPECT_EQ(std::to_string(record.nationalCoach), c.nabo) << c.kind;
-        EXPECT_EQ(t.g.career.week->playerGoals, 2) << c.kind;
-        EXPECT_EQ(t.m.chanceOutcome.caption(), "¡Tu segundo gol del partido!") << c.kind;
-        EXPECT_EQ(t.m.ownScore.caption(), "3") << c.kind;
-        EXPECT_FALSE(t.cs.Image13.visible()) << c.kind;
-        EXPECT_TRUE(t.cs.Image2.visible()) << c.kind;
+        EXPECT_EQ(t.career.week->playerGoals, 2) << c.kind;
+        // The match is told its new line and score.
+        EXPECT_EQ(t.career.match->chanceOutcome, "¡Tu segundo gol del partido!") << c.kind;
+        EXPECT_EQ(t.view.outcomes, std::vector<std::string>{"¡Tu segundo gol del partido!"}) << c.kind;
+        EXPECT_EQ(t.career.sheet->ownGoals, 3) << c.kind;
+        EXPECT_FALSE(t.picture(ChancePicture::KeeperAtRest)) << c.kind;
+        EXPECT_TRUE(t.picture(ChancePicture::Goal)) << c.kind;
         EXPECT_EQ(t.sounds(), std::vector<std::string>{"9.wav"}) << c.kind;
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.kind;
+        EXPECT_EQ(t.rig.random.remaining(), 0u) << c.kind;
     }
 }
 
 TEST(GoalBooking, AKindWithoutACounterRowIsRefused)
 {
-    Chance t;
-    Records records(t.g);
-    t.g.career.week->kind = static_cast<quindaro::MatchKind>(5);
-    EXPECT_THROW(quindaro::ChanceEngine(t.g.rules(), t.cs).BookPlayerGoal(), platform::GameError);
+    ChanceRig t;
+    Records records(t.career);
+    t.career.week->kind = static_cast<quindaro::MatchKind>(5);
+    EXPECT_THROW(t.engine().BookPlayerGoal(), platform::GameError);
 }
 
-// Shot in a club-cup match: the screen's activation makes it kind 2, and the
+// Shot in a club-cup match: the chance's opening makes it kind 2, and the
 // goal is counted there; with sounds off nothing is played.
 TEST(GoalBooking, AClubCupGoalOnTheScreenCountsInRow2)
 {
-    Chance t;
-    Records records(t.g);
-    t.g.settings.soundsOff = true;
-    t.g.career.week->kind = quindaro::MatchKind::ClubCup;
+    ChanceRig t;
+    Records records(t.career);
+    t.rig.settings.soundsOff = true;
+    t.career.week->kind = quindaro::MatchKind::ClubCup;
     t.open(7);
-    EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::EuropeanCup);
+    EXPECT_EQ(t.career.week->kind, quindaro::MatchKind::EuropeanCup);
     t.shoot(4, 0.25, {0.9, 0.1, 0.1});  // past the defence and the keeper
-    EXPECT_EQ(std::to_string(t.g.career.record->goals[2]), "13");
-    EXPECT_EQ(std::to_string(t.g.career.record->careerGoals[2]), "23");
-    EXPECT_EQ(t.g.career.score->goals[2], 35);
-    EXPECT_EQ(t.m.chanceOutcome.caption(), "¡Tu primer gol del partido!");
-    EXPECT_EQ(t.m.ownScore.caption(), "1");
+    EXPECT_EQ(std::to_string(t.career.record->goals[2]), "13");
+    EXPECT_EQ(std::to_string(t.career.record->careerGoals[2]), "23");
+    EXPECT_EQ(t.career.score->goals[2], 35);
+    EXPECT_EQ(t.career.match->chanceOutcome, "¡Tu primer gol del partido!");
+    EXPECT_EQ(t.view.outcomes.back(), "¡Tu primer gol del partido!");
+    EXPECT_EQ(t.career.sheet->ownGoals, 1);
     EXPECT_TRUE(t.sounds().empty());
 }
 
@@ -129,23 +134,24 @@ TEST(SkillChange, SkillsRiseBelowTheCeilingAndFallPastTheTest)
     };
     for (const auto& c : cases) {
         for (int i : {0, 3, 5}) {
-            Chance t;
+            ChanceRig t;
             t.open(5);
-            testing_support::PlantSkill(t.g, i, c.before);
-            testing_support::PlantSkillTotal(t.g, 300, {i});
-            t.cs.skillValues[i].setCaption("x");
-            t.cs.skillValues[6].setCaption("y");
+            testing_support::PlantSkill(t.rules(), i, c.before);
+            testing_support::PlantSkillTotal(t.rules(), 300, {i});
+            t.view.forgetChance();
+            const auto skill = static_cast<quindaro::Skill>(i);
             if (c.raise) {
-                quindaro::ChanceEngine(t.g.rules(), t.cs).RaiseSkill(static_cast<quindaro::Skill>(i), c.amount, c.ceiling);
+                t.engine().RaiseSkill(skill, c.amount, c.ceiling);
             } else {
-                quindaro::ChanceEngine(t.g.rules(), t.cs).LowerSkill(static_cast<quindaro::Skill>(i), c.test, c.amount);
+                t.engine().LowerSkill(skill, c.test, c.amount);
             }
             const bool changed = std::string(c.before) != c.after;
             const int total = 300 + (changed ? (c.raise ? c.amount : -c.amount) : 0);
-            EXPECT_EQ(testing_support::SkillText(t.g, i), c.after) << c.before << " skill " << i;
-            EXPECT_EQ(testing_support::SkillText(t.g, 6), std::to_string(total)) << c.before << " skill " << i;
-            EXPECT_EQ(t.cs.skillValues[i].caption(), changed ? c.after : "x") << c.before << " skill " << i;
-            EXPECT_EQ(t.cs.skillValues[6].caption(), changed ? std::to_string(total) : "y") << c.before << " skill " << i;
+            EXPECT_EQ(testing_support::SkillText(t.rules(), i), c.after) << c.before << " skill " << i;
+            EXPECT_EQ(testing_support::SkillText(t.rules(), 6), std::to_string(total)) << c.before << " skill " << i;
+            // The column shows the skill and the total afresh only when they change.
+            EXPECT_EQ(t.view.skillShown(skill), changed) << c.before << " skill " << i;
+            EXPECT_EQ(t.view.skillShown(quindaro::Skill::Total), changed) << c.before << " skill " << i;
         }
     }
 }

@@ -9,15 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "chance/chance_screen.h"
-#include "chance_fixture.h"
-#include "real_draws.h"
+#include "chance/chance_engine.h"
+#include "game/rules.h"
+#include "platform/services.h"
 #include "state/match_kind.h"
+#include "state/match_sheet.h"
 #include "state/match_week.h"
 #include "state/record.h"
+#include "support/match_rig.h"
+#include "training/skills.h"
 #include "training/training.h"
 
-using namespace chance_testing;
+using testing_support::ChanceRig;
+using quindaro::Answers;
+using quindaro::ChancePicture;
+using quindaro::ChanceText;
 
 namespace {
 
@@ -51,67 +57,67 @@ TEST(HighBall, TheBicycleKick)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Chance t;
-        t.g.career.week->kind = c.national ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League;
-        auto& record = *t.g.career.record;
+        ChanceRig t;
+        t.career.week->kind = c.national ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League;
+        auto& record = *t.career.record;
         record.coach = 5;
         record.fans = -20;
         record.nationalCoach = 0;
-        for (int i = 0; i < 4; ++i) testing_support::PlantSkill(t.g, i + 1, c.four[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 4; ++i) testing_support::PlantSkill(t.rules(), i + 1, c.four[static_cast<std::size_t>(i)]);
         // shot power and fitness make up the total
-        testing_support::PlantSkillTotal(t.g, c.total, {1, 2, 3, 4});
-        const std::string shotPower = testing_support::SkillText(t.g, 0);
-        const std::string fitness = testing_support::SkillText(t.g, 5);
+        testing_support::PlantSkillTotal(t.rules(), c.total, {1, 2, 3, 4});
+        const std::string shotPower = testing_support::SkillText(t.rules(), 0);
+        const std::string fitness = testing_support::SkillText(t.rules(), 5);
         t.open(kHighBallRow);
-        auto& cs = t.cs;
-        ASSERT_EQ(cs.situationCode, 11);
-        cs.firstResult.setCaption("antes");
+        ASSERT_EQ(t.state().code, 11);
+        t.career.chance->texts[static_cast<std::size_t>(ChanceText::FirstResult)] = "antes";  // left from before
+        t.view.forgetChance();
         for (double d : c.draws) t.draws({d});
-        cs.highBallPair[0].click();
+        t.answer(Answers::HighBall, 0);
 
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_FALSE(cs.highBallPair[0].visible());
-        EXPECT_FALSE(cs.highBallPair[1].visible());
-        EXPECT_EQ(cs.situationCode, 11);
-        EXPECT_EQ(cs.situationTitle.caption(), "Balón alto dentro del área");
-        EXPECT_EQ(cs.situationText.caption(), "¿Quieres intentar una chilena o cabecear?");
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
+        EXPECT_FALSE(t.answerShown(Answers::HighBall, 0));
+        EXPECT_FALSE(t.answerShown(Answers::HighBall, 1));
+        EXPECT_EQ(t.state().code, 11);
+        EXPECT_EQ(t.text(ChanceText::Title), "Balón alto dentro del área");
+        EXPECT_EQ(t.text(ChanceText::Text), "¿Quieres intentar una chilena o cabecear?");
         switch (c.end) {
         case End::Beyond:
-            EXPECT_EQ(cs.firstResult.caption(), "antes");
-            EXPECT_EQ(cs.secondResult.caption(), "¡Pierdes el balón!");
-            EXPECT_EQ(cs.verdict.caption(), "Ese tipo de gol todavía está muy por encima de tu nivel.");
+            EXPECT_EQ(t.text(ChanceText::FirstResult), "antes");
+            EXPECT_EQ(t.text(ChanceText::SecondResult), "¡Pierdes el balón!");
+            EXPECT_EQ(t.text(ChanceText::Verdict), "Ese tipo de gol todavía está muy por encima de tu nivel.");
             break;
         case End::Saved:
-            EXPECT_EQ(cs.firstResult.caption(), "¡Qué chilena!");
-            EXPECT_EQ(cs.secondResult.caption(), "El portero evita el gol con una gran parada.");
-            EXPECT_EQ(cs.verdict.caption(), "¡Lástima! No hay gol.");
+            EXPECT_EQ(t.text(ChanceText::FirstResult), "¡Qué chilena!");
+            EXPECT_EQ(t.text(ChanceText::SecondResult), "El portero evita el gol con una gran parada.");
+            EXPECT_EQ(t.text(ChanceText::Verdict), "¡Lástima! No hay gol.");
             break;
         case End::Goal:
-            EXPECT_EQ(cs.firstResult.caption(), "¡Qué chilena!");
-            EXPECT_EQ(cs.secondResult.caption(), "El portero no tiene nada que hacer.");
-            EXPECT_EQ(cs.verdict.caption(), "La grada y el entrenador se vuelven locos. ¡Goool!");
+            EXPECT_EQ(t.text(ChanceText::FirstResult), "¡Qué chilena!");
+            EXPECT_EQ(t.text(ChanceText::SecondResult), "El portero no tiene nada que hacer.");
+            EXPECT_EQ(t.text(ChanceText::Verdict), "La grada y el entrenador se vuelven locos. ¡Goool!");
             break;
         }
         const bool goal = c.end == End::Goal;
-        EXPECT_EQ(cs.Image20.visible(), c.end == End::Saved);  // the keeper at zone 0
-        EXPECT_EQ(cs.Image2.visible(), goal);
-        EXPECT_EQ(cs.Image13.visible(), c.end == End::Beyond);
-        EXPECT_EQ(t.g.career.week->playerGoals, goal ? 1 : 0);
-        EXPECT_EQ(t.m.ownScore.caption(), goal ? "1" : "0");
+        EXPECT_EQ(t.picture(ChancePicture::KeeperTopLeft), c.end == End::Saved);  // the keeper at zone 0
+        EXPECT_EQ(t.picture(ChancePicture::Goal), goal);
+        EXPECT_EQ(t.picture(ChancePicture::KeeperAtRest), c.end == End::Beyond);
+        EXPECT_EQ(t.career.week->playerGoals, goal ? 1 : 0);
+        EXPECT_EQ(t.career.sheet->ownGoals, goal ? 1 : 0);
         EXPECT_EQ(std::to_string(record.coach), goal ? "7" : "5");
         EXPECT_EQ(std::to_string(record.fans), goal ? "-18" : "-20");
         EXPECT_EQ(std::to_string(record.nationalCoach), !goal ? "0" : c.national ? "3" : "2");
         const int gain = c.skillsRise ? 1 : 0;
         for (int i = 0; i < 4; ++i) {
             const std::string want = std::to_string(c.four[static_cast<std::size_t>(i)] + gain);
-            EXPECT_EQ(testing_support::SkillText(t.g, i + 1), want) << "skill " << i + 1;
-            EXPECT_EQ(cs.skillValues[i + 1].caption(), c.skillsRise ? want : std::to_string(c.four[static_cast<std::size_t>(i)]))
-                << "skill " << i + 1;
+            EXPECT_EQ(testing_support::SkillText(t.rules(), i + 1), want) << "skill " << i + 1;
+            // The column shows a skill afresh when it rises.
+            EXPECT_EQ(t.view.skillShown(quindaro::SkillAt(i + 1)), c.skillsRise) << "skill " << i + 1;
         }
-        EXPECT_EQ(testing_support::SkillText(t.g, 6), std::to_string(c.total + 4 * gain));
-        EXPECT_EQ(testing_support::SkillText(t.g, 0), shotPower);  // shot power and fitness take no part
-        EXPECT_EQ(testing_support::SkillText(t.g, 5), fitness);
-        for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
+        EXPECT_EQ(testing_support::SkillText(t.rules(), 6), std::to_string(c.total + 4 * gain));
+        EXPECT_EQ(testing_support::SkillText(t.rules(), 0), shotPower);  // shot power and fitness take no part
+        EXPECT_EQ(testing_support::SkillText(t.rules(), 5), fitness);
+        EXPECT_FALSE(t.state().zonesOpen);
     }
 }
 
@@ -119,74 +125,79 @@ TEST(HighBall, TheBicycleKick)
 // dive offered, and the release resolves it as one.
 TEST(HighBall, TheHeaderBecomesACornerHeader)
 {
-    Chance t;
+    ChanceRig t;
     t.open(kHighBallRow);
-    auto& cs = t.cs;
-    cs.Check2.setValue(1);  // a tick the box still has
-    cs.firstResult.setCaption("a");
-    cs.secondResult.setCaption("b");
-    cs.verdict.setCaption("c");
-    const auto instinctColour = cs.skillCaptions[2].foreColor();
-    cs.highBallPair[1].click();
+    t.engine().TickDive(true);  // a tick the box still has
+    auto& texts = t.career.chance->texts;
+    texts[static_cast<std::size_t>(ChanceText::FirstResult)] = "a";
+    texts[static_cast<std::size_t>(ChanceText::SecondResult)] = "b";
+    texts[static_cast<std::size_t>(ChanceText::Verdict)] = "c";
+    t.view.forgetChance();
+    t.answer(Answers::HighBall, 1);
 
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-    EXPECT_EQ(cs.situationCode, 3);
-    EXPECT_EQ(cs.situationTitle.caption(), "Ocasión para cabecear");
-    EXPECT_EQ(cs.situationText.caption(), "Saltas para cabecear, ¡y un defensa te agarra de la camiseta!");
-    EXPECT_EQ(cs.firstResult.caption(), "");
-    EXPECT_EQ(cs.secondResult.caption(), "");
-    EXPECT_EQ(cs.verdict.caption(), "");
-    EXPECT_FALSE(cs.highBallPair[0].visible());
-    EXPECT_FALSE(cs.highBallPair[1].visible());
-    EXPECT_TRUE(cs.Check2.visible());
-    EXPECT_EQ(cs.Check2.value(), 1);
-    EXPECT_EQ(cs.skillCaptions[2].foreColor(), instinctColour);
-    EXPECT_EQ(testing_support::SkillText(t.g, 6), "280");
-    for (int k = 0; k < 12; ++k) EXPECT_TRUE(cs.Image16[k].enabled()) << k;
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
+    EXPECT_EQ(t.state().code, 3);
+    EXPECT_EQ(t.text(ChanceText::Title), "Ocasión para cabecear");
+    EXPECT_EQ(t.text(ChanceText::Text), "Saltas para cabecear, ¡y un defensa te agarra de la camiseta!");
+    EXPECT_EQ(t.text(ChanceText::FirstResult), "");
+    EXPECT_EQ(t.text(ChanceText::SecondResult), "");
+    EXPECT_EQ(t.text(ChanceText::Verdict), "");
+    EXPECT_FALSE(t.answerShown(Answers::HighBall, 0));
+    EXPECT_FALSE(t.answerShown(Answers::HighBall, 1));
+    EXPECT_TRUE(t.state().diveShown);
+    EXPECT_TRUE(t.state().diveTicked);
+    // Instinct keeps the mark it had.
+    for (const auto& mark : t.view.marks) EXPECT_NE(mark.first, quindaro::Skill::Instinct);
+    EXPECT_EQ(testing_support::SkillText(t.rules(), 6), "280");
+    EXPECT_TRUE(t.state().zonesOpen);
 
     // Still ticked: the release is a dive, which the referee waves away.
     t.shoot(7, 0.25, {0.9});
-    EXPECT_EQ(cs.firstResult.caption(), "El árbitro te manda levantarte. La afición se enfada.");
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(t.text(ChanceText::FirstResult), "El árbitro te manda levantarte. La afición se enfada.");
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
     t.next();
 
     // Unticked: a header, held by the keeper.
     t.open(kHighBallRow);
-    cs.highBallPair[1].click();
-    EXPECT_EQ(cs.Check2.value(), 0);
+    t.answer(Answers::HighBall, 1);
+    EXPECT_FALSE(t.state().diveTicked);
     t.shoot(7, 0.25, {0.9});
-    EXPECT_EQ(cs.firstResult.caption(), "¡Gran cabezazo a portería!");
-    EXPECT_EQ(cs.secondResult.caption(), "El portero atrapa el balón.");
-    EXPECT_TRUE(cs.Image30.visible());
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(t.text(ChanceText::FirstResult), "¡Gran cabezazo a portería!");
+    EXPECT_EQ(t.text(ChanceText::SecondResult), "El portero atrapa el balón.");
+    EXPECT_TRUE(t.picture(ChancePicture::KeeperUpRight));
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
 }
 
 // A click of another index takes the buttons away and decides nothing.
 TEST(HighBall, AnotherIndexOnlyHidesTheButtons)
 {
-    Chance t;
+    ChanceRig t;
     t.open(kHighBallRow);
-    t.cs.highBallPair_Click(2);
-    EXPECT_FALSE(t.cs.highBallPair[0].visible());
-    EXPECT_FALSE(t.cs.highBallPair[1].visible());
-    EXPECT_EQ(t.cs.situationCode, 11);
-    EXPECT_EQ(t.cs.verdict.caption(), "");
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    t.answer(Answers::HighBall, 2);
+    EXPECT_FALSE(t.answerShown(Answers::HighBall, 0));
+    EXPECT_FALSE(t.answerShown(Answers::HighBall, 1));
+    EXPECT_EQ(t.state().code, 11);
+    EXPECT_EQ(t.text(ChanceText::Verdict), "");
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
 }
 
 // The keeper is beaten seven times in ten once the kick is good enough.
 TEST(HighBall, TheKeeperOddsHoldWithARealGenerator)
 {
-    RealDraws real;
-    auto& cs = *real.g.chanceScreen;
+    testing_support::RulesRig rig;
+    platform::SystemRandom random{rig.clock};
+    quindaro::Rules rules{rig.career,   rig.session, rig.setup, random, rig.clock, rig.settings,
+                          {rig.programDir, rig.userDir.path(), rig.files}, rig.port};
+    testing_support::MatchRecorder view{rig.career};
+    auto& texts = rig.career.chance->texts;
     constexpr int kKicks = 20000;
     int reached = 0, goals = 0;
     for (int i = 0; i < kKicks; ++i) {
-        testing_support::PlantSkillTotal(real.g, 351);
-        cs.highBallPair_Click(0);
-        if (cs.firstResult.caption() == "¡Qué chilena!") ++reached;
-        if (cs.secondResult.caption() == "El portero no tiene nada que hacer.") ++goals;
-        cs.firstResult.setCaption("");
+        testing_support::PlantSkillTotal(rules, 351);
+        quindaro::ChanceEngine(rules, view).Answer(Answers::HighBall, 0);
+        if (rig.career.chance->text(ChanceText::FirstResult) == "¡Qué chilena!") ++reached;
+        if (rig.career.chance->text(ChanceText::SecondResult) == "El portero no tiene nada que hacer.") ++goals;
+        texts[static_cast<std::size_t>(ChanceText::FirstResult)] = "";
     }
     EXPECT_NEAR(static_cast<double>(reached) / kKicks, 0.75, 0.015);  // factor 2 or 3
     EXPECT_NEAR(static_cast<double>(goals) / reached, 0.7, 0.015);

@@ -8,18 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "chance/chance_screen.h"
-#include "chance_fixture.h"
-#include "real_draws.h"
+#include "chance/chance_engine.h"
+#include "game/rules.h"
+#include "platform/services.h"
 #include "state/match.h"
 #include "state/match_kind.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
 #include "state/record.h"
-#include "training/training.h"
+#include "support/match_rig.h"
 #include "support/match_sheet.h"
+#include "training/skills.h"
+#include "training/training.h"
 
-using namespace chance_testing;
+using testing_support::ChanceRig;
+using quindaro::Answers;
+using quindaro::ChancePicture;
+using quindaro::ChanceText;
 
 namespace {
 
@@ -30,20 +35,19 @@ constexpr const char* kOffsideTitle = "El rival intenta dejarte en fuera de jueg
 // A chance at row `row` in a league or a national-team match, the ratings
 // at known values, the sounds of the kick-off forgotten.
 struct Through {
-    Chance t;
+    ChanceRig t;
     Through(int row, bool national, int skill, int value)
     {
-        t.g.career.week->kind = national ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League;
-        t.g.career.sheet->ownGoals = 2;
-        t.g.showMatchSheet();
-        auto& record = *t.g.career.record;
+        t.career.week->kind = national ? quindaro::MatchKind::NationalTeam : quindaro::MatchKind::League;
+        t.career.sheet->ownGoals = 2;
+        auto& record = *t.career.record;
         record.coach = -20;  // no bound on the chance screen
         record.fans = 0;
         record.nationalCoach = 0;
         record.press = 4;
-        testing_support::PlantSkill(t.g, skill, value);
+        testing_support::PlantSkill(t.rules(), skill, value);
         t.open(row);
-        t.rig.platform.sound.played.clear();
+        t.rig.port.played.clear();
     }
 };
 
@@ -94,49 +98,50 @@ TEST(PassOrRun, ThePassIsDecidedOnItsSkill)
         const bool wing = c.row == kWing;
         Through s(c.row, c.national, wing ? 0 : 3, 0);
         auto& t = s.t;
-        auto& cs = t.cs;
-        testing_support::PlantSkill(t.g, wing ? 0 : 3, c.skill);
-        auto& pair = wing ? cs.wingPair : cs.offsidePair;
+        testing_support::PlantSkill(t.rules(), wing ? 0 : 3, c.skill);
+        const Answers pair = wing ? Answers::Wing : Answers::Offside;
         const int passButton = wing ? 1 : 0;
-        const std::string goalsBefore = std::to_string(t.g.career.record->goals[c.national ? 3 : 0]);
+        const std::string goalsBefore = std::to_string(t.career.record->goals[c.national ? 3 : 0]);
+        const int countsBefore = t.view.countsShown;
         for (double d : c.draws) t.draws({d});
-        pair[passButton].click();
+        t.answer(pair, passButton);
 
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_FALSE(pair[0].visible());
-        EXPECT_FALSE(pair[1].visible());
-        EXPECT_EQ(cs.situationCode, c.row);
-        EXPECT_EQ(cs.situationTitle.caption(), wing ? kWingTitle : kOffsideTitle);
-        EXPECT_EQ(cs.firstResult.caption(), "");
-        EXPECT_EQ(cs.secondResult.caption(), c.secondResult);
-        EXPECT_EQ(cs.verdict.caption(), c.verdict);
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
+        EXPECT_FALSE(t.answerShown(pair, 0));
+        EXPECT_FALSE(t.answerShown(pair, 1));
+        EXPECT_EQ(t.state().code, c.row);
+        EXPECT_EQ(t.text(ChanceText::Title), wing ? kWingTitle : kOffsideTitle);
+        EXPECT_EQ(t.text(ChanceText::FirstResult), "");
+        EXPECT_EQ(t.text(ChanceText::SecondResult), c.secondResult);
+        EXPECT_EQ(t.text(ChanceText::Verdict), c.verdict);
         const bool scores = c.end == End::Scores;
-        EXPECT_EQ(cs.Image2.visible(), scores);
-        EXPECT_EQ(cs.Image22.visible(), c.end == End::Out && !wing);  // the keeper takes the long chip
-        EXPECT_EQ(cs.Image13.visible(), c.end == End::Misses || (c.end == End::Out && wing));
-        EXPECT_EQ(t.m.ownScore.caption(), scores ? "3" : "2");
-        EXPECT_EQ(t.m.chanceOutcome.caption(), !scores ? "Sin gol"
+        EXPECT_EQ(t.picture(ChancePicture::Goal), scores);
+        EXPECT_EQ(t.picture(ChancePicture::KeeperHolds), c.end == End::Out && !wing);  // the keeper takes the long chip
+        EXPECT_EQ(t.picture(ChancePicture::KeeperAtRest), c.end == End::Misses || (c.end == End::Out && wing));
+        EXPECT_EQ(t.career.sheet->ownGoals, scores ? 3 : 2);
+        EXPECT_EQ(t.career.match->chanceOutcome, !scores ? "Sin gol"
                                        : wing  ? "¡Gol tras tu centro!"
                                                : "¡Gol tras tu pase!");
+        if (scores) {
+            EXPECT_EQ(t.view.outcomes.back(), t.career.match->chanceOutcome);
+        }
         EXPECT_EQ(t.sounds(), scores ? std::vector<std::string>{"sound2.wav"} : std::vector<std::string>{});
         // A pass that arrives gives the chance back.
         const int chanceAfter = c.end == End::Out ? 1 : 0;
-        EXPECT_EQ(t.g.career.match->chances, chanceAfter);
-        if (chanceAfter >= 1) {
-            EXPECT_EQ(cs.Label1[0].caption(), quindaro::ChanceCountLine(chanceAfter));
+        EXPECT_EQ(t.career.match->chances, chanceAfter);
+        // No "Tu 0.ª ocasión de gol": the count is shown afresh, to go with a count of 0.
+        if (chanceAfter == 0) {
+            EXPECT_GT(t.view.countsShown, countsBefore);
         }
-        // No "Tu 0.ª ocasión de gol": the count's line goes with a count of 0.
-        EXPECT_EQ(cs.Label1[0].visible(), chanceAfter >= 1);
-        EXPECT_EQ(cs.Label1[1].visible(), chanceAfter >= 1);
         // A team-mate's goal is none of the player's.
-        EXPECT_EQ(t.g.career.week->playerGoals, 0);
-        EXPECT_EQ(std::to_string(t.g.career.record->goals[c.national ? 3 : 0]), goalsBefore);
-        EXPECT_EQ(std::to_string(t.g.career.record->coach), std::to_string(c.trbo));
-        EXPECT_EQ(std::to_string(t.g.career.record->fans), std::to_string(c.fabo));
-        EXPECT_EQ(std::to_string(t.g.career.record->nationalCoach), std::to_string(c.nabo));
-        EXPECT_EQ(std::to_string(t.g.career.record->press), "4");
-        EXPECT_EQ(testing_support::SkillText(t.g, wing ? 0 : 3), std::to_string(c.skill));
-        for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
+        EXPECT_EQ(t.career.week->playerGoals, 0);
+        EXPECT_EQ(std::to_string(t.career.record->goals[c.national ? 3 : 0]), goalsBefore);
+        EXPECT_EQ(std::to_string(t.career.record->coach), std::to_string(c.trbo));
+        EXPECT_EQ(std::to_string(t.career.record->fans), std::to_string(c.fabo));
+        EXPECT_EQ(std::to_string(t.career.record->nationalCoach), std::to_string(c.nabo));
+        EXPECT_EQ(std::to_string(t.career.record->press), "4");
+        EXPECT_EQ(testing_support::SkillText(t.rules(), wing ? 0 : 3), std::to_string(c.skill));
+        EXPECT_FALSE(t.state().zonesOpen);
     }
 }
 
@@ -181,28 +186,27 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
         const bool wing = c.row == kWing;
         Through s(c.row, c.national, 1, c.speed);
         auto& t = s.t;
-        auto& cs = t.cs;
-        testing_support::PlantSkill(t.g, 3, c.cleverness);
-        testing_support::PlantSkillTotal(t.g, 300, {1, 3});
-        cs.firstResult.setCaption("antes");
-        cs.skillValues[6].setCaption("antes");
-        auto& pair = wing ? cs.wingPair : cs.offsidePair;
+        testing_support::PlantSkill(t.rules(), 3, c.cleverness);
+        testing_support::PlantSkillTotal(t.rules(), 300, {1, 3});
+        t.career.chance->texts[static_cast<std::size_t>(ChanceText::FirstResult)] = "antes";
+        t.view.forgetChance();
+        const Answers pair = wing ? Answers::Wing : Answers::Offside;
         const int runButton = wing ? 0 : 1;
         for (double d : c.draws) t.draws({d});
-        pair[runButton].click();
+        t.answer(pair, runButton);
 
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-        EXPECT_FALSE(pair[0].visible());
-        EXPECT_FALSE(pair[1].visible());
-        EXPECT_EQ(cs.situationCode, c.row);
-        EXPECT_EQ(cs.situationTitle.caption(), wing ? "Te vas por la banda" : "Superas la trampa del fuera de juego");
-        EXPECT_EQ(cs.situationText.caption(), wing ? "Entras en el área por la banda." : "Arrancas a toda velocidad.");
-        EXPECT_EQ(cs.firstResult.caption(), "");
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
+        EXPECT_FALSE(t.answerShown(pair, 0));
+        EXPECT_FALSE(t.answerShown(pair, 1));
+        EXPECT_EQ(t.state().code, c.row);
+        EXPECT_EQ(t.text(ChanceText::Title), wing ? "Te vas por la banda" : "Superas la trampa del fuera de juego");
+        EXPECT_EQ(t.text(ChanceText::Text), wing ? "Entras en el área por la banda." : "Arrancas a toda velocidad.");
+        EXPECT_EQ(t.text(ChanceText::FirstResult), "");
         const char* past = wing ? "Te quitas de encima al defensa; aún te queda el portero."
                                 : "Eres demasiado rápido para la defensa. Solo te queda el portero.";
         const char* caught = wing ? "Un defensa te derriba."
                                   : "Los rivales no caen en tus fintas y te alcanzan.";
-        EXPECT_EQ(cs.secondResult.caption(), c.end == End::Caught ? caught : past);
+        EXPECT_EQ(t.text(ChanceText::SecondResult), c.end == End::Caught ? caught : past);
         const char* verdict = nullptr;
         switch (c.end) {
         case End::Caught:
@@ -216,30 +220,28 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
             verdict = wing ? "El portero no tiene nada que hacer. ¡Qué gol!" : "El portero no tiene nada que hacer. ¡Goool!";
             break;
         }
-        EXPECT_EQ(cs.verdict.caption(), verdict);
+        EXPECT_EQ(t.text(ChanceText::Verdict), verdict);
         const bool goal = c.end == End::Goal;
-        EXPECT_EQ(cs.Image2.visible(), goal);
-        EXPECT_EQ(cs.Image20.visible(), c.end == End::Saved && wing);   // the keeper at zone 0
-        EXPECT_EQ(cs.Image22.visible(), c.end == End::Saved && !wing);  // the keeper takes the ball
-        EXPECT_EQ(cs.Image13.visible(), c.end == End::Caught);
-        EXPECT_EQ(t.g.career.week->playerGoals, goal ? 1 : 0);
-        EXPECT_EQ(t.m.ownScore.caption(), goal ? "3" : "2");
-        EXPECT_EQ(t.m.chanceOutcome.caption(), goal ? "¡Tu primer gol del partido!" : "Sin gol");
+        EXPECT_EQ(t.picture(ChancePicture::Goal), goal);
+        EXPECT_EQ(t.picture(ChancePicture::KeeperTopLeft), c.end == End::Saved && wing);  // the keeper at zone 0
+        EXPECT_EQ(t.picture(ChancePicture::KeeperHolds), c.end == End::Saved && !wing);   // the keeper takes the ball
+        EXPECT_EQ(t.picture(ChancePicture::KeeperAtRest), c.end == End::Caught);
+        EXPECT_EQ(t.career.week->playerGoals, goal ? 1 : 0);
+        EXPECT_EQ(t.career.sheet->ownGoals, goal ? 3 : 2);
+        EXPECT_EQ(t.career.match->chanceOutcome, goal ? "¡Tu primer gol del partido!" : "Sin gol");
         EXPECT_EQ(t.sounds(), goal ? std::vector<std::string>{"9.wav"} : std::vector<std::string>{});
-        EXPECT_EQ(testing_support::SkillText(t.g, 1), std::to_string(c.speedAfter));
-        EXPECT_EQ(testing_support::SkillText(t.g, 6), std::to_string(300 + c.speedAfter - c.speed));
-        if (c.speedAfter != c.speed) {
-            EXPECT_EQ(cs.skillValues[1].caption(), std::to_string(c.speedAfter));
-            EXPECT_EQ(cs.skillValues[6].caption(), testing_support::SkillText(t.g, 6));
-        } else {
-            EXPECT_EQ(cs.skillValues[6].caption(), "antes");  // the copies are not rewritten
-        }
-        EXPECT_EQ(testing_support::SkillText(t.g, 3), std::to_string(c.cleverness));
-        EXPECT_EQ(std::to_string(t.g.career.record->coach), std::to_string(c.trbo));
-        EXPECT_EQ(std::to_string(t.g.career.record->fans), "0");
-        EXPECT_EQ(std::to_string(t.g.career.record->nationalCoach), std::to_string(c.nabo));
-        EXPECT_EQ(t.g.career.match->chances, 1);  // only a pass gives it back
-        for (int k = 0; k < 12; ++k) EXPECT_FALSE(cs.Image16[k].enabled()) << k;
+        EXPECT_EQ(testing_support::SkillText(t.rules(), 1), std::to_string(c.speedAfter));
+        EXPECT_EQ(testing_support::SkillText(t.rules(), 6), std::to_string(300 + c.speedAfter - c.speed));
+        // The column shows speed and the total afresh when speed moves; else
+        // its copies are not rewritten.
+        EXPECT_EQ(t.view.skillShown(quindaro::Skill::Speed), c.speedAfter != c.speed);
+        EXPECT_EQ(t.view.skillShown(quindaro::Skill::Total), c.speedAfter != c.speed);
+        EXPECT_EQ(testing_support::SkillText(t.rules(), 3), std::to_string(c.cleverness));
+        EXPECT_EQ(std::to_string(t.career.record->coach), std::to_string(c.trbo));
+        EXPECT_EQ(std::to_string(t.career.record->fans), "0");
+        EXPECT_EQ(std::to_string(t.career.record->nationalCoach), std::to_string(c.nabo));
+        EXPECT_EQ(t.career.match->chances, 1);  // only a pass gives it back
+        EXPECT_FALSE(t.state().zonesOpen);
     }
 }
 
@@ -247,20 +249,24 @@ TEST(PassOrRun, TheRunIsDecidedOnSpeedThenTheKeeper)
 // a team-mate scores nine good passes in fourteen.
 TEST(PassOrRun, TheOddsHoldWithARealGenerator)
 {
-    RealDraws real;
-    auto& cs = *real.g.chanceScreen;
-    testing_support::PlantSkill(real.g, 0, 80);  // every cross arrives
+    testing_support::RulesRig rig;
+    platform::SystemRandom random{rig.clock};
+    quindaro::Rules rules{rig.career,   rig.session, rig.setup, random, rig.clock, rig.settings,
+                          {rig.programDir, rig.userDir.path(), rig.files}, rig.port};
+    testing_support::MatchRecorder view{rig.career};
+    const quindaro::ChanceState& cs = *rig.career.chance;
+    testing_support::PlantSkill(rules, 0, 80);  // every cross arrives
     constexpr int kRuns = 20000;
     int saves = 0, beaten = 0, scored = 0;
     for (int i = 0; i < kRuns; ++i) {
-        testing_support::PlantSkill(real.g, 1, 100);  // past the defender whenever the second draw allows
-        cs.wingPair_Click(0);
-        if (cs.secondResult.caption() == "Te quitas de encima al defensa; aún te queda el portero.") {
+        testing_support::PlantSkill(rules, 1, 100);  // past the defender whenever the second draw allows
+        quindaro::ChanceEngine(rules, view).Answer(Answers::Wing, 0);
+        if (cs.text(ChanceText::SecondResult) == "Te quitas de encima al defensa; aún te queda el portero.") {
             ++beaten;
-            if (cs.verdict.caption() == "El portero evita el gol con unos reflejos excelentes.") ++saves;
+            if (cs.text(ChanceText::Verdict) == "El portero evita el gol con unos reflejos excelentes.") ++saves;
         }
-        cs.wingPair_Click(1);
-        if (cs.verdict.caption() == "Tu compañero la mete de cabeza. ¡Gooool!") ++scored;
+        quindaro::ChanceEngine(rules, view).Answer(Answers::Wing, 1);
+        if (cs.text(ChanceText::Verdict) == "Tu compañero la mete de cabeza. ¡Gooool!") ++scored;
     }
     EXPECT_NEAR(static_cast<double>(beaten) / kRuns, 0.8, 0.015);  // the second draw above 0.2
     EXPECT_NEAR(static_cast<double>(saves) / beaten, 0.6, 0.015);

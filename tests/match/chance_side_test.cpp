@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "match/match_engine.h"
-#include "match/match_screen.h"
-#include "match_fixture.h"
 #include "state/match.h"
 #include "state/match_kind.h"
 #include "state/match_week.h"
+#include "support/match_rig.h"
 #include "support/match_sheet.h"
 
-using match_testing::Match;
+using testing_support::MatchRig;
 using quindaro::LeagueHandicap;
 
 namespace {
@@ -55,35 +57,38 @@ TEST(ChanceSide, StrengthVenueAndKindDecideTheSide)
         {"90", "30", "Partido fuera de casa", 0, 0.999, 0.0, false, "unless the league handicap cuts it"},
     };
     for (const auto& c : cases) {
-        Match t;
-        testing_support::SetVenue(t.g, c.venue);
-        testing_support::SetOwnStrength(t.g, c.own);
-        testing_support::SetOpponentStrength(t.g, c.opponent);
-        t.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
+        MatchRig t;
+        testing_support::SetVenue(t.career, c.venue);
+        testing_support::SetOwnStrength(t.career, c.own);
+        testing_support::SetOpponentStrength(t.career, c.opponent);
+        t.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
         t.quiet(3);
         t.chanceMinute(c.r1, c.r2);
-        t.m.start.click();
+        t.start();
 
-        EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::ChanceMarked) << c.why;
-        EXPECT_EQ(t.g.career.match->opponentChance, !c.ownSide) << c.why;
-        EXPECT_EQ(t.m.chanceSide.caption(), c.ownSide ? "Club A" : "Club B") << c.why;
-        EXPECT_TRUE(t.m.Label2[12].visible()) << c.why;
+        EXPECT_EQ(t.career.match->clock, quindaro::MatchState::Clock::ChanceMarked) << c.why;
+        EXPECT_EQ(t.career.match->opponentChance, !c.ownSide) << c.why;
+        // The side named on the match, its line ("Ocasión:") shown.
+        EXPECT_EQ(t.view.sides, std::vector<std::string>{c.ownSide ? "Club A" : "Club B"}) << c.why;
+        EXPECT_EQ(t.career.match->chanceSide,
+                  c.ownSide ? quindaro::MatchState::ChanceSide::Own : quindaro::MatchState::ChanceSide::Opponent)
+            << c.why;
         // The bar stands at the last minute played before the chance.
-        EXPECT_EQ(t.g.career.match->nextMinute, 2) << c.why;
+        EXPECT_EQ(t.career.match->nextMinute, 2) << c.why;
         EXPECT_EQ(t.barTwips(), 2 * 123) << c.why;
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u) << c.why;
+        EXPECT_EQ(t.rig.random.remaining(), 0u) << c.why;
     }
 }
 
 TEST(ChanceSide, EveryDrawIsPrecededByAReseed)
 {
-    Match t;
+    MatchRig t;
     t.quiet(2);
     t.ownChance();
-    t.m.start.click();
+    t.start();
     // Two rolls for each quiet minute, then the incident roll, the chance
     // roll and the reseed before the two side draws.
-    EXPECT_EQ(t.rig.platform.random.randomizeCalls, 2 * 2 + 3);
+    EXPECT_EQ(t.rig.random.randomizeCalls, 2 * 2 + 3);
 }
 
 }  // namespace

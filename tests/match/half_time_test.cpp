@@ -6,16 +6,19 @@
 #include "platform/text.h"
 
 #include <string>
+#include <vector>
 
-#include "match/between_periods_screen.h"
-#include "match_fixture.h"
+#include "match/half_time_texts.h"
 #include "state/match.h"
+#include "state/match_sheet.h"
 #include "state/match_kind.h"
 #include "state/match_week.h"
 #include "state/record.h"
+#include "support/match_rig.h"
 #include "support/match_sheet.h"
 
-using match_testing::Match;
+using testing_support::MatchRig;
+using Break = quindaro::MatchSheetState::Break;
 
 namespace {
 
@@ -25,17 +28,17 @@ constexpr const char* kDemand = "La afición pide que salgas al campo.";
 constexpr double kNoDraw = -1;  // the step draws nothing
 
 // The last minute of a period (45 or 70), played on from a break.
-struct PeriodEnd : Match {
+struct PeriodEnd : MatchRig {
     PeriodEnd(int minute, const char* tbScore, const char* taScore, const char* status, const char* fans, int kind = 0)
     {
-        g.career.match->kickoffDone = 1;
-        g.career.match->nextMinute = static_cast<std::int16_t>(minute);
-        g.career.match->periodEnd = static_cast<std::int16_t>(minute);
-        g.career.match->minuteTwips = 20;
-        testing_support::SetScore(g, std::stoi(tbScore), std::stoi(taScore));
-        testing_support::SetLineUp(g, status);
-        g.career.week->kind = static_cast<quindaro::MatchKind>(kind);
-        auto& record = *g.career.record;
+        career.match->kickoffDone = 1;
+        career.match->nextMinute = static_cast<std::int16_t>(minute);
+        career.match->periodEnd = static_cast<std::int16_t>(minute);
+        career.match->minuteTwips = 20;
+        testing_support::SetScore(career, std::stoi(tbScore), std::stoi(taScore));
+        testing_support::SetLineUp(career, status);
+        career.week->kind = static_cast<quindaro::MatchKind>(kind);
+        auto& record = *career.record;
         record.fans = static_cast<int>(platform::val(fans));
         for (int row = 0; row <= 3; ++row) {
             record.games[row] = 5;
@@ -47,10 +50,16 @@ struct PeriodEnd : Match {
     {
         if (r != kNoDraw) draws({r});
     }
+    std::string sheetLineUp() const { return testing_support::SheetWords(career).sheetLineUp(); }
+    // The break in front: shown, the match not played on since.
+    bool atBreak() const { return view.breakUp; }
+    // The break's score, the home side's first.
+    std::string homeGoals() const { return std::to_string(career.sheet->ownGoals); }
+    std::string awayGoals() const { return std::to_string(career.sheet->opponentGoals); }
     // The games counted in this row, this season and in the career.
     bool counted(int row)
     {
-        auto& record = *g.career.record;
+        auto& record = *career.record;
         bool others = true;
         for (int k = 0; k <= 3; ++k) {
             if (k != row) others = others && std::to_string(record.games[k]) == "5" && std::to_string(record.careerGames[k]) == "40";
@@ -102,22 +111,22 @@ TEST(HalfTime, TheSubstitutionDecision)
         PeriodEnd t(45, c.tb, c.ta, c.status, c.fans);
         t.draw(c.x);
         t.draw(c.demand);
-        t.m.start.click();
-        auto& hz = t.g.betweenPeriodsScreen.object();
-        EXPECT_EQ(t.m.sheetLineUp(), c.lineUpStatus);
-        EXPECT_EQ(hz.Label1.caption(), c.message);
+        t.start();
+        EXPECT_EQ(t.sheetLineUp(), c.lineUpStatus);
+        EXPECT_EQ(t.career.match->breakMessage, c.message);
         EXPECT_EQ(t.counted(0), std::string(c.status) != c.lineUpStatus);
-        EXPECT_TRUE(hz.isVisible());
-        EXPECT_TRUE(t.m.isVisible());
-        EXPECT_EQ(hz.Label5.caption(), "Descanso");
-        EXPECT_EQ(hz.sides[0].caption(), "Club A");
-        EXPECT_EQ(hz.sides[1].caption(), "Club B");
-        EXPECT_EQ(hz.homeGoals.caption(), c.tb);
-        EXPECT_EQ(hz.awayGoals.caption(), c.ta);
-        EXPECT_EQ(t.g.career.match->periodEnd, 45);
-        EXPECT_EQ(t.g.career.match->nextMinute, 45);
+        EXPECT_TRUE(t.atBreak());
+        EXPECT_TRUE(t.view.matchShown);
+        EXPECT_EQ(t.view.breaks, std::vector<Break>{Break::HalfTime});
+        EXPECT_EQ(t.career.sheet->venue, quindaro::SheetVenue::Home);  // the own side on the left
+        EXPECT_EQ(t.career.sheet->ownSide, "Club A");
+        EXPECT_EQ(t.career.sheet->opponent, "Club B");
+        EXPECT_EQ(t.homeGoals(), c.tb);
+        EXPECT_EQ(t.awayGoals(), c.ta);
+        EXPECT_EQ(t.career.match->periodEnd, 45);
+        EXPECT_EQ(t.career.match->nextMinute, 45);
         EXPECT_TRUE(t.sounds().empty());
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
     }
 }
 
@@ -156,27 +165,27 @@ TEST(HalfTime, TheMinute70Decision)
         PeriodEnd t(70, c.tb, c.ta, c.status, c.fans);
         t.draw(c.demand);
         if (!c.stops) t.quiet(21);  // minutes 70 to 90 in the nested run
-        t.m.start.click();
-        auto& hz = t.g.betweenPeriodsScreen.object();
-        EXPECT_EQ(t.g.career.match->periodEnd, 90);
-        EXPECT_EQ(t.m.sheetLineUp(), c.lineUpStatus);
+        t.start();
+        EXPECT_EQ(t.career.match->periodEnd, 90);
+        EXPECT_EQ(t.sheetLineUp(), c.lineUpStatus);
         EXPECT_EQ(t.counted(0), std::string(c.status) != c.lineUpStatus);
-        EXPECT_EQ(hz.isVisible(), c.stops);
+        EXPECT_EQ(t.atBreak(), c.stops);
         if (c.stops) {
-            EXPECT_EQ(hz.Label5.caption(), "Recta final");
-            EXPECT_EQ(hz.Label1.caption(), c.message);
-            EXPECT_EQ(hz.homeGoals.caption(), c.tb);
-            EXPECT_EQ(hz.awayGoals.caption(), c.ta);
-            EXPECT_EQ(t.g.career.match->nextMinute, 70);
-            EXPECT_FALSE(t.m.Command1.visible());
+            EXPECT_EQ(t.view.breaks, std::vector<Break>{Break::FinalPhase});
+            EXPECT_EQ(t.career.match->breakMessage, c.message);
+            EXPECT_EQ(t.homeGoals(), c.tb);
+            EXPECT_EQ(t.awayGoals(), c.ta);
+            EXPECT_EQ(t.career.match->nextMinute, 70);
+            EXPECT_FALSE(t.career.match->nextWeekOffered);
             EXPECT_TRUE(t.sounds().empty());
-            EXPECT_EQ(std::to_string(t.g.career.record->fans), c.fans);
+            EXPECT_EQ(std::to_string(t.career.record->fans), c.fans);
         } else {
-            EXPECT_EQ(t.g.career.match->nextMinute, 90);
+            EXPECT_TRUE(t.view.breaks.empty());
+            EXPECT_EQ(t.career.match->nextMinute, 90);
             EXPECT_EQ(t.barTwips(), 11070);
-            EXPECT_TRUE(t.m.Command1.visible());  // full time
+            EXPECT_TRUE(t.career.match->nextWeekOffered);  // full time
         }
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
     }
 }
 
@@ -199,10 +208,12 @@ TEST(HalfTime, ASubstituteSaysSinceWhenHePlays)
         SCOPED_TRACE(std::to_string(c.minute) + " " + c.status);
         PeriodEnd t(c.minute, "0", "1", c.status, "0");
         if (c.minute == 70 && c.status == std::string(kOn)) t.quiet(21);  // on to full time
-        t.m.start.click();
-        EXPECT_EQ(t.m.sheetLineUp(), kOn);
-        EXPECT_EQ(t.m.lineUpStatus.caption(), c.shown);
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        t.start();
+        EXPECT_EQ(t.sheetLineUp(), kOn);
+        // The match screen's situation: since when he plays, else the kept word.
+        const auto* cameOn = quindaro::half_time::CameOnAt(t.career.sheet->cameOnAt);
+        EXPECT_EQ(cameOn ? std::string(cameOn->situation) : t.sheetLineUp(), c.shown);
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
     }
 }
 
@@ -211,13 +222,13 @@ TEST(HalfTime, AClubCupSubstituteIsCountedWithTheInternationalMatches)
 {
     for (int minute : {45, 70}) {
         PeriodEnd t(minute, "0", "1", kBench, "0", 4);
-        t.m.start.click();
-        EXPECT_EQ(t.m.sheetLineUp(), kOn);
+        t.start();
+        EXPECT_EQ(t.sheetLineUp(), kOn);
         EXPECT_TRUE(t.counted(2)) << minute;
     }
     for (int kind = 0; kind <= 3; ++kind) {
         PeriodEnd t(45, "0", "0", kBench, "0", kind);
-        t.m.start.click();
+        t.start();
         EXPECT_TRUE(t.counted(kind)) << kind;
     }
 }
@@ -226,15 +237,18 @@ TEST(HalfTime, AClubCupSubstituteIsCountedWithTheInternationalMatches)
 TEST(HalfTime, AfterTheMinute70BreakPlayRunsToFullTime)
 {
     PeriodEnd t(70, "0", "1", kBench, "0");
-    t.m.start.click();
-    auto& hz = t.g.betweenPeriodsScreen.object();
-    ASSERT_EQ(hz.Label5.caption(), "Recta final");
+    t.start();
+    ASSERT_EQ(t.view.breaks, std::vector<Break>{Break::FinalPhase});
     t.quiet(21);
-    hz.Command1.click();
-    EXPECT_EQ(hz.Label1.caption(), "");
-    EXPECT_EQ(t.g.career.match->nextMinute, 90);
-    EXPECT_TRUE(t.m.Command1.visible());
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    const int told = t.view.breakChanges;
+    t.continueAfterBreak();
+    // The break's message is cleared, and the break told so.
+    EXPECT_EQ(t.career.match->breakMessage, "");
+    EXPECT_GT(t.view.breakChanges, told);
+    EXPECT_EQ(t.view.breaks, std::vector<Break>{Break::FinalPhase});  // no second stop
+    EXPECT_EQ(t.career.match->nextMinute, 90);
+    EXPECT_TRUE(t.career.match->nextWeekOffered);
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
 }
 
 }  // namespace

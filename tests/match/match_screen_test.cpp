@@ -8,6 +8,7 @@
 
 #include "career/season_words.h"
 #include "chance/chance_screen.h"
+#include "frame/message_box.h"
 #include "game/stored_words.h"
 #include "match/between_periods_screen.h"
 #include "match/match_engine.h"
@@ -530,6 +531,29 @@ TEST(MatchActivation, ATournamentsMatchChoosesTheSeasonStart)
         EXPECT_EQ(p.g.career.week->kind, c.counted);
         EXPECT_EQ(p.g.career.sheet->opponent, "Rival");
     }
+}
+
+// The match clock's timer keeps ticking under a message box at the break:
+// its ticks draw nothing and move nothing.
+TEST(MatchClock, ATickInsideAModalBoxDuringTheMatchDoesNothing)
+{
+    Match t;
+    t.quiet(46);
+    t.m.start.click();  // half-time: the clock is idle, nothing pending
+    ASSERT_TRUE(t.g.betweenPeriodsScreen.object().isVisible());
+    t.rig.platform.host.pushResponder([&](platform::Form& box) {
+        t.advance(5);  // thousands of ticks; a draw here would fail the test
+        dynamic_cast<quindaro::MessageBox&>(box).Label3.click();
+    });
+    quindaro::ShowMessage(t.g, "Te hacen una falta dura, pero te levantas. ¡Has tenido suerte!", "Falta dura",
+                          quindaro::MessagePicture::TwoPlayers);
+    EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::Idle);
+    EXPECT_EQ(t.g.career.match->autoResume, false);
+    EXPECT_EQ(t.g.career.match->nextMinute, 45);
+    EXPECT_EQ(t.barTwips(), 5535);
+    EXPECT_EQ(t.g.career.match->periodEnd, 45);
+    EXPECT_EQ(t.g.stage().activeForm(), &t.g.betweenPeriodsScreen.object());
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <vector>
 
-#include "match/match_screen.h"
+#include "game/rules.h"
+#include "match/match_engine.h"
+#include "platform/services.h"
 #include "state/match.h"
-#include "support/game_rig.h"
+#include "support/match_rig.h"
 #include "support/match_sheet.h"
 
 namespace {
@@ -32,26 +34,27 @@ private:
 
 TEST(RollIndependence, TheChanceRollDoesNotFollowTheIncidentRoll)
 {
-    testing_support::TestPlatform platform;
-    RecordingRandom random(platform.clock);
-    platform::Services services{platform.clock,      random, platform.sound, platform.display,
-                                platform.fileDialog, platform.host, platform.programDir, platform.userDir.path()};
-    quindaro::Game g(services);
-    auto& m = *g.matchScreen;
-    testing_support::SetOwnStrength(g, "50");
-    testing_support::SetOpponentStrength(g, "50");
-    testing_support::SetLineUp(g, "en el banquillo");
+    testing_support::RulesRig rig;
+    // The rules over the rig's career, drawing from the real generator.
+    RecordingRandom random(rig.clock);
+    quindaro::Rules rules{rig.career,   rig.session, rig.setup, random, rig.clock, rig.settings,
+                          {rig.programDir, rig.userDir.path(), rig.files}, rig.port};
+    testing_support::MatchRecorder view{rig.career};
+    quindaro::Career& career = rig.career;
+    testing_support::SetOwnStrength(career, "50");
+    testing_support::SetOpponentStrength(career, "50");
+    testing_support::SetLineUp(career, "en el banquillo");
     // One long period; each chance ends a call and the next call goes on.
-    g.career.match->minuteTwips = 20;
-    g.career.match->periodEnd = 30000;
-    g.career.match->nextMinute = 0;
+    career.match->minuteTwips = 20;
+    career.match->periodEnd = 30000;
+    career.match->nextMinute = 0;
     int calls = 0;
-    while (g.career.match->nextMinute < 25000 && calls < 10000) {
-        g.career.match->clock = quindaro::MatchState::Clock::Idle;
-        m.start_Click();  // the clock stands still all along
+    while (career.match->nextMinute < 25000 && calls < 10000) {
+        career.match->clock = quindaro::MatchState::Clock::Idle;
+        quindaro::PlayMinutes(rules, view);  // "Jugar"; the clock stands still all along
         ++calls;
     }
-    ASSERT_GE(g.career.match->nextMinute, 25000) << "play does not move on";
+    ASSERT_GE(career.match->nextMinute, 25000) << "play does not move on";
 
     // Each minute draws the incident roll and the chance roll, and a chance
     // two more for its side.
