@@ -1,6 +1,7 @@
 // The season end through the break screen's button: the counters start
 // again, the season's titles are decided, the season number counts up and
-// the title screen follows.
+// the title screen follows; and the season-end offer on the break screen
+// (its rule: transfer_offers_test).
 
 #include <gtest/gtest.h>
 
@@ -417,6 +418,98 @@ TEST(SeasonEnd, TheTitlePageBroughtUpDrawsTheOtherLeaguesOnceAtTheEnd)
         EXPECT_EQ(g.career.titles->relegatedRow1[0], 17);
         EXPECT_EQ(g.career.titles->promotedRow3[0], 20);
     }
+}
+
+// --- the offer on the break screen ---------------------------------------------
+
+// A career in Alemania at its season end, the break screen open with an
+// offer from the club at row `swe` of the strength order.
+struct OfferScreen : ::testing::Test {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+
+    void SetUp() override { rig.startCareer(); }
+
+    quindaro::SeasonBreakScreen& open(int swe, bool salaryStep = false)
+    {
+        auto& s = *g.seasonBreakScreen;
+        auto& offer = *g.career.seasonBreak;
+        g.career.cycle->offerRow = static_cast<std::int16_t>(swe);
+        s.transferNews[0].setCaption(" Una oferta llegó.");
+        offer.hasOffer = true;
+        offer.offerClub = g.career.leagueTable->byStrength.names.at(swe);
+        offer.offerStrength = g.career.leagueTable->byStrength.strengths.at(swe);
+        offer.salaryStep = salaryStep;
+        s.ShowTransferOffer();
+        s.acceptOfferButton.show();
+        for (int i = 0; i < 10; ++i) s.Image1[i].show();
+        s.show();
+        return s;
+    }
+    const quindaro::LeagueRecord& world(int c) { return g.career.world->leagues[static_cast<std::size_t>(c)]; }
+};
+
+// A home league of nobody but the player's club: its flag shows no offer
+// and "Fichar" cannot take one; another flag brings an offer back.
+TEST_F(OfferScreen, OwnCountryFlagWithNobodyElseAtHomeShowsNoOffer)
+{
+    const std::string own = g.career.profile->club;
+    g.career.leagueTable->byStrength.names.clear();
+    g.career.leagueTable->byStrength.strengths.clear();
+    g.career.leagueTable->byStrength.names.push_back(own);
+    g.career.leagueTable->byStrength.strengths.push_back(70);
+    g.career.world->lastClubRow = 0;
+    auto& s = open(0);
+
+    s.Image1[0].click();
+
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.transferNews[i].caption(), "") << i;
+    EXPECT_FALSE(s.acceptOfferButton.visible());
+    s.acceptOfferButton.click();
+    EXPECT_FALSE(g.career.seasonBreak->accepted);
+
+    s.Image1[2].click();
+    EXPECT_EQ(s.transferNews[1].caption(), world(2).teams[0]);
+    EXPECT_TRUE(s.acceptOfferButton.visible());
+    s.acceptOfferButton.click();
+    EXPECT_TRUE(g.career.seasonBreak->accepted);
+    EXPECT_EQ(g.career.seasonBreak->newClub, world(2).teams[0]);
+}
+
+TEST_F(OfferScreen, AcceptingLeavesTheClubOnDisplayAndRemembersIt)
+{
+    auto& s = open(6);
+    s.Image1[2].click();
+    const std::string club = s.transferNews[1].caption();
+
+    s.acceptOfferButton.click();
+
+    EXPECT_TRUE(g.career.seasonBreak->accepted);
+    EXPECT_EQ(g.career.seasonBreak->newClub, club);
+    EXPECT_EQ(g.career.seasonBreak->offerCountry, "Francia");
+    EXPECT_FALSE(s.acceptOfferButton.visible());
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(s.Image1[i].visible()) << i;
+    EXPECT_TRUE(s.transferNews[0].visible());
+    EXPECT_TRUE(s.transferNews[1].visible());
+    EXPECT_FALSE(s.transferNews[2].visible());
+    EXPECT_FALSE(s.transferNews[3].visible());
+    // The flags are gone: the offer can no longer change.
+    s.Image1[4].click();
+    EXPECT_EQ(g.career.seasonBreak->offerCountry, "Francia");
+}
+
+// A flag shows its offer beneath the news line, with "Fichar" (the offer
+// itself: transfer_offers_test).
+TEST_F(OfferScreen, AFlagShowsItsOfferBeneathTheNews)
+{
+    auto& s = open(5, true);
+    s.Image1[1].click();
+    const auto& league = world(1);
+    EXPECT_EQ(s.transferNews[0].caption(), " Una oferta llegó.");
+    EXPECT_EQ(s.transferNews[1].caption(), league.teams[4]);
+    EXPECT_EQ(s.transferNews[2].caption(), "(fuerza " + std::to_string(league.strengths[4]) + ")");
+    EXPECT_EQ(s.transferNews[3].caption(), "Club interesado:");
+    EXPECT_TRUE(s.acceptOfferButton.visible());
 }
 
 }  // namespace

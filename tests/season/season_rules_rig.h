@@ -36,3 +36,31 @@ inline void ExpectCareerGoesOnMarked(const quindaro::Career& career)
 }
 
 }  // namespace season_testing
+
+#include <optional>
+
+#include "life/private_life.h"
+#include "platform/text.h"
+#include "state/money.h"
+
+namespace season_testing {
+
+// The career's money a case starts from: the figures given go into the
+// career, and the fortune is scored as each move of the money scores it.
+struct Money {
+    std::optional<double> salary = std::nullopt, bank = std::nullopt, fortune = std::nullopt;
+};
+inline void PlantMoney(quindaro::Rules& r, const Money& m)
+{
+    auto& money = *r.career.money;
+    if (m.salary) money.salary = *m.salary;
+    if (m.bank) money.bank = *m.bank;
+    if (m.fortune) money.fortune = *m.fortune;
+    quindaro::ScoreTheFortune(r);
+}
+// A figure of the money, as the private-life screen writes it.
+inline std::string salaryText(const quindaro::Career& c) { return platform::numText(c.money->salary); }
+inline std::string bankText(const quindaro::Career& c) { return platform::numText(c.money->bank); }
+inline std::string fortuneText(const quindaro::Career& c) { return platform::numText(c.money->fortune); }
+
+}  // namespace season_testing
