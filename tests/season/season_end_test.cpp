@@ -649,4 +649,28 @@ TEST_F(OfferScreen, AFlagShowsItsOfferBeneathTheNews)
     EXPECT_TRUE(s.acceptOfferButton.visible());
 }
 
+// Taking an offer with a raise shows the break's pay at the new salary;
+// one without leaves the pay shown as it was.
+TEST_F(OfferScreen, AcceptedRaiseShowsTheBreakPayAtTheNewSalary)
+{
+    auto& s = open(5);
+    const struct {
+        bool raise;
+        int levelAfter;
+        const char* shown;
+    } rows[] = {
+        {true, 4, "20.000 €"},  // ten weeks at 2.000 €
+        {false, 3, "123"},
+    };
+    for (const auto& r : rows) {
+        g.career.cycle->salaryLevel = 3;
+        g.career.seasonBreak->salaryStep = r.raise;
+        s.breakSalary.setCaption("123");
+        s.acceptOfferButton.show();
+        s.acceptOfferButton.click();
+        EXPECT_EQ(g.career.cycle->salaryLevel, r.levelAfter) << r.raise;
+        EXPECT_EQ(s.breakSalary.caption(), r.shown) << r.raise;
+    }
+}
+
 }  // namespace
