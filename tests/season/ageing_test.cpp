@@ -3,51 +3,50 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/text.h"
-
 #include <array>
 #include <optional>
+#include <string>
 
-#include "life/private_life_screen.h"
 #include "season/ageing.h"
 #include "season/career_end.h"
-#include "season_end_rig.h"
+#include "season_rules_rig.h"
 #include "state/private_life.h"
 #include "state/profile.h"
 #include "state/record.h"
+#include "state/training.h"
+#include "support/rules_rig.h"
 #include "training/skills.h"
 #include "training/training.h"
-#include "week/week_rig.h"
+#include "week/week_preparation.h"
 
-using season_testing::inOnePress;
-using week_testing::Career;
+using testing_support::RulesRig;
 
 namespace {
 
 using Skills = std::array<int, 7>;  // shot power .. fitness, and their total
 
 // The six planted; the total follows them.
-void setSkills(quindaro::Game& g, const Skills& s)
+void setSkills(quindaro::Rules& r, const Skills& s)
 {
-    for (int i = 0; i < 6; ++i) testing_support::PlantSkill(g, i, s[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 6; ++i) testing_support::PlantSkill(r, i, s[static_cast<std::size_t>(i)]);
 }
 
-void setTrained(quindaro::Game& g, const Skills& s)
+void setTrained(quindaro::Rules& r, const Skills& s)
 {
-    for (int i = 0; i < 6; ++i) testing_support::PlantTrained(g, i, s[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 6; ++i) quindaro::Training(r).trained.at(static_cast<std::size_t>(i)) = s[static_cast<std::size_t>(i)];
 }
 
-Skills skillsOf(quindaro::Game& g)
+Skills skillsOf(quindaro::Rules& r)
 {
     Skills s{};
-    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::SkillOf(g.rules(), quindaro::SkillAt(i));
+    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::SkillOf(r, quindaro::SkillAt(i));
     return s;
 }
 
-Skills trainedOf(quindaro::Game& g)
+Skills trainedOf(quindaro::Rules& r)
 {
     Skills s{};
-    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::Training(g.rules()).trainedValue(quindaro::SkillAt(i));
+    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::Training(r).trainedValue(quindaro::SkillAt(i));
     return s;
 }
 
@@ -83,44 +82,45 @@ class Ageing : public ::testing::TestWithParam<AgeCase> {};
 TEST_P(Ageing, AYearOlder)
 {
     const AgeCase& c = GetParam();
-    Career t(0, 0);
-    auto& g = t.g;
-    g.career.profile->age = c.age;
-    setSkills(g, c.skills);
-    setTrained(g, c.skills == kStrong ? kTrained : c.skills);
+    RulesRig rig;
+    rig.startCareer();
+    auto& r = rig.rules();
+    rig.career.profile->age = c.age;
+    setSkills(r, c.skills);
+    setTrained(r, c.skills == kStrong ? kTrained : c.skills);
     for (int col = 0; col <= 3; ++col) {
-        g.career.record->goals[col] = 3;
-        g.career.record->games[col] = 9;
+        rig.career.record->goals[col] = 3;
+        rig.career.record->games[col] = 9;
     }
-    if (c.draw) t.rig.platform.random.push({*c.draw});
+    if (c.draw) rig.random.push({*c.draw});
 
-    bool retired = false;
-    retired = season_testing::endingStepInOnePress(g, [&] { return quindaro::AgePlayer(g.rules()) == quindaro::Ageing::Retired; });
+    const bool retired = quindaro::AgePlayer(r) == quindaro::Ageing::Retired;
 
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(rig.random.remaining(), 0u);
     EXPECT_EQ(retired, c.retires);
-    EXPECT_EQ(g.career.profile->age, c.age + 1);
-    EXPECT_EQ(g.career.lifeCopy->age, c.age + 1);
+    EXPECT_EQ(rig.career.profile->age, c.age + 1);
+    EXPECT_EQ(rig.career.lifeCopy->age, c.age + 1);
     for (int col = 0; col <= 3; ++col) {
-        EXPECT_EQ(std::to_string(g.career.record->goals[col]), "0");
-        EXPECT_EQ(std::to_string(g.career.record->games[col]), "0");
+        EXPECT_EQ(std::to_string(rig.career.record->goals[col]), "0");
+        EXPECT_EQ(std::to_string(rig.career.record->games[col]), "0");
     }
     if (c.retires) {
-        season_testing::ExpectCareerEnded(g, std::string(quindaro::kRetirementEndMessage));
+        season_testing::ExpectCareerEndMarked(rig.career, std::string(quindaro::kRetirementEndMessage));
     } else {
-        season_testing::ExpectCareerGoesOn(g);
+        season_testing::ExpectCareerGoesOnMarked(rig.career);
     }
     if (c.weakens) {
-        EXPECT_EQ(skillsOf(g), kStrongAged);
-        EXPECT_EQ(trainedOf(g), kTrainedAged);
-        ASSERT_EQ(t.rig.messages.size(), 1u);
-        EXPECT_EQ(t.rig.messages[0].text, "Los años no perdonan: tus habilidades bajan.");
-        EXPECT_EQ(t.rig.messages[0].title, "El paso de los años");
-        EXPECT_EQ(t.rig.messages[0].picture, 4);
+        EXPECT_EQ(skillsOf(r), kStrongAged);
+        EXPECT_EQ(trainedOf(r), kTrainedAged);
+        ASSERT_EQ(rig.port.told.size(), 1u);
+        EXPECT_EQ(rig.port.told[0].text, "Los años no perdonan: tus habilidades bajan.");
+        EXPECT_EQ(rig.port.told[0].title, "El paso de los años");
+        EXPECT_EQ(rig.port.told[0].picture, 4);
     } else {
-        EXPECT_EQ(skillsOf(g), c.skills);
-        EXPECT_TRUE(t.rig.messages.empty());
+        EXPECT_EQ(skillsOf(r), c.skills);
+        EXPECT_TRUE(rig.port.told.empty());
     }
+    EXPECT_TRUE(rig.port.asked.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ages, Ageing, ::testing::ValuesIn(kAges),
@@ -128,18 +128,23 @@ INSTANTIATE_TEST_SUITE_P(Ages, Ageing, ::testing::ValuesIn(kAges),
 
 TEST(Ageing, TheNextWeeksCommitKeepsTheLoss)
 {
-    Career t(0, 0);
-    auto& g = t.g;
-    g.career.profile->age = 34;
-    setSkills(g, kStrong);
-    setTrained(g, kStrong);  // no training since the last commit
-    t.rig.platform.random.push({0.0});
-    inOnePress(g, [&] { quindaro::AgePlayer(g.rules()); });
-    ASSERT_EQ(skillsOf(g), kStrongAged);
+    RulesRig rig;
+    rig.startCareer();
+    auto& r = rig.rules();
+    rig.career.profile->age = 34;
+    setSkills(r, kStrong);
+    setTrained(r, kStrong);  // no training since the last commit
+    rig.draws({0.0});
+    quindaro::AgePlayer(r);
+    ASSERT_EQ(skillsOf(r), kStrongAged);
 
-    t.playWeek();  // "JUEGO": the trained values become the skills
-    EXPECT_EQ(skillsOf(g), kStrongAged);
-    EXPECT_EQ(g.career.profile->strength, 311);
+    // "JUEGO" with the week's training done: the trained values become the
+    // skills (the shares move: four draws).
+    quindaro::Training(r).open = false;
+    rig.draws({0.5, 0.5, 0.5, 0.5});
+    quindaro::PrepareWeek(r);
+    EXPECT_EQ(skillsOf(r), kStrongAged);
+    EXPECT_EQ(rig.career.profile->strength, 311);
 }
 
 }  // namespace

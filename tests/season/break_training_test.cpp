@@ -1,40 +1,38 @@
-// The break screen's button at the winter break: the break training, the
-// healing, the press statements, and back to the news page; nothing of the
-// season end.
+// The break screen's button at the winter break, as rules: the break
+// training, the healing, the press statements; nothing of the season end.
+// (The screen's press, its choice and its way back to the news page:
+// season_end_test.)
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "life/news_page_screen.h"
-#include "life/private_life_screen.h"
+#include "life/money.h"
 #include "platform/text.h"
 #include "season/break_training.h"
-#include "season/season_break_screen.h"
-#include "season/title_screen.h"
-#include "season_rig.h"
+#include "season_rules_rig.h"
 #include "state/fixture.h"
+#include "state/league.h"
 #include "state/match_week.h"
 #include "state/news.h"
 #include "state/next_match.h"
 #include "state/private_life.h"
 #include "state/record.h"
 #include "state/season.h"
-#include "support/game_rig.h"
+#include "support/rules_rig.h"
 #include "training/skills.h"
 #include "training/training.h"
-#include "week/week_rig.h"
 
+using quindaro::BreakTraining;
 using quindaro::Health;
 
 namespace {
 
-using season_testing::OpenBreak;
-
 struct BreakRig {
-    testing_support::GameRig rig;
-    quindaro::Game& g = rig.g();
+    testing_support::RulesRig rig;
+    quindaro::Career& career = rig.career;
+    quindaro::Rules& r = rig.rules();
     BreakRig()
     {
         rig.startCareer();
@@ -44,14 +42,21 @@ struct BreakRig {
     void setSkills(const std::array<int, 6>& skills)
     {
         for (int k = 0; k < 6; ++k) {
-            testing_support::PlantSkill(g, k, skills[k]);
-            testing_support::PlantTrained(g, k, skills[k]);
+            testing_support::PlantSkill(r, k, skills[static_cast<std::size_t>(k)]);
+            quindaro::Training(r).trained.at(static_cast<std::size_t>(k)) = skills[static_cast<std::size_t>(k)];
         }
     }
     // By row, the total last.
-    std::string skill(int k) { return testing_support::SkillText(g, k); }
-    std::string trained(int k) { return std::to_string(quindaro::Training(g.rules()).trainedValue(quindaro::SkillAt(k))); }
-    void press() { g.seasonBreakScreen->Command1.click(); }
+    std::string skill(int k) { return testing_support::SkillText(r, k); }
+    std::string trained(int k) { return std::to_string(quindaro::Training(r).trainedValue(quindaro::SkillAt(k))); }
+    // The winter break's button with this training chosen: true when it
+    // leads back to the news page.
+    bool press(BreakTraining training)
+    {
+        career.league->winterBreak = true;
+        quindaro::ApplyBreakTraining(r, training);
+        return quindaro::ResumeAfterWinterBreak(career);
+    }
 };
 
 TEST(BreakTraining, PrivateCoachTrainsEverySkillBelowNinetyAndIsPaidWhateverTheFunds)
@@ -68,26 +73,23 @@ TEST(BreakTraining, PrivateCoachTrainsEverySkillBelowNinetyAndIsPaidWhateverTheF
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         BreakRig t;
-        auto& g = t.g;
         t.setSkills(c.skills);
-        testing_support::PlantMoney(g, {.bank = 3000, .fortune = 12500.75});
-        OpenBreak(g, true);
-        g.seasonBreakScreen->Option1[0].click();
-        const std::string shown = g.seasonBreakScreen->coachOffer[1].caption();
-        t.press();
-        // the offer shows what is charged
-        EXPECT_EQ(shown, "Coste: " + platform::amountText(3000 - std::stoll(testing_support::MoneyNow(g).bank)) + " €");
+        season_testing::PlantMoney(t.r, {.bank = 3000, .fortune = 12500.75});
+        EXPECT_TRUE(t.press(BreakTraining::PrivateCoach));
+        // the offer shows what is charged (season_end_test)
+        EXPECT_EQ("Coste: " + platform::amountText(3000 - std::stoll(season_testing::bankText(t.career))) + " €",
+                  "Coste: " + quindaro::MoneyText(static_cast<double>(quindaro::kBreakCoachCost)));
         int total = 0;
         for (int k = 0; k < 6; ++k) {
-            EXPECT_EQ(t.skill(k), std::to_string(c.after[k])) << k;
+            EXPECT_EQ(t.skill(k), std::to_string(c.after[static_cast<std::size_t>(k)])) << k;
             // the week's commit of the trained values keeps the gain
-            EXPECT_EQ(t.trained(k), std::to_string(c.after[k])) << k;
-            total += c.after[k];
+            EXPECT_EQ(t.trained(k), std::to_string(c.after[static_cast<std::size_t>(k)])) << k;
+            total += c.after[static_cast<std::size_t>(k)];
         }
         EXPECT_EQ(t.skill(6), std::to_string(total));
         EXPECT_EQ(t.trained(6), std::to_string(total));
-        EXPECT_EQ(testing_support::MoneyNow(g).bank, "-4000");
-        EXPECT_EQ(testing_support::MoneyNow(g).fortune, "5500");
+        EXPECT_EQ(season_testing::bankText(t.career), "-4000");
+        EXPECT_EQ(season_testing::fortuneText(t.career), "5500");
     }
 }
 
@@ -100,123 +102,59 @@ TEST(BreakTraining, WithoutTrainingTheFitnessRestsUpToNinety)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fitness);
         BreakRig t;
-        auto& g = t.g;
         t.setSkills({60, 60, 60, 60, 60, c.fitness});
-        testing_support::PlantMoney(g, {.bank = 3000});
-        OpenBreak(g, true);  // "Sin entrenamiento" as loaded
-        t.press();
+        season_testing::PlantMoney(t.r, {.bank = 3000});
+        t.press(BreakTraining::Rest);  // "Sin entrenamiento" as loaded
         for (int k = 0; k < 5; ++k) EXPECT_EQ(t.skill(k), "60");
         EXPECT_EQ(t.skill(5), std::to_string(c.fitnessAfter));
         EXPECT_EQ(t.trained(5), std::to_string(c.fitnessAfter));
         EXPECT_EQ(t.skill(6), std::to_string(300 + c.fitness + c.totalGain));
         EXPECT_EQ(t.trained(6), std::to_string(300 + c.fitness + c.totalGain));
-        EXPECT_EQ(testing_support::MoneyNow(g).bank, "3000");
+        EXPECT_EQ(season_testing::bankText(t.career), "3000");
     }
 }
 
-TEST(BreakTraining, TheChoiceHoldsForTheNextBreaks)
+TEST(BreakTraining, WinterBreakHealsOpensThePressAndGoesBackToTheWeek)
 {
     BreakRig t;
-    auto& g = t.g;
-    t.setSkills({50, 50, 50, 50, 50, 50});
-    OpenBreak(g, true);
-    g.seasonBreakScreen->Option1[0].click();
-    t.press();
-    EXPECT_EQ(t.skill(0), "52");
-    OpenBreak(g, true);
-    t.press();
-    EXPECT_EQ(t.skill(0), "54");
-    EXPECT_EQ(t.skill(5), "50");
-    g.seasonBreakScreen->show();
-    g.seasonBreakScreen->Option1[1].click();
-    t.press();
-    EXPECT_EQ(t.skill(0), "54");
-    EXPECT_EQ(t.skill(5), "55");
-}
+    auto& career = t.career;
+    career.life->health = Health::Injured;
+    career.life->weeksOut = 4;
+    career.press->report = "Una frase de la prensa";
+    career.press->open.fill(false);
+    career.nextMatch->matchday = 17;
+    career.week->matchday = 19;
+    career.record->rankedGoals.at(0) = 12;
+    career.nextMatch->ownStrength = quindaro::RecordStrength::Of(71);  // the news page's activation has run
+    career.seasonBreak->hasOffer = true;
+    career.seasonBreak->offerClub = "Club";
+    career.seasonBreak->offerStrength = 80;
 
-TEST(BreakTraining, WinterBreakHealsOpensThePressAndReturnsToTheNewsPage)
-{
-    BreakRig t;
-    auto& g = t.g;
-    auto& screen = *g.seasonBreakScreen;
-    g.career.life->health = Health::Injured;
-    g.career.life->weeksOut = 4;
-    g.career.press->report = "Una frase de la prensa";
-    g.career.press->open.fill(false);
-    g.career.nextMatch->matchday = 17;
-    g.career.week->matchday = 19;
-    g.career.record->rankedGoals.at(0) = 12;
-    OpenBreak(g, true);
-    g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(71);  // the news page's activation has run
-    screen.headline.setCaption("Campeón de invierno");
-    screen.newsText.setCaption("Goleador");
-    screen.breakSalary.setCaption("10000");
-    screen.transferNews[0].setCaption("Interés");
-    g.career.seasonBreak->hasOffer = true;
-    g.career.seasonBreak->offerClub = "Club";
-    g.career.seasonBreak->offerStrength = 80;
-    screen.ShowTransferOffer();
-    screen.acceptOfferButton.show();
-    screen.Image1[3].show();
+    EXPECT_TRUE(t.press(BreakTraining::Rest));
 
-    t.press();
-
-    EXPECT_FALSE(screen.isVisible());
-    EXPECT_TRUE(screen.isLoaded());
-    EXPECT_EQ(g.stage().zOrder().back(), &g.newsPage.object());
-    EXPECT_FALSE(g.titleScreen.object().isVisible());
-    EXPECT_EQ(g.career.life->health, Health::Fit);
-    EXPECT_EQ(g.career.life->weeksOut, 0);
-    EXPECT_EQ(g.career.press->report, "");
-    for (std::size_t k = 0; k <= 5; ++k) EXPECT_TRUE(g.career.press->open[k]) << k;
-    EXPECT_EQ(g.career.seasonBreak->ownStrength, quindaro::RecordStrength::Of(71));
-    EXPECT_EQ(g.career.seasonBreak->offerClub, "");
-    for (auto* cleared : {&screen.headline, &screen.newsText, &screen.breakSalary, &screen.transferNews[0], &screen.transferNews[1]}) {
-        EXPECT_EQ(cleared->caption(), "") << cleared->fullName();
-    }
-    EXPECT_EQ(screen.transferNews[2].caption(), "(fuerza 80)");
-    EXPECT_FALSE(screen.acceptOfferButton.visible());
-    EXPECT_FALSE(screen.Image1[3].visible());
+    EXPECT_EQ(career.life->health, Health::Fit);
+    EXPECT_EQ(career.life->weeksOut, 0);
+    EXPECT_EQ(career.press->report, "");
+    for (std::size_t k = 0; k <= 5; ++k) EXPECT_TRUE(career.press->open[k]) << k;
+    EXPECT_EQ(career.seasonBreak->ownStrength, quindaro::RecordStrength::Of(71));
+    EXPECT_EQ(career.seasonBreak->offerClub, "");
+    EXPECT_EQ(career.seasonBreak->offerStrength, 80);  // the hidden line keeps it
     // nothing of the season end
-    EXPECT_EQ(std::to_string(g.career.record->season), "1");
-    EXPECT_EQ(g.career.week->matchday, 19);
-    EXPECT_EQ(g.career.nextMatch->matchday, 17);
-    EXPECT_EQ(std::to_string(g.career.record->rankedGoals.at(0)), "12");
-    EXPECT_EQ(g.titleScreen->topScorer.caption(), "Por decidir");
+    EXPECT_EQ(std::to_string(career.record->season), "1");
+    EXPECT_EQ(career.week->matchday, 19);
+    EXPECT_EQ(career.nextMatch->matchday, 17);
+    EXPECT_EQ(std::to_string(career.record->rankedGoals.at(0)), "12");
+    EXPECT_TRUE(t.rig.port.told.empty());
+    EXPECT_TRUE(t.rig.port.asked.empty());
 }
 
-// The break's kind decides, not what its button reads: a season end whose
-// button shows the winter's words still closes the season.
-TEST(BreakTraining, TheSeasonEndRunsWhateverItsButtonReads)
+// The season end's break goes on to the season's close.
+TEST(BreakTraining, OnlyTheWinterBreakGoesBack)
 {
     BreakRig t;
-    auto& g = t.g;
-    OpenBreak(g, false);
-    g.seasonBreakScreen->Command1.setCaption(season_testing::kWinterCaption);
-    season_testing::PushSeasonEndDraws(t.rig);
-    t.press();
-    EXPECT_EQ(std::to_string(g.career.record->season), "2");
-    EXPECT_TRUE(g.titleScreen.object().isVisible());
-}
-
-// After the winter break the week's commit of the trained values keeps the
-// break's gains.
-TEST(BreakTraining, TheNextWeekKeepsTheGains)
-{
-    week_testing::Career t(6, 2);
-    auto& g = t.g;
-    t.playWeek();
-    t.finishWeek();
-    std::array<std::string, 7> before;
-    for (int k = 0; k < 7; ++k) before[static_cast<std::size_t>(k)] = testing_support::SkillText(g, k);
-    OpenBreak(g, true);
-    g.seasonBreakScreen->Option1[0].click();
-    g.seasonBreakScreen->Command1.click();
-    t.playWeek();  // no training in between
-    for (int k = 0; k < 5; ++k) {
-        const long long was = platform::floorInt(platform::val(before[static_cast<std::size_t>(k)]));
-        EXPECT_EQ(testing_support::SkillText(g, k), std::to_string(was < 90 ? was + 2 : was)) << k;
-    }
+    t.career.league->winterBreak = false;
+    quindaro::ApplyBreakTraining(t.r, BreakTraining::Rest);
+    EXPECT_FALSE(quindaro::ResumeAfterWinterBreak(t.career));
 }
 
 }  // namespace

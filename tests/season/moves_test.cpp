@@ -11,7 +11,7 @@
 #include <string>
 
 #include "season/move_settlement.h"
-#include "season/season_break_screen.h"
+#include "season/transfer_offers.h"
 #include "season/season_trophies.h"
 #include "season/world_turnover.h"
 #include "state/league.h"
@@ -23,7 +23,7 @@
 #include "state/season_runs.h"
 #include "state/week_cycle.h"
 #include "state/world.h"
-#include "support/game_rig.h"
+#include "support/rules_rig.h"
 
 namespace {
 
@@ -32,87 +32,84 @@ const char* const kCalledOff =
     "Tu nuevo equipo ha descendido a Segunda División: el fichaje se anula y sigues en tu club actual.";
 
 // A career in Alemania at its season end: nothing won, nobody relegated,
-// the other leagues unchanged, the break screen open with an offer.
+// the other leagues unchanged, an offer on the break screen.
 struct Move : ::testing::Test {
-    testing_support::GameRig rig;
-    quindaro::Game& g = rig.g();
+    testing_support::RulesRig rig;
+    quindaro::Career& career = rig.career;
     std::string own;  // the player's club
 
     void SetUp() override
     {
         rig.startCareer();
-        own = g.career.profile->club;
-        auto& t = *g.career.titles;
+        own = career.profile->club;
+        auto& t = *career.titles;
         t.championRow.fill(0);  // the champions where they stand
         for (auto* rows : {&t.relegatedRow1, &t.relegatedRow2, &t.relegatedRow3, &t.promotedRow1,
                            &t.promotedRow2, &t.promotedRow3}) {
             rows->fill(kNone);
         }
-        g.career.titles->relegated.fill("ningún equipo descendido");
-        g.career.titles->promoted.fill("ningún equipo ascendido");
-        g.career.runs->european = quindaro::EuropeanRun::NotQualified;
-        g.career.record->fans = 9;
-        g.career.record->coach = 9;
+        career.titles->relegated.fill("ningún equipo descendido");
+        career.titles->promoted.fill("ningún equipo ascendido");
+        career.runs->european = quindaro::EuropeanRun::NotQualified;
+        career.record->fans = 9;
+        career.record->coach = 9;
         // A mark that only a league load removes.
-        g.career.league->cupClubs.at(40) = "sin recargar";
+        career.league->cupClubs.at(40) = "sin recargar";
     }
 
-    int last() { return g.career.world->lastClubRow; }
+    int last() { return career.world->lastClubRow; }
     std::string playersClubInStore()
     {
-        return g.career.leagueTable->seasonOrder.names.at(last() - g.career.league->clubRow);
+        return career.leagueTable->seasonOrder.names.at(last() - career.league->clubRow);
     }
 
-    // The break screen with the offer of the club at strength row `offerRow`.
-    quindaro::SeasonBreakScreen& open(int offerRow)
+    // The offer of the club at strength row `offerRow`.
+    void open(int offerRow)
     {
-        auto& s = *g.seasonBreakScreen;
-        g.career.cycle->offerRow = static_cast<std::int16_t>(offerRow);
-        auto& offer = *g.career.seasonBreak;
+        career.cycle->offerRow = static_cast<std::int16_t>(offerRow);
+        auto& offer = *career.seasonBreak;
         offer.hasOffer = true;
-        offer.offerClub = g.career.leagueTable->byStrength.names.at(offerRow);
-        offer.offerStrength = g.career.leagueTable->byStrength.strengths.at(offerRow);
-        s.ShowTransferOffer();
-        s.acceptOfferButton.show();
-        for (int i = 0; i < 10; ++i) s.Image1[i].show();
-        s.show();
-        return s;
+        offer.offerClub = career.leagueTable->byStrength.names.at(offerRow);
+        offer.offerStrength = career.leagueTable->byStrength.strengths.at(offerRow);
     }
-    // Accepts the offer on display, and the break screen's button hides it.
-    void accept()
+    // A flag clicked: the offer from that country's club, as the break
+    // screen then shows it.
+    std::string flag(int country)
     {
-        auto& s = *g.seasonBreakScreen;
-        s.acceptOfferButton.click();
-        s.hide();
+        EXPECT_TRUE(quindaro::ChooseOfferCountry(career, country)) << country;
+        return offered();
     }
+    std::string offered() const { return career.seasonBreak->hasOffer ? career.seasonBreak->offerClub : ""; }
+    // «Fichar»: the offer on display accepted.
+    void accept() { quindaro::AcceptTransferOffer(rig.rules()); }
     // The club at table place `place` gone down, `up` promoted in its place,
     // as the season end leaves the store and the title screen.
     void relegate(int k, const std::string& down, const std::string& up)
     {
-        auto& table = *g.career.leagueTable;
+        auto& table = *career.leagueTable;
         for (auto* rows : {&table.byStrength.names, &table.seasonOrder.names, &table.tableClubs}) {
             std::replace(rows->begin(), rows->end(), down, up);
         }
-        g.career.titles->relegated[k] = down;
-        g.career.titles->promoted[k] = up;
+        career.titles->relegated[k] = down;
+        career.titles->promoted[k] = up;
     }
     // The season start's steps from the titles to the move.
     void startSeason()
     {
-        rig.messages.clear();
-        quindaro::CountSeasonTitles(g.career);
-        const auto promoted = quindaro::TurnOverOtherLeagues(g.career);
-        quindaro::ApplyAcceptedMove(g.rules());
-        quindaro::SettlePendingMove(g.rules(), promoted);
+        rig.port.clear();
+        quindaro::CountSeasonTitles(career);
+        const auto promoted = quindaro::TurnOverOtherLeagues(career);
+        quindaro::ApplyAcceptedMove(rig.rules());
+        quindaro::SettlePendingMove(rig.rules(), promoted);
     }
     void expectPlayerAt(const std::string& club)
     {
-        EXPECT_EQ(g.career.profile->club, club);
+        EXPECT_EQ(career.profile->club, club);
         EXPECT_EQ(playersClubInStore(), club);
-        EXPECT_EQ(g.career.nextMatch->ownSide, club);
-        const int strength = g.career.leagueTable->seasonOrder.strengths.at(last() - g.career.league->clubRow);
-        EXPECT_EQ(g.career.seasonBreak->ownStrength, quindaro::RecordStrength::Of(strength));
-        EXPECT_EQ(g.career.nextMatch->ownStrength, quindaro::RecordStrength::Of(strength));
+        EXPECT_EQ(career.nextMatch->ownSide, club);
+        const int strength = career.leagueTable->seasonOrder.strengths.at(last() - career.league->clubRow);
+        EXPECT_EQ(career.seasonBreak->ownStrength, quindaro::RecordStrength::Of(strength));
+        EXPECT_EQ(career.nextMatch->ownStrength, quindaro::RecordStrength::Of(strength));
     }
 };
 
@@ -133,23 +130,18 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         {12, "tpo", "Copa UEFA", false},
     };
     for (const auto& c : cases) {
-        testing_support::GameRig fresh;
+        testing_support::RulesRig fresh;
         fresh.startCareer();
-        auto& game = fresh.g();
+        auto& game = fresh;
         const std::string club = game.career.leagueTable->tableClubs.at(std::size_t(c.place));
         const std::string before = game.career.score->clubs;
         game.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;  // the old club's place
         const std::string title = c.title;
         auto& titles = *game.career.titles;
         if (!title.empty()) (title == "tch" ? titles.championsLeague : title == "tue" ? titles.uefaCup : titles.cupWinner) = club;
-        auto& s = *game.seasonBreakScreen;
         game.career.seasonBreak->hasOffer = true;
         game.career.seasonBreak->offerClub = club;
-        s.ShowTransferOffer();
-        s.acceptOfferButton.show();
-        s.show();
-        s.acceptOfferButton.click();
-        s.hide();
+        quindaro::AcceptTransferOffer(game.rules());
 
         quindaro::CountSeasonTitles(game.career);
         const auto promoted = quindaro::TurnOverOtherLeagues(game.career);
@@ -170,187 +162,189 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         EXPECT_EQ(std::to_string(game.career.record->fans), "1");
         EXPECT_EQ(std::to_string(game.career.record->coach), "2");
         EXPECT_FALSE(game.career.seasonBreak->accepted);
-        EXPECT_TRUE(fresh.messages.empty());
+        EXPECT_TRUE(fresh.port.told.empty());
+        EXPECT_TRUE(fresh.port.asked.empty());
     }
 }
 
 TEST_F(Move, AbroadTheNewLeagueIsLoadedAndItsLoadOrderGivesThePlace)
 {
-    auto& s = open(3);
-    s.Image1[1].click();  // Inglaterra, row 2: third in the order the league is loaded
-    const std::string club = s.transferNews[1].caption();
-    ASSERT_EQ(club, g.career.world->leagues[1].teams[2]);
+    open(3);
+    const std::string club = flag(1);  // Inglaterra, row 2: third in the order the league is loaded
+    ASSERT_EQ(club, career.world->leagues[1].teams[2]);
     accept();
 
     startSeason();
 
-    EXPECT_EQ(g.career.league->country, "Inglaterra");
+    EXPECT_EQ(career.league->country, "Inglaterra");
     EXPECT_EQ(last(), 19);
-    EXPECT_EQ(g.career.leagueTable->tableClubs.at(2), club);
+    EXPECT_EQ(career.leagueTable->tableClubs.at(2), club);
     expectPlayerAt(club);
-    EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::ChampionsLeague);
-    EXPECT_TRUE(g.career.runs->championsPointsShown);
-    EXPECT_EQ(g.career.seasonBreak->offerCountry, "");
-    EXPECT_TRUE(rig.messages.empty());
+    EXPECT_EQ(career.runs->european, quindaro::EuropeanRun::ChampionsLeague);
+    EXPECT_TRUE(career.runs->championsPointsShown);
+    EXPECT_EQ(career.seasonBreak->offerCountry, "");
+    EXPECT_TRUE(rig.port.told.empty());
+    EXPECT_TRUE(rig.port.asked.empty());
 }
 
 TEST_F(Move, AbroadToAmericaLeavesEurope)
 {
-    auto& s = open(1);
-    s.Image1[8].click();  // USA, row 0
-    const std::string club = s.transferNews[1].caption();
-    g.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
+    open(1);
+    const std::string club = flag(8);  // USA, row 0
+    career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
     accept();
 
     startSeason();
 
-    EXPECT_EQ(g.career.league->country, "USA");
+    EXPECT_EQ(career.league->country, "USA");
     expectPlayerAt(club);
-    EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::NotQualified);
-    EXPECT_EQ(g.career.runs->championsPoints, 0);
-    EXPECT_FALSE(g.career.runs->championsPointsShown);
+    EXPECT_EQ(career.runs->european, quindaro::EuropeanRun::NotQualified);
+    EXPECT_EQ(career.runs->championsPoints, 0);
+    EXPECT_FALSE(career.runs->championsPointsShown);
 }
 
 TEST_F(Move, NoLeagueLoadsWithoutAnAcceptedOfferAbroad)
 {
     // A flag clicked for an offer that was not taken is forgotten...
-    auto& s = open(4);
-    s.Image1[1].click();
-    s.hide();
+    open(4);
+    flag(1);
     startSeason();
-    EXPECT_EQ(g.career.seasonBreak->offerCountry, "");
-    EXPECT_EQ(g.career.league->country, "Alemania");
-    EXPECT_EQ(g.career.profile->club, own);
-    EXPECT_EQ(std::to_string(g.career.record->fans), "9");
+    EXPECT_EQ(career.seasonBreak->offerCountry, "");
+    EXPECT_EQ(career.league->country, "Alemania");
+    EXPECT_EQ(career.profile->club, own);
+    EXPECT_EQ(std::to_string(career.record->fans), "9");
 
     // ...so the next season's offer from the own league stays at home.
     open(4);
-    const std::string club = g.seasonBreakScreen->transferNews[1].caption();
+    const std::string club = offered();
     accept();
     startSeason();
-    EXPECT_EQ(g.career.league->country, "Alemania");
-    EXPECT_EQ(g.career.league->cupClubs.at(40), "sin recargar");
+    EXPECT_EQ(career.league->country, "Alemania");
+    EXPECT_EQ(career.league->cupClubs.at(40), "sin recargar");
     expectPlayerAt(club);
 
     // The own country's flag takes the club from the store: no load either.
-    open(6).Image1[0].click();
-    const std::string second = g.seasonBreakScreen->transferNews[1].caption();
+    open(6);
+    const std::string second = flag(0);
     accept();
     startSeason();
-    EXPECT_EQ(g.career.league->cupClubs.at(40), "sin recargar");
+    EXPECT_EQ(career.league->cupClubs.at(40), "sin recargar");
     expectPlayerAt(second);
 }
 
 TEST_F(Move, OfferWithoutAClubOnlyResetsTheRatings)
 {
-    auto& s = open(2);
-    g.career.seasonBreak->offerClub.clear();
-    s.ShowTransferOffer();
+    open(2);
+    career.seasonBreak->offerClub.clear();
     accept();
 
     startSeason();
 
-    EXPECT_EQ(g.career.profile->club, own);
+    EXPECT_EQ(career.profile->club, own);
     EXPECT_EQ(playersClubInStore(), own);
-    EXPECT_EQ(std::to_string(g.career.record->fans), "1");
-    EXPECT_EQ(std::to_string(g.career.record->coach), "2");
-    EXPECT_TRUE(rig.messages.empty());
+    EXPECT_EQ(std::to_string(career.record->fans), "1");
+    EXPECT_EQ(std::to_string(career.record->coach), "2");
+    EXPECT_TRUE(rig.port.told.empty());
+    EXPECT_TRUE(rig.port.asked.empty());
 }
 
 TEST_F(Move, NewClubGoneDownCallsTheMoveOff)
 {
     open(16);
-    const std::string club = g.seasonBreakScreen->transferNews[1].caption();
+    const std::string club = offered();
     accept();
-    relegate(0, club, g.career.world->leagues[0].teams[18]);
+    relegate(0, club, career.world->leagues[0].teams[18]);
     // The old club won the cup: staying, it plays the UEFA cup.
-    g.career.titles->cupWinner = own;
-    g.career.titles->topScorer = g.career.profile->name;
-    g.career.titles->championRow[5] = 3;
-    const std::string dutchChampion = g.career.world->leagues[5].teams[3];
-    const std::string before = g.career.score->clubs;
+    career.titles->cupWinner = own;
+    career.titles->topScorer = career.profile->name;
+    career.titles->championRow[5] = 3;
+    const std::string dutchChampion = career.world->leagues[5].teams[3];
+    const std::string before = career.score->clubs;
 
     startSeason();
 
-    ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].title, "Fichaje anulado");
-    EXPECT_EQ(rig.messages[0].text, kCalledOff);
-    EXPECT_EQ(rig.messages[0].picture, 4);
+    ASSERT_EQ(rig.port.told.size(), 1u);
+    EXPECT_TRUE(rig.port.asked.empty());
+    EXPECT_EQ(rig.port.told[0].title, "Fichaje anulado");
+    EXPECT_EQ(rig.port.told[0].text, kCalledOff);
+    EXPECT_EQ(rig.port.told[0].picture, 4);
     expectPlayerAt(own);
-    EXPECT_EQ(g.career.seasonBreak->newClub, "");
-    EXPECT_EQ(g.career.score->clubs, before);
-    EXPECT_EQ(std::to_string(g.career.record->fans), "1");  // the new club's start stays
-    EXPECT_EQ(std::to_string(g.career.record->coach), "2");
-    EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::UefaCup);
-    EXPECT_FALSE(g.career.runs->championsPointsShown);
+    EXPECT_EQ(career.seasonBreak->newClub, "");
+    EXPECT_EQ(career.score->clubs, before);
+    EXPECT_EQ(std::to_string(career.record->fans), "1");  // the new club's start stays
+    EXPECT_EQ(std::to_string(career.record->coach), "2");
+    EXPECT_EQ(career.runs->european, quindaro::EuropeanRun::UefaCup);
+    EXPECT_FALSE(career.runs->championsPointsShown);
     // Titles booked and tables turned once.
-    EXPECT_EQ(g.career.score->trophyCount[static_cast<std::size_t>(quindaro::Trophy::TopScorer)], 1);
-    EXPECT_EQ(g.career.score->trophyCount[static_cast<std::size_t>(quindaro::Trophy::Cup)], 1);
-    EXPECT_EQ(g.career.world->leagues[5].teams[0], dutchChampion);
+    EXPECT_EQ(career.score->trophyCount[static_cast<std::size_t>(quindaro::Trophy::TopScorer)], 1);
+    EXPECT_EQ(career.score->trophyCount[static_cast<std::size_t>(quindaro::Trophy::Cup)], 1);
+    EXPECT_EQ(career.world->leagues[5].teams[0], dutchChampion);
 }
 
 TEST_F(Move, BothClubsGoneDownThePlayerTakesTheNewClubsPlace)
 {
     open(15);
-    const std::string club = g.seasonBreakScreen->transferNews[1].caption();
+    const std::string club = offered();
     accept();
     // The club promoted in the new club's place takes «la».
-    g.career.world->leagues[0].teams[18] = "UD Valdelomas";
-    const std::string up = g.career.world->leagues[0].teams[18];
-    relegate(0, own, g.career.world->leagues[0].teams[19]);
+    career.world->leagues[0].teams[18] = "UD Valdelomas";
+    const std::string up = career.world->leagues[0].teams[18];
+    relegate(0, own, career.world->leagues[0].teams[19]);
     relegate(1, club, up);
-    const std::string before = g.career.score->clubs;
+    const std::string before = career.score->clubs;
 
     startSeason();
 
-    ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].title, "Descenso");
-    EXPECT_EQ(rig.messages[0].text, "Tanto tu nuevo equipo como el antiguo han descendido a Segunda División. "
+    ASSERT_EQ(rig.port.told.size(), 1u);
+    EXPECT_TRUE(rig.port.asked.empty());
+    EXPECT_EQ(rig.port.told[0].title, "Descenso");
+    EXPECT_EQ(rig.port.told[0].text, "Tanto tu nuevo equipo como el antiguo han descendido a Segunda División. "
                                      "Ahora juegas en la UD Valdelomas, que ha ascendido a Primera División.");
-    EXPECT_EQ(rig.messages[0].picture, 4);
+    EXPECT_EQ(rig.port.told[0].picture, 4);
     expectPlayerAt(up);
-    EXPECT_EQ(g.career.score->clubs, before + up + " * ");
-    EXPECT_EQ(g.career.runs->european, quindaro::EuropeanRun::NotQualified);
-    EXPECT_EQ(g.career.seasonBreak->newClub, "");
+    EXPECT_EQ(career.score->clubs, before + up + " * ");
+    EXPECT_EQ(career.runs->european, quindaro::EuropeanRun::NotQualified);
+    EXPECT_EQ(career.seasonBreak->newClub, "");
 }
 
 TEST_F(Move, ClubGoneDownAbroadLoadsNoLeague)
 {
-    auto& s = open(3);
-    s.Image1[1].click();  // Inglaterra row 2, which goes down this season
-    const std::string club = s.transferNews[1].caption();
+    open(3);
+    const std::string club = flag(1);  // Inglaterra row 2, which goes down this season
     accept();
-    g.career.titles->relegatedRow1[1] = 2;
-    g.career.titles->promotedRow1[1] = 22;
+    career.titles->relegatedRow1[1] = 2;
+    career.titles->promotedRow1[1] = 22;
 
     startSeason();
 
-    EXPECT_EQ(g.career.world->leagues[1].teams[22], club);
-    EXPECT_EQ(g.career.league->country, "Alemania");
+    EXPECT_EQ(career.world->leagues[1].teams[22], club);
+    EXPECT_EQ(career.league->country, "Alemania");
     EXPECT_EQ(last(), 17);
-    EXPECT_EQ(g.career.league->cupClubs.at(40), "sin recargar");
-    ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].text, kCalledOff);
+    EXPECT_EQ(career.league->cupClubs.at(40), "sin recargar");
+    ASSERT_EQ(rig.port.told.size(), 1u);
+    EXPECT_TRUE(rig.port.asked.empty());
+    EXPECT_EQ(rig.port.told[0].text, kCalledOff);
     expectPlayerAt(own);
-    EXPECT_EQ(g.career.seasonBreak->offerCountry, "");
+    EXPECT_EQ(career.seasonBreak->offerCountry, "");
 }
 
 TEST_F(Move, ClubGoneDownAbroadWhileTheOldClubWentDownToo)
 {
-    auto& s = open(3);
-    s.Image1[1].click();
+    open(3);
+    flag(1);
     accept();
-    g.career.titles->relegatedRow1[1] = 2;
-    g.career.titles->promotedRow1[1] = 22;
-    g.career.world->leagues[0].teams[20] = "Sociedad Deportiva Robleda";  // «la»
-    const std::string up = g.career.world->leagues[0].teams[20];
+    career.titles->relegatedRow1[1] = 2;
+    career.titles->promotedRow1[1] = 22;
+    career.world->leagues[0].teams[20] = "Sociedad Deportiva Robleda";  // «la»
+    const std::string up = career.world->leagues[0].teams[20];
     relegate(2, own, up);
 
     startSeason();
 
-    EXPECT_EQ(g.career.league->country, "Alemania");
-    ASSERT_EQ(rig.messages.size(), 1u);
-    EXPECT_EQ(rig.messages[0].text, "Tanto tu nuevo equipo como el antiguo han descendido a Segunda División. "
+    EXPECT_EQ(career.league->country, "Alemania");
+    ASSERT_EQ(rig.port.told.size(), 1u);
+    EXPECT_TRUE(rig.port.asked.empty());
+    EXPECT_EQ(rig.port.told[0].text, "Tanto tu nuevo equipo como el antiguo han descendido a Segunda División. "
                                      "Ahora juegas en la Sociedad Deportiva Robleda, que ha ascendido a Primera "
                                      "División.");
     expectPlayerAt(up);

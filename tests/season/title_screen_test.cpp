@@ -1,5 +1,6 @@
 // The title screen: the other leagues' outcome rolled each time the page
-// comes up, a country's panel behind its flag, and the awards screen.
+// comes up, a country's panel behind its flag, its button starting the
+// season (the rule: season_start_test) and the awards screen.
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,27 @@
 #include <vector>
 
 #include "career/league_files.h"
+#include "season/board_verdict.h"
+#include "season/career_end.h"
 #include "frame/message_box.h"
 #include "life/news_page_screen.h"
 #include "season/awards_screen.h"
+#include "season/season_break_screen.h"
 #include "season/title_outcomes.h"
 #include "season/title_screen.h"
 #include "state/league.h"
+#include "state/national_team.h"
+#include "state/private_life.h"
+#include "state/record.h"
+#include "state/season.h"
 #include "state/season_titles.h"
+#include "state/week_cycle.h"
 #include "state/world.h"
 #include "support/game_rig.h"
+#include "support/national_words.h"
+#include "training/career_score_screen.h"
+#include "season_end_rig.h"
+#include "week/week_rig.h"
 
 namespace {
 
@@ -491,6 +504,223 @@ TEST(AwardsScreen, ContinueShowsTheNewsPageAndStays)
     EXPECT_TRUE(g.newsPage.object().isVisible());
     EXPECT_EQ(g.stage().activeForm(), &g.newsPage.object());
     EXPECT_TRUE(awards.isVisible());
+}
+
+// A career at its season end on the title screen, the titles decided.
+struct StartRig {
+    testing_support::GameRig rig;
+    quindaro::Game& g = rig.g();
+    StartRig()
+    {
+        rig.startCareer("Nico");
+        rig.startTraining();
+        auto& titles = *g.career.titles;
+        titles.careerEnded = false;
+        titles.startOpen = true;
+        titles.playerOfTheYear = "Otro Goleador";
+        titles.champion = "Campeón FC";
+        titles.cupWinner = "Copa FC";
+        titles.championsLeague = "Campeón de Europa";
+        titles.uefaCup = "Ganador UEFA";
+        g.titleScreen->show();
+    }
+    void press() { g.titleScreen->Command1.click(); }
+};
+
+// The press clears the break screen's offer and the tournament's titles,
+// and the score page comes up with its navigation open.
+TEST(SeasonStart, ThePressClearsTheOfferAndTheTournamentShown)
+{
+    StartRig t;
+    auto& g = t.g;
+    auto& breakScreen = *g.seasonBreakScreen;
+    g.career.seasonBreak->hasOffer = true;
+    g.career.seasonBreak->offerClub = "oferta";
+    breakScreen.ShowTransferOffer();
+    breakScreen.transferNews[0].setCaption("oferta");
+    g.career.titles->tournamentShown = true;
+
+    t.press();
+
+    for (int k = 0; k <= 3; ++k) EXPECT_EQ(breakScreen.transferNews[k].caption(), "") << k;
+    EXPECT_FALSE(g.titleScreen->tournamentWinner.visible());
+    EXPECT_FALSE(g.titleScreen->tournamentName.visible());
+    EXPECT_EQ(g.stage().zOrder().back(), &g.careerScoreScreen.object());
+    for (int k = 0; k <= 9; ++k) EXPECT_TRUE(testing_support::NavIcon(*g.careerScoreScreen, k).enabled()) << k;
+}
+
+TEST(SeasonStart, AwardsForThePlayerOfTheYearElseTheScorePage)
+{
+    for (bool playerOfTheYear : {true, false}) {
+        SCOPED_TRACE(playerOfTheYear);
+        StartRig t;
+        auto& g = t.g;
+        g.career.seasonBreak->newClub = "Club Nuevo";
+        if (playerOfTheYear) g.career.titles->playerOfTheYear = "Nico";
+        t.press();
+        auto& awards = g.awardsScreen.object();
+        auto& score = g.careerScoreScreen.object();
+        auto* top = g.stage().zOrder().back();
+        EXPECT_EQ(top, playerOfTheYear ? static_cast<platform::Form*>(&awards) : &score);
+        if (playerOfTheYear) {
+            EXPECT_EQ(awards.Label5.caption(), "Jugador del año");
+            EXPECT_EQ(awards.Label1.caption(), "Nico");
+            EXPECT_EQ(awards.Label2.caption(), "Campeón FC");
+            EXPECT_EQ(awards.Label3.caption(), "Copa FC");
+            // each club under the title it won
+            EXPECT_TRUE(awards.championTitle.visible() && awards.championTitle.caption() == "Campeón de liga");
+            EXPECT_TRUE(awards.cupTitle.visible() && awards.cupTitle.caption() == "Campeón de copa");
+            EXPECT_FALSE(score.isVisible());
+        } else {
+            EXPECT_FALSE(awards.isVisible());
+        }
+        // the title screen stays beneath, its button used for this season
+        EXPECT_TRUE(g.titleScreen.object().isVisible());
+        EXPECT_FALSE(g.titleScreen->Command1.enabled());
+        EXPECT_EQ(g.titleScreen->Command1.caption(), "Empezar la temporada");
+        EXPECT_EQ(g.career.titles->cupWinner, "");
+        EXPECT_EQ(g.career.seasonBreak->newClub, "");
+    }
+}
+
+TEST(SeasonStart, ASecondPressDoesNothing)
+{
+    StartRig t;
+    auto& g = t.g;
+    t.press();
+    g.careerScoreScreen->hide();
+    g.career.life->yellowCards = 2;
+    g.career.week->matchday = 1;
+    t.press();
+    EXPECT_EQ(g.career.life->yellowCards, 2);
+    EXPECT_EQ(g.career.week->matchday, 1);
+    EXPECT_FALSE(g.careerScoreScreen.object().isVisible());
+}
+
+// After a career end the season start still runs, but leads only to the
+// score page with its navigation locked, even for the player of the year.
+TEST(SeasonStart, AfterACareerEndOnlyTheScorePageWithTheRestartLink)
+{
+    StartRig t;
+    auto& g = t.g;
+    g.career.titles->careerEnded = true;
+    g.career.titles->playerOfTheYear = "Nico";
+    g.career.record->season = 5;  // not advanced by the ending season
+    g.career.world->americanNation = 0;
+    t.press();
+    EXPECT_EQ(g.stage().zOrder().back(), &g.careerScoreScreen.object());
+    EXPECT_FALSE(g.awardsScreen.object().isVisible());
+    for (int k = 0; k <= 9; ++k) EXPECT_FALSE(testing_support::NavIcon(*g.careerScoreScreen, k).enabled()) << k;
+    EXPECT_EQ(g.titleScreen->Command1.caption(), "Empezar la temporada");
+    EXPECT_EQ(g.career.titles->cupWinner, "");
+    EXPECT_EQ(testing_support::Said(g.career.nationalTeam->competition), "Clasificación para la Eurocopa");
+}
+
+// --- a career's end on screen -------------------------------------------------
+
+using season_testing::ExpectCareerEnded;
+using season_testing::ExpectCareerGoesOn;
+using season_testing::inOnePress;
+using week_testing::Career;
+
+// The board's verdict spent as the season end applies it (its rule:
+// career_end_test): a career that goes on shows no verdict on the break
+// screen.
+TEST(SeasonBreakScreen, ASpentVerdictShowsNothing)
+{
+    const struct {
+        const char* name;
+        quindaro::BoardVerdictKind verdict;
+        int salaryLevel;
+    } cases[] = {
+        {"a weak season", quindaro::BoardVerdictKind::Weak, 0},
+        {"the second chance", quindaro::BoardVerdictKind::NotSatisfied, 0},
+        {"cut to level 1", quindaro::BoardVerdictKind::Cut, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Career t(0, 0);
+        auto& g = t.g;
+        g.career.seasonBreak->verdict = c.verdict;
+        g.career.cycle->salaryLevel = static_cast<std::int16_t>(c.salaryLevel);
+        g.career.seasonBreak->lastChance = 0;
+        for (int col = 0; col <= 3; ++col) g.career.record->games[col] = 5;
+        g.seasonBreakScreen->boardVerdict.setCaption("Veredicto");
+        ASSERT_FALSE(quindaro::ApplyBoardVerdict(g.rules()));
+        g.seasonBreakScreen->ShowBoardVerdict();
+        EXPECT_EQ(g.seasonBreakScreen->boardVerdict.caption(), "");
+    }
+}
+
+TEST(CareerEnd, TheScorePageLeadsOnlyToANewGame)
+{
+    Career t(0, 0);
+    auto& g = t.g;
+    inOnePress(g, [&] {
+        quindaro::MarkCareerEnd(g.career, quindaro::kRetirementEndMessage);
+        quindaro::ShowCareerEnd(g);
+    });
+    ExpectCareerEnded(g, std::string(quindaro::kRetirementEndMessage));
+    EXPECT_EQ(g.stage().zOrder().back(), &g.titleScreen.object());
+
+    auto& score = *g.careerScoreScreen;
+    score.show();
+    testing_support::NavIcon(score, 8).click();  // "JUEGO" leads nowhere now
+    EXPECT_EQ(g.stage().zOrder().back(), &score);
+    EXPECT_FALSE(g.matchFormObject().isVisible());
+    score.Label10.click();
+    EXPECT_TRUE(g.careerSetup.object().isVisible());
+    EXPECT_EQ(g.stage().zOrder().back(), &g.careerSetup.object());
+    // A new game starts from the design state: no end message, bar enabled.
+    ExpectCareerGoesOn(g);
+}
+
+// Ending a career is a rule over the career alone: the screens come up when
+// the press that ended it shows the end, once the turnover has stopped.
+TEST(CareerEnd, TheRuleShowsNothingTheEndIsShownAfter)
+{
+    Career t(0, 0);
+    auto& g = t.g;
+    const auto before = g.stage().zOrder();
+    const bool titleLoaded = g.titleScreen.object().isLoaded();
+    const bool scoreLoaded = g.careerScoreScreen.object().isLoaded();
+    inOnePress(g, [&] { quindaro::MarkCareerEnd(g.career, quindaro::kBoardEndMessage); });
+    EXPECT_TRUE(g.career.titles->careerEnded);
+    EXPECT_EQ(g.stage().zOrder(), before);
+    EXPECT_EQ(g.titleScreen.object().isLoaded(), titleLoaded);
+    EXPECT_EQ(g.careerScoreScreen.object().isLoaded(), scoreLoaded);
+
+    inOnePress(g, [&] { quindaro::ShowCareerEnd(g); });
+    ExpectCareerEnded(g, std::string(quindaro::kBoardEndMessage));
+    EXPECT_EQ(g.stage().zOrder().back(), &g.titleScreen.object());
+}
+
+// The lock follows the career's end, not the page that was up when it came:
+// a page loaded anew, or one that was never loaded, locks its icons as it
+// comes up; a career that goes on leaves them open.
+TEST(CareerEnd, TheScorePageLocksItsIconsWhenItComesUp)
+{
+    for (const bool loadedBefore : {false, true}) {
+        SCOPED_TRACE(loadedBefore ? "loaded before the end" : "loaded anew after it");
+        Career t(0, 0);
+        auto& g = t.g;
+        auto& score = g.careerScoreScreen.object();
+        score.ensureLoaded();
+        inOnePress(g, [&] {
+            quindaro::MarkCareerEnd(g.career, quindaro::kRelegationEndMessage);
+            quindaro::ShowCareerEnd(g);
+        });
+        if (!loadedBefore) score.unload();
+        inOnePress(g, [&] { score.show(); });
+        EXPECT_EQ(g.stage().zOrder().back(), &score);
+        for (int i = 0; i <= 9; ++i) EXPECT_FALSE(testing_support::NavIcon(score, i).enabled()) << "icon " << i;
+        EXPECT_TRUE(score.Label10.visible());
+    }
+    Career t(0, 0);
+    auto& g = t.g;
+    auto& score = g.careerScoreScreen.object();
+    inOnePress(g, [&] { score.show(); });
+    for (int i = 0; i <= 9; ++i) EXPECT_TRUE(testing_support::NavIcon(score, i).enabled()) << "icon " << i;
 }
 
 }  // namespace

@@ -1,48 +1,60 @@
-// The season-end offer on the break screen: the flags move it to a club of
-// another country, "Fichar" accepts it with its salary step.
+// The season-end offer: the flags move it to a club of another country,
+// "Fichar" accepts it with its salary step. (The break screen that shows
+// it: season_end_test.)
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-#include "platform/text.h"
 #include "career/league.h"
-#include "life/private_life_screen.h"
-#include "season/season_break_screen.h"
+#include "life/money.h"
+#include "platform/text.h"
+#include "season/break_news.h"
+#include "season/break_texts.h"
+#include "season/transfer_offers.h"
+#include "season_rules_rig.h"
 #include "state/league.h"
 #include "state/profile.h"
 #include "state/season.h"
 #include "state/week_cycle.h"
 #include "state/world.h"
-#include "support/game_rig.h"
+#include "support/rules_rig.h"
 
 namespace {
 
-// A career in Alemania at its season end, the break screen open with an
-// offer from the club at row `swe` of the strength order.
+// The offer as the break screen shows it: the club, its strength, the
+// heading before them; nothing when there is no offer.
+struct Shown {
+    std::string club, strength, heading;
+};
+Shown shown(const quindaro::Career& career)
+{
+    const auto& offer = *career.seasonBreak;
+    if (!offer.hasOffer) return {};
+    return {offer.offerClub, quindaro::OfferStrength(offer.offerStrength), quindaro::kWantsToSignYou};
+}
+
+// A career in Alemania at its season end, with an offer from the club at
+// row `swe` of the strength order.
 struct Offer : ::testing::Test {
-    testing_support::GameRig rig;
-    quindaro::Game& g = rig.g();
+    testing_support::RulesRig rig;
+    quindaro::Career& career = rig.career;
 
     void SetUp() override { rig.startCareer(); }
 
-    quindaro::SeasonBreakScreen& open(int swe, bool salaryStep = false)
+    void open(int swe, bool salaryStep = false)
     {
-        auto& s = *g.seasonBreakScreen;
-        auto& offer = *g.career.seasonBreak;
-        g.career.cycle->offerRow = static_cast<std::int16_t>(swe);
-        s.transferNews[0].setCaption(" Una oferta llegó.");
+        auto& offer = *career.seasonBreak;
+        career.cycle->offerRow = static_cast<std::int16_t>(swe);
         offer.hasOffer = true;
-        offer.offerClub = g.career.leagueTable->byStrength.names.at(swe);
-        offer.offerStrength = g.career.leagueTable->byStrength.strengths.at(swe);
+        offer.offerClub = career.leagueTable->byStrength.names.at(swe);
+        offer.offerStrength = career.leagueTable->byStrength.strengths.at(swe);
         offer.salaryStep = salaryStep;
-        s.ShowTransferOffer();
-        s.acceptOfferButton.show();
-        for (int i = 0; i < 10; ++i) s.Image1[i].show();
-        s.show();
-        return s;
     }
-    const quindaro::LeagueRecord& world(int c) { return g.career.world->leagues[static_cast<std::size_t>(c)]; }
+    // A flag clicked: whether it found a club to offer ("Fichar" shown).
+    bool flag(int country) { return quindaro::ChooseOfferCountry(career, country); }
+    const quindaro::LeagueRecord& world(int c) { return career.world->leagues[static_cast<std::size_t>(c)]; }
 };
 
 TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
@@ -71,42 +83,39 @@ TEST_F(Offer, FlagOffersTheClubOfThatCountryAtTheShiftedRow)
         {"Alemania", 9, 13, 3, 13},
     };
     for (const auto& c : cases) {
-        testing_support::GameRig fresh;
+        testing_support::RulesRig fresh;
         fresh.startCareer();
-        auto& game = fresh.g();
-        game.career.league->country = c.country;
-        auto& s = *game.seasonBreakScreen;
-        game.career.cycle->offerRow = static_cast<std::int16_t>(c.swe);
-        s.transferNews[0].setCaption(" Una oferta llegó.");
-        game.career.seasonBreak->salaryStep = true;
-        for (int i = 0; i < 10; ++i) s.Image1[i].show();
-        s.show();
+        auto& career = fresh.career;
+        career.league->country = c.country;
+        career.cycle->offerRow = static_cast<std::int16_t>(c.swe);
+        career.seasonBreak->salaryStep = true;
 
-        s.Image1[c.flag].click();
+        const bool offered = quindaro::ChooseOfferCountry(career, c.flag);
 
         SCOPED_TRACE(std::string("flag ") + std::to_string(c.flag) + " at row " + std::to_string(c.swe));
-        const auto& league = game.career.world->leagues[static_cast<std::size_t>(c.flag)];
-        EXPECT_EQ(s.transferNews[1].caption(), league.teams[static_cast<std::size_t>(c.row)]);
-        EXPECT_EQ(s.transferNews[2].caption(), "(fuerza " + std::to_string(league.strengths[static_cast<std::size_t>(c.row)]) + ")");
-        EXPECT_EQ(s.transferNews[3].caption(), "Club interesado:");
-        EXPECT_EQ(game.career.cycle->offerRow, c.sweAfter);
-        EXPECT_EQ(game.career.seasonBreak->offerCountry, league.name);
-        EXPECT_EQ(s.transferNews[0].caption(), " Una oferta llegó.");
-        EXPECT_TRUE(game.career.seasonBreak->salaryStep);
+        const auto& league = career.world->leagues[static_cast<std::size_t>(c.flag)];
+        EXPECT_TRUE(offered);
+        const Shown s = shown(career);
+        EXPECT_EQ(s.club, league.teams[static_cast<std::size_t>(c.row)]);
+        EXPECT_EQ(s.strength, "(fuerza " + std::to_string(league.strengths[static_cast<std::size_t>(c.row)]) + ")");
+        EXPECT_EQ(s.heading, "Club interesado:");
+        EXPECT_EQ(career.cycle->offerRow, c.sweAfter);
+        EXPECT_EQ(career.seasonBreak->offerCountry, league.name);
+        EXPECT_TRUE(career.seasonBreak->salaryStep);
     }
 }
 
 TEST_F(Offer, OwnCountryFlagTakesTheClubFromTheLiveSeasonStore)
 {
-    g.career.leagueTable->byStrength.names.at(4) = "FC Vivo";
-    g.career.leagueTable->byStrength.strengths.at(4) = 99;
-    auto& s = open(5);
+    career.leagueTable->byStrength.names.at(4) = "FC Vivo";
+    career.leagueTable->byStrength.strengths.at(4) = 99;
+    open(5);
 
-    s.Image1[0].click();
+    EXPECT_TRUE(flag(0));
 
-    EXPECT_EQ(s.transferNews[1].caption(), "FC Vivo");
-    EXPECT_EQ(s.transferNews[2].caption(), "(fuerza 99)");
-    EXPECT_EQ(g.career.seasonBreak->offerCountry, "Alemania");
+    EXPECT_EQ(shown(career).club, "FC Vivo");
+    EXPECT_EQ(shown(career).strength, "(fuerza 99)");
+    EXPECT_EQ(career.seasonBreak->offerCountry, "Alemania");
 }
 
 // The own country's flag never offers the player his own club: where the
@@ -128,68 +137,66 @@ TEST_F(Offer, OwnCountryFlagPassesOverTheOwnClub)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.country) + " at row " + std::to_string(c.swe));
-        testing_support::GameRig fresh;
+        testing_support::RulesRig fresh;
         fresh.startCareer();
-        auto& game = fresh.g();
-        quindaro::ReloadLeague(game.rules(), c.country);
-        game.career.league->country = c.country;
-        ASSERT_EQ(static_cast<int>(game.career.leagueTable->byStrength.names.size()), c.clubs);
-        game.career.profile->club = game.career.leagueTable->byStrength.names.at(c.ownRow);
-        auto& s = *game.seasonBreakScreen;
-        game.career.cycle->offerRow = static_cast<std::int16_t>(c.swe);
-        game.career.seasonBreak->salaryStep = true;
-        s.acceptOfferButton.show();
-        for (int i = 0; i < 10; ++i) s.Image1[i].show();
-        s.show();
+        auto& career = fresh.career;
+        quindaro::ReloadLeague(fresh.rules(), c.country);
+        career.league->country = c.country;
+        ASSERT_EQ(static_cast<int>(career.leagueTable->byStrength.names.size()), c.clubs);
+        career.profile->club = career.leagueTable->byStrength.names.at(c.ownRow);
+        career.cycle->offerRow = static_cast<std::int16_t>(c.swe);
+        career.seasonBreak->salaryStep = true;
 
-        s.Image1[c.flag].click();
+        const bool offered = quindaro::ChooseOfferCountry(career, c.flag);
 
-        EXPECT_EQ(s.transferNews[1].caption(), game.career.leagueTable->byStrength.names.at(c.offered));
-        EXPECT_EQ(s.transferNews[2].caption(), "(fuerza " + platform::numText(game.career.leagueTable->byStrength.strengths.at(c.offered)) + ")");
-        EXPECT_EQ(s.transferNews[3].caption(), "Club interesado:");
-        EXPECT_TRUE(s.acceptOfferButton.visible());
-        EXPECT_TRUE(game.career.seasonBreak->salaryStep);
+        const Shown s = shown(career);
+        EXPECT_EQ(s.club, career.leagueTable->byStrength.names.at(c.offered));
+        EXPECT_EQ(s.strength, "(fuerza " + platform::numText(career.leagueTable->byStrength.strengths.at(c.offered)) + ")");
+        EXPECT_EQ(s.heading, "Club interesado:");
+        EXPECT_TRUE(offered);
+        EXPECT_TRUE(career.seasonBreak->salaryStep);
     }
 }
 
-// A home league of nobody but the player's club: its flag shows no offer
-// and "Fichar" cannot take one; another flag brings an offer back.
+// A home league of nobody but the player's club: its flag offers nothing;
+// another flag brings an offer back, and "Fichar" takes it. (That "Fichar"
+// is gone while nothing is offered: season_end_test.)
 TEST_F(Offer, OwnCountryFlagWithNobodyElseAtHomeShowsNoOffer)
 {
-    const std::string own = g.career.profile->club;
-    g.career.leagueTable->byStrength.names.clear();
-    g.career.leagueTable->byStrength.strengths.clear();
-    g.career.leagueTable->byStrength.names.push_back(own);
-    g.career.leagueTable->byStrength.strengths.push_back(70);
-    g.career.world->lastClubRow = 0;
-    auto& s = open(0);
+    const std::string own = career.profile->club;
+    career.leagueTable->byStrength.names.clear();
+    career.leagueTable->byStrength.strengths.clear();
+    career.leagueTable->byStrength.names.push_back(own);
+    career.leagueTable->byStrength.strengths.push_back(70);
+    career.world->lastClubRow = 0;
+    open(0);
 
-    s.Image1[0].click();
+    EXPECT_FALSE(flag(0));
 
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.transferNews[i].caption(), "") << i;
-    EXPECT_FALSE(s.acceptOfferButton.visible());
-    s.acceptOfferButton.click();
-    EXPECT_FALSE(g.career.seasonBreak->accepted);
+    const Shown none = shown(career);
+    EXPECT_EQ(none.club, "");
+    EXPECT_EQ(none.strength, "");
+    EXPECT_EQ(none.heading, "");
+    EXPECT_FALSE(career.seasonBreak->accepted);
 
-    s.Image1[2].click();
-    EXPECT_EQ(s.transferNews[1].caption(), world(2).teams[0]);
-    EXPECT_TRUE(s.acceptOfferButton.visible());
-    s.acceptOfferButton.click();
-    EXPECT_TRUE(g.career.seasonBreak->accepted);
-    EXPECT_EQ(g.career.seasonBreak->newClub, world(2).teams[0]);
+    EXPECT_TRUE(flag(2));
+    EXPECT_EQ(shown(career).club, world(2).teams[0]);
+    quindaro::AcceptTransferOffer(rig.rules());
+    EXPECT_TRUE(career.seasonBreak->accepted);
+    EXPECT_EQ(career.seasonBreak->newClub, world(2).teams[0]);
 }
 
 TEST_F(Offer, EveryClickReplacesTheOfferAndTheLastDecides)
 {
-    auto& s = open(0);
-    s.Image1[5].click();  // Holanda, row 0 taken as 1
-    EXPECT_EQ(s.transferNews[1].caption(), world(5).teams[1]);
-    s.Image1[5].click();  // the row stays 1: now the strongest club
-    EXPECT_EQ(s.transferNews[1].caption(), world(5).teams[0]);
-    s.Image1[6].click();
-    EXPECT_EQ(s.transferNews[1].caption(), world(6).teams[0]);
-    EXPECT_EQ(g.career.seasonBreak->offerCountry, "Austria");
-    EXPECT_EQ(g.career.seasonBreak->offerTierOffset, 1);
+    open(0);
+    flag(5);  // Holanda, row 0 taken as 1
+    EXPECT_EQ(shown(career).club, world(5).teams[1]);
+    flag(5);  // the row stays 1: now the strongest club
+    EXPECT_EQ(shown(career).club, world(5).teams[0]);
+    flag(6);
+    EXPECT_EQ(shown(career).club, world(6).teams[0]);
+    EXPECT_EQ(career.seasonBreak->offerCountry, "Austria");
+    EXPECT_EQ(career.seasonBreak->offerTierOffset, 1);
 }
 
 // The break was paid at the old level's salary: a step pays the rest of
@@ -213,54 +220,31 @@ TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
         {10, "1", 10, "3000", "30.000", "1500.9", "90000"},  // no level above the top
     };
     for (const auto& c : cases) {
-        testing_support::GameRig fresh;
+        testing_support::RulesRig fresh;
         fresh.startCareer();
-        auto& game = fresh.g();
-        testing_support::PlantMoney(game, {.salary = 3000, .bank = 1500.9, .fortune = 90000});
-        game.career.cycle->salaryLevel = static_cast<std::int16_t>(c.level);
-        auto& s = *game.seasonBreakScreen;
-        s.breakSalary.setCaption("30.000");
-        game.career.seasonBreak->salaryStep = std::string(c.step) == "1";
-        game.career.seasonBreak->hasOffer = true;
-        game.career.seasonBreak->offerClub = "FC Nuevo";
-        s.ShowTransferOffer();
-        s.acceptOfferButton.show();
-        s.show();
+        auto& career = fresh.career;
+        season_testing::PlantMoney(fresh.rules(), {.salary = 3000, .bank = 1500.9, .fortune = 90000});
+        career.cycle->salaryLevel = static_cast<std::int16_t>(c.level);
+        std::string breakSalary = "30.000";  // the break's pay as shown
+        career.seasonBreak->salaryStep = std::string(c.step) == "1";
+        career.seasonBreak->hasOffer = true;
+        career.seasonBreak->offerClub = "FC Nuevo";
 
-        s.acceptOfferButton.click();
+        // A raise shows the break's pay at the new salary.
+        if (const auto salary = quindaro::AcceptTransferOffer(fresh.rules())) {
+            EXPECT_EQ(platform::numText(static_cast<double>(*salary)), c.salary);
+            breakSalary = quindaro::MoneyText(static_cast<double>(quindaro::kBreakPayWeeks * *salary));
+        }
 
         SCOPED_TRACE(std::string("level ") + std::to_string(c.level) + " step " + c.step);
-        EXPECT_EQ(game.career.cycle->salaryLevel, c.levelAfter);
-        const auto money = testing_support::MoneyNow(game);
-        EXPECT_EQ(money.salary, c.salary);
-        EXPECT_EQ(s.breakSalary.caption(), c.shown);
-        EXPECT_EQ(money.bank, c.bank);
-        EXPECT_EQ(money.fortune, c.fortune);
-        EXPECT_FALSE(game.career.seasonBreak->salaryStep);
-        EXPECT_EQ(game.career.seasonBreak->newClub, "FC Nuevo");
+        EXPECT_EQ(career.cycle->salaryLevel, c.levelAfter);
+        EXPECT_EQ(season_testing::salaryText(career), c.salary);
+        EXPECT_EQ(breakSalary, c.shown);
+        EXPECT_EQ(season_testing::bankText(career), c.bank);
+        EXPECT_EQ(season_testing::fortuneText(career), c.fortune);
+        EXPECT_FALSE(career.seasonBreak->salaryStep);
+        EXPECT_EQ(career.seasonBreak->newClub, "FC Nuevo");
     }
-}
-
-TEST_F(Offer, AcceptingLeavesTheClubOnDisplayAndRemembersIt)
-{
-    auto& s = open(6);
-    s.Image1[2].click();
-    const std::string club = s.transferNews[1].caption();
-
-    s.acceptOfferButton.click();
-
-    EXPECT_TRUE(g.career.seasonBreak->accepted);
-    EXPECT_EQ(g.career.seasonBreak->newClub, club);
-    EXPECT_EQ(g.career.seasonBreak->offerCountry, "Francia");
-    EXPECT_FALSE(s.acceptOfferButton.visible());
-    for (int i = 0; i < 10; ++i) EXPECT_FALSE(s.Image1[i].visible()) << i;
-    EXPECT_TRUE(s.transferNews[0].visible());
-    EXPECT_TRUE(s.transferNews[1].visible());
-    EXPECT_FALSE(s.transferNews[2].visible());
-    EXPECT_FALSE(s.transferNews[3].visible());
-    // The flags are gone: the offer can no longer change.
-    s.Image1[4].click();
-    EXPECT_EQ(g.career.seasonBreak->offerCountry, "Francia");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The skill total is the six skills' sum: a rule that moves a skill moves
 // the total with it, the trained total too, and nothing sets a total itself.
+// (The training screen's column shows them: training_test.)
 
 #include <gtest/gtest.h>
 
@@ -7,26 +8,40 @@
 #include <functional>
 #include <string>
 
-#include "chance/chance_screen.h"
-#include "game/game.h"
-#include "life/life_events_rig.h"
+#include "chance/chance_engine.h"
+#include "life/life_rules_rig.h"
 #include "platform/error.h"
 #include "season/ageing.h"
-#include "state/skill.h"
 #include "state/profile.h"
-#include "support/game_rig.h"
+#include "state/skill.h"
+#include "support/rules_rig.h"
 #include "training/skills.h"
 #include "training/training.h"
-#include "training/training_screen.h"
 
 namespace {
 
 using quindaro::Skill;
 
+// A chance with nothing on screen.
+class NoChanceView final : public quindaro::ChanceView {
+public:
+    void ShowText(quindaro::ChanceText) override {}
+    void ShowChance() override {}
+    void ShowPower() override {}
+    void ShowChanceCount() override {}
+    void ShowSkillValue(Skill) override {}
+    void MarkSkill(Skill, quindaro::SkillMark) override {}
+    void ChooseChip() override {}
+    void OpenChance(bool) override {}
+    void TellSubstitution(const std::string&) override {}
+    void ChanceOver() override {}
+    void MatchChanged() override {}
+};
+
 struct Case {
     const char* rule;
-    std::function<void(life_testing::WeekEnd&)> run;
-    const char* total;    // as the rules and the training screen read it
+    std::function<void(life_testing::RuleWeekEnd&)> run;
+    const char* total;    // as the rules read it
     const char* trained;  // the trained total the next week's match commits
 };
 
@@ -37,55 +52,62 @@ TEST(SkillTotal, ARuleThatMovesASkillMovesTheTotal)
     constexpr std::array<int, 6> kSkills = {40, 50, 60, 30, 45, 55};
     const Case cases[] = {
         {"a goal booked raises instinct by 2",
-         [](life_testing::WeekEnd& w) { quindaro::ChanceEngine(w.g.rules(), *w.g.chanceScreen).RaiseSkill(Skill::Instinct, 2, 90); }, "282", "280"},
+         [](life_testing::RuleWeekEnd& w) {
+             NoChanceView view;
+             quindaro::ChanceEngine(w.rig.rules(), view).RaiseSkill(Skill::Instinct, 2, 90);
+         },
+         "282", "280"},
         {"a chance lost costs a point of speed",
-         [](life_testing::WeekEnd& w) { quindaro::ChanceEngine(w.g.rules(), *w.g.chanceScreen).LowerSkill(Skill::Speed, quindaro::SkillFloor::Above10); },
+         [](life_testing::RuleWeekEnd& w) {
+             NoChanceView view;
+             quindaro::ChanceEngine(w.rig.rules(), view).LowerSkill(Skill::Speed, quindaro::SkillFloor::Above10);
+         },
          "279", "280"},
         // 36 years, (36 - 29) + round(0) stays under 10: he plays on; the
         // four trainable skills above 30 lose 3 each, the trained ones too
         {"the ageing",
-         [](life_testing::WeekEnd& w) {
-             w.g.career.profile->age = 35;
+         [](life_testing::RuleWeekEnd& w) {
+             w.rig.career.profile->age = 35;
              w.draws({0.0});
-             w.g.stage().dispatch([&] { quindaro::AgePlayer(w.g.rules()); });
+             quindaro::AgePlayer(w.rig.rules());
          },
          "268", "268"},
         // single row 19: a fight costs 10 of fitness
         {"a private event",
-         [](life_testing::WeekEnd& w) {
-             quindaro::News(w.g.rules()).proposal = true;
+         [](life_testing::RuleWeekEnd& w) {
+             quindaro::News(w.rig.rules()).proposal = true;
              w.draws({life_testing::nearest(19, 30)});
-             quindaro::RollSingleEvent(w.g.rules());
+             quindaro::RollSingleEvent(w.rig.rules());
          },
          "270", "280"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        life_testing::WeekEnd w;
+        life_testing::RuleWeekEnd w;
+        auto& r = w.rig.rules();
         for (int k = 0; k < 6; ++k) {
-            testing_support::PlantSkill(w.g, k, kSkills[static_cast<std::size_t>(k)]);
-            testing_support::PlantTrained(w.g, k, kSkills[static_cast<std::size_t>(k)]);
+            testing_support::PlantSkill(r, k, kSkills[static_cast<std::size_t>(k)]);
+            quindaro::Training(r).trained.at(static_cast<std::size_t>(k)) = kSkills[static_cast<std::size_t>(k)];
         }
         c.run(w);
-        EXPECT_EQ(w.rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(testing_support::SkillText(w.g, 6), c.total);
-        quindaro::ShowTraining(w.g);
-        EXPECT_EQ(w.g.trainingScreen->Label3[6].caption(), c.total);
-        EXPECT_EQ(w.g.trainingScreen->trainedLabels[6].caption(), c.trained);
+        EXPECT_EQ(w.rig.random.remaining(), 0u);
+        EXPECT_EQ(testing_support::SkillText(r, 6), c.total);
+        EXPECT_EQ(std::to_string(quindaro::Training(r).trainedValue(Skill::Total)), c.trained);
     }
 }
 
 // The total follows the six: setting it is a fault of the caller.
 TEST(SkillTotal, NoRuleSetsATotal)
 {
-    testing_support::GameRig rig;
+    testing_support::RulesRig rig;
+    rig.loadSetUp();
     rig.startTraining();
-    auto& g = rig.g();
-    const quindaro::Career before = g.career;
-    EXPECT_THROW(quindaro::SetSkill(g.rules(), Skill::Total, 300), platform::GameError);
-    EXPECT_THROW(quindaro::AddToSkill(g.rules(), Skill::Total, 1), platform::GameError);
-    EXPECT_THROW(quindaro::AddToTrained(g.rules(), Skill::Total, 1), platform::GameError);
-    EXPECT_TRUE(g.career == before);
+    auto& r = rig.rules();
+    const quindaro::Career before = rig.career;
+    EXPECT_THROW(quindaro::SetSkill(r, Skill::Total, 300), platform::GameError);
+    EXPECT_THROW(quindaro::AddToSkill(r, Skill::Total, 1), platform::GameError);
+    EXPECT_THROW(quindaro::AddToTrained(r, Skill::Total, 1), platform::GameError);
+    EXPECT_TRUE(rig.career == before);
 }
 
 }  // namespace

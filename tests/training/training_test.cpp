@@ -426,3 +426,26 @@ TEST(Training, ReadingASkillStartsNothing)
         EXPECT_TRUE(g.career == before);
     }
 }
+
+namespace {
+
+// The column's totals are the rules' own: a skill and a trained value moved
+// by a rule show in the totals the screen shows next.
+TEST(TrainingScreen, TheTotalsAreTheSkillsSums)
+{
+    GameRig rig;
+    rig.startTraining();
+    auto& g = rig.g();
+    constexpr std::array<int, 6> kSkills = {40, 50, 60, 30, 45, 55};
+    for (int k = 0; k < 6; ++k) {
+        testing_support::PlantSkill(g, k, kSkills[static_cast<std::size_t>(k)]);
+        testing_support::PlantTrained(g, k, kSkills[static_cast<std::size_t>(k)]);
+    }
+    quindaro::AddToSkill(g.rules(), quindaro::Skill::Instinct, 2);
+    quindaro::AddToTrained(g.rules(), quindaro::Skill::Speed, -3);
+    quindaro::ShowTraining(g);
+    EXPECT_EQ(g.trainingScreen->Label3[6].caption(), "282");
+    EXPECT_EQ(g.trainingScreen->trainedLabels[6].caption(), "277");
+}
+
+}  // namespace
