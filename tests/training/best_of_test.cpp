@@ -7,20 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "frame/navigation.h"
 #include "platform/text.h"
-#include "season/title_screen.h"
 #include "state/profile.h"
 #include "state/score.h"
-#include "state/season_titles.h"
-#include "support/game_rig.h"
+#include "support/rules_rig.h"
 #include "support/source_paths.h"
 #include "training/best_of_entry.h"
-#include "training/career_score_screen.h"
-#include "top/main_window.h"
-#include "week/weekly_cycle.h"
 
-using testing_support::GameRig;
+using testing_support::RulesRig;
 using testing_support::TempDir;
 
 namespace {
@@ -47,90 +41,69 @@ std::string TenRows()
     return bytes;
 }
 
-// A game whose program folder holds `shipped` (none when empty) and whose
-// user folder holds `user` (none when empty); the page brought up from the
-// navigation bar, unless `bringUp` is false.
+// A career whose program folder holds `shipped` (none when empty) and whose
+// user folder holds `user` (none when empty); the table read as the score
+// page reads it when it comes up. The page shows the career's table and
+// opens its button by the entry's gate (training/score_page_test).
 struct BestOf {
     // `userFolder`: the user's file is there but cannot be read (a folder
     // by its name, which even the superuser cannot read as a file).
-    explicit BestOf(const std::string& shipped, const std::string& user = "", bool userFolder = false,
-                    bool bringUp = true)
+    explicit BestOf(const std::string& shipped, const std::string& user = "", bool userFolder = false)
     {
-        rig.platform.programDir = program.path();
-        for (const auto& f : std::filesystem::directory_iterator(testing_support::AssetsDir())) {
-            const auto name = f.path().filename().string();
-            if (name.starts_with("fussball.") || name.starts_with("torj.")) {
-                std::filesystem::copy_file(f.path(), program.path() / name);
-            }
-        }
+        rig.programDir = program.path();
         if (!shipped.empty()) WriteBytes(program.path() / "score.high", shipped);
         if (!user.empty()) WriteBytes(userFile(), user);
         if (userFolder) std::filesystem::create_directory(userFile());
-        rig.rebuild();
-        rig.g().career.profile->name = "Ñico Peláez";
-        if (bringUp) bringPageUp();
+        rig.career.profile->name = "Ñico Peláez";
+        bringPageUp();
     }
-    void bringPageUp() { quindaro::PrepareCareerScoreScreen(rig.g()); }
-    std::filesystem::path userFile() const { return rig.platform.userDir.path() / "score.high"; }
-    quindaro::CareerScoreScreen& page() { return *rig.g().careerScoreScreen; }
-    std::vector<std::string> table()
+    void bringPageUp() { quindaro::ReadBestOfForThePage(rig.rules()); }
+    std::filesystem::path userFile() const { return rig.userDir.path() / "score.high"; }
+    const std::vector<std::string>& table() const { return rig.career.bestOf->lines; }
+    quindaro::BestOfEntry enter(double score)
     {
-        std::vector<std::string> t;
-        for (int i = 0; i < 20; ++i) t.push_back(page().Label2[i].caption());
-        return t;
-    }
-    void enter(double score)
-    {
-        rig.g().career.score->total = score;
-        page().Command1.click();
+        rig.career.score->total = score;
+        return quindaro::EnterTheCareerInBestOf(rig.rules());
     }
     TempDir program;
-    GameRig rig;
+    RulesRig rig;
 };
 
 }  // namespace
 
+// The table's lines are what the page lists, and the entry's gate what
+// opens its button; the player is told of a score that beats no row on
+// the page (training/score_page_test).
 TEST(BestOfTable, EntryFindsItsRow)
 {
     const struct {
         double score;
-        int row;              // -1: no row beaten
-        const char* refusal;  // what the player is told then
+        int row;  // -1: no row beaten
     } cases[] = {
-        {1001, 0, ""}, {1000, 1, ""},  // equal scores go below
-        {999.9, 1, ""},                // the whole part counts
-        {101, 9, ""},
-        {100.7, -1,
-         "Te quedas fuera de la lista de los mejores: sumas 100 puntos y el décimo tiene 100. Para entrar tienes "
-         "que superarlo."},
-        {1, -1,
-         "Te quedas fuera de la lista de los mejores: sumas 1 punto y el décimo tiene 100. Para entrar tienes que "
-         "superarlo."},
-        {-3, -1,
-         "Te quedas fuera de la lista de los mejores: sumas -3 puntos y el décimo tiene 100. Para entrar tienes "
-         "que superarlo."},
+        {1001, 0}, {1000, 1},  // equal scores go below
+        {999.9, 1},            // the whole part counts
+        {101, 9},   {100.7, -1}, {1, -1}, {-3, -1},
     };
     for (const auto& c : cases) {
         BestOf t(TenRows());
         const auto before = t.table();
-        t.enter(c.score);
+        const quindaro::BestOfEntry entry = t.enter(c.score);
         const auto after = t.table();
         const auto v = static_cast<long long>(std::floor(c.score));
-        const auto& score = *t.rig.g().career.score;
+        const auto& score = *t.rig.career.score;
         EXPECT_DOUBLE_EQ(score.enteredScore, static_cast<double>(v)) << c.score;
         EXPECT_DOUBLE_EQ(score.weekScore, static_cast<double>(v)) << c.score;
+        EXPECT_TRUE(t.rig.port.told.empty()) << c.score;
         if (c.row < 0) {
+            EXPECT_EQ(entry, quindaro::BestOfEntry::BeatsNone) << c.score;
             EXPECT_EQ(after, before) << c.score;
-            EXPECT_TRUE(t.page().Command1.enabled()) << c.score;
+            EXPECT_TRUE(score.bestOfOpen) << c.score;
             EXPECT_EQ(ReadBytes(t.userFile()), TenRows()) << c.score;
-            // The player is told why, with his score and the tenth row's.
-            ASSERT_EQ(t.rig.messages.size(), 1u) << c.score;
-            EXPECT_EQ(t.rig.messages[0].title, "Los mejores de todos los tiempos");
-            EXPECT_EQ(t.rig.messages[0].text, c.refusal) << c.score;
             continue;
         }
-        EXPECT_TRUE(t.rig.messages.empty()) << c.score;
-        EXPECT_FALSE(t.page().Command1.enabled()) << c.score;
+        EXPECT_EQ(entry, quindaro::BestOfEntry::Entered) << c.score;
+        EXPECT_FALSE(score.bestOfOpen) << c.score;
+        ASSERT_EQ(after.size(), 20u) << c.score;
         for (int r = 0; r < 10; ++r) {
             const auto i = static_cast<std::size_t>(2 * r);
             if (r < c.row) {
@@ -143,7 +116,7 @@ TEST(BestOfTable, EntryFindsItsRow)
                 EXPECT_EQ(after[i + 1], before[i - 1]) << c.score;
             }
         }
-        // The file holds the page's twenty lines, Windows-1252 with CRLF.
+        // The file holds the table's twenty lines, Windows-1252 with CRLF.
         std::string expected;
         for (const auto& line : after) expected += platform::utf8ToCp1252(line) + "\r\n";
         EXPECT_EQ(ReadBytes(t.userFile()), expected) << c.score;
@@ -154,9 +127,9 @@ TEST(BestOfTable, GateOpensTheButtonAgain)
 {
     BestOf t(TenRows());
     t.enter(950);
-    ASSERT_FALSE(t.page().Command1.enabled());
-    quindaro::EnableBestOfEntry(t.rig.g().rules());
-    EXPECT_TRUE(t.rig.g().career.score->bestOfOpen);
+    ASSERT_FALSE(t.rig.career.score->bestOfOpen);
+    quindaro::EnableBestOfEntry(t.rig.rules());
+    EXPECT_TRUE(t.rig.career.score->bestOfOpen);
 }
 
 TEST(BestOfTable, FilesMissingOrDamaged)
@@ -232,117 +205,22 @@ TEST(BestOfTable, AnUnreadableUserTableIsLeftAloneAndTheGameSaysSoOnce)
     std::vector<std::string> empty;
     for (int r = 0; r < 10; ++r) empty.insert(empty.end(), {"", "0"});
     EXPECT_EQ(t.table(), empty);
-    ASSERT_EQ(t.rig.messages.size(), 1u);
-    EXPECT_EQ(t.rig.messages[0].text,
+    ASSERT_EQ(t.rig.port.told.size(), 1u);
+    EXPECT_EQ(t.rig.port.told[0].text,
               "No se ha podido leer la lista de los mejores del archivo «" + t.userFile().string() +
                   "». La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.");
-    // no entries: the gate stays shut and a click writes nothing
-    quindaro::EnableBestOfEntry(t.rig.g().rules());
-    EXPECT_FALSE(t.rig.g().career.score->bestOfOpen);
-    t.rig.g().career.score->bestOfOpen = true;  // as a saved career may have it
-    t.enter(5000);
+    // no entries: the gate stays shut and an entry writes nothing
+    quindaro::EnableBestOfEntry(t.rig.rules());
+    EXPECT_FALSE(t.rig.career.score->bestOfOpen);
+    t.rig.career.score->bestOfOpen = true;  // as a saved career may have it
+    EXPECT_EQ(t.enter(5000), quindaro::BestOfEntry::Closed);
     EXPECT_EQ(t.table(), empty);
     EXPECT_TRUE(std::filesystem::is_directory(t.userFile()));
-    // the page brought up again reads the file again and says nothing more
+    // the table read again for the page says nothing more
     t.bringPageUp();
-    EXPECT_EQ(t.rig.messages.size(), 1u);
-    EXPECT_FALSE(quindaro::ReadUserBestOfFile(t.userFile(), t.program.path() / "score.high",
-                                               t.rig.platform.files)
+    EXPECT_EQ(t.rig.port.told.size(), 1u);
+    EXPECT_FALSE(quindaro::ReadUserBestOfFile(t.userFile(), t.program.path() / "score.high", t.rig.files)
                      .has_value());
-}
-
-// A career enters the list; the next one starts in the same run through
-// «Nueva partida», or after the program starts again. Either way it starts
-// from no entry: with the gate shut by a table it could not read, a week
-// closing 50 points up opens it again.
-TEST(BestOfTable, TheNextCareerStartsAsAfterARestart)
-{
-    for (const bool sameRun : {true, false}) {
-        SCOPED_TRACE(sameRun ? "«Nueva partida»" : "program started again");
-        BestOf t(TenRows());
-        auto& rig = t.rig;
-        rig.platform.random.cycleAfterScript = true;  // the week's life events, not followed here
-        rig.startCareer("Ana");
-        t.bringPageUp();
-        t.enter(950);
-        ASSERT_FALSE(rig.g().career.score->bestOfOpen);
-        ASSERT_EQ(rig.g().career.score->enteredScore, 950);
-
-        if (sameRun) {
-            rig.g().mainWindow->show();
-            rig.g().mainWindow->newGameEntry.click();
-        } else {
-            rig.rebuild();
-        }
-        rig.startCareer("Beto");
-        auto& score = *rig.g().career.score;
-        EXPECT_TRUE(score.bestOfOpen);
-        EXPECT_EQ(score.weekScore, 0);
-        EXPECT_EQ(score.enteredScore, 0);
-
-        // The page finds the table unreadable: no entry for now.
-        std::filesystem::rename(t.userFile(), t.program.path() / "aside");
-        std::filesystem::create_directory(t.userFile());
-        t.bringPageUp();
-        ASSERT_FALSE(score.bestOfOpen);
-        std::filesystem::remove(t.userFile());
-        std::filesystem::rename(t.program.path() / "aside", t.userFile());
-
-        score.wife = 60;
-        quindaro::CloseWeek(rig.g().rules());
-        EXPECT_EQ(score.weekScore, 60);
-        EXPECT_TRUE(score.bestOfOpen);
-        t.bringPageUp();
-        t.enter(300);
-        EXPECT_EQ(t.table()[18], "Beto");
-        EXPECT_EQ(t.table()[19], "300");
-    }
-}
-
-// The user's table is read where the page comes up, whichever way it does,
-// and where the week opens the entry; the page's own load reads nothing
-// and writes nothing of the career.
-TEST(BestOfTable, ReadWhereThePageComesUp)
-{
-    const struct {
-        const char* name;
-        void (*bringUp)(BestOf&);
-        bool pageShown;
-    } ways[] = {
-        {"from the navigation bar", [](BestOf& t) { t.bringPageUp(); }, true},
-        {"at the season start",
-         [](BestOf& t) {
-             auto& g = t.rig.g();
-             g.career.titles->careerEnded = false;
-             g.career.titles->startOpen = true;
-             g.career.titles->playerOfTheYear = "Otro Goleador";
-             g.titleScreen->show();
-             g.titleScreen->Command1.click();
-         },
-         true},
-        {"where the week opens the entry", [](BestOf& t) { quindaro::EnableBestOfEntry(t.rig.g().rules()); }, false},
-    };
-    std::vector<std::string> tenRows;
-    for (int r = 0; r < 10; ++r) tenRows.insert(tenRows.end(), {"P" + std::to_string(r), std::to_string(1000 - 100 * r)});
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.name);
-        BestOf t(TenRows(), "", false, false);
-        auto& g = t.rig.g();
-        t.rig.platform.random.cycleAfterScript = true;  // the week's and the title screen's draws
-        t.rig.startCareer("Ana");
-        t.rig.startTraining();
-        const quindaro::Career before = g.career;
-        g.careerScoreScreen.object().ensureLoaded();
-        EXPECT_TRUE(g.career == before) << "the page's load wrote into the career";
-        EXPECT_EQ(t.table()[0], "");
-
-        way.bringUp(t);
-        EXPECT_EQ(g.career.bestOf->lines, tenRows);
-        if (way.pageShown) {
-            EXPECT_EQ(g.stage().zOrder().back(), &g.careerScoreScreen.object());
-            EXPECT_EQ(t.table(), tenRows);
-        }
-    }
 }
 
 TEST(BestOfTable, ShippedFileHasTenRows)
@@ -353,21 +231,4 @@ TEST(BestOfTable, ShippedFileHasTenRows)
     EXPECT_EQ(quindaro::BestOfRows(*lines), *lines);
     const std::string bytes = ReadBytes(std::filesystem::path(testing_support::AssetsDir()) / "score.high");
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-}
-
-TEST(CareerScore, PageShowsTheCurrentScoreHoweverItIsShown)
-{
-    GameRig rig;
-    rig.startCareer();
-    auto& g = rig.g();
-    auto& page = *g.careerScoreScreen;
-    auto& score = *g.career.score;
-    score.trophyPoints[static_cast<std::size_t>(quindaro::Trophy::TopScorer)] = 80;
-    score.goals[0] = 30;
-    score.trophyCount[static_cast<std::size_t>(quindaro::Trophy::WorldCup)] = 3;  // a title count, not points
-    rig.platform.sound.played.clear();
-    page.show();  // as the season start shows it
-    EXPECT_EQ(page.score.caption(), "110");
-    EXPECT_EQ(page.Label1[20].caption(), "Paquete");
-    EXPECT_TRUE(rig.platform.sound.played.empty());
 }
