@@ -1,16 +1,23 @@
 // The chance screen: the line over a chance says which of the player's
 // chances in the match it is, in one label that reads as a sentence (its
 // count is kept beside it and shows nothing of its own); its panels are
-// drawn only with something on them.
+// drawn only with something on them. The shot shows the keeper's picture
+// where the ball went, the dive's penalty its gauge at rest, and the skills
+// that count in red.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "chance/chance_screen.h"
 #include "chance/chance_tables.h"
 #include "chance_fixture.h"
+#include "lost_shots.h"
+#include "platform/error.h"
 #include "state/match.h"
+#include "state/record.h"
 
 using namespace chance_testing;
 
@@ -76,6 +83,106 @@ TEST(ChanceScreen, TheAnswersPanelStandsOnlyUnderAChoice)
         EXPECT_EQ(t.cs.choicePanel.drawn(), choice) << row << " " << situation.title;
         EXPECT_TRUE(t.cs.textsPanel.drawn()) << row << " " << situation.title;
     }
+}
+
+// A shot the keeper holds shows him where the ball went: one picture per
+// part of the goal, named after the zones it covers.
+TEST(ChanceScreen, TheKeeperIsShownInTheZoneShotAt)
+{
+    const char* const byZone[12] = {"action_zone01.png", "action_zone01.png", "action_zone2.png",
+                                    "action_zone34.png", "action_zone34.png", "action_zone5.png",
+                                    "action_zone67.png", "action_zone67.png", "action_zone8.png",
+                                    "action_zone9.png",  "action_zone10.png", "action_zone11.png"};
+    for (int zone = 0; zone < 12; ++zone) {
+        Chance t;
+        t.open(1);
+        t.shoot(zone, 0.25, {0.7});  // the penalty is held
+        auto& cs = t.cs;
+        ASSERT_EQ(cs.secondResult.caption(), "El portero para el penalti.");
+        std::vector<std::string> shown;
+        for (const platform::Image* p : {&cs.Image1, &cs.Image13, &cs.Image18, &cs.Image19, &cs.Image20, &cs.Image23,
+                                         &cs.Image24, &cs.Image28, &cs.Image29, &cs.Image30}) {
+            if (p->visible()) shown.push_back(p->picture());
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{byZone[zone]}) << "zone " << zone;
+    }
+}
+
+// A dive at the corner: refused, its box is unticked; awarded, the penalty
+// comes up with the power gauge at rest, set pieces in red and instinct
+// greyed.
+TEST(ChanceScreen, TheDiveAtACorner)
+{
+    {
+        Chance t;
+        t.g.career.record->fans = -20;
+        t.open(3);
+        t.cs.Check2.setValue(1);
+        t.cs.Check2_Click();
+        t.shoot(0, 0.40, {0.51});
+        EXPECT_EQ(t.cs.firstResult.caption(), "El árbitro te manda levantarte. La afición se enfada.");
+        EXPECT_EQ(t.cs.Check2.value(), 0);
+        EXPECT_TRUE(t.cs.Check2.visible());
+        for (int k = 0; k < 12; ++k) EXPECT_FALSE(t.cs.Image16[k].enabled());
+    }
+    {
+        Chance t;
+        t.open(3);
+        t.cs.Check2.setValue(1);
+        t.cs.Check2_Click();
+        t.shoot(4, 0.40, {0.5});  // exactly 0.5: a penalty
+        EXPECT_EQ(t.cs.situationTitle.caption(), "Penalti (después de tirarte)");
+        EXPECT_EQ(t.cs.situationText.caption(), "Todo el estadio espera el penalti.");
+        EXPECT_TRUE(t.cs.Check1.visible());
+        EXPECT_FALSE(t.cs.Check2.visible());
+        EXPECT_EQ(t.cs.powerGauge.value(), 0);
+        EXPECT_EQ(t.cs.Image8.widthTwips(), 15);
+        EXPECT_FALSE(t.cs.Command1.enabled());
+        EXPECT_EQ(t.cs.skillCaptions[4].foreColor(), kRed);
+        EXPECT_EQ(t.cs.skillCaptions[2].foreColor(), kGrey);
+        EXPECT_EQ(t.cs.skillValues[2].foreColor(), kGrey);
+        for (int k = 0; k < 12; ++k) EXPECT_TRUE(t.cs.Image16[k].enabled());
+    }
+}
+
+// After a lost shot the skills that counted stand in red, the others not;
+// the shot kinds' frame is gone and the goal takes no press.
+TEST(ChanceScreen, ALostShotLeavesItsSkillsInRed)
+{
+    using shot_testing::Kind;
+    for (const auto& c : shot_testing::kLostShots) {
+        for (int above : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + (above ? ", one above the floor" : ", at the floor"));
+            Chance t;
+            for (int i : c.skills) testing_support::PlantSkill(t.g, i, c.floor + above);
+            t.open(c.row);
+            if (c.kind == Kind::Normal) t.cs.Option1_Click(1);
+            if (c.kind == Kind::Trick) {
+                t.cs.Check1.setValue(1);
+                t.cs.Check1_Click();
+            }
+            t.cs.Image16[0].mouseDown(platform::MouseButton::Left, 0, 3, 3);
+            t.advance(c.seconds);
+            for (double d : c.draws) t.draws({d});
+            t.cs.Image16[0].mouseUp(platform::MouseButton::Left, 0, 3, 3);
+            EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+            for (int i = 0; i < 6; ++i) {
+                const bool red = std::find(c.red.begin(), c.red.end(), i) != c.red.end();
+                EXPECT_EQ(t.cs.skillCaptions[i].foreColor() == kRed, red) << "skill " << i;
+            }
+            EXPECT_FALSE(t.cs.Frame1.visible());
+            EXPECT_FALSE(t.cs.Image16[5].enabled());
+        }
+    }
+}
+
+// A zone from outside the twelve is refused, not read past the end.
+TEST(ChanceScreen, AZoneOutsideTheGoalIsAGameError)
+{
+    Chance t;
+    t.open(7);
+    t.cs.Image16_MouseDown(12, platform::MouseButton::Left, 0, 0, 0);
+    EXPECT_THROW(t.cs.Image16_MouseUp(12, platform::MouseButton::Left, 0, 0, 0), platform::GameError);
 }
 
 }  // namespace

@@ -12,19 +12,25 @@
 
 #include "platform/error.h"
 
-#include "chance/chance_screen.h"
-#include "chance_fixture.h"
+#include "chance/chance_engine.h"
+#include "game/settings.h"
 #include "state/match_week.h"
-#include "state/skill.h"
 #include "state/record.h"
-#include "training/training.h"
+#include "state/skill.h"
+#include "lost_shots.h"
+#include "support/match_rig.h"
+#include "training/skills.h"
 
-using namespace chance_testing;
+using testing_support::ChanceRig;
+using quindaro::ChancePicture;
+using quindaro::ChanceText;
+using quindaro::Skill;
+using quindaro::SkillMark;
+using namespace shot_testing;
 
 namespace {
 
 enum class Pic { None, Goal, Miss, Zone, Takes };
-enum class Kind { Plain, Chip, Normal, Trick };
 
 constexpr const char* kKeeperHasIt = "El portero atrapa el balón.";
 constexpr const char* kPenaltySaved = "El portero para el penalti.";
@@ -71,59 +77,68 @@ std::array<int, 7> D(int i, int d, int j = -1, int e = 0)
     return a;
 }
 
-constexpr int SP = 0, IN = 2, CL = 3, SE = 4;
+// How the chance screen marks a skill at the end: by the last mark the
+// engine gave it (a skill it never marked stays greyed).
+SkillMark LastMark(const ChanceRig& t, int i)
+{
+    SkillMark mark = SkillMark::Muted;
+    for (const auto& [skill, m] : t.view.marks) {
+        if (skill == quindaro::SkillAt(i)) mark = m;
+    }
+    return mark;
+}
 
 // Opens the situation row, chooses the shot kind or the trick, and shoots
 // at zone 0 after a hold of `seconds` with the shot's draws.
-void Shoot(Chance& t, int row, Kind kind, double seconds, const std::vector<double>& draws)
+void Shoot(ChanceRig& t, int row, Kind kind, double seconds, const std::vector<double>& draws)
 {
     t.open(row);
-    if (kind == Kind::Normal) t.cs.Option1_Click(1);
-    if (kind == Kind::Trick) {
-        t.cs.Check1.setValue(1);
-        t.cs.Check1_Click();
-    }
-    t.cs.Image16[0].mouseDown(platform::MouseButton::Left, 0, 3, 3);
+    if (kind == Kind::Normal) t.engine().ChooseShotKind(false);
+    if (kind == Kind::Trick) t.engine().TickFoolTheKeeper(true);
+    auto e = t.engine();
+    e.Press(std::nullopt);
     t.advance(seconds);
+    e.Tick();
     for (double d : draws) t.draws({d});
-    t.cs.Image16[0].mouseUp(platform::MouseButton::Left, 0, 3, 3);
+    e.Release(0, std::nullopt);
 }
 
 void Play(const Case& c)
 {
-    Chance t;
-    auto& record = *t.g.career.record;
+    ChanceRig t;
+    auto& record = *t.career.record;
     record.fans = 0;
     record.coach = 20;
     int total = 0;  // before the shot
     for (int i = 0; i < 6; ++i) {
-        testing_support::PlantSkill(t.g, i, c.skills[static_cast<std::size_t>(i)]);
+        testing_support::PlantSkill(t.rules(), i, c.skills[static_cast<std::size_t>(i)]);
         total += c.skills[static_cast<std::size_t>(i)];
     }
     SCOPED_TRACE(c.name);
     Shoot(t, c.row, c.kind, c.seconds, c.draws);
 
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-    EXPECT_EQ(t.cs.firstResult.caption(), c.firstResult);
-    EXPECT_EQ(t.cs.secondResult.caption(), c.secondResult);
-    EXPECT_EQ(t.cs.verdict.caption(), c.verdict);
-    EXPECT_EQ(t.cs.Image2.visible(), c.pic == Pic::Goal);
-    EXPECT_EQ(t.cs.Image3.visible(), c.pic == Pic::Miss);
-    EXPECT_EQ(t.cs.Image20.visible(), c.pic == Pic::Zone);  // zone 0's keeper
-    EXPECT_EQ(t.cs.Image22.visible(), c.pic == Pic::Takes);
-    EXPECT_EQ(t.cs.Image13.visible(), c.pic == Pic::None || c.pic == Pic::Miss);
-    EXPECT_EQ(t.g.career.week->playerGoals, c.pic == Pic::Goal ? 1 : 0);
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
+    EXPECT_EQ(t.text(ChanceText::FirstResult), c.firstResult);
+    EXPECT_EQ(t.text(ChanceText::SecondResult), c.secondResult);
+    EXPECT_EQ(t.text(ChanceText::Verdict), c.verdict);
+    EXPECT_EQ(t.picture(ChancePicture::Goal), c.pic == Pic::Goal);
+    EXPECT_EQ(t.picture(ChancePicture::Miss), c.pic == Pic::Miss);
+    EXPECT_EQ(t.picture(ChancePicture::KeeperTopLeft), c.pic == Pic::Zone);  // zone 0's keeper
+    EXPECT_EQ(t.picture(ChancePicture::KeeperHolds), c.pic == Pic::Takes);
+    EXPECT_EQ(t.picture(ChancePicture::KeeperAtRest), c.pic == Pic::None || c.pic == Pic::Miss);
+    EXPECT_EQ(t.career.week->playerGoals, c.pic == Pic::Goal ? 1 : 0);
     for (int i = 0; i < 7; ++i) {
         const int before = i < 6 ? c.skills[static_cast<std::size_t>(i)] : total;
         const std::string want = std::to_string(before + c.skillDelta[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(testing_support::SkillText(t.g, i), want) << "skill " << i;
+        EXPECT_EQ(testing_support::SkillText(t.rules(), i), want) << "skill " << i;
         if (c.skillDelta[static_cast<std::size_t>(i)] != 0) {
-            EXPECT_EQ(t.cs.skillValues[i].caption(), want) << "skill " << i;
+            // the screen shows the moved value afresh
+            EXPECT_TRUE(t.view.skillShown(quindaro::SkillAt(i))) << "skill " << i;
         }
     }
     EXPECT_EQ(std::to_string(record.fans), std::to_string(c.fansDelta));
     EXPECT_EQ(std::to_string(record.coach), std::to_string(20 + c.coachDelta));
-    EXPECT_FALSE(t.cs.Image16[5].enabled());
+    EXPECT_FALSE(t.state().zonesOpen);
 }
 
 TEST(ShotResolution, RoundTheKeeperAndGoalKick)
@@ -254,158 +269,128 @@ TEST(ShotResolution, PowerDeviationCostsThreeAPoint)
 }
 
 // A shot the keeper holds shows him where the ball went: one picture per
-// part of the goal, named after the zones it covers.
+// part of the goal, zones of one part sharing it (the chance screen's test
+// names the pictures' files).
 TEST(ShotResolution, TheKeeperIsShownInTheZoneShotAt)
 {
-    const char* const byZone[12] = {"action_zone01.png", "action_zone01.png", "action_zone2.png",
-                                    "action_zone34.png", "action_zone34.png", "action_zone5.png",
-                                    "action_zone67.png", "action_zone67.png", "action_zone8.png",
-                                    "action_zone9.png",  "action_zone10.png", "action_zone11.png"};
+    // the zones by the part of the goal the keeper covers
+    const int part[12] = {0, 0, 1, 2, 2, 3, 4, 4, 5, 6, 7, 8};
+    std::vector<ChancePicture> byZone;
     for (int zone = 0; zone < 12; ++zone) {
-        Chance t;
+        ChanceRig t;
         t.open(1);
         t.shoot(zone, 0.25, {0.7});  // the penalty is held
-        auto& cs = t.cs;
-        ASSERT_EQ(cs.secondResult.caption(), kPenaltySaved);
-        std::vector<std::string> shown;
-        for (const platform::Image* p : {&cs.Image1, &cs.Image13, &cs.Image18, &cs.Image19, &cs.Image20, &cs.Image23,
-                                         &cs.Image24, &cs.Image28, &cs.Image29, &cs.Image30}) {
-            if (p->visible()) shown.push_back(p->picture());
+        ASSERT_EQ(t.text(ChanceText::SecondResult), kPenaltySaved);
+        std::vector<ChancePicture> shown;
+        for (int p = 0; p < quindaro::kChancePictures; ++p) {
+            if (t.picture(static_cast<ChancePicture>(p))) shown.push_back(static_cast<ChancePicture>(p));
         }
-        EXPECT_EQ(shown, std::vector<std::string>{byZone[zone]}) << "zone " << zone;
+        ASSERT_EQ(shown.size(), 1u) << "zone " << zone;
+        EXPECT_NE(shown[0], ChancePicture::KeeperAtRest) << "zone " << zone;
+        EXPECT_NE(shown[0], ChancePicture::KeeperHolds) << "zone " << zone;
+        byZone.push_back(shown[0]);
     }
+    for (int a = 0; a < 12; ++a) {
+        for (int b = 0; b < 12; ++b) {
+            EXPECT_EQ(byZone[static_cast<std::size_t>(a)] == byZone[static_cast<std::size_t>(b)], part[a] == part[b])
+                << "zones " << a << " and " << b;
+        }
+    }
+    EXPECT_EQ(byZone[0], ChancePicture::KeeperTopLeft);
 }
 
 // The mis-kick is heard only with the sounds on; the rest happens anyway.
 TEST(ShotResolution, TheMisKickSoundFollowsTheSoundSwitch)
 {
     for (int off : {0, 1}) {
-        Chance t;
-        t.g.settings.soundsOff = off != 0;
+        ChanceRig t;
+        t.rig.settings.soundsOff = off != 0;
         t.open(7);
         const std::vector<std::string> before = t.sounds();
         t.shoot(0, 0.40, {0.9});
-        EXPECT_EQ(t.cs.firstResult.caption(), "Le pegas mal y el tiro sale mordido. La afición se burla de ti.");
-        std::vector<std::string> heard(t.sounds().begin() + static_cast<std::ptrdiff_t>(before.size()), t.sounds().end());
+        EXPECT_EQ(t.text(ChanceText::FirstResult), "Le pegas mal y el tiro sale mordido. La afición se burla de ti.");
+        const std::vector<std::string> after = t.sounds();
+        std::vector<std::string> heard(after.begin() + static_cast<std::ptrdiff_t>(before.size()), after.end());
         EXPECT_EQ(heard, off == 0 ? std::vector<std::string>{"16.wav"} : std::vector<std::string>{});
     }
 }
 
 // A dive at the corner: refused, the fans are angry; awarded, the chance
-// becomes a penalty whose release decides it.
+// becomes a penalty whose release decides it. (The gauge at rest and the
+// skills' colours on the screen: the chance screen's test.)
 TEST(ShotResolution, TheDiveAtACorner)
 {
     {
-        Chance t;
-        t.g.career.record->fans = -20;
+        ChanceRig t;
+        t.career.record->fans = -20;
         t.open(3);
-        t.cs.Check2.setValue(1);
-        t.cs.Check2_Click();
+        t.engine().TickDive(true);
         t.shoot(0, 0.40, {0.51});
-        EXPECT_EQ(t.cs.firstResult.caption(), "El árbitro te manda levantarte. La afición se enfada.");
-        EXPECT_EQ(std::to_string(t.g.career.record->fans), "-21");
-        EXPECT_EQ(t.cs.trickChosen, 0);
-        EXPECT_EQ(t.cs.Check2.value(), 0);
-        EXPECT_TRUE(t.cs.Check2.visible());
-        EXPECT_EQ(t.cs.situationCode, 3);
-        for (int k = 0; k < 12; ++k) EXPECT_FALSE(t.cs.Image16[k].enabled());
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(t.text(ChanceText::FirstResult), "El árbitro te manda levantarte. La afición se enfada.");
+        EXPECT_EQ(std::to_string(t.career.record->fans), "-21");
+        EXPECT_EQ(t.state().trickChosen, 0);
+        EXPECT_FALSE(t.state().diveTicked);
+        EXPECT_TRUE(t.state().diveShown);
+        EXPECT_EQ(t.state().code, 3);
+        EXPECT_FALSE(t.state().zonesOpen);
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
     }
     {
-        Chance t;
-        t.g.career.record->fans = 0;
+        ChanceRig t;
+        t.career.record->fans = 0;
         t.open(3);
-        t.cs.Check2.setValue(1);
-        t.cs.Check2_Click();
+        t.engine().TickDive(true);
         t.shoot(4, 0.40, {0.5});  // exactly 0.5: a penalty
-        EXPECT_EQ(t.cs.firstResult.caption(), "El árbitro pita penalti.");
-        EXPECT_EQ(t.cs.situationCode, 1);
-        EXPECT_EQ(t.cs.situationTitle.caption(), "Penalti (después de tirarte)");
-        EXPECT_EQ(t.cs.situationText.caption(), "Todo el estadio espera el penalti.");
-        EXPECT_TRUE(t.cs.Check1.visible());
-        EXPECT_FALSE(t.cs.Check2.visible());
-        EXPECT_EQ(t.cs.powerGauge.value(), 0);
-        EXPECT_EQ(t.cs.Image8.widthTwips(), 15);
-        EXPECT_FALSE(t.cs.Command1.enabled());
-        EXPECT_EQ(t.cs.skillCaptions[4].foreColor(), kRed);
-        EXPECT_EQ(t.cs.skillCaptions[2].foreColor(), kGrey);
-        EXPECT_EQ(t.cs.skillValues[2].foreColor(), kGrey);
-        for (int k = 0; k < 12; ++k) EXPECT_TRUE(t.cs.Image16[k].enabled());
-        EXPECT_EQ(std::to_string(t.g.career.record->fans), "0");
+        EXPECT_EQ(t.text(ChanceText::FirstResult), "El árbitro pita penalti.");
+        EXPECT_EQ(t.state().code, 1);
+        EXPECT_EQ(t.text(ChanceText::Title), "Penalti (después de tirarte)");
+        EXPECT_EQ(t.text(ChanceText::Text), "Todo el estadio espera el penalti.");
+        EXPECT_TRUE(t.state().foolShown);
+        EXPECT_FALSE(t.state().diveShown);
+        EXPECT_EQ(t.state().power, 0);
+        EXPECT_FALSE(t.state().continueEnabled);
+        EXPECT_EQ(LastMark(t, SE), SkillMark::Counts);
+        EXPECT_EQ(LastMark(t, IN), SkillMark::Muted);
+        EXPECT_TRUE(t.state().zonesOpen);
+        EXPECT_EQ(std::to_string(t.career.record->fans), "0");
 
         t.shoot(0, 0.25, {0.1, 0.1});  // the penalty
-        EXPECT_EQ(t.cs.secondResult.caption(), kBeaten);
-        EXPECT_EQ(t.cs.verdict.caption(), "El balón entra en la portería. ¡Gooool!");
-        EXPECT_TRUE(t.cs.Command1.enabled());
-        EXPECT_EQ(t.g.career.week->playerGoals, 1);
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(t.text(ChanceText::SecondResult), kBeaten);
+        EXPECT_EQ(t.text(ChanceText::Verdict), "El balón entra en la portería. ¡Gooool!");
+        EXPECT_TRUE(t.state().continueEnabled);
+        EXPECT_EQ(t.career.week->playerGoals, 1);
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
     }
 }
 
 // Every way a shot is lost, with the skills that paid for it at their floor
 // and one above: a skill at its floor stays, one above falls by one (the
-// total with it). The skills in red after the shot and the lines written
-// are pinned too.
+// total with it). The skills marked as counting after the shot (the screen
+// shows them in red: the chance screen's test) and the lines written are
+// pinned too.
 TEST(ShotResolution, EachLostShotLowersItsSkillsDownToTheirFloor)
 {
-    struct Lost {
-        const char* name;
-        int row;
-        Kind kind;
-        double seconds;
-        std::vector<double> draws;
-        std::vector<int> skills;  // set to the floor, then one above; all fall together
-        int floor;
-        std::vector<int> red;     // the skills in red after the shot
-        bool firstResult, secondResult, verdict;    // the lines written
-    };
-    const Lost cases[] = {
-        {"chip held", 0, Kind::Chip, 0.28, {}, {CL}, 10, {CL}, true, false, false},
-        {"chip wide", 0, Kind::Chip, 0.25, {0.9}, {CL}, 10, {CL}, true, false, true},
-        {"normal shot held", 0, Kind::Normal, 0.25, {0.51}, {CL}, 10, {SP}, true, true, false},
-        {"normal shot wide", 0, Kind::Normal, 0.25, {0.1, 0.1}, {SP}, 10, {SP}, true, true, true},
-        {"penalty held", 1, Kind::Plain, 0.25, {0.7}, {SE}, 10, {SE}, false, true, false},
-        {"penalty wide", 1, Kind::Plain, 0.25, {0.1, 0.1}, {SE}, 10, {SE}, false, true, true},
-        {"penalty: keeper fooled, wide", 1, Kind::Trick, 0.25, {0.31, 0.1}, {SE}, 10, {SE}, true, true, true},
-        {"free kick into the wall", 2, Kind::Plain, 0.25, {0.1}, {SE}, 10, {SE}, true, false, false},
-        {"free kick saved", 2, Kind::Plain, 0.25, {0.11, 0.31}, {SE}, 10, {SE}, true, true, false},
-        {"free kick wide", 2, Kind::Plain, 0.25, {0.5, 0.3, 0.1}, {SE}, 10, {SE}, true, true, true},
-        {"corner held", 3, Kind::Plain, 0.25, {0.51}, {IN}, 10, {IN}, true, true, false},
-        {"corner wide: both fall", 3, Kind::Plain, 0.25, {0.5, 0.1, 0.1}, {IN, SE}, 10, {IN}, true, true, true},
-        {"round the keeper: taken", 4, Kind::Plain, 0.25, {0.9, 0.3}, {CL}, 9, {CL}, false, false, true},
-        {"round the keeper: wide", 4, Kind::Plain, 0.25, {0.1, 0.9}, {CL}, 9, {CL}, false, false, true},
-        {"alone held", 5, Kind::Plain, 0.25, {0.51}, {IN}, 10, {IN}, false, true, false},
-        {"alone over", 5, Kind::Plain, 0.25, {0.5, 0.4}, {IN}, 10, {IN}, false, true, true},
-        {"cross held", 6, Kind::Plain, 0.25, {0.9}, {IN}, 10, {IN}, true, true, false},
-        {"cross grazes", 6, Kind::Plain, 0.25, {0.5, 0.1}, {IN}, 10, {IN}, true, true, true},
-        {"forced: the ground", 7, Kind::Plain, 0.29, {0.9}, {SP}, 5, {SP}, true, false, false},
-        {"forced: blocked", 7, Kind::Plain, 0.25, {0.3}, {SP}, 10, {SP}, true, true, false},
-        {"forced: held", 7, Kind::Plain, 0.25, {0.9, 0.41}, {SP}, 10, {SP}, true, true, false},
-        {"forced: wide", 7, Kind::Plain, 0.25, {0.9, 0.1, 0.1}, {SP}, 10, {SP}, true, true, true},
-        {"throw-in held", 20, Kind::Plain, 0.25, {0.41}, {IN}, 10, {IN}, true, true, false},
-        {"throw-in grazes", 20, Kind::Plain, 0.25, {0.4, 0.1}, {IN}, 10, {IN}, true, true, true},
-    };
-    for (const auto& c : cases) {
+    for (const LostShot& c : kLostShots) {
         for (int above : {0, 1}) {
             SCOPED_TRACE(std::string(c.name) + (above ? ", one above the floor" : ", at the floor"));
-            Chance t;
-            for (int i : c.skills) testing_support::PlantSkill(t.g, i, c.floor + above);
+            ChanceRig t;
+            for (int i : c.skills) testing_support::PlantSkill(t.rules(), i, c.floor + above);
             int total = 0;  // before the shot
-            for (int i = 0; i < 6; ++i) total += std::stoi(testing_support::SkillText(t.g, i));
+            for (int i = 0; i < 6; ++i) total += std::stoi(testing_support::SkillText(t.rules(), i));
             Shoot(t, c.row, c.kind, c.seconds, c.draws);
-            EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-            EXPECT_EQ(t.g.career.week->playerGoals, 0);
-            EXPECT_EQ(!t.cs.firstResult.caption().empty(), c.firstResult);
-            EXPECT_EQ(!t.cs.secondResult.caption().empty(), c.secondResult);
-            EXPECT_EQ(!t.cs.verdict.caption().empty(), c.verdict);
-            for (int i : c.skills) EXPECT_EQ(testing_support::SkillText(t.g, i), std::to_string(c.floor)) << "skill " << i;
-            EXPECT_EQ(testing_support::SkillText(t.g, 6), std::to_string(total - above * static_cast<int>(c.skills.size())));
+            EXPECT_EQ(t.rig.random.remaining(), 0u);
+            EXPECT_EQ(t.career.week->playerGoals, 0);
+            EXPECT_EQ(!t.text(ChanceText::FirstResult).empty(), c.firstResult);
+            EXPECT_EQ(!t.text(ChanceText::SecondResult).empty(), c.secondResult);
+            EXPECT_EQ(!t.text(ChanceText::Verdict).empty(), c.verdict);
+            for (int i : c.skills) EXPECT_EQ(testing_support::SkillText(t.rules(), i), std::to_string(c.floor)) << "skill " << i;
+            EXPECT_EQ(testing_support::SkillText(t.rules(), 6), std::to_string(total - above * static_cast<int>(c.skills.size())));
             for (int i = 0; i < 6; ++i) {
                 const bool red = std::find(c.red.begin(), c.red.end(), i) != c.red.end();
-                EXPECT_EQ(t.cs.skillCaptions[i].foreColor() == kRed, red) << "skill " << i;
+                EXPECT_EQ(LastMark(t, i) == SkillMark::Counts, red) << "skill " << i;
             }
-            EXPECT_FALSE(t.cs.Frame1.visible());
-            EXPECT_FALSE(t.cs.Image16[5].enabled());
+            EXPECT_FALSE(t.state().shotKindsShown);
+            EXPECT_FALSE(t.state().zonesOpen);
         }
     }
 }
@@ -413,12 +398,12 @@ TEST(ShotResolution, EachLostShotLowersItsSkillsDownToTheirFloor)
 // A zone index from outside the twelve is refused, not read past the end.
 TEST(ShotResolution, AZoneOutsideTheGoalIsAGameError)
 {
-    Chance t;
+    ChanceRig t;
     t.open(7);
-    t.cs.Image16_MouseDown(12, platform::MouseButton::Left, 0, 0, 0);
-    EXPECT_THROW(t.cs.Image16_MouseUp(12, platform::MouseButton::Left, 0, 0, 0), platform::GameError);
-    EXPECT_THROW(quindaro::ChanceEngine(t.g.rules(), t.cs).RaiseSkill(quindaro::Skill::Total, 1, 90), platform::GameError);
-    EXPECT_THROW(quindaro::ChanceEngine(t.g.rules(), t.cs).LowerSkill(quindaro::Skill::Total, quindaro::SkillFloor::Above10), platform::GameError);
+    t.engine().Press(std::nullopt);
+    EXPECT_THROW(t.engine().Release(12, std::nullopt), platform::GameError);
+    EXPECT_THROW(t.engine().RaiseSkill(quindaro::Skill::Total, 1, 90), platform::GameError);
+    EXPECT_THROW(t.engine().LowerSkill(quindaro::Skill::Total, quindaro::SkillFloor::Above10), platform::GameError);
 }
 
 }  // namespace
