@@ -1,35 +1,37 @@
 // The incidents of a minute: every roll value with its conditions, its box,
-// its sound and what it changes.
+// its sound and what it changes. (How the match and chance screens show
+// them: match/incident_screens_test and the chance screen's test.)
 
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "chance/chance_screen.h"
-#include "frame/message_box.h"
-#include "match/between_periods_screen.h"
-#include "match/match_screen.h"
-#include "match_fixture.h"
+#include "chance/chance_engine.h"
+#include "game/settings.h"
 #include "life/health_countdown.h"
+#include "match/match_engine.h"
+#include "match/match_view.h"
 #include "state/match.h"
 #include "state/match_kind.h"
+#include "state/match_sheet.h"
 #include "state/match_week.h"
 #include "state/private_life.h"
 #include "state/record.h"
 #include "state/training.h"
 #include "state/week_cycle.h"
-#include "training/training.h"
-#include "training/training_screen.h"
+#include "support/match_rig.h"
 #include "support/match_sheet.h"
+#include "training/training.h"
 using quindaro::Health;
 using quindaro::HealthWord;
 
-using match_testing::kNoChance;
-using match_testing::kNoIncident;
-using match_testing::Match;
+using testing_support::kNoChance;
+using testing_support::kNoIncident;
+using testing_support::MatchRig;
 
 namespace {
 
@@ -44,45 +46,76 @@ constexpr const char* kDiveRed =
 // The draw that rolls x.
 double Roll(int x) { return x == 0 ? 0.0 : (x - 0.25) / 3000.0; }
 
+// The match screen as the engine tells it, with a look at the career while
+// an incident's box is open (the match waits inside the minute until it is
+// closed: `whileTold` runs before the box's "Continuar").
+class WatchedView final : public quindaro::MatchView {
+public:
+    explicit WatchedView(testing_support::MatchRecorder& shown) : shown_(shown) {}
+    std::function<void()> whileTold;
+
+    void MatchChanged() override { shown_.MatchChanged(); }
+    void ShowMatch(bool shown) override { shown_.ShowMatch(shown); }
+    void TellIncident(const std::string& text, const std::string& title, quindaro::MessagePicture picture) override
+    {
+        shown_.TellIncident(text, title, picture);
+        if (whileTold) whileTold();
+    }
+    void ChanceDecided() override { shown_.ChanceDecided(); }
+    quindaro::ChanceView& Chance() override { return shown_.Chance(); }
+    void BreakChanged(bool shown) override { shown_.BreakChanged(shown); }
+    void ShowTournament(const quindaro::TournamentBooked& booked) override { shown_.ShowTournament(booked); }
+    void TrainingClosed() override { shown_.TrainingClosed(); }
+
+private:
+    testing_support::MatchRecorder& shown_;
+};
+
 // A match resumed at minute 10 that plays that one minute only; the player's
 // records hold known values.
-struct OneMinute : Match {
+struct OneMinute : MatchRig {
+    WatchedView watched{view};
+
     OneMinute(const std::string& status, int kind, bool dives)
     {
-        testing_support::SetLineUp(g, status);
-        g.career.week->kind = static_cast<quindaro::MatchKind>(kind);
-        g.career.match->kickoffDone = 1;
-        g.career.match->nextMinute = 10;
-        g.career.match->periodEnd = 10;
-        g.career.match->minuteTwips = 20;
-        auto& training = quindaro::Training(g.rules());
-        testing_support::PlantSkillTotal(g, 350);
+        testing_support::SetLineUp(career, status);
+        career.week->kind = static_cast<quindaro::MatchKind>(kind);
+        career.match->kickoffDone = 1;
+        career.match->nextMinute = 10;
+        career.match->periodEnd = 10;
+        career.match->minuteTwips = 20;
+        auto& training = quindaro::Training(rules());
+        testing_support::PlantSkillTotal(rules(), 350);
         training.open = true;
         training.allotmentOpen = {true, true, true, true, true};
         training.dive = dives ? quindaro::TrainingState::Dive::Yes : quindaro::TrainingState::Dive::No;
-        quindaro::ShowTraining(g);  // the training screen shows the open week behind the match
-        auto& record = *g.career.record;
+        auto& record = *career.record;
         record.coach = 3;
         record.fans = -1;
-        *g.career.life = {.health = Health::Fit, .weeksOut = 0, .yellowCards = 2};
-        rig.platform.sound.played.clear();  // the set-up screen's jingle
+        *career.life = {.health = Health::Fit, .weeksOut = 0, .yellowCards = 2};
+        rig.port.clear();
     }
+    // "Jugar", the box watched.
+    void kickOn() { quindaro::PlayMinutes(rules(), watched); }
     // Minute 10 (again), with the roll x.
     void play(int x)
     {
-        g.career.match->nextMinute = 10;
-        g.career.match->minuteTwips = 20;
+        career.match->nextMinute = 10;
+        career.match->minuteTwips = 20;
         draws({Roll(x), kNoChance});
-        m.start.show();
-        m.start.click();
+        kickOn();
     }
     bool trainingOpen()
     {
-        const auto& training = quindaro::Training(g.rules());
+        const auto& training = quindaro::Training(rules());
         bool open = training.open;
         for (bool spin : training.allotmentOpen) open = open && spin;
         return open;
     }
+    std::string sheetLineUp() const { return testing_support::SheetWords(career).sheetLineUp(); }
+    std::string ownGoals() const { return testing_support::SheetWords(career).sheetOwnGoals(); }
+    std::string opponentGoals() const { return testing_support::SheetWords(career).sheetOpponentGoals(); }
+    const std::vector<testing_support::MatchRecorder::Incident>& told() const { return view.incidents; }
 };
 
 struct Row {
@@ -189,56 +222,57 @@ TEST(Incidents, EveryRollValueWithItsConditions)
         SCOPED_TRACE("x " + std::to_string(row.x) + ", " + row.status + ", kind " + std::to_string(row.kind) +
                      (row.dives ? ", dives" : ""));
         OneMinute t(row.status, row.kind, row.dives);
-        t.g.career.match->yellowCards = static_cast<std::int16_t>(row.yellowBefore);
+        t.career.match->yellowCards = static_cast<std::int16_t>(row.yellowBefore);
         // While the box is open the sound has played and nothing has changed yet.
         bool boxSeen = false;
-        t.rig.platform.host.pushResponder([&](platform::Form& box) {
+        t.watched.whileTold = [&] {
             boxSeen = true;
             EXPECT_EQ(t.sounds().size(), row.sound[0] == '\0' ? 0u : 1u);
-            EXPECT_EQ(t.m.lineUpStatus.caption(), row.status);
-            EXPECT_EQ(t.g.career.cycle->weeksOut, 0);
-            EXPECT_EQ(t.g.career.life->health, Health::Fit);
-            EXPECT_EQ(t.g.career.life->yellowCards, 2);
-            EXPECT_EQ(std::to_string(t.g.career.record->coach), "3");
-            EXPECT_EQ(std::to_string(t.g.career.record->fans), "-1");
-            EXPECT_EQ(t.m.opponentScore.caption(), "0");
-            EXPECT_EQ(t.g.career.match->yellowCards, row.yellowBefore);
+            EXPECT_EQ(t.sheetLineUp(), row.status);
+            EXPECT_EQ(t.career.cycle->weeksOut, 0);
+            EXPECT_EQ(t.career.life->health, Health::Fit);
+            EXPECT_EQ(t.career.life->yellowCards, 2);
+            EXPECT_EQ(std::to_string(t.career.record->coach), "3");
+            EXPECT_EQ(std::to_string(t.career.record->fans), "-1");
+            EXPECT_EQ(t.opponentGoals(), "0");
+            EXPECT_EQ(t.career.match->yellowCards, row.yellowBefore);
             EXPECT_TRUE(t.trainingOpen());
-            t.rig.platform.host.defaultResponder(box);
-        });
+        };
         t.play(row.x);
         EXPECT_EQ(boxSeen, row.title[0] != '\0');
 
         if (row.title[0] == '\0') {
-            EXPECT_TRUE(t.rig.messages.empty());
+            EXPECT_TRUE(t.told().empty());
         } else {
-            ASSERT_EQ(t.rig.messages.size(), 1u);
-            EXPECT_EQ(t.rig.messages[0].title, row.title);
-            EXPECT_EQ(t.rig.messages[0].text, row.text);
-            EXPECT_EQ(t.rig.messages[0].picture, row.picture);
+            ASSERT_EQ(t.told().size(), 1u);
+            EXPECT_EQ(t.told()[0].title, row.title);
+            EXPECT_EQ(t.told()[0].text, row.text);
+            EXPECT_EQ(static_cast<int>(t.told()[0].picture), row.picture);
         }
+        EXPECT_TRUE(t.rig.port.told.empty());
         const std::vector<std::string> sounds =
             row.sound[0] == '\0' ? std::vector<std::string>{} : std::vector<std::string>{row.sound};
         EXPECT_EQ(t.sounds(), sounds);
 
-        auto& life = *t.g.career.life;
-        auto& record = *t.g.career.record;
-        EXPECT_EQ(t.m.sheetLineUp(), row.lineUpStatus);
-        EXPECT_EQ(t.g.career.cycle->weeksOut, row.ausf);
+        auto& life = *t.career.life;
+        auto& record = *t.career.record;
+        EXPECT_EQ(t.sheetLineUp(), row.lineUpStatus);
+        EXPECT_EQ(t.career.cycle->weeksOut, row.ausf);
         EXPECT_EQ(HealthWord(life.health), row.health);
         EXPECT_EQ(std::to_string(life.weeksOut), row.weeksOut);
         EXPECT_EQ(std::to_string(life.yellowCards), row.karten);
         EXPECT_EQ(std::to_string(record.coach), row.trbo);
         EXPECT_EQ(std::to_string(record.fans), row.fabo);
-        EXPECT_EQ(t.m.opponentScore.caption(), row.ta);
-        EXPECT_EQ(t.m.ownScore.caption(), "0");
-        EXPECT_EQ(t.g.career.match->yellowCards, row.yellowAfter);
+        EXPECT_EQ(t.opponentGoals(), row.ta);
+        EXPECT_EQ(t.ownGoals(), "0");
+        EXPECT_EQ(t.career.match->yellowCards, row.yellowAfter);
         EXPECT_EQ(t.trainingOpen(), row.trainingOpen);
-        EXPECT_EQ(t.g.trainingScreen.object().Command1.enabled(), row.trainingOpen);
+        // the training screen is told when its week closes
+        EXPECT_EQ(t.view.trainingClosed > 0, !row.trainingOpen);
         // The minute was played to its end.
-        EXPECT_EQ(t.g.career.match->nextMinute, 10);
+        EXPECT_EQ(t.career.match->nextMinute, 10);
         EXPECT_EQ(t.barTwips(), 10 * 123);
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
     }
 }
 
@@ -246,11 +280,11 @@ TEST(Incidents, NoIncidentWhileThePlayerIsOut)
 {
     for (int x : {3000, 10, 2994, 2993, 2990, 0, 2940}) {
         OneMinute t(kOn, 0, true);
-        t.g.career.cycle->weeksOut = 1;
+        t.career.cycle->weeksOut = 1;
         t.play(x);
-        EXPECT_TRUE(t.rig.messages.empty()) << x;
-        EXPECT_EQ(t.m.sheetLineUp(), kOn);
-        EXPECT_EQ(t.m.opponentScore.caption(), "0");
+        EXPECT_TRUE(t.told().empty()) << x;
+        EXPECT_EQ(t.sheetLineUp(), kOn);
+        EXPECT_EQ(t.opponentGoals(), "0");
     }
 }
 
@@ -264,138 +298,132 @@ TEST(Incidents, TheInjuryWeeksFollowTheSkillTotal)
                  {"50", 1}, {"0", 1}};
     for (const auto& c : cases) {
         OneMinute t(kOn, 1, false);
-        testing_support::PlantSkillTotal(t.g, std::stoi(c.total));
+        testing_support::PlantSkillTotal(t.rules(), std::stoi(c.total));
         t.play(3000);
-        EXPECT_EQ(t.g.career.cycle->weeksOut, c.weeks) << c.total;
-        EXPECT_EQ(t.g.career.life->weeksOut, c.weeks);
-        EXPECT_EQ(t.g.career.life->health, Health::Injured);
-        EXPECT_EQ(t.m.lineUpStatus.caption(), "recién lesionado");
+        EXPECT_EQ(t.career.cycle->weeksOut, c.weeks) << c.total;
+        EXPECT_EQ(t.career.life->weeksOut, c.weeks);
+        EXPECT_EQ(t.career.life->health, Health::Injured);
+        EXPECT_EQ(t.sheetLineUp(), "recién lesionado");
         EXPECT_FALSE(t.trainingOpen());
     }
 }
 
+// (The match screen says «expulsado»: match/incident_screens_test.)
 TEST(Incidents, TwoYellowCardsInOneMatchSendThePlayerOffAndLeaveTheCountAsBefore)
 {
     OneMinute t(kOn, 0, false);
     t.play(3);  // protest: yellow
-    EXPECT_EQ(t.g.career.life->yellowCards, 3);
-    EXPECT_EQ(t.g.career.match->yellowCards, 1);
+    EXPECT_EQ(t.career.life->yellowCards, 3);
+    EXPECT_EQ(t.career.match->yellowCards, 1);
     t.play(2942);  // a foul: the second card of the match is red
-    ASSERT_EQ(t.rig.messages.size(), 2u);
-    EXPECT_EQ(t.rig.messages[1].title, "Falta");
-    EXPECT_EQ(t.rig.messages[1].picture, 2);
-    EXPECT_EQ(t.g.career.life->yellowCards, 2);
-    EXPECT_EQ(t.g.career.match->yellowCards, 2);
-    EXPECT_EQ(t.m.sheetLineUp(), "recién sancionado");
-    EXPECT_EQ(t.m.lineUpStatus.caption(), "expulsado");
-    EXPECT_EQ(t.g.career.cycle->weeksOut, 1);
+    ASSERT_EQ(t.told().size(), 2u);
+    EXPECT_EQ(t.told()[1].title, "Falta");
+    EXPECT_EQ(static_cast<int>(t.told()[1].picture), 2);
+    EXPECT_EQ(t.career.life->yellowCards, 2);
+    EXPECT_EQ(t.career.match->yellowCards, 2);
+    EXPECT_EQ(t.sheetLineUp(), "recién sancionado");
+    EXPECT_EQ(t.career.cycle->weeksOut, 1);
     // From now on no card and no incident.
     t.play(0);
-    EXPECT_EQ(t.rig.messages.size(), 2u);
+    EXPECT_EQ(t.told().size(), 2u);
 }
 
 TEST(Incidents, RatingsStepWithoutBoundsAndTheLostBallMovesTheMood)
 {
     OneMinute t(kOn, 0, false);
-    t.g.career.record->coach = -20;
-    t.g.career.record->fans = 20;
+    t.career.record->coach = -20;
+    t.career.record->fans = 20;
     t.play(2992);
-    EXPECT_EQ(std::to_string(t.g.career.record->fans), "21");
+    EXPECT_EQ(std::to_string(t.career.record->fans), "21");
     t.play(2989);
-    EXPECT_EQ(std::to_string(t.g.career.record->coach), "-21");
-    EXPECT_EQ(std::to_string(t.g.career.record->fans), "20");
-    EXPECT_EQ(t.m.opponentScore.caption(), "1");
-    EXPECT_EQ(t.visibleMood(), 3);  // one goal behind
+    EXPECT_EQ(std::to_string(t.career.record->coach), "-21");
+    EXPECT_EQ(std::to_string(t.career.record->fans), "20");
+    EXPECT_EQ(t.opponentGoals(), "1");
+    EXPECT_EQ(quindaro::MoodPictureFor(t.career.sheet->goalDifference()), 3);  // one goal behind
 }
 
 TEST(Incidents, WithSoundsOffTheBoxComesAlone)
 {
     OneMinute t(kOn, 0, false);
-    t.g.settings.soundsOff = true;
+    t.rig.settings.soundsOff = true;
     t.play(2990);
-    ASSERT_EQ(t.rig.messages.size(), 1u);
-    EXPECT_EQ(t.rig.messages[0].title, "Pérdida de balón");
+    ASSERT_EQ(t.told().size(), 1u);
+    EXPECT_EQ(t.told()[0].title, "Pérdida de balón");
     EXPECT_TRUE(t.sounds().empty());
-    EXPECT_EQ(t.m.opponentScore.caption(), "1");
+    EXPECT_EQ(t.opponentGoals(), "1");
 }
 
 TEST(Incidents, TheMinutesChanceRollFollowsAnIncident)
 {
     OneMinute t(kOn, 0, false);
-    t.draws({Roll(3000), match_testing::kChance, 0.0, 0.99});
-    t.m.start.click();
-    EXPECT_EQ(t.m.lineUpStatus.caption(), "recién lesionado");
-    EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::ChanceMarked);
-    EXPECT_EQ(t.m.chanceSide.caption(), "Club A");
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    t.draws({Roll(3000), testing_support::kChance, 0.0, 0.99});
+    t.kickOn();
+    EXPECT_EQ(t.sheetLineUp(), "recién lesionado");
+    EXPECT_EQ(t.career.match->clock, quindaro::MatchState::Clock::ChanceMarked);
+    ASSERT_FALSE(t.view.sides.empty());
+    EXPECT_EQ(t.view.sides.back(), "Club A");
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
 }
 
 // The penalty won by diving goes to the chance screen and ends the call; the
-// minute is played again once the chance screen has been closed.
+// minute is played again once the chance screen has been closed. (The
+// chance screen as it comes up: the chance screen's test.)
 TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
 {
     for (int x : {2594, 2494}) {
         OneMinute t(kOn, 0, true);
-        t.g.career.match->chances = 2;
-        // Captions left in colours of an earlier scene; the shot's skill turns red.
-        auto& scene = *t.g.chanceScreen;
-        const auto shade = [](int i) { return platform::Color::rgb(10 * i, 20, 30); };
-        for (int i = 0; i <= 6; ++i) scene.skillCaptions[i].setForeColor(shade(i));
-        const auto untouched = platform::Color::rgb(1, 2, 3);
-        scene.skillValues[2].setForeColor(untouched);
+        t.career.match->chances = 2;
         t.draws({Roll(x)});
-        t.m.start.click();
+        t.kickOn();
 
-        ASSERT_EQ(t.rig.messages.size(), 1u) << x;
-        EXPECT_EQ(t.rig.messages[0].title, "Simulación");
-        EXPECT_EQ(t.rig.messages[0].text, "Te dejas caer en el área y el árbitro pita penalti.");
-        EXPECT_EQ(t.rig.messages[0].picture, 8);
+        ASSERT_EQ(t.told().size(), 1u) << x;
+        EXPECT_EQ(t.told()[0].title, "Simulación");
+        EXPECT_EQ(t.told()[0].text, "Te dejas caer en el área y el árbitro pita penalti.");
+        EXPECT_EQ(static_cast<int>(t.told()[0].picture), 8);
         EXPECT_EQ(t.sounds().front(), "14.wav");
 
-        auto& cs = t.g.chanceScreen.object();
-        EXPECT_EQ(cs.situationTitle.caption(), "Penalti (después de tirarte)");
-        EXPECT_EQ(cs.situationText.caption(), "Todo el estadio espera el penalti.");
-        EXPECT_EQ(cs.situationCode, 1);
-        EXPECT_EQ(cs.Label1[0].caption(), "Tu tercera ocasión de gol");
-        EXPECT_EQ(cs.skillCaptions[4].foreColor(), platform::Color::rgb(255, 0, 0));
-        EXPECT_EQ(cs.skillValues[4].foreColor(), platform::Color::rgb(255, 0, 0));
-        for (int i : {0, 1, 3, 5}) EXPECT_EQ(cs.skillValues[i].foreColor(), shade(i)) << i;
-        EXPECT_EQ(cs.skillValues[2].foreColor(), untouched);
-        for (int i = 0; i <= 11; ++i) EXPECT_TRUE(cs.Image16[i].enabled());
-        EXPECT_EQ(t.g.career.match->chances, 3);
-        EXPECT_EQ(t.m.chanceSide.caption(), "Club A");
-        EXPECT_TRUE(t.m.isVisible());
-        EXPECT_TRUE(cs.isVisible());
-        EXPECT_EQ(t.g.stage().activeForm(), &cs);
-        // The match screen takes no input while the penalty waits.
-        t.m.start.show();
-        t.m.start.click();
-        EXPECT_EQ(t.g.career.match->nextMinute, 10);
-        EXPECT_EQ(t.m.Command1.visible(), false);
-        t.m.start.hide();
+        const auto& chance = *t.career.chance;
+        EXPECT_EQ(chance.text(quindaro::ChanceText::Title), "Penalti (después de tirarte)");
+        EXPECT_EQ(chance.text(quindaro::ChanceText::Text), "Todo el estadio espera el penalti.");
+        EXPECT_EQ(chance.code, 1);
+        EXPECT_TRUE(chance.zonesOpen);
+        EXPECT_EQ(t.career.match->chances, 3);
+        ASSERT_FALSE(t.view.sides.empty());
+        EXPECT_EQ(t.view.sides.back(), "Club A");
+        // the chance screen opened for the dive's penalty, over the match
+        EXPECT_EQ(t.view.chancesOpened, 1);
+        EXPECT_EQ(t.view.divePenalties, 1);
+        EXPECT_EQ(t.view.chancesOver, 0);
+        // No next week while the penalty waits (the match screen's buttons
+        // wait for the chance screen: match/incident_screens_test).
+        EXPECT_EQ(t.career.match->nextMinute, 10);
+        EXPECT_FALSE(t.career.match->nextWeekOffered);
 
         // The penalty is scored; "Continuar" hands back.
-        testing_support::PlantSkill(t.g, 4, 45);  // his set pieces
-        cs.Image16[0].mouseDown(platform::MouseButton::Left, 0, 5, 5);
+        testing_support::PlantSkill(t.rules(), 4, 45);  // his set pieces
+        quindaro::ChanceEngine shot(t.rules(), t.view);
+        shot.Press(std::nullopt);
         t.advance(0.25);
+        shot.Tick();
         t.draws({0.1, 0.9});  // past the keeper, the skill doubled
-        cs.Image16[0].mouseUp(platform::MouseButton::Left, 0, 5, 5);
-        EXPECT_EQ(t.m.ownScore.caption(), "1");
-        EXPECT_EQ(t.g.career.week->playerGoals, 1);
+        shot.Release(0, std::nullopt);
+        EXPECT_EQ(t.ownGoals(), "1");
+        EXPECT_EQ(t.career.week->playerGoals, 1);
         t.draws({0.1});
-        cs.Command1.click();
+        quindaro::ChanceEngine(t.rules(), t.view).Continue();
+        EXPECT_EQ(t.view.chancesOver, 1);
         // The minute was not finished: the bar and the loop's start are as before.
-        EXPECT_EQ(t.g.career.match->nextMinute, 10);
+        EXPECT_EQ(t.career.match->nextMinute, 10);
         EXPECT_EQ(t.barTwips(), 20);
-        EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::ChanceClosed);  // the chance screen's "Continuar"
+        EXPECT_EQ(t.career.match->clock, quindaro::MatchState::Clock::ChanceClosed);  // the chance screen's "Continuar"
 
         // A second later play goes on from the same minute, with a new roll.
         t.draws({kNoIncident, kNoChance});
         t.advance(1.2);
-        EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::Idle);
-        EXPECT_EQ(t.g.career.match->nextMinute, 10);
+        EXPECT_EQ(t.career.match->clock, quindaro::MatchState::Clock::Idle);
+        EXPECT_EQ(t.career.match->nextMinute, 10);
         EXPECT_EQ(t.barTwips(), 10 * 123);
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
     }
 }
 
@@ -403,32 +431,38 @@ TEST(Incidents, TheDivePenaltyHandsOverAndTheMinuteIsPlayedAgain)
 // the clock has nothing to do, and the match goes on once the box closes.
 TEST(Incidents, TheMatchWaitsForTheIncidentBox)
 {
-    Match t;
-    t.g.career.record->fans = 0;
+    MatchRig t;
+    WatchedView watched{t.view};
+    t.career.record->fans = 0;
     t.quiet(5);
     t.draws({Roll(2993), kNoChance});
     t.quiet(40);
     bool asked = false;
-    t.rig.platform.host.pushResponder([&](platform::Form& form) {
-        auto& box = dynamic_cast<quindaro::MessageBox&>(form);
+    watched.whileTold = [&] {
         asked = true;
-        EXPECT_EQ(box.Label1.caption(), "Entrada limpia");
-        EXPECT_EQ(t.g.career.match->nextMinute, 4);
-        const std::size_t left = t.rig.platform.random.remaining();
-        t.advance(5);  // thousands of ticks
-        EXPECT_EQ(t.rig.platform.random.remaining(), left);
-        EXPECT_EQ(t.g.career.match->clock, quindaro::MatchState::Clock::Idle);
-        EXPECT_EQ(t.g.career.match->autoResume, false);
-        EXPECT_EQ(t.g.career.match->nextMinute, 4);
-        EXPECT_EQ(std::to_string(t.g.career.record->fans), "0");  // the effect follows the box
-        box.Label3.click();
-    });
-    t.m.start.click();
+        EXPECT_EQ(t.view.incidents.back().title, "Entrada limpia");
+        EXPECT_EQ(t.career.match->nextMinute, 4);
+        const std::size_t left = t.rig.random.remaining();
+        // thousands of ticks
+        const double until = t.now() + 5;
+        while (t.now() < until) {
+            t.rig.clock.advance(0.01);
+            quindaro::TickMatchClock(t.rules(), watched);
+        }
+        EXPECT_EQ(t.rig.random.remaining(), left);
+        EXPECT_EQ(t.career.match->clock, quindaro::MatchState::Clock::Idle);
+        EXPECT_EQ(t.career.match->autoResume, false);
+        EXPECT_EQ(t.career.match->nextMinute, 4);
+        EXPECT_EQ(std::to_string(t.career.record->fans), "0");  // the effect follows the box
+    };
+    quindaro::PlayMinutes(t.rules(), watched);
     EXPECT_TRUE(asked);
-    EXPECT_EQ(std::to_string(t.g.career.record->fans), "1");
-    EXPECT_EQ(t.g.career.match->nextMinute, 45);
-    EXPECT_TRUE(t.g.betweenPeriodsScreen.object().isVisible());
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    EXPECT_EQ(std::to_string(t.career.record->fans), "1");
+    EXPECT_EQ(t.career.match->nextMinute, 45);
+    EXPECT_TRUE(t.view.breakUp);
+    ASSERT_FALSE(t.view.breaks.empty());
+    EXPECT_EQ(t.view.breaks.back(), quindaro::MatchSheetState::Break::HalfTime);
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
 }
 
 }  // namespace
