@@ -1,34 +1,100 @@
 // Matches of the national tournament (wm) and of the international club cup
-// (uicup) booked into their screens after 90 minutes, after extra time and
-// after penalties.
+// (uicup) booked into the career after 90 minutes, after extra time and
+// after penalties: the tournament as its board shows it, and what the match
+// engine tells its view. (The boards and the match screen as they show a
+// booking: season/tournament_screens_test.)
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "full_time_fixture.h"
+#include "match/match_end.h"
 #include "match/tournament_booking.h"
 #include "platform/error.h"
-#include "season/inter_cup_screen.h"
-#include "season/national_tournament_screen.h"
+#include "season/tournament_presses.h"
 #include "state/match.h"
 #include "state/match_kind.h"
+#include "state/match_sheet.h"
 #include "state/match_week.h"
 #include "state/national_team.h"
+#include "state/profile.h"
+#include "state/tournaments.h"
+#include "support/match_rig.h"
 #include "support/match_sheet.h"
-#include "support/tournament_kept.h"
 
-using match_testing::TournamentEnding;
-using quindaro::TournamentScreen;
+using quindaro::Tournament;
+using quindaro::TournamentState;
+using Break = quindaro::MatchSheetState::Break;
 
 namespace {
 
 enum class Path { NinetyMinutes, ExtraTime, Penalties };
-enum class Screen { National, Cup };
+
+// A running tournament, rows named "<prefix><row>" of strength 60 + row, so
+// that a booking into the wrong row shows.
+struct TournamentRig : testing_support::EndingRig {
+    static constexpr const char* kPlayer = "Juan Pérez";
+    Tournament which = Tournament::National;
+
+    void setUp(Tournament t, const std::string& title, const std::string& own, const std::string& prefix)
+    {
+        which = t;
+        career.profile->name = kPlayer;
+        TournamentState& kept = this->kept();
+        kept.name = title;
+        kept.side = own;
+        for (int i = 0; i <= finalRow(); ++i) {
+            TournamentState::Row& r = row(i);
+            r.side = own;
+            r.opponent = prefix + std::to_string(i);
+            r.opponentStrength = 60 + i;
+        }
+        kept.nextMatch = 1;
+    }
+    void nationalTournament() { setUp(Tournament::National, "Mundial", "Patria", "Rival"); }
+    void interCup() { setUp(Tournament::InterCup, "Copa Intertoto", "Club A", "Equipo"); }
+    TournamentState& kept() { return quindaro::StateOf(career, which); }
+    const quindaro::TournamentRules& tournamentRules() const { return quindaro::RulesOf(which); }
+    int finalRow() const { return tournamentRules().finalRow(); }
+    TournamentState::Row& row(int i) { return quindaro::TournamentRow(kept(), tournamentRules(), i); }
+    // The row the board names as the next match, -1 when none.
+    int nextRow()
+    {
+        const TournamentState::Row* next = quindaro::NextTournamentRow(kept(), tournamentRules());
+        if (!next) return -1;
+        for (int i = 0; i <= finalRow(); ++i) {
+            if (&row(i) == next) return i;
+        }
+        return -2;
+    }
+    // Match number n of the tournament (1 for the first) is being played.
+    void atMatch(int kind, int n)
+    {
+        kept().nextMatch = n + 1;
+        career.week->kind = static_cast<quindaro::MatchKind>(kind);
+        testing_support::SetRound(career, n);
+        testing_support::SetOwnSide(career, kept().side);
+        testing_support::SetOpponent(career, row(n - 1).opponent);
+    }
+    void playLastMinute(const std::string& own, const std::string& opponent)
+    {
+        EndingRig::playLastMinute(std::stoi(own), std::stoi(opponent));
+    }
+    void playLastMinuteOfExtraTime(const std::string& own, const std::string& opponent,
+                                   std::initializer_list<double> shootOut = {})
+    {
+        EndingRig::playLastMinuteOfExtraTime(std::stoi(own), std::stoi(opponent), shootOut);
+    }
+    // The board of this tournament in front: a booking shown, play not
+    // back on the match since.
+    bool boardShown() const { return !view.tournaments.empty() && view.tournaments.back().which == which; }
+    bool atBreak(Break b) const { return view.breakUp && !view.breaks.empty() && view.breaks.back() == b; }
+    std::string sheetLineUp() const { return testing_support::SheetWords(career).sheetLineUp(); }
+};
 
 struct Case {
-    Screen screen;
+    Tournament screen;
     int match;  // number of the match in the tournament, 1 for the first
     Path path;
     const char* own;
@@ -41,96 +107,81 @@ struct Case {
     const char* winnerName;  // when over
 };
 
-TournamentScreen& ScreenOf(TournamentEnding& t, Screen s)
-{
-    return s == Screen::National ? static_cast<TournamentScreen&>(*t.g.nationalTournamentScreen) : *t.g.interCupScreen;
-}
-
-// A board's training box: the question, its options, the skills and the
-// panel they stand on.
-std::vector<const platform::Control*> TrainingBox(TournamentEnding& t, Screen s)
-{
-    if (s == Screen::National) {
-        auto& wm = *t.g.nationalTournamentScreen;
-        return {&wm.Shape1,     &wm.Frame1,     &wm.fullTraining[0],    &wm.lightTraining,        &wm.fitness,       &wm.skillTotal,
-                &wm.Label4[0], &wm.Label4[1], &wm.Label4[2], &wm.Label4[3], &wm.Label4[4]};
-    }
-    auto& cup = *t.g.interCupScreen;
-    return {&cup.trainingPanel, &cup.Shape3[1], &cup.Frame1,    &cup.fullTraining[0],   &cup.lightTraining[1],   &cup.fitness,
-            &cup.skillTotal,           &cup.Label2[35], &cup.Label1[5], &cup.Label1[4], &cup.Label1[0], &cup.Label1[3]};
-}
-
+// Each booking as the board shows it: the headline, the row's score (a
+// shoot-out's totals marked as penalties), the rows opened, the next match
+// or the winner, the training box while there is a match to train for; the
+// match cleared behind the board.
 TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
 {
     const Case cases[] = {
         // national tournament: group, last sixteen (row 3) ... final (row 6)
-        {Screen::National, 1, Path::NinetyMinutes, "2", "0", 0, 0, "Patria vence a Rival0 por 2-0", "2", "0", 1,
+        {Tournament::National, 1, Path::NinetyMinutes, "2", "0", 0, 0, "Patria vence a Rival0 por 2-0", "2", "0", 1,
          nullptr},
-        {Screen::National, 2, Path::NinetyMinutes, "1", "1", 0, 0, "Patria solo empata 1-1 con Rival1", "1",
+        {Tournament::National, 2, Path::NinetyMinutes, "1", "1", 0, 0, "Patria solo empata 1-1 con Rival1", "1",
          "1", 2, nullptr},
-        {Screen::National, 2, Path::NinetyMinutes, "10", "9", 0, 0, "Patria vence a Rival1 por 10-9", "10", "9",
+        {Tournament::National, 2, Path::NinetyMinutes, "10", "9", 0, 0, "Patria vence a Rival1 por 10-9", "10", "9",
          2, nullptr},
-        {Screen::National, 2, Path::NinetyMinutes, "2", "10", 0, 0, "Patria pierde ante Rival1 por 2-10", "2",
+        {Tournament::National, 2, Path::NinetyMinutes, "2", "10", 0, 0, "Patria pierde ante Rival1 por 2-10", "2",
          "10", 2, nullptr},
-        {Screen::National, 4, Path::NinetyMinutes, "2", "1", 0, 0,
+        {Tournament::National, 4, Path::NinetyMinutes, "2", "1", 0, 0,
          "Patria vence a Rival3 por 2-1 y pasa a la siguiente ronda", "2", "1", 4, nullptr},
-        {Screen::National, 4, Path::NinetyMinutes, "0", "1", 0, 0,
+        {Tournament::National, 4, Path::NinetyMinutes, "0", "1", 0, 0,
          "Patria queda fuera tras perder ante Rival3 por 0-1", "0", "1", -1, "Rival6"},
-        {Screen::National, 7, Path::NinetyMinutes, "3", "2", 0, 0, "Patria gana el título tras vencer a Rival6 por 3-2",
+        {Tournament::National, 7, Path::NinetyMinutes, "3", "2", 0, 0, "Patria gana el título tras vencer a Rival6 por 3-2",
          "3", "2", -1, "Patria"},
-        {Screen::National, 5, Path::ExtraTime, "2", "1", 0, 0,
+        {Tournament::National, 5, Path::ExtraTime, "2", "1", 0, 0,
          "Patria vence a Rival4 en la prórroga por 2-1 y pasa a la siguiente ronda", "2", "1", 5, nullptr},
-        {Screen::National, 5, Path::ExtraTime, "1", "2", 0, 0,
+        {Tournament::National, 5, Path::ExtraTime, "1", "2", 0, 0,
          "Patria cae en la prórroga ante Rival4 por 1-2 y queda fuera", "1", "2",
          -1, "Rival6"},
-        {Screen::National, 7, Path::ExtraTime, "10", "9", 0, 0,
+        {Tournament::National, 7, Path::ExtraTime, "10", "9", 0, 0,
          "Patria gana el título en la prórroga ante Rival6 por 10-9", "10", "9", -1, "Patria"},
-        {Screen::National, 6, Path::Penalties, "1", "1", 0.75, 0.2,
+        {Tournament::National, 6, Path::Penalties, "1", "1", 0.75, 0.2,
          "Patria pasa a la siguiente ronda en los penaltis ante Rival5", "5", "4", 6, nullptr},
-        {Screen::National, 7, Path::Penalties, "1", "1", 0.75, 0.9,
+        {Tournament::National, 7, Path::Penalties, "1", "1", 0.75, 0.9,
          "Patria pierde la final en los penaltis ante Rival6", "4", "5", -1, "Rival6"},
         // a final lost is told as the final
-        {Screen::National, 7, Path::NinetyMinutes, "0", "2", 0, 0, "Patria pierde la final ante Rival6 por 0-2", "0", "2",
+        {Tournament::National, 7, Path::NinetyMinutes, "0", "2", 0, 0, "Patria pierde la final ante Rival6 por 0-2", "0", "2",
          -1, "Rival6"},
-        {Screen::National, 7, Path::ExtraTime, "1", "2", 0, 0, "Patria pierde la final en la prórroga ante Rival6 por 1-2",
+        {Tournament::National, 7, Path::ExtraTime, "1", "2", 0, 0, "Patria pierde la final en la prórroga ante Rival6 por 1-2",
          "1", "2", -1, "Rival6"},
-        {Screen::Cup, 6, Path::NinetyMinutes, "1", "3", 0, 0, "El Club A pierde la final ante el Equipo5 por 1-3", "1",
+        {Tournament::InterCup, 6, Path::NinetyMinutes, "1", "3", 0, 0, "El Club A pierde la final ante el Equipo5 por 1-3", "1",
          "3", -1, "Equipo5"},
-        {Screen::National, 7, Path::Penalties, "9", "9", 0.0, 0.5,
+        {Tournament::National, 7, Path::Penalties, "9", "9", 0.0, 0.5,
          "Patria gana el título en los penaltis ante Rival6", "10", "9", -1, "Patria"},
         // international club cup: first round, quarter-final (row 3), semi-final, final (row 5)
-        {Screen::Cup, 1, Path::NinetyMinutes, "0", "3", 0, 0, "El Club A pierde ante el Equipo0 por 0-3", "0", "3", 1,
+        {Tournament::InterCup, 1, Path::NinetyMinutes, "0", "3", 0, 0, "El Club A pierde ante el Equipo0 por 0-3", "0", "3", 1,
          nullptr},
-        {Screen::Cup, 2, Path::NinetyMinutes, "2", "2", 0, 0, "El Club A solo empata 2-2 con el Equipo1", "2", "2", 2,
+        {Tournament::InterCup, 2, Path::NinetyMinutes, "2", "2", 0, 0, "El Club A solo empata 2-2 con el Equipo1", "2", "2", 2,
          nullptr},
-        {Screen::Cup, 4, Path::NinetyMinutes, "2", "0", 0, 0,
+        {Tournament::InterCup, 4, Path::NinetyMinutes, "2", "0", 0, 0,
          "El Club A vence al Equipo3 por 2-0 y pasa a la siguiente ronda", "2", "0", 4, nullptr},
-        {Screen::Cup, 5, Path::NinetyMinutes, "9", "10", 0, 0,
+        {Tournament::InterCup, 5, Path::NinetyMinutes, "9", "10", 0, 0,
          "El Club A queda fuera tras perder ante el Equipo4 por 9-10", "9", "10", -1, "Equipo5"},
-        {Screen::Cup, 6, Path::NinetyMinutes, "1", "0", 0, 0, "El Club A gana el título tras vencer al Equipo5 por 1-0", "1",
+        {Tournament::InterCup, 6, Path::NinetyMinutes, "1", "0", 0, 0, "El Club A gana el título tras vencer al Equipo5 por 1-0", "1",
          "0", -1, "Club A"},
-        {Screen::Cup, 5, Path::ExtraTime, "2", "1", 0, 0,
+        {Tournament::InterCup, 5, Path::ExtraTime, "2", "1", 0, 0,
          "El Club A vence al Equipo4 en la prórroga por 2-1 y pasa a la siguiente ronda", "2", "1", 5, nullptr},
-        {Screen::Cup, 6, Path::ExtraTime, "3", "2", 0, 0, "El Club A gana el título en la prórroga ante el Equipo5 por 3-2", "3", "2",
+        {Tournament::InterCup, 6, Path::ExtraTime, "3", "2", 0, 0, "El Club A gana el título en la prórroga ante el Equipo5 por 3-2", "3", "2",
          -1, "Club A"},
-        {Screen::Cup, 4, Path::ExtraTime, "0", "1", 0, 0,
+        {Tournament::InterCup, 4, Path::ExtraTime, "0", "1", 0, 0,
          "El Club A cae en la prórroga ante el Equipo3 por 0-1 y queda fuera", "0", "1",
          -1, "Equipo5"},
-        {Screen::Cup, 4, Path::Penalties, "0", "0", 0.75, 0.1,
+        {Tournament::InterCup, 4, Path::Penalties, "0", "0", 0.75, 0.1,
          "El Club A pasa a la siguiente ronda en los penaltis ante el Equipo3", "4", "3", 4, nullptr},
-        {Screen::Cup, 5, Path::Penalties, "0", "0", 0.75, 0.7,
+        {Tournament::InterCup, 5, Path::Penalties, "0", "0", 0.75, 0.7,
          "El Club A cae en los penaltis ante el Equipo4 y queda fuera", "3", "4", -1,
          "Equipo5"},
-        {Screen::Cup, 6, Path::Penalties, "2", "2", 0.99, 0.0,
+        {Tournament::InterCup, 6, Path::Penalties, "2", "2", 0.99, 0.0,
          "El Club A gana el título en los penaltis ante el Equipo5", "7", "6", -1, "Club A"},
     };
     for (const auto& c : cases) {
-        TournamentEnding t;
-        const bool national = c.screen == Screen::National;
+        TournamentRig t;
+        const bool national = c.screen == Tournament::National;
         national ? t.nationalTournament() : t.interCup();
-        auto& screen = ScreenOf(t, c.screen);
-        t.atMatch(screen, national ? 3 : 4, c.match);
-        const std::string label = screen.name() + " match " + std::to_string(c.match) + " " + c.own + ":" + c.opponent;
+        t.atMatch(national ? 3 : 4, c.match);
+        const std::string label = std::string(national ? "wm" : "uicup") + " match " + std::to_string(c.match) + " " +
+                                  c.own + ":" + c.opponent;
         switch (c.path) {
         case Path::NinetyMinutes: t.playLastMinute(c.own, c.opponent); break;
         case Path::ExtraTime: t.playLastMinuteOfExtraTime(c.own, c.opponent); break;
@@ -138,75 +189,59 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
             // the loser's penalties: r * 4 rounded half to even; the
             // winner: up to 0.5 the own side
             t.playLastMinuteOfExtraTime(c.own, c.opponent, {c.penalties, c.winner});
-            ASSERT_EQ(t.hz.Label5.caption(), "Tanda de penaltis") << label;
-            t.hz.Command1.click();
+            ASSERT_TRUE(t.atBreak(Break::ShootOut)) << label;
+            t.continueAfterBreak();
             break;
         }
         const int row = c.match - 1;
-        EXPECT_EQ(screen.headline.caption(), c.headline) << label;
-        // the row's score in one cell, as the papers print it; a shoot-out's
-        // totals say they hold the penalties
-        const std::string shootOut = c.path == Path::Penalties ? " (pen.)" : "";
-        EXPECT_EQ(screen.scores[row].caption(), std::string(c.rowOwn) + "-" + c.rowOpponent + shootOut) << label;
-        EXPECT_TRUE(screen.isVisible()) << label;
-        EXPECT_TRUE(t.inFront(screen)) << label;
-        EXPECT_EQ(t.m.ownScore.caption(), "0") << label;
-        EXPECT_EQ(t.m.opponentScore.caption(), "0") << label;
-        // The match screen behind the board: after a shoot-out it ends on
-        // the extra time played out.
+        auto& kept = t.kept();
+        EXPECT_EQ(kept.headline, c.headline) << label;
+        // the row's score; a shoot-out's totals say they hold the penalties
+        ASSERT_TRUE(t.row(row).score.has_value()) << label;
+        EXPECT_EQ(t.row(row).score->own, std::stoi(c.rowOwn)) << label;
+        EXPECT_EQ(t.row(row).score->opponent, std::stoi(c.rowOpponent)) << label;
+        EXPECT_EQ(t.row(row).score->penalties, c.path == Path::Penalties) << label;
+        // the board in front, the verdict only after the third match
+        ASSERT_EQ(t.view.tournaments.size(), 1u) << label;
+        EXPECT_TRUE(t.boardShown()) << label;
+        EXPECT_TRUE(t.view.tournaments.back().booked) << label;
+        EXPECT_FALSE(t.view.tournaments.back().verdict.has_value()) << label;
+        EXPECT_EQ(t.career.sheet->ownGoals, 0) << label;
+        EXPECT_EQ(t.career.sheet->opponentGoals, 0) << label;
+        // The match behind the board: after a shoot-out it ends on the
+        // extra time played out (the scale the match screen draws from it:
+        // tournament_screens_test).
         const bool extraTimeScale = c.path == Path::Penalties;
-        EXPECT_EQ(t.m.Label2[9].caption(), extraTimeScale ? "105" : "45") << label;
-        EXPECT_EQ(t.m.Label2[11].caption(), extraTimeScale ? "120" : "90") << label;
-        EXPECT_EQ(t.g.career.match->nextMinute, 1) << label;
-        EXPECT_TRUE(t.m.Command1.visible()) << label;
-        EXPECT_EQ(t.m.isVisible(), c.path != Path::ExtraTime) << label;
+        EXPECT_EQ(t.career.sheet->extraTime || quindaro::WeeksMatchEnd(t.career) != quindaro::MatchEnd::FullTime,
+                  extraTimeScale)
+            << label;
+        EXPECT_EQ(t.career.match->nextMinute, 1) << label;
+        EXPECT_TRUE(t.career.match->nextWeekOffered) << label;
+        EXPECT_EQ(t.view.matchShown, c.path != Path::ExtraTime) << label;
         // No row after the next one is opened; none but the played one is scored.
-        for (int i = 0; i <= screen.finalRow(); ++i) {
+        for (int i = 0; i <= t.finalRow(); ++i) {
             if (i != row) {
-                EXPECT_EQ(screen.scores[i].caption(), "") << label << " row " << i;
+                EXPECT_FALSE(t.row(i).score.has_value()) << label << " row " << i;
             }
             if (i > row + 1 && i >= 3) {
-                EXPECT_FALSE(screen.ownSides[i].visible()) << label << " row " << i;
-                EXPECT_FALSE(screen.sideDashes[i].visible()) << label << " row " << i;
-                EXPECT_FALSE(screen.scores[i].visible()) << label << " row " << i;
+                EXPECT_GE(i, kept.rowsShown) << label << " row " << i;
             }
         }
         if (c.nextRow >= 0) {
-            EXPECT_EQ(t.g.career.nationalTeam->goesOn, 1) << label;
-            EXPECT_EQ(screen.Command1.caption(), "Ir al siguiente partido") << label;
-            EXPECT_EQ(screen.nextOpponent.caption(), screen.opponents[c.nextRow].caption()) << label;
-            EXPECT_EQ(screen.nextOpponentStrength.caption(), "Fuerza: " + std::to_string(60 + c.nextRow)) << label;
-            EXPECT_TRUE(screen.opponents[c.nextRow].visible()) << label;
-            EXPECT_TRUE(screen.nextOpponent.visible() && screen.nextMatchNumber.visible()) << label;
-            for (const platform::Control* training : TrainingBox(t, c.screen)) {
-                EXPECT_TRUE(training->drawn()) << label << " " << training->fullName();
-            }
-            if (c.nextRow >= 3) {
-                // The whole knock-out row: round, sides, the "-" between
-                // them, and its score's cell, empty until it is played.
-                for (auto* shown : {&screen.roundCaptions[c.nextRow], &screen.ownSides[c.nextRow], &screen.sideDashes[c.nextRow],
-                                    &screen.scores[c.nextRow]}) {
-                    EXPECT_TRUE(shown->visible()) << label << " " << shown->name();
-                }
-                EXPECT_EQ(screen.sideDashes[c.nextRow].caption(), "-") << label;
-                EXPECT_EQ(screen.scores[c.nextRow].caption(), "") << label;
-            }
-            EXPECT_FALSE(screen.winner.visible()) << label;
+            EXPECT_EQ(t.career.nationalTeam->goesOn, 1) << label;
+            EXPECT_FALSE(kept.over) << label;
+            EXPECT_EQ(t.nextRow(), c.nextRow) << label;
+            EXPECT_EQ(t.row(c.nextRow).opponentStrength, 60 + c.nextRow) << label;
+            // the whole knock-out row, its score empty until it is played
+            EXPECT_LT(c.nextRow, kept.rowsShown) << label;
+            EXPECT_FALSE(t.row(c.nextRow).score.has_value()) << label;
+            EXPECT_TRUE(kept.winner.empty()) << label;
         } else {
-            EXPECT_EQ(t.g.career.nationalTeam->goesOn, 0) << label;
-            EXPECT_EQ(screen.Command1.caption(), quindaro::kTournamentOverCaption) << label;
-            EXPECT_EQ(screen.winner.caption(), c.winnerName) << label;
-            EXPECT_TRUE(screen.winner.visible()) << label;
-            EXPECT_TRUE(screen.winnerCaption[7].visible()) << label;
-            // no next match to number or name
-            for (const platform::Label* next : {&screen.Label2[30], &screen.nextMatchNumber, &screen.Label3, &screen.nextOpponent,
-                                                &screen.nextOpponentStrength}) {
-                EXPECT_FALSE(next->visible()) << label << " " << next->fullName();
-            }
-            // nor a match to train for
-            for (const platform::Control* training : TrainingBox(t, c.screen)) {
-                EXPECT_FALSE(training->drawn()) << label << " " << training->fullName();
-            }
+            EXPECT_EQ(t.career.nationalTeam->goesOn, 0) << label;
+            // the board's button closes it; no next match, nor one to train for
+            EXPECT_TRUE(kept.over) << label;
+            EXPECT_EQ(kept.winner, c.winnerName) << label;
+            EXPECT_EQ(t.nextRow(), -1) << label;
         }
     }
 }
@@ -215,33 +250,33 @@ TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
 TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
 {
     for (int kind : {3, 4}) {
-        TournamentEnding t;
+        TournamentRig t;
         kind == 3 ? t.nationalTournament() : t.interCup();
-        auto& screen = kind == 3 ? static_cast<TournamentScreen&>(*t.g.nationalTournamentScreen) : *t.g.interCupScreen;
-        t.atMatch(screen, kind, 5);
-        testing_support::Kept(t.g.career, screen).headline = "antes";
-        t.g.career.week->playerGoals = 1;
+        t.atMatch(kind, 5);
+        t.kept().headline = "antes";
+        t.career.week->playerGoals = 1;
         t.playLastMinute("2", "2");
-        EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
-        EXPECT_EQ(t.hz.homeGoals.caption(), "2");
-        EXPECT_TRUE(t.inFront(t.hz));
-        EXPECT_TRUE(t.m.isVisible());
-        EXPECT_EQ(t.g.career.match->periodEnd, 30);
+        EXPECT_TRUE(t.atBreak(Break::ExtraTime));
+        EXPECT_EQ(t.career.sheet->ownGoals, 2);
+        EXPECT_EQ(t.career.sheet->opponentGoals, 2);
+        EXPECT_TRUE(t.view.matchShown);
+        EXPECT_EQ(t.career.match->periodEnd, 30);
         EXPECT_EQ(t.barTwips(), 15);
-        EXPECT_EQ(screen.kept().headline, "antes");
-        EXPECT_EQ(screen.scores[4].caption(), "");
-        EXPECT_EQ(t.m.ownScore.caption(), "2");
-        EXPECT_EQ(t.g.career.week->playerGoals, 1);
-        // The extra time starts from the screen between the periods.
+        EXPECT_EQ(t.kept().headline, "antes");
+        EXPECT_FALSE(t.row(4).score.has_value());
+        EXPECT_TRUE(t.view.tournaments.empty());
+        EXPECT_EQ(t.career.week->playerGoals, 1);
+        // The extra time starts from the break.
         t.quiet(30);
         t.draws({0.75, 0.2});  // still level after 30 minutes: penalties
-        t.hz.Command1.click();
-        EXPECT_EQ(t.m.Label2[11].caption(), "120");
-        EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
+        t.continueAfterBreak();
+        EXPECT_TRUE(t.career.sheet->extraTime);  // the scale of extra time
+        EXPECT_TRUE(t.atBreak(Break::ShootOut));
     }
 }
 
-// After the third first-round match the points decide, in the message box.
+// After the third first-round match the points decide, in the message box
+// (its picture: tournament_screens_test).
 TEST(TournamentBooking, FirstRoundVerdict)
 {
     struct Verdict {
@@ -261,27 +296,26 @@ TEST(TournamentBooking, FirstRoundVerdict)
         {false, "0", "0", "2", "No sumáis ningún punto en la fase de grupos y quedáis eliminados.", false},
     };
     for (const auto& c : cases) {
-        TournamentEnding t;
+        TournamentRig t;
         c.national ? t.nationalTournament() : t.interCup();
-        auto& screen = c.national ? static_cast<TournamentScreen&>(*t.g.nationalTournamentScreen) : *t.g.interCupScreen;
-        t.atMatch(screen, c.national ? 3 : 4, 3);
-        testing_support::Kept(t.g.career, screen).points = std::stoi(c.pointsBefore);
+        t.atMatch(c.national ? 3 : 4, 3);
+        t.kept().points = std::stoi(c.pointsBefore);
         t.playLastMinute(c.own, c.opponent);
-        ASSERT_EQ(t.rig.messages.size(), 1u) << c.text;
+        ASSERT_EQ(t.view.tournaments.size(), 1u) << c.text;
+        ASSERT_TRUE(t.view.tournaments[0].verdict.has_value()) << c.text;
+        const auto& verdict = *t.view.tournaments[0].verdict;
         // The club cup goes by its name: «Copa» alone is the national cup's.
-        EXPECT_EQ(t.rig.messages[0].title, c.national ? "Selección nacional" : "Copa Intertoto");
-        EXPECT_EQ(t.rig.messages[0].text, c.text);
-        EXPECT_EQ(t.rig.messages[0].picture, 6);
-        EXPECT_EQ(t.g.career.nationalTeam->goesOn, c.goesOn ? 1 : 0) << c.text;
-        EXPECT_EQ(screen.ownSides[3].visible(), c.goesOn) << c.text;
-        EXPECT_EQ(screen.sideDashes[3].visible(), c.goesOn) << c.text;
-        EXPECT_EQ(screen.scores[3].visible(), c.goesOn) << c.text;
-        EXPECT_EQ(screen.Command1.caption(), c.goesOn ? std::string_view("Ir al siguiente partido") : quindaro::kTournamentOverCaption) << c.text;
+        EXPECT_EQ(verdict.title, c.national ? "Selección nacional" : "Copa Intertoto");
+        EXPECT_EQ(verdict.text, c.text);
+        EXPECT_TRUE(t.rig.port.told.empty());
+        EXPECT_EQ(t.career.nationalTeam->goesOn, c.goesOn ? 1 : 0) << c.text;
+        EXPECT_EQ(3 < t.kept().rowsShown, c.goesOn) << c.text;
+        EXPECT_EQ(t.kept().over, !c.goesOn) << c.text;
         if (c.goesOn) {
-            EXPECT_EQ(screen.nextOpponent.caption(), screen.opponents[3].caption());
+            EXPECT_EQ(t.nextRow(), 3);
         }
         if (!c.goesOn) {
-            EXPECT_EQ(screen.winner.caption(), screen.opponents[screen.finalRow()].caption());
+            EXPECT_EQ(t.kept().winner, t.row(t.finalRow()).opponent);
         }
     }
 }
@@ -312,20 +346,19 @@ TEST(TournamentBooking, PlayerLineAndGoals)
         {"Espectadores", 0, "antes"},
     };
     for (const auto& c : cases) {
-        TournamentEnding t;
+        TournamentRig t;
         t.interCup();
-        auto& cup = *t.g.interCupScreen;
-        t.atMatch(cup, 4, 2);
-        testing_support::Kept(t.g.career, cup).playerLine = "antes";
-        testing_support::Kept(t.g.career, cup).playerGoals = 3;
-        testing_support::SetLineUp(t.g, c.status);
-        t.g.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
-        t.g.career.match->chances = 2;
+        t.atMatch(4, 2);
+        t.kept().playerLine = "antes";
+        t.kept().playerGoals = 3;
+        testing_support::SetLineUp(t.career, c.status);
+        t.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
+        t.career.match->chances = 2;
         t.playLastMinute("1", "0");
-        EXPECT_EQ(cup.playerLine.caption(), c.playerLine) << c.status;
-        EXPECT_EQ(cup.playerGoals.caption(), std::to_string(3 + c.goals)) << c.status;
-        EXPECT_EQ(t.g.career.week->playerGoals, 0);
-        EXPECT_EQ(t.g.career.match->chances, 0);
+        EXPECT_EQ(t.kept().playerLine, c.playerLine) << c.status;
+        EXPECT_EQ(t.kept().playerGoals, 3 + c.goals) << c.status;
+        EXPECT_EQ(t.career.week->playerGoals, 0);
+        EXPECT_EQ(t.career.match->chances, 0);
     }
 }
 
@@ -345,16 +378,15 @@ TEST(TournamentBooking, ASubstitutesLineSaysWhenHeCameOn)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.minute) + " " + std::to_string(c.goals));
-        TournamentEnding t;
+        TournamentRig t;
         t.interCup();
-        auto& cup = *t.g.interCupScreen;
-        t.atMatch(cup, 4, 2);
-        testing_support::SetLineUp(t.g, "en el banquillo");
+        t.atMatch(4, 2);
+        testing_support::SetLineUp(t.career, "en el banquillo");
         t.playToBreak(c.minute);  // level: he comes on
-        ASSERT_EQ(t.m.sheetLineUp(), "titular");
-        t.g.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
+        ASSERT_EQ(t.sheetLineUp(), "titular");
+        t.career.week->playerGoals = static_cast<std::int16_t>(c.goals);
         t.playLastMinute("1", "0");
-        EXPECT_EQ(cup.playerLine.caption(), c.playerLine);
+        EXPECT_EQ(t.kept().playerLine, c.playerLine);
     }
 }
 
@@ -362,61 +394,62 @@ TEST(TournamentBooking, ASubstitutesLineSaysWhenHeCameOn)
 // and the rest; a final booked so never opens a row after the last one.
 TEST(TournamentBooking, ClubCupMatchWithoutARunningCup)
 {
-    TournamentEnding t;
+    TournamentRig t;
     t.interCup();
-    auto& cup = *t.g.interCupScreen;
-    testing_support::Kept(t.g.career, cup).name = "";
-    testing_support::Kept(t.g.career, cup).headline = "antes";
+    t.kept().name = "";
+    t.kept().headline = "antes";
 
-    t.atMatch(cup, 4, 2);
+    t.atMatch(4, 2);
     t.playLastMinute("1", "1");
-    EXPECT_EQ(cup.points.caption(), "0");
-    EXPECT_EQ(cup.headline.caption(), "antes");
-    EXPECT_EQ(cup.scores[1].caption(), "1-1");
-    EXPECT_EQ(cup.nextOpponent.caption(), "Equipo2");
+    EXPECT_EQ(t.kept().points, 0);
+    EXPECT_EQ(t.kept().headline, "antes");
+    ASSERT_TRUE(t.row(1).score.has_value());
+    EXPECT_EQ(*t.row(1).score, (TournamentState::Score{1, 1, false}));
+    ASSERT_EQ(t.nextRow(), 2);
+    EXPECT_EQ(t.row(2).opponent, "Equipo2");
 
     // A level final books its row without extra time and ends the cup.
-    t.atMatch(cup, 4, 6);
+    t.view.breaks.clear();
+    t.atMatch(4, 6);
     t.playLastMinute("2", "2");
-    EXPECT_NE(t.hz.Label5.caption(), "Prórroga");
-    EXPECT_EQ(cup.scores[5].caption(), "2-2");
-    EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
-    EXPECT_EQ(cup.winner.caption(), "Equipo5");
-    EXPECT_TRUE(cup.winner.visible());
-    EXPECT_EQ(t.g.career.nationalTeam->goesOn, 0);
+    EXPECT_TRUE(t.view.breaks.empty());
+    ASSERT_TRUE(t.row(5).score.has_value());
+    EXPECT_EQ(*t.row(5).score, (TournamentState::Score{2, 2, false}));
+    EXPECT_TRUE(t.kept().over);
+    EXPECT_EQ(t.kept().winner, "Equipo5");
+    EXPECT_EQ(t.career.nationalTeam->goesOn, 0);
 }
 
-// The whole cup through the screen's button: each press sets up the row
-// booked next, and the closing button closes the cup.
+// The whole cup through the board's button: each press sets up the row
+// booked next, and the closing press closes the cup (the board and the
+// match screen as the player presses it: tournament_screens_test).
 TEST(TournamentBooking, CupPlayedThroughItsButton)
 {
-    TournamentEnding t;
+    TournamentRig t;
     t.interCup();
-    auto& cup = *t.g.interCupScreen;
-    testing_support::Kept(t.g.career, cup).sideStrength = quindaro::RecordStrength::Of(55);
+    t.kept().sideStrength = quindaro::RecordStrength::Of(55);
     const char* scores[6][2] = {{"1", "0"}, {"1", "1"}, {"0", "0"}, {"3", "1"}, {"2", "0"}, {"1", "0"}};
     for (int n = 1; n <= 6; ++n) {
-        cup.Command1.click();
-        EXPECT_EQ(t.m.Label2[0].caption(), "Copa Intertoto");
-        EXPECT_EQ(t.m.sheetRound(), std::to_string(n));
-        EXPECT_EQ(t.m.Label2[3].caption(), "Equipo" + std::to_string(n - 1));
-        EXPECT_EQ(t.m.Label2[5].caption(), "Fuerza: 55");
-        EXPECT_EQ(t.m.Label2[6].caption(), "Fuerza: " + std::to_string(59 + n));
-        EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::ClubCup);
-        EXPECT_TRUE(t.m.start.visible());
-        EXPECT_EQ(cup.nextMatchNumber.caption(), std::to_string(n + 1));
+        EXPECT_FALSE(quindaro::GoOnInInterCup(t.rules(), true).closed);
+        const testing_support::SheetWords sheet(t.career);
+        EXPECT_EQ(sheet.sheetCompetition(), "Copa Intertoto");
+        EXPECT_EQ(sheet.sheetRound(), std::to_string(n));
+        EXPECT_EQ(sheet.sheetOpponent(), "Equipo" + std::to_string(n - 1));
+        EXPECT_EQ(t.career.sheet->ownStrength.reckoned(), 55);
+        EXPECT_EQ(t.career.sheet->opponentStrength.reckoned(), 59 + n);
+        EXPECT_EQ(t.career.week->kind, quindaro::MatchKind::ClubCup);
+        EXPECT_TRUE(t.career.match->kickOffOffered);
+        EXPECT_EQ(t.kept().nextMatch, n + 1);
         t.playLastMinute(scores[n - 1][0], scores[n - 1][1]);
     }
-    EXPECT_EQ(cup.points.caption(), "5");
-    EXPECT_EQ(cup.headline.caption(), "El Club A gana el título tras vencer al Equipo5 por 1-0");
-    EXPECT_EQ(cup.Command1.caption(), quindaro::kTournamentOverCaption);
-    cup.Command1.click();
-    EXPECT_EQ(t.g.career.nationalTeam->goesOn, 1);
+    EXPECT_EQ(t.kept().points, 5);
+    EXPECT_EQ(t.kept().headline, "El Club A gana el título tras vencer al Equipo5 por 1-0");
+    EXPECT_TRUE(t.kept().over);
+    EXPECT_TRUE(quindaro::GoOnInInterCup(t.rules(), true).closed);
+    EXPECT_EQ(t.career.nationalTeam->goesOn, 1);
     // back at matchday 0, where the cup's end offers the season's first week
-    EXPECT_EQ(t.g.career.week->matchday, 0);
-    EXPECT_EQ(t.m.Command1.caption(), "Pasar a la semana siguiente");
-    EXPECT_FALSE(cup.isLoaded());
-    EXPECT_TRUE(t.m.isVisible());
+    EXPECT_EQ(t.career.week->matchday, 0);
+    EXPECT_TRUE(t.career.match->nextWeekOffered);
 }
 
 // A row past the board stops the game with the tournament named as the
@@ -457,27 +490,3 @@ TEST(TournamentBooking, ARowPastTheBoardIsAnErrorNamingTheTournament)
 }
 
 }  // namespace
-
-// Either board coming up shows the fitness and the skill total as they
-// stand, and writes nothing of the career.
-TEST(TournamentBoard, ComingUpShowsTheSkillsAndWritesNothing)
-{
-    for (const Screen s : {Screen::National, Screen::Cup}) {
-        SCOPED_TRACE(s == Screen::National ? "national tournament" : "club cup");
-        testing_support::GameRig rig;
-        rig.startCareer();
-        auto& g = rig.g();
-        testing_support::PlantSkill(g, 5, 77);  // fitness
-        testing_support::PlantSkillTotal(g, 310, {5});
-        const quindaro::Career before = g.career;
-        TournamentScreen& board = s == Screen::National ? static_cast<TournamentScreen&>(*g.nationalTournamentScreen)
-                                                        : *g.interCupScreen;
-        board.show();
-        g.stage().settle();
-        EXPECT_TRUE(g.career == before) << "the board's activation wrote into the career";
-        const auto& fitness = s == Screen::National ? g.nationalTournamentScreen->fitness : g.interCupScreen->fitness;
-        const auto& total = s == Screen::National ? g.nationalTournamentScreen->skillTotal : g.interCupScreen->skillTotal;
-        EXPECT_EQ(fitness.caption(), "77");
-        EXPECT_EQ(total.caption(), "310");
-    }
-}
