@@ -8,7 +8,6 @@
 
 #include "chance/chance_screen.h"
 #include "chance_fixture.h"
-#include "support/recording_view.h"
 #include "state/match_kind.h"
 #include "state/match_week.h"
 #include "state/skill.h"
@@ -150,6 +149,22 @@ TEST(ChanceSituations, TheSceneFollowsTheChance)
     EXPECT_FALSE(cs.scene.visible());
 }
 
+// The chance as the engine alone draws it: nothing is shown.
+class UnseenChance final : public quindaro::ChanceView {
+public:
+    void ShowText(quindaro::ChanceText) override {}
+    void ShowChance() override {}
+    void ShowPower() override {}
+    void ShowChanceCount() override {}
+    void ShowSkillValue(quindaro::Skill) override {}
+    void MarkSkill(quindaro::Skill, quindaro::SkillMark) override {}
+    void ChooseChip() override {}
+    void OpenChance(bool) override {}
+    void TellSubstitution(const std::string&) override {}
+    void MatchChanged() override {}
+    void ChanceOver() override {}
+};
+
 // The chance screen's first load and its activation write nothing of the
 // career: entering a chance on it leaves exactly the career that the engine
 // alone leaves, the chance's opening, and the goals of the match stand as
@@ -170,7 +185,7 @@ TEST(Situations, TheChanceScreenComingUpWritesOnlyTheChancesOpening)
             testing_support::PlantSkill(*g, 0, 41);
             g->career.training->started = c.weekStarted;
         }
-        testing_support::RecordingView unseen(alone.g.career);  // no screen: the engine alone
+        UnseenChance unseen;  // no screen: the engine alone
         quindaro::ChanceEngine(alone.g.rules(), unseen).EnterSituation(7);
         t.g.chanceScreen.object().unload();  // the entry loads it afresh
         quindaro::ChanceEngine(t.g.rules(), *t.g.chanceScreen).EnterSituation(7);
