@@ -1,5 +1,6 @@
 // The screen between the periods: its look, and what its button does in each
-// phase.
+// phase; a tie's legs, extra time and shoot-out as it and the match screen
+// show them (the ties' rules: ties_test).
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,18 @@
 #include "frame/message_box.h"
 #include "frame/pictures.h"
 #include "match/between_periods_screen.h"
+#include "full_time_fixture.h"
+#include "match/match_end.h"
 #include "match_fixture.h"
 #include "state/match.h"
+#include "state/match_kind.h"
 #include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/news.h"
 #include "state/record.h"
+#include "state/season_runs.h"
 #include "support/match_sheet.h"
+#include "week/weekly_cycle.h"
 
 using match_testing::Match;
 
@@ -251,3 +259,251 @@ TEST(BetweenPeriods, TheSubstituteComesOnAtHalfTimeAndPlaysTheSecondHalf)
 }
 
 }  // namespace
+
+namespace tie_screens {
+
+using match_testing::Ending;
+
+struct Tie : Ending {
+    Tie()
+    {
+        g.career.week->kind = quindaro::MatchKind::EuropeanCup;
+        g.career.match->secondLegsDue = 1;
+        testing_support::SetCompetition(g, "Copa UEFA");
+        testing_support::SetRound(g, 2);
+        testing_support::SetVenue(g, "Partido fuera de casa");
+        g.career.runs->european = quindaro::EuropeanRun::UefaCup;
+    }
+};
+
+// Away 2 : 1, then lost 0 : 2 at home: 2 : 3 on aggregate, the tie is over.
+TEST(TieScreens, AwayWinThenHomeLoss)
+{
+    Tie t;
+    t.playLastMinute("2", "1");
+    EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
+    EXPECT_EQ(t.g.career.match->secondLegsDue, 0);
+    // the home side on top: the opponent, then the own side
+    EXPECT_EQ(t.hz.homeGoals.caption(), "1");
+    EXPECT_EQ(t.hz.awayGoals.caption(), "2");
+    EXPECT_TRUE(t.inFront(t.hz));
+    EXPECT_TRUE(t.m.isVisible());
+    EXPECT_FALSE(t.m.Command1.visible());
+    EXPECT_EQ(t.g.career.match->periodEnd, 45);
+    EXPECT_EQ(t.barTwips(), 15);
+    EXPECT_EQ(t.g.career.match->nextMinute, 1);
+
+    t.g.career.match->chances = 2;
+    t.playSecondLegFirstHalf(true);
+    EXPECT_EQ(t.m.Label2[4].caption(), "Partido en casa");
+    EXPECT_EQ(t.g.career.match->chances, 0);
+    // The second leg goes on from the first leg's score and stops at
+    // half-time, the screen between the periods in front.
+    EXPECT_EQ(t.m.ownScore.caption(), "2");
+    EXPECT_EQ(t.barTwips(), 45 * 123);
+    EXPECT_EQ(t.hz.Label5.caption(), "Descanso");
+    EXPECT_TRUE(t.inFront(t.hz));
+
+    t.playLastMinute("2", "3");
+    EXPECT_TRUE(t.m.Command1.visible());
+    EXPECT_FALSE(t.m.Label2[12].visible());
+    EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
+    EXPECT_NE(t.g.career.match->periodEnd, 30);  // no extra time
+    EXPECT_EQ(t.m.ownScore.caption(), "2");
+    EXPECT_EQ(t.m.opponentScore.caption(), "3");
+
+    // The week's paper reads the sheet's score, the tie's aggregate, the
+    // second leg's home side first.
+    quindaro::ReportEuropeanMatch(t.g.rules());
+    EXPECT_EQ(t.g.career.news->headline, "El Club A queda fuera de Europa ante el Club B con un global de 2-3");
+}
+
+// Level on aggregate: extra time, then penalties; the totals end the tie.
+TEST(TieScreens, LevelAggregateGoesToExtraTimeAndPenalties)
+{
+    Tie t;
+    t.playLastMinute("1", "1");
+    t.playSecondLegFirstHalf(false);
+    t.playLastMinute("2", "2");
+    EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
+    EXPECT_TRUE(t.inFront(t.hz));
+    EXPECT_TRUE(t.m.isVisible());
+    EXPECT_EQ(t.g.career.match->periodEnd, 30);
+    EXPECT_EQ(t.barTwips(), 3690);
+    EXPECT_FALSE(t.m.Command1.visible());
+
+    t.quiet(30);
+    t.draws({0.5, 0.6});  // the loser scores 2, the opponent wins
+    t.hz.Command1.click();
+    // Behind the shoot-out the scale stands at the end of extra time.
+    EXPECT_EQ(t.m.Label2[11].caption(), "120");
+    EXPECT_EQ(t.drawnBarTwips(), 90 * 123);
+    EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
+    EXPECT_EQ(t.hz.ownPenalties.caption(), "4");
+    EXPECT_EQ(t.hz.opponentPenalties.caption(), "5");
+    EXPECT_EQ(t.hz.Label3.caption(), "Mala suerte: perdéis 2-3 en los penaltis.");
+    EXPECT_EQ(t.m.ownScore.caption(), "2");  // the match keeps its score until continued
+
+    t.g.career.match->chanceSide = quindaro::MatchState::ChanceSide::Opponent;
+    t.hz.Command1.click();
+    EXPECT_EQ(t.m.ownScore.caption(), "4");
+    EXPECT_EQ(t.m.opponentScore.caption(), "5");
+    EXPECT_TRUE(t.m.Command1.visible());
+    // The line of the last chance stays as the extra time left it.
+    EXPECT_TRUE(t.m.Label2[12].visible());
+    EXPECT_EQ(t.m.chanceSide.caption(), "Club B");
+    // The scale keeps the extra time the match went to, played out.
+    EXPECT_EQ(t.m.Label2[8].caption(), "90");
+    EXPECT_EQ(t.m.Label2[9].caption(), "105");
+    EXPECT_EQ(t.m.Label2[11].caption(), "120");
+    EXPECT_EQ(t.drawnBarTwips(), 90 * 123);
+    EXPECT_FALSE(t.hz.ownPenalties.visible());
+    EXPECT_FALSE(t.hz.Label3.visible());
+    EXPECT_TRUE(t.inFront(t.m.form));
+}
+
+// A decided extra time ends the tie on the match screen.
+TEST(TieScreens, DecidedExtraTimeEndsTheTie)
+{
+    Tie t;
+    t.g.career.match->secondLegsDue = 0;
+    t.playLastMinuteOfExtraTime("10", "9");
+    EXPECT_TRUE(t.m.Command1.visible());
+    EXPECT_EQ(t.m.Label2[8].caption(), "90");
+    EXPECT_EQ(t.m.Label2[11].caption(), "120");
+    EXPECT_EQ(t.drawnBarTwips(), 90 * 123);
+    EXPECT_EQ(t.m.ownScore.caption(), "10");
+    EXPECT_TRUE(t.m.isVisible());
+    EXPECT_NE(t.hz.Label5.caption(), "Tanda de penaltis");
+}
+
+// The end of extra time by its score, in a national-cup tie and in a
+// European tie's second leg: a win or a defeat ends the tie on the match
+// screen at that score, with the next week's button; only a level score
+// goes to the penalty shoot-out.
+TEST(TieScreens, ExtraTimesScoreEndsTheTieOrGoesToPenalties)
+{
+    const struct {
+        const char* name;
+        quindaro::MatchKind kind;
+        const char* own;
+        const char* opponent;
+        bool penalties;
+    } cases[] = {
+        {"cup tie won", quindaro::MatchKind::Cup, "2", "1", false},
+        {"cup tie lost", quindaro::MatchKind::Cup, "1", "2", false},
+        {"cup tie level", quindaro::MatchKind::Cup, "1", "1", true},
+        {"European tie won", quindaro::MatchKind::EuropeanCup, "3", "2", false},
+        {"European tie lost", quindaro::MatchKind::EuropeanCup, "0", "1", false},
+        {"European tie level", quindaro::MatchKind::EuropeanCup, "2", "2", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tie t;
+        t.g.career.match->secondLegsDue = 0;  // a European tie's second leg
+        t.g.career.week->kind = c.kind;
+        // a shoot-out's draws, should one come: the loser scores 2, we win
+        t.playLastMinuteOfExtraTime(c.own, c.opponent, {0.5, 0.2});
+        EXPECT_EQ(t.hz.Label5.caption() == "Tanda de penaltis", c.penalties);
+        EXPECT_EQ(t.g.career.week->wentToPenalties, c.penalties);  // what the week's report reads
+        EXPECT_EQ(t.inFront(t.hz), c.penalties);
+        EXPECT_EQ(t.inFront(t.m.form), !c.penalties);
+        EXPECT_EQ(t.m.Command1.visible(), !c.penalties);
+        EXPECT_EQ(t.m.ownScore.caption(), c.own);
+        EXPECT_EQ(t.m.opponentScore.caption(), c.opponent);
+        if (c.penalties) {
+            EXPECT_EQ(t.hz.Label3.caption(), "¡Qué suerte! Ganáis 2-3 en los penaltis.");  // away
+            t.hz.Command1.click();
+        }
+        EXPECT_EQ(t.rig.platform.random.remaining(), c.penalties ? 0u : 2u);
+        EXPECT_EQ(quindaro::WeeksMatchEnd(t.g.career),
+                  c.penalties ? quindaro::MatchEnd::Penalties : quindaro::MatchEnd::ExtraTime);
+        // The final line says how the tie was decided: the board's score
+        // holds the penalties after a shoot-out.
+        EXPECT_TRUE(t.m.Command1.visible());
+        EXPECT_EQ(t.m.Label2[13].shownText(), c.penalties ? "Final del partido (tras la tanda de penaltis)"
+                                                          : "Final del partido (tras la prórroga)");
+        // The scale ends on extra time, played out, its «90» where it began.
+        EXPECT_EQ(t.m.Label2[8].caption(), "90");
+        EXPECT_EQ(t.m.Label2[9].caption(), "105");
+        EXPECT_EQ(t.m.Label2[11].caption(), "120");
+        EXPECT_EQ(t.drawnBarTwips(), 90 * 123);
+    }
+}
+
+// A player who came on in the first leg at half-time starts the second:
+// there he is a starter.
+TEST(TieScreens, ASubstituteOfTheFirstLegStartsTheSecond)
+{
+    Tie t;
+    testing_support::SetLineUp(t.g, "en el banquillo");
+    t.playToBreak(45);  // level: he comes on
+    ASSERT_EQ(t.m.lineUpStatus.shownText(), "en juego desde el descanso");
+    t.playLastMinute("1", "0");
+    ASSERT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
+    t.ownChance();  // the second leg stops at its first minute
+    t.hz.Command1.click();
+    EXPECT_EQ(t.m.lineUpStatus.caption(), "titular");
+    EXPECT_EQ(t.m.lineUpStatus.shownText(), "titular");
+}
+
+// The shoot-out: the loser's penalties k (0 to 4) and the winner's k + 1 on
+// top of the level score. The card shows the score once: the level score
+// in its box, the shoot-out in the verdict under it, the home side first.
+TEST(TieScreens, ShootOutTotalsAndVerdict)
+{
+    struct ShootOut {
+        const char* level;
+        double penalties, winner;
+        const char* own;
+        const char* opponent;
+        const char* venue;
+        const char* top;  // the box's upper side
+        const char* verdict;
+    };
+    const char* home = "Partido en casa";
+    const char* away = "Partido fuera de casa";
+    const ShootOut cases[] = {
+        {"0", 0.0, 0.0, "1", "0", home, "Club A", "¡Qué suerte! Ganáis 1-0 en los penaltis."},
+        {"2", 0.99, 0.9, "6", "7", home, "Club A", "Mala suerte: perdéis 4-5 en los penaltis."},
+        {"1", 0.125, 0.5, "2", "1", home, "Club A", "¡Qué suerte! Ganáis 1-0 en los penaltis."},
+        {"1", 0.5, 0.51, "3", "4", home, "Club A", "Mala suerte: perdéis 2-3 en los penaltis."},
+        {"9", 0.0, 0.3, "10", "9", home, "Club A", "¡Qué suerte! Ganáis 1-0 en los penaltis."},
+        {"8", 0.3, 0.2, "10", "9", home, "Club A", "¡Qué suerte! Ganáis 2-1 en los penaltis."},
+        {"1", 0.99, 0.2, "6", "5", away, "Club B", "¡Qué suerte! Ganáis 4-5 en los penaltis."},
+        {"1", 0.5, 0.9, "3", "4", away, "Club B", "Mala suerte: perdéis 3-2 en los penaltis."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verdict);
+        Ending t;
+        t.g.career.week->kind = quindaro::MatchKind::Cup;
+        testing_support::SetVenue(t.g, c.venue);
+        t.playLastMinuteOfExtraTime(c.level, c.level, {c.penalties, c.winner});
+        EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
+        EXPECT_EQ(t.hz.ownPenalties.caption(), c.own) << c.level << " " << c.penalties;
+        EXPECT_EQ(t.hz.opponentPenalties.caption(), c.opponent) << c.level << " " << c.penalties;
+        EXPECT_EQ(t.hz.sides[0].caption(), c.top);
+        EXPECT_EQ(t.hz.homeGoals.caption(), c.level);
+        EXPECT_EQ(t.hz.awayGoals.caption(), c.level);
+        EXPECT_EQ(t.hz.Label3.caption(), c.verdict);
+        EXPECT_TRUE(t.hz.Label3.visible());
+        // the totals are kept for the match, not shown a second time
+        for (auto* kept : {&t.hz.ownPenalties, &t.hz.opponentPenalties, &t.hz.Label2[2], &t.hz.Label2[3]}) {
+            EXPECT_FALSE(kept->visible()) << kept->fullName();
+        }
+        // the verdict stands in the message box, clear of the band and the score
+        EXPECT_TRUE(t.hz.messagePanel.drawn());
+        EXPECT_GE(t.hz.Label3.top(), t.hz.messagePanel.top());
+        EXPECT_LE(t.hz.Label3.top() + t.hz.Label3.height(), t.hz.messagePanel.top() + t.hz.messagePanel.height());
+        EXPECT_TRUE(t.inFront(t.hz));
+        EXPECT_EQ(t.m.ownScore.caption(), c.level);
+        EXPECT_TRUE(t.sounds().empty());
+        // pressed, the box takes the totals, still the home side on top
+        t.hz.Command1.click();
+        EXPECT_EQ(t.hz.sides[0].caption(), c.top);
+        EXPECT_EQ(t.hz.homeGoals.caption(), c.top == std::string("Club A") ? c.own : c.opponent);
+        EXPECT_EQ(t.hz.awayGoals.caption(), c.top == std::string("Club A") ? c.opponent : c.own);
+    }
+}
+
+}  // namespace tie_screens

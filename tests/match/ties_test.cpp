@@ -1,16 +1,22 @@
 // Ties: the two legs of a European tie and of a national qualifier played
 // in one week, extra time, the penalty shoot-out, the national cup, and
-// national friendlies.
+// national friendlies, on the match engine alone: the sheet, the break and
+// what the engine tells its view. (The match screen's scale and final line
+// and the break screen's shoot-out card: match/between_periods_test.)
 
 #include <gtest/gtest.h>
 
-#include "career/season_words.h"
+#include <string>
+
 #include "platform/text.h"
 
+#include "match/match_end.h"
+#include "match/tournament_booking.h"
 #include "state/cups.h"
 #include "state/fixture.h"
 #include "state/match.h"
 #include "state/match_kind.h"
+#include "state/match_sheet.h"
 #include "state/match_week.h"
 #include "state/national_team.h"
 #include "state/news.h"
@@ -18,28 +24,74 @@
 #include "state/profile.h"
 #include "state/record.h"
 #include "state/season_runs.h"
-#include "support/national_words.h"
-#include "full_time_fixture.h"
-#include "life/news.h"
-#include "match/match_end.h"
-#include "season/national_tournament_screen.h"
+#include "state/tournaments.h"
+#include "support/match_rig.h"
 #include "support/match_sheet.h"
-#include "support/tournament_kept.h"
+#include "support/national_words.h"
+#include "support/recording_view.h"
 #include "week/weekly_cycle.h"
 
-using match_testing::Ending;
+using Break = quindaro::MatchSheetState::Break;
+using quindaro::MatchState;
 
 namespace {
+
+// A match about to end, read as the break screen and the match screen
+// show it.
+struct Ending : testing_support::EndingRig {
+    void playLastMinute(const std::string& own, const std::string& opponent)
+    {
+        EndingRig::playLastMinute(std::stoi(own), std::stoi(opponent));
+    }
+    void playLastMinuteOfExtraTime(const std::string& own, const std::string& opponent,
+                                   std::initializer_list<double> shootOut = {})
+    {
+        EndingRig::playLastMinuteOfExtraTime(std::stoi(own), std::stoi(opponent), shootOut);
+    }
+    // The same, seen by another view: the break's score as it was shown.
+    void playLastMinute(const std::string& own, const std::string& opponent, quindaro::MatchView& seenBy)
+    {
+        score(std::stoi(own), std::stoi(opponent));
+        career.match->kickoffDone = 1;
+        career.match->nextMinute = 90;
+        career.match->periodEnd = 90;
+        career.match->minuteTwips = 89 * 123;
+        quiet(1);
+        quindaro::PlayMinutes(rules(), seenBy);
+    }
+    // The second leg is played from the break up to its half-time; a lead
+    // at half-time costs the break one draw.
+    void playSecondLegFirstHalf(bool leadingAtHalfTime)
+    {
+        quiet(45);
+        if (leadingAtHalfTime) draws({0.99});
+        continueAfterBreak();
+    }
+    Break phase() const { return career.sheet->breakPhase; }
+    // The break in front, or the match.
+    bool breakInFront() const { return view.breakUp; }
+    bool matchInFront() const { return !view.breakUp && view.matchShown; }
+    bool away() const { return career.sheet->venue == quindaro::SheetVenue::Away; }
+    // The break's score and sides, the home side's first.
+    std::string homeGoals() const { return std::to_string(away() ? career.sheet->opponentGoals : career.sheet->ownGoals); }
+    std::string awayGoals() const { return std::to_string(away() ? career.sheet->ownGoals : career.sheet->opponentGoals); }
+    std::string homeSide() const { return away() ? career.sheet->opponent : career.sheet->ownSide; }
+    std::string ownGoals() const { return std::to_string(career.sheet->ownGoals); }
+    std::string opponentGoals() const { return std::to_string(career.sheet->opponentGoals); }
+    std::string sheetLineUp() const { return testing_support::SheetWords(career).sheetLineUp(); }
+    // A chance's line stands under the match.
+    bool chanceLine() const { return career.match->chanceSide != MatchState::ChanceSide::None; }
+};
 
 struct Tie : Ending {
     Tie()
     {
-        g.career.week->kind = quindaro::MatchKind::EuropeanCup;
-        g.career.match->secondLegsDue = 1;
-        testing_support::SetCompetition(g, "Copa UEFA");
-        testing_support::SetRound(g, 2);
-        testing_support::SetVenue(g, "Partido fuera de casa");
-        g.career.runs->european = quindaro::EuropeanRun::UefaCup;
+        career.week->kind = quindaro::MatchKind::EuropeanCup;
+        career.match->secondLegsDue = 1;
+        testing_support::SetCompetition(career, "Copa UEFA");
+        testing_support::SetRound(career, 2);
+        testing_support::SetVenue(career, "Partido fuera de casa");
+        career.runs->european = quindaro::EuropeanRun::UefaCup;
     }
 };
 
@@ -48,41 +100,41 @@ TEST(EuropeanTie, AwayWinThenHomeLoss)
 {
     Tie t;
     t.playLastMinute("2", "1");
-    EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
-    EXPECT_EQ(t.g.career.match->secondLegsDue, 0);
+    EXPECT_EQ(t.phase(), Break::SecondLeg);
+    EXPECT_EQ(t.career.match->secondLegsDue, 0);
     // the home side on top: the opponent, then the own side
-    EXPECT_EQ(t.hz.homeGoals.caption(), "1");
-    EXPECT_EQ(t.hz.awayGoals.caption(), "2");
-    EXPECT_TRUE(t.inFront(t.hz));
-    EXPECT_TRUE(t.m.isVisible());
-    EXPECT_FALSE(t.m.Command1.visible());
-    EXPECT_EQ(t.g.career.match->periodEnd, 45);
+    EXPECT_EQ(t.homeGoals(), "1");
+    EXPECT_EQ(t.awayGoals(), "2");
+    EXPECT_TRUE(t.breakInFront());
+    EXPECT_TRUE(t.view.matchShown);
+    EXPECT_FALSE(t.career.match->nextWeekOffered);
+    EXPECT_EQ(t.career.match->periodEnd, 45);
     EXPECT_EQ(t.barTwips(), 15);
-    EXPECT_EQ(t.g.career.match->nextMinute, 1);
+    EXPECT_EQ(t.career.match->nextMinute, 1);
 
-    t.g.career.match->chances = 2;
+    t.career.match->chances = 2;
     t.playSecondLegFirstHalf(true);
-    EXPECT_EQ(t.m.Label2[4].caption(), "Partido en casa");
-    EXPECT_EQ(t.g.career.match->chances, 0);
+    EXPECT_EQ(t.career.sheet->venue, quindaro::SheetVenue::Home);
+    EXPECT_EQ(t.career.match->chances, 0);
     // The second leg goes on from the first leg's score and stops at
-    // half-time, the screen between the periods in front.
-    EXPECT_EQ(t.m.ownScore.caption(), "2");
+    // half-time, the break in front.
+    EXPECT_EQ(t.ownGoals(), "2");
     EXPECT_EQ(t.barTwips(), 45 * 123);
-    EXPECT_EQ(t.hz.Label5.caption(), "Descanso");
-    EXPECT_TRUE(t.inFront(t.hz));
+    EXPECT_EQ(t.phase(), Break::HalfTime);
+    EXPECT_TRUE(t.breakInFront());
 
     t.playLastMinute("2", "3");
-    EXPECT_TRUE(t.m.Command1.visible());
-    EXPECT_FALSE(t.m.Label2[12].visible());
-    EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
-    EXPECT_NE(t.g.career.match->periodEnd, 30);  // no extra time
-    EXPECT_EQ(t.m.ownScore.caption(), "2");
-    EXPECT_EQ(t.m.opponentScore.caption(), "3");
+    EXPECT_TRUE(t.career.match->nextWeekOffered);
+    EXPECT_FALSE(t.chanceLine());
+    EXPECT_EQ(t.phase(), Break::ExtraTime);
+    EXPECT_NE(t.career.match->periodEnd, 30);  // no extra time
+    EXPECT_EQ(t.ownGoals(), "2");
+    EXPECT_EQ(t.opponentGoals(), "3");
 
     // The week's paper reads the sheet's score, the tie's aggregate, the
     // second leg's home side first.
-    quindaro::ReportEuropeanMatch(t.g.rules());
-    EXPECT_EQ(t.g.career.news->headline, "El Club A queda fuera de Europa ante el Club B con un global de 2-3");
+    quindaro::ReportEuropeanMatch(t.rules());
+    EXPECT_EQ(t.career.news->headline, "El Club A queda fuera de Europa ante el Club B con un global de 2-3");
 }
 
 // Level on aggregate: extra time, then penalties; the totals end the tie.
@@ -92,56 +144,48 @@ TEST(EuropeanTie, LevelAggregateGoesToExtraTimeAndPenalties)
     t.playLastMinute("1", "1");
     t.playSecondLegFirstHalf(false);
     t.playLastMinute("2", "2");
-    EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
-    EXPECT_TRUE(t.inFront(t.hz));
-    EXPECT_TRUE(t.m.isVisible());
-    EXPECT_EQ(t.g.career.match->periodEnd, 30);
+    EXPECT_EQ(t.phase(), Break::ExtraTime);
+    EXPECT_TRUE(t.breakInFront());
+    EXPECT_TRUE(t.view.matchShown);
+    EXPECT_EQ(t.career.match->periodEnd, 30);
     EXPECT_EQ(t.barTwips(), 3690);
-    EXPECT_FALSE(t.m.Command1.visible());
+    EXPECT_FALSE(t.career.match->nextWeekOffered);
 
     t.quiet(30);
     t.draws({0.5, 0.6});  // the loser scores 2, the opponent wins
-    t.hz.Command1.click();
-    // Behind the shoot-out the scale stands at the end of extra time.
-    EXPECT_EQ(t.m.Label2[11].caption(), "120");
-    EXPECT_EQ(t.drawnBarTwips(), 90 * 123);
-    EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
-    EXPECT_EQ(t.hz.ownPenalties.caption(), "4");
-    EXPECT_EQ(t.hz.opponentPenalties.caption(), "5");
-    EXPECT_EQ(t.hz.Label3.caption(), "Mala suerte: perdéis 2-3 en los penaltis.");
-    EXPECT_EQ(t.m.ownScore.caption(), "2");  // the match keeps its score until continued
+    t.continueAfterBreak();
+    EXPECT_EQ(t.phase(), Break::ShootOut);
+    EXPECT_EQ(t.career.sheet->shootOutOwn, 4);
+    EXPECT_EQ(t.career.sheet->shootOutOpponent, 5);
+    EXPECT_EQ(t.career.match->shootOutVerdict, "Mala suerte: perdéis 2-3 en los penaltis.");
+    EXPECT_EQ(t.ownGoals(), "2");  // the match keeps its score until continued
+    EXPECT_EQ(quindaro::WeeksMatchEnd(t.career), quindaro::MatchEnd::Penalties);
 
-    t.g.career.match->chanceSide = quindaro::MatchState::ChanceSide::Opponent;
-    t.hz.Command1.click();
-    EXPECT_EQ(t.m.ownScore.caption(), "4");
-    EXPECT_EQ(t.m.opponentScore.caption(), "5");
-    EXPECT_TRUE(t.m.Command1.visible());
+    t.career.match->chanceSide = MatchState::ChanceSide::Opponent;
+    t.continueAfterBreak();
+    EXPECT_EQ(t.ownGoals(), "4");
+    EXPECT_EQ(t.opponentGoals(), "5");
+    EXPECT_TRUE(t.career.match->nextWeekOffered);
     // The line of the last chance stays as the extra time left it.
-    EXPECT_TRUE(t.m.Label2[12].visible());
-    EXPECT_EQ(t.m.chanceSide.caption(), "Club B");
-    // The scale keeps the extra time the match went to, played out.
-    EXPECT_EQ(t.m.Label2[8].caption(), "90");
-    EXPECT_EQ(t.m.Label2[9].caption(), "105");
-    EXPECT_EQ(t.m.Label2[11].caption(), "120");
-    EXPECT_EQ(t.drawnBarTwips(), 90 * 123);
-    EXPECT_FALSE(t.hz.ownPenalties.visible());
-    EXPECT_FALSE(t.hz.Label3.visible());
-    EXPECT_TRUE(t.inFront(t.m.form));
+    EXPECT_TRUE(t.chanceLine());
+    EXPECT_EQ(t.career.match->chanceSide, MatchState::ChanceSide::Opponent);
+    EXPECT_EQ(t.career.sheet->opponent, "Club B");
+    // The match ends on the extra time it went to, played out.
+    EXPECT_EQ(quindaro::WeeksMatchEnd(t.career), quindaro::MatchEnd::Penalties);
+    EXPECT_TRUE(t.matchInFront());
 }
 
 // A decided extra time ends the tie on the match screen.
 TEST(EuropeanTie, DecidedExtraTimeEndsTheTie)
 {
     Tie t;
-    t.g.career.match->secondLegsDue = 0;
+    t.career.match->secondLegsDue = 0;
     t.playLastMinuteOfExtraTime("10", "9");
-    EXPECT_TRUE(t.m.Command1.visible());
-    EXPECT_EQ(t.m.Label2[8].caption(), "90");
-    EXPECT_EQ(t.m.Label2[11].caption(), "120");
-    EXPECT_EQ(t.drawnBarTwips(), 90 * 123);
-    EXPECT_EQ(t.m.ownScore.caption(), "10");
-    EXPECT_TRUE(t.m.isVisible());
-    EXPECT_NE(t.hz.Label5.caption(), "Tanda de penaltis");
+    EXPECT_TRUE(t.career.match->nextWeekOffered);
+    EXPECT_EQ(quindaro::WeeksMatchEnd(t.career), quindaro::MatchEnd::ExtraTime);  // the scale of extra time
+    EXPECT_EQ(t.ownGoals(), "10");
+    EXPECT_TRUE(t.view.matchShown);
+    EXPECT_NE(t.phase(), Break::ShootOut);
 }
 
 // The end of extra time by its score, in a national-cup tie and in a
@@ -167,34 +211,26 @@ TEST(ExtraTime, ItsScoreEndsTheTieOrGoesToPenalties)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Tie t;
-        t.g.career.match->secondLegsDue = 0;  // a European tie's second leg
-        t.g.career.week->kind = c.kind;
+        t.career.match->secondLegsDue = 0;  // a European tie's second leg
+        t.career.week->kind = c.kind;
         // a shoot-out's draws, should one come: the loser scores 2, we win
         t.playLastMinuteOfExtraTime(c.own, c.opponent, {0.5, 0.2});
-        EXPECT_EQ(t.hz.Label5.caption() == "Tanda de penaltis", c.penalties);
-        EXPECT_EQ(t.g.career.week->wentToPenalties, c.penalties);  // what the week's report reads
-        EXPECT_EQ(t.inFront(t.hz), c.penalties);
-        EXPECT_EQ(t.inFront(t.m.form), !c.penalties);
-        EXPECT_EQ(t.m.Command1.visible(), !c.penalties);
-        EXPECT_EQ(t.m.ownScore.caption(), c.own);
-        EXPECT_EQ(t.m.opponentScore.caption(), c.opponent);
+        EXPECT_EQ(t.phase() == Break::ShootOut, c.penalties);
+        EXPECT_EQ(t.career.week->wentToPenalties, c.penalties);  // what the week's report reads
+        EXPECT_EQ(t.breakInFront(), c.penalties);
+        EXPECT_EQ(t.matchInFront(), !c.penalties);
+        EXPECT_EQ(t.career.match->nextWeekOffered, !c.penalties);
+        EXPECT_EQ(t.ownGoals(), c.own);
+        EXPECT_EQ(t.opponentGoals(), c.opponent);
         if (c.penalties) {
-            EXPECT_EQ(t.hz.Label3.caption(), "¡Qué suerte! Ganáis 2-3 en los penaltis.");  // away
-            t.hz.Command1.click();
+            EXPECT_EQ(t.career.match->shootOutVerdict, "¡Qué suerte! Ganáis 2-3 en los penaltis.");  // away
+            t.continueAfterBreak();
         }
-        EXPECT_EQ(t.rig.platform.random.remaining(), c.penalties ? 0u : 2u);
-        EXPECT_EQ(quindaro::WeeksMatchEnd(t.g.career),
+        EXPECT_EQ(t.rig.random.remaining(), c.penalties ? 0u : 2u);
+        // How the tie was decided: the final line and the scale read it.
+        EXPECT_EQ(quindaro::WeeksMatchEnd(t.career),
                   c.penalties ? quindaro::MatchEnd::Penalties : quindaro::MatchEnd::ExtraTime);
-        // The final line says how the tie was decided: the board's score
-        // holds the penalties after a shoot-out.
-        EXPECT_TRUE(t.m.Command1.visible());
-        EXPECT_EQ(t.m.Label2[13].shownText(), c.penalties ? "Final del partido (tras la tanda de penaltis)"
-                                                          : "Final del partido (tras la prórroga)");
-        // The scale ends on extra time, played out, its «90» where it began.
-        EXPECT_EQ(t.m.Label2[8].caption(), "90");
-        EXPECT_EQ(t.m.Label2[9].caption(), "105");
-        EXPECT_EQ(t.m.Label2[11].caption(), "120");
-        EXPECT_EQ(t.drawnBarTwips(), 90 * 123);
+        EXPECT_TRUE(t.career.match->nextWeekOffered);
     }
 }
 
@@ -216,22 +252,22 @@ TEST(EuropeanTie, ChampionsLeagueGroupPairing)
     };
     for (const auto& c : cases) {
         Tie t;
-        t.g.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
-        t.g.career.runs->championsPoints = 4;
-        t.g.career.runs->championsPointsShown = false;
-        testing_support::SetCompetition(t.g, "Liga de Campeones");
-        testing_support::SetRound(t.g, c.round);
+        t.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
+        t.career.runs->championsPoints = 4;
+        t.career.runs->championsPointsShown = false;
+        testing_support::SetCompetition(t.career, "Liga de Campeones");
+        testing_support::SetRound(t.career, c.round);
         const bool group = c.extraTimeWhenLevel == false;
         t.playLastMinute(c.own, c.opponent);
         t.playSecondLegFirstHalf(!group && std::string(c.own) > c.opponent);
-        EXPECT_EQ(t.g.career.runs->championsPoints, 4 + c.points) << c.round << " " << c.own;
-        EXPECT_TRUE(t.g.career.runs->championsPointsShown);
-        EXPECT_EQ(t.m.ownScore.caption(), group ? "0" : c.own) << c.round;
+        EXPECT_EQ(t.career.runs->championsPoints, 4 + c.points) << c.round << " " << c.own;
+        EXPECT_TRUE(t.career.runs->championsPointsShown);
+        EXPECT_EQ(t.ownGoals(), group ? "0" : c.own) << c.round;
 
         t.playLastMinute("1", "1");
-        EXPECT_EQ(t.hz.Label5.caption(), "Prórroga");
-        EXPECT_EQ(t.m.Command1.visible(), !c.extraTimeWhenLevel) << c.round;
-        EXPECT_EQ(t.g.career.match->periodEnd == 30, c.extraTimeWhenLevel) << c.round;
+        EXPECT_EQ(t.phase(), Break::ExtraTime);
+        EXPECT_EQ(t.career.match->nextWeekOffered, !c.extraTimeWhenLevel) << c.round;
+        EXPECT_EQ(t.career.match->periodEnd == 30, c.extraTimeWhenLevel) << c.round;
     }
 }
 
@@ -239,11 +275,11 @@ TEST(EuropeanTie, ChampionsLeagueGroupPairing)
 TEST(EuropeanTie, NoGroupPointsOutsideTheChampionsLeague)
 {
     Tie t;
-    t.g.career.runs->championsPoints = 4;
+    t.career.runs->championsPoints = 4;
     t.playLastMinute("3", "0");
     t.playSecondLegFirstHalf(true);
-    EXPECT_EQ(t.g.career.runs->championsPoints, 4);
-    EXPECT_EQ(t.m.ownScore.caption(), "3");
+    EXPECT_EQ(t.career.runs->championsPoints, 4);
+    EXPECT_EQ(t.ownGoals(), "3");
 }
 
 // The player's place in the second leg, and his game counted.
@@ -262,19 +298,21 @@ TEST(SecondLeg, LineUpAndGamesCounted)
     };
     for (const auto& c : cases) {
         Tie t;
-        t.g.career.week->kind = quindaro::MatchKind::NationalTeam;  // a national qualifier counts in column 3
-        t.g.career.nationalTeam->match = testing_support::NationalMatchNamed("Partido de clasificación");
-        t.g.career.record->games[3] = 4;
-        t.g.career.record->careerGames[3] = 20;
+        t.career.week->kind = quindaro::MatchKind::NationalTeam;  // a national qualifier counts in column 3
+        t.career.nationalTeam->match = testing_support::NationalMatchNamed("Partido de clasificación");
+        t.career.record->games[3] = 4;
+        t.career.record->careerGames[3] = 20;
         t.playLastMinute("0", "0");
-        testing_support::SetLineUp(t.g, c.before);
+        testing_support::SetLineUp(t.career, c.before);
         if (c.draw >= 0) t.draws({c.draw});
         t.ownChance();  // the second leg stops at its first minute
-        t.hz.Command1.click();
-        EXPECT_EQ(t.m.lineUpStatus.caption(), c.after) << c.before << " " << c.draw;
-        EXPECT_EQ(std::to_string(t.g.career.record->games[3]), c.counted ? "5" : "4") << c.before;
-        EXPECT_EQ(std::to_string(t.g.career.record->careerGames[3]), c.counted ? "21" : "20") << c.before;
-        EXPECT_EQ(std::to_string(t.g.career.record->games[2]), "0") << c.before;
+        t.continueAfterBreak();
+        // as the match screen shows him: in his place from the start
+        EXPECT_EQ(t.sheetLineUp(), c.after) << c.before << " " << c.draw;
+        EXPECT_EQ(t.career.sheet->cameOnAt, 0) << c.before << " " << c.draw;
+        EXPECT_EQ(std::to_string(t.career.record->games[3]), c.counted ? "5" : "4") << c.before;
+        EXPECT_EQ(std::to_string(t.career.record->careerGames[3]), c.counted ? "21" : "20") << c.before;
+        EXPECT_EQ(std::to_string(t.career.record->games[2]), "0") << c.before;
     }
 }
 
@@ -283,20 +321,22 @@ TEST(SecondLeg, LineUpAndGamesCounted)
 TEST(SecondLeg, ASubstituteOfTheFirstLegStartsTheSecond)
 {
     Tie t;
-    testing_support::SetLineUp(t.g, "en el banquillo");
+    testing_support::SetLineUp(t.career, "en el banquillo");
     t.playToBreak(45);  // level: he comes on
-    ASSERT_EQ(t.m.lineUpStatus.shownText(), "en juego desde el descanso");
+    ASSERT_EQ(t.sheetLineUp(), "titular");
+    ASSERT_EQ(t.career.sheet->cameOnAt, 45);  // «en juego desde el descanso»
     t.playLastMinute("1", "0");
-    ASSERT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
+    ASSERT_EQ(t.phase(), Break::SecondLeg);
     t.ownChance();  // the second leg stops at its first minute
-    t.hz.Command1.click();
-    EXPECT_EQ(t.m.lineUpStatus.caption(), "titular");
-    EXPECT_EQ(t.m.lineUpStatus.shownText(), "titular");
+    t.continueAfterBreak();
+    EXPECT_EQ(t.sheetLineUp(), "titular");
+    EXPECT_EQ(t.career.sheet->cameOnAt, 0);
 }
 
 // The shoot-out: the loser's penalties k (0 to 4) and the winner's k + 1 on
-// top of the level score. The card shows the score once: the level score
-// in its box, the shoot-out in the verdict under it, the home side first.
+// top of the level score. The break keeps the level score until its
+// button, the shoot-out's totals beside it and its verdict, the home side
+// first.
 TEST(PenaltyShootOut, TotalsAndVerdict)
 {
     struct ShootOut {
@@ -323,33 +363,24 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.verdict);
         Ending t;
-        t.g.career.week->kind = quindaro::MatchKind::Cup;
-        testing_support::SetVenue(t.g, c.venue);
+        t.career.week->kind = quindaro::MatchKind::Cup;
+        testing_support::SetVenue(t.career, c.venue);
         t.playLastMinuteOfExtraTime(c.level, c.level, {c.penalties, c.winner});
-        EXPECT_EQ(t.hz.Label5.caption(), "Tanda de penaltis");
-        EXPECT_EQ(t.hz.ownPenalties.caption(), c.own) << c.level << " " << c.penalties;
-        EXPECT_EQ(t.hz.opponentPenalties.caption(), c.opponent) << c.level << " " << c.penalties;
-        EXPECT_EQ(t.hz.sides[0].caption(), c.top);
-        EXPECT_EQ(t.hz.homeGoals.caption(), c.level);
-        EXPECT_EQ(t.hz.awayGoals.caption(), c.level);
-        EXPECT_EQ(t.hz.Label3.caption(), c.verdict);
-        EXPECT_TRUE(t.hz.Label3.visible());
-        // the totals are kept for the match, not shown a second time
-        for (auto* kept : {&t.hz.ownPenalties, &t.hz.opponentPenalties, &t.hz.Label2[2], &t.hz.Label2[3]}) {
-            EXPECT_FALSE(kept->visible()) << kept->fullName();
-        }
-        // the verdict stands in the message box, clear of the band and the score
-        EXPECT_TRUE(t.hz.messagePanel.drawn());
-        EXPECT_GE(t.hz.Label3.top(), t.hz.messagePanel.top());
-        EXPECT_LE(t.hz.Label3.top() + t.hz.Label3.height(), t.hz.messagePanel.top() + t.hz.messagePanel.height());
-        EXPECT_TRUE(t.inFront(t.hz));
-        EXPECT_EQ(t.m.ownScore.caption(), c.level);
+        EXPECT_EQ(t.phase(), Break::ShootOut);
+        EXPECT_EQ(std::to_string(t.career.sheet->shootOutOwn), c.own) << c.level << " " << c.penalties;
+        EXPECT_EQ(std::to_string(t.career.sheet->shootOutOpponent), c.opponent) << c.level << " " << c.penalties;
+        EXPECT_EQ(t.homeSide(), c.top);
+        EXPECT_EQ(t.homeGoals(), c.level);
+        EXPECT_EQ(t.awayGoals(), c.level);
+        EXPECT_EQ(t.career.match->shootOutVerdict, c.verdict);
+        EXPECT_TRUE(t.breakInFront());
+        EXPECT_EQ(t.ownGoals(), c.level);
         EXPECT_TRUE(t.sounds().empty());
-        // pressed, the box takes the totals, still the home side on top
-        t.hz.Command1.click();
-        EXPECT_EQ(t.hz.sides[0].caption(), c.top);
-        EXPECT_EQ(t.hz.homeGoals.caption(), c.top == std::string("Club A") ? c.own : c.opponent);
-        EXPECT_EQ(t.hz.awayGoals.caption(), c.top == std::string("Club A") ? c.opponent : c.own);
+        // pressed, the score takes the totals, still the home side on top
+        t.continueAfterBreak();
+        EXPECT_EQ(t.homeSide(), c.top);
+        EXPECT_EQ(t.homeGoals(), c.top == std::string("Club A") ? c.own : c.opponent);
+        EXPECT_EQ(t.awayGoals(), c.top == std::string("Club A") ? c.opponent : c.own);
     }
 }
 
@@ -358,16 +389,17 @@ TEST(PenaltyShootOut, TotalsAndVerdict)
 TEST(PenaltyShootOut, TheWeeksPaperSaysTheTieWentToPenalties)
 {
     Ending t;
-    t.g.career.week->kind = quindaro::MatchKind::Cup;
-    t.g.career.cups->cupRound = 2;
-    t.g.career.cups->cupTiesWon = 1;
+    t.career.week->kind = quindaro::MatchKind::Cup;
+    t.career.cups->cupRound = 2;
+    t.career.cups->cupTiesWon = 1;
     t.playLastMinuteOfExtraTime("1", "1", {0.5, 0.6});  // the loser scores 2, the opponent wins
-    t.hz.Command1.click();
-    ASSERT_EQ(t.m.ownScore.caption(), "3");
-    ASSERT_EQ(t.m.opponentScore.caption(), "4");
+    t.continueAfterBreak();
+    ASSERT_EQ(t.ownGoals(), "3");
+    ASSERT_EQ(t.opponentGoals(), "4");
     for (int i = 0; i < 40; ++i) t.draws({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
-    t.m.Command1.click();
-    EXPECT_EQ(t.g.career.news->headline, "El Club A cae en los penaltis ante el Club B y queda fuera de la copa");
+    ASSERT_TRUE(t.career.match->nextWeekOffered);
+    quindaro::PlayWeek(t.rules());  // the next week's button
+    EXPECT_EQ(t.career.news->headline, "El Club A cae en los penaltis ante el Club B y queda fuera de la copa");
 }
 
 // A national-cup tie is one match: level means extra time, with the match
@@ -375,59 +407,59 @@ TEST(PenaltyShootOut, TheWeeksPaperSaysTheTieWentToPenalties)
 TEST(NationalCup, LevelMatchGoesToExtraTime)
 {
     Ending t;
-    t.g.career.week->kind = quindaro::MatchKind::Cup;
+    t.career.week->kind = quindaro::MatchKind::Cup;
     t.playLastMinute("10", "9");
-    EXPECT_TRUE(t.m.Command1.visible());
-    EXPECT_TRUE(t.m.isVisible());
+    EXPECT_TRUE(t.career.match->nextWeekOffered);
+    EXPECT_TRUE(t.view.matchShown);
 
     Ending u;
-    u.g.career.week->kind = quindaro::MatchKind::Cup;
+    u.career.week->kind = quindaro::MatchKind::Cup;
     u.playLastMinute("4", "4");
-    EXPECT_FALSE(u.m.isVisible());
-    EXPECT_EQ(u.hz.Label5.caption(), "Prórroga");
-    EXPECT_EQ(u.hz.homeGoals.caption(), "4");
-    EXPECT_EQ(u.g.career.match->periodEnd, 30);
+    EXPECT_FALSE(u.view.matchShown);
+    EXPECT_EQ(u.phase(), Break::ExtraTime);
+    EXPECT_EQ(u.homeGoals(), "4");
+    EXPECT_EQ(u.career.match->periodEnd, 30);
     EXPECT_EQ(u.barTwips(), 15);
-    EXPECT_FALSE(u.m.Command1.visible());
+    EXPECT_FALSE(u.career.match->nextWeekOffered);
     u.quiet(30);
     u.draws({0.0, 0.0});
-    u.hz.Command1.click();
-    EXPECT_TRUE(u.m.isVisible());
-    EXPECT_EQ(u.hz.Label5.caption(), "Tanda de penaltis");
+    u.continueAfterBreak();
+    EXPECT_TRUE(u.view.matchShown);
+    EXPECT_EQ(u.phase(), Break::ShootOut);
 }
 
 struct NationalMatch : Ending {
     NationalMatch()
     {
-        g.career.week->kind = quindaro::MatchKind::NationalTeam;
-        g.career.profile->club = "Club A";
-        g.career.nextMatch->ownSide = "Patria";
-        g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(70);
-        g.career.match->clubStrength = 55;
-        g.career.nationalTeam->opponent = "Vecino";
-        g.career.nationalTeam->opponentStrength = "66";
-        g.career.nationalTeam->qualifierPoints = 2;
+        career.week->kind = quindaro::MatchKind::NationalTeam;
+        career.profile->club = "Club A";
+        career.nextMatch->ownSide = "Patria";
+        career.nextMatch->ownStrength = quindaro::RecordStrength::Of(70);
+        career.match->clubStrength = 55;
+        career.nationalTeam->opponent = "Vecino";
+        career.nationalTeam->opponentStrength = "66";
+        career.nationalTeam->qualifierPoints = 2;
     }
     void clubRestored()
     {
-        EXPECT_EQ(g.career.nextMatch->ownSide, "Club A");
-        EXPECT_EQ(g.career.nextMatch->ownStrength.reckoned(), 55);
+        EXPECT_EQ(career.nextMatch->ownSide, "Club A");
+        EXPECT_EQ(career.nextMatch->ownStrength.reckoned(), 55);
     }
 };
 
 TEST(NationalMatch, FriendlyBooksNoPoints)
 {
     NationalMatch t;
-    t.g.career.nationalTeam->match = testing_support::NationalMatchNamed("Partido amistoso");
-    t.g.career.match->secondLegsDue = 1;
+    t.career.nationalTeam->match = testing_support::NationalMatchNamed("Partido amistoso");
+    t.career.match->secondLegsDue = 1;
     t.playLastMinute("3", "0");
-    EXPECT_EQ(std::to_string(t.g.career.nationalTeam->qualifierPoints), "2");
-    EXPECT_EQ(t.g.career.nationalTeam->opponent.value_or(""), "-");
-    EXPECT_EQ(t.g.career.nationalTeam->opponentStrength, "-");
+    EXPECT_EQ(std::to_string(t.career.nationalTeam->qualifierPoints), "2");
+    EXPECT_EQ(t.career.nationalTeam->opponent.value_or(""), "-");
+    EXPECT_EQ(t.career.nationalTeam->opponentStrength, "-");
     t.clubRestored();
-    EXPECT_TRUE(t.m.Command1.visible());
-    EXPECT_EQ(t.m.ownScore.caption(), "3");
-    EXPECT_NE(t.hz.Label5.caption(), "Partido de vuelta");
+    EXPECT_TRUE(t.career.match->nextWeekOffered);
+    EXPECT_EQ(t.ownGoals(), "3");
+    EXPECT_NE(t.phase(), Break::SecondLeg);
 }
 
 // Both legs of a qualifier count by themselves; scores compare as numbers.
@@ -444,25 +476,31 @@ TEST(NationalMatch, QualifierBooksEachLeg)
     };
     for (const auto& c : cases) {
         NationalMatch t;
-        t.g.career.nationalTeam->match = testing_support::NationalMatchNamed("");  // any caption but a friendly's is a qualifier
-        t.g.career.match->secondLegsDue = 1;
-        t.playLastMinute(c.first[0], c.first[1]);
-        EXPECT_EQ(t.hz.Label5.caption(), "Partido de vuelta");
-        EXPECT_EQ(t.hz.homeGoals.caption(), c.first[0]);
-        EXPECT_EQ(t.m.ownScore.caption(), "0");
-        EXPECT_EQ(t.m.opponentScore.caption(), "0");
-        EXPECT_EQ(t.g.career.match->secondLegsDue, 0);
-        EXPECT_FALSE(t.m.Command1.visible());
-        EXPECT_EQ(t.g.career.nationalTeam->opponent.value_or(""), "Vecino");
+        t.career.nationalTeam->match = testing_support::NationalMatchNamed("");  // any caption but a friendly's is a qualifier
+        t.career.match->secondLegsDue = 1;
+        testing_support::RecordingView shown(t.career);
+        t.playLastMinute(c.first[0], c.first[1], shown);
+        EXPECT_EQ(t.phase(), Break::SecondLeg);
+        // the break shows the first leg's score (at home: the own side's on
+        // top), the sheet starts the second at 0 : 0
+        ASSERT_EQ(shown.breaks.size(), 1u);
+        EXPECT_EQ(shown.breaks[0].phase, Break::SecondLeg);
+        EXPECT_EQ(t.career.sheet->venue, quindaro::SheetVenue::Home);
+        EXPECT_EQ(std::to_string(shown.breaks[0].ownGoals), c.first[0]);
+        EXPECT_EQ(t.ownGoals(), "0");
+        EXPECT_EQ(t.opponentGoals(), "0");
+        EXPECT_EQ(t.career.match->secondLegsDue, 0);
+        EXPECT_FALSE(t.career.match->nextWeekOffered);
+        EXPECT_EQ(t.career.nationalTeam->opponent.value_or(""), "Vecino");
         t.clubRestored();
 
         t.playSecondLegFirstHalf(false);
-        EXPECT_EQ(t.m.ownScore.caption(), "0");
+        EXPECT_EQ(t.ownGoals(), "0");
         t.playLastMinute(c.second[0], c.second[1]);
-        EXPECT_EQ(std::to_string(t.g.career.nationalTeam->qualifierPoints), c.points) << c.first[0] << ":" << c.first[1];
-        EXPECT_EQ(t.g.career.nationalTeam->opponent.value_or(""), "-");
-        EXPECT_TRUE(t.m.Command1.visible());
-        EXPECT_EQ(t.m.ownScore.caption(), c.second[0]);
+        EXPECT_EQ(std::to_string(t.career.nationalTeam->qualifierPoints), c.points) << c.first[0] << ":" << c.first[1];
+        EXPECT_EQ(t.career.nationalTeam->opponent.value_or(""), "-");
+        EXPECT_TRUE(t.career.match->nextWeekOffered);
+        EXPECT_EQ(t.ownGoals(), c.second[0]);
         t.clubRestored();
     }
 }
@@ -471,14 +509,16 @@ TEST(NationalMatch, QualifierBooksEachLeg)
 TEST(NationalMatch, DuringATournamentItIsBookedThere)
 {
     NationalMatch t;
-    testing_support::Kept(t.g.career, *t.g.nationalTournamentScreen).name = "Mundial";
-    testing_support::Kept(t.g.career, *t.g.nationalTournamentScreen).nextMatch = 2;
-    testing_support::SetRound(t.g, 1);
+    auto& tournament = quindaro::StateOf(t.career, quindaro::Tournament::National);
+    tournament.name = "Mundial";
+    tournament.nextMatch = 2;
+    testing_support::SetRound(t.career, 1);
     t.playLastMinute("1", "0");
-    EXPECT_EQ(t.g.nationalTournamentScreen->points.caption(), "3");
-    EXPECT_EQ(std::to_string(t.g.career.nationalTeam->qualifierPoints), "2");
-    EXPECT_EQ(t.g.career.nationalTeam->opponent.value_or(""), "Vecino");
-    EXPECT_TRUE(t.g.nationalTournamentScreen->isVisible());
+    EXPECT_EQ(tournament.points, 3);
+    EXPECT_EQ(std::to_string(t.career.nationalTeam->qualifierPoints), "2");
+    EXPECT_EQ(t.career.nationalTeam->opponent.value_or(""), "Vecino");
+    ASSERT_EQ(t.view.tournaments.size(), 1u);
+    EXPECT_EQ(t.view.tournaments[0].which, quindaro::Tournament::National);
 }
 
 }  // namespace
