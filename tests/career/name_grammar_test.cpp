@@ -13,11 +13,11 @@
 
 #include "career/league_files.h"
 #include "platform/names.h"
+#include "season/career_start.h"
 #include "support/data_names.h"
 #include "support/name_grammar.h"
 #include "support/shown_texts.h"
 #include "support/source_files.h"
-#include "top/career_setup.h"
 
 namespace {
 

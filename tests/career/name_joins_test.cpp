@@ -9,8 +9,8 @@
 
 #include "career/league_files.h"
 #include "platform/names.h"
+#include "season/career_start.h"
 #include "support/data_names.h"
-#include "top/career_setup.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/text.h"
-#include "savegame/career_rig.h"
+#include "savegame/saved_files.h"
 #include "savegame/saved_game.h"
 
 namespace {

@@ -10,11 +10,13 @@
 
 namespace testing_support {
 
-std::vector<long long> ClubPoints(quindaro::Game& g)
+std::vector<long long> ClubPoints(quindaro::Game& g) { return ClubPoints(g.career); }
+
+std::vector<long long> ClubPoints(const quindaro::Career& career)
 {
-    const auto& rows = g.career.leagueTable->points;
+    const auto& rows = career.leagueTable->points;
     std::vector<long long> points;
-    for (int k = 0; k <= g.career.world->lastClubRow && k < static_cast<int>(rows.size()); ++k) {
+    for (int k = 0; k <= career.world->lastClubRow && k < static_cast<int>(rows.size()); ++k) {
         points.push_back(rows[static_cast<std::size_t>(k)]);
     }
     return points;

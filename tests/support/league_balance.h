@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
 #include "week/league_pairs.h"
+
+namespace quindaro {
+class Game;
+struct Career;
+}  // namespace quindaro
 
 namespace testing_support {
 
 // Each club's points in season order, as the season store keeps them.
+std::vector<long long> ClubPoints(const quindaro::Career& career);
 std::vector<long long> ClubPoints(quindaro::Game& g);
 
 // What a round gave each club: `after` minus `before`, row by row.

@@ -6,13 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "career/fixture_list_screen.h"
 #include "career/season_words.h"
 #include "state/cups.h"
 #include "state/fixture.h"
@@ -21,17 +19,15 @@
 #include "state/match_week.h"
 #include "state/profile.h"
 #include "state/season_runs.h"
-#include "support/match_parts.h"
 #include "support/league_balance.h"
-#include "support/source_paths.h"
 #include "week/league_pairs.h"
 #include "week/weekly_cycle.h"
-#include "week_rig.h"
+#include "week_rules_rig.h"
 #include "support/match_sheet.h"
 
 using testing_support::ClubPoints;
 using testing_support::Gains;
-using week_testing::Career;
+using week_testing::RuleCareer;
 
 namespace {
 
@@ -107,30 +103,29 @@ TEST(LeagueRound, StrongClubsWinAsOftenAsWhenEachDrewAlone)
 // (equal strengths, draw 0), the own club against the club in season-order
 // row 4.
 struct Round {
-    Career t{6, 0};
-    quindaro::Game& g = t.g;
-    testing_support::MatchParts m = t.match();
+    RuleCareer t{6, 0};
+    testing_support::RulesRig& rig = t.rig;
 
     Round()
     {
         for (int k = 0; k <= t.last(); ++k) {
-            g.career.leagueTable->seasonOrder.strengths.at(k) = 0;
-            g.career.leagueTable->points.at(k) = k;
+            rig.career.leagueTable->seasonOrder.strengths.at(k) = 0;
+            rig.career.leagueTable->points.at(k) = k;
         }
-        testing_support::SetOwnSide(t.g, g.career.leagueTable->seasonOrder.names.at(9));
-        testing_support::SetOpponent(t.g, g.career.leagueTable->seasonOrder.names.at(4));
-        testing_support::SetOpponentStrength(t.g, "0");
-        t.g.career.week->matchday = 5;
-        t.g.career.week->kind = quindaro::MatchKind::League;
+        testing_support::SetOwnSide(t.rig.career, rig.career.leagueTable->seasonOrder.names.at(9));
+        testing_support::SetOpponent(t.rig.career, rig.career.leagueTable->seasonOrder.names.at(4));
+        testing_support::SetOpponentStrength(t.rig.career, "0");
+        t.rig.career.week->matchday = 5;
+        t.rig.career.week->kind = quindaro::MatchKind::League;
     }
     // Plays the round with `draws` scripted draws of 0.
     void play(int own, int other, int draws)
     {
-        testing_support::SetScore(t.g, own, other);
-        for (int i = 0; i < draws; ++i) t.rig.platform.random.push({0.0});
-        quindaro::SimulateLeagueRound(g.rules());
+        testing_support::SetScore(t.rig.career, own, other);
+        for (int i = 0; i < draws; ++i) t.rig.random.push({0.0});
+        quindaro::SimulateLeagueRound(rig.rules());
     }
-    int points(int row) { return g.career.leagueTable->points.at(row); }
+    int points(int row) { return rig.career.leagueTable->points.at(row); }
 };
 
 TEST(LeagueRound, OwnMatchDecidesItsTwoClubs)
@@ -147,17 +142,17 @@ TEST(LeagueRound, OwnMatchDecidesItsTwoClubs)
     };
     for (const Case& c : cases) {
         Round r;
-        r.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
-        r.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
-        const auto before = ClubPoints(r.g);
-        const auto table = r.t.g.career.leagueTable->tableClubs;
+        r.rig.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
+        r.rig.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        const auto before = ClubPoints(r.rig.career);
+        const auto table = r.t.rig.career.leagueTable->tableClubs;
         const bool round = c.kind == 0 && c.matchday != 0;
         r.play(c.own, c.other, round ? 4 : 0);  // one draw for each of the other four matches
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", matchday " << c.matchday << ", " << c.own << ":"
                                         << c.other);
         EXPECT_EQ(r.points(9), 9 + c.ownPoints);
         EXPECT_EQ(r.points(4), 4 + c.otherPoints);
-        const auto gained = Gains(before, ClubPoints(r.g));
+        const auto gained = Gains(before, ClubPoints(r.rig.career));
         if (round) {
             EXPECT_EQ(testing_support::UnbalancedRound(gained), "");
             // the other eight clubs played four matches, each won away
@@ -166,9 +161,9 @@ TEST(LeagueRound, OwnMatchDecidesItsTwoClubs)
             EXPECT_EQ(others, 12);
         } else {
             for (long long points : gained) EXPECT_EQ(points, 0);
-            EXPECT_EQ(r.t.g.career.leagueTable->tableClubs, table);
+            EXPECT_EQ(r.t.rig.career.leagueTable->tableClubs, table);
         }
-        EXPECT_EQ(r.t.rig.platform.random.remaining(), 0u);
+        EXPECT_EQ(r.t.rig.random.remaining(), 0u);
     }
 }
 
@@ -194,72 +189,72 @@ TEST(LeagueRound, LostCupAndEuropeanMatchesEndTheirRuns)
     };
     for (const Case& c : cases) {
         Round r;
-        r.g.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
-        r.g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
-        r.g.career.cups->inCup = 1;
-        r.g.career.cups->inEurope = 1;
-        r.g.career.cups->europeanRound = static_cast<std::int16_t>(c.rundeue);
-        r.g.career.runs->european = quindaro::EuropeanRunOf(c.wetin);
+        r.rig.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
+        r.rig.career.week->matchday = static_cast<std::int16_t>(c.matchday);
+        r.rig.career.cups->inCup = 1;
+        r.rig.career.cups->inEurope = 1;
+        r.rig.career.cups->europeanRound = static_cast<std::int16_t>(c.rundeue);
+        r.rig.career.runs->european = quindaro::EuropeanRunOf(c.wetin);
         r.play(c.own, c.other, 0);  // the league does not play: no draws
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.own << ":" << c.other << ", " << c.wetin
                                         << " round " << c.rundeue);
-        EXPECT_EQ(r.g.career.cups->inCup, c.gewp);
-        EXPECT_EQ(r.g.career.cups->inEurope, c.gewue);
-        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(r.g.career.runs->european)), c.wetinAfter);
+        EXPECT_EQ(r.rig.career.cups->inCup, c.gewp);
+        EXPECT_EQ(r.rig.career.cups->inEurope, c.gewue);
+        EXPECT_EQ(std::string(quindaro::EuropeanRunWord(r.rig.career.runs->european)), c.wetinAfter);
     }
 }
 
 TEST(LeagueRound, FirstWeekOfACareerPlaysNoRound)
 {
     Round r;
-    r.g.career.cups->inCup = 1;
-    testing_support::SetOpponentStrength(r.g, "-");
-    r.g.career.week->kind = quindaro::MatchKind::Cup;
-    testing_support::SetScore(r.g, 0, 3);
-    const auto before = r.t.g.career.leagueTable->tableClubs;
-    quindaro::SimulateLeagueRound(r.g.rules());  // no draws scripted: none may be taken
-    EXPECT_EQ(r.g.career.cups->inCup, 1);
+    r.rig.career.cups->inCup = 1;
+    testing_support::SetOpponentStrength(r.rig.career, "-");
+    r.rig.career.week->kind = quindaro::MatchKind::Cup;
+    testing_support::SetScore(r.rig.career, 0, 3);
+    const auto before = r.t.rig.career.leagueTable->tableClubs;
+    quindaro::SimulateLeagueRound(r.rig.rules());  // no draws scripted: none may be taken
+    EXPECT_EQ(r.rig.career.cups->inCup, 1);
     EXPECT_EQ(r.points(9), 9);
-    EXPECT_EQ(r.t.g.career.leagueTable->tableClubs, before);
+    EXPECT_EQ(r.t.rig.career.leagueTable->tableClubs, before);
 }
 
 TEST(LeagueRound, TableByPointsLevelClubsInSeasonOrder)
 {
-    Career t(1, 0);  // twenty clubs
-    auto& g = t.g;
+    RuleCareer t(1, 0);  // twenty clubs
+    auto& rig = t.rig;
     for (int k = 0; k <= t.last(); ++k) {
-        g.career.leagueTable->seasonOrder.strengths.at(k) = 50;
-        g.career.leagueTable->points.at(k) = k % 5;
+        rig.career.leagueTable->seasonOrder.strengths.at(k) = 50;
+        rig.career.leagueTable->points.at(k) = k % 5;
     }
-    for (int k : {11, 2, 7}) g.career.leagueTable->points.at(k) = 30;
+    for (int k : {11, 2, 7}) rig.career.leagueTable->points.at(k) = 30;
     // A match of clubs the league does not hold: the game plays all ten of
     // the round, every one a draw.
-    testing_support::SetOwnSide(t.g, "Nadie");
-    testing_support::SetOpponent(t.g, "Tampoco");
-    testing_support::SetOpponentStrength(t.g, "50");
-    t.g.career.week->matchday = 12;
-    t.g.career.week->kind = quindaro::MatchKind::League;
-    testing_support::SetScore(t.g, 0, 0);
-    for (int i = 0; i < 10; ++i) t.rig.platform.random.push({DrawFor(30)});
-    quindaro::SimulateLeagueRound(g.rules());
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    testing_support::SetOwnSide(t.rig.career, "Nadie");
+    testing_support::SetOpponent(t.rig.career, "Tampoco");
+    testing_support::SetOpponentStrength(t.rig.career, "50");
+    t.rig.career.week->matchday = 12;
+    t.rig.career.week->kind = quindaro::MatchKind::League;
+    testing_support::SetScore(t.rig.career, 0, 0);
+    for (int i = 0; i < 10; ++i) t.rig.random.push({DrawFor(30)});
+    quindaro::SimulateLeagueRound(rig.rules());
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
 
-    ASSERT_EQ(static_cast<int>(g.career.leagueTable->tableClubs.size()), 20);
-    ASSERT_EQ(static_cast<int>(g.career.leagueTable->tablePoints.size()), 20);
-    EXPECT_EQ(g.career.leagueTable->tableClubs.at(0), g.career.leagueTable->seasonOrder.names.at(2));
-    EXPECT_EQ(g.career.leagueTable->tableClubs.at(1), g.career.leagueTable->seasonOrder.names.at(7));
-    EXPECT_EQ(g.career.leagueTable->tableClubs.at(2), g.career.leagueTable->seasonOrder.names.at(11));
-    EXPECT_EQ(g.career.leagueTable->tablePoints.at(2), 31);
+    ASSERT_EQ(static_cast<int>(rig.career.leagueTable->tableClubs.size()), 20);
+    ASSERT_EQ(static_cast<int>(rig.career.leagueTable->tablePoints.size()), 20);
+    EXPECT_EQ(rig.career.leagueTable->tableClubs.at(0), rig.career.leagueTable->seasonOrder.names.at(2));
+    EXPECT_EQ(rig.career.leagueTable->tableClubs.at(1), rig.career.leagueTable->seasonOrder.names.at(7));
+    EXPECT_EQ(rig.career.leagueTable->tableClubs.at(2), rig.career.leagueTable->seasonOrder.names.at(11));
+    EXPECT_EQ(rig.career.leagueTable->tablePoints.at(2), 31);
     // then 5 points (rows 4, 9, 14, 19), 4 (rows 3, 8, ...), and last the
     // 1-point rows 0, 5, 10, 15
-    EXPECT_EQ(g.career.leagueTable->tableClubs.at(3), g.career.leagueTable->seasonOrder.names.at(4));
-    EXPECT_EQ(g.career.leagueTable->tableClubs.at(6), g.career.leagueTable->seasonOrder.names.at(19));
-    EXPECT_EQ(g.career.leagueTable->tableClubs.at(7), g.career.leagueTable->seasonOrder.names.at(3));
-    EXPECT_EQ(g.career.leagueTable->tableClubs.at(16), g.career.leagueTable->seasonOrder.names.at(0));
-    EXPECT_EQ(g.career.leagueTable->tableClubs.at(17), g.career.leagueTable->seasonOrder.names.at(5));
-    EXPECT_EQ(g.career.leagueTable->points.at(5), 1);
-    EXPECT_EQ(g.career.leagueTable->tablePoints.at(19), 1);
-    const auto& points = g.career.leagueTable->tablePoints;
+    EXPECT_EQ(rig.career.leagueTable->tableClubs.at(3), rig.career.leagueTable->seasonOrder.names.at(4));
+    EXPECT_EQ(rig.career.leagueTable->tableClubs.at(6), rig.career.leagueTable->seasonOrder.names.at(19));
+    EXPECT_EQ(rig.career.leagueTable->tableClubs.at(7), rig.career.leagueTable->seasonOrder.names.at(3));
+    EXPECT_EQ(rig.career.leagueTable->tableClubs.at(16), rig.career.leagueTable->seasonOrder.names.at(0));
+    EXPECT_EQ(rig.career.leagueTable->tableClubs.at(17), rig.career.leagueTable->seasonOrder.names.at(5));
+    EXPECT_EQ(rig.career.leagueTable->points.at(5), 1);
+    EXPECT_EQ(rig.career.leagueTable->tablePoints.at(19), 1);
+    const auto& points = rig.career.leagueTable->tablePoints;
     for (std::size_t i = 1; i < 20; ++i) EXPECT_GE(points.at(i - 1), points.at(i));
 }
 
@@ -278,7 +273,7 @@ TEST(LeagueRound, TablePlacesEveryClubWhateverItsPoints)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Round r;
-        auto& table = *r.g.career.leagueTable;
+        auto& table = *r.rig.career.leagueTable;
         for (std::size_t k = 0; k <= static_cast<std::size_t>(r.t.last()); ++k) {
             table.points.at(k) = c.points[k];
         }
@@ -303,111 +298,6 @@ TEST(LeagueRound, TablePlacesEveryClubWhateverItsPoints)
     }
 }
 
-// A whole season of the league's rounds, the own matches as the fixture
-// list names them.
-struct SeasonCase {
-    const char* name;
-    int country;  // league flag
-    int club;     // place in the club choice
-    int clubs;
-    int turns;    // how often each pair meets
-};
-void PrintTo(const SeasonCase& c, std::ostream* out) { *out << c.name; }
-
-const SeasonCase kSeasons[] = {
-    {"Austria10FirstClub", 6, 0, 10, 4},
-    {"Austria10MiddleClub", 6, 6, 10, 4},  // season-order row 3
-    {"Austria10LastClub", 6, 9, 10, 4},    // season-order row 0
-    {"Alemania18", 0, 12, 18, 2},
-    {"Inglaterra20", 1, 4, 20, 2},
-    {"Inglaterra20LastClub", 1, 19, 20, 2},
-};
-
-class LeagueSeason : public testing::TestWithParam<SeasonCase> {};
-
-TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
-{
-    const SeasonCase& c = GetParam();
-    Career t(c.country, c.club);
-    auto& g = t.g;
-    ASSERT_EQ(t.last() + 1, c.clubs);
-    const int own = t.ownRow();
-    ASSERT_EQ(g.career.leagueTable->seasonOrder.names.at(own), g.career.profile->club);
-    g.fixtureListScreen->Form_Activate();  // the fixture list, as the news page builds it
-    auto& fixtures = g.fixtureListScreen.object();
-
-    const int matchdays = c.turns * (c.clubs - 1);
-    std::map<std::pair<int, int>, int> homeGames;  // by home row and away row
-    int decidedMatches = 0, drawnMatches = 0;
-    for (int matchday = 1; matchday <= matchdays; ++matchday) {
-        SCOPED_TRACE("matchday " + std::to_string(matchday));
-        // the fixture list's match of the day
-        std::string opponent;
-        for (int i = 0; i < quindaro::FixtureListScreen::kSlots; ++i) {
-            if (fixtures.matchdayNumbers[i].visible() && fixtures.matchdayNumbers[i].caption() == std::to_string(matchday)) {
-                opponent = fixtures.opponents[i].caption();
-            }
-        }
-        const auto venue = quindaro::FixtureVenue(g.career, matchday);
-        ASSERT_TRUE(venue.has_value());
-        const bool ownAtHome = *venue == quindaro::Venue::Home;
-
-        // the own match ends 1:0, 0:0 or 0:2 (3, 1 or 0 points); the other
-        // matches spread over the draw
-        const int score[3][3] = {{1, 0, 3}, {0, 0, 1}, {0, 2, 0}};
-        testing_support::SetOwnSide(t.g, g.career.leagueTable->seasonOrder.names.at(own));
-        testing_support::SetOpponent(t.g, opponent);
-        testing_support::SetOpponentStrength(t.g, "50");
-        testing_support::SetScore(t.g, score[matchday % 3][0], score[matchday % 3][1]);
-        t.g.career.week->kind = quindaro::MatchKind::League;
-        t.g.career.week->matchday = static_cast<std::int16_t>(matchday);
-        for (int i = 0; i < c.clubs / 2 - 1; ++i) {
-            t.rig.platform.random.push({std::fmod(0.37 * (matchday + i) + 0.11 * i, 1.0)});
-        }
-        const auto before = ClubPoints(g);
-        quindaro::SimulateLeagueRound(g.rules());
-        ASSERT_EQ(t.rig.platform.random.remaining(), 0u);
-        const auto gained = Gains(before, ClubPoints(g));
-
-        const auto pairs = quindaro::LeagueRoundPairs(c.clubs, own, matchday);
-        ASSERT_EQ(static_cast<int>(pairs.size()), c.clubs / 2);
-        EXPECT_EQ(testing_support::UnpairedRound(gained, pairs), "");
-        EXPECT_EQ(testing_support::UnbalancedRound(gained), "");
-        int decided = 0;
-        long long sum = 0;
-        for (const auto& p : pairs) {
-            decided += gained[static_cast<std::size_t>(p.home)] != 1;
-            sum += gained[static_cast<std::size_t>(p.home)] + gained[static_cast<std::size_t>(p.away)];
-            ++homeGames[{p.home, p.away}];
-            if (p.home == own || p.away == own) {
-                const int other = p.home == own ? p.away : p.home;
-                EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(other), opponent);
-                EXPECT_EQ(p.home == own, ownAtHome);
-            }
-        }
-        EXPECT_EQ(sum, 3 * decided + 2 * (c.clubs / 2 - decided));
-        decidedMatches += decided;
-        drawnMatches += c.clubs / 2 - decided;
-        const long long ownGain = gained[static_cast<std::size_t>(own)];
-        EXPECT_EQ(ownGain, score[matchday % 3][2]);
-        for (long long points : ClubPoints(g)) EXPECT_LE(points, 3LL * matchday);
-    }
-
-    // every pair met `turns` times, as often at the one club as at the other
-    for (int a = 0; a < c.clubs; ++a) {
-        for (int b = a + 1; b < c.clubs; ++b) {
-            EXPECT_EQ((homeGames[{a, b}]), c.turns / 2) << "rows " << a << " and " << b;
-            EXPECT_EQ((homeGames[{b, a}]), c.turns / 2) << "rows " << b << " and " << a;
-        }
-    }
-    // the draws gave a real mix of results
-    EXPECT_GT(decidedMatches, 0);
-    EXPECT_GT(drawnMatches, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Leagues, LeagueSeason, testing::ValuesIn(kSeasons),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST(LeaguePairs, NothingBeforeTheFirstMatchdayOrAroundABadRow)
 {
     EXPECT_TRUE(quindaro::LeagueRoundPairs(20, 3, 0).empty());
@@ -424,37 +314,6 @@ TEST(LeaguePairs, NothingBeforeTheFirstMatchdayOrAroundABadRow)
     }
     EXPECT_EQ(met.size(), 36u);
     for (const auto& [clubs, times] : met) EXPECT_EQ(times, 1) << clubs.first << " and " << clubs.second;
-}
-
-// A game saved while every club still drew its week alone: matchday 5 of
-// a twenty-club league whose four rounds gave out more points than matches
-// can. It loads and plays on in pairs.
-TEST(LeagueRound, AGameSavedBeforeThePairsPlaysOnInPairs)
-{
-    Career t(1, 4);
-    auto& g = t.g;
-    t.rig.platform.fileDialog.answers.push_back(std::filesystem::path(testing_support::FixturesDir()) / "saves" /
-                                                "clubs20-unpaired-round4.kvq");
-    testing_support::ClickLoad(g);
-    ASSERT_EQ(t.rig.messages.back().title, "Cargar partida");
-    ASSERT_EQ(t.g.career.week->matchday, 5);
-    ASSERT_EQ(t.last(), 19);
-    long long loaded = 0;
-    for (long long points : ClubPoints(g)) loaded += points;
-    EXPECT_GT(loaded, 4 * 10 * 3);  // more than four rounds of ten matches can give
-
-    for (int matchday = 5; matchday <= 6; ++matchday) {
-        SCOPED_TRACE("matchday " + std::to_string(matchday));
-        const auto before = ClubPoints(g);
-        t.playWeek();
-        ASSERT_EQ(t.g.career.week->matchday, matchday);
-        t.finishWeek(matchday == 5 ? 2 : 1, 1, {0.2, 0.5, 0.8, 0.35, 0.65, 0.95, 0.1, 0.45, 0.7});
-        const auto gained = Gains(before, ClubPoints(g));
-        const auto pairs = quindaro::LeagueRoundPairs(20, t.ownRow(), matchday);
-        EXPECT_EQ(testing_support::UnpairedRound(gained, pairs), "");
-        EXPECT_EQ(gained[static_cast<std::size_t>(t.ownRow())], matchday == 5 ? 3 : 1);
-    }
-    EXPECT_EQ(t.g.career.week->matchday, 7);
 }
 
 }  // namespace

@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "life/news.h"
-#include "support/match_parts.h"
 #include "platform/text.h"
 
-#include "life/news_page_screen.h"
 #include "platform/names.h"
 #include "state/match.h"
 #include "state/match_kind.h"
@@ -21,12 +19,12 @@
 #include "state/week_cycle.h"
 #include "week/match_sentences.h"
 #include "week/weekly_cycle.h"
-#include "week_rig.h"
+#include "week_rules_rig.h"
 #include "support/match_sheet.h"
 
 using quindaro::Health;
 
-using week_testing::Career;
+using week_testing::RuleCareer;
 
 namespace {
 
@@ -40,15 +38,15 @@ struct Match {
     int cameOnAt = 0;  // the minute he came on from the bench, 0 for none
 };
 
-// The match screen and the career as the week's match left them; the news
+// The career as the week's match left it; the news
 // page's lead lines emptied as the week's evaluation leaves them.
-void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const char* otherSide = "Azules")
+void SetMatch(RuleCareer& t, const Match& m, const char* ownSide = "Rojos", const char* otherSide = "Azules")
 {
-    auto& g = t.g;
-    testing_support::SetOwnSide(t.g, ownSide);
-    testing_support::SetOpponent(t.g, otherSide);
-    testing_support::SetScore(g, std::stoi(m.own), std::stoi(m.other));
-    testing_support::SetLineUp(g, m.status);
+    auto& g = t.rig;
+    testing_support::SetOwnSide(g.career, ownSide);
+    testing_support::SetOpponent(g.career, otherSide);
+    testing_support::SetScore(g.career, std::stoi(m.own), std::stoi(m.other));
+    testing_support::SetLineUp(g.career, m.status);
     g.career.sheet->cameOnAt = m.cameOnAt;
     g.career.match->chances = static_cast<std::int16_t>(m.chances);
     g.career.week->playerGoals = static_cast<std::int16_t>(m.goals);
@@ -89,13 +87,13 @@ TEST(MatchReports, LeagueHeadlineByScore)
         {"2", "4", "Real Almadrén", "UD Marisal", "El Real Almadrén pierde ante la UD Marisal por 2-4"},
         {"0", "1", "UD Marisal", "Real Almadrén", "La UD Marisal pierde ante el Real Almadrén por 0-1"},
     };
-    Career t(6, 2);
+    RuleCareer t(6, 2);
     for (const Case& c : cases) {
         SetMatch(t, {c.own, c.other}, c.ownSide, c.otherSide);
-        testing_support::SetVenue(t.g, c.venue);
-        quindaro::ReportLeagueMatch(t.g.rules());
-        EXPECT_EQ(t.g.career.news->paper, "Diario Gol");
-        EXPECT_EQ(t.g.career.news->headline, c.headline) << c.own << " : " << c.other << ", " << c.venue;
+        testing_support::SetVenue(t.rig.career, c.venue);
+        quindaro::ReportLeagueMatch(t.rig.rules());
+        EXPECT_EQ(t.rig.career.news->paper, "Diario Gol");
+        EXPECT_EQ(t.rig.career.news->headline, c.headline) << c.own << " : " << c.other << ", " << c.venue;
     }
 }
 
@@ -121,12 +119,12 @@ TEST(MatchReports, NationalHeadlineByScore)
         {"2", "1", "Bermudas", "España vence a las Bermudas por 2-1"},
         {"1", "1", "Bermudas", "España y las Bermudas empatan 1-1"},
     };
-    Career t(6, 2);
+    RuleCareer t(6, 2);
     for (const Case& c : cases) {
         SetMatch(t, {c.own, c.other}, "España", c.otherSide);
-        quindaro::ReportNationalMatch(t.g.rules());
-        EXPECT_EQ(t.g.career.news->paper, "Diario Gol — Selección");
-        EXPECT_EQ(t.g.career.news->headline, c.headline) << c.own << " : " << c.other;
+        quindaro::ReportNationalMatch(t.rig.rules());
+        EXPECT_EQ(t.rig.career.news->paper, "Diario Gol — Selección");
+        EXPECT_EQ(t.rig.career.news->headline, c.headline) << c.own << " : " << c.other;
     }
 }
 
@@ -203,19 +201,19 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
          "Nico marcó un gol.", ""},
     };
     for (const Case& c : cases) {
-        Career t(6, 2);
+        RuleCareer t(6, 2);
         SetMatch(t, c.m);
-        quindaro::ReportLeagueMatch(t.g.rules());
-        EXPECT_EQ(t.g.career.news->lead, c.leagueSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
-        EXPECT_EQ(t.g.career.news->lead2, c.leagueSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
-        EXPECT_EQ(t.g.career.match->chances, 0) << "the league report reads the chances once";
+        quindaro::ReportLeagueMatch(t.rig.rules());
+        EXPECT_EQ(t.rig.career.news->lead, c.leagueSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
+        EXPECT_EQ(t.rig.career.news->lead2, c.leagueSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
+        EXPECT_EQ(t.rig.career.match->chances, 0) << "the league report reads the chances once";
 
         SetMatch(t, c.m);
-        quindaro::News(t.g.rules()).lead = "stale";  // the national paper empties it without a goals line
-        quindaro::ReportNationalMatch(t.g.rules());
-        EXPECT_EQ(t.g.career.news->lead, c.nationalSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
-        EXPECT_EQ(t.g.career.news->lead2, c.nationalSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
-        EXPECT_EQ(t.g.career.match->chances, c.m.chances) << "the national report leaves the chances";
+        quindaro::News(t.rig.rules()).lead = "stale";  // the national paper empties it without a goals line
+        quindaro::ReportNationalMatch(t.rig.rules());
+        EXPECT_EQ(t.rig.career.news->lead, c.nationalSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
+        EXPECT_EQ(t.rig.career.news->lead2, c.nationalSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
+        EXPECT_EQ(t.rig.career.match->chances, c.m.chances) << "the national report leaves the chances";
     }
 }
 
@@ -223,85 +221,29 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
 // without a single chance is none, not a few, and a player who came on from
 // the bench is told so before what he did in the time he played. The saved
 // line stays as it was written.
-TEST(MatchReports, ThePageTellsASubstituteAndAMatchWithoutAChance)
-{
-    struct Case {
-        Match m;
-        const char* saved;  // the league's lead as saved; the national one without its last space
-        const char* shown;
-    } cases[] = {
-        {{"1", "0", "titular", 0, 0}, "Nico tuvo pocas ocasiones y no marcó. ", "Nico no dispuso de ninguna ocasión. "},
-        {{"1", "0", "titular", 0, 1}, "Nico tuvo pocas ocasiones y no marcó. ", "Nico tuvo pocas ocasiones y no marcó. "},
-        {{"1", "0", "titular", 0, 0, "3", 45}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "Nico entró en la segunda parte y no dispuso de ninguna ocasión. "},
-        {{"1", "0", "titular", 0, 1, "3", 70}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "Nico entró en el minuto 70 y tuvo pocas ocasiones, pero no marcó. "},
-        {{"1", "0", "titular", 0, 3, "3", 45}, "Nico tuvo algunas ocasiones, pero no marcó. ",
-         "Nico entró en la segunda parte y tuvo algunas ocasiones, pero no marcó. "},
-        {{"1", "0", "titular", 1, 1, "3", 70}, "Nico marcó un gol. ", "Nico entró en el minuto 70 y marcó un gol. "},
-        {{"2", "0", "titular", 2, 2, "3", 45}, "Nico hizo un gran partido y marcó dos goles. ",
-         "Nico entró en la segunda parte y marcó dos goles. "},
-        {{"3", "0", "titular", 3, 4, "3", 45}, "Nico firmó un partido espectacular y marcó tres goles. ",
-         "Nico entró en la segunda parte y marcó tres goles. "},
-        // on and then off again, injured: the goals line as a substitute's
-        {{"1", "0", "recién lesionado", 0, 0, "2", 70}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "Nico entró en el minuto 70 y no dispuso de ninguna ocasión. "},
-        // no goals line at all
-        {{"1", "0", "sancionado", 0, 0, "2"}, "", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.shown);
-        Career t(6, 2);
-        const auto& news = *t.g.career.news;
-        SetMatch(t, c.m);
-        const std::string lead2 = [&] {
-            Career plain(6, 2);
-            SetMatch(plain, {c.m.own, c.m.other, c.m.status, c.m.goals, c.m.chances, c.m.weeks});
-            quindaro::ReportLeagueMatch(plain.g.rules());
-            return plain.g.career.news->lead2;
-        }();
-        quindaro::ReportLeagueMatch(t.g.rules());
-        EXPECT_EQ(news.lead, c.saved);
-        EXPECT_EQ(news.lead2, lead2) << "the second line is the same for a substitute";
-        t.g.newsPage->ShowNews();
-        EXPECT_EQ(t.g.newsPage->lead.caption(), c.shown);
-
-        // the national paper's, without the league's last space
-        const auto trimmed = [](std::string line) {
-            if (!line.empty()) line.pop_back();
-            return line;
-        };
-        SetMatch(t, c.m);
-        quindaro::ReportNationalMatch(t.g.rules());
-        EXPECT_EQ(news.lead, trimmed(c.saved));
-        t.g.newsPage->ShowNews();
-        EXPECT_EQ(t.g.newsPage->lead.caption(), trimmed(c.shown));
-    }
-}
-
 // What the page tells beside the goals line stands only while that line is
 // the week's: the next report, though its saved line reads the same, and
 // any other line written over it show as they stand.
 TEST(MatchReports, ASubstituteIsToldOnlyBesideItsLine)
 {
-    Career t(6, 2);
-    auto& news = *t.g.career.news;
+    RuleCareer t(6, 2);
+    auto& news = *t.rig.career.news;
     SetMatch(t, {"1", "0", "titular", 0, 0, "3", 45});
-    quindaro::ReportLeagueMatch(t.g.rules());
+    quindaro::ReportLeagueMatch(t.rig.rules());
     const std::string saved = news.lead;
     ASSERT_EQ(quindaro::ShownLine(news.lead, news.toldLead), "Nico entró en la segunda parte y no dispuso de ninguna ocasión. ");
 
     // a starter's few chances the next week: the same saved line, told as it stands
     SetMatch(t, {"1", "0", "titular", 0, 1});
-    quindaro::ReportLeagueMatch(t.g.rules());
+    quindaro::ReportLeagueMatch(t.rig.rules());
     ASSERT_EQ(news.lead, saved);
     EXPECT_EQ(quindaro::ShownLine(news.lead, news.toldLead), saved);
 
     // the national paper's, then a season's start written over it
     SetMatch(t, {"1", "0", "titular", 0, 0, "3", 70});
-    quindaro::ReportNationalMatch(t.g.rules());
+    quindaro::ReportNationalMatch(t.rig.rules());
     ASSERT_EQ(quindaro::ShownLine(news.lead, news.toldLead), "Nico entró en el minuto 70 y no dispuso de ninguna ocasión.");
-    quindaro::WriteSeasonStartNews(t.g.rules());
+    quindaro::WriteSeasonStartNews(t.rig.rules());
     EXPECT_EQ(quindaro::ShownLine(news.lead, news.toldLead), "Nico afronta con ilusión el nuevo curso.");
 }
 
@@ -324,71 +266,12 @@ TEST(MatchReports, AScorersCountIsSaidInWordsUpToTen)
         {11, 3, "En la lucha por ser el máximo goleador, ahora suma 11 goles."},
     };
     for (const auto& c : cases) {
-        Career t(6, 2);
+        RuleCareer t(6, 2);
         SetMatch(t, {"1", "0", "titular", c.weekGoals, 2});
-        t.g.career.record->scorerGoals.at(12) = c.seasonGoals;
-        quindaro::ReportLeagueMatch(t.g.rules());
-        EXPECT_EQ(t.g.career.news->lead2, c.said);
+        t.rig.career.record->scorerGoals.at(12) = c.seasonGoals;
+        quindaro::ReportLeagueMatch(t.rig.rules());
+        EXPECT_EQ(t.rig.career.news->lead2, c.said);
     }
-}
-
-// The second week of a career, its league match on the match screen.
-void PlaySecondLeagueWeek(Career& t)
-{
-    t.playWeek();
-    t.finishWeek();
-    t.playWeek();
-    ASSERT_EQ(t.g.career.week->kind, quindaro::MatchKind::League);
-    ASSERT_GT(t.g.career.week->matchday, 0);
-}
-
-// A league red card's suspension as the news page tells it, week by week:
-// the week of the card, then the week the player sits out.
-TEST(MatchReports, ARedCardsWeekTold)
-{
-    Career t(6, 2);
-    auto& g = t.g;
-    auto m = t.match();
-    PlaySecondLeagueWeek(t);
-    // As the second yellow card of the match leaves the player.
-    testing_support::SetLineUp(g, "recién sancionado");
-    g.career.life->health = Health::Suspended;
-    g.career.life->weeksOut = 1;
-    g.career.cycle->weeksOut = 1;
-    t.finishWeek(1, 0);
-    const std::string& name = g.career.profile->name;
-    // the match's goals first, then the card
-    EXPECT_TRUE(g.career.news->lead2.starts_with("En la clasificación de goleadores, su cuenta ")) << g.career.news->lead2;
-    EXPECT_TRUE(g.career.news->lead2.ends_with(". " + name + " vio la tarjeta roja y se perderá el próximo partido por sanción. "))
-        << g.career.news->lead2;
-
-    t.playWeek();
-    EXPECT_EQ(m.lineUpStatus.caption(), "sancionado");
-    EXPECT_EQ(g.career.life->health, Health::Fit);
-    t.finishWeek(0, 0);
-    EXPECT_EQ(g.career.news->lead2, name + " cumplió su sanción. ");
-    EXPECT_EQ(g.career.news->lead, "");
-}
-
-// A played league week: the news page reports the match against the
-// opponent that the match screen showed.
-TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
-{
-    Career t(6, 2);
-    auto& g = t.g;
-    auto m = t.match();
-    PlaySecondLeagueWeek(t);
-    const std::string own = m.Label2[2].caption();
-    const std::string other = m.Label2[3].caption();
-    testing_support::SetLineUp(g, "en el banquillo");
-    t.finishWeek(3, 0);
-    EXPECT_EQ(g.career.news->paper, "Diario Gol");
-    // This week the own side plays away: the home side's goals come first.
-    ASSERT_EQ(m.Label2[4].caption(), "Partido fuera de casa");
-    EXPECT_EQ(g.career.news->headline, "Gran victoria " + platform::clubNamed(own, platform::ClubCase::Of) + " ante " +
-                                          platform::clubNamed(other) + " por 0-3");
-    EXPECT_EQ(g.career.news->lead2, g.career.profile->name + " se quedó en el banquillo sin jugar.");
-    EXPECT_EQ(g.career.news->lead, "");
 }
 
 }  // namespace

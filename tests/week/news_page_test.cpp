@@ -21,6 +21,13 @@
 #include "state/record.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
+#include "state/match.h"
+#include "state/match_sheet.h"
+#include "state/private_life.h"
+#include "state/week_cycle.h"
+#include "week/weekly_cycle.h"
+#include "support/match_parts.h"
+#include "support/match_sheet.h"
 #include "week_rig.h"
 
 using week_testing::Career;
@@ -270,6 +277,159 @@ TEST(NewsPage, MatchesAheadAreCountedBeforeNext)
         // shown twice, read the same
         EXPECT_EQ(quindaro::ShownWords(c.shown), c.shown);
     }
+}
+
+}  // namespace
+
+// The match reports as the page tells them: a substitute, a match without a
+// chance, a red card's weeks, a played league week.
+namespace {
+
+using quindaro::Health;
+
+struct Match {
+    const char* own;
+    const char* other;
+    const char* status = "titular";
+    int goals = 0;
+    int chances = 0;
+    const char* weeks = "3";
+    int cameOnAt = 0;  // the minute he came on from the bench, 0 for none
+};
+
+// The match screen and the career as the week's match left them; the news
+// page's lead lines emptied as the week's evaluation leaves them.
+void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const char* otherSide = "Azules")
+{
+    auto& g = t.g;
+    testing_support::SetOwnSide(t.g, ownSide);
+    testing_support::SetOpponent(t.g, otherSide);
+    testing_support::SetScore(g, std::stoi(m.own), std::stoi(m.other));
+    testing_support::SetLineUp(g, m.status);
+    g.career.sheet->cameOnAt = m.cameOnAt;
+    g.career.match->chances = static_cast<std::int16_t>(m.chances);
+    g.career.week->playerGoals = static_cast<std::int16_t>(m.goals);
+    g.career.profile->name = "Nico";
+    g.career.life->weeksOut = static_cast<std::int16_t>(std::stoi(m.weeks));
+    g.career.record->scorerGoals.at(12) = 7;
+    quindaro::News(g.rules()).lead = "";
+    quindaro::News(g.rules()).lead2 = "";
+    quindaro::News(g.rules()).headline = "old";
+}
+
+TEST(MatchReports, ThePageTellsASubstituteAndAMatchWithoutAChance)
+{
+    struct Case {
+        Match m;
+        const char* saved;  // the league's lead as saved; the national one without its last space
+        const char* shown;
+    } cases[] = {
+        {{"1", "0", "titular", 0, 0}, "Nico tuvo pocas ocasiones y no marcó. ", "Nico no dispuso de ninguna ocasión. "},
+        {{"1", "0", "titular", 0, 1}, "Nico tuvo pocas ocasiones y no marcó. ", "Nico tuvo pocas ocasiones y no marcó. "},
+        {{"1", "0", "titular", 0, 0, "3", 45}, "Nico tuvo pocas ocasiones y no marcó. ",
+         "Nico entró en la segunda parte y no dispuso de ninguna ocasión. "},
+        {{"1", "0", "titular", 0, 1, "3", 70}, "Nico tuvo pocas ocasiones y no marcó. ",
+         "Nico entró en el minuto 70 y tuvo pocas ocasiones, pero no marcó. "},
+        {{"1", "0", "titular", 0, 3, "3", 45}, "Nico tuvo algunas ocasiones, pero no marcó. ",
+         "Nico entró en la segunda parte y tuvo algunas ocasiones, pero no marcó. "},
+        {{"1", "0", "titular", 1, 1, "3", 70}, "Nico marcó un gol. ", "Nico entró en el minuto 70 y marcó un gol. "},
+        {{"2", "0", "titular", 2, 2, "3", 45}, "Nico hizo un gran partido y marcó dos goles. ",
+         "Nico entró en la segunda parte y marcó dos goles. "},
+        {{"3", "0", "titular", 3, 4, "3", 45}, "Nico firmó un partido espectacular y marcó tres goles. ",
+         "Nico entró en la segunda parte y marcó tres goles. "},
+        // on and then off again, injured: the goals line as a substitute's
+        {{"1", "0", "recién lesionado", 0, 0, "2", 70}, "Nico tuvo pocas ocasiones y no marcó. ",
+         "Nico entró en el minuto 70 y no dispuso de ninguna ocasión. "},
+        // no goals line at all
+        {{"1", "0", "sancionado", 0, 0, "2"}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Career t(6, 2);
+        const auto& news = *t.g.career.news;
+        SetMatch(t, c.m);
+        const std::string lead2 = [&] {
+            Career plain(6, 2);
+            SetMatch(plain, {c.m.own, c.m.other, c.m.status, c.m.goals, c.m.chances, c.m.weeks});
+            quindaro::ReportLeagueMatch(plain.g.rules());
+            return plain.g.career.news->lead2;
+        }();
+        quindaro::ReportLeagueMatch(t.g.rules());
+        EXPECT_EQ(news.lead, c.saved);
+        EXPECT_EQ(news.lead2, lead2) << "the second line is the same for a substitute";
+        t.g.newsPage->ShowNews();
+        EXPECT_EQ(t.g.newsPage->lead.caption(), c.shown);
+
+        // the national paper's, without the league's last space
+        const auto trimmed = [](std::string line) {
+            if (!line.empty()) line.pop_back();
+            return line;
+        };
+        SetMatch(t, c.m);
+        quindaro::ReportNationalMatch(t.g.rules());
+        EXPECT_EQ(news.lead, trimmed(c.saved));
+        t.g.newsPage->ShowNews();
+        EXPECT_EQ(t.g.newsPage->lead.caption(), trimmed(c.shown));
+    }
+}
+
+// The second week of a career, its league match on the match screen.
+void PlaySecondLeagueWeek(Career& t)
+{
+    t.playWeek();
+    t.finishWeek();
+    t.playWeek();
+    ASSERT_EQ(t.g.career.week->kind, quindaro::MatchKind::League);
+    ASSERT_GT(t.g.career.week->matchday, 0);
+}
+
+// A league red card's suspension as the news page tells it, week by week:
+// the week of the card, then the week the player sits out.
+TEST(MatchReports, ARedCardsWeekTold)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    auto m = t.match();
+    PlaySecondLeagueWeek(t);
+    // As the second yellow card of the match leaves the player.
+    testing_support::SetLineUp(g, "recién sancionado");
+    g.career.life->health = Health::Suspended;
+    g.career.life->weeksOut = 1;
+    g.career.cycle->weeksOut = 1;
+    t.finishWeek(1, 0);
+    const std::string& name = g.career.profile->name;
+    // the match's goals first, then the card
+    EXPECT_TRUE(g.career.news->lead2.starts_with("En la clasificación de goleadores, su cuenta ")) << g.career.news->lead2;
+    EXPECT_TRUE(g.career.news->lead2.ends_with(". " + name + " vio la tarjeta roja y se perderá el próximo partido por sanción. "))
+        << g.career.news->lead2;
+
+    t.playWeek();
+    EXPECT_EQ(m.lineUpStatus.caption(), "sancionado");
+    EXPECT_EQ(g.career.life->health, Health::Fit);
+    t.finishWeek(0, 0);
+    EXPECT_EQ(g.career.news->lead2, name + " cumplió su sanción. ");
+    EXPECT_EQ(g.career.news->lead, "");
+}
+
+// A played league week: the news page reports the match against the
+// opponent that the match screen showed.
+TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    auto m = t.match();
+    PlaySecondLeagueWeek(t);
+    const std::string own = m.Label2[2].caption();
+    const std::string other = m.Label2[3].caption();
+    testing_support::SetLineUp(g, "en el banquillo");
+    t.finishWeek(3, 0);
+    EXPECT_EQ(g.career.news->paper, "Diario Gol");
+    // This week the own side plays away: the home side's goals come first.
+    ASSERT_EQ(m.Label2[4].caption(), "Partido fuera de casa");
+    EXPECT_EQ(g.career.news->headline, "Gran victoria " + platform::clubNamed(own, platform::ClubCase::Of) + " ante " +
+                                          platform::clubNamed(other) + " por 0-3");
+    EXPECT_EQ(g.career.news->lead2, g.career.profile->name + " se quedó en el banquillo sin jugar.");
+    EXPECT_EQ(g.career.news->lead, "");
 }
 
 }  // namespace

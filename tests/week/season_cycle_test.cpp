@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
 
 #include "career/season_words.h"
 #include "support/match_parts.h"
@@ -26,6 +29,7 @@
 #include "state/season_runs.h"
 #include "state/week_cycle.h"
 #include "support/national_words.h"
+#include "career/fixture_list_screen.h"
 #include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "game/stored_words.h"
@@ -35,6 +39,11 @@
 #include "season/season_rig.h"
 #include "season/title_screen.h"
 #include "training/career_score_screen.h"
+#include "support/league_balance.h"
+#include "support/match_sheet.h"
+#include "support/source_paths.h"
+#include "week/league_pairs.h"
+#include "week/weekly_cycle.h"
 #include "week_rig.h"
 
 using week_testing::Career;
@@ -356,6 +365,151 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
         EXPECT_EQ(g.career.cycle->offerRow, c.offeredRow);
         EXPECT_TRUE(g.seasonBreakScreen->acceptOfferButton.visible());
     }
+}
+
+}  // namespace
+
+// The league's rounds over whole seasons, and a game saved before the
+// clubs met in pairs.
+namespace {
+
+using testing_support::ClubPoints;
+using testing_support::Gains;
+
+// A whole season of the league's rounds, the own matches as the fixture
+// list names them.
+struct RoundsCase {
+    const char* name;
+    int country;  // league flag
+    int club;     // place in the club choice
+    int clubs;
+    int turns;    // how often each pair meets
+};
+void PrintTo(const RoundsCase& c, std::ostream* out) { *out << c.name; }
+
+const RoundsCase kRoundSeasons[] = {
+    {"Austria10FirstClub", 6, 0, 10, 4},
+    {"Austria10MiddleClub", 6, 6, 10, 4},  // season-order row 3
+    {"Austria10LastClub", 6, 9, 10, 4},    // season-order row 0
+    {"Alemania18", 0, 12, 18, 2},
+    {"Inglaterra20", 1, 4, 20, 2},
+    {"Inglaterra20LastClub", 1, 19, 20, 2},
+};
+
+class LeagueSeason : public testing::TestWithParam<RoundsCase> {};
+
+TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
+{
+    const RoundsCase& c = GetParam();
+    Career t(c.country, c.club);
+    auto& g = t.g;
+    ASSERT_EQ(t.last() + 1, c.clubs);
+    const int own = t.ownRow();
+    ASSERT_EQ(g.career.leagueTable->seasonOrder.names.at(own), g.career.profile->club);
+    g.fixtureListScreen->Form_Activate();  // the fixture list, as the news page builds it
+    auto& fixtures = g.fixtureListScreen.object();
+
+    const int matchdays = c.turns * (c.clubs - 1);
+    std::map<std::pair<int, int>, int> homeGames;  // by home row and away row
+    int decidedMatches = 0, drawnMatches = 0;
+    for (int matchday = 1; matchday <= matchdays; ++matchday) {
+        SCOPED_TRACE("matchday " + std::to_string(matchday));
+        // the fixture list's match of the day
+        std::string opponent;
+        for (int i = 0; i < quindaro::FixtureListScreen::kSlots; ++i) {
+            if (fixtures.matchdayNumbers[i].visible() && fixtures.matchdayNumbers[i].caption() == std::to_string(matchday)) {
+                opponent = fixtures.opponents[i].caption();
+            }
+        }
+        const auto venue = quindaro::FixtureVenue(g.career, matchday);
+        ASSERT_TRUE(venue.has_value());
+        const bool ownAtHome = *venue == quindaro::Venue::Home;
+
+        // the own match ends 1:0, 0:0 or 0:2 (3, 1 or 0 points); the other
+        // matches spread over the draw
+        const int score[3][3] = {{1, 0, 3}, {0, 0, 1}, {0, 2, 0}};
+        testing_support::SetOwnSide(t.g, g.career.leagueTable->seasonOrder.names.at(own));
+        testing_support::SetOpponent(t.g, opponent);
+        testing_support::SetOpponentStrength(t.g, "50");
+        testing_support::SetScore(t.g, score[matchday % 3][0], score[matchday % 3][1]);
+        t.g.career.week->kind = quindaro::MatchKind::League;
+        t.g.career.week->matchday = static_cast<std::int16_t>(matchday);
+        for (int i = 0; i < c.clubs / 2 - 1; ++i) {
+            t.rig.platform.random.push({std::fmod(0.37 * (matchday + i) + 0.11 * i, 1.0)});
+        }
+        const auto before = ClubPoints(g);
+        quindaro::SimulateLeagueRound(g.rules());
+        ASSERT_EQ(t.rig.platform.random.remaining(), 0u);
+        const auto gained = Gains(before, ClubPoints(g));
+
+        const auto pairs = quindaro::LeagueRoundPairs(c.clubs, own, matchday);
+        ASSERT_EQ(static_cast<int>(pairs.size()), c.clubs / 2);
+        EXPECT_EQ(testing_support::UnpairedRound(gained, pairs), "");
+        EXPECT_EQ(testing_support::UnbalancedRound(gained), "");
+        int decided = 0;
+        long long sum = 0;
+        for (const auto& p : pairs) {
+            decided += gained[static_cast<std::size_t>(p.home)] != 1;
+            sum += gained[static_cast<std::size_t>(p.home)] + gained[static_cast<std::size_t>(p.away)];
+            ++homeGames[{p.home, p.away}];
+            if (p.home == own || p.away == own) {
+                const int other = p.home == own ? p.away : p.home;
+                EXPECT_EQ(g.career.leagueTable->seasonOrder.names.at(other), opponent);
+                EXPECT_EQ(p.home == own, ownAtHome);
+            }
+        }
+        EXPECT_EQ(sum, 3 * decided + 2 * (c.clubs / 2 - decided));
+        decidedMatches += decided;
+        drawnMatches += c.clubs / 2 - decided;
+        const long long ownGain = gained[static_cast<std::size_t>(own)];
+        EXPECT_EQ(ownGain, score[matchday % 3][2]);
+        for (long long points : ClubPoints(g)) EXPECT_LE(points, 3LL * matchday);
+    }
+
+    // every pair met `turns` times, as often at the one club as at the other
+    for (int a = 0; a < c.clubs; ++a) {
+        for (int b = a + 1; b < c.clubs; ++b) {
+            EXPECT_EQ((homeGames[{a, b}]), c.turns / 2) << "rows " << a << " and " << b;
+            EXPECT_EQ((homeGames[{b, a}]), c.turns / 2) << "rows " << b << " and " << a;
+        }
+    }
+    // the draws gave a real mix of results
+    EXPECT_GT(decidedMatches, 0);
+    EXPECT_GT(drawnMatches, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leagues, LeagueSeason, testing::ValuesIn(kRoundSeasons),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A game saved while every club still drew its week alone: matchday 5 of
+// a twenty-club league whose four rounds gave out more points than matches
+// can. It loads and plays on in pairs.
+TEST(LeagueRound, AGameSavedBeforeThePairsPlaysOnInPairs)
+{
+    Career t(1, 4);
+    auto& g = t.g;
+    t.rig.platform.fileDialog.answers.push_back(std::filesystem::path(testing_support::FixturesDir()) / "saves" /
+                                                "clubs20-unpaired-round4.kvq");
+    testing_support::ClickLoad(g);
+    ASSERT_EQ(t.rig.messages.back().title, "Cargar partida");
+    ASSERT_EQ(t.g.career.week->matchday, 5);
+    ASSERT_EQ(t.last(), 19);
+    long long loaded = 0;
+    for (long long points : ClubPoints(g)) loaded += points;
+    EXPECT_GT(loaded, 4 * 10 * 3);  // more than four rounds of ten matches can give
+
+    for (int matchday = 5; matchday <= 6; ++matchday) {
+        SCOPED_TRACE("matchday " + std::to_string(matchday));
+        const auto before = ClubPoints(g);
+        t.playWeek();
+        ASSERT_EQ(t.g.career.week->matchday, matchday);
+        t.finishWeek(matchday == 5 ? 2 : 1, 1, {0.2, 0.5, 0.8, 0.35, 0.65, 0.95, 0.1, 0.45, 0.7});
+        const auto gained = Gains(before, ClubPoints(g));
+        const auto pairs = quindaro::LeagueRoundPairs(20, t.ownRow(), matchday);
+        EXPECT_EQ(testing_support::UnpairedRound(gained, pairs), "");
+        EXPECT_EQ(gained[static_cast<std::size_t>(t.ownRow())], matchday == 5 ? 3 : 1);
+    }
+    EXPECT_EQ(t.g.career.week->matchday, 7);
 }
 
 }  // namespace

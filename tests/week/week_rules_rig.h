@@ -8,6 +8,8 @@
 
 #include "career/league_files.h"
 #include "state/cups.h"
+#include "state/league.h"
+#include "state/world.h"
 #include "support/rules_rig.h"
 
 namespace week_testing {
@@ -27,6 +29,10 @@ struct RuleCareer {
         rig.career.cups->inCup = 0;
         rig.career.cups->inEurope = 0;
     }
+
+    int last() const { return rig.career.world->lastClubRow; }
+    // Season order row of the own club.
+    int ownRow() const { return last() - rig.career.league->clubRow; }
 };
 
 }  // namespace week_testing
