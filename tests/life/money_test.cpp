@@ -1,5 +1,6 @@
-// The money model: which operation moves bank, possessions, shares and
-// fortune, each through the screen or procedure that does it in the game.
+// The money model: each move of the money scores the fortune, and only the
+// money functions write it. (Each operation as the screens run it:
+// life/private_life_test.cpp.)
 
 #include <gtest/gtest.h>
 
@@ -10,181 +11,59 @@
 #include <sstream>
 #include <string>
 
-#include "frame/navigation.h"
-#include "life/casino_screen.h"
 #include "life/money.h"
-#include "life/private_life_screen.h"
-#include "life/share_depot.h"
-#include "life/share_depot_screen.h"
 #include "state/money.h"
 #include "state/score.h"
-#include "support/game_rig.h"
+#include "support/rules_rig.h"
 #include "support/source_paths.h"
 
-using testing_support::GameRig;
+using testing_support::RulesRig;
 
 namespace {
 
-struct Row {
-    const char* operation;
-    std::function<void(GameRig&)> run;
-    const char* bank;
-    const char* possessions;
-    const char* shares;
-    const char* fortune;
-};
-
-// Start: bank 12000.5, possessions 20000, shares 3000 and a fortune of
-// 40000 that does not match them, so a recomputation shows.
-void Start(GameRig& rig)
-{
-    testing_support::PlantMoney(rig.g(), {.bank = 12000.5, .possessions = 20000, .shares = 3000, .fortune = 40000});
-    rig.g().privateLifeScreen->show();
-}
-
-TEST(MoneyModel, EachOperationMovesItsFields)
-{
-    const Row rows[] = {
-        {"cash in", [](GameRig& r) { quindaro::BookCash(r.g().rules(), 500); }, "12500.5", "20000", "3000", "40500"},
-        {"cash out below zero", [](GameRig& r) { quindaro::BookCash(r.g().rules(), -13000); }, "-999.5", "20000", "3000",
-         "27000"},
-        {"shop: small car", [](GameRig& r) { r.g().privateLifeScreen->Command1[1].click(); }, "2000", "30000", "3000", "40000"},
-        {"depot: a buy, then back",
-         [](GameRig& r) {
-             auto& g = r.g();
-             g.privateLifeScreen->Command2.click();
-             g.shareDepotScreen->Text1[1].setText("10");  // 10 at 40
-             g.shareDepotScreen->Command1[1].click();
-             g.shareDepotScreen->Command3.click();
-         },
-         "11600", "20000", "3400", "40000"},
-        {"depot: back without a trade",
-         [](GameRig& r) {
-             r.g().privateLifeScreen->Command2.click();
-             r.g().shareDepotScreen->Command3.click();
-         },
-         "12000.5", "20000", "3000", "40000"},
-        {"weekly price step",
-         [](GameRig& r) {
-             r.g().career.depot->held[0] = 100;
-             r.platform.random.push({0.5, 0.5, 0.5, 0.5});  // no price moves
-             quindaro::UpdateSharePrices(r.g().rules());
-         },
-         "12000.5", "20000", "1400", "40000"},
-        {"opening from the main menu", [](GameRig& r) { quindaro::PreparePrivateScreen(r.g()); }, "12000.5", "20000",
-         "3000", "35000"},
-        {"casino: 500 on red, red",
-         [](GameRig& r) {
-             auto& g = r.g();
-             g.privateLifeScreen->Command1[0].click();
-             g.casinoScreen->Text1.setText("500");
-             r.platform.random.push({0.2, 0.1});
-             g.casinoScreen->Image1[0].click();
-         },
-         "12500.5", "20000", "3000", "40500"},
-        {"casino: 1.5 on black, zero",
-         [](GameRig& r) {
-             auto& g = r.g();
-             g.privateLifeScreen->Command1[0].click();
-             g.casinoScreen->Text1.setText("1.5");
-             r.platform.random.push({0.9, 0.95});
-             g.casinoScreen->Image1[1].click();
-         },
-         "11999", "20000", "3000", "39998.5"},
-    };
-    for (const auto& row : rows) {
-        GameRig rig;
-        rig.startTraining();
-        Start(rig);
-        row.run(rig);
-        const auto money = testing_support::MoneyNow(rig.g());
-        EXPECT_EQ(money.bank, row.bank) << row.operation;
-        EXPECT_EQ(money.possessions, row.possessions) << row.operation;
-        EXPECT_EQ(money.shares, row.shares) << row.operation;
-        EXPECT_EQ(money.fortune, row.fortune) << row.operation;
-        EXPECT_TRUE(rig.messages.empty()) << row.operation;
-    }
-}
-
-// Large sums stay exact and never wrap round into negative money.
-TEST(MoneyModel, LargeSumsDoNotWrap)
-{
-    GameRig rig;
-    rig.startTraining();
-    auto& g = rig.g();
-    auto& life = *g.privateLifeScreen;
-    testing_support::PlantMoney(g, {.bank = 2147483000, .possessions = 2147483000, .shares = 2147483000});
-    quindaro::PreparePrivateScreen(g);
-    EXPECT_EQ(life.Label1[9].caption(), "6442449000");
-    quindaro::BookCash(g.rules(), 40000);
-    EXPECT_EQ(testing_support::MoneyNow(g).bank, "2147523000");
-    EXPECT_EQ(testing_support::MoneyNow(g).fortune, "6442489000");
-
-    // Shares worth more than a 32-bit number holds.
-    auto& depot = *g.career.depot;
-    depot.price[3] = 9000;
-    depot.held[3] = 300000;
-    depot.held[2] = 1000000;
-    depot.price[2] = 900;
-    rig.platform.random.push({0.5, 0.5, 0.5, 0.5});
-    quindaro::UpdateSharePrices(g.rules());
-    EXPECT_EQ(testing_support::MoneyNow(g).shares, "3600000000");  // 1e6 * 900 + 3e5 * 9000
-
-    // A caption far beyond any whole number (a damaged saved game) is read
-    // without harm.
-    testing_support::PlantMoney(g, {.bank = 1e300});
-    life.show();
-    life.Command1[8].click();
-    EXPECT_FALSE(life.Command1[8].enabled());
-    quindaro::PreparePrivateScreen(g);
-    EXPECT_EQ(life.Label1[9].caption().substr(0, 5), "1e+30");
-}
-
 // Each move of the money scores the fortune as it leaves it (a ten-thousandth,
-// rounded half to even) and judges the career anew, with the private-life
-// screen never loaded: the points read 99 before, which no fortune here gives.
+// rounded half to even) and judges the career anew, no screen there to
+// show it: the points read 99 before, which no fortune here gives.
 TEST(MoneyModel, EachMoveScoresTheFortuneWithoutTheScreen)
 {
-    using quindaro::Game;
+    using quindaro::Rules;
     const struct {
         const char* move;
-        std::function<void(Game&)> run;
+        std::function<void(Rules&)> run;
         double fortune;
         int points;
     } rows[] = {
-        {"cash in", [](Game& g) { quindaro::BookCash(g.rules(), 14250); }, 15000, 2},
-        {"cash out", [](Game& g) { quindaro::BookCash(g.rules(), -15750); }, -15000, -2},
-        {"cash on whole euros", [](Game& g) { quindaro::BookCashOnWholeEuros(g.rules(), 24250.5); }, 25000.5, 3},
-        {"a salary step paid at once", [](Game& g) { quindaro::SetSalary(g.rules(), 3000, 34250); }, 35000, 4},
+        {"cash in", [](Rules& r) { quindaro::BookCash(r, 14250); }, 15000, 2},
+        {"cash out", [](Rules& r) { quindaro::BookCash(r, -15750); }, -15000, -2},
+        {"cash on whole euros", [](Rules& r) { quindaro::BookCashOnWholeEuros(r, 24250.5); }, 25000.5, 3},
+        {"a salary step paid at once", [](Rules& r) { quindaro::SetSalary(r, 3000, 34250); }, 35000, 4},
         {"recomputed from the holdings",
-         [](Game& g) {
-             g.career.money->possessions = 10000;
-             g.career.money->shares = 4999.9;
-             quindaro::RecomputeFortune(g.rules());
+         [](Rules& r) {
+             r.career.money->possessions = 10000;
+             r.career.money->shares = 4999.9;
+             quindaro::RecomputeFortune(r);
          },
          15749, 2},
         {"a paid action bought",
-         [](Game& g) {
-             g.career.money->bank = 45000;
-             quindaro::PayForAction(g.rules(), 20000);
+         [](Rules& r) {
+             r.career.money->bank = 45000;
+             quindaro::PayForAction(r, 20000);
          },
          25000, 2},
-        {"a purchase in the shop", [](Game& g) { quindaro::BuyPossession(g.rules(), 700); }, 750, 0},
-        {"the shares valued", [](Game& g) { quindaro::ValueShares(g.rules(), 60000); }, 750, 0},
-        {"the depot closed", [](Game& g) { quindaro::TakeBackFromDepot(g.rules()); }, 750, 0},
+        {"a purchase in the shop", [](Rules& r) { quindaro::BuyPossession(r, 700); }, 750, 0},
+        {"the shares valued", [](Rules& r) { quindaro::ValueShares(r, 60000); }, 750, 0},
+        {"the depot closed", [](Rules& r) { quindaro::TakeBackFromDepot(r); }, 750, 0},
     };
     for (const auto& row : rows) {
-        GameRig rig;
-        auto& g = rig.g();
-        auto& score = *g.career.score;
+        RulesRig rig;
+        auto& score = *rig.career.score;
         score.fortune = 99;
         score.total = 250;
         score.verdict = "";
-        row.run(g);
-        EXPECT_EQ(g.career.money->fortune, row.fortune) << row.move;
+        row.run(rig.rules());
+        EXPECT_EQ(rig.career.money->fortune, row.fortune) << row.move;
         EXPECT_EQ(score.fortune, row.points) << row.move;
         EXPECT_EQ(score.verdict, "Jugador discreto") << row.move;
-        EXPECT_FALSE(g.privateLifeScreen.object().isLoaded()) << row.move;
     }
 }
 

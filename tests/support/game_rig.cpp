@@ -183,21 +183,10 @@ void PlantTrainingOpen(quindaro::Game& g, bool open)
 
 void PlantMoney(quindaro::Game& g, const PlantedMoney& m)
 {
-    auto& money = *g.career.money;
-    if (m.salary) money.salary = *m.salary;
-    if (m.bank) money.bank = *m.bank;
-    if (m.possessions) money.possessions = *m.possessions;
-    if (m.shares) money.shares = *m.shares;
-    if (m.fortune) money.fortune = *m.fortune;
-    quindaro::ScoreTheFortune(g.rules());
+    PlantMoney(g.rules(), m);
     g.privateLifeScreen->ShowMoney();
 }
 
-MoneyFigures MoneyNow(const quindaro::Game& g)
-{
-    const auto& m = *g.career.money;
-    using platform::numText;
-    return {numText(m.salary), numText(m.bank), numText(m.possessions), numText(m.shares), numText(m.fortune)};
-}
+MoneyFigures MoneyNow(const quindaro::Game& g) { return MoneyNow(g.career); }
 
 }  // namespace testing_support

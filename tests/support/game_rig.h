@@ -11,6 +11,7 @@
 
 #include "frame/message_box.h"
 #include "game/game.h"
+#include "support/money_figures.h"
 #include "support/test_host.h"
 
 namespace quindaro {
@@ -88,20 +89,10 @@ bool endsProgram(F&& f)
 void ShowEveryScreen(quindaro::Game& g, const std::function<void(const std::function<void()>&)>& run,
                      const std::function<void(platform::Form&)>& each);
 
-// The career's money a case starts from: the figures given go into the
-// career, the fortune is scored as each move of the money scores it, and
-// the private-life screen shows them as the game would.
-struct PlantedMoney {
-    std::optional<double> salary = std::nullopt, bank = std::nullopt, possessions = std::nullopt,
-                          shares = std::nullopt, fortune = std::nullopt;
-};
+// The career's money a case starts from (support/money_figures.h), and the
+// private-life screen shows it as the game would.
 void PlantMoney(quindaro::Game& g, const PlantedMoney& m);
-
-// The career's money, each figure written as the private-life screen
-// shows it: what a rule left, read without the screen.
-struct MoneyFigures {
-    std::string salary, bank, possessions, shares, fortune;
-};
+// The career's money, each figure as the private-life screen shows it.
 MoneyFigures MoneyNow(const quindaro::Game& g);
 
 // A skill a case starts from (index as the training screen lists them),
