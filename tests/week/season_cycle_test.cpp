@@ -23,7 +23,9 @@
 #include "state/match_kind.h"
 #include "state/match_week.h"
 #include "state/national_team.h"
+#include "state/news.h"
 #include "state/next_match.h"
+#include "state/private_life.h"
 #include "state/profile.h"
 #include "state/record.h"
 #include "state/season_runs.h"
@@ -44,6 +46,13 @@
 #include "support/source_paths.h"
 #include "week/league_pairs.h"
 #include "week/weekly_cycle.h"
+#include "match/match_view.h"
+#include "match/between_periods_screen.h"
+#include "season/inter_cup_screen.h"
+#include "support/tournament_kept.h"
+#include "state/match.h"
+#include "state/match_sheet.h"
+#include "training/training.h"
 #include "week_rig.h"
 
 using week_testing::Career;
@@ -365,6 +374,176 @@ TEST(Season, TheLastWeeksOfEachLeagueSize)
         EXPECT_EQ(g.career.cycle->offerRow, c.offeredRow);
         EXPECT_TRUE(g.seasonBreakScreen->acceptOfferButton.visible());
     }
+}
+
+}  // namespace
+
+// One press of the next-week button as the screens show it: a fresh match
+// and week, the club cup's early exit, a week with a special match, and the
+// breaks waiting for it.
+namespace {
+
+using quindaro::Health;
+
+TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    auto m = t.match();
+    t.playWeek();
+    t.finishWeek();
+    t.playWeek();
+    EXPECT_TRUE(g.career.cycle->prepared);
+    m.MoodImage(6).show();
+    m.Image1.hide();
+    g.career.match->kickoffDone = 1;
+    g.career.match->minuteTwips = 11070;
+    g.career.match->nextMinute = 90;
+    m.chanceSide.setCaption("Club");
+    m.chanceOutcome.setCaption("gol");
+    g.career.match->yellowCards = 1;
+    g.career.sheet->extraTime = true;
+    g.showMatchSheet();
+    g.career.sheet->breakPhase = quindaro::MatchSheetState::Break::ExtraTime;
+    g.betweenPeriodsScreen->ShowPhase();
+    g.career.week->wentToPenalties = true;
+    g.career.life->health = Health::Suspended;
+    t.finishWeek(2, 0);
+    EXPECT_EQ(g.career.match->kickoffDone, 0);
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(m.MoodImage(k).visible(), k == 1) << k;
+    EXPECT_EQ(m.Image8.widthTwips(), 15);
+    EXPECT_EQ(g.career.match->nextMinute, 0);
+    EXPECT_EQ(m.chanceSide.caption(), "");
+    EXPECT_EQ(m.chanceOutcome.caption(), "");
+    EXPECT_EQ(g.career.match->yellowCards, 0);
+    EXPECT_EQ(m.Label2[9].caption(), "45");
+    EXPECT_EQ(m.Label2[11].caption(), "90");
+    EXPECT_EQ(g.betweenPeriodsScreen->Label5.caption(), "Descanso");
+    EXPECT_FALSE(g.career.week->wentToPenalties);
+    EXPECT_FALSE(g.career.cycle->prepared);
+    EXPECT_TRUE(quindaro::Training(g.rules()).open);
+    EXPECT_EQ(g.career.life->health, Health::Fit);
+    EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 0);
+
+    // A player still out keeps his status and the training stays shut.
+    t.playWeek();
+    g.career.cycle->weeksOut = 2;
+    g.career.life->health = Health::Injured;
+    testing_support::PlantTrainingOpen(g, false);
+    t.finishWeek();
+    EXPECT_EQ(g.career.life->health, Health::Injured);
+    EXPECT_FALSE(quindaro::Training(g.rules()).open);
+}
+
+// Matchday 0 with a club-cup place: the press goes into the club cup and
+// ends there; the season's first league week follows.
+TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
+{
+    Career t(1, 7);  // seventh in the last table, not in Europe
+    auto& g = t.g;
+    auto m = t.match();
+    t.playWeek();
+    ASSERT_EQ(m.Command1.caption(), quindaro::kStartInterCup);
+    // The season page says which cup the club plays, not a place it lacks.
+    g.seasonScreen->ShowRuns();
+    EXPECT_EQ(g.seasonScreen->europeanRun.shownText(), "Copa Intertoto");
+    t.g.career.cups->cupTiesWon = 2;
+    t.g.career.cups->europeanTies = 1;
+    g.career.record->coach = 25;
+    const std::string headline = g.career.news->headline;
+    testing_support::PlantTrainingOpen(g, false);
+    t.rig.platform.random.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});  // the cup's draw
+    m.Command1.click();
+    EXPECT_EQ(t.g.career.week->matchday, 0);
+    EXPECT_EQ(t.g.career.cups->cupTiesWon, 0);
+    EXPECT_EQ(t.g.career.cups->europeanTies, 0);
+    EXPECT_EQ(std::to_string(g.career.record->coach), "20");
+    EXPECT_TRUE(quindaro::Training(g.rules()).open);
+    EXPECT_FALSE(g.career.cycle->prepared);
+    EXPECT_FALSE(g.newsPage.object().isVisible());
+    EXPECT_EQ(g.career.news->headline, headline);
+    auto& cup = *g.interCupScreen;
+    EXPECT_EQ(g.stage().activeForm(), &cup);
+    EXPECT_EQ(cup.tournamentName.caption(), "Copa Intertoto");
+    EXPECT_EQ(cup.nextMatchNumber.caption(), "1");
+
+    // Out of the cup: back to the match screen at matchday 0.
+    testing_support::Kept(g.career, cup).over = true;
+    cup.Command1.click();
+    EXPECT_NE(m.Command1.caption(), quindaro::kStartInterCup);
+    EXPECT_TRUE(m.isVisible());
+
+    // The next press is the season's first week, and the button does not
+    // lead into the cup again.
+    t.finishWeek();
+    EXPECT_EQ(t.g.career.week->matchday, 1);
+    EXPECT_TRUE(g.newsPage.object().isVisible());
+    EXPECT_NE(m.Command1.caption(), quindaro::kStartInterCup);
+    t.playWeek();
+    EXPECT_TRUE(m.start.visible());
+    EXPECT_NE(m.Command1.caption(), quindaro::kStartInterCup);
+}
+
+// A cup, European or national-team match set for the week: no league match
+// is scheduled and the season's breaks wait; the week after, the league
+// matchday that was left out comes.
+TEST(WeeklyCycle, SpecialMatchWeekKeepsTheLeagueMatchday)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    auto m = t.match();
+    t.playWeek();
+    t.finishWeek();
+    for (int matchday = 1; matchday <= 5; ++matchday) {
+        t.playWeek();
+        t.finishWeek(1, 1);
+    }
+    ASSERT_EQ(t.g.career.week->matchday, 6);
+    const std::string opponent = g.career.nextMatch->opponent;
+
+    // After league matchday 6 a scheduling phase sets the week's cup match.
+    t.playWeek();
+    g.career.cycle->specialMatchThisWeek = 1;
+    t.finishWeek(1, 1);
+    EXPECT_EQ(t.g.career.week->matchday, 7);
+    EXPECT_EQ(g.career.nextMatch->matchday, 6);
+    EXPECT_EQ(g.career.nextMatch->opponent, opponent);
+    EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 0);
+
+    // The cup match is played; the next press brings the next league
+    // matchday, 7, which the cup week did not use.
+    g.career.nextMatch->kind = quindaro::NextMatchKind::Cup;
+    t.playWeek();
+    t.g.career.week->kind = quindaro::MatchKind::Cup;
+    testing_support::SetCompetition(t.g, "Partido de copa");
+    t.finishWeek(2, 1);
+    EXPECT_EQ(t.g.career.week->matchday, 7);
+    EXPECT_EQ(t.g.career.week->kind, quindaro::MatchKind::League);
+    EXPECT_EQ(g.career.nextMatch->kind, quindaro::NextMatchKind::League);
+    EXPECT_EQ(g.career.nextMatch->matchday, 7);
+    EXPECT_EQ(m.Label2[0].caption(), "Jornada 7");
+    EXPECT_EQ(m.sheetRound(), "7");
+    const auto& clubs = g.career.leagueTable->seasonOrder.names;
+    EXPECT_NE(std::find(clubs.begin(), clubs.end(), g.career.nextMatch->opponent), clubs.end());
+    EXPECT_NE(g.career.nextMatch->opponent, opponent);
+}
+
+TEST(WeeklyCycle, BreaksWaitForASpecialWeek)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    t.playWeek();
+    t.finishWeek();
+    while (t.g.career.week->matchday < 18) {
+        t.playWeek();
+        t.finishWeek();
+    }
+    t.playWeek();
+    g.career.cycle->specialMatchThisWeek = 1;  // the counter reaches 19 in a cup week
+    g.seasonBreakScreen->Command1.setCaption("sin receso");
+    t.finishWeek();
+    EXPECT_EQ(t.g.career.week->matchday, 19);
+    EXPECT_EQ(g.seasonBreakScreen->Command1.caption(), "sin receso");
 }
 
 }  // namespace
