@@ -1,33 +1,40 @@
 // The news page: the signing news of a new career, the next league match
-// completed where the page comes up, and the page after a week.
+// completed where the page comes up, the page after a week, the match
+// reports as it tells them, its marriage button, and the life events of a
+// played week.
 
 #include <gtest/gtest.h>
 
-#include "career/season_words.h"
-#include "platform/text.h"
-
 #include "career/fixture_list_screen.h"
 #include "career/league_fixtures.h"
+#include "career/season_words.h"
 #include "frame/screen_frame.h"
+#include "life/life_events_rig.h"
 #include "life/news.h"
 #include "life/news_page_screen.h"
+#include "life/partner_candidates.h"
+#include "life/private_life_screen.h"
+#include "match/match_view.h"
 #include "platform/names.h"
+#include "platform/text.h"
 #include "state/fixture.h"
 #include "state/league.h"
+#include "state/match.h"
+#include "state/match_sheet.h"
 #include "state/match_week.h"
 #include "state/news.h"
 #include "state/next_match.h"
+#include "state/private_life.h"
 #include "state/profile.h"
 #include "state/record.h"
-#include "top/career_setup.h"
-#include "top/main_window.h"
-#include "state/match.h"
-#include "state/match_sheet.h"
-#include "state/private_life.h"
+#include "state/score.h"
 #include "state/week_cycle.h"
-#include "week/weekly_cycle.h"
+#include "support/game_rig.h"
 #include "support/match_parts.h"
 #include "support/match_sheet.h"
+#include "top/career_setup.h"
+#include "top/main_window.h"
+#include "week/weekly_cycle.h"
 #include "week_rig.h"
 
 using week_testing::Career;
@@ -430,6 +437,139 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
                                           platform::clubNamed(other) + " por 0-3");
     EXPECT_EQ(g.career.news->lead2, g.career.profile->name + " se quedó en el banquillo sin jugar.");
     EXPECT_EQ(g.career.news->lead, "");
+}
+
+}  // namespace
+
+// The news page's marriage button: each candidate's marriage, the sound,
+// and a press without a proposal.
+namespace {
+
+void Propose(Career& t, const std::string& name)
+{
+    auto& news = quindaro::News(t.g.rules());
+    news.privateOpening = name;
+    news.privateNews = "¡Quiere casarse contigo!";
+    news.proposal = true;
+    t.g.newsPage->show();
+    quindaro::ShowNews(t.g);
+}
+
+TEST(Marriage, EachCandidateMarriesWithHerMoodPictureAndPoints)
+{
+    struct Case {
+        int candidate;
+        const char* mood;
+        int satisfaction;
+        const char* picture;
+        int points;  // from 10
+    } cases[] = {
+        {0, "insatisfecha", 1, "form5_11.png", 60}, {1, "contenta", 3, "form5_12.png", 70},
+        {2, "feliz", 5, "form5_14.png", 80},        {3, "normal", 2, "form5_11.png", 100},
+        {4, "enfadada", 0, "form5_10.png", 110},
+    };
+    for (const Case& c : cases) {
+        Career t(6, 2);
+        auto& g = t.g;
+        const std::string name(quindaro::PartnerCandidateTable[static_cast<std::size_t>(c.candidate)].name);
+        g.career.score->wife = 10;
+        Propose(t, name);
+        t.rig.platform.sound.played.clear();
+        g.newsPage->Command1.click();
+        auto& life = *g.privateLifeScreen;
+        life.show();
+        EXPECT_EQ(life.Label1[16].caption(), "Esposa: " + name);
+        EXPECT_EQ(life.Label1[11].caption(), "Casado");
+        EXPECT_EQ(g.career.cycle->maritalStatus, "Casado con");
+        EXPECT_EQ(g.career.life->partner, name);
+        EXPECT_TRUE(g.career.life->married);
+        EXPECT_EQ(g.career.cycle->maritalStatus, "Casado con");
+        EXPECT_EQ(life.partnerMood.caption(), c.mood) << name;
+        EXPECT_EQ(g.career.life->satisfaction, c.satisfaction) << name;
+        EXPECT_EQ(life.Picture1[2].picture(), c.picture) << name;
+        EXPECT_EQ(g.career.score->wife, c.points) << name;
+        EXPECT_FALSE(g.career.news->proposal) << name;
+        EXPECT_EQ(t.rig.platform.sound.played, std::vector<std::string>{"21.wav"}) << name;
+    }
+}
+
+TEST(Marriage, PressWithoutAProposalOnlyPlaysTheSound)
+{
+    struct Case {
+        const char* frau;
+        int soundaus;
+        std::vector<std::string> played;
+    } cases[] = {
+        {"Semana tranquila en lo personal.", 0, {"21.wav"}},
+        {"Semana tranquila en lo personal.", 1, {}},
+        {"sofía vidal", 0, {"21.wav"}},  // letter case counts
+    };
+    for (const Case& c : cases) {
+        Career t(6, 2);
+        auto& g = t.g;
+        g.settings.soundsOff = c.soundaus != 0;
+        g.career.score->wife = 10;
+        const bool married = g.career.life->married;
+        Propose(t, c.frau);
+        t.rig.platform.sound.played.clear();
+        g.newsPage->Command1.click();
+        EXPECT_EQ(g.career.life->married, married) << c.frau;
+        EXPECT_EQ(g.career.score->wife, 10) << c.frau;
+        EXPECT_TRUE(g.career.news->proposal) << c.frau;
+        EXPECT_EQ(t.rig.platform.sound.played, c.played) << c.frau;
+    }
+}
+
+TEST(Marriage, SoundsOffMarriesSilently)
+{
+    Career t(6, 2);
+    auto& g = t.g;
+    g.settings.soundsOff = true;
+    Propose(t, std::string(quindaro::PartnerCandidateTable[2].name));
+    t.rig.platform.sound.played.clear();
+    g.newsPage->Command1.click();
+    EXPECT_TRUE(g.career.life->married);
+    EXPECT_TRUE(t.rig.platform.sound.played.empty());
+}
+
+}  // namespace
+
+// A played week of a season through the screens: the next-week press runs
+// the week's life events, and the news page shows what they wrote.
+namespace {
+
+using life_testing::nearest;
+
+// A played week of a season: the next-week press ends with all three
+// lines written, no special match and the header's strength in step.
+TEST(WeeklyEvents, APlayedWeekFillsTheNewsPage)
+{
+    week_testing::Career t(6, 2);
+    auto& g = t.g;
+    t.playWeek();
+    auto m = t.match();
+    ASSERT_NE(m.Command1.caption(), quindaro::kStartInterCup);
+    testing_support::SetScore(g, 1, 0);
+    m.ShowEndOfMatch();
+    t.pushLeagueDraws();
+    // a proposal by the draw (y = 0); a quiet sport week; the club in money trouble
+    g.career.nextMatch->ownStrength = quindaro::RecordStrength::Of(40);
+    testing_support::PlantMoney(g, {.fortune = 1000});
+    t.rig.platform.random.push({0.99, 0.0, nearest(20, 35), nearest(2, 26)});
+    g.career.cycle->specialMatchThisWeek = 1;
+    m.Command1.click();
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+    auto& news = *g.newsPage;
+    EXPECT_TRUE(news.isVisible());
+    EXPECT_EQ(news.privateOpening.caption(), quindaro::PartnerCandidateTable[0].name);
+    EXPECT_EQ(news.privateNews.caption(), "¡Quiere casarse contigo!");
+    EXPECT_TRUE(news.Command1.visible());
+    EXPECT_EQ(news.sportNews.caption(), "No hay noticias");
+    EXPECT_EQ(news.financeNews.caption(),
+              "Tu club tiene problemas económicos. La plantilla acuerda que cada jugador aporte 2.000 €.");
+    EXPECT_EQ(testing_support::MoneyNow(g).fortune, "-1000");
+    EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 0);
+    EXPECT_EQ(platform::numText(g.career.profile->strength), testing_support::SkillText(g, 6));
 }
 
 }  // namespace
