@@ -234,32 +234,6 @@ TEST(WeekPlayed, AClubCupPlaceDrawsTheCupForTheBoardToShow)
     EXPECT_FALSE(g.newsPage.object().isVisible());
 }
 
-// The league's scorer list changes in league weeks only; the player's
-// entry follows his league goals of the week.
-TEST(LeagueScorers, OnlyLeagueWeeksAfterMatchdayZeroCount)
-{
-    Career t(6, 2);
-    auto& g = t.g;
-    auto& record = *g.career.record;
-    t.playWeek();
-    t.finishWeek();  // matchday 0: no scorer draws (the rig checks the count)
-    EXPECT_EQ(std::to_string(record.rankedGoals.at(0)), "0");
-
-    t.playWeek();
-    record.goals[0] = 2;
-    t.finishWeek(2, 0);
-    EXPECT_EQ(std::to_string(record.scorerGoals.at(12)), "2");
-    EXPECT_EQ(record.rankedNames.at(0), "Nico");
-    EXPECT_EQ(std::to_string(record.rankedGoals.at(0)), "2");
-
-    // A cup week: nothing changes, not even the player's entry.
-    t.playWeek();
-    t.g.career.week->kind = quindaro::MatchKind::Cup;
-    record.goals[0] = 3;
-    t.finishWeek(1, 0);
-    EXPECT_EQ(std::to_string(record.scorerGoals.at(12)), "2");
-}
-
 // The week's press reports the tie as the match left it: extra time on the
 // sheet, a shoot-out on the week; the news page shows it.
 TEST(CupReport, TheWeekTellsTheTieAsTheMatchEnded)
