@@ -234,6 +234,27 @@ TEST(WeekPlayed, AClubCupPlaceDrawsTheCupForTheBoardToShow)
     EXPECT_FALSE(g.newsPage.object().isVisible());
 }
 
+// The rules' rig lives a week as the button does (week/week_rules_rig.h):
+// "JUEGO" and the press by the week's rules, with the match's end between,
+// leave the career the screens leave, week after week, and tell as much.
+TEST(WeekPlayed, TheRulesRigsWeekIsTheButtons)
+{
+    Career button(kAustria, 2);
+    week_testing::RuleCareer rules(kAustria, 2);
+    const auto savedByRules = [&] { return quindaro::EncodeSavedGame(quindaro::CaptureCareer(rules.rig.rules())); };
+    ASSERT_EQ(savedByRules(), Saved(button.g));
+    for (int week = 0; week < 12; ++week) {
+        SCOPED_TRACE("week " + std::to_string(week));
+        button.playWeek();
+        rules.playWeek();
+        ASSERT_EQ(savedByRules(), Saved(button.g)) << "after «JUEGO»";
+        button.finishWeek(week % 3, 1);
+        rules.finishWeek(week % 3, 1);
+        ASSERT_EQ(savedByRules(), Saved(button.g)) << "after the press";
+        EXPECT_EQ(rules.rig.port.told.size() + rules.rig.port.asked.size(), button.rig.messages.size());
+    }
+}
+
 // The week's press reports the tie as the match left it: extra time on the
 // sheet, a shoot-out on the week; the news page shows it.
 TEST(CupReport, TheWeekTellsTheTieAsTheMatchEnded)
