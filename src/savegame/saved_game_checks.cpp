@@ -27,9 +27,16 @@ std::string QuotedLine(const std::string& line)
     return "«" + shown + "»";
 }
 
-std::string CitedLine(int line, const std::string& text) { return "línea " + std::to_string(line) + ": " + QuotedLine(text); }
+namespace {
+// What a line holds, as a refusal cites it.
+std::string Says(const std::string& text) { return text.empty() ? "está vacía" : "dice " + QuotedLine(text); }
+// The refused line's own text: the message has named the line.
+std::string OwnText(const std::string& text) { return text.empty() ? "la línea está vacía" : Says(text); }
+}  // namespace
 
-std::string Cited(int line, const std::string& text) { return "(" + CitedLine(line, text) + ")"; }
+std::string Cited(const std::string& text) { return "(" + OwnText(text) + ")"; }
+
+std::string CitedLine(int line, const std::string& text) { return "la línea " + std::to_string(line) + " " + Says(text); }
 
 std::string OutOfRange(double lo, double hi)
 {
@@ -55,19 +62,19 @@ std::string With(int count, const platform::Noun& noun)
     return "con " + platform::countedAmount(count, noun);
 }
 
-// The file's line `line`, cited.
-std::string At(const std::vector<std::string>& lines, int line) { return CitedLine(line, lines[static_cast<std::size_t>(line - 1)]); }
+// The file's line `line`.
+const std::string& Line(const std::vector<std::string>& lines, int line) { return lines[static_cast<std::size_t>(line - 1)]; }
 
 // What is wrong at `line`, and the line's text after it.
 SaveRefusal Refused(const std::vector<std::string>& lines, int line, const std::string& what)
 {
-    return SaveRefusal{line, what + " (" + At(lines, line) + ")"};
+    return SaveRefusal{line, what + " " + Cited(Line(lines, line))};
 }
 
 // What is wrong at `line` because of `other`, both lines cited.
 SaveRefusal Refused(const std::vector<std::string>& lines, int line, int other, const std::string& what)
 {
-    return SaveRefusal{line, what + " (" + At(lines, line) + "; " + At(lines, other) + ")"};
+    return SaveRefusal{line, what + " (" + OwnText(Line(lines, line)) + "; " + CitedLine(other, Line(lines, other)) + ")"};
 }
 
 // The next match's competition as a sentence ends it: «… es de la Copa UEFA».

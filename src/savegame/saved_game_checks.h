@@ -17,11 +17,11 @@ inline constexpr const char* kNoSuchLeagueSize =
 
 // A line quoted in a message: short, and only its printable part.
 std::string QuotedLine(const std::string& line);
-// "línea 12: «abc»": where a refusal read what it tells of.
+// "(dice «abc»)": the refused line's own text, set apart after the sentence
+// that tells the player what is wrong; the message names the line before.
+std::string Cited(const std::string& text);
+// "la línea 12 dice «abc»": another line the refusal read.
 std::string CitedLine(int line, const std::string& text);
-// "(línea 12: «abc»)": the file's own text, set apart after the sentence
-// that tells the player what is wrong.
-std::string Cited(int line, const std::string& text);
 // " no está entre 0 y 32.767", the bounds as the player reads numbers.
 std::string OutOfRange(double lo, double hi);
 

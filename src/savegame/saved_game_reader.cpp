@@ -159,7 +159,7 @@ private:
     {
         if (refusal) return;
         const int line = static_cast<int>(at_);
-        refusal = SaveRefusal{line, reason + " " + Cited(line, lines_[at_ - 1])};
+        refusal = SaveRefusal{line, reason + " " + Cited(lines_[at_ - 1])};
     }
 
     const std::vector<std::string>& lines_;
@@ -171,7 +171,7 @@ private:
 std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::string>& lines)
 {
     if (lines.empty()) return SaveRefusal{1, "el archivo está vacío"};
-    if (lines[0] != kFirstLine) return SaveRefusal{1, "no es una partida guardada " + Cited(1, lines[0])};
+    if (lines[0] != kFirstLine) return SaveRefusal{1, "no es una partida guardada " + Cited(lines[0])};
     if (lines.size() < 632) {
         return SaveRefusal{0, "está incompleto: le falta el resto de la partida"};
     }
@@ -182,7 +182,7 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
         r.whole(game.lastTeamIndex, kLastIndex, "el número de equipos de la liga");
         if (r.refusal) return *r.refusal;
         if (!calendar::IsLeagueSize(game.lastTeamIndex)) {
-            return SaveRefusal{632, std::string(kNoSuchLeagueSize) + " " + Cited(632, lines[631])};
+            return SaveRefusal{632, std::string(kNoSuchLeagueSize) + " " + Cited(lines[631])};
         }
     }
     const int n = game.lastTeamIndex + 1;

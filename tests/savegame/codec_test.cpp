@@ -315,7 +315,7 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         const char* reason; // part of the reason
     } rows[] = {
         {1, "KWP ", 1, "no es una partida guardada"},
-        {1, "kwp", 1, "no es una partida guardada (línea 1: «kwp»)"},
+        {1, "kwp", 1, "no es una partida guardada (dice «kwp»)"},
         {632, " 16 ", 632, "10, 18 o 20"},
         {632, "abc", 632, "no es un número"},
         {3, "abc", 3, "no es un número"},
@@ -328,27 +328,27 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {a.q + 162, " 11 ", a.q + 162, "0 y 10"},          // salary level
         {a.q + 184, " 5 ", a.q + 184, "la casa del jugador tiene un valor que el juego no admite"},
         {a.q + 185, " 4 ", a.q + 185, "el coche del jugador tiene un valor que el juego no admite"},
-        {a.q + 186, " 2 ", a.q + 186, "la partida no dice si el jugador tiene avión (línea 1114: « 2 »)"},
+        {a.q + 186, " 2 ", a.q + 186, "la partida no dice si el jugador tiene avión (dice « 2 »)"},
         {a.q + 181, " 2 ", a.q + 181, "no dice si está marcada la casilla del entrenador personal"},
         {a.q + 204, " 2 ", a.q + 204, "no dice si el jugador tiene reloj"},
         {a.p + 9, " 18 ", a.p + 9, "el puesto del equipo del jugador en la liga tiene un valor que el juego no admite"},  // beyond the league
-        {a.p + 8, " 6 ", a.p + 8, "el país de la liga tiene un valor que el juego no admite (línea 678: « 6 »)"},
-        {a.p + 8, " 14 ", a.p + 8, "el país de la liga tiene un valor que el juego no admite (línea 678: « 14 »)"},
+        {a.p + 8, " 6 ", a.p + 8, "el país de la liga tiene un valor que el juego no admite (dice « 6 »)"},
+        {a.p + 8, " 14 ", a.p + 8, "el país de la liga tiene un valor que el juego no admite (dice « 14 »)"},
         {634, " 2 ", 634, "no dice si la selección del jugador es de América"},
-        {a.p + 1, "Narnia", a.p + 1, "el país de la liga del jugador no tiene liga en el juego (línea 671: «Narnia»)"},
-        {2 + 63, "Alemania", 2 + 63, "debería tener aquí la de Inglaterra (línea 65: «Alemania»)"},  // out of order
+        {a.p + 1, "Narnia", a.p + 1, "el país de la liga del jugador no tiene liga en el juego (dice «Narnia»)"},
+        {2 + 63, "Alemania", 2 + 63, "debería tener aquí la de Inglaterra (dice «Alemania»)"},  // out of order
         {4, " 12 ", 4, "la liga de Alemania tiene 18 equipos"},
         {a.q + 170, "1e999", a.q + 170, "no es un número"},
         {a.q + 170, "1000000000001", a.q + 170, "demasiado grande"},
         {a.q + 183, "-2000000000000", a.q + 183, "demasiado grande"},
         {a.q + 167, "abc", a.q + 167, "no es un número"},
-        {a.p + 20, "Si", a.p + 20, "la partida no dice si se puede hablar con el seleccionador (línea 690: «Si»)"},
+        {a.p + 20, "Si", a.p + 20, "la partida no dice si se puede hablar con el seleccionador (dice «Si»)"},
         // the national team's kept words: only the game's own, today's or older
         {a.p + 12, "Conseguido", a.p + 12, "la clasificación de la selección tiene un valor que el juego no admite"},
         {a.p + 13, "clasificación para el Mundial", a.p + 13, "la competición de la selección tiene un valor que el juego no admite"},
         {a.p + 14, "Partido", a.p + 14, "el partido de la selección tiene un valor que el juego no admite"},
         {a.q + 200, "neue version", a.q + 200, "falta la marca que abre el bloque de la bolsa"},
-        {a.q + 223, "", a.q + 223, "falta la marca que cierra el bloque de la bolsa (línea 1151: «»)"},
+        {a.q + 223, "", a.q + 223, "falta la marca que cierra el bloque de la bolsa (la línea está vacía)"},
     };
     for (const auto& r : rows) {
         auto lines = Lines(SampleGame(18));
@@ -418,7 +418,7 @@ TEST(SavedGameReading, TextLinesReadAsNumbersHoldNumbers)
                 EXPECT_EQ(std::get<SaveRefusal>(result).line, line);
                 // told as no number, the words the game writes there or not
                 const std::string& reason = std::get<SaveRefusal>(result).reason;
-                EXPECT_NE(reason.find(" no es un número (línea " + std::to_string(line) + ": «" + text.substr(0, 24)),
+                EXPECT_NE(reason.find(" no es un número (dice «" + text.substr(0, 24)),
                           std::string::npos)
                     << reason;
             }

@@ -87,11 +87,11 @@ std::string Trimmed(const std::string& s)
 
 TEST(RefusalWords, SplitKeepsQuotesWithTheirPart)
 {
-    const Told told = Split("la edad no es un número (línea 7: «a (b»; línea 8: «)»)");
+    const Told told = Split("la edad no es un número (dice «a (b»; la línea 8 dice «)»)");
     EXPECT_EQ(told.sentence, "la edad no es un número ");
-    EXPECT_EQ(told.brackets, (std::vector<std::string>{"línea 7: «a (b»; línea 8: «)»"}));
+    EXPECT_EQ(told.brackets, (std::vector<std::string>{"dice «a (b»; la línea 8 dice «)»"}));
     EXPECT_FALSE(told.quoteInSentence);
-    EXPECT_TRUE(Split("«*» está fuera (línea 3: «*»)").quoteInSentence);
+    EXPECT_TRUE(Split("«*» está fuera (dice «*»)").quoteInSentence);
     EXPECT_TRUE(StandsIn("con el número 6, no", "6"));
     EXPECT_FALSE(StandsIn("de 0 a 16 puntos", "6"));
     EXPECT_TRUE(StandsIn("pone * aquí", "*"));
@@ -197,9 +197,15 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         EXPECT_FALSE(told.quoteInSentence) << refusal.reason;
         if (refusal.line < 1 || refusal.line > static_cast<int>(lines.size())) continue;
         const std::string& text = lines[static_cast<std::size_t>(refusal.line - 1)];
-        const std::string cited = "línea " + std::to_string(refusal.line) + ": «" + platform::keepCp1252Printable(text).substr(0, 24);
+        // the refused line's text first in the brackets, without the number
+        // the message has named already
+        const std::string own =
+            text.empty() ? "la línea está vacía" : "dice «" + platform::keepCp1252Printable(text).substr(0, 24);
         bool citedInBrackets = false;
-        for (const auto& bracket : told.brackets) citedInBrackets = citedInBrackets || bracket.find(cited) != std::string::npos;
+        for (const auto& bracket : told.brackets) {
+            citedInBrackets = citedInBrackets || bracket.starts_with(own);
+            EXPECT_EQ(bracket.find("línea " + std::to_string(refusal.line) + " "), std::string::npos) << refusal.reason;
+        }
         EXPECT_TRUE(citedInBrackets) << refusal.reason;
         const std::string word = Trimmed(text);
         EXPECT_TRUE(word.empty() || !StandsIn(told.sentence, word)) << refusal.reason;

@@ -67,7 +67,7 @@ TEST(TablePoints, AtMostThreePointsAMatchdayPlayed)
             const auto& refusal = std::get<SaveRefusal>(decoded);
             EXPECT_EQ(refusal.line, r.line);
             EXPECT_NE(refusal.reason.find("en la jornada " + std::to_string(m) + " ningún equipo puede tener más de " + most +
-                                          " puntos (línea " + std::to_string(r.line) + ": «" + std::to_string(r.points) + "»)"),
+                                          " puntos (dice «" + std::to_string(r.points) + "»)"),
                       std::string::npos)
                 << refusal.reason;
         }
