@@ -22,16 +22,27 @@ namespace quindaro {
 
 std::string QuotedLine(const std::string& line)
 {
+    // The spaces around a number the file keeps are not the player's to read.
     std::string shown = platform::keepCp1252Printable(line);
+    const auto first = shown.find_first_not_of(' ');
+    shown = first == std::string::npos ? "" : shown.substr(first, shown.find_last_not_of(' ') - first + 1);
     if (shown.size() > 24) shown = shown.substr(0, 24) + "…";
     return "«" + shown + "»";
 }
 
 namespace {
 // What a line holds, as a refusal cites it.
-std::string Says(const std::string& text) { return text.empty() ? "está vacía" : "dice " + QuotedLine(text); }
+std::string Says(const std::string& text)
+{
+    const std::string quoted = QuotedLine(text);
+    return quoted == "«»" ? "está vacía" : "dice " + quoted;
+}
 // The refused line's own text: the message has named the line.
-std::string OwnText(const std::string& text) { return text.empty() ? "la línea está vacía" : Says(text); }
+std::string OwnText(const std::string& text)
+{
+    const std::string said = Says(text);
+    return said.starts_with("dice ") ? said : "la línea " + said;
+}
 }  // namespace
 
 std::string Cited(const std::string& text) { return "(" + OwnText(text) + ")"; }
@@ -47,8 +58,9 @@ std::string OutOfRange(double lo, double hi)
 namespace {
 
 // What a refusal counts of the competitions a save has come to.
-constexpr platform::Noun kCupRoundPlayed{"ronda de copa jugada", "rondas de copa jugadas", true};
+constexpr platform::Noun kCupRoundWon{"ronda de copa ganada", "rondas de copa ganadas", true};
 constexpr platform::Noun kEuropeanTieDrawn{"eliminatoria europea sorteada", "eliminatorias europeas sorteadas", true};
+constexpr platform::Noun kEuropeanTiePlayed{"eliminatoria europea jugada", "eliminatorias europeas jugadas", true};
 constexpr platform::Noun kRoundWon{"ronda ganada", "rondas ganadas", true};
 constexpr platform::Noun kEuropeanTies{"eliminatoria europea", "eliminatorias europeas", true};
 constexpr platform::Noun kTieMet{"eliminatoria jugada", "eliminatorias jugadas", true};
@@ -60,6 +72,33 @@ std::string With(int count, const platform::Noun& noun)
 {
     if (count == 0) return std::string(noun.feminine ? "sin ninguna " : "sin ningún ") + std::string(noun.one);
     return "con " + platform::countedAmount(count, noun);
+}
+
+// «no puede haber más de dos rondas de copa ganadas», «no puede haber
+// ninguna eliminatoria europea sorteada».
+std::string NoMoreThan(int count, const platform::Noun& noun)
+{
+    if (count == 0) return std::string(noun.feminine ? "no puede haber ninguna " : "no puede haber ningún ") + std::string(noun.one);
+    return "no puede haber más de " + platform::countedAmount(count, noun);
+}
+
+// « si solo se han jugado dos», « si solo se ha sorteado una», « si no se
+// ha jugado ninguna»: of rounds and ties, all feminine; with `noun` named
+// after the count («una eliminatoria europea»).
+std::string IfOnly(int count, const char* done, const platform::Noun* noun = nullptr)
+{
+    std::string said = count == 0 ? "ninguna" : platform::countWord(std::to_string(count), true);
+    if (noun) said += " " + std::string(count > 1 ? noun->many : noun->one);
+    return std::string(count == 0 ? " si no se ha " : count == 1 ? " si solo se ha " : " si solo se han ") + done + " " + said;
+}
+
+// «la segunda»: a round by its place.
+std::string RoundPlace(int round)
+{
+    static constexpr const char* kPlaces[] = {"primera", "segunda", "tercera", "cuarta", "quinta",
+                                              "sexta",   "séptima", "octava",  "novena", "décima"};
+    if (round >= 1 && round <= static_cast<int>(std::size(kPlaces))) return std::string("la ") + kPlaces[round - 1];
+    return "la número " + std::to_string(round);
 }
 
 // The file's line `line`.
@@ -160,17 +199,23 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     const int last = calendar::LastMatchday(s.lastTeamIndex);
     const int cupRounds = calendar::ComeBy(calendar::kCupDrawMatchdays, m);
     const int ties = calendar::ComeBy(calendar::kEuropeanMatchdays, m);
-    auto upTo = [](int count) { return " no puede pasar de " + std::to_string(count); };
-    auto upToMany = [](int count) { return " no pueden pasar de " + std::to_string(count); };
-    if (s.Runde > cupRounds) return Refused(lines, q + 158, "la ronda de copa" + upTo(cupRounds) + atMatchday);
-    if (s.cu > ties) return Refused(lines, q + 165, "las eliminatorias europeas sorteadas" + upToMany(ties) + atMatchday);
-    const std::string drawn = " " + With(s.cu, kEuropeanTieDrawn);
-    if (s.Rundeue > s.cu) return Refused(lines, q + 159, "la ronda europea" + upTo(s.cu) + drawn);
-    if (m != 0 && m != last && s.b > s.Runde) {
-        return Refused(lines, q + 163,
-                       "las rondas de copa ganadas" + upToMany(s.Runde) + " " + With(s.Runde, kCupRoundPlayed));
+    if (s.Runde > cupRounds) {
+        return Refused(lines, q + 158,
+                       (cupRounds == 0 ? std::string("la copa no puede haber empezado")
+                                       : "la ronda de copa no puede pasar de " + RoundPlace(cupRounds)) +
+                           atMatchday);
     }
-    if (m != 0 && s.bue > s.cu) return Refused(lines, q + 164, "las eliminatorias europeas jugadas" + upToMany(s.cu) + drawn);
+    if (s.cu > ties) return Refused(lines, q + 165, NoMoreThan(ties, kEuropeanTieDrawn) + atMatchday);
+    if (s.Rundeue > s.cu) {
+        return Refused(lines, q + 159,
+                       (s.cu == 0 ? std::string("la ronda europea no puede haber empezado")
+                                  : "la ronda europea no puede pasar de " + RoundPlace(s.cu)) +
+                           IfOnly(s.cu, "sorteado", &kEuropeanTies));
+    }
+    if (m != 0 && m != last && s.b > s.Runde) {
+        return Refused(lines, q + 163, NoMoreThan(s.Runde, kCupRoundWon) + IfOnly(s.Runde, "jugado"));
+    }
+    if (m != 0 && s.bue > s.cu) return Refused(lines, q + 164, NoMoreThan(s.cu, kEuropeanTiePlayed) + IfOnly(s.cu, "sorteado"));
     // The club cup is played before the season's first matchday; its table
     // is not in the file.
     if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::ClubCup)) {
@@ -246,7 +291,7 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
     }
     if (!calendar::IsLeagueSize(s.lastTeamIndex)) return Refused(lines, 632, kNoSuchLeagueSize);
     const int country = LeagueCountryIndex(NowSaid(s.land));
-    if (country < 0) return Refused(lines, p + 1, "el país de la liga del jugador no tiene liga en el juego");
+    if (country < 0) return Refused(lines, p + 1, "la liga del jugador es de un país que no existe en el juego");
     const int clubs = kLeagueCountries[static_cast<std::size_t>(country)].lastTeamIndex + 1;
     if (clubs != n) {
         return Refused(lines, p + 1,

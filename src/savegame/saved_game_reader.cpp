@@ -49,7 +49,7 @@ public:
             w = static_cast<std::int16_t>(rounded);
             return;
         }
-        if (r.told == Told::YesNo) return refuse(std::string("la partida no dice si ") + what);
+        if (r.told == Told::YesNo) return refuse(std::string("el dato de si ") + what + " no es válido");
         if (!d) return refuse(what + std::string(" no es un número"));
         if (r.told == Told::Choice) return refuse(what + std::string(kNoOption));
         refuse(what + OutOfRange(static_cast<double>(r.lo), static_cast<double>(r.hi)));
@@ -75,7 +75,7 @@ public:
         } else if (const auto d = platform::parseDecimal(*line)) {
             b = *d != 0;
         } else {
-            refuse(std::string("la partida no dice si ") + what);
+            refuse(std::string("el dato de si ") + what + " no es válido");
         }
     }
     void mixed(SavedMixed& m, double limit, const char* what)
@@ -149,7 +149,7 @@ private:
             return std::nullopt;
         }
         if (std::fabs(*d) > limit) {
-            refuse(what + std::string(" es una cantidad demasiado grande"));
+            refuse(what + std::string(" está fuera de los límites que admite el juego"));
             return std::nullopt;
         }
         return d;
@@ -179,7 +179,7 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
     SavedGame game;
     {
         Reader r(lines, 631);
-        r.whole(game.lastTeamIndex, kLastIndex, "el número de equipos de la liga");
+        r.whole(game.lastTeamIndex, kLastIndex, "la cantidad de equipos de la liga");
         if (r.refusal) return *r.refusal;
         if (!calendar::IsLeagueSize(game.lastTeamIndex)) {
             return SaveRefusal{632, std::string(kNoSuchLeagueSize) + " " + Cited(lines[631])};

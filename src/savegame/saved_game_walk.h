@@ -148,7 +148,7 @@ void VisitWorld(S& s, V& v)
             v.whole(league.strengths[j], kClubStrength, "la fuerza de un equipo de una liga del mundo");
         }
     }
-    v.whole(s.lastTeamIndex, kLastIndex, "el número de equipos de la liga");
+    v.whole(s.lastTeamIndex, kLastIndex, "la cantidad de equipos de la liga");
 }
 
 // The player's league, its clubs in season order, and the player in it.

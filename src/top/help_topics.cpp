@@ -10,9 +10,9 @@ namespace {
 constexpr HelpTopic kHelpTopics[] = {
     {"Estadísticas",
      "Aquí ves tu carrera en números: los goles y los partidos jugados. Arriba a la izquierda están los "
-     "máximos goleadores. A la derecha ves en qué estima te tienen la afición, el entrenador, el "
-     "seleccionador y la prensa: de ello depende si juegas, si te sustituyen y si te invitan a "
-     "entrevistas. Esa estima crece con buenos partidos y con una buena relación con la prensa. Abajo están los "
+     "máximos goleadores. A la derecha ves tu popularidad entre la afición, el entrenador, el "
+     "seleccionador y la prensa: de ella depende si juegas, si te sustituyen y si te invitan a "
+     "entrevistas. Esa popularidad crece con buenos partidos y con una buena relación con la prensa. Abajo están los "
      "números de la temporada y de toda la carrera.",
      MessagePicture::OnePlayer},
     {"Puntuación",

@@ -121,17 +121,17 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"another first line", {{1, "KWQ"}}, 1, "no es una partida guardada"},
         {"a file cut short", {}, 0, "está incompleto: le falta el resto de la partida", 600},
         {"a file of another length", {}, 0, "tiene 1000 líneas, pero una partida con una liga de 18 equipos tiene 1128", 1000},
-        {"no league size", {{632, "abc"}}, 632, "el número de equipos de la liga no es un número"},
+        {"no league size", {{632, "abc"}}, 632, "la cantidad de equipos de la liga no es un número"},
         {"no league of that size", {{632, " 16 "}}, 632, "el número de equipos no corresponde a ninguna liga"},
         {"the depot's marker", {{q + 200, "neue version"}}, q + 200, "falta la marca que abre el bloque de la bolsa"},
         // a line the walk reads, by what it holds
         {"a count past its range", {{q + 161, " 32767 "}}, q + 161, "el número de semanas de baja no está entre -1 y 99"},
         {"a count that is no number", {{q + 153, "nan"}}, q + 153, "la jornada no es un número"},
-        {"a yes or no", {{q + 186, " 2 "}}, q + 186, "la partida no dice si el jugador tiene avión"},
+        {"a yes or no", {{q + 186, " 2 "}}, q + 186, "el dato de si el jugador tiene avión no es válido"},
         {"a choice the game numbers", {{q + 184, " 5 "}}, q + 184, "la casa del jugador tiene un valor que el juego no admite"},
         {"a decimal that is no number", {{p + 65, "x"}}, p + 65, "la puntuación apuntada en la lista de los mejores no es un número"},
-        {"money past its ceiling", {{q + 183, "-2000000000000"}}, q + 183, "el dinero en el banco es una cantidad demasiado grande"},
-        {"a screen's yes or no", {{p + 20, "Si"}}, p + 20, "la partida no dice si se puede hablar con el seleccionador"},
+        {"money past its ceiling", {{q + 183, "-2000000000000"}}, q + 183, "el dinero en el banco está fuera de los límites que admite el juego"},
+        {"a screen's yes or no", {{p + 20, "Si"}}, p + 20, "el dato de si se puede hablar con el seleccionador no es válido"},
         {"a number or an empty line", {{q + 167, "abc"}}, q + 167, "la situación del jugador en la selección no es un número"},
         {"money that is no number", {{q + 170, "1e999"}}, q + 170, "el dinero del jugador no es un número"},
         {"a number held as text", {{p + 4, "nan"}}, p + 4, "la edad del jugador no es un número"},
@@ -147,18 +147,18 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"a league out of its place", {{2 + 63 * 8, "Canadá"}}, 2 + 63 * 8, "la lista de ligas del mundo debería tener aquí la de Estados Unidos"},
         {"a league's number", {{3, " 5 "}}, 3, "la liga de Alemania lleva un número que no es el suyo"},
         {"a league's size", {{4, " 9 "}}, 4, "la liga de Alemania tiene 18 equipos, no 10"},
-        {"a country with no league", {{p + 1, "Narnia"}}, p + 1, "el país de la liga del jugador no tiene liga en el juego"},
+        {"a country with no league", {{p + 1, "Narnia"}}, p + 1, "la liga del jugador es de un país que no existe en el juego"},
         {"a league of another size", {{p + 1, "USA"}}, p + 1, "la liga de Estados Unidos tiene 10 equipos, pero la partida guarda 18"},
         {"the country number no country has", {{p + 8, "6"}}, p + 8, "el país de la liga tiene un valor que el juego no admite"},
         // the season by its matchday
         {"points past the matchday", {{p + 170, "200"}}, p + 170, "en la jornada 5 ningún equipo puede tener más de 15 puntos"},
         {"a table out of order", {{p + 175, "13"}}, p + 175, "tiene más puntos que el que va por delante"},
-        {"a cup round not yet drawn", {{q + 158, " 3 "}, {q + 163, " 0 "}}, q + 158, "la ronda de copa no puede pasar de 2 en la jornada 5"},
+        {"a cup round not yet drawn", {{q + 158, " 3 "}, {q + 163, " 0 "}}, q + 158, "la ronda de copa no puede pasar de la segunda en la jornada 5"},
         {"a European tie not yet come", {{q + 165, " 2 "}, {q + 159, " 2 "}, {q + 164, " 2 "}}, q + 165,
-         "las eliminatorias europeas sorteadas no pueden pasar de 1 en la jornada 5"},
-        {"a European round past the ties", {{q + 159, " 2 "}}, q + 159, "la ronda europea no puede pasar de 1"},
-        {"more cup wins than rounds", {{q + 163, " 2 "}}, q + 163, "las rondas de copa ganadas no pueden pasar de 1"},
-        {"more European opponents than ties", {{q + 164, " 2 "}}, q + 164, "las eliminatorias europeas jugadas no pueden pasar de 1"},
+         "no puede haber más de una eliminatoria europea sorteada en la jornada 5"},
+        {"a European round past the ties", {{q + 159, " 2 "}}, q + 159, "la ronda europea no puede pasar de la primera si solo se ha sorteado una eliminatoria europea"},
+        {"more cup wins than rounds", {{q + 163, " 2 "}}, q + 163, "no puede haber más de una ronda de copa ganada si solo se ha jugado una"},
+        {"more European opponents than ties", {{q + 164, " 2 "}}, q + 164, "no puede haber más de una eliminatoria europea jugada si solo se ha sorteado una"},
         {"the club cup after the first matchday", {{q + 157, " 4 "}}, q + 157,
          "el partido de la semana es de la Copa Intertoto, que se juega antes de la primera jornada"},
         {"an eighth European tie", {{q + 153, " 33 "}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 7 "}, {q + 157, " 2 "}}, q + 157,
@@ -188,7 +188,7 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         EXPECT_EQ(refusal.line, r.refusedAt) << refusal.reason;
         const Told told = Split(refusal.reason);
         EXPECT_NE(told.sentence.find(r.told), std::string::npos) << refusal.reason;
-        // the sentence goes on after «Error en la línea N del archivo «…»: »
+        // the sentence goes on after «Error en la línea N del archivo «…»:»
         // and before «. No se ha cargado nada.»
         ASSERT_FALSE(refusal.reason.empty());
         EXPECT_TRUE(refusal.reason.front() >= 'a' && refusal.reason.front() <= 'z') << refusal.reason;
@@ -199,8 +199,8 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         const std::string& text = lines[static_cast<std::size_t>(refusal.line - 1)];
         // the refused line's text first in the brackets, without the number
         // the message has named already
-        const std::string own =
-            text.empty() ? "la línea está vacía" : "dice «" + platform::keepCp1252Printable(text).substr(0, 24);
+        const std::string shown = Trimmed(platform::keepCp1252Printable(text));
+        const std::string own = shown.empty() ? "la línea está vacía" : "dice «" + shown.substr(0, 24);
         bool citedInBrackets = false;
         for (const auto& bracket : told.brackets) {
             citedInBrackets = citedInBrackets || bracket.starts_with(own);
