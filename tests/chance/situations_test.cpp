@@ -1,26 +1,32 @@
-// The situations of a chance: the draw of the match engine's evaluation
-// decides the title, text, code, highlighted skill and what the screen
-// offers; the dive penalty enters with a penalty.
+// The situations of a chance as the chance engine enters them: the draw of
+// the match engine's evaluation decides the title, text, code, the skill
+// that counts and what the chance offers (zones, answers, tick boxes, the
+// shot kinds, the scene); the scene follows the chance, and the dive
+// penalty enters with a penalty. The chance screen's test shows them.
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <string>
 
-#include "chance/chance_screen.h"
-#include "chance_fixture.h"
-#include "state/match_kind.h"
-#include "state/match_week.h"
-#include "state/skill.h"
-#include "state/training.h"
+#include "chance/chance_engine.h"
+#include "state/chance.h"
+#include "state/match.h"
+#include "support/match_rig.h"
+#include "training/skills.h"
 
-using namespace chance_testing;
+using testing_support::ChanceRig;
+using quindaro::Answers;
+using quindaro::ChanceScene;
+using quindaro::ChanceText;
+using quindaro::Skill;
+using quindaro::SkillMark;
 
 namespace {
 
-TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
+TEST(ChanceSituations, EachDrawEntersItsSituationTextsCodeSkillZonesAndAnswers)
 {
-    using Pair = platform::ControlArray<platform::CommandButton> quindaro::ChanceScreen::*;
-    using quindaro::ChanceScreen;
     struct Case {
         double r;  // k = r x 22 rounded half to even
         const char* title;
@@ -28,8 +34,12 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
         int code;
         int redSkill;  // -1: none
         bool zones;
-        Pair pair;
+        int pair;  // the answers offered, by Answers; -1: none
     };
+    constexpr int kNone = -1;
+    constexpr int kSolo = static_cast<int>(Answers::Solo), kCounter = static_cast<int>(Answers::Counter),
+                  kHighBall = static_cast<int>(Answers::HighBall), kWing = static_cast<int>(Answers::Wing),
+                  kOffside = static_cast<int>(Answers::Offside), kQuick = static_cast<int>(Answers::QuickFreeKick);
     const char* freeKick = "Falta en una posición excelente: colocas el balón.";
     const char* scoring =
         "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Confía en tu instinto de gol.";
@@ -39,81 +49,82 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
     const char* wing = "¿Quieres irte solo o dar un centro?";
     const Case cases[] = {
         {0.02, "Saque de puerta interceptado", "El estadio tiembla: la grada espera un tiro picado.", 0, 0, true,
-         nullptr},
-        {0.03, "Penalti", "Todo el estadio espera el penalti.", 1, 4, true, nullptr},
-        {2 / 22.0, "Tiro libre", freeKick, 2, 4, true, nullptr},
-        {3 / 22.0, "Saque de esquina", "Sacan de esquina y un defensa te empuja.", 3, 2, true, nullptr},
-        {4 / 22.0, "Dejas atrás al portero", "Con un poco de astucia, puedes marcar.", 4, 3, true, nullptr},
-        {5 / 22.0, "Ocasión de gol", scoring, 5, 2, true, nullptr},
-        {6 / 22.0, "Gran centro", cross, 6, 2, true, nullptr},
+         kNone},
+        {0.03, "Penalti", "Todo el estadio espera el penalti.", 1, 4, true, kNone},
+        {2 / 22.0, "Tiro libre", freeKick, 2, 4, true, kNone},
+        {3 / 22.0, "Saque de esquina", "Sacan de esquina y un defensa te empuja.", 3, 2, true, kNone},
+        {4 / 22.0, "Dejas atrás al portero", "Con un poco de astucia, puedes marcar.", 4, 3, true, kNone},
+        {5 / 22.0, "Ocasión de gol", scoring, 5, 2, true, kNone},
+        {6 / 22.0, "Gran centro", cross, 6, 2, true, kNone},
         {7 / 22.0, "Espacio libre para tirar", "Intentas un disparo potente. ¡Ahora todo depende del momento justo!", 7, 0, true,
-         nullptr},
-        {8 / 22.0, "Espacio libre para tirar", "Intentas un disparo potente.", 7, 0, true, nullptr},
+         kNone},
+        {8 / 22.0, "Espacio libre para tirar", "Intentas un disparo potente.", 7, 0, true, kNone},
         {9 / 22.0, "Avanzas en solitario", "¿Quieres seguir regateando o tirar desde media distancia?", 9, -1, false,
-         &ChanceScreen::soloPair},
-        {10 / 22.0, "Contraataque rápido", counter, 10, -1, false, &ChanceScreen::counterPair},
-        {11 / 22.0, "Contraataque rápido", counter, 10, -1, false, &ChanceScreen::counterPair},
-        {12 / 22.0, "Gran centro", cross, 6, 2, true, nullptr},
-        {13 / 22.0, "Tiro libre", freeKick, 2, 4, true, nullptr},
-        {14 / 22.0, "Ocasión de gol", scoring, 5, 2, true, nullptr},
-        {15 / 22.0, "Balón alto dentro del área", highBall, 11, -1, false, &ChanceScreen::highBallPair},
-        {16 / 22.0, "Balón alto dentro del área", highBall, 11, -1, false, &ChanceScreen::highBallPair},
+         kSolo},
+        {10 / 22.0, "Contraataque rápido", counter, 10, -1, false, kCounter},
+        {11 / 22.0, "Contraataque rápido", counter, 10, -1, false, kCounter},
+        {12 / 22.0, "Gran centro", cross, 6, 2, true, kNone},
+        {13 / 22.0, "Tiro libre", freeKick, 2, 4, true, kNone},
+        {14 / 22.0, "Ocasión de gol", scoring, 5, 2, true, kNone},
+        {15 / 22.0, "Balón alto dentro del área", highBall, 11, -1, false, kHighBall},
+        {16 / 22.0, "Balón alto dentro del área", highBall, 11, -1, false, kHighBall},
         {17 / 22.0, "Buena ocasión para marcar desde la frontal del área", "¡Tienes que disparar!", 7, 0, true,
-         nullptr},
-        {18 / 22.0, "Le ganas la espalda a un defensa por la banda", wing, 18, -1, false, &ChanceScreen::wingPair},
-        {19 / 22.0, "Le ganas la espalda a un defensa por la banda", wing, 18, -1, false, &ChanceScreen::wingPair},
+         kNone},
+        {18 / 22.0, "Le ganas la espalda a un defensa por la banda", wing, 18, -1, false, kWing},
+        {19 / 22.0, "Le ganas la espalda a un defensa por la banda", wing, 18, -1, false, kWing},
         {20 / 22.0, "Saque de banda cerca del área",
-         "Saltas para cabecear. Ahora todo depende del momento justo y de tu instinto.", 20, 2, true, nullptr},
+         "Saltas para cabecear. Ahora todo depende del momento justo y de tu instinto.", 20, 2, true, kNone},
         {21 / 22.0, "El rival intenta dejarte en fuera de juego", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
-         false, &ChanceScreen::offsidePair},
+         false, kOffside},
         {0.98, "Falta cerca del área", "La defensa aún no ha formado la barrera. ¿Sacas rápido o con calma?", 22, -1, false,
-         &ChanceScreen::quickFreeKickPair},
+         kQuick},
     };
-    const platform::Color grey = platform::Color::rgb(128, 128, 128);
-    const platform::Color red = platform::Color::rgb(255, 0, 0);
     for (const auto& c : cases) {
-        Chance t;
+        ChanceRig t;
         t.ownChance();
-        t.m.start.click();
-        t.draws({kToTheScreen, c.r});
+        t.start();
+        t.draws({ChanceRig::kToTheScreen, c.r});
         t.advance(1.1);
 
-        auto& cs = t.g.chanceScreen.object();
-        EXPECT_EQ(cs.situationTitle.caption(), c.title) << c.r;
-        EXPECT_EQ(cs.situationText.caption(), c.text) << c.r;
-        EXPECT_EQ(cs.situationCode, c.code) << c.r;
+        EXPECT_EQ(t.text(ChanceText::Title), c.title) << c.r;
+        EXPECT_EQ(t.text(ChanceText::Text), c.text) << c.r;
+        EXPECT_EQ(t.state().code, c.code) << c.r;
+        // The chance's decision mutes every skill; what is marked after it
+        // stands, the last mark of a skill over the earlier.
+        ASSERT_EQ(t.view.chancesDecided, 1) << c.r;
+        std::array<SkillMark, 7> marked;
+        marked.fill(SkillMark::Muted);
+        for (std::size_t k = t.view.marksWhenDecided; k < t.view.marks.size(); ++k) {
+            marked[static_cast<std::size_t>(t.view.marks[k].first)] = t.view.marks[k].second;
+        }
         for (int i = 0; i <= 6; ++i) {
-            // The goal kick shows the chip chosen: cleverness counts, shot power not.
-            platform::Color want = i == c.redSkill ? red : grey;
-            if (c.code == 0 && i == 0) want = kDarkGrey;
-            if (c.code == 0 && i == 3) want = red;
-            EXPECT_TRUE(cs.skillCaptions[i].foreColor() == want) << c.r << " caption " << i;
-            EXPECT_TRUE(cs.skillValues[i].foreColor() == want) << c.r << " value " << i;
+            // The goal kick chooses the chip: cleverness counts, shot power not.
+            SkillMark want = i == c.redSkill ? SkillMark::Counts : SkillMark::Muted;
+            if (c.code == 0 && i == 0) want = SkillMark::Plain;
+            if (c.code == 0 && i == 3) want = SkillMark::Counts;
+            EXPECT_EQ(marked[static_cast<std::size_t>(quindaro::SkillAt(i))], want) << c.r << " skill " << i;
         }
-        for (int i = 0; i <= 11; ++i) EXPECT_EQ(cs.Image16[i].enabled(), c.zones) << c.r << " zone " << i;
-        for (Pair p : {&ChanceScreen::soloPair, &ChanceScreen::counterPair, &ChanceScreen::highBallPair, &ChanceScreen::wingPair,
-                       &ChanceScreen::offsidePair, &ChanceScreen::quickFreeKickPair}) {
-            EXPECT_EQ((cs.*p)[0].visible(), p == c.pair) << c.r;
-            EXPECT_EQ((cs.*p)[1].visible(), p == c.pair) << c.r;
+        EXPECT_EQ(t.state().zonesOpen, c.zones) << c.r;
+        for (int p = 0; p < static_cast<int>(Answers::Keeper); ++p) {
+            EXPECT_EQ(t.answerShown(static_cast<Answers>(p), 0), p == c.pair) << c.r << " pair " << p;
+            EXPECT_EQ(t.answerShown(static_cast<Answers>(p), 1), p == c.pair) << c.r << " pair " << p;
         }
-        EXPECT_EQ(cs.chipShot, c.code == 0) << c.r;
-        EXPECT_EQ(cs.Frame1.visible(), c.code == 0) << c.r;
-        EXPECT_EQ(cs.Check1.visible(), c.code == 1) << c.r;
-        EXPECT_EQ(cs.Check2.visible(), c.code == 3) << c.r;
-        EXPECT_EQ(cs.Option1[0].visible(), c.code == 0) << c.r;
-        EXPECT_EQ(cs.Option1[0].value(), true) << c.r;
-        EXPECT_TRUE(cs.isVisible()) << c.r;
-        EXPECT_FALSE(t.m.isVisible()) << c.r;
-        EXPECT_EQ(t.m.chanceOutcome.caption(), "Sin gol") << c.r;
-        EXPECT_EQ(cs.skillValues[2].caption(), "60") << c.r;
-        EXPECT_EQ(cs.skillValues[6].caption(), "280") << c.r;
+        EXPECT_EQ(t.state().chipShot, c.code == 0) << c.r;
+        EXPECT_EQ(t.state().shotKindsShown, c.code == 0) << c.r;
+        EXPECT_EQ(t.view.chipsChosen, c.code == 0 ? 1 : 0) << c.r;
+        EXPECT_EQ(t.state().foolShown, c.code == 1) << c.r;
+        EXPECT_EQ(t.state().diveShown, c.code == 3) << c.r;
+        EXPECT_EQ(t.view.chancesOpened, 1) << c.r;
+        EXPECT_EQ(t.view.divePenalties, 0) << c.r;
+        EXPECT_FALSE(t.view.matchShown) << c.r;
+        EXPECT_EQ(t.career.match->chanceOutcome, "Sin gol") << c.r;
+        EXPECT_EQ(testing_support::SkillText(t.rules(), 2), "60") << c.r;
+        EXPECT_EQ(testing_support::SkillText(t.rules(), 6), "280") << c.r;
         // The scene beside the texts: the wall, the bicycle kick, the wing.
-        const char* scene = c.code == 2 ? "action_wall.png" : c.code == 11 ? "action_bicycle.png"
-                            : c.code == 18 ? "action_wing.png" : "";
-        EXPECT_EQ(cs.scene.visible(), *scene != 0) << c.r;
-        if (*scene != 0) {
-            EXPECT_EQ(cs.scene.picture(), scene) << c.r;
-        }
+        const ChanceScene scene = c.code == 2 ? ChanceScene::Wall : c.code == 11 ? ChanceScene::BicycleKick
+                                  : c.code == 18 ? ChanceScene::Wing : ChanceScene::None;
+        EXPECT_EQ(t.state().scene, scene) << c.r;
+        EXPECT_EQ(t.rig.random.remaining(), 0u) << c.r;
     }
 }
 
@@ -121,89 +132,29 @@ TEST(ChanceSituations, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
 // prepared, the bicycle kick goes with the header, "Continuar" clears it.
 TEST(ChanceSituations, TheSceneFollowsTheChance)
 {
-    Chance t;
-    auto& cs = t.cs;
+    ChanceRig t;
     t.open(22);  // a free kick without a wall
-    EXPECT_FALSE(cs.scene.visible());
-    cs.quickFreeKickPair[1].click();
-    EXPECT_TRUE(cs.scene.visible());
-    EXPECT_EQ(cs.scene.picture(), "action_wall.png");
+    EXPECT_EQ(t.state().scene, ChanceScene::None);
+    t.answer(Answers::QuickFreeKick, 1);
+    EXPECT_EQ(t.state().scene, ChanceScene::Wall);
     t.shoot(4, 0.25, {0.1});  // into the wall
-    EXPECT_TRUE(cs.scene.visible());
+    EXPECT_EQ(t.state().scene, ChanceScene::Wall);
     t.next();
-    EXPECT_FALSE(cs.scene.visible());
+    EXPECT_EQ(t.state().scene, ChanceScene::None);
 
     t.open(16);  // a high ball
-    EXPECT_EQ(cs.scene.picture(), "action_bicycle.png");
-    cs.highBallPair[1].click();  // the header
-    EXPECT_FALSE(cs.scene.visible());
+    EXPECT_EQ(t.state().scene, ChanceScene::BicycleKick);
+    t.answer(Answers::HighBall, 1);  // the header
+    EXPECT_EQ(t.state().scene, ChanceScene::None);
     t.next();
 
     t.open(19);  // the wing: the scene stays with the outcome
     t.draws({0.1});
-    cs.wingPair[1].click();  // the cross goes out
-    EXPECT_TRUE(cs.scene.visible());
-    EXPECT_EQ(cs.scene.picture(), "action_wing.png");
+    t.answer(Answers::Wing, 1);  // the cross goes out
+    EXPECT_EQ(t.state().scene, ChanceScene::Wing);
     t.next();
-    quindaro::ChanceEngine(t.g.rules(), t.cs).EnterDivePenalty();
-    EXPECT_FALSE(cs.scene.visible());
-}
-
-// The chance as the engine alone draws it: nothing is shown.
-class UnseenChance final : public quindaro::ChanceView {
-public:
-    void ShowText(quindaro::ChanceText) override {}
-    void ShowChance() override {}
-    void ShowPower() override {}
-    void ShowChanceCount() override {}
-    void ShowSkillValue(quindaro::Skill) override {}
-    void MarkSkill(quindaro::Skill, quindaro::SkillMark) override {}
-    void ChooseChip() override {}
-    void OpenChance(bool) override {}
-    void TellSubstitution(const std::string&) override {}
-    void MatchChanged() override {}
-    void ChanceOver() override {}
-};
-
-// The chance screen's first load and its activation write nothing of the
-// career: entering a chance on it leaves exactly the career that the engine
-// alone leaves, the chance's opening, and the goals of the match stand as
-// they were. The skills it shows are read as they stand, even in a career
-// whose first week has not started.
-TEST(Situations, TheChanceScreenComingUpWritesOnlyTheChancesOpening)
-{
-    const struct {
-        quindaro::MatchKind kind;
-        bool weekStarted;
-    } cases[] = {{quindaro::MatchKind::League, true}, {quindaro::MatchKind::ClubCup, true}, {quindaro::MatchKind::League, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + (c.weekStarted ? " week started" : " week not started"));
-        match_testing::Match t, alone;
-        for (quindaro::Game* g : {&t.g, &alone.g}) {
-            g->career.week->kind = c.kind;
-            g->career.week->playerGoals = 2;
-            testing_support::PlantSkill(*g, 0, 41);
-            g->career.training->started = c.weekStarted;
-        }
-        UnseenChance unseen;  // no screen: the engine alone
-        quindaro::ChanceEngine(alone.g.rules(), unseen).EnterSituation(7);
-        t.g.chanceScreen.object().unload();  // the entry loads it afresh
-        quindaro::ChanceEngine(t.g.rules(), *t.g.chanceScreen).EnterSituation(7);
-        t.g.stage().settle();
-        ASSERT_TRUE(t.g.chanceScreen.object().isVisible());
-        EXPECT_EQ(t.g.career.chance->text(quindaro::ChanceText::Title), "Espacio libre para tirar");
-        EXPECT_TRUE(t.g.career == alone.g.career);
-        EXPECT_EQ(t.g.career.week->playerGoals, 2);
-        EXPECT_EQ(t.g.chanceScreen->skillValues[0].caption(), "41");
-        EXPECT_EQ(t.g.chanceScreen->situationTitle.caption(), "Espacio libre para tirar");
-        // Loaded again in the middle of the chance, it shows the chance as
-        // it stands.
-        t.g.chanceScreen.object().unload();
-        t.g.chanceScreen->show();
-        t.g.stage().settle();
-        EXPECT_TRUE(t.g.career == alone.g.career);
-        EXPECT_EQ(t.g.chanceScreen->situationTitle.caption(), "Espacio libre para tirar");
-    }
+    t.engine().EnterDivePenalty();
+    EXPECT_EQ(t.state().scene, ChanceScene::None);
 }
 
 }  // namespace

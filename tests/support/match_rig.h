@@ -7,6 +7,7 @@
 // it. No screen is built.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -48,6 +49,7 @@ public:
     // The chance screen.
     std::vector<quindaro::Skill> skillsShown;  // the skills' values shown afresh
     std::vector<std::pair<quindaro::Skill, quindaro::SkillMark>> marks;
+    std::size_t marksWhenDecided = 0;  // the marks told before the last chance was decided, which it mutes
     int chipsChosen = 0, chancesOpened = 0, divePenalties = 0, chancesOver = 0, countsShown = 0;
     std::string substitution;
 
@@ -86,7 +88,11 @@ public:
     {
         incidents.push_back({text, title, picture});
     }
-    void ChanceDecided() override { ++chancesDecided; }
+    void ChanceDecided() override
+    {
+        ++chancesDecided;
+        marksWhenDecided = marks.size();
+    }
     quindaro::ChanceView& Chance() override { return *this; }
     void BreakChanged(bool shown) override
     {

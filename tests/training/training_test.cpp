@@ -1,11 +1,14 @@
 // The training week: condition points, the allotment with the spin buttons,
-// the training run with its gains and fitness change, and the coach's verdict.
+// the training run with its gains and fitness change, the coach's verdict,
+// and the new week as the screen shows it once the week's rule has opened
+// it, after a played week too.
 
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "frame/pictures.h"
@@ -19,7 +22,9 @@
 #include "top/career_setup.h"
 #include "training/skills.h"
 #include "training/training_screen.h"
+#include "week/week_rig.h"
 #include "week/weekly_cycle.h"
+#include "support/match_sheet.h"
 
 using testing_support::GameRig;
 
@@ -446,6 +451,80 @@ TEST(TrainingScreen, TheTotalsAreTheSkillsSums)
     quindaro::ShowTraining(g);
     EXPECT_EQ(g.trainingScreen->Label3[6].caption(), "282");
     EXPECT_EQ(g.trainingScreen->trainedLabels[6].caption(), "277");
+}
+
+
+// The new week's rule shows nothing: the press shows the fresh week after
+// it, the points by fitness, no bonus, nothing allotted, the spin buttons
+// open up to 5 again and the coach waiting.
+TEST(TrainingScreen, TheFreshWeekShowsOnceTheRuleHasOpenedIt)
+{
+    struct Case {
+        const char* fitness;
+        const char* points;
+    } cases[] = {{"8", "2"},  {"20", "2"}, {"20.9", "2"}, {"21", "3"}, {"30", "3"}, {"40", "4"}, {"41", "5"},
+                 {"50", "5"}, {"51", "6"}, {"70", "6"},   {"71", "7"}, {"90", "7"}, {"91", "8"}, {"100", "8"}};
+    for (const Case& c : cases) {
+        week_testing::Career t(6, 2);
+        auto& tr = *t.g.trainingScreen;
+        auto& state = quindaro::Training(t.g.rules());
+        testing_support::PlantSkill(t.g, 5, c.fitness);
+        state.bonusPoints = 4;
+        state.weekPoints = 12;
+        state.allotmentOpen = {};
+        state.allotted[1] = 2;
+        state.allotmentCounted[1] = 2;
+        state.spentCounted = 2;
+        state.coachShown = true;
+        state.coachComment = "Bien hecho";
+        quindaro::ShowTraining(t.g);
+        for (int i = 0; i <= 4; ++i) tr.UpDown1[i].setMax(2);
+        quindaro::PrepareTrainingWeek(t.g.rules());
+        EXPECT_EQ(tr.bonusLabel[0].caption(), "4");
+        quindaro::ShowTraining(t.g, quindaro::SpinRange::Fresh);
+        EXPECT_EQ(tr.conditionPointsLabel[7].caption(), c.points) << c.fitness;
+        EXPECT_EQ(tr.bonusLabel[0].caption(), "0");
+        EXPECT_EQ(tr.weekPointsLabel.caption(), c.points) << c.fitness;
+        EXPECT_EQ(tr.Label5[5].caption(), c.points) << c.fitness;
+        for (int i = 0; i <= 4; ++i) {
+            EXPECT_EQ(tr.Label5[i].caption(), "0") << i;
+            EXPECT_EQ(tr.UpDown1[i].max(), 5) << i;
+            EXPECT_TRUE(tr.UpDown1[i].enabled()) << i;
+        }
+        EXPECT_EQ(state.allotmentCounted, (std::array<std::int16_t, 5>{}));
+        EXPECT_EQ(state.spentCounted, 0);
+        EXPECT_FALSE(tr.Picture1.visible());
+        EXPECT_EQ(tr.Label4.caption(), "¡A ver qué tal rindes en el entrenamiento!");
+    }
+}
+
+// A played week shows the week opened after the match's load: the points
+// of the fitness the match left; an injured player's training button stays
+// closed.
+TEST(TrainingScreen, APlayedWeekShowsTheWeekOpenedAfterTheMatchLoad)
+{
+    struct Case {
+        int out;
+        bool trainingOpen;
+    } cases[] = {{0, true}, {2, false}};
+    for (const Case& c : cases) {
+        week_testing::Career t(6, 2);
+        auto& g = t.g;
+        t.playWeek();
+        t.finishWeek();
+        t.playWeek();
+        testing_support::SetLineUp(t.g, "titular");
+        t.g.career.cycle->weeksOut = static_cast<std::int16_t>(c.out);
+        testing_support::PlantSkill(g, 5, 22);  // 20 after the match: 2 points
+        quindaro::Training(g.rules()).bonusPoints = 3;
+        t.finishWeek(1, 1);
+        EXPECT_EQ(testing_support::SkillText(g, 5), "20");
+        EXPECT_EQ(g.trainingScreen->conditionPointsLabel[7].caption(), "2");
+        EXPECT_EQ(g.trainingScreen->weekPointsLabel.caption(), "2");
+        EXPECT_EQ(g.trainingScreen->bonusLabel[0].caption(), "0");
+        EXPECT_TRUE(g.trainingScreen->UpDown1[0].enabled());
+        EXPECT_EQ(g.trainingScreen->Command1.enabled(), c.trainingOpen) << c.out;
+    }
 }
 
 }  // namespace
