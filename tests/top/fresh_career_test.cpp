@@ -33,6 +33,7 @@
 #include "state/training.h"
 #include "state/week_cycle.h"
 #include "state/world.h"
+#include "support/career_topics.h"
 #include "support/game_rig.h"
 #include "support/soak_player.h"
 #include "support/source_paths.h"
@@ -42,54 +43,7 @@
 namespace {
 
 using quindaro::Career;
-
-// Each topic of the career by name, so that a failure says which one kept
-// something of the career before.
-template <auto Topic>
-bool Same(const Career& a, const Career& b)
-{
-    return a.*Topic == b.*Topic;
-}
-struct Topic {
-    const char* name;
-    bool (*same)(const Career&, const Career&);
-};
-constexpr Topic kTopics[] = {
-    {"player", &Same<&Career::player>},
-    {"money", &Same<&Career::money>},
-    {"week", &Same<&Career::week>},
-    {"cups", &Same<&Career::cups>},
-    {"nationalTeam", &Same<&Career::nationalTeam>},
-    {"record", &Same<&Career::record>},
-    {"profile", &Same<&Career::profile>},
-    {"match", &Same<&Career::match>},
-    {"cycle", &Same<&Career::cycle>},
-    {"training", &Same<&Career::training>},
-    {"runs", &Same<&Career::runs>},
-    {"nextMatch", &Same<&Career::nextMatch>},
-    {"life", &Same<&Career::life>},
-    {"nationalTournament", &Same<&Career::nationalTournament>},
-    {"interCup", &Same<&Career::interCup>},
-    {"score", &Same<&Career::score>},
-    {"sheet", &Same<&Career::sheet>},
-    {"league", &Same<&Career::league>},
-    {"titles", &Same<&Career::titles>},
-    {"news", &Same<&Career::news>},
-    {"press", &Same<&Career::press>},
-    {"lifeCopy", &Same<&Career::lifeCopy>},
-    {"depot", &Same<&Career::depot>},
-    {"pools", &Same<&Career::pools>},
-    {"leagueTable", &Same<&Career::leagueTable>},
-    {"bestOf", &Same<&Career::bestOf>},
-    {"seasonBreak", &Same<&Career::seasonBreak>},
-    {"world", &Same<&Career::world>},
-};
-
-void ExpectSameCareer(const Career& after, const Career& fresh)
-{
-    for (const Topic& topic : kTopics) EXPECT_TRUE(topic.same(after, fresh)) << topic.name << " differs";
-    EXPECT_TRUE(after == fresh);
-}
+using testing_support::ExpectSameCareer;
 
 constexpr std::uint64_t kSeed = 5;
 constexpr int kGermany = 0;  // the set-up's first league flag

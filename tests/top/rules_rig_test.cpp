@@ -11,83 +11,16 @@
 #include "game/message_picture.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "state/chance.h"
-#include "state/counter_column.h"
-#include "state/cups.h"
-#include "state/league.h"
-#include "state/match.h"
-#include "state/match_kind.h"
-#include "state/match_sheet.h"
-#include "state/match_week.h"
-#include "state/money.h"
-#include "state/national_team.h"
-#include "state/news.h"
-#include "state/next_match.h"
-#include "state/player.h"
-#include "state/private_life.h"
-#include "state/profile.h"
-#include "state/record.h"
-#include "state/score.h"
-#include "state/season.h"
-#include "state/season_runs.h"
-#include "state/setup_choice.h"
-#include "state/tournaments.h"
-#include "state/training.h"
-#include "state/week_cycle.h"
-#include "state/world.h"
+#include "support/career_topics.h"
 #include "support/game_rig.h"
 #include "support/rules_rig.h"
 #include "top/career_setup.h"
 
 namespace {
 
-using quindaro::Career;
-
-template <auto Topic>
-bool Same(const Career& a, const Career& b)
-{
-    return a.*Topic == b.*Topic;
-}
-struct Topic {
-    const char* name;
-    bool (*same)(const Career&, const Career&);
-};
-constexpr Topic kTopics[] = {
-    {"player", &Same<&Career::player>},
-    {"money", &Same<&Career::money>},
-    {"depot", &Same<&Career::depot>},
-    {"week", &Same<&Career::week>},
-    {"cups", &Same<&Career::cups>},
-    {"nationalTeam", &Same<&Career::nationalTeam>},
-    {"record", &Same<&Career::record>},
-    {"profile", &Same<&Career::profile>},
-    {"match", &Same<&Career::match>},
-    {"chance", &Same<&Career::chance>},
-    {"cycle", &Same<&Career::cycle>},
-    {"training", &Same<&Career::training>},
-    {"runs", &Same<&Career::runs>},
-    {"nextMatch", &Same<&Career::nextMatch>},
-    {"life", &Same<&Career::life>},
-    {"lifeCopy", &Same<&Career::lifeCopy>},
-    {"nationalTournament", &Same<&Career::nationalTournament>},
-    {"interCup", &Same<&Career::interCup>},
-    {"score", &Same<&Career::score>},
-    {"bestOf", &Same<&Career::bestOf>},
-    {"sheet", &Same<&Career::sheet>},
-    {"league", &Same<&Career::league>},
-    {"pools", &Same<&Career::pools>},
-    {"leagueTable", &Same<&Career::leagueTable>},
-    {"titles", &Same<&Career::titles>},
-    {"seasonBreak", &Same<&Career::seasonBreak>},
-    {"news", &Same<&Career::news>},
-    {"press", &Same<&Career::press>},
-    {"world", &Same<&Career::world>},
-};
-
 void ExpectSameStart(testing_support::GameRig& game, testing_support::RulesRig& rig)
 {
-    for (const Topic& topic : kTopics) EXPECT_TRUE(topic.same(game.g().career, rig.career)) << topic.name << " differs";
-    EXPECT_TRUE(game.g().career == rig.career);
+    testing_support::ExpectSameCareer(game.g().career, rig.career);
     EXPECT_TRUE(*game.g().setup == *rig.setup);
     EXPECT_EQ(game.platform.random.remaining(), rig.random.remaining());
     EXPECT_EQ(game.platform.random.randomizeCalls, rig.random.randomizeCalls);
