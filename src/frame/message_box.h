@@ -2,7 +2,7 @@
 // The one dialog of the game: a picture, a title, a text, and "Continuar" or
 // a question's two buttons (frame/question.h).
 
-#include "frame/message_picture.h"
+#include "game/message_picture.h"
 #include "platform/form.h"
 
 namespace quindaro {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/message_picture.h"
+#include "game/message_picture.h"
 
 namespace quindaro {
 

@@ -17,7 +17,7 @@
 
 namespace quindaro {
 
-enum class MessagePicture;  // frame/message_picture.h
+enum class MessagePicture;  // game/message_picture.h
 enum class SoundCue;        // game/sound_cue.h
 struct SetupState;          // state/setup_choice.h
 

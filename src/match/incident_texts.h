@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "frame/message_picture.h"
+#include "game/message_picture.h"
 #include "frame/sound_service.h"
 
 namespace quindaro::incident {

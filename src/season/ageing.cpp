@@ -3,7 +3,7 @@
 
 #include "season/ageing.h"
 
-#include "frame/message_picture.h"
+#include "game/message_picture.h"
 #include "game/rules.h"
 #include "life/private_life.h"
 #include "platform/text.h"

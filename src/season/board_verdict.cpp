@@ -4,7 +4,7 @@
 
 #include "season/board_verdict.h"
 
-#include "frame/message_picture.h"
+#include "game/message_picture.h"
 #include "game/rules.h"
 #include "season/career_end.h"
 #include "state/record.h"

@@ -2,7 +2,7 @@
 
 #include "career/league.h"
 #include "career/list_rows.h"
-#include "frame/message_picture.h"
+#include "game/message_picture.h"
 #include "game/rules.h"
 #include "life/news.h"
 #include "life/private_life.h"

@@ -8,7 +8,7 @@
 
 #include "career/list_rows.h"
 #include "career/season_words.h"
-#include "frame/message_picture.h"
+#include "game/message_picture.h"
 #include "game/rules.h"
 #include "game/stored_words.h"
 #include "platform/names.h"

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "frame/framed_screen.h"
-#include "frame/message_picture.h"
+#include "game/message_picture.h"
 
 namespace quindaro {
 

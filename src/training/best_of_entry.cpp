@@ -7,7 +7,7 @@
 #include <cctype>
 #include <cstddef>
 
-#include "frame/message_picture.h"
+#include "game/message_picture.h"
 #include "game/rules.h"
 #include "platform/text.h"
 #include "state/profile.h"

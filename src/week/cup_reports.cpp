@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "career/list_rows.h"
-#include "frame/message_picture.h"
+#include "game/message_picture.h"
 #include "game/rules.h"
 #include "game/news_lines.h"
 #include "game/stored_words.h"

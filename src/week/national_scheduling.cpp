@@ -12,7 +12,7 @@
 #include "career/national_team.h"
 #include "career/season_calendar.h"
 #include "career/season_words.h"
-#include "frame/message_picture.h"
+#include "game/message_picture.h"
 #include "game/rules.h"
 #include "game/national_words.h"
 #include "platform/counts.h"

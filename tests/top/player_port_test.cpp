@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frame/message_box.h"
-#include "frame/message_picture.h"
+#include "game/message_picture.h"
 #include "game/rules.h"
 #include "support/game_rig.h"
 

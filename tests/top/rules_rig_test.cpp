@@ -8,7 +8,7 @@
 #include <string>
 
 #include "career/league_files.h"
-#include "frame/message_picture.h"
+#include "game/message_picture.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
 #include "state/chance.h"

@@ -1,6 +1,6 @@
 // A rule as it should be: the career, the draws and the port, no screen.
 #include "career/league.h"
-#include "frame/message_picture.h"
+#include "game/message_picture.h"
 #include "game/rules.h"
 #include "state/record.h"
 
