@@ -39,7 +39,7 @@ struct SkillStep {
 void ApplySkillStep(Rules& r, const SkillStep& s)
 {
     if (s.test == Test::None) return;
-    const int v = SkillOf(r, s.skill);
+    const int v = SkillOf(r.career, s.skill);
     const bool holds = s.test == Test::Above ? v > s.limit : v < s.limit;
     if (!holds) return;
     AddToSkill(r, s.skill, s.step);

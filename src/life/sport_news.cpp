@@ -170,7 +170,7 @@ public:
     // Weeks out of a row, by its effect.
     long long weeks(Effect effect)
     {
-        const double total = SkillOf(r_, Skill::Total);
+        const double total = SkillOf(r_.career, Skill::Total);
         switch (effect) {
         case Effect::LongInjury: return roundHalfEven(total / 300) + 1;
         case Effect::ShortInjury: {
@@ -283,8 +283,8 @@ void Apply(Rules& r, SportWeek& week, const SportRow& row)
         record.fans += 1;
         record.coach += 1;
         break;
-    case Effect::GoalInstinct: SkillStep(r, Skill::Instinct, 5, SkillOf(r, Skill::Instinct) < 95); break;
-    case Effect::FitnessDown: SkillStep(r, Skill::Fitness, -5, SkillOf(r, Skill::Fitness) > 15); break;
+    case Effect::GoalInstinct: SkillStep(r, Skill::Instinct, 5, SkillOf(r.career, Skill::Instinct) < 95); break;
+    case Effect::FitnessDown: SkillStep(r, Skill::Fitness, -5, SkillOf(r.career, Skill::Fitness) > 15); break;
     case Effect::NewCoach: record.coach = 1; break;
     case Effect::PressBoycott:
         // Statement 0, leaving the national team, stays open.

@@ -47,7 +47,7 @@ void FinishWeeklyEvents(Rules& r)
 {
     // The week's special match has been set; the next week starts without.
     r.career.cycle->specialMatchThisWeek = 0;
-    r.career.profile->strength = SkillOf(r, Skill::Total);
+    r.career.profile->strength = SkillOf(r.career, Skill::Total);
 }
 
 }  // namespace quindaro

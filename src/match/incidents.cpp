@@ -109,7 +109,7 @@ void MatchEngine::Injury()
     life.health = Health::Injured;
     // At least the next week, as the countdown keeps him out.
     r_.career.cycle->weeksOut = platform::clampTo<std::int16_t>(
-        std::max(1LL, roundHalfEven(static_cast<double>(SkillOf(r_, Skill::Total)) / 100)));
+        std::max(1LL, roundHalfEven(static_cast<double>(SkillOf(r_.career, Skill::Total)) / 100)));
     life.weeksOut = r_.career.cycle->weeksOut;
     CloseTraining(r_);
     view_.TrainingClosed();

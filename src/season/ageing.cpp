@@ -47,7 +47,7 @@ Ageing AgePlayer(Rules& r)
     // commit of the training would give it back.
     bool lost = false;
     for (int s = 0; s < kTrainableSkills; ++s) {
-        if (SkillOf(r, SkillAt(s)) <= kAgeingFloor) continue;
+        if (SkillOf(r.career, SkillAt(s)) <= kAgeingFloor) continue;
         AddToSkill(r, SkillAt(s), -kAgeingLoss);
         AddToTrained(r, SkillAt(s), -kAgeingLoss);
         lost = true;

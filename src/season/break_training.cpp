@@ -45,7 +45,7 @@ bool TrainWithPrivateCoach(Rules& r)
     PayPrivateCoach(r);
     bool gained = false;
     for (int k = 0; k < kTrainableSkills; ++k) {
-        if (SkillOf(r, SkillAt(k)) >= kTrainingCeiling) continue;
+        if (SkillOf(r.career, SkillAt(k)) >= kTrainingCeiling) continue;
         gain(r, SkillAt(k), kCoachGain);
         gained = true;
     }
@@ -54,7 +54,7 @@ bool TrainWithPrivateCoach(Rules& r)
 
 bool Rest(Rules& r)
 {
-    if (SkillOf(r, Skill::Fitness) >= kTrainingCeiling) return false;
+    if (SkillOf(r.career, Skill::Fitness) >= kTrainingCeiling) return false;
     gain(r, Skill::Fitness, kRestGain);
     return true;
 }

@@ -19,7 +19,7 @@ double TournamentSelectionScore(const TrainingState& training, double rating)
 
 bool ChargeTournamentTraining(Rules& r, bool fullAction, TrainingCharge charge)
 {
-    if (r.career.nationalTeam->squadLevel < 2 || SkillOf(r, Skill::Fitness) < 10) return false;
+    if (r.career.nationalTeam->squadLevel < 2 || SkillOf(r.career, Skill::Fitness) < 10) return false;
     const long long cost = fullAction ? 5 : 2;
     AddToSkill(r, Skill::Fitness, -cost);
     if (charge == TrainingCharge::SkillsAndTrained) {

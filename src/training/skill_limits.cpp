@@ -16,7 +16,7 @@ constexpr double kDeclineShift = 0.2;
 void CapSkills(Rules& r)
 {
     for (int i = 0; i < kOwnSkills; ++i) {
-        const int skill = SkillOf(r, SkillAt(i));
+        const int skill = SkillOf(r.career, SkillAt(i));
         if (skill > kSkillCeiling) SetSkill(r, SkillAt(i), kSkillCeiling);
     }
 }
@@ -26,7 +26,7 @@ void DeclineTopSkills(Rules& r)
     r.random.randomize();
     if (platform::roundHalfEven(r.random.next() + kDeclineShift) != 1) return;
     for (int k = 0; k < kTrainableSkills; ++k) {
-        if (SkillOf(r, SkillAt(k)) > kDecliningAbove) AddToSkill(r, SkillAt(k), -kDeclineStep);
+        if (SkillOf(r.career, SkillAt(k)) > kDecliningAbove) AddToSkill(r, SkillAt(k), -kDeclineStep);
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace quindaro {
 
-int SkillOf(const Rules& r, Skill s) { return r.career.player->skill(s); }
+int SkillOf(const Career& c, Skill s) { return c.player->skill(s); }
 
 void SetSkill(Rules& r, Skill s, long long value)
 {
@@ -17,6 +17,6 @@ void SetSkill(Rules& r, Skill s, long long value)
     r.career.player->skills.at(static_cast<std::size_t>(s)) = platform::clampTo<int>(value);
 }
 
-void AddToSkill(Rules& r, Skill s, long long by) { SetSkill(r, s, static_cast<long long>(SkillOf(r, s)) + by); }
+void AddToSkill(Rules& r, Skill s, long long by) { SetSkill(r, s, static_cast<long long>(SkillOf(r.career, s)) + by); }
 
 }  // namespace quindaro

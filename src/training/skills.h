@@ -7,10 +7,11 @@ namespace quindaro {
 
 enum class Skill;
 
+struct Career;
 struct Rules;
 
 // The skill as it stands: a read, which starts nothing and draws nothing.
-int SkillOf(const Rules& r, Skill s);
+int SkillOf(const Career& c, Skill s);
 // A skill by its row 0..6 on the screens that list them, and back.
 constexpr Skill SkillAt(int index) { return static_cast<Skill>(index); }
 constexpr int SkillIndex(Skill s) { return static_cast<int>(s); }

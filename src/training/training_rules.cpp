@@ -139,7 +139,7 @@ void RunTraining(Rules& r)
     for (int i = 0; i < kTrainableSkills; ++i) {
         const int points = t.allotmentCounted[static_cast<std::size_t>(i)];
         const long long gain = roundHalfEven(random.next() * points + 0.5);
-        const int before = SkillOf(r, SkillAt(i));
+        const int before = SkillOf(r.career, SkillAt(i));
         long long skill = before + gain;
         if (skill > 100) {
             skill = 100;
@@ -150,7 +150,7 @@ void RunTraining(Rules& r)
     }
     // Few points spent rest the player, many tire him.
     const int k = FitnessFactor(t.spentCounted);
-    const long long fitness = std::clamp<long long>(SkillOf(r, Skill::Fitness) + floorInt(random.next() * k), 10, 100);
+    const long long fitness = std::clamp<long long>(SkillOf(r.career, Skill::Fitness) + floorInt(random.next() * k), 10, 100);
     random.randomize();
     t.trained[SkillIndex(Skill::Fitness)] = static_cast<int>(fitness);
     t.gain = static_cast<std::int16_t>(gained);

@@ -10,7 +10,7 @@ namespace quindaro {
 
 bool LimitExhaustedTraining(Rules& r)
 {
-    if (SkillOf(r, Skill::Fitness) > kExhaustedFitness) return false;
+    if (SkillOf(r.career, Skill::Fitness) > kExhaustedFitness) return false;
     TrainingState& t = Training(r);
     t.conditionPoints = kExhaustedConditionPoints;
     t.weekPoints = t.conditionPoints + t.bonusPoints;

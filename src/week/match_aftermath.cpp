@@ -95,7 +95,7 @@ void UpdateNationalStanding(Rules& r)
     } else {
         const auto& record = *r.career.record;
         const long long goals = static_cast<long long>(record.goals[0]) + record.goals[1] + record.goals[2];
-        r.career.cycle->nationalStanding = 10.0 * record.nationalCoach + static_cast<double>(SkillOf(r, Skill::Total)) +
+        r.career.cycle->nationalStanding = 10.0 * record.nationalCoach + static_cast<double>(SkillOf(r.career, Skill::Total)) +
                     static_cast<double>(6 * goals);
     }
     NationalTeamLevel(r.career);
@@ -108,13 +108,13 @@ void ApplyMatchFatigue(Rules& r)
         news.lead.clear();
         news.lead2.clear();
     }
-    const int f = SkillOf(r, Skill::Fitness);
+    const int f = SkillOf(r.career, Skill::Fitness);
     if (r.career.sheet->lineUp != LineUpStatus::InTheStand) {
         if (f >= kTiredLimit) AddFitness(r, -2);
     } else if (f <= kFitnessLimit) {
         AddFitness(r, 1);
     }
-    if (SkillOf(r, Skill::Fitness) <= kFitnessLimit) AddFitness(r, r.career.life->coachHired);
+    if (SkillOf(r.career, Skill::Fitness) <= kFitnessLimit) AddFitness(r, r.career.life->coachHired);
 }
 
 void RateMatchPerformance(Career& career)

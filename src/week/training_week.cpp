@@ -16,7 +16,7 @@ namespace quindaro {
 void PrepareTrainingWeek(Rules& r)
 {
     TrainingState& t = Training(r);
-    t.conditionPoints = ConditionPoints(static_cast<double>(SkillOf(r, Skill::Fitness)));
+    t.conditionPoints = ConditionPoints(static_cast<double>(SkillOf(r.career, Skill::Fitness)));
     t.bonusPoints = 0;
     t.weekPoints = t.conditionPoints + t.bonusPoints;
     t.freePoints = t.weekPoints;

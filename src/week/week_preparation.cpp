@@ -54,7 +54,7 @@ namespace {
 // Once a week, however often the press is refused.
 void RestTiredPlayer(Rules& r)
 {
-    if (SkillOf(r, Skill::Fitness) >= kRestedBelow || r.career.cycle->fitnessGiven) return;
+    if (SkillOf(r.career, Skill::Fitness) >= kRestedBelow || r.career.cycle->fitnessGiven) return;
     r.career.cycle->fitnessGiven = true;
     AddToSkill(r, Skill::Fitness, kRestGain);
 }
@@ -79,9 +79,9 @@ void FillMatchSheet(Rules& r)
 // A week out injured: the fitness recovers, the best skills suffer.
 void SpendInjuredWeek(Rules& r)
 {
-    if (SkillOf(r, Skill::Fitness) < kInjuredFitnessBelow) AddToSkill(r, Skill::Fitness, kInjuredFitnessGain);
+    if (SkillOf(r.career, Skill::Fitness) < kInjuredFitnessBelow) AddToSkill(r, Skill::Fitness, kInjuredFitnessGain);
     for (int k = kTrainableSkills - 1; k >= 0; --k) {
-        if (SkillOf(r, SkillAt(k)) >= kInjuredLossFrom) AddToSkill(r, SkillAt(k), -kInjuredLoss);
+        if (SkillOf(r.career, SkillAt(k)) >= kInjuredLossFrom) AddToSkill(r, SkillAt(k), -kInjuredLoss);
     }
 }
 
@@ -119,7 +119,7 @@ WeekPrepared PrepareWeek(Rules& r)
 
     // The trained values become the skills.
     for (int i = 0; i < kOwnSkills; ++i) SetSkill(r, SkillAt(i), training.trained[static_cast<std::size_t>(i)]);
-    r.career.profile->strength = SkillOf(r, Skill::Total);
+    r.career.profile->strength = SkillOf(r.career, Skill::Total);
 
     ClearWeekNews(r);
 

@@ -40,7 +40,7 @@ void setTrained(quindaro::Game& g, const Skills& s)
 Skills skillsOf(quindaro::Game& g)
 {
     Skills s{};
-    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::SkillOf(g.rules(), quindaro::SkillAt(i));
+    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::SkillOf(g.career, quindaro::SkillAt(i));
     return s;
 }
 

@@ -143,7 +143,7 @@ void PlantSkill(quindaro::Rules& r, int index, double value)
 
 void PlantSkill(quindaro::Rules& r, int index, const std::string& value) { PlantSkill(r, index, platform::val(value)); }
 
-std::string SkillText(quindaro::Rules& r, int index) { return platform::numText(quindaro::SkillOf(r, quindaro::SkillAt(index))); }
+std::string SkillText(quindaro::Rules& r, int index) { return platform::numText(quindaro::SkillOf(r.career, quindaro::SkillAt(index))); }
 
 namespace {
 
@@ -172,7 +172,7 @@ void ShareTotal(int total, std::initializer_list<int> kept, const std::function<
 void PlantSkillTotal(quindaro::Rules& r, int total, std::initializer_list<int> kept)
 {
     ShareTotal(
-        total, kept, [&r](int i) { return quindaro::SkillOf(r, quindaro::SkillAt(i)); },
+        total, kept, [&r](int i) { return quindaro::SkillOf(r.career, quindaro::SkillAt(i)); },
         [&r](int i, int v) { PlantSkill(r, i, v); });
 }
 

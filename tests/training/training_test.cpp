@@ -418,8 +418,8 @@ TEST(Training, ReadingASkillStartsNothing)
         const quindaro::Career before = g.career;
         const int reseeds = rig.platform.random.randomizeCalls;
         int sum = 0;
-        for (int k = 0; k < quindaro::kOwnSkills; ++k) sum += quindaro::SkillOf(g.rules(), quindaro::SkillAt(k));
-        EXPECT_EQ(quindaro::SkillOf(g.rules(), quindaro::Skill::Total), sum);
+        for (int k = 0; k < quindaro::kOwnSkills; ++k) sum += quindaro::SkillOf(g.career, quindaro::SkillAt(k));
+        EXPECT_EQ(quindaro::SkillOf(g.career, quindaro::Skill::Total), sum);
         EXPECT_EQ(quindaro::Training(g.rules()).started, started);
         EXPECT_EQ(rig.platform.random.remaining(), 0u);
         EXPECT_EQ(rig.platform.random.randomizeCalls, reseeds);
