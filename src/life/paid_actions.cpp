@@ -120,7 +120,7 @@ bool TakeAdvice(Rules& r, int index)
     PayForAction(r, adviser.cost);
     r.random.randomize();
     if (r.random.next() < adviser.leastDraw) return false;
-    TrainingState& training = Training(r);
+    TrainingState& training = Training(r.career);
     for (int* points : {&training.bonusPoints, &training.weekPoints, &training.freePoints}) *points += adviser.points;
     return true;
 }

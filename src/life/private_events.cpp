@@ -42,7 +42,7 @@ void ApplySkillStep(Rules& r, const SkillStep& s)
     const int v = SkillOf(r.career, s.skill);
     const bool holds = s.test == Test::Above ? v > s.limit : v < s.limit;
     if (!holds) return;
-    AddToSkill(r, s.skill, s.step);
+    AddToSkill(r.career, s.skill, s.step);
 }
 
 void ChangeSatisfaction(Rules& r, int s, std::optional<SoundCue> sound)

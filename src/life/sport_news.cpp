@@ -222,12 +222,12 @@ void Injure(Rules& r, long long w)
     auto& life = *r.career.life;
     life.health = Health::Injured;
     life.weeksOut = static_cast<std::int16_t>(w);
-    CloseTraining(r);
+    CloseTraining(r.career);
 }
 
 void TrainingBonus(Rules& r)
 {
-    TrainingState& t = Training(r);
+    TrainingState& t = Training(r.career);
     t.bonusPoints = 1;
     t.weekPoints += 1;
     t.freePoints += 1;
@@ -236,7 +236,7 @@ void TrainingBonus(Rules& r)
 void SkillStep(Rules& r, Skill skill, int n, bool holds)
 {
     if (!holds) return;
-    AddToSkill(r, skill, n);
+    AddToSkill(r.career, skill, n);
 }
 
 void Apply(Rules& r, SportWeek& week, const SportRow& row)
@@ -309,7 +309,7 @@ void RollSportNews(Rules& r)
     const long long x = roundHalfEven(r.random.next() * 35);
     if (x >= 11 && x <= 33) {
         // A quiet week: no bonus either.
-        Training(r).bonusPoints = 0;
+        Training(r.career).bonusPoints = 0;
         return;
     }
     SportWeek week(r);

@@ -48,8 +48,8 @@ Ageing AgePlayer(Rules& r)
     bool lost = false;
     for (int s = 0; s < kTrainableSkills; ++s) {
         if (SkillOf(r.career, SkillAt(s)) <= kAgeingFloor) continue;
-        AddToSkill(r, SkillAt(s), -kAgeingLoss);
-        AddToTrained(r, SkillAt(s), -kAgeingLoss);
+        AddToSkill(r.career, SkillAt(s), -kAgeingLoss);
+        AddToTrained(r.career, SkillAt(s), -kAgeingLoss);
         lost = true;
     }
     if (!lost) return Ageing::PlaysOn;

@@ -31,8 +31,8 @@ constexpr int kRestGain = 5;          // on fitness
 // next week takes over both get it.
 void gain(Rules& r, Skill skill, long long by)
 {
-    AddToSkill(r, skill, by);
-    AddToTrained(r, skill, by);
+    AddToSkill(r.career, skill, by);
+    AddToTrained(r.career, skill, by);
 }
 
 void PayPrivateCoach(Rules& r)

@@ -21,9 +21,9 @@ bool ChargeTournamentTraining(Rules& r, bool fullAction, TrainingCharge charge)
 {
     if (r.career.nationalTeam->squadLevel < 2 || SkillOf(r.career, Skill::Fitness) < 10) return false;
     const long long cost = fullAction ? 5 : 2;
-    AddToSkill(r, Skill::Fitness, -cost);
+    AddToSkill(r.career, Skill::Fitness, -cost);
     if (charge == TrainingCharge::SkillsAndTrained) {
-        AddToTrained(r, Skill::Fitness, -cost);
+        AddToTrained(r.career, Skill::Fitness, -cost);
     }
     return true;
 }

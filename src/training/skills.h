@@ -8,7 +8,6 @@ namespace quindaro {
 enum class Skill;
 
 struct Career;
-struct Rules;
 
 // The skill as it stands: a read, which starts nothing and draws nothing.
 int SkillOf(const Career& c, Skill s);
@@ -18,7 +17,7 @@ constexpr int SkillIndex(Skill s) { return static_cast<int>(s); }
 
 // A skill set to `value`, or moved by `by`; the total follows the six and
 // is never set (a GameError).
-void SetSkill(Rules& r, Skill s, long long value);
-void AddToSkill(Rules& r, Skill s, long long by);
+void SetSkill(Career& c, Skill s, long long value);
+void AddToSkill(Career& c, Skill s, long long by);
 
 }  // namespace quindaro

@@ -48,7 +48,7 @@ void StartTraining(Rules& r)
     t.started = true;
     // The start skills of the set-up become the skills.
     const auto& start = r.setup->startSkills;
-    for (int k = 0; k < kOwnSkills; ++k) SetSkill(r, SkillAt(k), start[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < kOwnSkills; ++k) SetSkill(r.career, SkillAt(k), start[static_cast<std::size_t>(k)]);
     // The week starts afresh; the counted allotment and the last gain stay.
     t.trained = {};
     t.trainedShown = false;
@@ -70,19 +70,19 @@ void StartTraining(Rules& r)
     RunTraining(r);
 }
 
-TrainingState& Training(Rules& r) { return *r.career.training; }
+TrainingState& Training(Career& c) { return *c.training; }
 
-void CloseTraining(Rules& r)
+void CloseTraining(Career& c)
 {
-    TrainingState& t = Training(r);
+    TrainingState& t = Training(c);
     t.open = false;
     t.allotmentOpen = {};
 }
 
-void AddToTrained(Rules& r, Skill s, long long by)
+void AddToTrained(Career& c, Skill s, long long by)
 {
     if (s == Skill::Total) throw platform::GameError("Habilidad no válida: el total");
-    int& trained = Training(r).trained.at(static_cast<std::size_t>(SkillIndex(s)));
+    int& trained = Training(c).trained.at(static_cast<std::size_t>(SkillIndex(s)));
     trained = platform::clampTo<int>(trained + by);
 }
 

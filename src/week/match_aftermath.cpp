@@ -64,7 +64,7 @@ bool AgeHolds(AgeTest test, double age)
 constexpr double kFitnessLimit = 80;  // rest and the coach stop above this
 constexpr double kTiredLimit = 10;    // the match costs nothing below this
 
-void AddFitness(Rules& r, long long points) { AddToSkill(r, Skill::Fitness, points); }
+void AddFitness(Rules& r, long long points) { AddToSkill(r.career, Skill::Fitness, points); }
 
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace quindaro {
 
 void PrepareTrainingWeek(Rules& r)
 {
-    TrainingState& t = Training(r);
+    TrainingState& t = Training(r.career);
     t.conditionPoints = ConditionPoints(static_cast<double>(SkillOf(r.career, Skill::Fitness)));
     t.bonusPoints = 0;
     t.weekPoints = t.conditionPoints + t.bonusPoints;

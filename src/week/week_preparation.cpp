@@ -56,7 +56,7 @@ void RestTiredPlayer(Rules& r)
 {
     if (SkillOf(r.career, Skill::Fitness) >= kRestedBelow || r.career.cycle->fitnessGiven) return;
     r.career.cycle->fitnessGiven = true;
-    AddToSkill(r, Skill::Fitness, kRestGain);
+    AddToSkill(r.career, Skill::Fitness, kRestGain);
 }
 
 // The match sheet takes the next match's sides and venue, and the line-up.
@@ -69,7 +69,7 @@ void FillMatchSheet(Rules& r)
     sheet.ownStrength = next.ownStrength;
     sheet.opponent = next.opponent;
     sheet.opponentStrength = next.opponentStrength;
-    const TrainingState& training = Training(r);
+    const TrainingState& training = Training(r.career);
     const auto& record = *r.career.record;
     const int rating = LineupRating(training.trainedTotal(), training.gain, r.career.week->kind,
                                     record.coach, record.nationalCoach);
@@ -79,9 +79,9 @@ void FillMatchSheet(Rules& r)
 // A week out injured: the fitness recovers, the best skills suffer.
 void SpendInjuredWeek(Rules& r)
 {
-    if (SkillOf(r.career, Skill::Fitness) < kInjuredFitnessBelow) AddToSkill(r, Skill::Fitness, kInjuredFitnessGain);
+    if (SkillOf(r.career, Skill::Fitness) < kInjuredFitnessBelow) AddToSkill(r.career, Skill::Fitness, kInjuredFitnessGain);
     for (int k = kTrainableSkills - 1; k >= 0; --k) {
-        if (SkillOf(r.career, SkillAt(k)) >= kInjuredLossFrom) AddToSkill(r, SkillAt(k), -kInjuredLoss);
+        if (SkillOf(r.career, SkillAt(k)) >= kInjuredLossFrom) AddToSkill(r.career, SkillAt(k), -kInjuredLoss);
     }
 }
 
@@ -108,7 +108,7 @@ WeekPrepared PrepareWeek(Rules& r)
         r.career.week->matchday > 0 && r.career.week->matchday < calendar::LastMatchday(r.career.world->lastClubRow);
 
     OfferWeekMatch(r.career, matchToPlay);
-    const TrainingState& training = Training(r);
+    const TrainingState& training = Training(r.career);
     if (r.career.life->health != Health::Injured) {
         RestTiredPlayer(r);
         if (training.open) return {WeekPrepared::Outcome::TrainingPending, matchToPlay};
@@ -118,7 +118,7 @@ WeekPrepared PrepareWeek(Rules& r)
     UpdateSharePrices(r);
 
     // The trained values become the skills.
-    for (int i = 0; i < kOwnSkills; ++i) SetSkill(r, SkillAt(i), training.trained[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kOwnSkills; ++i) SetSkill(r.career, SkillAt(i), training.trained[static_cast<std::size_t>(i)]);
     r.career.profile->strength = SkillOf(r.career, Skill::Total);
 
     ClearWeekNews(r);

@@ -116,7 +116,7 @@ void ResetWeekFlags(Rules& r)
     r.career.sheet->breakPhase = MatchSheetState::Break::HalfTime;
     r.career.week->wentToPenalties = false;
     if (r.career.cycle->weeksOut < 1) {
-        Training(r).open = true;
+        Training(r.career).open = true;
         r.career.life->health = Health::Fit;
     }
     r.career.match->minuteTwips = bar::kFreshMatch;

@@ -52,7 +52,7 @@ struct SportWeek : RuleWeekEnd {
         rig.career.profile->age = 24;
         rig.career.profile->club = "Club Propio";
         *rig.career.life = {};
-        auto& t = quindaro::Training(rig.rules());
+        auto& t = quindaro::Training(rig.career);
         t.bonusPoints = 0;
         t.weekPoints = 10;
         t.freePoints = 10;
@@ -65,7 +65,7 @@ struct SportWeek : RuleWeekEnd {
     std::string line() { return rig.career.news->sport.value_or(quindaro::kNoNews); }
     bool trainingLocked()
     {
-        const auto& t = quindaro::Training(rig.rules());
+        const auto& t = quindaro::Training(rig.career);
         bool locked = !t.open;
         for (int k = 0; k <= 4; ++k) EXPECT_EQ(t.allotmentOpen[static_cast<std::size_t>(k)], !locked) << "spin button " << k;
         return locked;
@@ -176,7 +176,7 @@ TEST(SportNews, TrainingBonus)
         SCOPED_TRACE(testing::Message() << "x " << c.x << " age " << c.age);
         SportWeek w;
         w.rig.career.profile->age = c.age;
-        auto& t = quindaro::Training(w.rig.rules());
+        auto& t = quindaro::Training(w.rig.career);
         t.bonusPoints = c.bonus ? 0 : 1;
         w.roll(c.x, c.second);
         EXPECT_EQ(w.line(), c.line);

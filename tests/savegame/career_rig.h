@@ -105,7 +105,7 @@ inline void MakeRich(quindaro::Game& g)
     g.career.week->matchday = 5;
     g.career.score->weekScore = 345;
     g.career.score->enteredScore = 120.5;
-    quindaro::Training(g.rules()).gain = 4;
+    quindaro::Training(g.career).gain = 4;
     g.career.press->open[2] = false;
     g.career.runs->championsPoints = 7;
 }

@@ -47,7 +47,7 @@ Skills skillsOf(quindaro::Game& g)
 Skills trainedOf(quindaro::Game& g)
 {
     Skills s{};
-    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::Training(g.rules()).trainedValue(quindaro::SkillAt(i));
+    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::Training(g.career).trainedValue(quindaro::SkillAt(i));
     return s;
 }
 

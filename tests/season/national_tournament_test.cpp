@@ -294,8 +294,8 @@ TEST(TournamentSelection, ScoreAndNationalBands)
         rig.startTraining();
         auto& g = rig.g();
         testing_support::PlantTrainedTotal(g, std::stoi(c.total));
-        quindaro::Training(g.rules()).gain = static_cast<std::int16_t>(c.dif);
-        EXPECT_EQ(TournamentSelectionScore(quindaro::Training(g.rules()), platform::val(c.rating)), c.score) << c.rating << " " << c.total;
+        quindaro::Training(g.career).gain = static_cast<std::int16_t>(c.dif);
+        EXPECT_EQ(TournamentSelectionScore(quindaro::Training(g.career), platform::val(c.rating)), c.score) << c.rating << " " << c.total;
     }
     const struct {
         double score;
@@ -318,7 +318,7 @@ struct RunningTournament : SeasonEnd {
         g.career.record->nationalCoach = 16;  // 8 + total/100 + dif: plays
         testing_support::PlantTrained(g, 5, 60);
         testing_support::PlantTrainedTotal(g, 250, {5});
-        quindaro::Training(g.rules()).gain = 0;
+        quindaro::Training(g.career).gain = 0;
         testing_support::PlantSkill(g, 5, 60);
         testing_support::PlantSkillTotal(g, 400, {5});
         lowestDraws();
@@ -386,7 +386,7 @@ TEST(TournamentMatch, TrainingCost)
     };
     for (const auto& c : cases) {
         RunningTournament t;
-        const auto& training = quindaro::Training(t.g.rules());
+        const auto& training = quindaro::Training(t.g.career);
         t.g.career.nationalTeam->squadLevel = static_cast<std::int16_t>(c.kader);
         testing_support::PlantSkill(t.g, 5, c.fitness);
         testing_support::PlantSkillTotal(t.g, 400, {5});

@@ -138,7 +138,7 @@ void RulesRig::rollTitles(int times)
 
 void PlantSkill(quindaro::Rules& r, int index, double value)
 {
-    quindaro::SetSkill(r, quindaro::SkillAt(index), platform::floorInt(value));
+    quindaro::SetSkill(r.career, quindaro::SkillAt(index), platform::floorInt(value));
 }
 
 void PlantSkill(quindaro::Rules& r, int index, const std::string& value) { PlantSkill(r, index, platform::val(value)); }
@@ -178,7 +178,7 @@ void PlantSkillTotal(quindaro::Rules& r, int total, std::initializer_list<int> k
 
 void PlantTrainedTotal(quindaro::Rules& r, int total, std::initializer_list<int> kept)
 {
-    auto& trained = quindaro::Training(r).trained;
+    auto& trained = quindaro::Training(r.career).trained;
     ShareTotal(
         total, kept, [&trained](int i) { return trained.at(static_cast<std::size_t>(i)); },
         [&trained](int i, int v) { trained.at(static_cast<std::size_t>(i)) = v; });

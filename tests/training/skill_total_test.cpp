@@ -82,9 +82,9 @@ TEST(SkillTotal, NoRuleSetsATotal)
     rig.startTraining();
     auto& g = rig.g();
     const quindaro::Career before = g.career;
-    EXPECT_THROW(quindaro::SetSkill(g.rules(), Skill::Total, 300), platform::GameError);
-    EXPECT_THROW(quindaro::AddToSkill(g.rules(), Skill::Total, 1), platform::GameError);
-    EXPECT_THROW(quindaro::AddToTrained(g.rules(), Skill::Total, 1), platform::GameError);
+    EXPECT_THROW(quindaro::SetSkill(g.career, Skill::Total, 300), platform::GameError);
+    EXPECT_THROW(quindaro::AddToSkill(g.career, Skill::Total, 1), platform::GameError);
+    EXPECT_THROW(quindaro::AddToTrained(g.career, Skill::Total, 1), platform::GameError);
     EXPECT_TRUE(g.career == before);
 }
 

@@ -63,7 +63,7 @@ struct Training {
         t->Command1.click();
     }
     std::string allotted(int i) { return t->Label5[i].caption(); }
-    quindaro::TrainingState& state() { return quindaro::Training(g.rules()); }
+    quindaro::TrainingState& state() { return quindaro::Training(g.career); }
     std::array<int, 5> maxima()
     {
         std::array<int, 5> m{};
@@ -420,7 +420,7 @@ TEST(Training, ReadingASkillStartsNothing)
         int sum = 0;
         for (int k = 0; k < quindaro::kOwnSkills; ++k) sum += quindaro::SkillOf(g.career, quindaro::SkillAt(k));
         EXPECT_EQ(quindaro::SkillOf(g.career, quindaro::Skill::Total), sum);
-        EXPECT_EQ(quindaro::Training(g.rules()).started, started);
+        EXPECT_EQ(quindaro::Training(g.career).started, started);
         EXPECT_EQ(rig.platform.random.remaining(), 0u);
         EXPECT_EQ(rig.platform.random.randomizeCalls, reseeds);
         EXPECT_TRUE(g.career == before);

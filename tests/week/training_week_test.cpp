@@ -26,7 +26,7 @@ TEST(TrainingWeek, PointsByFitnessAndAFreshAllotment)
     for (const Case& c : cases) {
         Career t(6, 2);
         auto& tr = *t.g.trainingScreen;
-        auto& state = quindaro::Training(t.g.rules());
+        auto& state = quindaro::Training(t.g.career);
         testing_support::PlantSkill(t.g, 5, c.fitness);
         state.bonusPoints = 4;
         state.weekPoints = 12;
@@ -75,7 +75,7 @@ TEST(TrainingWeek, TheWeekOpensAfterTheMatchLoad)
         testing_support::SetLineUp(t.g, "titular");
         t.g.career.cycle->weeksOut = static_cast<std::int16_t>(c.out);
         testing_support::PlantSkill(g, 5, 22);  // 20 after the match: 2 points
-        quindaro::Training(g.rules()).bonusPoints = 3;
+        quindaro::Training(g.career).bonusPoints = 3;
         t.finishWeek(1, 1);
         EXPECT_EQ(testing_support::SkillText(g, 5), "20");
         EXPECT_EQ(g.trainingScreen->conditionPointsLabel[7].caption(), "2");
