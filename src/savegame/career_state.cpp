@@ -217,7 +217,7 @@ void Store::scoreFortune()
         c.lifeCopy->age != PrivateLifeCopyState{}.age || differs(money.salary, fresh.salary) ||
         differs(money.bank, fresh.bank) || differs(money.possessions, fresh.possessions) ||
         differs(money.fortune, fresh.fortune)) {
-        ScoreTheFortune(rules);
+        ScoreTheFortune(rules.career);
     }
 }
 

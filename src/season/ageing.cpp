@@ -32,7 +32,7 @@ constexpr long long kAgeingLoss = 3;
 Ageing AgePlayer(Rules& r)
 {
     const int age = r.career.profile->age.value_or(0) + 1;
-    SetPlayerAge(r, age);
+    SetPlayerAge(r.career, age);
     ClearSeasonGoalsAndGames(r.career);
     if (age <= kOldestWithoutRetirement) return Ageing::PlaysOn;
 

@@ -37,7 +37,7 @@ void gain(Rules& r, Skill skill, long long by)
 
 void PayPrivateCoach(Rules& r)
 {
-    BookCashOnWholeEuros(r, -kBreakCoachCost);  // no test of funds
+    BookCashOnWholeEuros(r.career, -kBreakCoachCost);  // no test of funds
 }
 
 bool TrainWithPrivateCoach(Rules& r)

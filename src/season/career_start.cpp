@@ -79,7 +79,7 @@ void WritePlayer(Rules& r, const SetupChoice& choice)
     const int last = career.world->lastClubRow;
 
     career.week->matchday = 0;
-    SetPlayerAge(r, choice.age);
+    SetPlayerAge(r.career, choice.age);
     player.name = choice.name;
 
     // The league and the nation chosen: the career holds them from here on
@@ -129,7 +129,7 @@ CareerStart StartCareer(Rules& r, const SetupChoice& choice)
 {
     if (!ReadyToStart(r, choice)) return CareerStart::Refused;
     WritePlayer(r, choice);
-    WriteSigningNews(r);
+    WriteSigningNews(r.career);
 
     r.setup->startSkills = choice.skills;
     r.career.profile->strength = r.setup->startTotal();

@@ -19,7 +19,7 @@ TournamentGoneOn GoOnInNationalTournament(Rules& r, bool fullTraining)
     TournamentGoneOn on;
     if (r.career.nationalTournament->over) {
         CloseNationalTournament(r.career);
-        WriteSeasonStartNews(r);
+        WriteSeasonStartNews(r.career);
         DrawOtherLeaguesSeason(r);
         on.closed = true;
         return on;
@@ -34,7 +34,7 @@ TournamentGoneOn GoOnInInterCup(Rules& r, bool fullTraining)
     TournamentGoneOn on;
     if (r.career.interCup->over) {
         CloseInterCup(r.career);
-        WriteSeasonStartNews(r);
+        WriteSeasonStartNews(r.career);
         on.closed = true;
         return on;
     }

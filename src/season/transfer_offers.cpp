@@ -111,7 +111,7 @@ std::optional<long long> AcceptTransferOffer(Rules& r)
         // The break has been paid at the old level's salary: the raise pays
         // the rest of it at the new one.
         const long long paid = platform::floorInt(salaries[static_cast<std::size_t>(level - 1)]);
-        SetSalary(r, *salary, kBreakPayWeeks * (*salary - paid));
+        SetSalary(r.career, *salary, kBreakPayWeeks * (*salary - paid));
     }
     offer.salaryStep = false;
     offer.newClub = offer.offerClub;

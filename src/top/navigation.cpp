@@ -122,7 +122,7 @@ void PrepareCareerScoreScreen(Game& g)
 
 void PreparePrivateScreen(Game& g)
 {
-    RecomputeFortune(g.rules());
+    RecomputeFortune(g.career);
     SettleSatisfaction(*g.career.life);
 
     auto& life = *g.privateLifeScreen;

@@ -173,7 +173,7 @@ void JudgeGroup(Rules& r)
 // went on to penalties.
 void TellExtraTime(Rules& r, MatchEnd end, std::span<const ResultHeadline> rows)
 {
-    NewsState& news = News(r);
+    NewsState& news = News(r.career);
     const bool told = end == MatchEnd::ExtraTime && GoalDifference(r) != 0;
     WriteToldLine(news.headline, news.toldHeadline, news.headline, told ? MatchHeadline(r, rows) : std::string());
 }
@@ -220,7 +220,7 @@ void ReportEuropeanMatch(Rules& r) { ReportEuropeanMatch(r, MatchEnd::FullTime);
 
 void ReportCupMatch(Rules& r, MatchEnd end)
 {
-    NewsState& news = News(r);
+    NewsState& news = News(r.career);
     news.paper = kCupPaperName;
     const std::string opponent = r.career.sheet->opponent;
     const bool won = GoalDifference(r) >= 1;
@@ -244,7 +244,7 @@ void ReportCupMatch(Rules& r, MatchEnd end)
 
 void ReportEuropeanMatch(Rules& r, MatchEnd end)
 {
-    NewsState& news = News(r);
+    NewsState& news = News(r.career);
     const bool champions = r.career.runs->european == EuropeanRun::ChampionsLeague;
     if (champions && r.career.sheet->round <= kLastGroupTie) BookGroupLeg(r);
     news.paper = kEuropeanPaperName;

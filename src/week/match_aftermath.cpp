@@ -104,7 +104,7 @@ void UpdateNationalStanding(Rules& r)
 void ApplyMatchFatigue(Rules& r)
 {
     if (r.career.week->matchday > 0) {
-        NewsState& news = News(r);
+        NewsState& news = News(r.career);
         news.lead.clear();
         news.lead2.clear();
     }

@@ -42,7 +42,7 @@ std::span<const ResultHeadline> NationalHeadlines() { return kNationalHeadlines;
 
 void ReportLeagueMatch(Rules& r)
 {
-    NewsState& news = News(r);
+    NewsState& news = News(r.career);
     news.paper = kPaperName;
     news.headline = MatchHeadline(r, kLeagueHeadlines);
     const PlayerStatusLine status = PlayerStatusSentences(r, ReportWording::League);
@@ -60,7 +60,7 @@ void ReportLeagueMatch(Rules& r)
 
 void ReportNationalMatch(Rules& r)
 {
-    NewsState& news = News(r);
+    NewsState& news = News(r.career);
     news.paper = kNationalPaperName;
     news.headline = MatchHeadline(r, kNationalHeadlines, platform::NameKind::Country);
     WriteSharedPlayerLines(r);

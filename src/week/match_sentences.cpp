@@ -149,7 +149,7 @@ MatchGoalsLine MatchGoalsSentences(Rules& r, ReportWording wording)
 
 void WriteSharedPlayerLines(Rules& r)
 {
-    NewsState& news = News(r);
+    NewsState& news = News(r.career);
     const PlayerStatusLine status = PlayerStatusSentences(r, ReportWording::Shared);
     if (status.found) news.lead2 = status.text;
     const MatchGoalsLine goals = status.goalsFollow ? MatchGoalsSentences(r, ReportWording::Shared) : MatchGoalsLine{};

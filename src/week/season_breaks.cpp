@@ -176,7 +176,7 @@ bool BoardVerdict(Rules& r, const BoardVerdictTexts& texts)
 long long PayBreakSalary(Rules& r)
 {
     const long long salary = SalaryAt(r.career.cycle->salaryLevel);
-    SetSalary(r, salary, kBreakPayWeeks * salary);
+    SetSalary(r.career, salary, kBreakPayWeeks * salary);
     return kBreakPayWeeks * salary;
 }
 

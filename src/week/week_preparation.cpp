@@ -121,10 +121,10 @@ WeekPrepared PrepareWeek(Rules& r)
     for (int i = 0; i < kOwnSkills; ++i) SetSkill(r.career, SkillAt(i), training.trained[static_cast<std::size_t>(i)]);
     r.career.profile->strength = SkillOf(r.career, Skill::Total);
 
-    ClearWeekNews(r);
+    ClearWeekNews(r.career);
 
     // Pay day, the private coach's charge included.
-    BookCash(r, r.career.money->salary + static_cast<double>(floorInt(r.career.life->coachCharge)));
+    BookCash(r.career, r.career.money->salary + static_cast<double>(floorInt(r.career.life->coachCharge)));
 
     r.career.life->casinoOpen = true;
     r.career.life->paidActionsOpen = true;

@@ -152,7 +152,7 @@ void ResetMatchCounters(Career& career)
 bool StartNewSeasonNews(Rules& r)
 {
     if (r.career.week->matchday != 0 || r.career.record->season <= 1) return false;
-    WriteSeasonStartNews(r);
+    WriteSeasonStartNews(r.career);
     return true;
 }
 

@@ -45,8 +45,8 @@ void Start(GameRig& rig)
 TEST(MoneyModel, EachOperationMovesItsFields)
 {
     const Row rows[] = {
-        {"cash in", [](GameRig& r) { quindaro::BookCash(r.g().rules(), 500); }, "12500.5", "20000", "3000", "40500"},
-        {"cash out below zero", [](GameRig& r) { quindaro::BookCash(r.g().rules(), -13000); }, "-999.5", "20000", "3000",
+        {"cash in", [](GameRig& r) { quindaro::BookCash(r.g().career, 500); }, "12500.5", "20000", "3000", "40500"},
+        {"cash out below zero", [](GameRig& r) { quindaro::BookCash(r.g().career, -13000); }, "-999.5", "20000", "3000",
          "27000"},
         {"shop: small car", [](GameRig& r) { r.g().privateLifeScreen->Command1[1].click(); }, "2000", "30000", "3000", "40000"},
         {"depot: a buy, then back",
@@ -116,7 +116,7 @@ TEST(MoneyModel, LargeSumsDoNotWrap)
     testing_support::PlantMoney(g, {.bank = 2147483000, .possessions = 2147483000, .shares = 2147483000});
     quindaro::PreparePrivateScreen(g);
     EXPECT_EQ(life.Label1[9].caption(), "6442449000");
-    quindaro::BookCash(g.rules(), 40000);
+    quindaro::BookCash(g.career, 40000);
     EXPECT_EQ(testing_support::MoneyNow(g).bank, "2147523000");
     EXPECT_EQ(testing_support::MoneyNow(g).fortune, "6442489000");
 
@@ -152,26 +152,26 @@ TEST(MoneyModel, EachMoveScoresTheFortuneWithoutTheScreen)
         double fortune;
         int points;
     } rows[] = {
-        {"cash in", [](Game& g) { quindaro::BookCash(g.rules(), 14250); }, 15000, 2},
-        {"cash out", [](Game& g) { quindaro::BookCash(g.rules(), -15750); }, -15000, -2},
-        {"cash on whole euros", [](Game& g) { quindaro::BookCashOnWholeEuros(g.rules(), 24250.5); }, 25000.5, 3},
-        {"a salary step paid at once", [](Game& g) { quindaro::SetSalary(g.rules(), 3000, 34250); }, 35000, 4},
+        {"cash in", [](Game& g) { quindaro::BookCash(g.career, 14250); }, 15000, 2},
+        {"cash out", [](Game& g) { quindaro::BookCash(g.career, -15750); }, -15000, -2},
+        {"cash on whole euros", [](Game& g) { quindaro::BookCashOnWholeEuros(g.career, 24250.5); }, 25000.5, 3},
+        {"a salary step paid at once", [](Game& g) { quindaro::SetSalary(g.career, 3000, 34250); }, 35000, 4},
         {"recomputed from the holdings",
          [](Game& g) {
              g.career.money->possessions = 10000;
              g.career.money->shares = 4999.9;
-             quindaro::RecomputeFortune(g.rules());
+             quindaro::RecomputeFortune(g.career);
          },
          15749, 2},
         {"a paid action bought",
          [](Game& g) {
              g.career.money->bank = 45000;
-             quindaro::PayForAction(g.rules(), 20000);
+             quindaro::PayForAction(g.career, 20000);
          },
          25000, 2},
-        {"a purchase in the shop", [](Game& g) { quindaro::BuyPossession(g.rules(), 700); }, 750, 0},
-        {"the shares valued", [](Game& g) { quindaro::ValueShares(g.rules(), 60000); }, 750, 0},
-        {"the depot closed", [](Game& g) { quindaro::TakeBackFromDepot(g.rules()); }, 750, 0},
+        {"a purchase in the shop", [](Game& g) { quindaro::BuyPossession(g.career, 700); }, 750, 0},
+        {"the shares valued", [](Game& g) { quindaro::ValueShares(g.career, 60000); }, 750, 0},
+        {"the depot closed", [](Game& g) { quindaro::TakeBackFromDepot(g.career); }, 750, 0},
     };
     for (const auto& row : rows) {
         GameRig rig;

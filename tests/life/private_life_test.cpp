@@ -31,7 +31,7 @@ TEST(PrivateLife, LoadShowsTheMoneyAndTheAge)
 {
     GameRig rig;
     auto& g = rig.g();
-    quindaro::SetPlayerAge(g.rules(), 21);
+    quindaro::SetPlayerAge(g.career, 21);
     const quindaro::Career before = g.career;
     auto& life = *g.privateLifeScreen;
     EXPECT_TRUE(g.career == before) << "the screen's load wrote into the career";
@@ -181,10 +181,10 @@ TEST(PrivateLife, ShowsTheMoneyAsItComesUp)
 {
     GameRig rig;
     auto& g = rig.g();
-    quindaro::SetSalary(g.rules(), 2000, 0);
-    quindaro::BookCash(g.rules(), 1250.5);
-    quindaro::BuyPossession(g.rules(), 1000);
-    quindaro::ValueShares(g.rules(), 300);
+    quindaro::SetSalary(g.career, 2000, 0);
+    quindaro::BookCash(g.career, 1250.5);
+    quindaro::BuyPossession(g.career, 1000);
+    quindaro::ValueShares(g.career, 300);
     ASSERT_FALSE(g.privateLifeScreen.object().isLoaded());
     auto& life = *g.privateLifeScreen;
     life.show();

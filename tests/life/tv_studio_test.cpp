@@ -144,7 +144,7 @@ TEST(TvStudio, WallVerdictThroughTheRule)
         rec.nationalCoach = 10;
         rec.fans = 20;
         rec.coach = 5;
-        const auto v = quindaro::JudgeWallShots(rig.g().rules(), {.hits = r.hits, .attempts = r.attempts});
+        const auto v = quindaro::JudgeWallShots(rig.g().career, {.hits = r.hits, .attempts = r.attempts});
         const std::string what = std::to_string(r.hits) + " of " + std::to_string(r.attempts);
         EXPECT_EQ(v.next, r.next) << what;
         EXPECT_EQ(v.judged, r.judged) << what;

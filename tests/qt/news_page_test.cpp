@@ -65,7 +65,7 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
             g.career.cups->cupTiesWon = 0;
             g.career.cups->europeanTies = 0;
             g.career.runs->european = quindaro::EuropeanRun::UefaCup;
-            quindaro::ClearWeekNews(g.rules());  // as each week starts
+            quindaro::ClearWeekNews(g.career);  // as each week starts
             report.write(g.rules());
             quindaro::ShowNews(g);  // the page shows the week's news
         });

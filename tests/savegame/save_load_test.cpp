@@ -83,7 +83,7 @@ TEST(SavingAGame, TheDialogThenTheFileThenTheConfirmation)
 {
     CareerRig rig;
     rig.begin(0, "Nico");
-    quindaro::News(rig.g().rules()).lead.clear();
+    quindaro::News(rig.g().career).lead.clear();
     quindaro::ShowNews(rig.g());
     const auto file = rig.dir() / "Nico.kvq";
     rig.save(file);

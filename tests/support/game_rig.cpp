@@ -189,7 +189,7 @@ void PlantMoney(quindaro::Game& g, const PlantedMoney& m)
     if (m.possessions) money.possessions = *m.possessions;
     if (m.shares) money.shares = *m.shares;
     if (m.fortune) money.fortune = *m.fortune;
-    quindaro::ScoreTheFortune(g.rules());
+    quindaro::ScoreTheFortune(g.career);
     g.privateLifeScreen->ShowMoney();
 }
 

@@ -93,8 +93,8 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     Week w;
     auto& g = w.g;
     testing_support::PlantMoney(g, {.salary = 1000});
-    quindaro::News(g.rules()).privateOpening = "Eva";
-    quindaro::News(g.rules()).proposal = true;
+    quindaro::News(g.career).privateOpening = "Eva";
+    quindaro::News(g.career).proposal = true;
     w.rate(8);
     w.play();
 

@@ -53,7 +53,7 @@ TEST(SkillTotal, ARuleThatMovesASkillMovesTheTotal)
         // single row 19: a fight costs 10 of fitness
         {"a private event",
          [](life_testing::WeekEnd& w) {
-             quindaro::News(w.g.rules()).proposal = true;
+             quindaro::News(w.g.career).proposal = true;
              w.draws({life_testing::nearest(19, 30)});
              quindaro::RollSingleEvent(w.g.rules());
          },

@@ -38,8 +38,8 @@ void SetTie(RuleCareer& t, const char* own, const char* other)
     rig.career.match->chances = 3;
     rig.career.week->playerGoals = 0;
     rig.career.profile->name = "Nico";
-    quindaro::News(rig.rules()).lead = "";
-    quindaro::News(rig.rules()).lead2 = "";
+    quindaro::News(rig.career).lead = "";
+    quindaro::News(rig.career).lead2 = "";
 }
 
 TEST(CupReport, HeadlineAndRecordByResult)

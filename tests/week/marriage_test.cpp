@@ -19,7 +19,7 @@ namespace {
 
 void Propose(Career& t, const std::string& name)
 {
-    auto& news = quindaro::News(t.g.rules());
+    auto& news = quindaro::News(t.g.career);
     news.privateOpening = name;
     news.privateNews = "¡Quiere casarse contigo!";
     news.proposal = true;

@@ -110,8 +110,8 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         testing_support::PlantSkill(rig.rules(), 5, c.fitness);
         testing_support::PlantSkillTotal(rig.rules(), 300, {5});
         rig.career.life->coachHired = static_cast<std::int16_t>(c.coach);
-        quindaro::News(rig.rules()).lead = "old";
-        quindaro::News(rig.rules()).lead2 = "old";
+        quindaro::News(rig.career).lead = "old";
+        quindaro::News(rig.career).lead2 = "old";
         quindaro::ApplyMatchFatigue(rig.rules());
         EXPECT_EQ(testing_support::SkillText(rig.rules(), 5), c.after) << c.status << " " << c.fitness << " coach " << c.coach;
         EXPECT_EQ(testing_support::SkillText(rig.rules(), 6), c.total) << c.status << " " << c.fitness << " coach " << c.coach;
@@ -124,7 +124,7 @@ TEST(MatchAftermath, MatchdayZeroKeepsTheNewsLines)
 {
     RuleCareer t(6, 2);
     t.rig.career.week->matchday = 0;
-    quindaro::News(t.rig.rules()).lead = "old";
+    quindaro::News(t.rig.career).lead = "old";
     quindaro::ApplyMatchFatigue(t.rig.rules());
     EXPECT_EQ(t.rig.career.news->lead, "old");
 }

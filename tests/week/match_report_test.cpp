@@ -55,9 +55,9 @@ void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const ch
     g.career.profile->name = "Nico";
     g.career.life->weeksOut = static_cast<std::int16_t>(std::stoi(m.weeks));
     g.career.record->scorerGoals.at(12) = 7;
-    quindaro::News(g.rules()).lead = "";
-    quindaro::News(g.rules()).lead2 = "";
-    quindaro::News(g.rules()).headline = "old";
+    quindaro::News(g.career).lead = "";
+    quindaro::News(g.career).lead2 = "";
+    quindaro::News(g.career).headline = "old";
 }
 
 // The clubs with their article, masculine and feminine, the score with its
@@ -211,7 +211,7 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
         EXPECT_EQ(t.g.career.match->chances, 0) << "the league report reads the chances once";
 
         SetMatch(t, c.m);
-        quindaro::News(t.g.rules()).lead = "stale";  // the national paper empties it without a goals line
+        quindaro::News(t.g.career).lead = "stale";  // the national paper empties it without a goals line
         quindaro::ReportNationalMatch(t.g.rules());
         EXPECT_EQ(t.g.career.news->lead, c.nationalSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.g.career.news->lead2, c.nationalSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
@@ -301,7 +301,7 @@ TEST(MatchReports, ASubstituteIsToldOnlyBesideItsLine)
     SetMatch(t, {"1", "0", "titular", 0, 0, "3", 70});
     quindaro::ReportNationalMatch(t.g.rules());
     ASSERT_EQ(quindaro::ShownLine(news.lead, news.toldLead), "Nico entró en el minuto 70 y no dispuso de ninguna ocasión.");
-    quindaro::WriteSeasonStartNews(t.g.rules());
+    quindaro::WriteSeasonStartNews(t.g.career);
     EXPECT_EQ(quindaro::ShownLine(news.lead, news.toldLead), "Nico afronta con ilusión el nuevo curso.");
 }
 
