@@ -25,22 +25,22 @@ TournamentGoneOn GoOnInNationalTournament(Rules& r, bool fullTraining)
         return on;
     }
     PrepareNationalTournamentMatch(r.career);
-    on.trainingCharged = ChargeTournamentTraining(r, fullTraining, TrainingCharge::SkillsAndTrained);
+    on.trainingCharged = ChargeTournamentTraining(r.career, fullTraining, TrainingCharge::SkillsAndTrained);
     return on;
 }
 
-TournamentGoneOn GoOnInInterCup(Rules& r, bool fullTraining)
+TournamentGoneOn GoOnInInterCup(Career& c, bool fullTraining)
 {
     TournamentGoneOn on;
-    if (r.career.interCup->over) {
-        CloseInterCup(r.career);
-        WriteSeasonStartNews(r.career);
+    if (c.interCup->over) {
+        CloseInterCup(c);
+        WriteSeasonStartNews(c);
         on.closed = true;
         return on;
     }
-    PrepareInterCupMatch(r.career);
+    PrepareInterCupMatch(c);
     // the club cup's training comes off the skills alone: nothing to show
-    ChargeTournamentTraining(r, fullTraining, TrainingCharge::SkillsOnly);
+    ChargeTournamentTraining(c, fullTraining, TrainingCharge::SkillsOnly);
     return on;
 }
 

@@ -42,7 +42,7 @@ struct PaidHelp {
     void openTraining(int points, int allotted)
     {
         auto& t = *g.trainingScreen;
-        quindaro::PrepareTrainingWeek(g.rules());
+        quindaro::PrepareTrainingWeek(g.career);
         auto& state = quindaro::Training(g.career);
         state.open = true;
         state.weekPoints = points;

@@ -47,7 +47,7 @@ struct Training {
     void openWeek(std::array<int, 6> skills)
     {
         for (int i = 0; i < 6; ++i) testing_support::PlantSkill(g, i, skills[static_cast<std::size_t>(i)]);
-        quindaro::PrepareTrainingWeek(g.rules());
+        quindaro::PrepareTrainingWeek(g.career);
         testing_support::PlantTrainingOpen(g, true);
     }
     void up(int skill, int steps = 1)
@@ -138,8 +138,8 @@ TEST(Training, TheNextWeekButtonOpensAFreshWeek)
     week.g.career.cycle->weeksOut = 0;
     // The next-week press's two steps for the training week, then the
     // fresh week shown as the press shows it.
-    quindaro::ResetWeekFlags(week.g.rules());
-    quindaro::PrepareTrainingWeek(week.g.rules());
+    quindaro::ResetWeekFlags(week.g.career);
+    quindaro::PrepareTrainingWeek(week.g.career);
     quindaro::ShowTraining(week.g, quindaro::SpinRange::Fresh);
     auto& t = *week.t;
     EXPECT_TRUE(t.Command1.enabled());

@@ -93,7 +93,7 @@ TEST(MatchReports, LeagueHeadlineByScore)
     for (const Case& c : cases) {
         SetMatch(t, {c.own, c.other}, c.ownSide, c.otherSide);
         testing_support::SetVenue(t.g, c.venue);
-        quindaro::ReportLeagueMatch(t.g.rules());
+        quindaro::ReportLeagueMatch(t.g.career);
         EXPECT_EQ(t.g.career.news->paper, "Diario Gol");
         EXPECT_EQ(t.g.career.news->headline, c.headline) << c.own << " : " << c.other << ", " << c.venue;
     }
@@ -124,7 +124,7 @@ TEST(MatchReports, NationalHeadlineByScore)
     Career t(6, 2);
     for (const Case& c : cases) {
         SetMatch(t, {c.own, c.other}, "España", c.otherSide);
-        quindaro::ReportNationalMatch(t.g.rules());
+        quindaro::ReportNationalMatch(t.g.career);
         EXPECT_EQ(t.g.career.news->paper, "Diario Gol — Selección");
         EXPECT_EQ(t.g.career.news->headline, c.headline) << c.own << " : " << c.other;
     }
@@ -205,14 +205,14 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
     for (const Case& c : cases) {
         Career t(6, 2);
         SetMatch(t, c.m);
-        quindaro::ReportLeagueMatch(t.g.rules());
+        quindaro::ReportLeagueMatch(t.g.career);
         EXPECT_EQ(t.g.career.news->lead, c.leagueSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.g.career.news->lead2, c.leagueSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.g.career.match->chances, 0) << "the league report reads the chances once";
 
         SetMatch(t, c.m);
         quindaro::News(t.g.career).lead = "stale";  // the national paper empties it without a goals line
-        quindaro::ReportNationalMatch(t.g.rules());
+        quindaro::ReportNationalMatch(t.g.career);
         EXPECT_EQ(t.g.career.news->lead, c.nationalSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.g.career.news->lead2, c.nationalSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.g.career.match->chances, c.m.chances) << "the national report leaves the chances";
@@ -257,10 +257,10 @@ TEST(MatchReports, ThePageTellsASubstituteAndAMatchWithoutAChance)
         const std::string lead2 = [&] {
             Career plain(6, 2);
             SetMatch(plain, {c.m.own, c.m.other, c.m.status, c.m.goals, c.m.chances, c.m.weeks});
-            quindaro::ReportLeagueMatch(plain.g.rules());
+            quindaro::ReportLeagueMatch(plain.g.career);
             return plain.g.career.news->lead2;
         }();
-        quindaro::ReportLeagueMatch(t.g.rules());
+        quindaro::ReportLeagueMatch(t.g.career);
         EXPECT_EQ(news.lead, c.saved);
         EXPECT_EQ(news.lead2, lead2) << "the second line is the same for a substitute";
         t.g.newsPage->ShowNews();
@@ -272,7 +272,7 @@ TEST(MatchReports, ThePageTellsASubstituteAndAMatchWithoutAChance)
             return line;
         };
         SetMatch(t, c.m);
-        quindaro::ReportNationalMatch(t.g.rules());
+        quindaro::ReportNationalMatch(t.g.career);
         EXPECT_EQ(news.lead, trimmed(c.saved));
         t.g.newsPage->ShowNews();
         EXPECT_EQ(t.g.newsPage->lead.caption(), trimmed(c.shown));
@@ -287,19 +287,19 @@ TEST(MatchReports, ASubstituteIsToldOnlyBesideItsLine)
     Career t(6, 2);
     auto& news = *t.g.career.news;
     SetMatch(t, {"1", "0", "titular", 0, 0, "3", 45});
-    quindaro::ReportLeagueMatch(t.g.rules());
+    quindaro::ReportLeagueMatch(t.g.career);
     const std::string saved = news.lead;
     ASSERT_EQ(quindaro::ShownLine(news.lead, news.toldLead), "Nico entró en la segunda parte y no dispuso de ninguna ocasión. ");
 
     // a starter's few chances the next week: the same saved line, told as it stands
     SetMatch(t, {"1", "0", "titular", 0, 1});
-    quindaro::ReportLeagueMatch(t.g.rules());
+    quindaro::ReportLeagueMatch(t.g.career);
     ASSERT_EQ(news.lead, saved);
     EXPECT_EQ(quindaro::ShownLine(news.lead, news.toldLead), saved);
 
     // the national paper's, then a season's start written over it
     SetMatch(t, {"1", "0", "titular", 0, 0, "3", 70});
-    quindaro::ReportNationalMatch(t.g.rules());
+    quindaro::ReportNationalMatch(t.g.career);
     ASSERT_EQ(quindaro::ShownLine(news.lead, news.toldLead), "Nico entró en el minuto 70 y no dispuso de ninguna ocasión.");
     quindaro::WriteSeasonStartNews(t.g.career);
     EXPECT_EQ(quindaro::ShownLine(news.lead, news.toldLead), "Nico afronta con ilusión el nuevo curso.");
@@ -327,7 +327,7 @@ TEST(MatchReports, AScorersCountIsSaidInWordsUpToTen)
         Career t(6, 2);
         SetMatch(t, {"1", "0", "titular", c.weekGoals, 2});
         t.g.career.record->scorerGoals.at(12) = c.seasonGoals;
-        quindaro::ReportLeagueMatch(t.g.rules());
+        quindaro::ReportLeagueMatch(t.g.career);
         EXPECT_EQ(t.g.career.news->lead2, c.said);
     }
 }

@@ -38,7 +38,7 @@ TEST(TrainingWeek, PointsByFitnessAndAFreshAllotment)
         state.coachComment = "Bien hecho";
         quindaro::ShowTraining(t.g);
         for (int i = 0; i <= 4; ++i) tr.UpDown1[i].setMax(2);
-        quindaro::PrepareTrainingWeek(t.g.rules());
+        quindaro::PrepareTrainingWeek(t.g.career);
         // The rule shows nothing: the press shows the fresh week after it.
         EXPECT_EQ(tr.bonusLabel[0].caption(), "4");
         quindaro::ShowTraining(t.g, quindaro::SpinRange::Fresh);
