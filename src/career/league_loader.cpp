@@ -28,13 +28,13 @@ int countryOf(const std::string& country)
 
 // The scorer names: the league's twelve, and from the second season on the
 // player as the thirteenth (in the first season the career start adds him).
-void fillScorers(Rules& r, const std::array<std::string, kScorerCount>& scorers)
+void fillScorers(Career& c, const std::array<std::string, kScorerCount>& scorers)
 {
-    auto& record = *r.career.record;
+    auto& record = *c.record;
     record.rankedNames.assign(scorers.begin(), scorers.end());
     record.scorerNames.assign(scorers.begin(), scorers.end());
     if (record.season > 1) {
-        const std::string player = r.career.profile->name;
+        const std::string player = c.profile->name;
         record.scorerNames.push_back(player);
         record.rankedNames.push_back(player);
     }
@@ -42,17 +42,17 @@ void fillScorers(Rules& r, const std::array<std::string, kScorerCount>& scorers)
 
 // The league into the store: strength, table and cup order in the given
 // order, the season order reversed, every club at 0 points.
-void fillStore(Rules& r, const LeagueFileData& data)
+void fillStore(Career& c, const LeagueFileData& data)
 {
-    auto& table = *r.career.leagueTable;
+    auto& table = *c.leagueTable;
     table.byStrength = {};
     table.seasonOrder = {};
     table.tableClubs.clear();
     table.tablePoints.clear();
-    auto& league = *r.career.league;
+    auto& league = *c.league;
     league.cupClubs.clear();
     league.cupStrengths.clear();
-    const std::size_t n = static_cast<std::size_t>(r.career.world->lastClubRow);
+    const std::size_t n = static_cast<std::size_t>(c.world->lastClubRow);
     for (std::size_t i = 0; i <= n; ++i) {
         table.byStrength.names.push_back(data.names[i]);
         table.tableClubs.push_back(data.names[i]);
@@ -85,8 +85,8 @@ void loadLeague(Rules& r, const std::string& countryName, bool fromWorldRecord)
         }
     }
     r.career.world->lastClubRow = country.lastTeamIndex;
-    fillScorers(r, scorers);
-    fillStore(r, data);
+    fillScorers(r.career, scorers);
+    fillStore(r.career, data);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void LoadDefaultLeague(Rules& r)
     const LeagueCountry& country = kLeagueCountries[0];
     const auto scorers = ReadScorerFile(r, country.scorerFile);
     const LeagueFileData data = ReadLeagueFile(r, country.leagueFile);
-    fillScorers(r, scorers);  // a new game: the record is fresh, in its first season
+    fillScorers(r.career, scorers);  // a new game: the record is fresh, in its first season
 
     auto& table = *r.career.leagueTable;
     table.byStrength = {};

@@ -342,7 +342,7 @@ void ChanceScreen::ShowChanceCount()
     Label1[1].setVisible(counted);
 }
 
-void ChanceScreen::ShowSkillValue(quindaro::Skill s) { skillValues[SkillIndex(s)].setCaption(numText(SkillOf(g_.rules(), s))); }
+void ChanceScreen::ShowSkillValue(quindaro::Skill s) { skillValues[SkillIndex(s)].setCaption(numText(SkillOf(g_.career, s))); }
 
 void ChanceScreen::SetSkillColour(quindaro::Skill s, Color c)
 {

@@ -70,7 +70,7 @@ void ChanceEngine::LowerSkill(Skill i, SkillFloor test, int amount)
 
 void ChanceEngine::MoveSkill(Skill s, int amount)
 {
-    AddToSkill(r_, s, amount);
+    AddToSkill(r_.career, s, amount);
     view_.ShowSkillValue(s);
     view_.ShowSkillValue(Skill::Total);
 }

@@ -63,7 +63,7 @@ void ChanceEngine::HighBallChoice(int index)
         if (SkillValue(s) >= kCeiling) return;
     }
     for (Skill s : kKickSkills) {
-        AddToSkill(r_, s, 1);
+        AddToSkill(r_.career, s, 1);
         view_.ShowSkillValue(s);
     }
     view_.ShowSkillValue(Skill::Total);

@@ -30,7 +30,7 @@ double ChanceEngine::Draw()
     return random.next();
 }
 
-int ChanceEngine::SkillValue(Skill s) const { return SkillOf(r_, s); }
+int ChanceEngine::SkillValue(Skill s) const { return SkillOf(r_.career, s); }
 
 int ChanceEngine::Deviation() const { return PowerDeviation(s_.power); }
 

@@ -65,7 +65,6 @@ public:
     // settings, the files and the port to the player, never this Game. A
     // screen hands it to the rule its handler calls.
     Rules& rules() { return rules_; }
-    const Rules& rules() const { return rules_; }
 
     // Shows the first screen.
     void begin();

@@ -17,7 +17,7 @@ Spin SpinRoulette(Rules& r, int field, double stake)
     // A zero in one of eight.
     spin.zero = platform::roundHalfEven(r.random.next() * 8) >= 7;
     spin.won = !spin.zero && spin.colour == field;
-    BookCash(r, spin.won ? stake : -stake);
+    BookCash(r.career, spin.won ? stake : -stake);
     r.career.life->casinoOpen = false;
     return spin;
 }

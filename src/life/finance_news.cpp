@@ -177,7 +177,7 @@ std::vector<NewsRowTexts> FinanceNewsTexts()
 
 void RollFinanceNews(Rules& r)
 {
-    News(r).finance.reset();
+    News(r.career).finance.reset();
     const long long x = roundHalfEven(FreshDraw(r) * 26);
     if (x < 1 || x > 11) return;
 
@@ -198,14 +198,14 @@ void RollFinanceNews(Rules& r)
         }
         std::string text = row.before;
         if (row.namesAmount) text += platform::amountText(static_cast<long long>(d)) + row.after;
-        News(r).finance = text;
+        News(r.career).finance = text;
         const bool partner = row.satisfaction != 0;
         if (partner && row.partnerFirst) PartnerEffect(r, row.satisfaction, row.sound, true, false);
         switch (row.amount) {
         case Amount::None: break;
         case Amount::Sponsor:
-        case Amount::FixedWhole: BookCashOnWholeEuros(r, d); break;
-        default: BookCash(r, d); break;
+        case Amount::FixedWhole: BookCashOnWholeEuros(r.career, d); break;
+        default: BookCash(r.career, d); break;
         }
         if (partner) PartnerEffect(r, row.satisfaction, row.sound, !row.partnerFirst, true);
         return;

@@ -133,7 +133,7 @@ void AnswerInterview(Rules& r, int answer)
     }
 }
 
-WallVerdict JudgeWallShots(Rules& r, const ShotCount& shots)
+WallVerdict JudgeWallShots(Career& c, const ShotCount& shots)
 {
     WallVerdict verdict;
     verdict.next = shots.attempts < kShotsPerWallTarget ? WallTarget::Lower
@@ -141,7 +141,7 @@ WallVerdict JudgeWallShots(Rules& r, const ShotCount& shots)
                                                         : WallTarget::None;
     if (shots.attempts != kWallShots) return verdict;
     const int hits = shots.hits;
-    auto& record = *r.career.record;
+    auto& record = *c.record;
     const int change = hits <= 1 ? -1 : hits == 2 ? 0 : hits == 6 ? 2 : 1;
     record.nationalCoach += change;
     record.fans += change;

@@ -8,6 +8,7 @@
 
 namespace quindaro {
 
+struct Career;
 struct Rules;
 
 // What an interview question names: the player, his club and age, and the
@@ -51,6 +52,6 @@ struct WallVerdict {
 };
 // After a shot at the wall, counted in `shots`: the target open next, and
 // at the sixth the verdict, the ratings moving by how many hit.
-WallVerdict JudgeWallShots(Rules& r, const ShotCount& shots);
+WallVerdict JudgeWallShots(Career& c, const ShotCount& shots);
 
 }  // namespace quindaro

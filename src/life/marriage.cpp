@@ -14,20 +14,20 @@
 
 namespace quindaro {
 
-void MarryTheProposer(Rules& r)
+void MarryTheProposer(Career& c)
 {
-    NewsState& news = *r.career.news;
-    for (const PartnerCandidate& c : PartnerCandidateTable) {
-        if (news.privateOpening != c.name) continue;
-        auto& life = *r.career.life;
-        life.partner = std::string(c.name);
+    NewsState& news = *c.news;
+    for (const PartnerCandidate& candidate : PartnerCandidateTable) {
+        if (news.privateOpening != candidate.name) continue;
+        auto& life = *c.life;
+        life.partner = std::string(candidate.name);
         life.married = true;
-        ScoreTheFortune(r);
-        r.career.cycle->maritalStatus = words::kMarriedTo;
-        life.mood = MoodOfWord(c.mood).value_or(kNoMood);
-        life.satisfaction = c.satisfaction;
-        auto& score = *r.career.score;
-        score.wife = std::floor(score.wife) + c.scorePoints;
+        ScoreTheFortune(c);
+        c.cycle->maritalStatus = words::kMarriedTo;
+        life.mood = MoodOfWord(candidate.mood).value_or(kNoMood);
+        life.satisfaction = candidate.satisfaction;
+        auto& score = *c.score;
+        score.wife = std::floor(score.wife) + candidate.scorePoints;
         JudgeCareer(score);
         news.proposal = false;
     }

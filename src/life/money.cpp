@@ -23,64 +23,64 @@ std::string TooLittleMoney(std::string_view what, double price, double bank)
 
 double KeptAmount(double amount) { return val(numText(amount)); }
 
-void BookCash(Rules& r, double amount)
+void BookCash(Career& c, double amount)
 {
-    auto& m = *r.career.money;
+    auto& m = *c.money;
     m.bank = KeptAmount(m.bank + amount);
     m.fortune = KeptAmount(m.fortune + amount);
-    ScoreTheFortune(r);
+    ScoreTheFortune(c);
 }
 
-void BookCashOnWholeEuros(Rules& r, double amount)
+void BookCashOnWholeEuros(Career& c, double amount)
 {
-    auto& m = *r.career.money;
+    auto& m = *c.money;
     m.bank = KeptAmount(std::floor(m.bank) + amount);
     m.fortune = KeptAmount(std::floor(m.fortune) + amount);
-    ScoreTheFortune(r);
+    ScoreTheFortune(c);
 }
 
-void SetSalary(Rules& r, long long weekly, long long paidNow)
+void SetSalary(Career& c, long long weekly, long long paidNow)
 {
-    r.career.money->salary = static_cast<double>(weekly);
-    BookCashOnWholeEuros(r, static_cast<double>(paidNow));
+    c.money->salary = static_cast<double>(weekly);
+    BookCashOnWholeEuros(c, static_cast<double>(paidNow));
 }
 
-void RecomputeFortune(Rules& r)
+void RecomputeFortune(Career& c)
 {
-    auto& m = *r.career.money;
+    auto& m = *c.money;
     m.fortune = KeptAmount(std::floor(m.shares) + std::floor(m.possessions) + std::floor(m.bank));
-    ScoreTheFortune(r);
+    ScoreTheFortune(c);
 }
 
-void BuyPossession(Rules& r, long long price)
+void BuyPossession(Career& c, long long price)
 {
-    auto& m = *r.career.money;
+    auto& m = *c.money;
     const double p = static_cast<double>(price);
     m.possessions = KeptAmount(m.possessions + p);
     m.bank = KeptAmount(std::floor(m.bank) - p);
-    ScoreTheFortune(r);
+    ScoreTheFortune(c);
 }
 
-void PayForAction(Rules& r, long long cost)
+void PayForAction(Career& c, long long cost)
 {
-    auto& m = *r.career.money;
+    auto& m = *c.money;
     m.bank = KeptAmount(std::floor(m.bank) - static_cast<double>(cost));
-    RecomputeFortune(r);
+    RecomputeFortune(c);
 }
 
-void ValueShares(Rules& r, double value)
+void ValueShares(Career& c, double value)
 {
-    r.career.money->shares = KeptAmount(value);
-    ScoreTheFortune(r);
+    c.money->shares = KeptAmount(value);
+    ScoreTheFortune(c);
 }
 
-void TakeBackFromDepot(Rules& r)
+void TakeBackFromDepot(Career& c)
 {
-    auto& m = *r.career.money;
-    const auto& d = *r.career.depot;
+    auto& m = *c.money;
+    const auto& d = *c.depot;
     m.shares = KeptAmount(d.value);
     m.bank = KeptAmount(d.cash);
-    ScoreTheFortune(r);
+    ScoreTheFortune(c);
 }
 
 }  // namespace quindaro

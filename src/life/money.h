@@ -15,7 +15,7 @@
 
 namespace quindaro {
 
-struct Rules;
+struct Career;
 
 // The most shares of one company a player may hold: at the highest price
 // a share can reach, the four holdings together stay within what the money
@@ -40,31 +40,31 @@ inline constexpr std::string_view kTooLittleMoneyTitle = "Saldo insuficiente";
 double KeptAmount(double amount);
 
 // Cash in (amount > 0) or out: bank and fortune both change by the amount.
-void BookCash(Rules& r, double amount);
+void BookCash(Career& c, double amount);
 // The same on bank and fortune each rounded down to whole euros first.
-void BookCashOnWholeEuros(Rules& r, double amount);
+void BookCashOnWholeEuros(Career& c, double amount);
 
 // The weekly salary from now on, and `paidNow` paid at once on whole euros
 // (the break's weeks at a break, the rest of the break's pay on a raise
 // taken during it).
-void SetSalary(Rules& r, long long weekly, long long paidNow);
+void SetSalary(Career& c, long long weekly, long long paidNow);
 
 // Fortune := shares + possessions + bank, each rounded down.
-void RecomputeFortune(Rules& r);
+void RecomputeFortune(Career& c);
 
 // A purchase in the shop: the price leaves the bank (rounded down first) and
 // joins the possessions; the fortune stays.
-void BuyPossession(Rules& r, long long price);
+void BuyPossession(Career& c, long long price);
 
 // A paid action: the cost leaves the bank rounded down, and the fortune is
 // recomputed.
-void PayForAction(Rules& r, long long cost);
+void PayForAction(Career& c, long long cost);
 
 // The week's share prices value the shares held anew; the fortune stays.
-void ValueShares(Rules& r, double value);
+void ValueShares(Career& c, double value);
 
 // The share depot closes: the shares' value and the cash its trades left
 // (Career::depot) become shares and bank.
-void TakeBackFromDepot(Rules& r);
+void TakeBackFromDepot(Career& c);
 
 }  // namespace quindaro

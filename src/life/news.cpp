@@ -17,11 +17,11 @@
 
 namespace quindaro {
 
-void WriteSigningNews(Rules& r)
+void WriteSigningNews(Career& c)
 {
     // A career's news: its player's signing.
-    const ProfileState& player = *r.career.profile;
-    NewsState& news = News(r);
+    const ProfileState& player = *c.profile;
+    NewsState& news = News(c);
     news = NewsState{};
     news.paper = kPaperName;
     const std::string club[] = {player.club};
@@ -31,7 +31,7 @@ void WriteSigningNews(Rules& r)
     news.privateOpening = kQuietPrivateWeek;
 }
 
-NewsState& News(Rules& r) { return *r.career.news; }
+NewsState& News(Career& c) { return *c.news; }
 
 NewsState NewsBeforeTheSetUp()
 {
@@ -43,12 +43,12 @@ NewsState NewsBeforeTheSetUp()
     return news;
 }
 
-void WriteSeasonStartNews(Rules& r)
+void WriteSeasonStartNews(Career& c)
 {
-    NewsState& news = News(r);
+    NewsState& news = News(c);
     news.headline = kSeasonStartHeadline;
     news.paper = kPaperName;
-    news.lead = r.career.profile->name + kAwaitsTheSeason;
+    news.lead = c.profile->name + kAwaitsTheSeason;
     news.lead2.clear();
 }
 
@@ -100,9 +100,9 @@ std::string ShownWords(std::string line)
     return line;
 }
 
-void ClearWeekNews(Rules& r)
+void ClearWeekNews(Career& c)
 {
-    NewsState& news = News(r);
+    NewsState& news = News(c);
     news.lead2.clear();
     news.privateOpening = kQuietPrivateWeek;
     news.privateNews.clear();

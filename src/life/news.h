@@ -8,18 +8,18 @@
 
 namespace quindaro {
 
-struct Rules;
+struct Career;
 
 // The news as they stand. The set-up starts a career's news with the
 // signing of its player.
-NewsState& News(Rules& r);
+NewsState& News(Career& c);
 // The news before a career is set up: the page's own titles.
 NewsState NewsBeforeTheSetUp();
 // The signing of a career's player, as its news start.
-void WriteSigningNews(Rules& r);
+void WriteSigningNews(Career& c);
 // A new season's news: its headline, and the player awaiting it. The news
 // page shows them.
-void WriteSeasonStartNews(Rules& r);
+void WriteSeasonStartNews(Career& c);
 // A saved line written with the line the page shows for it where that
 // tells more (`shown` not empty and not the same); else none stands beside.
 void WriteToldLine(std::string& saved, NewsState::ToldLine& told, std::string line, std::string shown);
@@ -34,6 +34,6 @@ std::string ShownHeadline(const NewsState& news);
 std::string ShownWords(std::string line);
 // The week's news start afresh: no lead under the headline, a quiet
 // private week, no finance or sport news; the headline stays.
-void ClearWeekNews(Rules& r);
+void ClearWeekNews(Career& c);
 
 }  // namespace quindaro

@@ -116,7 +116,7 @@ void NewsPage::Form_Activate()
 void NewsPage::Command1_Click()
 {
     RequestSound(g_, SoundCue::WeddingBells);
-    MarryTheProposer(g_.rules());
+    MarryTheProposer(g_.career);
     ShowNews();
 }
 

@@ -75,9 +75,9 @@ const CelebrityAdviser CelebrityAdviserTable[5] = {
 
 namespace {
 
-int& RatingOf(Rules& r, Rating which)
+int& RatingOf(Career& c, Rating which)
 {
-    auto& record = *r.career.record;
+    auto& record = *c.record;
     switch (which) {
     case Rating::Press: return record.press;
     case Rating::Coach: return record.coach;
@@ -92,7 +92,7 @@ int& RatingOf(Rules& r, Rating which)
 const ActionOutcome& TakePopularityAction(Rules& r, int index)
 {
     const auto& action = PopularityActionTable[index];
-    PayForAction(r, action.cost);
+    PayForAction(r.career, action.cost);
     r.random.randomize();
     const double draw = r.random.next();
     const ActionOutcome* outcome = &action.outcomes[action.outcomeCount - 1];
@@ -102,7 +102,7 @@ const ActionOutcome& TakePopularityAction(Rules& r, int index)
             break;
         }
     }
-    int& value = RatingOf(r, action.rating);
+    int& value = RatingOf(r.career, action.rating);
     if (outcome->change > 0) {
         // A success never takes a rating above 20, and brings one above 20
         // down to it.
@@ -117,10 +117,10 @@ const ActionOutcome& TakePopularityAction(Rules& r, int index)
 bool TakeAdvice(Rules& r, int index)
 {
     const auto& adviser = CelebrityAdviserTable[index];
-    PayForAction(r, adviser.cost);
+    PayForAction(r.career, adviser.cost);
     r.random.randomize();
     if (r.random.next() < adviser.leastDraw) return false;
-    TrainingState& training = Training(r);
+    TrainingState& training = Training(r.career);
     for (int* points : {&training.bonusPoints, &training.weekPoints, &training.freePoints}) *points += adviser.points;
     return true;
 }

@@ -109,7 +109,7 @@ void PaidActionsScreen::Command2_Click(int index)
 
 void PaidActionsScreen::Command3_Click(int index)
 {
-    if (!Training(g_.rules()).open) {
+    if (!Training(g_.career).open) {
         const Health health = g_.career.life->health;
         const AdviceRefusal& refusal = health == Health::Injured     ? kAdviceWhileInjured
                                        : health == Health::Suspended ? kAdviceWhileSuspended

@@ -73,18 +73,18 @@ std::vector<std::string_view> PressStatementReports()
     return out;
 }
 
-void AnnounceResignation(Rules& r)
+void AnnounceResignation(Career& c)
 {
-    auto& national = *r.career.nationalTeam;
-    auto& press = *r.career.press;
+    auto& national = *c.nationalTeam;
+    auto& press = *c.press;
     if (national.resigned == 1) {
         national.resigned = 0;
-        r.career.record->nationalCoach -= 1;
+        c.record->nationalCoach -= 1;
         press.report = kResignationWithdrawnReport;
     } else {
         national.resigned = 1;
         national.standing = words::kNoNationalTeam;
-        r.career.record->nationalCoach -= 5;
+        c.record->nationalCoach -= 5;
         press.report = kResignationAcceptedReport;
     }
     press.open[kResignationStatement] = false;
@@ -105,12 +105,12 @@ void MakePressStatement(Rules& r, int statement)
     r.career.press->open[static_cast<std::size_t>(statement)] = false;
 }
 
-TvInvitation AcceptTvInvitation(Rules& r)
+TvInvitation AcceptTvInvitation(Career& c)
 {
-    const auto& record = *r.career.record;
+    const auto& record = *c.record;
     if (record.press <= 4) return TvInvitation::PressDislikesHim;
     if (record.goals[kLeagueColumn] <= 8) return TvInvitation::TooFewGoals;
-    r.career.press->open[kTvStatement] = false;
+    c.press->open[kTvStatement] = false;
     return TvInvitation::Invited;
 }
 

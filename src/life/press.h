@@ -8,6 +8,7 @@
 
 namespace quindaro {
 
+struct Career;
 struct Rules;
 
 // The report of a resignation withdrawn and of one accepted.
@@ -18,7 +19,7 @@ inline constexpr const char* kResignationAcceptedReport = "¡El seleccionador ac
 std::vector<std::string_view> PressStatementReports();
 
 // The player resigns from the national team, or takes a resignation back.
-void AnnounceResignation(Rules& r);
+void AnnounceResignation(Career& c);
 
 // Statement 1..4 (complain about the coach, praise him, praise the fans,
 // criticise them): a fresh draw picks its outcome, which moves the ratings.
@@ -27,6 +28,6 @@ void MakePressStatement(Rules& r, int statement);
 // Why television asks the player to its studio, or why not.
 enum class TvInvitation { Invited, PressDislikesHim, TooFewGoals };
 // A player the press likes who scores goals goes on television, once.
-TvInvitation AcceptTvInvitation(Rules& r);
+TvInvitation AcceptTvInvitation(Career& c);
 
 }  // namespace quindaro

@@ -88,7 +88,7 @@ void PressScreen::Command1_Click(int index)
 
 void PressScreen::Resignation()
 {
-    AnnounceResignation(g_.rules());
+    AnnounceResignation(g_.career);
     Command1[0].setCaption(ResignationCaption(g_.career.nationalTeam->resigned));
     ShowPress();
 }
@@ -101,7 +101,7 @@ void PressScreen::PressStatement(int index)
 
 void PressScreen::TvAppearance()
 {
-    switch (AcceptTvInvitation(g_.rules())) {
+    switch (AcceptTvInvitation(g_.career)) {
     case TvInvitation::PressDislikesHim:
         ShowMessage(g_, "No le caes muy bien a la prensa. Ninguna cadena de televisión quiere invitarte.",
                     "No hay invitación", MessagePicture::OnePlayer);

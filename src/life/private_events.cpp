@@ -36,13 +36,13 @@ struct SkillStep {
     int limit = 0;
 };
 
-void ApplySkillStep(Rules& r, const SkillStep& s)
+void ApplySkillStep(Career& c, const SkillStep& s)
 {
     if (s.test == Test::None) return;
-    const int v = SkillOf(r, s.skill);
+    const int v = SkillOf(c, s.skill);
     const bool holds = s.test == Test::Above ? v > s.limit : v < s.limit;
     if (!holds) return;
-    AddToSkill(r, s.skill, s.step);
+    AddToSkill(c, s.skill, s.step);
 }
 
 void ChangeSatisfaction(Rules& r, int s, std::optional<SoundCue> sound)
@@ -53,9 +53,9 @@ void ChangeSatisfaction(Rules& r, int s, std::optional<SoundCue> sound)
     SetPartnerMood(life);
 }
 
-void WriteLines(Rules& r, const char* opening, const char* rest)
+void WriteLines(Career& c, const char* opening, const char* rest)
 {
-    NewsState& news = News(r);
+    NewsState& news = News(c);
     news.privateOpening = opening;
     news.privateNews = rest;
 }
@@ -102,10 +102,10 @@ void TryBirth(Rules& r)
     if (k == 0) return;
     const double birth = std::floor(FreshDraw(r) * 10 * k * k);
     if (birth > 6) return;
-    WriteLines(r, life.children < 1 ? kBirthNews.opening : kBirthNews.openingAgain, kBirthNews.rest);
+    WriteLines(r.career, life.children < 1 ? kBirthNews.opening : kBirthNews.openingAgain, kBirthNews.rest);
     ChangeSatisfaction(r, 2, SoundCue::Lullaby);
     ++life.children;
-    ScoreTheFortune(r);
+    ScoreTheFortune(r.career);
     auto& score = *r.career.score;
     score.children += 60;
     JudgeCareer(score);
@@ -155,7 +155,7 @@ void Propose(Rules& r)
     if (fortune >= 300000) candidate = 3;
     if (fortune >= 500000) candidate = 4;
     if (fortune >= 800000) candidate = 5;
-    NewsState& news = News(r);
+    NewsState& news = News(r.career);
     news.privateNews = kProposalNews;
     news.proposal = true;
     news.privateOpening = PartnerCandidateTable[candidate - 1].name;
@@ -192,9 +192,9 @@ void RollMarriedEvent(Rules& r)
         if (row.x != x) continue;
         if (row.needsChildren && r.career.life->children <= 0) return;
         const bool oneChild = row.openingOneChild != nullptr && r.career.life->children == 1;
-        WriteLines(r, oneChild ? row.openingOneChild : row.opening, row.rest);
+        WriteLines(r.career, oneChild ? row.openingOneChild : row.opening, row.rest);
         if (row.satisfaction != 0) ChangeSatisfaction(r, row.satisfaction, row.sound);
-        ApplySkillStep(r, row.skill);
+        ApplySkillStep(r.career, row.skill);
         return;
     }
 }
@@ -207,7 +207,7 @@ void RollSingleEvent(Rules& r)
         return;
     }
     if (x < 15) {
-        NewsState& news = News(r);
+        NewsState& news = News(r.career);
         news.privateNews.clear();
         news.proposal = false;
         news.privateOpening = kQuietPrivateWeek;
@@ -215,9 +215,9 @@ void RollSingleEvent(Rules& r)
     }
     for (const auto& row : kSingleEventTable) {
         if (row.x != x) continue;
-        WriteLines(r, row.opening, row.rest);
+        WriteLines(r.career, row.opening, row.rest);
         if (row.rating != nullptr) *r.career.record.*row.rating -= 1;
-        ApplySkillStep(r, row.skill);
+        ApplySkillStep(r.career, row.skill);
         return;
     }
 }

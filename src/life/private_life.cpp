@@ -37,10 +37,10 @@ std::string_view MoodWord(std::int16_t mood)
     return mood >= 0 && mood <= 7 ? kMoodWords[static_cast<std::size_t>(mood) + 1] : kMoodWords[0];
 }
 
-void SetPlayerAge(Rules& r, int age)
+void SetPlayerAge(Career& c, int age)
 {
-    r.career.profile->age = age;
-    r.career.lifeCopy->age = age;
+    c.profile->age = age;
+    c.lifeCopy->age = age;
 }
 
 void SetPartnerMood(PrivateLifeState& life)
@@ -63,20 +63,20 @@ void TickPrivateCoach(PrivateLifeState& life, bool ticked)
     life.coachCharge = ticked ? -static_cast<double>(kPrivateCoachFee) : 0;
 }
 
-void HirePrivateCoach(Rules& r, bool hired)
+void HirePrivateCoach(Career& c, bool hired)
 {
-    TickPrivateCoach(*r.career.life, hired);
-    ScoreTheFortune(r);
+    TickPrivateCoach(*c.life, hired);
+    ScoreTheFortune(c);
 }
 
-void ChooseRiskyInvestments(Rules& r, bool risky) { r.career.life->riskyInvestments = risky; }
+void ChooseRiskyInvestments(Career& c, bool risky) { c.life->riskyInvestments = risky; }
 
-void OpenPaidActions(Rules& r) { r.career.life->paidActionsOpen = false; }
+void OpenPaidActions(Career& c) { c.life->paidActionsOpen = false; }
 
-void ScoreTheFortune(Rules& r)
+void ScoreTheFortune(Career& c)
 {
-    auto& score = *r.career.score;
-    score.fortune = static_cast<double>(platform::roundHalfEven(r.career.money->fortune / 10000));
+    auto& score = *c.score;
+    score.fortune = static_cast<double>(platform::roundHalfEven(c.money->fortune / 10000));
     JudgeCareer(score);
 }
 

@@ -12,7 +12,7 @@ namespace quindaro {
 
 struct PrivateLifeState;
 
-struct Rules;
+struct Career;
 
 struct PartnerMood {
     const char* mood;
@@ -48,7 +48,7 @@ void SetPartnerMood(PrivateLifeState& life);
 
 // The player's age, in years: his own and the private card's copy of it
 // (at the career's start and at each birthday).
-void SetPlayerAge(Rules& r, int age);
+void SetPlayerAge(Career& c, int age);
 
 // The partner's satisfaction goes no higher than 8.
 inline constexpr std::int16_t kMostSatisfaction = 8;
@@ -60,19 +60,19 @@ void SettleSatisfaction(PrivateLifeState& life);
 void TickPrivateCoach(PrivateLifeState& life, bool ticked);
 // The player hires the private coach or lets him go: a change of the
 // private life that scores the fortune.
-void HirePrivateCoach(Rules& r, bool hired);
+void HirePrivateCoach(Career& c, bool hired);
 // The player chooses risky investments or gives them up.
-void ChooseRiskyInvestments(Rules& r, bool risky);
+void ChooseRiskyInvestments(Career& c, bool risky);
 // The paid help opens, once a week: the week's advance opens it again.
-void OpenPaidActions(Rules& r);
+void OpenPaidActions(Career& c);
 
 // The woman who proposed this week (Career::news) becomes the player's
 // wife, with her mood, her satisfaction and her score points; no proposal,
 // no marriage.
-void MarryTheProposer(Rules& r);
+void MarryTheProposer(Career& c);
 
 // The fortune's score points (a tenth of a thousandth of the fortune) and
 // the verdict, as each change of the private life brings them.
-void ScoreTheFortune(Rules& r);
+void ScoreTheFortune(Career& c);
 
 }  // namespace quindaro

@@ -283,11 +283,11 @@ void PrivateLifeScreen::Check1_Click()
 {
     const int ticked = g_.career.life->coachTicked ? 1 : 0;
     if (Check1.value() == ticked || Check1.value() > 1) return;
-    HirePrivateCoach(g_.rules(), Check1.value() == 1);
+    HirePrivateCoach(g_.career, Check1.value() == 1);
     Label1[18].setCaption(platform::numText(g_.career.life->coachCharge));
 }
 
-void PrivateLifeScreen::Check2_Click() { ChooseRiskyInvestments(g_.rules(), Check2.value() == 1); }
+void PrivateLifeScreen::Check2_Click() { ChooseRiskyInvestments(g_.career, Check2.value() == 1); }
 
 // --- the doors --------------------------------------------------------------------
 
@@ -295,7 +295,7 @@ void PrivateLifeScreen::Command1_Click(int index)
 {
     if (index >= 1) {
         const double bank = g_.career.money->bank;
-        if (BuyShopItem(g_.rules(), index)) {
+        if (BuyShopItem(g_.career, index)) {
             const ShopItem& item = ShopItemTable(index);
             if (item.sound) RequestSound(g_, *item.sound);
         } else {
@@ -312,7 +312,7 @@ void PrivateLifeScreen::Command1_Click(int index)
 
 void PrivateLifeScreen::Command2_Click()
 {
-    OpenDepot(g_.rules());
+    OpenDepot(g_.career);
     auto& depot = *g_.shareDepotScreen;
     depot.ShowDepot();
     depot.show();
@@ -320,7 +320,7 @@ void PrivateLifeScreen::Command2_Click()
 
 void PrivateLifeScreen::Command3_Click()
 {
-    OpenPaidActions(g_.rules());
+    OpenPaidActions(g_.career);
     Command3.setEnabled(false);
     auto& actions = *g_.paidActionsScreen;
     actions.ShowAccount();

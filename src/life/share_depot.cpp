@@ -75,9 +75,9 @@ Order SellShares(ShareDepotState& d, int share, double count)
     return Order::Done;
 }
 
-OrderOutcome BuyShares(Rules& r, int share, std::optional<double> typed)
+OrderOutcome BuyShares(Career& c, int share, std::optional<double> typed)
 {
-    ShareDepotState& d = *r.career.depot;
+    ShareDepotState& d = *c.depot;
     OrderOutcome o = SizeOrder(typed);
     if (o.order == Order::TooLarge) {
         o.moneyStopsFirst = !(std::floor(SharesCost(d, share, static_cast<double>(kLargestOrder))) < d.cash);
@@ -86,18 +86,18 @@ OrderOutcome BuyShares(Rules& r, int share, std::optional<double> typed)
     return o;
 }
 
-OrderOutcome SellShares(Rules& r, int share, std::optional<double> typed)
+OrderOutcome SellShares(Career& c, int share, std::optional<double> typed)
 {
     OrderOutcome o = SizeOrder(typed);
-    if (o.order == Order::Done) o.order = SellShares(*r.career.depot, share, o.count);
+    if (o.order == Order::Done) o.order = SellShares(*c.depot, share, o.count);
     return o;
 }
 
-void OpenDepot(Rules& r)
+void OpenDepot(Career& c)
 {
-    auto& d = *r.career.depot;
-    d.cash = KeptAmount(r.career.money->bank);
-    d.value = KeptAmount(r.career.money->shares);
+    auto& d = *c.depot;
+    d.cash = KeptAmount(c.money->bank);
+    d.value = KeptAmount(c.money->shares);
 }
 
 void UpdateSharePrices(Rules& r)
@@ -118,7 +118,7 @@ void UpdateSharePrices(Rules& r)
     }
     double value = 0;
     for (std::size_t i = 0; i < std::size(kSteps); ++i) value += std::nearbyint(static_cast<double>(d.held[i]) * d.price[i]);
-    ValueShares(r, value);
+    ValueShares(r.career, value);
 }
 
 }  // namespace quindaro

@@ -7,6 +7,7 @@
 
 namespace quindaro {
 
+struct Career;
 struct Rules;
 struct ShareDepotState;
 
@@ -48,11 +49,11 @@ Order SellShares(ShareDepotState& d, int share, double count);
 // on the career's open depot: an order moves kLeastOrder..kLargestOrder
 // shares, the whole ones of what was typed; then it is bought or sold as
 // above.
-OrderOutcome BuyShares(Rules& r, int share, std::optional<double> typed);
-OrderOutcome SellShares(Rules& r, int share, std::optional<double> typed);
+OrderOutcome BuyShares(Career& c, int share, std::optional<double> typed);
+OrderOutcome SellShares(Career& c, int share, std::optional<double> typed);
 
 // The depot opens: its cash and the shares' value are the money's.
-void OpenDepot(Rules& r);
+void OpenDepot(Career& c);
 
 // The weekly price step of the four shares; values the shares held anew.
 void UpdateSharePrices(Rules& r);

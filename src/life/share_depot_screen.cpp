@@ -165,7 +165,7 @@ void ShareDepotScreen::Command1_Click(int index)
 {
     const ShareDepotState& d = *g_.career.depot;
     const double held = d.held[static_cast<std::size_t>(index)];
-    const OrderOutcome order = BuyShares(g_.rules(), index, platform::parseDecimal(Text1[index].text()));
+    const OrderOutcome order = BuyShares(g_.career, index, platform::parseDecimal(Text1[index].text()));
     if (SizeRefused(index, order)) return;
     switch (order.order) {
     case Order::TooManyHeld:
@@ -197,7 +197,7 @@ void ShareDepotScreen::Command1_Click(int index)
 void ShareDepotScreen::Command2_Click(int index)
 {
     const int held = g_.career.depot->held[static_cast<std::size_t>(index)];
-    const OrderOutcome order = SellShares(g_.rules(), index, platform::parseDecimal(Text1[index].text()));
+    const OrderOutcome order = SellShares(g_.career, index, platform::parseDecimal(Text1[index].text()));
     if (SizeRefused(index, order)) return;
     if (order.order == Order::TooFewHeld) {
         const std::string company = std::string(kShares[index].name);
@@ -215,7 +215,7 @@ void ShareDepotScreen::Command2_Click(int index)
 
 void ShareDepotScreen::Command3_Click()
 {
-    TakeBackFromDepot(g_.rules());
+    TakeBackFromDepot(g_.career);
     hide();
     g_.privateLifeScreen->show();
 }

@@ -45,13 +45,13 @@ std::string ShopCaption(int index)
     return std::string(item.name) + " (" + MoneyText(static_cast<double>(item.price)) + ")";
 }
 
-bool BuyShopItem(Rules& r, int index)
+bool BuyShopItem(Career& c, int index)
 {
     const ShopItem& item = ShopItemTable(index);
-    auto& life = *r.career.life;
-    const bool affordable = std::floor(r.career.money->bank) >= static_cast<double>(item.price);
+    auto& life = *c.life;
+    const bool affordable = std::floor(c.money->bank) >= static_cast<double>(item.price);
     if (affordable) {
-        BuyPossession(r, item.price);
+        BuyPossession(c, item.price);
         life.satisfaction = static_cast<std::int16_t>(life.satisfaction + item.satisfaction);
         life.shopOpen[static_cast<std::size_t>(index - 1)] = false;
         std::int16_t& level = life.*item.level;

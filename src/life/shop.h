@@ -10,7 +10,7 @@
 
 namespace quindaro {
 
-struct Rules;
+struct Career;
 
 // One item of the shop: button index = row.
 struct ShopItem {
@@ -34,6 +34,6 @@ std::string ShopCaption(int index);
 
 // Buys row `index` (1..10) when the bank holds its price (false: nothing
 // bought); either way the partner's mood follows her satisfaction.
-bool BuyShopItem(Rules& r, int index);
+bool BuyShopItem(Career& c, int index);
 
 }  // namespace quindaro

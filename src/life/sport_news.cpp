@@ -170,7 +170,7 @@ public:
     // Weeks out of a row, by its effect.
     long long weeks(Effect effect)
     {
-        const double total = SkillOf(r_, Skill::Total);
+        const double total = SkillOf(r_.career, Skill::Total);
         switch (effect) {
         case Effect::LongInjury: return roundHalfEven(total / 300) + 1;
         case Effect::ShortInjury: {
@@ -216,33 +216,33 @@ private:
     double second_ = 0;
 };
 
-void Injure(Rules& r, long long w)
+void Injure(Career& c, long long w)
 {
     // The weeks and the row's text are already set.
-    auto& life = *r.career.life;
+    auto& life = *c.life;
     life.health = Health::Injured;
     life.weeksOut = static_cast<std::int16_t>(w);
-    CloseTraining(r);
+    CloseTraining(c);
 }
 
-void TrainingBonus(Rules& r)
+void TrainingBonus(Career& c)
 {
-    TrainingState& t = Training(r);
+    TrainingState& t = Training(c);
     t.bonusPoints = 1;
     t.weekPoints += 1;
     t.freePoints += 1;
 }
 
-void SkillStep(Rules& r, Skill skill, int n, bool holds)
+void SkillStep(Career& c, Skill skill, int n, bool holds)
 {
     if (!holds) return;
-    AddToSkill(r, skill, n);
+    AddToSkill(c, skill, n);
 }
 
-void Apply(Rules& r, SportWeek& week, const SportRow& row)
+void Apply(Career& c, SportWeek& week, const SportRow& row)
 {
-    auto write = [&r](const std::string& text) {
-        News(r).sport = text;
+    auto write = [&c](const std::string& text) {
+        News(c).sport = text;
     };
     const long long w = week.weeks(row.effect);
     std::string middle;
@@ -253,23 +253,23 @@ void Apply(Rules& r, SportWeek& week, const SportRow& row)
         middle = platform::sayCount(numText(w), platform::nouns::kMatch, kFollowingMatches);
         break;
     case Insert::OtherClub: middle = platform::clubNamed(week.otherClub()); break;
-    case Insert::OwnClub: middle = platform::clubNamed(r.career.profile->club, platform::ClubCase::Of); break;
+    case Insert::OwnClub: middle = platform::clubNamed(c.profile->club, platform::ClubCase::Of); break;
     }
     const std::string text = std::string(row.before) + middle + row.after;
-    auto& life = *r.career.life;
-    auto& record = *r.career.record;
+    auto& life = *c.life;
+    auto& record = *c.record;
     switch (row.effect) {
     case Effect::LongInjury:
     case Effect::ShortInjury:
     case Effect::Cold:
         // The weeks are set before the line is written.
-        r.career.cycle->weeksOut = static_cast<std::int16_t>(w);
+        c.cycle->weeksOut = static_cast<std::int16_t>(w);
         write(text);
-        Injure(r, w);
+        Injure(c, w);
         return;
     case Effect::Suspension:
         write(text);
-        r.career.cycle->weeksOut = static_cast<std::int16_t>(w);
+        c.cycle->weeksOut = static_cast<std::int16_t>(w);
         life.health = Health::Suspended;
         life.weeksOut = static_cast<std::int16_t>(w);
         return;
@@ -277,18 +277,18 @@ void Apply(Rules& r, SportWeek& week, const SportRow& row)
     }
     write(text);
     switch (row.effect) {
-    case Effect::TrainingBonus: TrainingBonus(r); break;
+    case Effect::TrainingBonus: TrainingBonus(c); break;
     case Effect::FansDown: record.fans -= 1; break;
     case Effect::FansAndCoachUp:
         record.fans += 1;
         record.coach += 1;
         break;
-    case Effect::GoalInstinct: SkillStep(r, Skill::Instinct, 5, SkillOf(r, Skill::Instinct) < 95); break;
-    case Effect::FitnessDown: SkillStep(r, Skill::Fitness, -5, SkillOf(r, Skill::Fitness) > 15); break;
+    case Effect::GoalInstinct: SkillStep(c, Skill::Instinct, 5, SkillOf(c, Skill::Instinct) < 95); break;
+    case Effect::FitnessDown: SkillStep(c, Skill::Fitness, -5, SkillOf(c, Skill::Fitness) > 15); break;
     case Effect::NewCoach: record.coach = 1; break;
     case Effect::PressBoycott:
         // Statement 0, leaving the national team, stays open.
-        for (std::size_t k = 1; k <= 5; ++k) r.career.press->open[k] = false;
+        for (std::size_t k = 1; k <= 5; ++k) c.press->open[k] = false;
         break;
     default: break;
     }
@@ -305,34 +305,34 @@ std::vector<NewsRowTexts> SportNewsTexts()
 
 void RollSportNews(Rules& r)
 {
-    News(r).sport.reset();
+    News(r.career).sport.reset();
     const long long x = roundHalfEven(r.random.next() * 35);
     if (x >= 11 && x <= 33) {
         // A quiet week: no bonus either.
-        Training(r).bonusPoints = 0;
+        Training(r.career).bonusPoints = 0;
         return;
     }
     SportWeek week(r);
     for (const auto& row : kSportNewsTable) {
         if (row.x != x || !week.holds(row.when)) continue;
-        Apply(r, week, row);
+        Apply(r.career, week, row);
         return;
     }
 }
 
-void ApplyYellowCardSuspension(Rules& r)
+void ApplyYellowCardSuspension(Career& c)
 {
-    auto& life = *r.career.life;
+    auto& life = *c.life;
     if (life.yellowCards != 5) return;
-    if (r.career.week->kind != MatchKind::League && r.career.week->kind != MatchKind::Cup) return;
-    if (r.career.sheet->lineUp == LineUpStatus::NewlySuspended) return;
-    auto& sport = News(r).sport;
+    if (c.week->kind != MatchKind::League && c.week->kind != MatchKind::Cup) return;
+    if (c.sheet->lineUp == LineUpStatus::NewlySuspended) return;
+    auto& sport = News(c).sport;
     sport = sport ? *sport + " " + kYellowCardsOut : std::string(kYellowCardsOut);
     life.yellowCards = 0;
-    if (r.career.cycle->weeksOut == 0) {
-        r.career.sheet->lineUp = LineUpStatus::Suspended;
+    if (c.cycle->weeksOut == 0) {
+        c.sheet->lineUp = LineUpStatus::Suspended;
         life.health = Health::Suspended;
-        r.career.cycle->weeksOut = 1;
+        c.cycle->weeksOut = 1;
         life.weeksOut = 1;
     }
 }

@@ -175,7 +175,7 @@ void TvStudioScreen::Image1_MouseUp(int index)
 {
     if ((index != 0 && index != 1) || !bar.charging()) return;
     wall.shoot();
-    const WallVerdict verdict = JudgeWallShots(g_.rules(), wall.count());
+    const WallVerdict verdict = JudgeWallShots(g_.career, wall.count());
     Image1[1].setEnabled(verdict.next == WallTarget::Lower);
     Image1[0].setEnabled(verdict.next == WallTarget::Upper);
     if (verdict.judged) {

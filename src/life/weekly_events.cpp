@@ -23,7 +23,7 @@ double FreshDraw(Rules& r)
 
 void RollWeeklyEvents(Rules& r)
 {
-    ResetPrivateNews(r);
+    ResetPrivateNews(r.career);
     const std::string status = r.career.cycle->maritalStatus;
     if (status == words::kMarriedTo) {
         RollMarriedEvent(r);
@@ -31,23 +31,23 @@ void RollWeeklyEvents(Rules& r)
         RollSingleEvent(r);
     }
     RollSportNews(r);
-    ApplyYellowCardSuspension(r);
+    ApplyYellowCardSuspension(r.career);
     RollFinanceNews(r);
-    FinishWeeklyEvents(r);
+    FinishWeeklyEvents(r.career);
 }
 
-void ResetPrivateNews(Rules& r)
+void ResetPrivateNews(Career& c)
 {
-    NewsState& news = News(r);
+    NewsState& news = News(c);
     news.privateNews.clear();
     news.privateOpening = kQuietPrivateWeek;
 }
 
-void FinishWeeklyEvents(Rules& r)
+void FinishWeeklyEvents(Career& c)
 {
     // The week's special match has been set; the next week starts without.
-    r.career.cycle->specialMatchThisWeek = 0;
-    r.career.profile->strength = SkillOf(r, Skill::Total);
+    c.cycle->specialMatchThisWeek = 0;
+    c.profile->strength = SkillOf(c, Skill::Total);
 }
 
 }  // namespace quindaro

@@ -10,6 +10,7 @@
 
 namespace quindaro {
 
+struct Career;
 struct Rules;
 
 // Runs after the weekly cycle has scheduled the next match: the steps
@@ -18,7 +19,7 @@ struct Rules;
 void RollWeeklyEvents(Rules& r);
 
 // The private lines back to a quiet week.
-void ResetPrivateNews(Rules& r);
+void ResetPrivateNews(Career& c);
 // Married life: children, the partner, and their toll on the skills.
 void RollMarriedEvent(Rules& r);
 // Single life: nights out, a few skill changes, a marriage proposal.
@@ -26,11 +27,11 @@ void RollSingleEvent(Rules& r);
 // The sport line: injuries, suspensions, training bonuses, the coach.
 void RollSportNews(Rules& r);
 // Five yellow cards: out for the next league or cup match.
-void ApplyYellowCardSuspension(Rules& r);
+void ApplyYellowCardSuspension(Career& c);
 // The finance line: sponsors, speculation, the wife's spending.
 void RollFinanceNews(Rules& r);
 // No special match next week; the header's strength follows the skills.
-void FinishWeeklyEvents(Rules& r);
+void FinishWeeklyEvents(Career& c);
 
 // The women who may propose, numbered 1 to 5, are the marriage's candidates
 // (life/partner_candidates.h): one table for the proposal and the button.

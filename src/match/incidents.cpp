@@ -81,7 +81,7 @@ bool MatchEngine::RunIncident(int x)
     if (row == nullptr) return false;
     if (r_.career.cycle->weeksOut >= 1 || r_.career.sheet->lineUp != LineUpStatus::LinedUp) return false;
     if (row->need == Need::LeagueMatch && r_.career.week->kind != MatchKind::League) return false;
-    if (row->need == Need::DiveOption && Training(r_).dive != TrainingState::Dive::Yes) return false;
+    if (row->need == Need::DiveOption && Training(r_.career).dive != TrainingState::Dive::Yes) return false;
 
     switch (row->incident) {
     case Incident::Injury: Injury(); break;
@@ -109,9 +109,9 @@ void MatchEngine::Injury()
     life.health = Health::Injured;
     // At least the next week, as the countdown keeps him out.
     r_.career.cycle->weeksOut = platform::clampTo<std::int16_t>(
-        std::max(1LL, roundHalfEven(static_cast<double>(SkillOf(r_, Skill::Total)) / 100)));
+        std::max(1LL, roundHalfEven(static_cast<double>(SkillOf(r_.career, Skill::Total)) / 100)));
     life.weeksOut = r_.career.cycle->weeksOut;
-    CloseTraining(r_);
+    CloseTraining(r_.career);
     view_.TrainingClosed();
 }
 

@@ -199,8 +199,8 @@ void TournamentScreen::ShowStanding()
 void TournamentScreen::ShowDraw()
 {
     ShowNextOpponent();
-    if (fitness_) fitness_->setCaption(platform::numText(SkillOf(g_.rules(), Skill::Fitness)));
-    if (total_) total_->setCaption(platform::numText(SkillOf(g_.rules(), Skill::Total)));
+    if (fitness_) fitness_->setCaption(platform::numText(SkillOf(g_.career, Skill::Fitness)));
+    if (total_) total_->setCaption(platform::numText(SkillOf(g_.career, Skill::Total)));
     ShowStanding();
 }
 

@@ -124,7 +124,7 @@ struct Store {
     void kind(std::int16_t r, MatchKind& v) { v = static_cast<MatchKind>(r); }
     void decimal(double r, double& v) { v = r; }
     void amount(const std::string& r, double& v) { v = KeptAmount(platform::val(r)); }
-    void skill(const std::string& r, Career&, Skill s) { SetSkill(rules, s, platform::floorInt(platform::val(r))); }
+    void skill(const std::string& r, Career&, Skill s) { SetSkill(rules.career, s, platform::floorInt(platform::val(r))); }
     // A total the game reckons from the lines before it: read, kept nowhere,
     // so an edited or older file's own total never stands beside its skills.
     void sum(const std::string&, int) {}
@@ -217,7 +217,7 @@ void Store::scoreFortune()
         c.lifeCopy->age != PrivateLifeCopyState{}.age || differs(money.salary, fresh.salary) ||
         differs(money.bank, fresh.bank) || differs(money.possessions, fresh.possessions) ||
         differs(money.fortune, fresh.fortune)) {
-        ScoreTheFortune(rules);
+        ScoreTheFortune(rules.career);
     }
 }
 

@@ -32,7 +32,7 @@ constexpr long long kAgeingLoss = 3;
 Ageing AgePlayer(Rules& r)
 {
     const int age = r.career.profile->age.value_or(0) + 1;
-    SetPlayerAge(r, age);
+    SetPlayerAge(r.career, age);
     ClearSeasonGoalsAndGames(r.career);
     if (age <= kOldestWithoutRetirement) return Ageing::PlaysOn;
 
@@ -47,9 +47,9 @@ Ageing AgePlayer(Rules& r)
     // commit of the training would give it back.
     bool lost = false;
     for (int s = 0; s < kTrainableSkills; ++s) {
-        if (SkillOf(r, SkillAt(s)) <= kAgeingFloor) continue;
-        AddToSkill(r, SkillAt(s), -kAgeingLoss);
-        AddToTrained(r, SkillAt(s), -kAgeingLoss);
+        if (SkillOf(r.career, SkillAt(s)) <= kAgeingFloor) continue;
+        AddToSkill(r.career, SkillAt(s), -kAgeingLoss);
+        AddToTrained(r.career, SkillAt(s), -kAgeingLoss);
         lost = true;
     }
     if (!lost) return Ageing::PlaysOn;

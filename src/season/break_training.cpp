@@ -29,53 +29,53 @@ constexpr int kRestGain = 5;          // on fitness
 
 // A break gain counts at once: the skills and the trained values that the
 // next week takes over both get it.
-void gain(Rules& r, Skill skill, long long by)
+void gain(Career& c, Skill skill, long long by)
 {
-    AddToSkill(r, skill, by);
-    AddToTrained(r, skill, by);
+    AddToSkill(c, skill, by);
+    AddToTrained(c, skill, by);
 }
 
-void PayPrivateCoach(Rules& r)
+void PayPrivateCoach(Career& c)
 {
-    BookCashOnWholeEuros(r, -kBreakCoachCost);  // no test of funds
+    BookCashOnWholeEuros(c, -kBreakCoachCost);  // no test of funds
 }
 
-bool TrainWithPrivateCoach(Rules& r)
+bool TrainWithPrivateCoach(Career& c)
 {
-    PayPrivateCoach(r);
+    PayPrivateCoach(c);
     bool gained = false;
     for (int k = 0; k < kTrainableSkills; ++k) {
-        if (SkillOf(r, SkillAt(k)) >= kTrainingCeiling) continue;
-        gain(r, SkillAt(k), kCoachGain);
+        if (SkillOf(c, SkillAt(k)) >= kTrainingCeiling) continue;
+        gain(c, SkillAt(k), kCoachGain);
         gained = true;
     }
     return gained;
 }
 
-bool Rest(Rules& r)
+bool Rest(Career& c)
 {
-    if (SkillOf(r, Skill::Fitness) >= kTrainingCeiling) return false;
-    gain(r, Skill::Fitness, kRestGain);
+    if (SkillOf(c, Skill::Fitness) >= kTrainingCeiling) return false;
+    gain(c, Skill::Fitness, kRestGain);
     return true;
 }
 
 }  // namespace
 
-bool ApplyBreakTraining(Rules& r, BreakTraining training)
+bool ApplyBreakTraining(Career& c, BreakTraining training)
 {
-    r.career.seasonBreak->ownStrength = r.career.nextMatch->ownStrength;
+    c.seasonBreak->ownStrength = c.nextMatch->ownStrength;
 
     // Every statement is open again in the new half.
-    *r.career.press = PressState{};
+    *c.press = PressState{};
 
     // Injuries and suspensions end at the break.
-    r.career.life->health = Health::Fit;
-    r.career.life->weeksOut = 0;
+    c.life->health = Health::Fit;
+    c.life->weeksOut = 0;
 
     // The offer's club goes; its strength stays on the hidden line.
-    r.career.seasonBreak->offerClub.clear();
+    c.seasonBreak->offerClub.clear();
 
-    return training == BreakTraining::PrivateCoach ? TrainWithPrivateCoach(r) : Rest(r);
+    return training == BreakTraining::PrivateCoach ? TrainWithPrivateCoach(c) : Rest(c);
 }
 
 bool ResumeAfterWinterBreak(Career& career)

@@ -15,7 +15,7 @@ enum class BreakTraining { PrivateCoach, Rest };
 // At both breaks: the offer's club goes, the strength is kept, the player
 // heals and the chosen break training runs. True when a skill gained: the
 // training screen then shows it.
-bool ApplyBreakTraining(Rules& r, BreakTraining training);
+bool ApplyBreakTraining(Career& c, BreakTraining training);
 // True at the winter break: the league's match record is complete, the
 // news page comes back and the turnover ends.
 bool ResumeAfterWinterBreak(Career& career);

@@ -72,14 +72,14 @@ bool ReadyToStart(Rules& r, const SetupChoice& choice)
 }
 
 // The player, his league and nation, and his club.
-void WritePlayer(Rules& r, const SetupChoice& choice)
+void WritePlayer(Career& c, const SetupChoice& choice)
 {
-    Career& career = r.career;
+    Career& career = c;
     ProfileState& player = *career.profile;
     const int last = career.world->lastClubRow;
 
     career.week->matchday = 0;
-    SetPlayerAge(r, choice.age);
+    SetPlayerAge(c, choice.age);
     player.name = choice.name;
 
     // The league and the nation chosen: the career holds them from here on
@@ -128,8 +128,8 @@ void EnterEurope(Career& career)
 CareerStart StartCareer(Rules& r, const SetupChoice& choice)
 {
     if (!ReadyToStart(r, choice)) return CareerStart::Refused;
-    WritePlayer(r, choice);
-    WriteSigningNews(r);
+    WritePlayer(r.career, choice);
+    WriteSigningNews(r.career);
 
     r.setup->startSkills = choice.skills;
     r.career.profile->strength = r.setup->startTotal();

@@ -81,7 +81,7 @@ void ShowInterCup(Game& g)
 
 void InterCupScreen::Command1_Click()
 {
-    const TournamentGoneOn on = GoOnInInterCup(g_.rules(), fullTraining[0].value());
+    const TournamentGoneOn on = GoOnInInterCup(g_.career, fullTraining[0].value());
     g_.showMatchSheet();
     if (on.closed) {
         ShowNews(g_);

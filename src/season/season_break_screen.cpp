@@ -173,7 +173,7 @@ void SeasonBreakScreen::Option1_Click(int index)
 void SeasonBreakScreen::Command1_Click()
 {
     CloseBreak();
-    if (ApplyBreakTraining(g_.rules(), breakTrainingChoice == 0 ? BreakTraining::PrivateCoach : BreakTraining::Rest)) {
+    if (ApplyBreakTraining(g_.career, breakTrainingChoice == 0 ? BreakTraining::PrivateCoach : BreakTraining::Rest)) {
         ShowTraining(g_);
     }
     if (ResumeAfterWinterBreak(g_.career)) {
@@ -229,7 +229,7 @@ void SeasonBreakScreen::acceptOfferButton_Click()
     transferNews[3].hide();
     acceptOfferButton.hide();
     // A raise shows the break's pay at the new salary.
-    if (const auto salary = AcceptTransferOffer(g_.rules())) {
+    if (const auto salary = AcceptTransferOffer(g_.career)) {
         breakSalary.setCaption(MoneyText(static_cast<double>(kBreakPayWeeks * *salary)));
     }
 }

@@ -43,7 +43,7 @@ std::string PlayerOfTheYear(Rules& r)
 {
     long long sum = 0;
     for (const int goals : r.career.record->goals) sum += goals;
-    if (sum > 30 && SkillOf(r, Skill::Total) > 410) return r.career.profile->name;
+    if (sum > 30 && SkillOf(r.career, Skill::Total) > 410) return r.career.profile->name;
     return RowAt(r.career.record->rankedNames, draw(r, 4, false), "Máximos goleadores");
 }
 

@@ -19,28 +19,28 @@ TournamentGoneOn GoOnInNationalTournament(Rules& r, bool fullTraining)
     TournamentGoneOn on;
     if (r.career.nationalTournament->over) {
         CloseNationalTournament(r.career);
-        WriteSeasonStartNews(r);
+        WriteSeasonStartNews(r.career);
         DrawOtherLeaguesSeason(r);
         on.closed = true;
         return on;
     }
     PrepareNationalTournamentMatch(r.career);
-    on.trainingCharged = ChargeTournamentTraining(r, fullTraining, TrainingCharge::SkillsAndTrained);
+    on.trainingCharged = ChargeTournamentTraining(r.career, fullTraining, TrainingCharge::SkillsAndTrained);
     return on;
 }
 
-TournamentGoneOn GoOnInInterCup(Rules& r, bool fullTraining)
+TournamentGoneOn GoOnInInterCup(Career& c, bool fullTraining)
 {
     TournamentGoneOn on;
-    if (r.career.interCup->over) {
-        CloseInterCup(r.career);
-        WriteSeasonStartNews(r);
+    if (c.interCup->over) {
+        CloseInterCup(c);
+        WriteSeasonStartNews(c);
         on.closed = true;
         return on;
     }
-    PrepareInterCupMatch(r.career);
+    PrepareInterCupMatch(c);
     // the club cup's training comes off the skills alone: nothing to show
-    ChargeTournamentTraining(r, fullTraining, TrainingCharge::SkillsOnly);
+    ChargeTournamentTraining(c, fullTraining, TrainingCharge::SkillsOnly);
     return on;
 }
 

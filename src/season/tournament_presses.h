@@ -5,6 +5,7 @@
 
 namespace quindaro {
 
+struct Career;
 struct Rules;
 
 // The board's button: the next match, or the tournament closed once the own
@@ -23,7 +24,7 @@ struct TournamentGoneOn {
 // board, with the training box's choice (full action or light).
 TournamentGoneOn GoOnInNationalTournament(Rules& r, bool fullTraining);
 // The same on the international club cup's board.
-TournamentGoneOn GoOnInInterCup(Rules& r, bool fullTraining);
+TournamentGoneOn GoOnInInterCup(Career& c, bool fullTraining);
 
 // The summer after a season that goes on: the nation's tournament drawn
 // when the season brought one (true), else the other leagues' season for

@@ -17,13 +17,13 @@ double TournamentSelectionScore(const TrainingState& training, double rating)
     return std::floor(rating / 2) + std::floor(training.trainedTotal() / 100.0) + training.gain;
 }
 
-bool ChargeTournamentTraining(Rules& r, bool fullAction, TrainingCharge charge)
+bool ChargeTournamentTraining(Career& c, bool fullAction, TrainingCharge charge)
 {
-    if (r.career.nationalTeam->squadLevel < 2 || SkillOf(r, Skill::Fitness) < 10) return false;
+    if (c.nationalTeam->squadLevel < 2 || SkillOf(c, Skill::Fitness) < 10) return false;
     const long long cost = fullAction ? 5 : 2;
-    AddToSkill(r, Skill::Fitness, -cost);
+    AddToSkill(c, Skill::Fitness, -cost);
     if (charge == TrainingCharge::SkillsAndTrained) {
-        AddToTrained(r, Skill::Fitness, -cost);
+        AddToTrained(c, Skill::Fitness, -cost);
     }
     return true;
 }

@@ -6,7 +6,7 @@
 
 namespace quindaro {
 
-struct Rules;
+struct Career;
 struct TrainingState;
 
 // Int(rating / 2) + Int(trained total / 100) + the last training's gain,
@@ -21,6 +21,6 @@ enum class TrainingCharge { SkillsOnly, SkillsAndTrained };
 // squad (level 2 or more) from fitness 10 up: full action costs fitness and
 // the skill total 5 each, a light one 2. Returns whether it was charged; a
 // charge of the trained values is then for the training screen to show.
-bool ChargeTournamentTraining(Rules& r, bool fullAction, TrainingCharge charge);
+bool ChargeTournamentTraining(Career& c, bool fullAction, TrainingCharge charge);
 
 }  // namespace quindaro

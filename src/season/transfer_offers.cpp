@@ -98,20 +98,20 @@ bool ChooseOfferCountry(Career& career, int country)
     return true;
 }
 
-std::optional<long long> AcceptTransferOffer(Rules& r)
+std::optional<long long> AcceptTransferOffer(Career& c)
 {
-    SeasonBreakState& offer = *r.career.seasonBreak;
+    SeasonBreakState& offer = *c.seasonBreak;
     offer.accepted = true;
     std::optional<long long> salary;
-    const int level = r.career.cycle->salaryLevel + 1;  // a step from level 9 at most
+    const int level = c.cycle->salaryLevel + 1;  // a step from level 9 at most
     const auto& salaries = kSalaryByLevel;
     if (offer.salaryStep && level >= 1 && level < static_cast<int>(salaries.size())) {
-        r.career.cycle->salaryLevel = static_cast<std::int16_t>(level);
+        c.cycle->salaryLevel = static_cast<std::int16_t>(level);
         salary = platform::floorInt(salaries[static_cast<std::size_t>(level)]);
         // The break has been paid at the old level's salary: the raise pays
         // the rest of it at the new one.
         const long long paid = platform::floorInt(salaries[static_cast<std::size_t>(level - 1)]);
-        SetSalary(r, *salary, kBreakPayWeeks * (*salary - paid));
+        SetSalary(c, *salary, kBreakPayWeeks * (*salary - paid));
     }
     offer.salaryStep = false;
     offer.newClub = offer.offerClub;

@@ -18,7 +18,7 @@ bool ChooseOfferCountry(Career& career, int country);
 // offer with a salary step raises his salary level by one. The break, paid
 // at the old salary, is then paid at the new one: the difference over the
 // break's weeks is booked. Returns the new weekly salary when it was raised.
-std::optional<long long> AcceptTransferOffer(Rules& r);
+std::optional<long long> AcceptTransferOffer(Career& c);
 
 // At the season start: the new club's fans and coach start afresh, and a
 // move abroad to a first-division club loads that league.

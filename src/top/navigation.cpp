@@ -122,7 +122,7 @@ void PrepareCareerScoreScreen(Game& g)
 
 void PreparePrivateScreen(Game& g)
 {
-    RecomputeFortune(g.rules());
+    RecomputeFortune(g.career);
     SettleSatisfaction(*g.career.life);
 
     auto& life = *g.privateLifeScreen;
@@ -147,10 +147,10 @@ void PrepareNationalScreen(Game& g)
 
 void PrepareTrainingScreen(Game& g)
 {
-    const bool refitted = LimitExhaustedTraining(g.rules());
-    CapSkills(g.rules());
+    const bool refitted = LimitExhaustedTraining(g.career);
+    CapSkills(g.career);
     DeclineTopSkills(g.rules());
-    CloseTrainingToTheInjured(g.rules());
+    CloseTrainingToTheInjured(g.career);
 
     RequestSound(g, SoundCue::TrainingDrill);
     auto& training = *g.trainingScreen;

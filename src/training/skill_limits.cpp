@@ -13,11 +13,11 @@ namespace {
 constexpr double kDeclineShift = 0.2;
 }  // namespace
 
-void CapSkills(Rules& r)
+void CapSkills(Career& c)
 {
     for (int i = 0; i < kOwnSkills; ++i) {
-        const int skill = SkillOf(r, SkillAt(i));
-        if (skill > kSkillCeiling) SetSkill(r, SkillAt(i), kSkillCeiling);
+        const int skill = SkillOf(c, SkillAt(i));
+        if (skill > kSkillCeiling) SetSkill(c, SkillAt(i), kSkillCeiling);
     }
 }
 
@@ -26,7 +26,7 @@ void DeclineTopSkills(Rules& r)
     r.random.randomize();
     if (platform::roundHalfEven(r.random.next() + kDeclineShift) != 1) return;
     for (int k = 0; k < kTrainableSkills; ++k) {
-        if (SkillOf(r, SkillAt(k)) > kDecliningAbove) AddToSkill(r, SkillAt(k), -kDeclineStep);
+        if (SkillOf(r.career, SkillAt(k)) > kDecliningAbove) AddToSkill(r.career, SkillAt(k), -kDeclineStep);
     }
 }
 

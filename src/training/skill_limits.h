@@ -4,6 +4,7 @@
 
 namespace quindaro {
 
+struct Career;
 struct Rules;
 
 // No skill rises above 100.
@@ -14,7 +15,7 @@ inline constexpr int kDeclineStep = 2;
 
 // Each of the six skills above the ceiling comes back to it; the total
 // falls by what is cut off.
-void CapSkills(Rules& r);
+void CapSkills(Career& c);
 
 // One draw: above 0.3 (seven times in ten) every trainable skill above 80
 // loses 2 points, and the total with them; fitness never declines.

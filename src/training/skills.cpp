@@ -9,14 +9,14 @@
 
 namespace quindaro {
 
-int SkillOf(const Rules& r, Skill s) { return r.career.player->skill(s); }
+int SkillOf(const Career& c, Skill s) { return c.player->skill(s); }
 
-void SetSkill(Rules& r, Skill s, long long value)
+void SetSkill(Career& c, Skill s, long long value)
 {
     if (s == Skill::Total) throw platform::GameError("Habilidad no válida: el total");
-    r.career.player->skills.at(static_cast<std::size_t>(s)) = platform::clampTo<int>(value);
+    c.player->skills.at(static_cast<std::size_t>(s)) = platform::clampTo<int>(value);
 }
 
-void AddToSkill(Rules& r, Skill s, long long by) { SetSkill(r, s, static_cast<long long>(SkillOf(r, s)) + by); }
+void AddToSkill(Career& c, Skill s, long long by) { SetSkill(c, s, static_cast<long long>(SkillOf(c, s)) + by); }
 
 }  // namespace quindaro

@@ -7,17 +7,17 @@ namespace quindaro {
 
 enum class Skill;
 
-struct Rules;
+struct Career;
 
 // The skill as it stands: a read, which starts nothing and draws nothing.
-int SkillOf(const Rules& r, Skill s);
+int SkillOf(const Career& c, Skill s);
 // A skill by its row 0..6 on the screens that list them, and back.
 constexpr Skill SkillAt(int index) { return static_cast<Skill>(index); }
 constexpr int SkillIndex(Skill s) { return static_cast<int>(s); }
 
 // A skill set to `value`, or moved by `by`; the total follows the six and
 // is never set (a GameError).
-void SetSkill(Rules& r, Skill s, long long value);
-void AddToSkill(Rules& r, Skill s, long long by);
+void SetSkill(Career& c, Skill s, long long value);
+void AddToSkill(Career& c, Skill s, long long by);
 
 }  // namespace quindaro

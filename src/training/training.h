@@ -10,6 +10,7 @@
 
 namespace quindaro {
 
+struct Career;
 struct Rules;
 
 // Condition points of a week by the fitness: the first row whose bound the
@@ -58,14 +59,14 @@ inline constexpr std::string_view kAwaitingTraining = "¡A ver qué tal rindes e
 void StartTraining(Rules& r);
 
 // The week's training as it stands.
-TrainingState& Training(Rules& r);
+TrainingState& Training(Career& c);
 
 // The spin buttons' maxima when the screen shows the training: as they
 // stand, 5 each for a new week, or from the allotment (SpinMaxima).
 enum class SpinRange { Kept, Fresh, Counted };
 
 // The week's training closed: no run, no allotment (an injury).
-void CloseTraining(Rules& r);
+void CloseTraining(Career& c);
 
 // What the player does on the training screen: points allotted to a
 // trainable skill 0..4, the answer to «¿Te tiras en el área?».
@@ -86,6 +87,6 @@ void RunTraining(Rules& r);
 
 // A trained value moved by `by` (a gain or a loss that the week's match,
 // which makes the trained values the skills, must not undo).
-void AddToTrained(Rules& r, Skill s, long long by);
+void AddToTrained(Career& c, Skill s, long long by);
 
 }  // namespace quindaro

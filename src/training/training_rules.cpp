@@ -48,7 +48,7 @@ void StartTraining(Rules& r)
     t.started = true;
     // The start skills of the set-up become the skills.
     const auto& start = r.setup->startSkills;
-    for (int k = 0; k < kOwnSkills; ++k) SetSkill(r, SkillAt(k), start[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < kOwnSkills; ++k) SetSkill(r.career, SkillAt(k), start[static_cast<std::size_t>(k)]);
     // The week starts afresh; the counted allotment and the last gain stay.
     t.trained = {};
     t.trainedShown = false;
@@ -70,19 +70,19 @@ void StartTraining(Rules& r)
     RunTraining(r);
 }
 
-TrainingState& Training(Rules& r) { return *r.career.training; }
+TrainingState& Training(Career& c) { return *c.training; }
 
-void CloseTraining(Rules& r)
+void CloseTraining(Career& c)
 {
-    TrainingState& t = Training(r);
+    TrainingState& t = Training(c);
     t.open = false;
     t.allotmentOpen = {};
 }
 
-void AddToTrained(Rules& r, Skill s, long long by)
+void AddToTrained(Career& c, Skill s, long long by)
 {
     if (s == Skill::Total) throw platform::GameError("Habilidad no válida: el total");
-    int& trained = Training(r).trained.at(static_cast<std::size_t>(SkillIndex(s)));
+    int& trained = Training(c).trained.at(static_cast<std::size_t>(SkillIndex(s)));
     trained = platform::clampTo<int>(trained + by);
 }
 
@@ -139,7 +139,7 @@ void RunTraining(Rules& r)
     for (int i = 0; i < kTrainableSkills; ++i) {
         const int points = t.allotmentCounted[static_cast<std::size_t>(i)];
         const long long gain = roundHalfEven(random.next() * points + 0.5);
-        const int before = SkillOf(r, SkillAt(i));
+        const int before = SkillOf(r.career, SkillAt(i));
         long long skill = before + gain;
         if (skill > 100) {
             skill = 100;
@@ -150,7 +150,7 @@ void RunTraining(Rules& r)
     }
     // Few points spent rest the player, many tire him.
     const int k = FitnessFactor(t.spentCounted);
-    const long long fitness = std::clamp<long long>(SkillOf(r, Skill::Fitness) + floorInt(random.next() * k), 10, 100);
+    const long long fitness = std::clamp<long long>(SkillOf(r.career, Skill::Fitness) + floorInt(random.next() * k), 10, 100);
     random.randomize();
     t.trained[SkillIndex(Skill::Fitness)] = static_cast<int>(fitness);
     t.gain = static_cast<std::int16_t>(gained);

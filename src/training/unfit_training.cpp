@@ -8,10 +8,10 @@
 
 namespace quindaro {
 
-bool LimitExhaustedTraining(Rules& r)
+bool LimitExhaustedTraining(Career& c)
 {
-    if (SkillOf(r, Skill::Fitness) > kExhaustedFitness) return false;
-    TrainingState& t = Training(r);
+    if (SkillOf(c, Skill::Fitness) > kExhaustedFitness) return false;
+    TrainingState& t = Training(c);
     t.conditionPoints = kExhaustedConditionPoints;
     t.weekPoints = t.conditionPoints + t.bonusPoints;
     t.freePoints = t.weekPoints;
@@ -20,10 +20,10 @@ bool LimitExhaustedTraining(Rules& r)
     return true;
 }
 
-bool CloseTrainingToTheInjured(Rules& r)
+bool CloseTrainingToTheInjured(Career& c)
 {
-    if (r.career.life->health != Health::Injured) return false;
-    Training(r).open = false;
+    if (c.life->health != Health::Injured) return false;
+    Training(c).open = false;
     return true;
 }
 

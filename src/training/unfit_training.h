@@ -3,7 +3,7 @@
 
 namespace quindaro {
 
-struct Rules;
+struct Career;
 
 // A player worn down to this fitness or less has only one condition point
 // in the week.
@@ -13,10 +13,10 @@ inline constexpr int kExhaustedConditionPoints = 1;
 // An exhausted player's week: one condition point, the week's points and
 // the free points that and the bonus; an open week's allotment is fitted
 // to them. True when the allotment was fitted.
-bool LimitExhaustedTraining(Rules& r);
+bool LimitExhaustedTraining(Career& c);
 
 // An injured player does not train: the week's training closes. True when
 // it did.
-bool CloseTrainingToTheInjured(Rules& r);
+bool CloseTrainingToTheInjured(Career& c);
 
 }  // namespace quindaro

@@ -131,23 +131,23 @@ constexpr int kEuropeanFinal = 7;
 constexpr int kLastGroupTie = 3;
 constexpr long long kGroupPointsThrough = 9;
 
-long long GoalDifference(Rules& r) { return r.career.sheet->goalDifference(); }
+long long GoalDifference(const Career& c) { return c.sheet->goalDifference(); }
 
-void AddGroupPoints(Rules& r, int points)
+void AddGroupPoints(Career& c, int points)
 {
-    r.career.runs->championsPoints += points;
+    c.runs->championsPoints += points;
 }
 
 // The second leg of a group tie: three points for a win, one for a draw.
-void BookGroupLeg(Rules& r)
+void BookGroupLeg(Career& c)
 {
-    const long long d = GoalDifference(r);
+    const long long d = GoalDifference(c);
     if (d == 0) {
-        AddGroupPoints(r, 1);
+        AddGroupPoints(c, 1);
     } else if (d < 0) {
-        AddGroupPoints(r, 0);
+        AddGroupPoints(c, 0);
     } else {
-        AddGroupPoints(r, 3);
+        AddGroupPoints(c, 3);
     }
 }
 
@@ -171,11 +171,11 @@ void JudgeGroup(Rules& r)
 // A tie decided in extra time is told so on the page, beside the saved
 // headline, which stays as a tie decided in play writes it; a level one
 // went on to penalties.
-void TellExtraTime(Rules& r, MatchEnd end, std::span<const ResultHeadline> rows)
+void TellExtraTime(Career& c, MatchEnd end, std::span<const ResultHeadline> rows)
 {
-    NewsState& news = News(r);
-    const bool told = end == MatchEnd::ExtraTime && GoalDifference(r) != 0;
-    WriteToldLine(news.headline, news.toldHeadline, news.headline, told ? MatchHeadline(r, rows) : std::string());
+    NewsState& news = News(c);
+    const bool told = end == MatchEnd::ExtraTime && GoalDifference(c) != 0;
+    WriteToldLine(news.headline, news.toldHeadline, news.headline, told ? MatchHeadline(c, rows) : std::string());
 }
 
 }  // namespace
@@ -214,63 +214,63 @@ const PenaltyHeadlines& EuropeanPenaltyHeadlines(EuropeanRun cup)
     return cup == EuropeanRun::UefaCup ? kUefaPenalties : kChampionsPenalties;
 }
 
-void ReportCupMatch(Rules& r) { ReportCupMatch(r, MatchEnd::FullTime); }
+void ReportCupMatch(Career& c) { ReportCupMatch(c, MatchEnd::FullTime); }
 
 void ReportEuropeanMatch(Rules& r) { ReportEuropeanMatch(r, MatchEnd::FullTime); }
 
-void ReportCupMatch(Rules& r, MatchEnd end)
+void ReportCupMatch(Career& c, MatchEnd end)
 {
-    NewsState& news = News(r);
+    NewsState& news = News(c);
     news.paper = kCupPaperName;
-    const std::string opponent = r.career.sheet->opponent;
-    const bool won = GoalDifference(r) >= 1;
-    const bool final = r.career.cups->cupRound == kCupFinal;
+    const std::string opponent = c.sheet->opponent;
+    const bool won = GoalDifference(c) >= 1;
+    const bool final = c.cups->cupRound == kCupFinal;
     if (end == MatchEnd::Penalties) {
-        news.headline = HeadlineOf(r, kCupPenalties.For(won, final));
+        news.headline = HeadlineOf(c, kCupPenalties.For(won, final));
     } else {
-        news.headline = MatchHeadline(r, final ? CupFinalHeadlines() : CupHeadlines());
+        news.headline = MatchHeadline(c, final ? CupFinalHeadlines() : CupHeadlines());
     }
-    TellExtraTime(r, end, CupExtraTimeHeadlines(final));
-    RowAt(r.career.runs->cupRivals, r.career.cups->cupTiesWon, "pogegner") = opponent;
+    TellExtraTime(c, end, CupExtraTimeHeadlines(final));
+    RowAt(c.runs->cupRivals, c.cups->cupTiesWon, "pogegner") = opponent;
     if (won) {
-        r.career.cups->cupTiesWon = static_cast<std::int16_t>(r.career.cups->cupTiesWon + 1);
+        c.cups->cupTiesWon = static_cast<std::int16_t>(c.cups->cupTiesWon + 1);
     } else {
         // A level score counts as a tie lost.
-        r.career.runs->cup = CupRun::Out;
-        if (r.career.cups->cupRound == kCupFinal) r.career.titles->cupWinner = opponent;
+        c.runs->cup = CupRun::Out;
+        if (c.cups->cupRound == kCupFinal) c.titles->cupWinner = opponent;
     }
-    WriteSharedPlayerLines(r);
+    WriteSharedPlayerLines(c);
 }
 
 void ReportEuropeanMatch(Rules& r, MatchEnd end)
 {
-    NewsState& news = News(r);
+    NewsState& news = News(r.career);
     const bool champions = r.career.runs->european == EuropeanRun::ChampionsLeague;
-    if (champions && r.career.sheet->round <= kLastGroupTie) BookGroupLeg(r);
+    if (champions && r.career.sheet->round <= kLastGroupTie) BookGroupLeg(r.career);
     news.paper = kEuropeanPaperName;
     if (r.career.cups->europeanRound == kLastGroupTie && champions) JudgeGroup(r);
 
     const std::string opponent = r.career.sheet->opponent;
-    const long long d = GoalDifference(r);
+    const long long d = GoalDifference(r.career);
     const bool final = r.career.cups->europeanRound == kEuropeanFinal;
     const EuropeanRun cup = r.career.runs->european;
     if (end == MatchEnd::Penalties) {
         const PenaltyHeadlines& penalties = EuropeanPenaltyHeadlines(cup);
-        news.headline = HeadlineOf(r, penalties.For(d >= 1, final));
+        news.headline = HeadlineOf(r.career, penalties.For(d >= 1, final));
     } else if (champions && r.career.sheet->round <= kLastGroupTie) {
         // a group pairing's second leg starts from 0 : 0: its own result
-        news.headline = MatchHeadline(r, EuropeanHeadlines());
+        news.headline = MatchHeadline(r.career, EuropeanHeadlines());
     } else {
-        news.headline = MatchHeadline(r, final && d != 0 ? EuropeanFinalHeadlines(cup) : EuropeanTieHeadlines());
+        news.headline = MatchHeadline(r.career, final && d != 0 ? EuropeanFinalHeadlines(cup) : EuropeanTieHeadlines());
     }
-    TellExtraTime(r, end, EuropeanExtraTimeHeadlines(cup, final));
+    TellExtraTime(r.career, end, EuropeanExtraTimeHeadlines(cup, final));
     RowAt(r.career.runs->europeanRivals, r.career.cups->europeanTies, "intgegner") = opponent;
     r.career.cups->europeanTies = static_cast<std::int16_t>(r.career.cups->europeanTies + 1);
     if (final && d <= -1) {
         auto& titles = *r.career.titles;
         (r.career.runs->european == EuropeanRun::ChampionsLeague ? titles.championsLeague : titles.uefaCup) = opponent;
     }
-    WriteSharedPlayerLines(r);
+    WriteSharedPlayerLines(r.career);
 }
 
 }  // namespace quindaro

@@ -64,7 +64,7 @@ bool AgeHolds(AgeTest test, double age)
 constexpr double kFitnessLimit = 80;  // rest and the coach stop above this
 constexpr double kTiredLimit = 10;    // the match costs nothing below this
 
-void AddFitness(Rules& r, long long points) { AddToSkill(r, Skill::Fitness, points); }
+void AddFitness(Career& c, long long points) { AddToSkill(c, Skill::Fitness, points); }
 
 
 }  // namespace
@@ -88,33 +88,33 @@ void NationalTeamLevel(Career& career)
     }
 }
 
-void UpdateNationalStanding(Rules& r)
+void UpdateNationalStanding(Career& c)
 {
-    if (r.career.nationalTeam->resigned == 1) {
-        r.career.cycle->nationalStanding = 0.0;
+    if (c.nationalTeam->resigned == 1) {
+        c.cycle->nationalStanding = 0.0;
     } else {
-        const auto& record = *r.career.record;
+        const auto& record = *c.record;
         const long long goals = static_cast<long long>(record.goals[0]) + record.goals[1] + record.goals[2];
-        r.career.cycle->nationalStanding = 10.0 * record.nationalCoach + static_cast<double>(SkillOf(r, Skill::Total)) +
+        c.cycle->nationalStanding = 10.0 * record.nationalCoach + static_cast<double>(SkillOf(c, Skill::Total)) +
                     static_cast<double>(6 * goals);
     }
-    NationalTeamLevel(r.career);
+    NationalTeamLevel(c);
 }
 
-void ApplyMatchFatigue(Rules& r)
+void ApplyMatchFatigue(Career& c)
 {
-    if (r.career.week->matchday > 0) {
-        NewsState& news = News(r);
+    if (c.week->matchday > 0) {
+        NewsState& news = News(c);
         news.lead.clear();
         news.lead2.clear();
     }
-    const int f = SkillOf(r, Skill::Fitness);
-    if (r.career.sheet->lineUp != LineUpStatus::InTheStand) {
-        if (f >= kTiredLimit) AddFitness(r, -2);
+    const int f = SkillOf(c, Skill::Fitness);
+    if (c.sheet->lineUp != LineUpStatus::InTheStand) {
+        if (f >= kTiredLimit) AddFitness(c, -2);
     } else if (f <= kFitnessLimit) {
-        AddFitness(r, 1);
+        AddFitness(c, 1);
     }
-    if (SkillOf(r, Skill::Fitness) <= kFitnessLimit) AddFitness(r, r.career.life->coachHired);
+    if (SkillOf(c, Skill::Fitness) <= kFitnessLimit) AddFitness(c, c.life->coachHired);
 }
 
 void RateMatchPerformance(Career& career)

@@ -40,30 +40,30 @@ std::span<const ResultHeadline> LeagueHeadlines() { return kLeagueHeadlines; }
 
 std::span<const ResultHeadline> NationalHeadlines() { return kNationalHeadlines; }
 
-void ReportLeagueMatch(Rules& r)
+void ReportLeagueMatch(Career& c)
 {
-    NewsState& news = News(r);
+    NewsState& news = News(c);
     news.paper = kPaperName;
-    news.headline = MatchHeadline(r, kLeagueHeadlines);
-    const PlayerStatusLine status = PlayerStatusSentences(r, ReportWording::League);
+    news.headline = MatchHeadline(c, kLeagueHeadlines);
+    const PlayerStatusLine status = PlayerStatusSentences(c, ReportWording::League);
     if (status.found) news.lead2 = status.text;
     if (status.goalsFollow) {
-        const MatchGoalsLine goals = MatchGoalsSentences(r, ReportWording::League);
+        const MatchGoalsLine goals = MatchGoalsSentences(c, ReportWording::League);
         WriteToldLine(news.lead, news.toldLead, goals.text, goals.shown);
         // The goals' tally before what became of the player (a change, an
         // injury, a card): the paper tells the match's goals first.
         news.lead2 = status.found ? goals.scorerList + " " + status.text : news.lead2 + goals.scorerList;
     }
     // The report's last step: the match's chances are read.
-    r.career.match->chances = 0;
+    c.match->chances = 0;
 }
 
-void ReportNationalMatch(Rules& r)
+void ReportNationalMatch(Career& c)
 {
-    NewsState& news = News(r);
+    NewsState& news = News(c);
     news.paper = kNationalPaperName;
-    news.headline = MatchHeadline(r, kNationalHeadlines, platform::NameKind::Country);
-    WriteSharedPlayerLines(r);
+    news.headline = MatchHeadline(c, kNationalHeadlines, platform::NameKind::Country);
+    WriteSharedPlayerLines(c);
 }
 
 }  // namespace quindaro

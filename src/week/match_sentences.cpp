@@ -92,20 +92,20 @@ std::span<const GoalsRow> GoalsSentenceRows() { return kGoalsRows; }
 
 const GoalsRow& NoChanceGoalsRow() { return kNoChanceRow; }
 
-PlayerStatusLine PlayerStatusSentences(Rules& r, ReportWording wording)
+PlayerStatusLine PlayerStatusSentences(const Career& c, ReportWording wording)
 {
-    const std::string status = KeptWordOf(r.career.sheet->lineUp);
+    const std::string status = KeptWordOf(c.sheet->lineUp);
     const bool league = wording == ReportWording::League;
     for (const StatusRow& row : kStatusRows) {
         if (status != row.key) continue;
         PlayerStatusLine line;
         line.found = true;
         line.goalsFollow = row.goalsFollow;
-        line.text = r.career.profile->name;
+        line.text = c.profile->name;
         if (row.weeks.many.empty()) {
             line.text += league ? row.league : row.shared;
         } else {
-            line.text += platform::sayCount(platform::numText(r.career.life->weeksOut), row.counted, row.weeks);
+            line.text += platform::sayCount(platform::numText(c.life->weeksOut), row.counted, row.weeks);
             if (league) line.text += ' ';
         }
         return line;
@@ -113,24 +113,24 @@ PlayerStatusLine PlayerStatusSentences(Rules& r, ReportWording wording)
     return {};
 }
 
-MatchGoalsLine MatchGoalsSentences(Rules& r, ReportWording wording)
+MatchGoalsLine MatchGoalsSentences(const Career& c, ReportWording wording)
 {
-    const int playerGoals = r.career.week->playerGoals;
-    const GoalsRow& row = GoalsRowFor(playerGoals, r.career.match->chances);
+    const int playerGoals = c.week->playerGoals;
+    const GoalsRow& row = GoalsRowFor(playerGoals, c.match->chances);
     const bool league = wording == ReportWording::League;
     MatchGoalsLine line;
-    line.text = r.career.profile->name + std::string(league ? row.league : row.shared);
+    line.text = c.profile->name + std::string(league ? row.league : row.shared);
     // The page tells more than the saved line: a match without a single
     // chance, and a player who came on from the bench, who played only the
     // rest of the match.
-    const GoalsRow& told = playerGoals <= 0 && r.career.match->chances <= 0 ? kNoChanceRow : row;
-    if (const half_time::CameOnWords* cameOn = half_time::CameOnAt(r.career.sheet->cameOnAt)) {
-        line.shown = r.career.profile->name + ' ' + cameOn->report + std::string(told.afterComingOn) + (league ? " " : "");
+    const GoalsRow& told = playerGoals <= 0 && c.match->chances <= 0 ? kNoChanceRow : row;
+    if (const half_time::CameOnWords* cameOn = half_time::CameOnAt(c.sheet->cameOnAt)) {
+        line.shown = c.profile->name + ' ' + cameOn->report + std::string(told.afterComingOn) + (league ? " " : "");
     } else {
-        line.shown = r.career.profile->name + std::string(league ? told.league : told.shared);
+        line.shown = c.profile->name + std::string(league ? told.league : told.shared);
     }
     if (league) {
-        const std::string goals = platform::numText(RowOrEmpty(r.career.record->scorerGoals, kPlayerScorerRow));
+        const std::string goals = platform::numText(RowOrEmpty(c.record->scorerGoals, kPlayerScorerRow));
         // His first goals, one or two in this match, open his count.
         const bool firstOne = goals == "1" && &row == &kGoalsRows[2];
         const bool firstTwo = goals == "2" && &row == &kGoalsRows[3];
@@ -147,32 +147,32 @@ MatchGoalsLine MatchGoalsSentences(Rules& r, ReportWording wording)
     return line;
 }
 
-void WriteSharedPlayerLines(Rules& r)
+void WriteSharedPlayerLines(Career& c)
 {
-    NewsState& news = News(r);
-    const PlayerStatusLine status = PlayerStatusSentences(r, ReportWording::Shared);
+    NewsState& news = News(c);
+    const PlayerStatusLine status = PlayerStatusSentences(c, ReportWording::Shared);
     if (status.found) news.lead2 = status.text;
-    const MatchGoalsLine goals = status.goalsFollow ? MatchGoalsSentences(r, ReportWording::Shared) : MatchGoalsLine{};
+    const MatchGoalsLine goals = status.goalsFollow ? MatchGoalsSentences(c, ReportWording::Shared) : MatchGoalsLine{};
     WriteToldLine(news.lead, news.toldLead, goals.text, goals.shown);
 }
 
-std::string HeadlineOf(Rules& r, std::string_view text, bool sidesAlike, platform::NameKind sides)
+std::string HeadlineOf(const Career& c, std::string_view text, bool sidesAlike, platform::NameKind sides)
 {
-    const MatchSheetState& sheet = *r.career.sheet;
+    const MatchSheetState& sheet = *c.sheet;
     const bool away = sheet.venue == SheetVenue::Away;
-    const std::string own = platform::numText(r.career.sheet->ownGoals);
-    const std::string other = platform::numText(r.career.sheet->opponentGoals);
+    const std::string own = platform::numText(c.sheet->ownGoals);
+    const std::string other = platform::numText(c.sheet->opponentGoals);
     std::string names[] = {sheet.ownSide, sheet.opponent,
                            away ? other + "-" + own : own + "-" + other};
     if (away && sidesAlike) std::swap(names[0], names[1]);
     return platform::filledNames(text, names, sides);
 }
 
-std::string MatchHeadline(Rules& r, std::span<const ResultHeadline> rows, platform::NameKind sides)
+std::string MatchHeadline(const Career& c, std::span<const ResultHeadline> rows, platform::NameKind sides)
 {
-    const long long d = r.career.sheet->goalDifference();
+    const long long d = c.sheet->goalDifference();
     for (const ResultHeadline& row : rows) {
-        if (d >= row.lowest && d <= row.highest) return HeadlineOf(r, row.text, row.sidesAlike, sides);
+        if (d >= row.lowest && d <= row.highest) return HeadlineOf(c, row.text, row.sidesAlike, sides);
     }
     return {};
 }

@@ -14,7 +14,7 @@
 
 namespace quindaro {
 
-struct Rules;
+struct Career;
 enum class EuropeanRun : std::uint8_t;
 
 enum class ReportWording { League, Shared };
@@ -68,7 +68,7 @@ inline constexpr std::string_view kFirstLeagueGoals = "Con ellos estrena su cuen
 inline constexpr platform::CountForms kGoalsCount{"", "un gol", "#", true};
 
 // The status line of the match just played (Form2.aufg).
-PlayerStatusLine PlayerStatusSentences(Rules& r, ReportWording wording);
+PlayerStatusLine PlayerStatusSentences(const Career& c, ReportWording wording);
 
 struct MatchGoalsLine {
     std::string text;         // name and sentence, as saved games keep it
@@ -77,12 +77,12 @@ struct MatchGoalsLine {
 };
 
 // The goals line by the player's goals and chances in the match.
-MatchGoalsLine MatchGoalsSentences(Rules& r, ReportWording wording);
+MatchGoalsLine MatchGoalsSentences(const Career& c, ReportWording wording);
 
 // The player's two lines of a cup, European or national report on the news
 // page: the status line, and the goals line where the status lets it follow
 // (else the goals line is empty).
-void WriteSharedPlayerLines(Rules& r);
+void WriteSharedPlayerLines(Career& c);
 
 // A result headline by the goal difference. Its text names the own side
 // first, the other side second and the score last: «{el}», «{del}», «{al}»
@@ -99,10 +99,10 @@ struct ResultHeadline {
 
 // The first headline whose range holds the match's goal difference; the
 // sides are clubs but in the national team's paper.
-std::string MatchHeadline(Rules& r, std::span<const ResultHeadline> rows,
+std::string MatchHeadline(const Career& c, std::span<const ResultHeadline> rows,
                           platform::NameKind sides = platform::NameKind::Club);
 // A headline's text filled with the match's sides and score.
-std::string HeadlineOf(Rules& r, std::string_view text, bool sidesAlike = false,
+std::string HeadlineOf(const Career& c, std::string_view text, bool sidesAlike = false,
                        platform::NameKind sides = platform::NameKind::Club);
 
 // Each paper's headlines: the league and national papers (match_reports.cpp),

@@ -98,20 +98,20 @@ double Draw(Rules& r)
     return r.random.next();
 }
 
-const ClubRows& PoolOf(Rules& r, Pool pool)
+const ClubRows& PoolOf(const Career& c, Pool pool)
 {
-    const auto& pools = *r.career.pools;
+    const auto& pools = *c.pools;
     if (pool == Pool::World) return pools.worldNations;
-    if (r.career.world->americanNation == 1) return pools.americanNations;
+    if (c.world->americanNation == 1) return pools.americanNations;
     return pools.europeanNations;
 }
 
 // The opponent at `row` of the pool into the record and the national
 // screen's next opponent.
-void TakeNationalOpponent(Rules& r, const ClubRows& pool, int row)
+void TakeNationalOpponent(Career& c, const ClubRows& pool, int row)
 {
-    auto& next = *r.career.nextMatch;
-    auto& national = *r.career.nationalTeam;
+    auto& next = *c.nextMatch;
+    auto& national = *c.nationalTeam;
     next.opponent = RowOrEmpty(pool.names, row);
     next.opponentStrength = StrengthAt(pool.strengths, row);
     national.opponent = next.opponent;
@@ -135,9 +135,9 @@ void SetNationalMatch(Rules& r, const NationalMatchDay& day)
     national.match = day.qualifier ? NationalMatch::Qualifier : NationalMatch::Friendly;
     next.matchday = day.number;
 
-    const ClubRows& pool = PoolOf(r, day.pool);
+    const ClubRows& pool = PoolOf(r.career, day.pool);
     int row = static_cast<int>(roundHalfEven(Draw(r) * day.scale)) + day.offset;
-    TakeNationalOpponent(r, pool, row);
+    TakeNationalOpponent(r.career, pool, row);
     r.career.match->clubStrength = next.ownStrength.reckoned();
     next.ownSide = national.nation;
     next.ownStrength = StrengthOf(numText(national.strength));
@@ -148,7 +148,7 @@ void SetNationalMatch(Rules& r, const NationalMatchDay& day)
     do {
         if (next.opponent != next.ownSide || rows == 0) break;
         row = (row + 1) % rows;
-        TakeNationalOpponent(r, pool, row);
+        TakeNationalOpponent(r.career, pool, row);
     } while (day.stepRepeats);
 
     r.career.sheet->clearScore();

@@ -122,26 +122,26 @@ int Draw(Rules& r, int scale)
 }
 
 // The player's goals of the season in league, cup and club cups.
-void RateSeasonGoals(Rules& r)
+void RateSeasonGoals(Career& c)
 {
-    const auto& goals = r.career.record->goals;
-    r.career.cycle->seasonGoalsRating =
+    const auto& goals = c.record->goals;
+    c.cycle->seasonGoalsRating =
         platform::clampTo<std::int16_t>(static_cast<long long>(goals[0]) + goals[1] + goals[2]);
 }
 
 // The board's verdict, then the level where it changes (a level without
 // a salary is refused); false when the board says nothing.
-bool BoardVerdict(Rules& r, const BoardVerdictTexts& texts)
+bool BoardVerdict(Career& c, const BoardVerdictTexts& texts)
 {
-    const int rating = r.career.cycle->seasonGoalsRating;
-    const int level = r.career.cycle->salaryLevel;
+    const int rating = c.cycle->seasonGoalsRating;
+    const int level = c.cycle->salaryLevel;
     bool spoke = false;
     auto say = [&](BoardVerdictKind verdict) {
-        r.career.seasonBreak->verdict = verdict;
+        c.seasonBreak->verdict = verdict;
         spoke = true;
     };
     auto change = [&](BoardVerdictKind verdict, int newLevel) {
-        r.career.cycle->salaryLevel = static_cast<std::int16_t>(newLevel);
+        c.cycle->salaryLevel = static_cast<std::int16_t>(newLevel);
         SalaryAt(newLevel);
         say(verdict);
     };
@@ -173,18 +173,18 @@ bool BoardVerdict(Rules& r, const BoardVerdictTexts& texts)
 }
 
 // The break's weeks of salary at once; the new weekly salary from now on.
-long long PayBreakSalary(Rules& r)
+long long PayBreakSalary(Career& c)
 {
-    const long long salary = SalaryAt(r.career.cycle->salaryLevel);
-    SetSalary(r, salary, kBreakPayWeeks * salary);
+    const long long salary = SalaryAt(c.cycle->salaryLevel);
+    SetSalary(c, salary, kBreakPayWeeks * salary);
     return kBreakPayWeeks * salary;
 }
 
 // How much other clubs care, by the last break's rating.
-void WriteInterestLine(Rules& r, BreakNews& news)
+void WriteInterestLine(const Career& c, BreakNews& news)
 {
-    const int rating = r.career.cycle->seasonGoalsRating;
-    if (r.career.cycle->salaryLevel >= kLowestInterestedLevel && rating < 100) {
+    const int rating = c.cycle->seasonGoalsRating;
+    if (c.cycle->salaryLevel >= kLowestInterestedLevel && rating < 100) {
         news.transfer = BreakNews::Transfer::Interest;
         for (const InterestBand& band : kTransferInterestBands) {
             if (rating < band.below) {
@@ -199,19 +199,19 @@ void WriteInterestLine(Rules& r, BreakNews& news)
 }
 
 // The fans' vote, from a rating of 8.
-bool FansVoteForPlayer(Rules& r) { return r.career.record->fans >= 8; }
+bool FansVoteForPlayer(const Career& c) { return c.record->fans >= 8; }
 
 // The strength-order row whose club makes the offer. A row beyond a small
 // league's last club stands for one of the league's weaker clubs: it is
 // taken round the lower half of the other clubs.
-int OfferedRow(Rules& r, int drawn)
+int OfferedRow(const Career& c, int drawn)
 {
-    const auto& clubs = r.career.leagueTable->byStrength.names;
-    const int last = r.career.world->lastClubRow;
+    const auto& clubs = c.leagueTable->byStrength.names;
+    const int last = c.world->lastClubRow;
     if (drawn <= last) return drawn;
     std::vector<int> others;
     for (int k = 0; k <= last && k < static_cast<int>(clubs.size()); ++k) {
-        if (clubs[static_cast<std::size_t>(k)] != r.career.profile->club) others.push_back(k);
+        if (clubs[static_cast<std::size_t>(k)] != c.profile->club) others.push_back(k);
     }
     if (others.empty()) return drawn;
     const int half = static_cast<int>(others.size()) / 2;
@@ -243,7 +243,7 @@ void DrawTransferOffer(Rules& r, bool smallLeague, BreakNews& news)
                                       : Draw(r, band->largeScale) + band->largeOffset;
         // The other countries' offers are derived from the row as drawn.
         r.career.cycle->offerRow = static_cast<std::int16_t>(drawn);
-        const int row = OfferedRow(r, drawn);
+        const int row = OfferedRow(r.career, drawn);
         offer.hasOffer = true;
         offer.offerClub = RowOrEmpty(clubs.names, row);
         offer.offerStrength = RowIfAny(clubs.strengths, row);
@@ -255,10 +255,10 @@ BreakNews EndSeason(Rules& r, bool smallLeague)
     BreakNews news;
     news.kind = BreakNews::Break::SeasonEnd;
     r.career.league->winterBreak = false;
-    news.fansVote = FansVoteForPlayer(r);
-    RateSeasonGoals(r);
-    news.boardSpoke = BoardVerdict(r, kSeasonEndVerdict);
-    news.breakPay = PayBreakSalary(r);
+    news.fansVote = FansVoteForPlayer(r.career);
+    RateSeasonGoals(r.career);
+    news.boardSpoke = BoardVerdict(r.career, kSeasonEndVerdict);
+    news.breakPay = PayBreakSalary(r.career);
     DrawTransferOffer(r, smallLeague, news);
     return news;
 }
@@ -281,18 +281,18 @@ bool IsWinterBreakMatchday(int lastTeamIndex, int matchday)
     return matchday == calendar::WinterBreakMatchday(lastTeamIndex);
 }
 
-BreakNews StartWinterBreak(Rules& r)
+BreakNews StartWinterBreak(Career& c)
 {
     BreakNews news;
-    if (IsWinterBreakMatchday(r.career.world->lastClubRow, r.career.week->matchday)) {
+    if (IsWinterBreakMatchday(c.world->lastClubRow, c.week->matchday)) {
         news.kind = BreakNews::Break::Winter;
-        r.career.league->winterBreak = true;
-        news.fansVote = FansVoteForPlayer(r);
-        RateSeasonGoals(r);
-        news.boardSpoke = BoardVerdict(r, kWinterVerdict);
-        news.breakPay = PayBreakSalary(r);
+        c.league->winterBreak = true;
+        news.fansVote = FansVoteForPlayer(c);
+        RateSeasonGoals(c);
+        news.boardSpoke = BoardVerdict(c, kWinterVerdict);
+        news.breakPay = PayBreakSalary(c);
     }
-    WriteInterestLine(r, news);
+    WriteInterestLine(c, news);
     return news;
 }
 

@@ -61,9 +61,9 @@ int DrawRow(Rules& r, int scale)
 }
 
 // The opponent at entry i of a pool into the next-match record.
-void TakeOpponent(Rules& r, const std::vector<std::string>& names, const std::vector<int>& strengths, int i)
+void TakeOpponent(Career& c, const std::vector<std::string>& names, const std::vector<int>& strengths, int i)
 {
-    auto& next = *r.career.nextMatch;
+    auto& next = *c.nextMatch;
     next.opponent = RowOrEmpty(names, i);
     next.opponentStrength = StrengthAt(strengths, i);
 }
@@ -77,9 +77,9 @@ bool AlreadyMet(const std::vector<std::string>& met, int count, const std::strin
     return false;
 }
 
-void FlipVenue(Rules& r)
+void FlipVenue(Career& c)
 {
-    auto& venue = r.career.nextMatch->venue;
+    auto& venue = c.nextMatch->venue;
     venue = venue == Venue::Home ? Venue::Away : Venue::Home;
 }
 
@@ -109,16 +109,16 @@ void ScheduleCupMatch(Rules& r)
     }
     if (round == nullptr || r.career.cups->inCup != 1) return;
 
-    FlipVenue(r);
+    FlipVenue(r.career);
     SetTie(r.career, MatchKind::Cup, NextMatchKind::Cup, r.career.cups->cupRound);
     auto& next = *r.career.nextMatch;
 
     const std::string own = next.ownSide;
     for (;;) {
         int i = DrawRow(r, round->scale) + round->offset;
-        TakeOpponent(r, league.cupClubs, league.cupStrengths, i);
+        TakeOpponent(r.career, league.cupClubs, league.cupStrengths, i);
         // The own club drawn: the next entry plays instead.
-        if (next.opponent == own) TakeOpponent(r, league.cupClubs, league.cupStrengths, ++i);
+        if (next.opponent == own) TakeOpponent(r.career, league.cupClubs, league.cupStrengths, ++i);
         if (!AlreadyMet(r.career.runs->cupRivals, round->beatenChecked, next.opponent)) break;
     }
     r.career.sheet->clearScore();
@@ -145,8 +145,8 @@ void ScheduleEuropeanMatch(Rules& r)
 
         for (;;) {
             int i = DrawRow(r, kEuropeanDrawScale);
-            TakeOpponent(r, europe.names, europe.strengths, i);
-            if (next.opponent == next.ownSide) TakeOpponent(r, europe.names, europe.strengths, ++i);
+            TakeOpponent(r.career, europe.names, europe.strengths, i);
+            if (next.opponent == next.ownSide) TakeOpponent(r.career, europe.names, europe.strengths, ++i);
             if (AlreadyMet(r.career.runs->europeanRivals, kEuropeanMetChecked, next.opponent)) continue;
             if (next.ownSide == next.opponent) continue;
             break;

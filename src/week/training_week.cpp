@@ -13,10 +13,10 @@
 
 namespace quindaro {
 
-void PrepareTrainingWeek(Rules& r)
+void PrepareTrainingWeek(Career& c)
 {
-    TrainingState& t = Training(r);
-    t.conditionPoints = ConditionPoints(static_cast<double>(SkillOf(r, Skill::Fitness)));
+    TrainingState& t = Training(c);
+    t.conditionPoints = ConditionPoints(static_cast<double>(SkillOf(c, Skill::Fitness)));
     t.bonusPoints = 0;
     t.weekPoints = t.conditionPoints + t.bonusPoints;
     t.freePoints = t.weekPoints;

@@ -52,36 +52,36 @@ LineUpStatus LineupStatus(int rating)
 namespace {
 
 // Once a week, however often the press is refused.
-void RestTiredPlayer(Rules& r)
+void RestTiredPlayer(Career& c)
 {
-    if (SkillOf(r, Skill::Fitness) >= kRestedBelow || r.career.cycle->fitnessGiven) return;
-    r.career.cycle->fitnessGiven = true;
-    AddToSkill(r, Skill::Fitness, kRestGain);
+    if (SkillOf(c, Skill::Fitness) >= kRestedBelow || c.cycle->fitnessGiven) return;
+    c.cycle->fitnessGiven = true;
+    AddToSkill(c, Skill::Fitness, kRestGain);
 }
 
 // The match sheet takes the next match's sides and venue, and the line-up.
-void FillMatchSheet(Rules& r)
+void FillMatchSheet(Career& c)
 {
-    const NextMatchState& next = *r.career.nextMatch;
-    MatchSheetState& sheet = *r.career.sheet;
+    const NextMatchState& next = *c.nextMatch;
+    MatchSheetState& sheet = *c.sheet;
     sheet.venue = SheetVenueOf(next.venue);
     sheet.ownSide = next.ownSide;
     sheet.ownStrength = next.ownStrength;
     sheet.opponent = next.opponent;
     sheet.opponentStrength = next.opponentStrength;
-    const TrainingState& training = Training(r);
-    const auto& record = *r.career.record;
-    const int rating = LineupRating(training.trainedTotal(), training.gain, r.career.week->kind,
+    const TrainingState& training = Training(c);
+    const auto& record = *c.record;
+    const int rating = LineupRating(training.trainedTotal(), training.gain, c.week->kind,
                                     record.coach, record.nationalCoach);
     sheet.lineUpAs(LineupStatus(rating));
 }
 
 // A week out injured: the fitness recovers, the best skills suffer.
-void SpendInjuredWeek(Rules& r)
+void SpendInjuredWeek(Career& c)
 {
-    if (SkillOf(r, Skill::Fitness) < kInjuredFitnessBelow) AddToSkill(r, Skill::Fitness, kInjuredFitnessGain);
+    if (SkillOf(c, Skill::Fitness) < kInjuredFitnessBelow) AddToSkill(c, Skill::Fitness, kInjuredFitnessGain);
     for (int k = kTrainableSkills - 1; k >= 0; --k) {
-        if (SkillOf(r, SkillAt(k)) >= kInjuredLossFrom) AddToSkill(r, SkillAt(k), -kInjuredLoss);
+        if (SkillOf(c, SkillAt(k)) >= kInjuredLossFrom) AddToSkill(c, SkillAt(k), -kInjuredLoss);
     }
 }
 
@@ -108,9 +108,9 @@ WeekPrepared PrepareWeek(Rules& r)
         r.career.week->matchday > 0 && r.career.week->matchday < calendar::LastMatchday(r.career.world->lastClubRow);
 
     OfferWeekMatch(r.career, matchToPlay);
-    const TrainingState& training = Training(r);
+    const TrainingState& training = Training(r.career);
     if (r.career.life->health != Health::Injured) {
-        RestTiredPlayer(r);
+        RestTiredPlayer(r.career);
         if (training.open) return {WeekPrepared::Outcome::TrainingPending, matchToPlay};
     }
     r.career.cycle->prepared = true;
@@ -118,20 +118,20 @@ WeekPrepared PrepareWeek(Rules& r)
     UpdateSharePrices(r);
 
     // The trained values become the skills.
-    for (int i = 0; i < kOwnSkills; ++i) SetSkill(r, SkillAt(i), training.trained[static_cast<std::size_t>(i)]);
-    r.career.profile->strength = SkillOf(r, Skill::Total);
+    for (int i = 0; i < kOwnSkills; ++i) SetSkill(r.career, SkillAt(i), training.trained[static_cast<std::size_t>(i)]);
+    r.career.profile->strength = SkillOf(r.career, Skill::Total);
 
-    ClearWeekNews(r);
+    ClearWeekNews(r.career);
 
     // Pay day, the private coach's charge included.
-    BookCash(r, r.career.money->salary + static_cast<double>(floorInt(r.career.life->coachCharge)));
+    BookCash(r.career, r.career.money->salary + static_cast<double>(floorInt(r.career.life->coachCharge)));
 
     r.career.life->casinoOpen = true;
     r.career.life->paidActionsOpen = true;
 
-    FillMatchSheet(r);
+    FillMatchSheet(r.career);
 
-    if (CountDownHealth(r.career, Health::Injured)) SpendInjuredWeek(r);
+    if (CountDownHealth(r.career, Health::Injured)) SpendInjuredWeek(r.career);
     if (r.career.week->kind == MatchKind::League || r.career.week->kind == MatchKind::Cup) CountDownHealth(r.career, Health::Suspended);
 
     // A game counts only when a match is played and the player is in it.

@@ -45,15 +45,15 @@ WeekPlayed PlayWeek(Rules& r)
     WeekPlayed week;
     ResetKickOff(r.career);
     ClampPopularity(r.career);
-    UpdateNationalStanding(r);
+    UpdateNationalStanding(r.career);
     // How the match was decided, before the week's flags are cleared.
     const MatchEnd end = WeeksMatchEnd(r.career);
-    ResetWeekFlags(r);
+    ResetWeekFlags(r.career);
     if (CheckInterCupStart(r)) {
         week.interCupStarted = true;
         return week;
     }
-    ApplyMatchFatigue(r);
+    ApplyMatchFatigue(r.career);
     // The matchday and the match kind stand as the press found them until the
     // scheduling phases: the number and kind of the match just played.
     // Play ends the season in the press that reaches its last matchday; a
@@ -63,18 +63,18 @@ WeekPlayed PlayWeek(Rules& r)
     if (!seasonOver) {
         if (r.career.week->kind == MatchKind::League && r.career.week->matchday != 0) UpdateLeagueScorers(r);
         if (r.career.match->chances >= 1) RateMatchPerformance(r.career);
-        if (r.career.week->matchday > 0 && r.career.week->kind == MatchKind::League) ReportLeagueMatch(r);
-        if (r.career.week->matchday > 0 && r.career.week->kind == MatchKind::Cup) ReportCupMatch(r, end);
+        if (r.career.week->matchday > 0 && r.career.week->kind == MatchKind::League) ReportLeagueMatch(r.career);
+        if (r.career.week->matchday > 0 && r.career.week->kind == MatchKind::Cup) ReportCupMatch(r.career, end);
         if (r.career.week->kind == MatchKind::EuropeanCup) ReportEuropeanMatch(r, end);
         if (r.career.week->kind == MatchKind::League && r.career.week->matchday == calendar::kQualificationVerdictMatchday && IsQualificationSeason(r.career)) {
             JudgeNationalQualification(r);
         }
-        if (r.career.week->kind == MatchKind::NationalTeam) ReportNationalMatch(r);
+        if (r.career.week->kind == MatchKind::NationalTeam) ReportNationalMatch(r.career);
     }
     ResetMatchCounters(r.career);
-    PrepareTrainingWeek(r);
+    PrepareTrainingWeek(r.career);
     week.freshTraining = true;
-    week.seasonStartNews = StartNewSeasonNews(r);
+    week.seasonStartNews = StartNewSeasonNews(r.career);
     if (!seasonOver) SimulateLeagueRound(r);
     ScheduleCupMatch(r);
     ScheduleNationalMatch(r);
@@ -82,7 +82,7 @@ WeekPlayed PlayWeek(Rules& r)
     // A league week brings the break screen its news: how other clubs see
     // the player, or the winter break; then the season's end.
     if (seasonOver || ScheduleLeagueMatch(r.career)) {
-        week.breakNews.push_back(StartWinterBreak(r));
+        week.breakNews.push_back(StartWinterBreak(r.career));
         if (r.career.week->matchday >= calendar::LastMatchday(last)) {
             week.breakNews.push_back(calendar::IsSmallLeague(last) ? EndSeasonSmallLeague(r) : EndSeasonLargeLeague(r));
         }
@@ -111,20 +111,20 @@ void ResetKickOff(Career& career)
 
 void ClampPopularity(Career& career) { ClampRatings(*career.record); }
 
-void ResetWeekFlags(Rules& r)
+void ResetWeekFlags(Career& c)
 {
-    r.career.sheet->breakPhase = MatchSheetState::Break::HalfTime;
-    r.career.week->wentToPenalties = false;
-    if (r.career.cycle->weeksOut < 1) {
-        Training(r).open = true;
-        r.career.life->health = Health::Fit;
+    c.sheet->breakPhase = MatchSheetState::Break::HalfTime;
+    c.week->wentToPenalties = false;
+    if (c.cycle->weeksOut < 1) {
+        Training(c).open = true;
+        c.life->health = Health::Fit;
     }
-    r.career.match->minuteTwips = bar::kFreshMatch;
-    r.career.match->nextMinute = 0;
-    r.career.match->yellowCards = 0;
+    c.match->minuteTwips = bar::kFreshMatch;
+    c.match->nextMinute = 0;
+    c.match->yellowCards = 0;
     // The week is over: the next "JUEGO" prepares a new one.
-    r.career.cycle->prepared = false;
-    r.career.cycle->fitnessGiven = false;
+    c.cycle->prepared = false;
+    c.cycle->fitnessGiven = false;
 }
 
 bool CheckInterCupStart(Rules& r)
@@ -149,10 +149,10 @@ void ResetMatchCounters(Career& career)
     JudgeCareer(*career.score);
 }
 
-bool StartNewSeasonNews(Rules& r)
+bool StartNewSeasonNews(Career& c)
 {
-    if (r.career.week->matchday != 0 || r.career.record->season <= 1) return false;
-    WriteSeasonStartNews(r);
+    if (c.week->matchday != 0 || c.record->season <= 1) return false;
+    WriteSeasonStartNews(c);
     return true;
 }
 

@@ -47,7 +47,7 @@ void ResetKickOff(Career& career);
 void ClampPopularity(Career& career);
 // The break's phase, the penalties, the minute count and cards, the week
 // prepared; a player not out is fit and his training opens.
-void ResetWeekFlags(Rules& r);
+void ResetWeekFlags(Career& c);
 // At matchday 0: true when the press goes into the club cup (drawn here)
 // and ends here.
 bool CheckInterCupStart(Rules& r);
@@ -56,33 +56,33 @@ bool CheckInterCupStart(Rules& r);
 void ResetMatchCounters(Career& career);
 // A new season's matchday 0 (not the career's first) writes the season's
 // start into the news: true when it did.
-bool StartNewSeasonNews(Rules& r);
+bool StartNewSeasonNews(Career& c);
 void CloseWeek(Rules& r);
 
 // --- the match just played (match_aftermath.cpp, match_reports.cpp,
 // cup_reports.cpp; the qualification verdict in national_scheduling.cpp)
-void UpdateNationalStanding(Rules& r);
+void UpdateNationalStanding(Career& c);
 // The national-team level and status text from the national standing;
 // a standing beyond every band keeps both.
 void NationalTeamLevel(Career& career);
-void ApplyMatchFatigue(Rules& r);
+void ApplyMatchFatigue(Career& c);
 void RateMatchPerformance(Career& career);
-void ReportLeagueMatch(Rules& r);
+void ReportLeagueMatch(Career& c);
 // A cup or European tie's report, told as the tie was decided: in play,
 // in extra time or on penalties.
-void ReportCupMatch(Rules& r, MatchEnd end);
+void ReportCupMatch(Career& c, MatchEnd end);
 void ReportEuropeanMatch(Rules& r, MatchEnd end);
 // A tie decided in play.
-void ReportCupMatch(Rules& r);
+void ReportCupMatch(Career& c);
 void ReportEuropeanMatch(Rules& r);
 void JudgeNationalQualification(Rules& r);
-void ReportNationalMatch(Rules& r);
+void ReportNationalMatch(Career& c);
 
 // --- the league scorer list (league_scorers.cpp)
 void UpdateLeagueScorers(Rules& r);
 
 // --- the training week (training_week.cpp)
-void PrepareTrainingWeek(Rules& r);
+void PrepareTrainingWeek(Career& c);
 
 // --- the rest of the league (league_round.cpp; its pairs in league_pairs.h)
 // Books the league's matchday: every pair of the round, the player's match
@@ -112,7 +112,7 @@ bool IsWinterBreakMatchday(int lastTeamIndex, int matchday);
 // At the winter break's matchday: the board's verdict, the new salary and
 // ten weeks of it paid; every week: how much other clubs care. The break
 // screen shows the news (SeasonBreakScreen::ShowBreakNews).
-BreakNews StartWinterBreak(Rules& r);
+BreakNews StartWinterBreak(Career& c);
 // The season's end in a league of ten clubs or a larger one: the board's
 // verdict, the salary and the transfer offer.
 BreakNews EndSeasonSmallLeague(Rules& r);

@@ -117,7 +117,7 @@ struct HeadlessChance {
         draws(outcome);
         engine.Release(zone, std::nullopt);
     }
-    int skill(int i) { return quindaro::SkillOf(rig.rules(), quindaro::SkillAt(i)); }
+    int skill(int i) { return quindaro::SkillOf(rig.career, quindaro::SkillAt(i)); }
     const std::string& text(ChanceText t) { return engine.state().text(t); }
 };
 

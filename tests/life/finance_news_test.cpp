@@ -51,7 +51,7 @@ void Check(const Case& c)
     money.salary = 750;
     money.bank = platform::val(c.bank);
     money.fortune = 100000;
-    quindaro::ScoreTheFortune(w.rig.rules());
+    quindaro::ScoreTheFortune(w.rig.career);
     w.rig.career.life->riskyInvestments = c.risky;
     w.rig.career.life->satisfaction = 4;
     w.rig.career.nextMatch->ownStrength = quindaro::StrengthOf(c.strength);
@@ -173,7 +173,7 @@ TEST(FinanceNews, WifeEventsWithTheSoundsOff)
     RuleWeekEnd w("Casado con");
     w.rig.settings.soundsOff = true;
     w.rig.career.money->bank = 9000;
-    quindaro::ScoreTheFortune(w.rig.rules());
+    quindaro::ScoreTheFortune(w.rig.career);
     w.rig.career.life->satisfaction = 4;
     w.draws({nearest(9, 26)});
     quindaro::RollFinanceNews(w.rig.rules());

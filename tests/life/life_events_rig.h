@@ -29,8 +29,8 @@ struct WeekEnd {
         for (int k = 0; k < 6; ++k) testing_support::PlantSkill(g, k, 50);  // a total of 300
         g.career.cycle->maritalStatus = marker;
         g.career.life->married = marker == "Casado con";
-        quindaro::News(g.rules()).privateOpening = "Semana tranquila en lo personal.";
-        quindaro::News(g.rules()).privateNews = "";
+        quindaro::News(g.career).privateOpening = "Semana tranquila en lo personal.";
+        quindaro::News(g.career).privateNews = "";
         rig.platform.sound.played.clear();
     }
     void draws(std::initializer_list<double> r) { rig.platform.random.push(r); }

@@ -32,8 +32,8 @@ struct RuleWeekEnd {
         for (int k = 0; k < 6; ++k) testing_support::PlantSkill(rig.rules(), k, 50);  // a total of 300
         rig.career.cycle->maritalStatus = marker;
         rig.career.life->married = marker == "Casado con";
-        quindaro::News(rig.rules()).privateOpening = "Semana tranquila en lo personal.";
-        quindaro::News(rig.rules()).privateNews = "";
+        quindaro::News(rig.career).privateOpening = "Semana tranquila en lo personal.";
+        quindaro::News(rig.career).privateNews = "";
         rig.port.played.clear();
     }
     void draws(std::initializer_list<double> r) { rig.random.push(r); }

@@ -33,26 +33,26 @@ TEST(MoneyModel, EachMoveScoresTheFortuneWithoutTheScreen)
         double fortune;
         int points;
     } rows[] = {
-        {"cash in", [](Rules& r) { quindaro::BookCash(r, 14250); }, 15000, 2},
-        {"cash out", [](Rules& r) { quindaro::BookCash(r, -15750); }, -15000, -2},
-        {"cash on whole euros", [](Rules& r) { quindaro::BookCashOnWholeEuros(r, 24250.5); }, 25000.5, 3},
-        {"a salary step paid at once", [](Rules& r) { quindaro::SetSalary(r, 3000, 34250); }, 35000, 4},
+        {"cash in", [](Rules& r) { quindaro::BookCash(r.career, 14250); }, 15000, 2},
+        {"cash out", [](Rules& r) { quindaro::BookCash(r.career, -15750); }, -15000, -2},
+        {"cash on whole euros", [](Rules& r) { quindaro::BookCashOnWholeEuros(r.career, 24250.5); }, 25000.5, 3},
+        {"a salary step paid at once", [](Rules& r) { quindaro::SetSalary(r.career, 3000, 34250); }, 35000, 4},
         {"recomputed from the holdings",
          [](Rules& r) {
              r.career.money->possessions = 10000;
              r.career.money->shares = 4999.9;
-             quindaro::RecomputeFortune(r);
+             quindaro::RecomputeFortune(r.career);
          },
          15749, 2},
         {"a paid action bought",
          [](Rules& r) {
              r.career.money->bank = 45000;
-             quindaro::PayForAction(r, 20000);
+             quindaro::PayForAction(r.career, 20000);
          },
          25000, 2},
-        {"a purchase in the shop", [](Rules& r) { quindaro::BuyPossession(r, 700); }, 750, 0},
-        {"the shares valued", [](Rules& r) { quindaro::ValueShares(r, 60000); }, 750, 0},
-        {"the depot closed", [](Rules& r) { quindaro::TakeBackFromDepot(r); }, 750, 0},
+        {"a purchase in the shop", [](Rules& r) { quindaro::BuyPossession(r.career, 700); }, 750, 0},
+        {"the shares valued", [](Rules& r) { quindaro::ValueShares(r.career, 60000); }, 750, 0},
+        {"the depot closed", [](Rules& r) { quindaro::TakeBackFromDepot(r.career); }, 750, 0},
     };
     for (const auto& row : rows) {
         RulesRig rig;

@@ -42,8 +42,8 @@ struct PaidHelp {
     void openTraining(int points, int allotted)
     {
         auto& t = *g.trainingScreen;
-        quindaro::PrepareTrainingWeek(g.rules());
-        auto& state = quindaro::Training(g.rules());
+        quindaro::PrepareTrainingWeek(g.career);
+        auto& state = quindaro::Training(g.career);
         state.open = true;
         state.weekPoints = points;
         state.freePoints = points;
@@ -264,7 +264,7 @@ TEST(PaidActions, AdviceOnlyWhileTheTrainingIsOpen)
         SCOPED_TRACE(c.text);
         PaidHelp closed;
         EXPECT_EQ(closed.p->Label2.caption(), "Aquí verás el resultado de cada cosa que pagues.");
-        quindaro::Training(closed.g.rules()).open = false;
+        quindaro::Training(closed.g.career).open = false;
         closed.g.career.life->health = c.health;
         for (int i = 0; i < 5; ++i) closed.p->Command3[i].click();  // no draws
         ASSERT_EQ(closed.rig.messages.size(), 5u);

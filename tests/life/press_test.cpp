@@ -67,7 +67,7 @@ TEST(PressStatements, AResignationIsTakenBackAtTheNextHalf)
     rig.loadSetUp();
     rig.career.record->nationalCoach = 10;
     rig.career.nationalTeam->standing = "titular";
-    quindaro::AnnounceResignation(rig.rules());
+    quindaro::AnnounceResignation(rig.career);
     EXPECT_EQ(rig.career.nationalTeam->resigned, 1);
     EXPECT_EQ(rig.career.nationalTeam->standing, std::optional<std::string>(quindaro::words::kNoNationalTeam));
     EXPECT_EQ(rig.career.record->nationalCoach, 5);
@@ -75,7 +75,7 @@ TEST(PressStatements, AResignationIsTakenBackAtTheNextHalf)
     EXPECT_FALSE(rig.career.press->open[0]);
 
     rig.career.press->open[0] = true;  // the next half
-    quindaro::AnnounceResignation(rig.rules());
+    quindaro::AnnounceResignation(rig.career);
     EXPECT_EQ(rig.career.nationalTeam->resigned, 0);
     // Taken back, he waits for the coach's next judgement.
     EXPECT_EQ(rig.career.nationalTeam->standing, std::optional<std::string>(quindaro::words::kNoNationalTeam));
@@ -103,7 +103,7 @@ TEST(PressStatements, TelevisionInvitesAPlayerThePressLikesWhoScores)
         rig.loadSetUp();
         rig.career.record->press = c.press;
         rig.career.record->goals[quindaro::kLeagueColumn] = c.leagueGoals;
-        EXPECT_EQ(quindaro::AcceptTvInvitation(rig.rules()), c.answer) << what;
+        EXPECT_EQ(quindaro::AcceptTvInvitation(rig.career), c.answer) << what;
         // Only an invitation taken closes the door till the next half.
         EXPECT_EQ(rig.career.press->open[5], c.answer != TvInvitation::Invited) << what;
     }

@@ -237,7 +237,7 @@ TEST(SingleEvents, EachRowByItsDraw)
         if (skill) testing_support::PlantSkill(w.rig.rules(), c.skill, c.before);
         if (rating) *rating = static_cast<int>(platform::val(c.before));
         const std::string total = w.skill(6);
-        quindaro::News(w.rig.rules()).proposal = true;
+        quindaro::News(w.rig.career).proposal = true;
         w.draws({nearest(c.x, 30)});
         quindaro::RollSingleEvent(w.rig.rules());
         EXPECT_EQ(w.frau(), c.frau);
@@ -284,7 +284,7 @@ TEST(SingleEvents, ProposalsByDrawAndFortune)
         SCOPED_TRACE(testing::Message() << "y draw " << c.y << ", fortune " << c.fortune);
         RuleWeekEnd w;
         w.rig.career.money->fortune = platform::val(c.fortune);
-        quindaro::ScoreTheFortune(w.rig.rules());
+        quindaro::ScoreTheFortune(w.rig.career);
         w.draws({c.x, c.y});
         quindaro::RollSingleEvent(w.rig.rules());
         EXPECT_EQ(w.frau(), name(c.candidate));

@@ -34,7 +34,7 @@ TEST(PrivateLife, LoadShowsTheMoneyAndTheAge)
 {
     GameRig rig;
     auto& g = rig.g();
-    quindaro::SetPlayerAge(g.rules(), 21);
+    quindaro::SetPlayerAge(g.career, 21);
     const quindaro::Career before = g.career;
     auto& life = *g.privateLifeScreen;
     EXPECT_TRUE(g.career == before) << "the screen's load wrote into the career";
@@ -184,10 +184,10 @@ TEST(PrivateLife, ShowsTheMoneyAsItComesUp)
 {
     GameRig rig;
     auto& g = rig.g();
-    quindaro::SetSalary(g.rules(), 2000, 0);
-    quindaro::BookCash(g.rules(), 1250.5);
-    quindaro::BuyPossession(g.rules(), 1000);
-    quindaro::ValueShares(g.rules(), 300);
+    quindaro::SetSalary(g.career, 2000, 0);
+    quindaro::BookCash(g.career, 1250.5);
+    quindaro::BuyPossession(g.career, 1000);
+    quindaro::ValueShares(g.career, 300);
     ASSERT_FALSE(g.privateLifeScreen.object().isLoaded());
     auto& life = *g.privateLifeScreen;
     life.show();
@@ -397,8 +397,8 @@ void Start(GameRig& rig)
 TEST(MoneyModel, EachOperationMovesItsFields)
 {
     const Row rows[] = {
-        {"cash in", [](GameRig& r) { quindaro::BookCash(r.g().rules(), 500); }, "12500.5", "20000", "3000", "40500"},
-        {"cash out below zero", [](GameRig& r) { quindaro::BookCash(r.g().rules(), -13000); }, "-999.5", "20000", "3000",
+        {"cash in", [](GameRig& r) { quindaro::BookCash(r.g().career, 500); }, "12500.5", "20000", "3000", "40500"},
+        {"cash out below zero", [](GameRig& r) { quindaro::BookCash(r.g().career, -13000); }, "-999.5", "20000", "3000",
          "27000"},
         {"shop: small car", [](GameRig& r) { r.g().privateLifeScreen->Command1[1].click(); }, "2000", "30000", "3000", "40000"},
         {"depot: a buy, then back",
@@ -468,7 +468,7 @@ TEST(MoneyModel, LargeSumsDoNotWrap)
     testing_support::PlantMoney(g, {.bank = 2147483000, .possessions = 2147483000, .shares = 2147483000});
     quindaro::PreparePrivateScreen(g);
     EXPECT_EQ(life.Label1[9].caption(), "6442449000");
-    quindaro::BookCash(g.rules(), 40000);
+    quindaro::BookCash(g.career, 40000);
     EXPECT_EQ(testing_support::MoneyNow(g).bank, "2147523000");
     EXPECT_EQ(testing_support::MoneyNow(g).fortune, "6442489000");
 

@@ -167,7 +167,7 @@ TEST(ShareDepot, OrderSizesThroughTheRule)
         auto& d = *rig.career.depot;
         d.cash = r.cash;
         d.held[1] = r.held;
-        const auto o = r.buy ? quindaro::BuyShares(rig.rules(), 1, r.typed) : quindaro::SellShares(rig.rules(), 1, r.typed);
+        const auto o = r.buy ? quindaro::BuyShares(rig.career, 1, r.typed) : quindaro::SellShares(rig.career, 1, r.typed);
         EXPECT_EQ(o.order, r.order) << r.what;
         EXPECT_EQ(o.count, r.count) << r.what;
         EXPECT_EQ(o.moneyStopsFirst, r.moneyStopsFirst) << r.what;

@@ -52,7 +52,7 @@ struct SportWeek : RuleWeekEnd {
         rig.career.profile->age = 24;
         rig.career.profile->club = "Club Propio";
         *rig.career.life = {};
-        auto& t = quindaro::Training(rig.rules());
+        auto& t = quindaro::Training(rig.career);
         t.bonusPoints = 0;
         t.weekPoints = 10;
         t.freePoints = 10;
@@ -60,12 +60,12 @@ struct SportWeek : RuleWeekEnd {
         t.allotmentOpen = {true, true, true, true, true};
         rig.career.record->coach = 3;
         rig.career.record->fans = 3;
-        quindaro::News(rig.rules()).sport.reset();
+        quindaro::News(rig.career).sport.reset();
     }
     std::string line() { return rig.career.news->sport.value_or(quindaro::kNoNews); }
     bool trainingLocked()
     {
-        const auto& t = quindaro::Training(rig.rules());
+        const auto& t = quindaro::Training(rig.career);
         bool locked = !t.open;
         for (int k = 0; k <= 4; ++k) EXPECT_EQ(t.allotmentOpen[static_cast<std::size_t>(k)], !locked) << "spin button " << k;
         return locked;
@@ -176,7 +176,7 @@ TEST(SportNews, TrainingBonus)
         SCOPED_TRACE(testing::Message() << "x " << c.x << " age " << c.age);
         SportWeek w;
         w.rig.career.profile->age = c.age;
-        auto& t = quindaro::Training(w.rig.rules());
+        auto& t = quindaro::Training(w.rig.career);
         t.bonusPoints = c.bonus ? 0 : 1;
         w.roll(c.x, c.second);
         EXPECT_EQ(w.line(), c.line);
@@ -338,10 +338,10 @@ TEST(YellowCards, FiveCardsSuspend)
         testing_support::SetLineUp(w.rig.career, c.played);
         w.rig.career.cycle->weeksOut = static_cast<std::int16_t>(c.out);
         life.weeksOut = static_cast<std::int16_t>(c.out);
-        auto& sport = quindaro::News(w.rig.rules()).sport;
+        auto& sport = quindaro::News(w.rig.career).sport;
         sport = c.before;
         if (c.before == quindaro::kNoNews) sport.reset();
-        quindaro::ApplyYellowCardSuspension(w.rig.rules());
+        quindaro::ApplyYellowCardSuspension(w.rig.career);
         EXPECT_EQ(w.line(), c.line);
         EXPECT_EQ(std::to_string(life.yellowCards), c.cardsAfter);
         if (c.suspended) {
@@ -363,7 +363,7 @@ TEST(YellowCards, FifthCardInTheWeekOfACold)
     SportWeek w;
     w.rig.career.life->yellowCards = 5;
     w.roll(34);
-    quindaro::ApplyYellowCardSuspension(w.rig.rules());
+    quindaro::ApplyYellowCardSuspension(w.rig.career);
     EXPECT_EQ(w.line(), kCold + "1 semana) " + kCards);
     EXPECT_EQ(w.rig.career.life->yellowCards, 0);
     EXPECT_EQ(w.rig.career.life->health, Health::Injured);

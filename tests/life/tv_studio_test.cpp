@@ -157,7 +157,7 @@ TEST(TvStudio, WallVerdictThroughTheRule)
         rec.nationalCoach = 10;
         rec.fans = 20;
         rec.coach = 5;
-        const auto v = quindaro::JudgeWallShots(rig.rules(), {.hits = r.hits, .attempts = r.attempts});
+        const auto v = quindaro::JudgeWallShots(rig.career, {.hits = r.hits, .attempts = r.attempts});
         const std::string what = std::to_string(r.hits) + " of " + std::to_string(r.attempts);
         EXPECT_EQ(v.next, r.next) << what;
         EXPECT_EQ(v.judged, r.judged) << what;

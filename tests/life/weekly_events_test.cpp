@@ -46,7 +46,7 @@ TEST(WeeklyEvents, TheMarkerPicksThePrivateTable)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("marker '") + c.marker + "'");
         RuleWeekEnd w(c.marker);
-        auto& news = quindaro::News(w.rig.rules());
+        auto& news = quindaro::News(w.rig.career);
         news.privateOpening = "Lo de la semana pasada";
         news.privateNews = "algo";
         news.proposal = true;

@@ -49,7 +49,7 @@ struct OneMinute : Match {
         g.career.match->nextMinute = 10;
         g.career.match->periodEnd = 10;
         g.career.match->minuteTwips = 20;
-        auto& training = quindaro::Training(g.rules());
+        auto& training = quindaro::Training(g.career);
         testing_support::PlantSkillTotal(g, 350);
         training.open = true;
         training.allotmentOpen = {true, true, true, true, true};
@@ -72,7 +72,7 @@ struct OneMinute : Match {
     }
     bool trainingOpen()
     {
-        const auto& training = quindaro::Training(g.rules());
+        const auto& training = quindaro::Training(g.career);
         bool open = training.open;
         for (bool spin : training.allotmentOpen) open = open && spin;
         return open;

@@ -84,7 +84,7 @@ struct OneMinute : MatchRig {
         career.match->nextMinute = 10;
         career.match->periodEnd = 10;
         career.match->minuteTwips = 20;
-        auto& training = quindaro::Training(rules());
+        auto& training = quindaro::Training(career);
         testing_support::PlantSkillTotal(rules(), 350);
         training.open = true;
         training.allotmentOpen = {true, true, true, true, true};
@@ -107,7 +107,7 @@ struct OneMinute : MatchRig {
     }
     bool trainingOpen()
     {
-        const auto& training = quindaro::Training(rules());
+        const auto& training = quindaro::Training(career);
         bool open = training.open;
         for (bool spin : training.allotmentOpen) open = open && spin;
         return open;

@@ -430,7 +430,7 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
     t.kept().sideStrength = quindaro::RecordStrength::Of(55);
     const char* scores[6][2] = {{"1", "0"}, {"1", "1"}, {"0", "0"}, {"3", "1"}, {"2", "0"}, {"1", "0"}};
     for (int n = 1; n <= 6; ++n) {
-        EXPECT_FALSE(quindaro::GoOnInInterCup(t.rules(), true).closed);
+        EXPECT_FALSE(quindaro::GoOnInInterCup(t.career, true).closed);
         const testing_support::SheetWords sheet(t.career);
         EXPECT_EQ(sheet.sheetCompetition(), "Copa Intertoto");
         EXPECT_EQ(sheet.sheetRound(), std::to_string(n));
@@ -445,7 +445,7 @@ TEST(TournamentBooking, CupPlayedThroughItsButton)
     EXPECT_EQ(t.kept().points, 5);
     EXPECT_EQ(t.kept().headline, "El Club A gana el título tras vencer al Equipo5 por 1-0");
     EXPECT_TRUE(t.kept().over);
-    EXPECT_TRUE(quindaro::GoOnInInterCup(t.rules(), true).closed);
+    EXPECT_TRUE(quindaro::GoOnInInterCup(t.career, true).closed);
     EXPECT_EQ(t.career.nationalTeam->goesOn, 1);
     // back at matchday 0, where the cup's end offers the season's first week
     EXPECT_EQ(t.career.week->matchday, 0);

@@ -49,10 +49,14 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
         void (*write)(quindaro::Rules&);
         int cupRound, europeanRound;  // the finals have headlines of their own
     };
+    // The league's, the cup's and the nation's reports write the career alone.
+    void (*const league)(quindaro::Rules&) = [](quindaro::Rules& r) { quindaro::ReportLeagueMatch(r.career); };
+    void (*const cup)(quindaro::Rules&) = [](quindaro::Rules& r) { quindaro::ReportCupMatch(r.career); };
+    void (*const national)(quindaro::Rules&) = [](quindaro::Rules& r) { quindaro::ReportNationalMatch(r.career); };
     const Report reports[] = {
-        {"liga", quindaro::ReportLeagueMatch, 1, 1},          {"copa", quindaro::ReportCupMatch, 1, 1},
-        {"final de copa", quindaro::ReportCupMatch, 6, 1},    {"europa", quindaro::ReportEuropeanMatch, 1, 4},
-        {"final europea", quindaro::ReportEuropeanMatch, 1, 7}, {"selección", quindaro::ReportNationalMatch, 1, 1},
+        {"liga", league, 1, 1},          {"copa", cup, 1, 1},
+        {"final de copa", cup, 6, 1},    {"europa", quindaro::ReportEuropeanMatch, 1, 4},
+        {"final europea", quindaro::ReportEuropeanMatch, 1, 7}, {"selección", national, 1, 1},
     };
     // One report as the week writes it, on a page cleared of the last one.
     auto write = [&](const Report& report, int difference) {
@@ -65,7 +69,7 @@ TEST_F(QtGame, EveryReportHeadlineFitsTheNewsPage)
             g.career.cups->cupTiesWon = 0;
             g.career.cups->europeanTies = 0;
             g.career.runs->european = quindaro::EuropeanRun::UefaCup;
-            quindaro::ClearWeekNews(g.rules());  // as each week starts
+            quindaro::ClearWeekNews(g.career);  // as each week starts
             report.write(g.rules());
             quindaro::ShowNews(g);  // the page shows the week's news
         });

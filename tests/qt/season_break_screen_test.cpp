@@ -61,7 +61,7 @@ TEST_F(QtGame, SeasonBreakScreenShowsTheBreaks)
         g.career.record->fans = 12;
         g.career.cycle->salaryLevel = 3;
         g.career.week->matchday = static_cast<std::int16_t>(g.career.world->lastClubRow + 1);
-        g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g.rules()));
+        g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g.career));
     });
     ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
     auto& screen = g.seasonBreakScreen.object();

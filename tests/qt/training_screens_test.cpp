@@ -46,7 +46,7 @@ TEST_F(QtGame, TrainingTextsFitTheirBoxes)
     host.dispatch([&] {
         testing_support::NavIcon(*g.seasonScreen, 7).click();
         auto& t = *g.trainingScreen;
-        quindaro::PrepareTrainingWeek(g.rules());
+        quindaro::PrepareTrainingWeek(g.career);
         testing_support::PlantTrainingOpen(g, true);
         for (int k = 0; k < 3; ++k) t.UpDown1[0].up();
         t.UpDown1[3].up();

@@ -97,15 +97,15 @@ inline void MakeRich(quindaro::Game& g)
     state.paidActionsOpen = false;
     g.career.record->coach = -3;
     g.career.record->season = 3;
-    quindaro::News(g.rules()).lead = "";
-    quindaro::News(g.rules()).proposal = true;
-    quindaro::News(g.rules()).privateOpening = "Lucía";
+    quindaro::News(g.career).lead = "";
+    quindaro::News(g.career).proposal = true;
+    quindaro::News(g.career).privateOpening = "Lucía";
     g.career.cycle->nationalStanding = 412;
     g.career.match->clubStrength = 61;
     g.career.week->matchday = 5;
     g.career.score->weekScore = 345;
     g.career.score->enteredScore = 120.5;
-    quindaro::Training(g.rules()).gain = 4;
+    quindaro::Training(g.career).gain = 4;
     g.career.press->open[2] = false;
     g.career.runs->championsPoints = 7;
 }

@@ -497,8 +497,8 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
         int value;
         int line;
         const char* written;
-    } counts[] = {{quindaro::Training(g.rules()).weekPoints, -5, 928 + 126, "0"},
-                  {quindaro::Training(g.rules()).freePoints, -40000, 928 + 140, "-32768"},
+    } counts[] = {{quindaro::Training(g.career).weekPoints, -5, 928 + 126, "0"},
+                  {quindaro::Training(g.career).freePoints, -40000, 928 + 140, "-32768"},
                   {depot.lowest[3], -3, 928 + 221, "1"},
                   {depot.held[0], 2500001, 928 + 206, "2500000"},
                   {depot.price[1], 0, 928 + 211, "1"},
@@ -749,7 +749,7 @@ TEST(LoadChecks, SpinMaximaFollowTheLoadedAllotment)
         if (free == "0") {
             EXPECT_EQ(loaded.Label5[0].caption(), "2");
             EXPECT_EQ(loaded.Label5[5].caption(), "0");
-            EXPECT_EQ(quindaro::Training(rig.g().rules()).spentCounted, 6);
+            EXPECT_EQ(quindaro::Training(rig.g().career).spentCounted, 6);
         } else {
             EXPECT_EQ(loaded.Label5[0].caption(), "1");
             EXPECT_EQ(loaded.Label5[5].caption(), "5");

@@ -233,7 +233,7 @@ const Place kLand{"country of the league", 1, Place::P, [](quindaro::Game& g) { 
 const Place kHeaderStrength{"match header's own strength", 146, Place::Q,
                             [](quindaro::Game& g) { return quindaro::StrengthText(g.career.sheet->ownStrength); }};
 const Place kPlayer{"player's name", 3, Place::P, [](quindaro::Game& g) { return g.career.profile->name; }};
-const Place kCoach{"coach's comment", 127, Place::Q, [](quindaro::Game& g) { return quindaro::Training(g.rules()).coachComment; }};
+const Place kCoach{"coach's comment", 127, Place::Q, [](quindaro::Game& g) { return quindaro::Training(g.career).coachComment; }};
 const Place kMood{"partner's mood", 180, Place::Q, [](quindaro::Game& g) { return std::string(quindaro::MoodWord(g.career.life->mood)); }};
 const Place kTeam{"national team", 11, Place::P, [](quindaro::Game& g) { return g.career.nationalTeam->standing.value_or(quindaro::words::kNotYetJudged); }};
 const Place kCompetition{"national competition", 13, Place::P,

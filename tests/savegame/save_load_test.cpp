@@ -83,7 +83,7 @@ TEST(SavingAGame, TheDialogThenTheFileThenTheConfirmation)
 {
     CareerRig rig;
     rig.begin(0, "Nico");
-    quindaro::News(rig.g().rules()).lead.clear();
+    quindaro::News(rig.g().career).lead.clear();
     quindaro::ShowNews(rig.g());
     const auto file = rig.dir() / "Nico.kvq";
     rig.save(file);
@@ -742,7 +742,7 @@ TEST(LoadingAGame, TheTotalsAreTheSumsOfTheSkills)
         auto& g = rig.g();
         ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
         EXPECT_EQ(g.career.player->skill(quindaro::Skill::Total), 291);
-        EXPECT_EQ(quindaro::Training(g.rules()).trainedTotal(), 288);
+        EXPECT_EQ(quindaro::Training(g.career).trainedTotal(), 288);
         EXPECT_EQ(g.trainingScreen->Label3[6].caption(), "291");
         EXPECT_EQ(g.trainingScreen->trainedLabels[6].caption(), "288");
         const auto again = rig.dir() / "again.kvq";
@@ -820,7 +820,7 @@ TEST(LoadingAGame, TheDiveAnswerLoadsAsTheOptionsTakeIt)
         CareerRig rig;
         rig.loadAtSetup(file);
         auto& g = rig.g();
-        EXPECT_EQ(quindaro::Training(g.rules()).dive, r.dive);
+        EXPECT_EQ(quindaro::Training(g.career).dive, r.dive);
         EXPECT_EQ(g.trainingScreen->diveOptions[0].value(), r.dive == Dive::Yes);
         EXPECT_EQ(g.trainingScreen->diveOptions[1].value(), r.dive == Dive::No);
         const auto again = rig.dir() / "again.kvq";

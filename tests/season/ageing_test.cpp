@@ -33,20 +33,20 @@ void setSkills(quindaro::Rules& r, const Skills& s)
 
 void setTrained(quindaro::Rules& r, const Skills& s)
 {
-    for (int i = 0; i < 6; ++i) quindaro::Training(r).trained.at(static_cast<std::size_t>(i)) = s[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 6; ++i) quindaro::Training(r.career).trained.at(static_cast<std::size_t>(i)) = s[static_cast<std::size_t>(i)];
 }
 
 Skills skillsOf(quindaro::Rules& r)
 {
     Skills s{};
-    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::SkillOf(r, quindaro::SkillAt(i));
+    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::SkillOf(r.career, quindaro::SkillAt(i));
     return s;
 }
 
 Skills trainedOf(quindaro::Rules& r)
 {
     Skills s{};
-    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::Training(r).trainedValue(quindaro::SkillAt(i));
+    for (int i = 0; i <= 6; ++i) s[static_cast<std::size_t>(i)] = quindaro::Training(r.career).trainedValue(quindaro::SkillAt(i));
     return s;
 }
 
@@ -140,7 +140,7 @@ TEST(Ageing, TheNextWeeksCommitKeepsTheLoss)
 
     // "JUEGO" with the week's training done: the trained values become the
     // skills (the shares move: four draws).
-    quindaro::Training(r).open = false;
+    quindaro::Training(r.career).open = false;
     rig.draws({0.5, 0.5, 0.5, 0.5});
     quindaro::PrepareWeek(r);
     EXPECT_EQ(skillsOf(r), kStrongAged);

@@ -43,18 +43,18 @@ struct BreakRig {
     {
         for (int k = 0; k < 6; ++k) {
             testing_support::PlantSkill(r, k, skills[static_cast<std::size_t>(k)]);
-            quindaro::Training(r).trained.at(static_cast<std::size_t>(k)) = skills[static_cast<std::size_t>(k)];
+            quindaro::Training(r.career).trained.at(static_cast<std::size_t>(k)) = skills[static_cast<std::size_t>(k)];
         }
     }
     // By row, the total last.
     std::string skill(int k) { return testing_support::SkillText(r, k); }
-    std::string trained(int k) { return std::to_string(quindaro::Training(r).trainedValue(quindaro::SkillAt(k))); }
+    std::string trained(int k) { return std::to_string(quindaro::Training(r.career).trainedValue(quindaro::SkillAt(k))); }
     // The winter break's button with this training chosen: true when it
     // leads back to the news page.
     bool press(BreakTraining training)
     {
         career.league->winterBreak = true;
-        quindaro::ApplyBreakTraining(r, training);
+        quindaro::ApplyBreakTraining(r.career, training);
         return quindaro::ResumeAfterWinterBreak(career);
     }
 };
@@ -153,7 +153,7 @@ TEST(BreakTraining, OnlyTheWinterBreakGoesBack)
 {
     BreakRig t;
     t.career.league->winterBreak = false;
-    quindaro::ApplyBreakTraining(t.r, BreakTraining::Rest);
+    quindaro::ApplyBreakTraining(t.r.career, BreakTraining::Rest);
     EXPECT_FALSE(quindaro::ResumeAfterWinterBreak(t.career));
 }
 

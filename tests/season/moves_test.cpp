@@ -81,7 +81,7 @@ struct Move : ::testing::Test {
     }
     std::string offered() const { return career.seasonBreak->hasOffer ? career.seasonBreak->offerClub : ""; }
     // «Fichar»: the offer on display accepted.
-    void accept() { quindaro::AcceptTransferOffer(rig.rules()); }
+    void accept() { quindaro::AcceptTransferOffer(rig.career); }
     // The club at table place `place` gone down, `up` promoted in its place,
     // as the season end leaves the store and the title screen.
     void relegate(int k, const std::string& down, const std::string& up)
@@ -141,7 +141,7 @@ TEST(MoveInLeague, NewClubsPlaceAndTitlesDecideEurope)
         if (!title.empty()) (title == "tch" ? titles.championsLeague : title == "tue" ? titles.uefaCup : titles.cupWinner) = club;
         game.career.seasonBreak->hasOffer = true;
         game.career.seasonBreak->offerClub = club;
-        quindaro::AcceptTransferOffer(game.rules());
+        quindaro::AcceptTransferOffer(game.career);
 
         quindaro::CountSeasonTitles(game.career);
         const auto promoted = quindaro::TurnOverOtherLeagues(game.career);

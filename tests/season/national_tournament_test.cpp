@@ -189,8 +189,8 @@ TEST(TournamentSelection, ScoreAndNationalBands)
         rig.loadSetUp();
         rig.startTraining();
         testing_support::PlantTrainedTotal(rig.rules(), std::stoi(c.total));
-        quindaro::Training(rig.rules()).gain = static_cast<std::int16_t>(c.dif);
-        EXPECT_EQ(TournamentSelectionScore(quindaro::Training(rig.rules()), platform::val(c.rating)), c.score) << c.rating << " " << c.total;
+        quindaro::Training(rig.career).gain = static_cast<std::int16_t>(c.dif);
+        EXPECT_EQ(TournamentSelectionScore(quindaro::Training(rig.career), platform::val(c.rating)), c.score) << c.rating << " " << c.total;
     }
     const struct {
         double score;

@@ -448,7 +448,7 @@ struct BreakRig {
     }
     // By row, the total last.
     std::string skill(int k) { return testing_support::SkillText(g, k); }
-    std::string trained(int k) { return std::to_string(quindaro::Training(g.rules()).trainedValue(quindaro::SkillAt(k))); }
+    std::string trained(int k) { return std::to_string(quindaro::Training(g.career).trainedValue(quindaro::SkillAt(k))); }
     void press() { g.seasonBreakScreen->Command1.click(); }
 };
 

@@ -55,7 +55,7 @@ struct SeasonMove : ::testing::Test {
     void closeAndStartSeason()
     {
         season_testing::PushSeasonEndDraws(rig);
-        quindaro::ApplyBreakTraining(rig.rules(), quindaro::BreakTraining::Rest);
+        quindaro::ApplyBreakTraining(rig.career, quindaro::BreakTraining::Rest);
         ASSERT_FALSE(quindaro::ResumeAfterWinterBreak(career));
         const quindaro::SeasonClosed closed = quindaro::CloseSeason(rig.rules());
         ASSERT_EQ(rig.random.remaining(), 0u);
@@ -96,7 +96,7 @@ TEST_F(SeasonMove, OfferFromAbroadTakenAtTheSeasonEndPlaysAtTheNewClub)
     ASSERT_TRUE(quindaro::ChooseOfferCountry(career, 1));  // Inglaterra
     const std::string club = career.seasonBreak->offerClub;
     ASSERT_EQ(club, career.world->leagues[1].teams[4]);
-    quindaro::AcceptTransferOffer(rig.rules());
+    quindaro::AcceptTransferOffer(rig.career);
 
     closeAndStartSeason();
 
@@ -126,7 +126,7 @@ TEST_F(SeasonMove, MoveToARelegatedClubFallsThroughOnceAndTheSeasonStartGoesOn)
     table.at(9) = first;
     const std::string club = table.at(16);
     career.seasonBreak->offerClub = club;
-    quindaro::AcceptTransferOffer(rig.rules());
+    quindaro::AcceptTransferOffer(rig.career);
     career.titles->relegated[1] = club;
     career.titles->promoted[1] = career.world->leagues[0].teams[18];
 

@@ -61,7 +61,7 @@ inline void PushSeasonEndDraws(testing_support::GameRig& rig, int scorer = 0)
     const std::string& club = g.career.profile->club;
     long long goals = 0;
     for (int k = 0; k <= 3; ++k) goals += platform::floorInt(platform::val(std::to_string(g.career.record->goals[k])));
-    if (goals <= 30 || quindaro::SkillOf(g.rules(), quindaro::Skill::Total) <= 410) {
+    if (goals <= 30 || quindaro::SkillOf(g.career, quindaro::Skill::Total) <= 410) {
         rig.platform.random.push({scorer / 4.0});
     }
     const quindaro::EuropeanRun european = g.career.runs->european;

@@ -56,7 +56,7 @@ inline void PlantMoney(quindaro::Rules& r, const Money& m)
     if (m.salary) money.salary = *m.salary;
     if (m.bank) money.bank = *m.bank;
     if (m.fortune) money.fortune = *m.fortune;
-    quindaro::ScoreTheFortune(r);
+    quindaro::ScoreTheFortune(r.career);
 }
 // A figure of the money, as the private-life screen writes it.
 inline std::string salaryText(const quindaro::Career& c) { return platform::numText(c.money->salary); }
@@ -99,7 +99,7 @@ inline void PushSeasonEndDraws(testing_support::RulesRig& rig, int scorer = 0)
     const std::string& club = c.profile->club;
     long long goals = 0;
     for (int k = 0; k <= 3; ++k) goals += platform::floorInt(platform::val(std::to_string(c.record->goals[k])));
-    if (goals <= 30 || quindaro::SkillOf(rig.rules(), quindaro::Skill::Total) <= 410) rig.random.push({scorer / 4.0});
+    if (goals <= 30 || quindaro::SkillOf(rig.career, quindaro::Skill::Total) <= 410) rig.random.push({scorer / 4.0});
     const quindaro::EuropeanRun european = c.runs->european;
     if (european != quindaro::EuropeanRun::ChampionsLeague && titles.championsLeague.empty()) rig.random.push({0.0});
     if (european != quindaro::EuropeanRun::UefaCup && titles.uefaCup.empty()) rig.random.push({0.0});

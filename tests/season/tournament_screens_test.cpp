@@ -279,7 +279,7 @@ struct RunningTournament : SeasonEnd {
         g.career.record->nationalCoach = 16;  // 8 + total/100 + dif: plays
         testing_support::PlantTrained(g, 5, 60);
         testing_support::PlantTrainedTotal(g, 250, {5});
-        quindaro::Training(g.rules()).gain = 0;
+        quindaro::Training(g.career).gain = 0;
         testing_support::PlantSkill(g, 5, 60);
         testing_support::PlantSkillTotal(g, 400, {5});
         lowestDraws();
@@ -347,7 +347,7 @@ TEST(TournamentMatch, TrainingCost)
     };
     for (const auto& c : cases) {
         RunningTournament t;
-        const auto& training = quindaro::Training(t.g.rules());
+        const auto& training = quindaro::Training(t.g.career);
         t.g.career.nationalTeam->squadLevel = static_cast<std::int16_t>(c.kader);
         testing_support::PlantSkill(t.g, 5, c.fitness);
         testing_support::PlantSkillTotal(t.g, 400, {5});
@@ -708,7 +708,7 @@ struct CupMatch : InterCup {
         testing_support::Kept(g.career, cup).nextMatch = number;
         g.career.record->coach = 10;
         testing_support::PlantTrainedTotal(g, 300);
-        quindaro::Training(g.rules()).gain = 0;
+        quindaro::Training(g.career).gain = 0;
         for (int c = 0; c < 4; ++c) {
             g.career.record->games[c] = 0;
             g.career.record->careerGames[c] = 4;
@@ -742,7 +742,7 @@ TEST(InterCupMatch, LineUpByTheSelectionScore)
         CupMatch t;
         t.g.career.record->coach = static_cast<int>(platform::val(c.coachRating));
         testing_support::PlantTrainedTotal(t.g, std::stoi(c.total));
-        quindaro::Training(t.g.rules()).gain = static_cast<std::int16_t>(c.trainingGain);
+        quindaro::Training(t.g.career).gain = static_cast<std::int16_t>(c.trainingGain);
         t.g.career.sheet->cameOnAt = 70;  // he came on late in the last match
         t.next();
         EXPECT_EQ(t.m.lineUpStatus.caption(), c.status);
@@ -834,8 +834,8 @@ TEST(InterCupMatch, TheBoardShowsTheSkillsAsTheyStand)
         CupMatch t;
         ASSERT_EQ(t.cup.skillTotal.caption(), "301");
         t.g.matchForm().show();
-        quindaro::AddToSkill(t.g.rules(), quindaro::Skill::Instinct, -1);
-        quindaro::AddToSkill(t.g.rules(), quindaro::Skill::Fitness, -3);
+        quindaro::AddToSkill(t.g.career, quindaro::Skill::Instinct, -1);
+        quindaro::AddToSkill(t.g.career, quindaro::Skill::Fitness, -3);
         if (afresh) t.cup.unload();
         t.cup.show();
         EXPECT_EQ(t.cup.skillTotal.caption(), "297");

@@ -181,7 +181,7 @@ TEST_F(Offer, OwnCountryFlagWithNobodyElseAtHomeShowsNoOffer)
 
     EXPECT_TRUE(flag(2));
     EXPECT_EQ(shown(career).club, world(2).teams[0]);
-    quindaro::AcceptTransferOffer(rig.rules());
+    quindaro::AcceptTransferOffer(rig.career);
     EXPECT_TRUE(career.seasonBreak->accepted);
     EXPECT_EQ(career.seasonBreak->newClub, world(2).teams[0]);
 }
@@ -231,7 +231,7 @@ TEST_F(Offer, AcceptingPaysTheSalaryStepAtOnce)
         career.seasonBreak->offerClub = "FC Nuevo";
 
         // A raise shows the break's pay at the new salary.
-        if (const auto salary = quindaro::AcceptTransferOffer(fresh.rules())) {
+        if (const auto salary = quindaro::AcceptTransferOffer(fresh.career)) {
             EXPECT_EQ(platform::numText(static_cast<double>(*salary)), c.salary);
             breakSalary = quindaro::MoneyText(static_cast<double>(quindaro::kBreakPayWeeks * *salary));
         }

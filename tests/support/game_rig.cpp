@@ -160,7 +160,7 @@ std::string SkillText(quindaro::Game& g, int index) { return SkillText(g.rules()
 
 void PlantTrained(quindaro::Game& g, int index, int value)
 {
-    quindaro::Training(g.rules()).trained.at(static_cast<std::size_t>(index)) = value;
+    quindaro::Training(g.career).trained.at(static_cast<std::size_t>(index)) = value;
     quindaro::ShowTraining(g);
 }
 
@@ -177,7 +177,7 @@ void PlantTrainedTotal(quindaro::Game& g, int total, std::initializer_list<int> 
 
 void PlantTrainingOpen(quindaro::Game& g, bool open)
 {
-    quindaro::Training(g.rules()).open = open;
+    quindaro::Training(g.career).open = open;
     quindaro::ShowTraining(g);
 }
 

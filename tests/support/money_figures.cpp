@@ -16,7 +16,7 @@ void PlantMoney(quindaro::Rules& r, const PlantedMoney& m)
     if (m.possessions) money.possessions = *m.possessions;
     if (m.shares) money.shares = *m.shares;
     if (m.fortune) money.fortune = *m.fortune;
-    quindaro::ScoreTheFortune(r);
+    quindaro::ScoreTheFortune(r.career);
 }
 
 MoneyFigures MoneyNow(const quindaro::Career& career)

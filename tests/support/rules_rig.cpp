@@ -138,12 +138,12 @@ void RulesRig::rollTitles(int times)
 
 void PlantSkill(quindaro::Rules& r, int index, double value)
 {
-    quindaro::SetSkill(r, quindaro::SkillAt(index), platform::floorInt(value));
+    quindaro::SetSkill(r.career, quindaro::SkillAt(index), platform::floorInt(value));
 }
 
 void PlantSkill(quindaro::Rules& r, int index, const std::string& value) { PlantSkill(r, index, platform::val(value)); }
 
-std::string SkillText(quindaro::Rules& r, int index) { return platform::numText(quindaro::SkillOf(r, quindaro::SkillAt(index))); }
+std::string SkillText(quindaro::Rules& r, int index) { return platform::numText(quindaro::SkillOf(r.career, quindaro::SkillAt(index))); }
 
 namespace {
 
@@ -172,13 +172,13 @@ void ShareTotal(int total, std::initializer_list<int> kept, const std::function<
 void PlantSkillTotal(quindaro::Rules& r, int total, std::initializer_list<int> kept)
 {
     ShareTotal(
-        total, kept, [&r](int i) { return quindaro::SkillOf(r, quindaro::SkillAt(i)); },
+        total, kept, [&r](int i) { return quindaro::SkillOf(r.career, quindaro::SkillAt(i)); },
         [&r](int i, int v) { PlantSkill(r, i, v); });
 }
 
 void PlantTrainedTotal(quindaro::Rules& r, int total, std::initializer_list<int> kept)
 {
-    auto& trained = quindaro::Training(r).trained;
+    auto& trained = quindaro::Training(r.career).trained;
     ShareTotal(
         total, kept, [&trained](int i) { return trained.at(static_cast<std::size_t>(i)); },
         [&trained](int i, int v) { trained.at(static_cast<std::size_t>(i)) = v; });

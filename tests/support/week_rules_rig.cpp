@@ -25,7 +25,7 @@ int RuleCareer::ownRow() const { return last() - rig.career.league->clubRow; }
 
 void RuleCareer::playWeek()
 {
-    quindaro::Training(rig.rules()).open = false;
+    quindaro::Training(rig.career).open = false;
     rig.random.push({0.5, 0.5, 0.5, 0.5});
     quindaro::TakeWeeksOutIntoTheWeek(rig.career);
     quindaro::PrepareWeek(rig.rules());

@@ -295,7 +295,7 @@ TEST(Navigation, TrainingPageForAnExhaustedPlayer)
         auto& g = career.g;
         auto& training = *g.trainingScreen;
         testing_support::PlantSkill(g, 5, c.fitness);
-        auto& state = quindaro::Training(g.rules());
+        auto& state = quindaro::Training(g.career);
         state.conditionPoints = 6;
         state.bonusPoints = 2;
         state.freePoints = 5;

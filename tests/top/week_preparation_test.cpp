@@ -52,7 +52,7 @@ struct Week {
             testing_support::PlantSkill(g, i, skills[i]);
             testing_support::PlantTrained(g, i, std::stoi(trained[i]));
         }
-        quindaro::Training(g.rules()).gain = 2;
+        quindaro::Training(g.career).gain = 2;
         testing_support::PlantTrainingOpen(g, false);
         g.career.record->coach = 0;
         g.career.record->nationalCoach = 0;
@@ -93,8 +93,8 @@ TEST(WeekPreparation, PreparesTheMatchScreen)
     Week w;
     auto& g = w.g;
     testing_support::PlantMoney(g, {.salary = 1000});
-    quindaro::News(g.rules()).privateOpening = "Eva";
-    quindaro::News(g.rules()).proposal = true;
+    quindaro::News(g.career).privateOpening = "Eva";
+    quindaro::News(g.career).proposal = true;
     w.rate(8);
     w.play();
 

@@ -46,7 +46,7 @@ TEST(SkillLimits, TheCapThenOneDrawForTheDecline)
         rig.startTraining();
         rig.career.player->skills = c.before;
         rig.draws({c.draw, 0.5});
-        quindaro::CapSkills(rig.rules());
+        quindaro::CapSkills(rig.career);
         EXPECT_EQ(rig.random.remaining(), 2u) << c.name;  // the cap draws nothing
         quindaro::DeclineTopSkills(rig.rules());
         EXPECT_EQ(rig.random.remaining(), 1u) << c.name;  // the decline draws once

@@ -75,7 +75,7 @@ TEST(SkillTotal, ARuleThatMovesASkillMovesTheTotal)
         // single row 19: a fight costs 10 of fitness
         {"a private event",
          [](life_testing::RuleWeekEnd& w) {
-             quindaro::News(w.rig.rules()).proposal = true;
+             quindaro::News(w.rig.career).proposal = true;
              w.draws({life_testing::nearest(19, 30)});
              quindaro::RollSingleEvent(w.rig.rules());
          },
@@ -87,12 +87,12 @@ TEST(SkillTotal, ARuleThatMovesASkillMovesTheTotal)
         auto& r = w.rig.rules();
         for (int k = 0; k < 6; ++k) {
             testing_support::PlantSkill(r, k, kSkills[static_cast<std::size_t>(k)]);
-            quindaro::Training(r).trained.at(static_cast<std::size_t>(k)) = kSkills[static_cast<std::size_t>(k)];
+            quindaro::Training(r.career).trained.at(static_cast<std::size_t>(k)) = kSkills[static_cast<std::size_t>(k)];
         }
         c.run(w);
         EXPECT_EQ(w.rig.random.remaining(), 0u);
         EXPECT_EQ(testing_support::SkillText(r, 6), c.total);
-        EXPECT_EQ(std::to_string(quindaro::Training(r).trainedValue(Skill::Total)), c.trained);
+        EXPECT_EQ(std::to_string(quindaro::Training(r.career).trainedValue(Skill::Total)), c.trained);
     }
 }
 
@@ -104,9 +104,9 @@ TEST(SkillTotal, NoRuleSetsATotal)
     rig.startTraining();
     auto& r = rig.rules();
     const quindaro::Career before = rig.career;
-    EXPECT_THROW(quindaro::SetSkill(r, Skill::Total, 300), platform::GameError);
-    EXPECT_THROW(quindaro::AddToSkill(r, Skill::Total, 1), platform::GameError);
-    EXPECT_THROW(quindaro::AddToTrained(r, Skill::Total, 1), platform::GameError);
+    EXPECT_THROW(quindaro::SetSkill(r.career, Skill::Total, 300), platform::GameError);
+    EXPECT_THROW(quindaro::AddToSkill(r.career, Skill::Total, 1), platform::GameError);
+    EXPECT_THROW(quindaro::AddToTrained(r.career, Skill::Total, 1), platform::GameError);
     EXPECT_TRUE(rig.career == before);
 }
 

@@ -52,7 +52,7 @@ struct Training {
     void openWeek(std::array<int, 6> skills)
     {
         for (int i = 0; i < 6; ++i) testing_support::PlantSkill(g, i, skills[static_cast<std::size_t>(i)]);
-        quindaro::PrepareTrainingWeek(g.rules());
+        quindaro::PrepareTrainingWeek(g.career);
         testing_support::PlantTrainingOpen(g, true);
     }
     void up(int skill, int steps = 1)
@@ -68,7 +68,7 @@ struct Training {
         t->Command1.click();
     }
     std::string allotted(int i) { return t->Label5[i].caption(); }
-    quindaro::TrainingState& state() { return quindaro::Training(g.rules()); }
+    quindaro::TrainingState& state() { return quindaro::Training(g.career); }
     std::array<int, 5> maxima()
     {
         std::array<int, 5> m{};
@@ -143,8 +143,8 @@ TEST(Training, TheNextWeekButtonOpensAFreshWeek)
     week.g.career.cycle->weeksOut = 0;
     // The next-week press's two steps for the training week, then the
     // fresh week shown as the press shows it.
-    quindaro::ResetWeekFlags(week.g.rules());
-    quindaro::PrepareTrainingWeek(week.g.rules());
+    quindaro::ResetWeekFlags(week.g.career);
+    quindaro::PrepareTrainingWeek(week.g.career);
     quindaro::ShowTraining(week.g, quindaro::SpinRange::Fresh);
     auto& t = *week.t;
     EXPECT_TRUE(t.Command1.enabled());
@@ -423,9 +423,9 @@ TEST(Training, ReadingASkillStartsNothing)
         const quindaro::Career before = g.career;
         const int reseeds = rig.platform.random.randomizeCalls;
         int sum = 0;
-        for (int k = 0; k < quindaro::kOwnSkills; ++k) sum += quindaro::SkillOf(g.rules(), quindaro::SkillAt(k));
-        EXPECT_EQ(quindaro::SkillOf(g.rules(), quindaro::Skill::Total), sum);
-        EXPECT_EQ(quindaro::Training(g.rules()).started, started);
+        for (int k = 0; k < quindaro::kOwnSkills; ++k) sum += quindaro::SkillOf(g.career, quindaro::SkillAt(k));
+        EXPECT_EQ(quindaro::SkillOf(g.career, quindaro::Skill::Total), sum);
+        EXPECT_EQ(quindaro::Training(g.career).started, started);
         EXPECT_EQ(rig.platform.random.remaining(), 0u);
         EXPECT_EQ(rig.platform.random.randomizeCalls, reseeds);
         EXPECT_TRUE(g.career == before);
@@ -446,8 +446,8 @@ TEST(TrainingScreen, TheTotalsAreTheSkillsSums)
         testing_support::PlantSkill(g, k, kSkills[static_cast<std::size_t>(k)]);
         testing_support::PlantTrained(g, k, kSkills[static_cast<std::size_t>(k)]);
     }
-    quindaro::AddToSkill(g.rules(), quindaro::Skill::Instinct, 2);
-    quindaro::AddToTrained(g.rules(), quindaro::Skill::Speed, -3);
+    quindaro::AddToSkill(g.career, quindaro::Skill::Instinct, 2);
+    quindaro::AddToTrained(g.career, quindaro::Skill::Speed, -3);
     quindaro::ShowTraining(g);
     EXPECT_EQ(g.trainingScreen->Label3[6].caption(), "282");
     EXPECT_EQ(g.trainingScreen->trainedLabels[6].caption(), "277");
@@ -467,7 +467,7 @@ TEST(TrainingScreen, TheFreshWeekShowsOnceTheRuleHasOpenedIt)
     for (const Case& c : cases) {
         week_testing::Career t(6, 2);
         auto& tr = *t.g.trainingScreen;
-        auto& state = quindaro::Training(t.g.rules());
+        auto& state = quindaro::Training(t.g.career);
         testing_support::PlantSkill(t.g, 5, c.fitness);
         state.bonusPoints = 4;
         state.weekPoints = 12;
@@ -479,7 +479,7 @@ TEST(TrainingScreen, TheFreshWeekShowsOnceTheRuleHasOpenedIt)
         state.coachComment = "Bien hecho";
         quindaro::ShowTraining(t.g);
         for (int i = 0; i <= 4; ++i) tr.UpDown1[i].setMax(2);
-        quindaro::PrepareTrainingWeek(t.g.rules());
+        quindaro::PrepareTrainingWeek(t.g.career);
         EXPECT_EQ(tr.bonusLabel[0].caption(), "4");
         quindaro::ShowTraining(t.g, quindaro::SpinRange::Fresh);
         EXPECT_EQ(tr.conditionPointsLabel[7].caption(), c.points) << c.fitness;
@@ -516,7 +516,7 @@ TEST(TrainingScreen, APlayedWeekShowsTheWeekOpenedAfterTheMatchLoad)
         testing_support::SetLineUp(t.g, "titular");
         t.g.career.cycle->weeksOut = static_cast<std::int16_t>(c.out);
         testing_support::PlantSkill(g, 5, 22);  // 20 after the match: 2 points
-        quindaro::Training(g.rules()).bonusPoints = 3;
+        quindaro::Training(g.career).bonusPoints = 3;
         t.finishWeek(1, 1);
         EXPECT_EQ(testing_support::SkillText(g, 5), "20");
         EXPECT_EQ(g.trainingScreen->conditionPointsLabel[7].caption(), "2");

@@ -41,14 +41,14 @@ TEST(UnfitTraining, AnExhaustedPlayersWeek)
         rig.loadSetUp();
         rig.startTraining();
         rig.career.player->skills[static_cast<std::size_t>(quindaro::Skill::Fitness)] = c.fitness;
-        auto& t = quindaro::Training(rig.rules());
+        auto& t = quindaro::Training(rig.career);
         t.conditionPoints = 6;
         t.bonusPoints = 2;
         t.weekPoints = 8;
         t.freePoints = 3;
         t.allotted = {2, 2, 1, 0, 0};
         t.open = c.open;
-        EXPECT_EQ(quindaro::LimitExhaustedTraining(rig.rules()), c.fitted) << c.fitness << " " << c.open;
+        EXPECT_EQ(quindaro::LimitExhaustedTraining(rig.career), c.fitted) << c.fitness << " " << c.open;
         EXPECT_EQ(t.conditionPoints, c.conditionPoints) << c.fitness << " " << c.open;
         EXPECT_EQ(t.weekPoints, c.weekPoints) << c.fitness << " " << c.open;
         EXPECT_EQ(t.freePoints, c.freePoints) << c.fitness << " " << c.open;
@@ -67,10 +67,10 @@ TEST(UnfitTraining, OnlyAnInjuredPlayerIsKeptFromTraining)
         RulesRig rig;
         rig.loadSetUp();
         rig.startTraining();
-        quindaro::Training(rig.rules()).open = true;
+        quindaro::Training(rig.career).open = true;
         rig.career.life->health = c.health;
-        EXPECT_EQ(quindaro::CloseTrainingToTheInjured(rig.rules()), c.closed) << quindaro::HealthWord(c.health);
-        EXPECT_EQ(quindaro::Training(rig.rules()).open, !c.closed) << quindaro::HealthWord(c.health);
+        EXPECT_EQ(quindaro::CloseTrainingToTheInjured(rig.career), c.closed) << quindaro::HealthWord(c.health);
+        EXPECT_EQ(quindaro::Training(rig.career).open, !c.closed) << quindaro::HealthWord(c.health);
     }
 }
 

@@ -38,8 +38,8 @@ void SetTie(RuleCareer& t, const char* own, const char* other)
     rig.career.match->chances = 3;
     rig.career.week->playerGoals = 0;
     rig.career.profile->name = "Nico";
-    quindaro::News(rig.rules()).lead = "";
-    quindaro::News(rig.rules()).lead2 = "";
+    quindaro::News(rig.career).lead = "";
+    quindaro::News(rig.career).lead2 = "";
 }
 
 TEST(CupReport, HeadlineAndRecordByResult)
@@ -76,7 +76,7 @@ TEST(CupReport, HeadlineAndRecordByResult)
         rig.career.titles->cupWinner = "";
         rig.career.runs->cup = quindaro::CupRun::StillIn;
 
-        quindaro::ReportCupMatch(rig.rules());
+        quindaro::ReportCupMatch(rig.career);
 
         EXPECT_EQ(rig.career.news->paper, "Diario Gol — Copa");
         EXPECT_EQ(rig.career.news->headline, c.headline);
@@ -97,7 +97,7 @@ TEST(CupReport, BenchedPlayerHasNoGoalsLine)
     t.rig.career.cups->cupRound = 1;
     testing_support::SetLineUp(t.rig.career, "en el banquillo");
     t.rig.career.week->playerGoals = 2;
-    quindaro::ReportCupMatch(t.rig.rules());
+    quindaro::ReportCupMatch(t.rig.career);
     EXPECT_EQ(t.rig.career.news->lead2, "Nico no llegó a saltar al campo.");
     EXPECT_EQ(t.rig.career.news->lead, "");
 }
@@ -203,7 +203,7 @@ TEST(CupReport, TieDecidedOnPenalties)
         if (c.kind == 1) {
             t.rig.career.cups->cupRound = static_cast<std::int16_t>(c.round);
             t.rig.career.cups->cupTiesWon = static_cast<std::int16_t>(c.round - 1);
-            quindaro::ReportCupMatch(rig.rules(), quindaro::MatchEnd::Penalties);
+            quindaro::ReportCupMatch(rig.career, quindaro::MatchEnd::Penalties);
             EXPECT_EQ(t.rig.career.cups->cupTiesWon, std::stoi(c.own) > std::stoi(c.other) ? c.round : c.round - 1);
         } else {
             rig.career.runs->european = quindaro::EuropeanRunOf(c.competition);
@@ -257,7 +257,7 @@ TEST(CupReport, TieDecidedInExtraTime)
         if (c.kind == 1) {
             t.rig.career.cups->cupRound = static_cast<std::int16_t>(c.round);
             t.rig.career.cups->cupTiesWon = static_cast<std::int16_t>(c.round - 1);
-            quindaro::ReportCupMatch(rig.rules(), quindaro::MatchEnd::ExtraTime);
+            quindaro::ReportCupMatch(rig.career, quindaro::MatchEnd::ExtraTime);
             EXPECT_EQ(t.rig.career.cups->cupTiesWon, won ? c.round : c.round - 1);
             EXPECT_EQ(rig.career.titles->cupWinner, !won && c.round == 6 ? "Real Almadrén" : "");
         } else {
@@ -283,14 +283,14 @@ TEST(CupReport, ExtraTimeIsToldOnlyBesideItsHeadline)
     SetTie(t, "2", "1");
     t.rig.career.week->kind = quindaro::MatchKind::Cup;
     t.rig.career.cups->cupRound = 2;
-    quindaro::ReportCupMatch(rig.rules(), quindaro::MatchEnd::ExtraTime);
+    quindaro::ReportCupMatch(rig.career, quindaro::MatchEnd::ExtraTime);
     const std::string told = quindaro::ShownHeadline(*rig.career.news);
     ASSERT_NE(told, rig.career.news->headline);
 
     // the next tie, decided in play, says nothing of extra time
-    quindaro::ReportCupMatch(rig.rules(), quindaro::MatchEnd::FullTime);
+    quindaro::ReportCupMatch(rig.career, quindaro::MatchEnd::FullTime);
     EXPECT_EQ(quindaro::ShownHeadline(*rig.career.news), rig.career.news->headline);
-    quindaro::ReportCupMatch(rig.rules(), quindaro::MatchEnd::ExtraTime);
+    quindaro::ReportCupMatch(rig.career, quindaro::MatchEnd::ExtraTime);
     EXPECT_EQ(quindaro::ShownHeadline(*rig.career.news), told);
     // another paper's headline, written over the cup's
     rig.career.news->headline = "El Real Almadrén y la UD Marisal empatan 1-1";

@@ -62,7 +62,7 @@ TEST(MatchAftermath, NationalStandingAndItsBands)
         rig.career.profile->age = c.age;
         t.rig.career.nationalTeam->resigned = static_cast<std::int16_t>(c.resigned);
         t.rig.career.nationalTeam->squadLevel = 3;
-        quindaro::UpdateNationalStanding(rig.rules());
+        quindaro::UpdateNationalStanding(rig.career);
         EXPECT_DOUBLE_EQ(t.rig.career.cycle->nationalStanding.value_or(-1), c.standing) << c.rating << " " << c.total;
         EXPECT_EQ(rig.career.nationalTeam->standing.value_or(""), c.team) << c.total << " at " << c.age;
         EXPECT_EQ(t.rig.career.nationalTeam->squadLevel, c.kader) << c.total << " at " << c.age;
@@ -110,9 +110,9 @@ TEST(MatchAftermath, FitnessLoadOfTheWeek)
         testing_support::PlantSkill(rig.rules(), 5, c.fitness);
         testing_support::PlantSkillTotal(rig.rules(), 300, {5});
         rig.career.life->coachHired = static_cast<std::int16_t>(c.coach);
-        quindaro::News(rig.rules()).lead = "old";
-        quindaro::News(rig.rules()).lead2 = "old";
-        quindaro::ApplyMatchFatigue(rig.rules());
+        quindaro::News(rig.career).lead = "old";
+        quindaro::News(rig.career).lead2 = "old";
+        quindaro::ApplyMatchFatigue(rig.career);
         EXPECT_EQ(testing_support::SkillText(rig.rules(), 5), c.after) << c.status << " " << c.fitness << " coach " << c.coach;
         EXPECT_EQ(testing_support::SkillText(rig.rules(), 6), c.total) << c.status << " " << c.fitness << " coach " << c.coach;
         EXPECT_EQ(rig.career.news->lead, "");
@@ -124,8 +124,8 @@ TEST(MatchAftermath, MatchdayZeroKeepsTheNewsLines)
 {
     RuleCareer t(6, 2);
     t.rig.career.week->matchday = 0;
-    quindaro::News(t.rig.rules()).lead = "old";
-    quindaro::ApplyMatchFatigue(t.rig.rules());
+    quindaro::News(t.rig.career).lead = "old";
+    quindaro::ApplyMatchFatigue(t.rig.career);
     EXPECT_EQ(t.rig.career.news->lead, "old");
 }
 

@@ -53,9 +53,9 @@ void SetMatch(RuleCareer& t, const Match& m, const char* ownSide = "Rojos", cons
     g.career.profile->name = "Nico";
     g.career.life->weeksOut = static_cast<std::int16_t>(std::stoi(m.weeks));
     g.career.record->scorerGoals.at(12) = 7;
-    quindaro::News(g.rules()).lead = "";
-    quindaro::News(g.rules()).lead2 = "";
-    quindaro::News(g.rules()).headline = "old";
+    quindaro::News(g.career).lead = "";
+    quindaro::News(g.career).lead2 = "";
+    quindaro::News(g.career).headline = "old";
 }
 
 // The clubs with their article, masculine and feminine, the score with its
@@ -91,7 +91,7 @@ TEST(MatchReports, LeagueHeadlineByScore)
     for (const Case& c : cases) {
         SetMatch(t, {c.own, c.other}, c.ownSide, c.otherSide);
         testing_support::SetVenue(t.rig.career, c.venue);
-        quindaro::ReportLeagueMatch(t.rig.rules());
+        quindaro::ReportLeagueMatch(t.rig.career);
         EXPECT_EQ(t.rig.career.news->paper, "Diario Gol");
         EXPECT_EQ(t.rig.career.news->headline, c.headline) << c.own << " : " << c.other << ", " << c.venue;
     }
@@ -122,7 +122,7 @@ TEST(MatchReports, NationalHeadlineByScore)
     RuleCareer t(6, 2);
     for (const Case& c : cases) {
         SetMatch(t, {c.own, c.other}, "España", c.otherSide);
-        quindaro::ReportNationalMatch(t.rig.rules());
+        quindaro::ReportNationalMatch(t.rig.career);
         EXPECT_EQ(t.rig.career.news->paper, "Diario Gol — Selección");
         EXPECT_EQ(t.rig.career.news->headline, c.headline) << c.own << " : " << c.other;
     }
@@ -203,14 +203,14 @@ TEST(MatchReports, PlayerLinesByStatusGoalsAndChances)
     for (const Case& c : cases) {
         RuleCareer t(6, 2);
         SetMatch(t, c.m);
-        quindaro::ReportLeagueMatch(t.rig.rules());
+        quindaro::ReportLeagueMatch(t.rig.career);
         EXPECT_EQ(t.rig.career.news->lead, c.leagueSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.rig.career.news->lead2, c.leagueSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.rig.career.match->chances, 0) << "the league report reads the chances once";
 
         SetMatch(t, c.m);
-        quindaro::News(t.rig.rules()).lead = "stale";  // the national paper empties it without a goals line
-        quindaro::ReportNationalMatch(t.rig.rules());
+        quindaro::News(t.rig.career).lead = "stale";  // the national paper empties it without a goals line
+        quindaro::ReportNationalMatch(t.rig.career);
         EXPECT_EQ(t.rig.career.news->lead, c.nationalSpa) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.rig.career.news->lead2, c.nationalSpaz) << c.m.status << " " << c.m.goals << "/" << c.m.chances;
         EXPECT_EQ(t.rig.career.match->chances, c.m.chances) << "the national report leaves the chances";
@@ -229,21 +229,21 @@ TEST(MatchReports, ASubstituteIsToldOnlyBesideItsLine)
     RuleCareer t(6, 2);
     auto& news = *t.rig.career.news;
     SetMatch(t, {"1", "0", "titular", 0, 0, "3", 45});
-    quindaro::ReportLeagueMatch(t.rig.rules());
+    quindaro::ReportLeagueMatch(t.rig.career);
     const std::string saved = news.lead;
     ASSERT_EQ(quindaro::ShownLine(news.lead, news.toldLead), "Nico entró en la segunda parte y no dispuso de ninguna ocasión. ");
 
     // a starter's few chances the next week: the same saved line, told as it stands
     SetMatch(t, {"1", "0", "titular", 0, 1});
-    quindaro::ReportLeagueMatch(t.rig.rules());
+    quindaro::ReportLeagueMatch(t.rig.career);
     ASSERT_EQ(news.lead, saved);
     EXPECT_EQ(quindaro::ShownLine(news.lead, news.toldLead), saved);
 
     // the national paper's, then a season's start written over it
     SetMatch(t, {"1", "0", "titular", 0, 0, "3", 70});
-    quindaro::ReportNationalMatch(t.rig.rules());
+    quindaro::ReportNationalMatch(t.rig.career);
     ASSERT_EQ(quindaro::ShownLine(news.lead, news.toldLead), "Nico entró en el minuto 70 y no dispuso de ninguna ocasión.");
-    quindaro::WriteSeasonStartNews(t.rig.rules());
+    quindaro::WriteSeasonStartNews(t.rig.career);
     EXPECT_EQ(quindaro::ShownLine(news.lead, news.toldLead), "Nico afronta con ilusión el nuevo curso.");
 }
 
@@ -269,7 +269,7 @@ TEST(MatchReports, AScorersCountIsSaidInWordsUpToTen)
         RuleCareer t(6, 2);
         SetMatch(t, {"1", "0", "titular", c.weekGoals, 2});
         t.rig.career.record->scorerGoals.at(12) = c.seasonGoals;
-        quindaro::ReportLeagueMatch(t.rig.rules());
+        quindaro::ReportLeagueMatch(t.rig.career);
         EXPECT_EQ(t.rig.career.news->lead2, c.said);
     }
 }

@@ -319,9 +319,9 @@ void SetMatch(Career& t, const Match& m, const char* ownSide = "Rojos", const ch
     g.career.profile->name = "Nico";
     g.career.life->weeksOut = static_cast<std::int16_t>(std::stoi(m.weeks));
     g.career.record->scorerGoals.at(12) = 7;
-    quindaro::News(g.rules()).lead = "";
-    quindaro::News(g.rules()).lead2 = "";
-    quindaro::News(g.rules()).headline = "old";
+    quindaro::News(g.career).lead = "";
+    quindaro::News(g.career).lead2 = "";
+    quindaro::News(g.career).headline = "old";
 }
 
 TEST(MatchReports, ThePageTellsASubstituteAndAMatchWithoutAChance)
@@ -358,10 +358,10 @@ TEST(MatchReports, ThePageTellsASubstituteAndAMatchWithoutAChance)
         const std::string lead2 = [&] {
             Career plain(6, 2);
             SetMatch(plain, {c.m.own, c.m.other, c.m.status, c.m.goals, c.m.chances, c.m.weeks});
-            quindaro::ReportLeagueMatch(plain.g.rules());
+            quindaro::ReportLeagueMatch(plain.g.career);
             return plain.g.career.news->lead2;
         }();
-        quindaro::ReportLeagueMatch(t.g.rules());
+        quindaro::ReportLeagueMatch(t.g.career);
         EXPECT_EQ(news.lead, c.saved);
         EXPECT_EQ(news.lead2, lead2) << "the second line is the same for a substitute";
         t.g.newsPage->ShowNews();
@@ -373,7 +373,7 @@ TEST(MatchReports, ThePageTellsASubstituteAndAMatchWithoutAChance)
             return line;
         };
         SetMatch(t, c.m);
-        quindaro::ReportNationalMatch(t.g.rules());
+        quindaro::ReportNationalMatch(t.g.career);
         EXPECT_EQ(news.lead, trimmed(c.saved));
         t.g.newsPage->ShowNews();
         EXPECT_EQ(t.g.newsPage->lead.caption(), trimmed(c.shown));
@@ -447,7 +447,7 @@ namespace {
 
 void Propose(Career& t, const std::string& name)
 {
-    auto& news = quindaro::News(t.g.rules());
+    auto& news = quindaro::News(t.g.career);
     news.privateOpening = name;
     news.privateNews = "¡Quiere casarse contigo!";
     news.proposal = true;

@@ -126,7 +126,7 @@ TEST(SeasonBreaks, WinterBreakVerdictAndSalary)
         g.career.cycle->salaryLevel = static_cast<std::int16_t>(c.level);
         g.seasonBreakScreen->boardVerdict.setCaption("antes");
         g.career.week->matchday = 19;
-        g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g.rules()));
+        g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g.career));
         EXPECT_TRUE(g.seasonBreakScreen.object().isVisible());
         EXPECT_EQ(g.seasonBreakScreen->Label2[4].caption(), "Parón de invierno");
         EXPECT_EQ(g.seasonBreakScreen->Command1.caption(), "Empezar la segunda vuelta");
@@ -240,7 +240,7 @@ TEST(SeasonBreaks, BreakNewspaper)
             EXPECT_EQ(g.seasonBreakScreen->finalTableClubs.list(0), "UD Primera");
         } else {
             g.career.week->matchday = 19;
-            g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g.rules()));
+            g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g.career));
             EXPECT_EQ(g.seasonBreakScreen->headline.caption(), "El campeón de invierno es la UD Primera");
         }
         EXPECT_EQ(g.seasonBreakScreen->newsText.caption(), c.text);
@@ -279,7 +279,7 @@ TEST(SeasonBreaks, InterestLine)
         g.career.cycle->seasonGoalsRating = static_cast<std::int16_t>(c.rating);
         SetGoals(t, 30);
         g.career.week->matchday = 12;
-        g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g.rules()));
+        g.seasonBreakScreen->ShowBreakNews(quindaro::StartWinterBreak(g.career));
         const bool nobody = std::string(c.line) == kNobody;
         EXPECT_EQ(screen.transferNews[0].caption(), c.line);
         EXPECT_EQ(screen.acceptOfferButton.visible(), nobody);
@@ -458,7 +458,7 @@ TEST(SeasonBreaks, TheWeeksNewsForTheBreakScreen)
         g.career.week->matchday = c.matchday;
         g.career.league->winterBreak = c.kind != BreakNews::Break::Winter;
         t.rig.platform.random.push({0.5, 0.5, 0.5});
-        const BreakNews news = c.seasonEnd ? quindaro::EndSeasonSmallLeague(g.rules()) : quindaro::StartWinterBreak(g.rules());
+        const BreakNews news = c.seasonEnd ? quindaro::EndSeasonSmallLeague(g.rules()) : quindaro::StartWinterBreak(g.career);
         EXPECT_EQ(news.kind, c.kind);
         EXPECT_EQ(news.fansVote, c.fansVote);
         EXPECT_EQ(news.breakPay, c.breakPay);

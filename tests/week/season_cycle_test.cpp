@@ -421,7 +421,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     EXPECT_EQ(g.betweenPeriodsScreen->Label5.caption(), "Descanso");
     EXPECT_FALSE(g.career.week->wentToPenalties);
     EXPECT_FALSE(g.career.cycle->prepared);
-    EXPECT_TRUE(quindaro::Training(g.rules()).open);
+    EXPECT_TRUE(quindaro::Training(g.career).open);
     EXPECT_EQ(g.career.life->health, Health::Fit);
     EXPECT_EQ(g.career.cycle->specialMatchThisWeek, 0);
 
@@ -432,7 +432,7 @@ TEST(WeeklyCycle, ThePressStartsAFreshMatchAndWeek)
     testing_support::PlantTrainingOpen(g, false);
     t.finishWeek();
     EXPECT_EQ(g.career.life->health, Health::Injured);
-    EXPECT_FALSE(quindaro::Training(g.rules()).open);
+    EXPECT_FALSE(quindaro::Training(g.career).open);
 }
 
 // Matchday 0 with a club-cup place: the press goes into the club cup and
@@ -458,7 +458,7 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     EXPECT_EQ(t.g.career.cups->cupTiesWon, 0);
     EXPECT_EQ(t.g.career.cups->europeanTies, 0);
     EXPECT_EQ(std::to_string(g.career.record->coach), "20");
-    EXPECT_TRUE(quindaro::Training(g.rules()).open);
+    EXPECT_TRUE(quindaro::Training(g.career).open);
     EXPECT_FALSE(g.career.cycle->prepared);
     EXPECT_FALSE(g.newsPage.object().isVisible());
     EXPECT_EQ(g.career.news->headline, headline);

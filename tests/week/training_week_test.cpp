@@ -29,7 +29,7 @@ TEST(TrainingWeek, PointsByFitnessAndAFreshAllotment)
     for (const Case& c : cases) {
         RuleCareer t(6, 2);
         auto& rig = t.rig;
-        auto& state = quindaro::Training(rig.rules());
+        auto& state = quindaro::Training(rig.career);
         testing_support::PlantSkill(rig.rules(), 5, c.fitness);
         state.bonusPoints = 4;
         state.weekPoints = 12;
@@ -40,7 +40,7 @@ TEST(TrainingWeek, PointsByFitnessAndAFreshAllotment)
         state.spentCounted = 2;
         state.coachShown = true;
         state.coachComment = "Bien hecho";
-        quindaro::PrepareTrainingWeek(rig.rules());
+        quindaro::PrepareTrainingWeek(rig.career);
         EXPECT_EQ(state.conditionPoints, c.points) << c.fitness;
         EXPECT_EQ(state.bonusPoints, 0);
         EXPECT_EQ(state.weekPoints, c.points) << c.fitness;
@@ -74,9 +74,9 @@ TEST(TrainingWeek, TheWeekOpensAfterTheMatchLoad)
         testing_support::SetLineUp(rig.career, "titular");
         rig.career.cycle->weeksOut = static_cast<std::int16_t>(c.out);
         testing_support::PlantSkill(rig.rules(), 5, 22);  // 20 after the match: 2 points
-        quindaro::Training(rig.rules()).bonusPoints = 3;
+        quindaro::Training(rig.career).bonusPoints = 3;
         const quindaro::WeekPlayed week = t.finishWeek(1, 1);
-        const auto& state = quindaro::Training(rig.rules());
+        const auto& state = quindaro::Training(rig.career);
         EXPECT_EQ(testing_support::SkillText(rig.rules(), 5), "20");
         EXPECT_EQ(state.conditionPoints, 2);
         EXPECT_EQ(state.weekPoints, 2);

@@ -83,7 +83,7 @@ TEST(WeekPreparationRule, WhatTheWeekComesToShowsNothing)
         rig.career.life->health = c.health;
         rig.career.life->weeksOut = c.health == Health::Fit ? 0 : 2;
         rig.career.record->coach = 0;
-        auto& training = quindaro::Training(rig.rules());
+        auto& training = quindaro::Training(rig.career);
         training.open = c.trainingOpen;
         training.gain = 0;
         training.trained = {0, 0, 0, 0, 0, c.fitness};
