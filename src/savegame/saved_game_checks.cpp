@@ -285,8 +285,8 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
         }
         if (league.lastTeamIndex != country.lastTeamIndex) {
             return Refused(lines, base + 2, "la liga de " + name + " tiene " +
-                                                platform::counted(country.lastTeamIndex + 1, platform::nouns::kTeam) + ", no " +
-                                                std::to_string(league.lastTeamIndex + 1));
+                                                platform::counted(country.lastTeamIndex + 1, platform::nouns::kTeam) +
+                                                ", pero el archivo le da otro número");
         }
     }
     if (!calendar::IsLeagueSize(s.lastTeamIndex)) return Refused(lines, 632, kNoSuchLeagueSize);

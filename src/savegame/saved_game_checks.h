@@ -13,7 +13,7 @@ namespace quindaro {
 
 // A league size no league file holds.
 inline constexpr const char* kNoSuchLeagueSize =
-    "el número de equipos no corresponde a ninguna liga: las ligas tienen 10, 18 o 20 equipos";
+    "el número de equipos no corresponde a ninguna liga, ya que las ligas tienen 10, 18 o 20 equipos";
 
 // A line quoted in a message: short, and only its printable part.
 std::string QuotedLine(const std::string& line);

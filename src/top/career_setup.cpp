@@ -124,7 +124,7 @@ void CareerSetupScreen::design()
 
     caption(Label2[4], 77, 441, 250, "Habilidades del jugador", 14.25);
     // The budget, apart from what is left of it (the last slider).
-    caption(Label2[7], 306, 444, 250, "Puntos para repartir: " + std::to_string(SetupChoice::kBudget),
+    caption(Label2[7], 306, 444, 250, "Máximo: " + platform::counted(SetupChoice::kBudget, platform::nouns::kPoint),
             11.25);
     Label2[7].setForeColor(colors::kText);
 

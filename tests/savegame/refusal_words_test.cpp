@@ -146,7 +146,7 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         // the country tables
         {"a league out of its place", {{2 + 63 * 8, "Canadá"}}, 2 + 63 * 8, "la lista de ligas del mundo debería tener aquí la de Estados Unidos"},
         {"a league's number", {{3, " 5 "}}, 3, "la liga de Alemania lleva un número que no es el suyo"},
-        {"a league's size", {{4, " 9 "}}, 4, "la liga de Alemania tiene 18 equipos, no 10"},
+        {"a league's size", {{4, " 9 "}}, 4, "la liga de Alemania tiene 18 equipos, pero el archivo le da otro número"},
         {"a country with no league", {{p + 1, "Narnia"}}, p + 1, "la liga del jugador es de un país que no existe en el juego"},
         {"a league of another size", {{p + 1, "USA"}}, p + 1, "la liga de Estados Unidos tiene 10 equipos, pero la partida guarda 18"},
         {"the country number no country has", {{p + 8, "6"}}, p + 8, "el país de la liga tiene un valor que el juego no admite"},

@@ -727,7 +727,7 @@ TEST_F(Setup, TheSlidersEndWhereTheRuleDoes)
 // budget stands as the skills take points, what is left follows them.
 TEST_F(Setup, TheBudgetAndThePointsLeftAreToldApart)
 {
-    const std::string budget = "Puntos para repartir: 150";
+    const std::string budget = "Máximo: 150 puntos";
     EXPECT_EQ(s.Label2[7].caption(), budget);
     EXPECT_EQ(s.Label3[7].caption(), "Te quedan");
     EXPECT_EQ(s.Label6[7].caption(), "120");
