@@ -145,23 +145,24 @@ std::optional<SaveRefusal> CheckSeasonPlayedOut(const SavedGame& s, const std::v
 {
     const int p = SavedP(s.lastTeamIndex + 1);
     const int q = SavedQ(s.lastTeamIndex + 1);
+    // The matchday stands one past the season's last round once it is played.
     const std::string atLast =
-        "la partida está en la jornada " + std::to_string(s.Spieltag) + ", la última de la temporada, ";
+        "la temporada ya ha terminado, con sus " + std::to_string(s.Spieltag - 1) + " jornadas jugadas, pero ";
     const int cupRounds = static_cast<int>(calendar::kCupDrawMatchdays.size());
     const int ties = static_cast<int>(calendar::kEuropeanMatchdays.size());
     if (NowSaid(s.wetpo, Stored::CupRun) == words::kStillInCup && s.Runde != 0 && s.b < cupRounds) {
         return Refused(lines, p + 151, q + 163,
-                       atLast + "y el equipo sigue en la copa " + With(s.b, kRoundWon) +
-                           ", pero ya no queda ninguna ronda de copa por jugar");
+                       atLast + "el equipo sigue en la copa " + With(s.b, kRoundWon) +
+                           " y ya no queda ninguna ronda de copa por jugar");
     }
     if (NowSaid(s.wetin, Stored::EuropeanRun) != words::kNoEuropeanCup && s.bue < ties) {
         return Refused(lines, p + 150, q + 164,
-                       atLast + "y el equipo sigue en Europa " + With(s.bue, kTieMet) +
-                           ", pero ya no queda ninguna eliminatoria europea por jugar");
+                       atLast + "el equipo sigue en Europa " + With(s.bue, kTieMet) +
+                           " y ya no queda ninguna eliminatoria europea por jugar");
     }
     const auto competition = ValueOf(kCompetitionWords, NowSaid(s.wmem, Stored::NationalCompetition));
     if (s.qual == words::kNoVerdictYet && competition && IsQualification(*competition)) {
-        return Refused(lines, p + 12, atLast + "y la clasificación de la selección sigue sin decidirse");
+        return Refused(lines, p + 12, atLast + "la clasificación de la selección sigue sin decidirse");
     }
     return std::nullopt;
 }

@@ -190,24 +190,24 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"eighth European tie", {{q + 165, " 8 "}}, q + 165, "entre 0 y 7"},
         // the season's last matchday: every competition played out
         {"the cup running at the last matchday", {{q + 153, " 35 "}}, p + 151,
-         "la partida está en la jornada 35, la última de la temporada, y el equipo sigue en la copa con una ronda ganada, "
-         "pero ya no queda ninguna ronda de copa por jugar (dice «Aún en competencia»; la línea 1091 dice «1»)"},
+         "la temporada ya ha terminado, con sus 34 jornadas jugadas, pero el equipo sigue en la copa con una ronda "
+         "ganada y ya no queda ninguna ronda de copa por jugar (dice «Aún en competencia»; la línea 1091 dice «1»)"},
         {"the cup final still to come", {{q + 153, " 35 "}, {q + 158, " 6 "}, {q + 163, " 5 "}}, p + 151,
-         "sigue en la copa con cinco rondas ganadas, pero ya no queda ninguna ronda de copa por jugar"},
+         "sigue en la copa con cinco rondas ganadas y ya no queda ninguna ronda de copa por jugar"},
         {"a European tie open at the last matchday", {{q + 153, " 35 "}, {p + 151, "fuera"}}, p + 150,
-         "la partida está en la jornada 35, la última de la temporada, y el equipo sigue en Europa con una eliminatoria "
-         "jugada, pero ya no queda ninguna eliminatoria europea por jugar (dice «Copa UEFA»; la línea 1092 dice «1»)"},
+         "la temporada ya ha terminado, con sus 34 jornadas jugadas, pero el equipo sigue en Europa con una "
+         "eliminatoria jugada y ya no queda ninguna eliminatoria europea por jugar (dice «Copa UEFA»; la línea 1092 dice «1»)"},
         {"the European final still to come",
          {{q + 153, " 35 "}, {p + 151, "fuera"}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 6 "}}, p + 150,
-         "sigue en Europa con seis eliminatorias jugadas, pero ya no queda ninguna eliminatoria europea por jugar"},
+         "sigue en Europa con seis eliminatorias jugadas y ya no queda ninguna eliminatoria europea por jugar"},
         {"the Champions league in older words", {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "Champions league"}},
          p + 150, "(dice «Champions league»; la línea 1092 dice «1»)"},
         {"the world qualification without a verdict",
          {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "No está dentro"}, {p + 13, "Calificación del C. Mundial"},
           {p + 12, "*"}},
          p + 12,
-         "la partida está en la jornada 35, la última de la temporada, y la clasificación de la selección sigue sin "
-         "decidirse (dice «*»)"},
+         "la temporada ya ha terminado, con sus 34 jornadas jugadas, pero la clasificación de la selección sigue "
+         "sin decidirse (dice «*»)"},
         {"the American qualification without a verdict",
          {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "No está dentro"}, {p + 13, "Copa-Clasificación"},
           {p + 12, "*"}},
@@ -360,8 +360,8 @@ TEST(LoadChecks, TheMatchdayStaysWithinTheSeasonOfEachLeagueSize)
                       "no está entre 0 y " + std::to_string(r.matchday), before);
         const auto running = Changed(rig.dir() / "running.kvq", r.fixture, {{line, " " + std::to_string(r.matchday) + " "}});
         ExpectRefused(rig, running, quindaro::SavedP(r.clubs) + 151,
-                      "la partida está en la jornada " + std::to_string(r.matchday) +
-                          ", la última de la temporada, y el equipo sigue en la copa",
+                      "la temporada ya ha terminado, con sus " + std::to_string(r.matchday - 1) +
+                          " jornadas jugadas, pero el equipo sigue en la copa",
                       before);
     }
 }

@@ -169,7 +169,7 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"a league week before a friendly", {{p + 146, "Partido amistoso"}}, q + 157, "el próximo partido es un amistoso de la selección"},
         // the season's last matchday
         {"the cup running at the last matchday", {{q + 153, " 35 "}}, p + 151,
-         "la partida está en la jornada 35, la última de la temporada, y el equipo sigue en la copa"},
+         "la temporada ya ha terminado, con sus 34 jornadas jugadas, pero el equipo sigue en la copa"},
         {"a European tie open at the last matchday", atLastMatchday, p + 150, "el equipo sigue en Europa con una eliminatoria jugada"},
         {"no verdict at the last matchday",
          with(atLastMatchday, {{p + 150, "No está dentro"}, {p + 13, "Calificación del C. Mundial"}, {p + 12, "*"}}), p + 12,
