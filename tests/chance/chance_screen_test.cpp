@@ -26,6 +26,7 @@
 #include "state/record.h"
 #include "state/skill.h"
 #include "state/training.h"
+#include "support/unseen_chance.h"
 
 using namespace chance_testing;
 
@@ -280,21 +281,7 @@ TEST(ChanceScreen, TheSceneFollowsTheChance)
     EXPECT_FALSE(cs.scene.visible());
 }
 
-// The chance as the engine alone draws it: nothing is shown.
-class UnseenChance final : public quindaro::ChanceView {
-public:
-    void ShowText(quindaro::ChanceText) override {}
-    void ShowChance() override {}
-    void ShowPower() override {}
-    void ShowChanceCount() override {}
-    void ShowSkillValue(quindaro::Skill) override {}
-    void MarkSkill(quindaro::Skill, quindaro::SkillMark) override {}
-    void ChooseChip() override {}
-    void OpenChance(bool) override {}
-    void TellSubstitution(const std::string&) override {}
-    void MatchChanged() override {}
-    void ChanceOver() override {}
-};
+using testing_support::UnseenChance;
 
 // The chance screen's first load and its activation write nothing of the
 // career: entering a chance on it leaves exactly the career that the engine
