@@ -14,7 +14,7 @@
 
 namespace career_testing {
 
-class LeagueRig {
+class LeagueRig : public LeagueFolder {
 public:
     LeagueRig()
     {
@@ -27,16 +27,6 @@ public:
     }
 
     quindaro::Game& g() { return rig.g(); }
-    // Replaces data file `target` by the fixture `fixture`.
-    void put(const std::string& target, const std::string& fixture)
-    {
-        fs::copy_file(fs::path(testing_support::FixturesDir()) / "leagues" / fixture, folder.path() / target,
-                      fs::copy_options::overwrite_existing);
-    }
-    void remove(const std::string& target) { fs::remove(folder.path() / target); }
-    std::string path(const std::string& file) const { return (folder.path() / file).string(); }
-
-    testing_support::TempDir folder;
     testing_support::GameRig rig;
 };
 

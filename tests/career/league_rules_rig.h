@@ -26,17 +26,9 @@ inline void CopyLeagueFiles(const fs::path& folder)
     }
 }
 
-class LeagueRulesRig {
-public:
-    LeagueRulesRig()
-    {
-        CopyLeagueFiles(folder.path());
-        rig.programDir = folder.path();
-        rig.loadSetUp();
-    }
-
-    quindaro::Rules& rules() { return rig.rules(); }
-    quindaro::Career& career() { return rig.career; }
+// The private program folder both rigs run over, a fixture swapped in or a
+// file taken away.
+struct LeagueFolder {
     // Replaces data file `target` by the fixture `fixture`.
     void put(const std::string& target, const std::string& fixture)
     {
@@ -47,6 +39,19 @@ public:
     std::string path(const std::string& file) const { return (folder.path() / file).string(); }
 
     testing_support::TempDir folder;
+};
+
+class LeagueRulesRig : public LeagueFolder {
+public:
+    LeagueRulesRig()
+    {
+        CopyLeagueFiles(folder.path());
+        rig.programDir = folder.path();
+        rig.loadSetUp();
+    }
+
+    quindaro::Rules& rules() { return rig.rules(); }
+    quindaro::Career& career() { return rig.career; }
     testing_support::RulesRig rig;
 };
 

@@ -19,12 +19,14 @@
 #include "chance_fixture.h"
 #include "lost_shots.h"
 #include "platform/error.h"
+#include "situation_draws.h"
 #include "state/match.h"
 #include "state/match_kind.h"
 #include "state/match_week.h"
 #include "state/record.h"
 #include "state/skill.h"
 #include "state/training.h"
+#include "support/unseen_chance.h"
 
 using namespace chance_testing;
 
@@ -196,57 +198,13 @@ TEST(ChanceScreen, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
 {
     using Pair = platform::ControlArray<platform::CommandButton> quindaro::ChanceScreen::*;
     using quindaro::ChanceScreen;
-    struct Case {
-        double r;  // k = r x 22 rounded half to even
-        const char* title;
-        const char* text;
-        int code;
-        int redSkill;  // -1: none
-        bool zones;
-        Pair pair;
-    };
-    const char* freeKick = "Falta en una posición excelente: colocas el balón.";
-    const char* scoring =
-        "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Confía en tu instinto de gol.";
-    const char* cross = "Estás en la posición perfecta. Usa tu instinto de gol y marca.";
-    const char* counter = "¿Quieres correr hacia la portería o tirar desde media distancia?";
-    const char* highBall = "¿Quieres intentar una chilena o cabecear?";
-    const char* wing = "¿Quieres irte solo o dar un centro?";
-    const Case cases[] = {
-        {0.02, "Saque de puerta interceptado", "El estadio tiembla: la grada espera un tiro picado.", 0, 0, true,
-         nullptr},
-        {0.03, "Penalti", "Todo el estadio espera el penalti.", 1, 4, true, nullptr},
-        {2 / 22.0, "Tiro libre", freeKick, 2, 4, true, nullptr},
-        {3 / 22.0, "Saque de esquina", "Sacan de esquina y un defensa te empuja.", 3, 2, true, nullptr},
-        {4 / 22.0, "Dejas atrás al portero", "Con un poco de astucia, puedes marcar.", 4, 3, true, nullptr},
-        {5 / 22.0, "Ocasión de gol", scoring, 5, 2, true, nullptr},
-        {6 / 22.0, "Gran centro", cross, 6, 2, true, nullptr},
-        {7 / 22.0, "Espacio libre para tirar", "Intentas un disparo potente. ¡Ahora todo depende del momento justo!", 7, 0, true,
-         nullptr},
-        {8 / 22.0, "Espacio libre para tirar", "Intentas un disparo potente.", 7, 0, true, nullptr},
-        {9 / 22.0, "Avanzas en solitario", "¿Quieres seguir regateando o tirar desde media distancia?", 9, -1, false,
-         &ChanceScreen::soloPair},
-        {10 / 22.0, "Contraataque rápido", counter, 10, -1, false, &ChanceScreen::counterPair},
-        {11 / 22.0, "Contraataque rápido", counter, 10, -1, false, &ChanceScreen::counterPair},
-        {12 / 22.0, "Gran centro", cross, 6, 2, true, nullptr},
-        {13 / 22.0, "Tiro libre", freeKick, 2, 4, true, nullptr},
-        {14 / 22.0, "Ocasión de gol", scoring, 5, 2, true, nullptr},
-        {15 / 22.0, "Balón alto dentro del área", highBall, 11, -1, false, &ChanceScreen::highBallPair},
-        {16 / 22.0, "Balón alto dentro del área", highBall, 11, -1, false, &ChanceScreen::highBallPair},
-        {17 / 22.0, "Buena ocasión para marcar desde la frontal del área", "¡Tienes que disparar!", 7, 0, true,
-         nullptr},
-        {18 / 22.0, "Le ganas la espalda a un defensa por la banda", wing, 18, -1, false, &ChanceScreen::wingPair},
-        {19 / 22.0, "Le ganas la espalda a un defensa por la banda", wing, 18, -1, false, &ChanceScreen::wingPair},
-        {20 / 22.0, "Saque de banda cerca del área",
-         "Saltas para cabecear. Ahora todo depende del momento justo y de tu instinto.", 20, 2, true, nullptr},
-        {21 / 22.0, "El rival intenta dejarte en fuera de juego", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
-         false, &ChanceScreen::offsidePair},
-        {0.98, "Falta cerca del área", "La defensa aún no ha formado la barrera. ¿Sacas rápido o con calma?", 22, -1, false,
-         &ChanceScreen::quickFreeKickPair},
-    };
+    // The answers' button pairs, by Answers.
+    const Pair pairs[] = {&ChanceScreen::soloPair, &ChanceScreen::counterPair, &ChanceScreen::highBallPair,
+                          &ChanceScreen::wingPair, &ChanceScreen::offsidePair, &ChanceScreen::quickFreeKickPair};
     const platform::Color grey = platform::Color::rgb(128, 128, 128);
     const platform::Color red = platform::Color::rgb(255, 0, 0);
-    for (const auto& c : cases) {
+    for (const auto& c : kSituationDraws) {
+        const Pair shown = c.pair == kNoAnswers ? nullptr : pairs[c.pair];
         Chance t;
         t.ownChance();
         t.m.start.click();
@@ -266,10 +224,9 @@ TEST(ChanceScreen, EachDrawShowsItsSituationTextsCodeSkillZonesAndAnswers)
             EXPECT_TRUE(cs.skillValues[i].foreColor() == want) << c.r << " value " << i;
         }
         for (int i = 0; i <= 11; ++i) EXPECT_EQ(cs.Image16[i].enabled(), c.zones) << c.r << " zone " << i;
-        for (Pair p : {&ChanceScreen::soloPair, &ChanceScreen::counterPair, &ChanceScreen::highBallPair, &ChanceScreen::wingPair,
-                       &ChanceScreen::offsidePair, &ChanceScreen::quickFreeKickPair}) {
-            EXPECT_EQ((cs.*p)[0].visible(), p == c.pair) << c.r;
-            EXPECT_EQ((cs.*p)[1].visible(), p == c.pair) << c.r;
+        for (Pair p : pairs) {
+            EXPECT_EQ((cs.*p)[0].visible(), p == shown) << c.r;
+            EXPECT_EQ((cs.*p)[1].visible(), p == shown) << c.r;
         }
         EXPECT_EQ(cs.chipShot, c.code == 0) << c.r;
         EXPECT_EQ(cs.Frame1.visible(), c.code == 0) << c.r;
@@ -324,21 +281,7 @@ TEST(ChanceScreen, TheSceneFollowsTheChance)
     EXPECT_FALSE(cs.scene.visible());
 }
 
-// The chance as the engine alone draws it: nothing is shown.
-class UnseenChance final : public quindaro::ChanceView {
-public:
-    void ShowText(quindaro::ChanceText) override {}
-    void ShowChance() override {}
-    void ShowPower() override {}
-    void ShowChanceCount() override {}
-    void ShowSkillValue(quindaro::Skill) override {}
-    void MarkSkill(quindaro::Skill, quindaro::SkillMark) override {}
-    void ChooseChip() override {}
-    void OpenChance(bool) override {}
-    void TellSubstitution(const std::string&) override {}
-    void MatchChanged() override {}
-    void ChanceOver() override {}
-};
+using testing_support::UnseenChance;
 
 // The chance screen's first load and its activation write nothing of the
 // career: entering a chance on it leaves exactly the career that the engine

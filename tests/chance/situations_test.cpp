@@ -11,6 +11,7 @@
 #include <string>
 
 #include "chance/chance_engine.h"
+#include "situation_draws.h"
 #include "state/chance.h"
 #include "state/match.h"
 #include "support/match_rig.h"
@@ -27,59 +28,7 @@ namespace {
 
 TEST(ChanceSituations, EachDrawEntersItsSituationTextsCodeSkillZonesAndAnswers)
 {
-    struct Case {
-        double r;  // k = r x 22 rounded half to even
-        const char* title;
-        const char* text;
-        int code;
-        int redSkill;  // -1: none
-        bool zones;
-        int pair;  // the answers offered, by Answers; -1: none
-    };
-    constexpr int kNone = -1;
-    constexpr int kSolo = static_cast<int>(Answers::Solo), kCounter = static_cast<int>(Answers::Counter),
-                  kHighBall = static_cast<int>(Answers::HighBall), kWing = static_cast<int>(Answers::Wing),
-                  kOffside = static_cast<int>(Answers::Offside), kQuick = static_cast<int>(Answers::QuickFreeKick);
-    const char* freeKick = "Falta en una posición excelente: colocas el balón.";
-    const char* scoring =
-        "Un tiro a puerta se desvía: ¡estás en la posición perfecta! Confía en tu instinto de gol.";
-    const char* cross = "Estás en la posición perfecta. Usa tu instinto de gol y marca.";
-    const char* counter = "¿Quieres correr hacia la portería o tirar desde media distancia?";
-    const char* highBall = "¿Quieres intentar una chilena o cabecear?";
-    const char* wing = "¿Quieres irte solo o dar un centro?";
-    const Case cases[] = {
-        {0.02, "Saque de puerta interceptado", "El estadio tiembla: la grada espera un tiro picado.", 0, 0, true,
-         kNone},
-        {0.03, "Penalti", "Todo el estadio espera el penalti.", 1, 4, true, kNone},
-        {2 / 22.0, "Tiro libre", freeKick, 2, 4, true, kNone},
-        {3 / 22.0, "Saque de esquina", "Sacan de esquina y un defensa te empuja.", 3, 2, true, kNone},
-        {4 / 22.0, "Dejas atrás al portero", "Con un poco de astucia, puedes marcar.", 4, 3, true, kNone},
-        {5 / 22.0, "Ocasión de gol", scoring, 5, 2, true, kNone},
-        {6 / 22.0, "Gran centro", cross, 6, 2, true, kNone},
-        {7 / 22.0, "Espacio libre para tirar", "Intentas un disparo potente. ¡Ahora todo depende del momento justo!", 7, 0, true,
-         kNone},
-        {8 / 22.0, "Espacio libre para tirar", "Intentas un disparo potente.", 7, 0, true, kNone},
-        {9 / 22.0, "Avanzas en solitario", "¿Quieres seguir regateando o tirar desde media distancia?", 9, -1, false,
-         kSolo},
-        {10 / 22.0, "Contraataque rápido", counter, 10, -1, false, kCounter},
-        {11 / 22.0, "Contraataque rápido", counter, 10, -1, false, kCounter},
-        {12 / 22.0, "Gran centro", cross, 6, 2, true, kNone},
-        {13 / 22.0, "Tiro libre", freeKick, 2, 4, true, kNone},
-        {14 / 22.0, "Ocasión de gol", scoring, 5, 2, true, kNone},
-        {15 / 22.0, "Balón alto dentro del área", highBall, 11, -1, false, kHighBall},
-        {16 / 22.0, "Balón alto dentro del área", highBall, 11, -1, false, kHighBall},
-        {17 / 22.0, "Buena ocasión para marcar desde la frontal del área", "¡Tienes que disparar!", 7, 0, true,
-         kNone},
-        {18 / 22.0, "Le ganas la espalda a un defensa por la banda", wing, 18, -1, false, kWing},
-        {19 / 22.0, "Le ganas la espalda a un defensa por la banda", wing, 18, -1, false, kWing},
-        {20 / 22.0, "Saque de banda cerca del área",
-         "Saltas para cabecear. Ahora todo depende del momento justo y de tu instinto.", 20, 2, true, kNone},
-        {21 / 22.0, "El rival intenta dejarte en fuera de juego", "Con un poco de astucia, puedes aprovechar la situación.", 21, -1,
-         false, kOffside},
-        {0.98, "Falta cerca del área", "La defensa aún no ha formado la barrera. ¿Sacas rápido o con calma?", 22, -1, false,
-         kQuick},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : chance_testing::kSituationDraws) {
         ChanceRig t;
         t.ownChance();
         t.start();

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "interview_cases.h"
 #include "life/interview.h"
 #include "platform/text.h"
 #include "state/record.h"
@@ -66,24 +67,7 @@ TEST(TvStudio, TheRoundsQuestionsAndThePressAfterThreeAnswers)
 // ratings; asking 11 or 14 raises the national coach's rating by one.
 TEST(TvStudio, QuestionsByRating)
 {
-    constexpr const char* kFavourite = "Eres uno de los jugadores favoritos de los aficionados d";
-    constexpr const char* kUnknown = "Se dice que no eres muy popular entre los aficionados. ¿Es cierto?";
-    constexpr const char* kPraised = "El seleccionador habla muy bien de ti.";
-    constexpr const char* kIgnored = "El seleccionador no cuenta contigo.";
-    constexpr const char* kRumours = "Se dice que no tienes mucho interés en la selección. ¿Es cierto?";
-    constexpr const char* kForecast = "¿Cómo ves el futuro de la selección en los próximos años?";
-    const struct {
-        int question;
-        const char* fabo;
-        const char* nabo;
-        const char* opening;  // the question starts with this
-        const char* naboAfter;
-    } cases[] = {
-        {7, "5", "0", kFavourite, "0"},  {7, "4", "0", kUnknown, "0"},   {7, "6", "0", kFavourite, "0"},
-        {11, "20", "5", kPraised, "6"},  {11, "20", "4", kIgnored, "5"}, {14, "20", "0", kRumours, "1"},
-        {13, "20", "0", kForecast, "0"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : interview_cases::kQuestionsByRating) {
         Interview t;
         auto& rec = *t.rig.career.record;
         rec.fans = static_cast<int>(platform::val(c.fabo));

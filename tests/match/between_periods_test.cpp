@@ -25,6 +25,7 @@
 #include "state/record.h"
 #include "state/season_runs.h"
 #include "support/match_sheet.h"
+#include "tie_cases.h"
 #include "week/weekly_cycle.h"
 
 using match_testing::Match;
@@ -383,21 +384,7 @@ TEST(TieScreens, DecidedExtraTimeEndsTheTie)
 // goes to the penalty shoot-out.
 TEST(TieScreens, ExtraTimesScoreEndsTheTieOrGoesToPenalties)
 {
-    const struct {
-        const char* name;
-        quindaro::MatchKind kind;
-        const char* own;
-        const char* opponent;
-        bool penalties;
-    } cases[] = {
-        {"cup tie won", quindaro::MatchKind::Cup, "2", "1", false},
-        {"cup tie lost", quindaro::MatchKind::Cup, "1", "2", false},
-        {"cup tie level", quindaro::MatchKind::Cup, "1", "1", true},
-        {"European tie won", quindaro::MatchKind::EuropeanCup, "3", "2", false},
-        {"European tie lost", quindaro::MatchKind::EuropeanCup, "0", "1", false},
-        {"European tie level", quindaro::MatchKind::EuropeanCup, "2", "2", true},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : tie_cases::kExtraTimeEnds) {
         SCOPED_TRACE(c.name);
         Tie t;
         t.g.career.match->secondLegsDue = 0;  // a European tie's second leg
@@ -452,28 +439,7 @@ TEST(TieScreens, ASubstituteOfTheFirstLegStartsTheSecond)
 // in its box, the shoot-out in the verdict under it, the home side first.
 TEST(TieScreens, ShootOutTotalsAndVerdict)
 {
-    struct ShootOut {
-        const char* level;
-        double penalties, winner;
-        const char* own;
-        const char* opponent;
-        const char* venue;
-        const char* top;  // the box's upper side
-        const char* verdict;
-    };
-    const char* home = "Partido en casa";
-    const char* away = "Partido fuera de casa";
-    const ShootOut cases[] = {
-        {"0", 0.0, 0.0, "1", "0", home, "Club A", "¡Qué suerte! Ganáis 1-0 en los penaltis."},
-        {"2", 0.99, 0.9, "6", "7", home, "Club A", "Mala suerte: perdéis 4-5 en los penaltis."},
-        {"1", 0.125, 0.5, "2", "1", home, "Club A", "¡Qué suerte! Ganáis 1-0 en los penaltis."},
-        {"1", 0.5, 0.51, "3", "4", home, "Club A", "Mala suerte: perdéis 2-3 en los penaltis."},
-        {"9", 0.0, 0.3, "10", "9", home, "Club A", "¡Qué suerte! Ganáis 1-0 en los penaltis."},
-        {"8", 0.3, 0.2, "10", "9", home, "Club A", "¡Qué suerte! Ganáis 2-1 en los penaltis."},
-        {"1", 0.99, 0.2, "6", "5", away, "Club B", "¡Qué suerte! Ganáis 4-5 en los penaltis."},
-        {"1", 0.5, 0.9, "3", "4", away, "Club B", "Mala suerte: perdéis 3-2 en los penaltis."},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : tie_cases::kShootOuts) {
         SCOPED_TRACE(c.verdict);
         Ending t;
         t.g.career.week->kind = quindaro::MatchKind::Cup;

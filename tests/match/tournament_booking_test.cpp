@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "booking_cases.h"
 #include "match/match_end.h"
 #include "match/tournament_booking.h"
 #include "platform/error.h"
@@ -29,7 +30,8 @@ using Break = quindaro::MatchSheetState::Break;
 
 namespace {
 
-enum class Path { NinetyMinutes, ExtraTime, Penalties };
+using booking_cases::Path;
+using booking_cases::kFirstRoundVerdicts;
 
 // A running tournament, rows named "<prefix><row>" of strength 60 + row, so
 // that a booking into the wrong row shows.
@@ -93,27 +95,13 @@ struct TournamentRig : testing_support::EndingRig {
     std::string sheetLineUp() const { return testing_support::SheetWords(career).sheetLineUp(); }
 };
 
-struct Case {
-    Tournament screen;
-    int match;  // number of the match in the tournament, 1 for the first
-    Path path;
-    const char* own;
-    const char* opponent;
-    double penalties, winner;  // shoot-out draws (penalties path only)
-    const char* headline;
-    const char* rowOwn;  // score booked into the row just played
-    const char* rowOpponent;
-    int nextRow;         // row opened next, -1 when the tournament is over
-    const char* winnerName;  // when over
-};
-
 // Each booking as the board shows it: the headline, the row's score (a
 // shoot-out's totals marked as penalties), the rows opened, the next match
 // or the winner, the training box while there is a match to train for; the
 // match cleared behind the board.
 TEST(TournamentBooking, ScreenRoundOutcomeAndPath)
 {
-    const Case cases[] = {
+    const booking_cases::Booking cases[] = {
         // national tournament: group, last sixteen (row 3) ... final (row 6)
         {Tournament::National, 1, Path::NinetyMinutes, "2", "0", 0, 0, "Patria vence a Rival0 por 2-0", "2", "0", 1,
          nullptr},
@@ -279,23 +267,7 @@ TEST(TournamentBooking, LevelKnockOutMatchGoesToExtraTime)
 // (its picture: tournament_screens_test).
 TEST(TournamentBooking, FirstRoundVerdict)
 {
-    struct Verdict {
-        bool national;
-        const char* pointsBefore;
-        const char* own;
-        const char* opponent;
-        const char* text;
-        bool goesOn;
-    };
-    const Verdict cases[] = {
-        {true, "2", "1", "1", "Solo sumáis tres puntos en la fase de grupos y quedáis eliminados.", false},
-        {true, "4", "1", "1", "Sumáis cinco puntos en la fase de grupos y pasáis a los octavos de final.", true},
-        {false, "4", "0", "2", "Solo sumáis cuatro puntos en la fase de grupos y quedáis eliminados.", false},
-        {false, "4", "10", "9", "Sumáis siete puntos en la fase de grupos y pasáis a los cuartos de final.", true},
-        {true, "0", "1", "1", "Solo sumáis un punto en la fase de grupos y quedáis eliminados.", false},
-        {false, "0", "0", "2", "No sumáis ningún punto en la fase de grupos y quedáis eliminados.", false},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kFirstRoundVerdicts) {
         TournamentRig t;
         c.national ? t.nationalTournament() : t.interCup();
         t.atMatch(c.national ? 3 : 4, 3);

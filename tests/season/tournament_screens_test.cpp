@@ -15,6 +15,7 @@
 #include "career/season_words.h"
 #include "life/health_countdown.h"
 #include "life/news_page_screen.h"
+#include "match/booking_cases.h"
 #include "match/full_time_fixture.h"
 #include "match/tournament_booking.h"
 #include "platform/error.h"
@@ -974,33 +975,20 @@ namespace booking_screens {
 using match_testing::TournamentEnding;
 using quindaro::TournamentScreen;
 
-enum class Path { NinetyMinutes, ExtraTime, Penalties };
-enum class Screen { National, Cup };
+using booking_cases::Path;
+using booking_cases::kFirstRoundVerdicts;
+using quindaro::Tournament;
 
-struct Case {
-    Screen screen;
-    int match;  // number of the match in the tournament, 1 for the first
-    Path path;
-    const char* own;
-    const char* opponent;
-    double penalties, winner;  // shoot-out draws (penalties path only)
-    const char* headline;
-    const char* rowOwn;  // score booked into the row just played
-    const char* rowOpponent;
-    int nextRow;         // row opened next, -1 when the tournament is over
-    const char* winnerName;  // when over
-};
-
-TournamentScreen& ScreenOf(TournamentEnding& t, Screen s)
+TournamentScreen& ScreenOf(TournamentEnding& t, Tournament s)
 {
-    return s == Screen::National ? static_cast<TournamentScreen&>(*t.g.nationalTournamentScreen) : *t.g.interCupScreen;
+    return s == Tournament::National ? static_cast<TournamentScreen&>(*t.g.nationalTournamentScreen) : *t.g.interCupScreen;
 }
 
 // A board's training box: the question, its options, the skills and the
 // panel they stand on.
-std::vector<const platform::Control*> TrainingBox(TournamentEnding& t, Screen s)
+std::vector<const platform::Control*> TrainingBox(TournamentEnding& t, Tournament s)
 {
-    if (s == Screen::National) {
+    if (s == Tournament::National) {
         auto& wm = *t.g.nationalTournamentScreen;
         return {&wm.Shape1,     &wm.Frame1,     &wm.fullTraining[0],    &wm.lightTraining,        &wm.fitness,       &wm.skillTotal,
                 &wm.Label4[0], &wm.Label4[1], &wm.Label4[2], &wm.Label4[3], &wm.Label4[4]};
@@ -1014,24 +1002,24 @@ TEST(TournamentBookingScreens, TheBoardAndTheMatchScreenAfterABooking)
 {
     // one of each path and outcome, from the booking's table
     // (tournament_booking_test)
-    const Case cases[] = {
-        {Screen::Cup, 1, Path::NinetyMinutes, "0", "3", 0, 0, "El Club A pierde ante el Equipo0 por 0-3", "0", "3", 1,
+    const booking_cases::Booking cases[] = {
+        {Tournament::InterCup, 1, Path::NinetyMinutes, "0", "3", 0, 0, "El Club A pierde ante el Equipo0 por 0-3", "0", "3", 1,
          nullptr},
-        {Screen::National, 4, Path::NinetyMinutes, "2", "1", 0, 0,
+        {Tournament::National, 4, Path::NinetyMinutes, "2", "1", 0, 0,
          "Patria vence a Rival3 por 2-1 y pasa a la siguiente ronda", "2", "1", 4, nullptr},
-        {Screen::National, 5, Path::ExtraTime, "1", "2", 0, 0,
+        {Tournament::National, 5, Path::ExtraTime, "1", "2", 0, 0,
          "Patria cae en la prórroga ante Rival4 por 1-2 y queda fuera", "1", "2",
          -1, "Rival6"},
-        {Screen::Cup, 5, Path::ExtraTime, "2", "1", 0, 0,
+        {Tournament::InterCup, 5, Path::ExtraTime, "2", "1", 0, 0,
          "El Club A vence al Equipo4 en la prórroga por 2-1 y pasa a la siguiente ronda", "2", "1", 5, nullptr},
-        {Screen::Cup, 4, Path::Penalties, "0", "0", 0.75, 0.1,
+        {Tournament::InterCup, 4, Path::Penalties, "0", "0", 0.75, 0.1,
          "El Club A pasa a la siguiente ronda en los penaltis ante el Equipo3", "4", "3", 4, nullptr},
-        {Screen::National, 7, Path::Penalties, "1", "1", 0.75, 0.9,
+        {Tournament::National, 7, Path::Penalties, "1", "1", 0.75, 0.9,
          "Patria pierde la final en los penaltis ante Rival6", "4", "5", -1, "Rival6"},
     };
     for (const auto& c : cases) {
         TournamentEnding t;
-        const bool national = c.screen == Screen::National;
+        const bool national = c.screen == Tournament::National;
         national ? t.nationalTournament() : t.interCup();
         auto& screen = ScreenOf(t, c.screen);
         t.atMatch(screen, national ? 3 : 4, c.match);
@@ -1149,23 +1137,7 @@ TEST(TournamentBookingScreens, LevelKnockOutMatchGoesToExtraTime)
 // After the third first-round match the points decide, in the message box.
 TEST(TournamentBookingScreens, FirstRoundVerdictInTheMessageBox)
 {
-    struct Verdict {
-        bool national;
-        const char* pointsBefore;
-        const char* own;
-        const char* opponent;
-        const char* text;
-        bool goesOn;
-    };
-    const Verdict cases[] = {
-        {true, "2", "1", "1", "Solo sumáis tres puntos en la fase de grupos y quedáis eliminados.", false},
-        {true, "4", "1", "1", "Sumáis cinco puntos en la fase de grupos y pasáis a los octavos de final.", true},
-        {false, "4", "0", "2", "Solo sumáis cuatro puntos en la fase de grupos y quedáis eliminados.", false},
-        {false, "4", "10", "9", "Sumáis siete puntos en la fase de grupos y pasáis a los cuartos de final.", true},
-        {true, "0", "1", "1", "Solo sumáis un punto en la fase de grupos y quedáis eliminados.", false},
-        {false, "0", "0", "2", "No sumáis ningún punto en la fase de grupos y quedáis eliminados.", false},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kFirstRoundVerdicts) {
         TournamentEnding t;
         c.national ? t.nationalTournament() : t.interCup();
         auto& screen = c.national ? static_cast<TournamentScreen&>(*t.g.nationalTournamentScreen) : *t.g.interCupScreen;
@@ -1228,21 +1200,21 @@ TEST(TournamentBookingScreens, CupPlayedThroughItsButton)
 // stand, and writes nothing of the career.
 TEST(TournamentBoard, ComingUpShowsTheSkillsAndWritesNothing)
 {
-    for (const Screen s : {Screen::National, Screen::Cup}) {
-        SCOPED_TRACE(s == Screen::National ? "national tournament" : "club cup");
+    for (const Tournament s : {Tournament::National, Tournament::InterCup}) {
+        SCOPED_TRACE(s == Tournament::National ? "national tournament" : "club cup");
         testing_support::GameRig rig;
         rig.startCareer();
         auto& g = rig.g();
         testing_support::PlantSkill(g, 5, 77);  // fitness
         testing_support::PlantSkillTotal(g, 310, {5});
         const quindaro::Career before = g.career;
-        TournamentScreen& board = s == Screen::National ? static_cast<TournamentScreen&>(*g.nationalTournamentScreen)
+        TournamentScreen& board = s == Tournament::National ? static_cast<TournamentScreen&>(*g.nationalTournamentScreen)
                                                         : *g.interCupScreen;
         board.show();
         g.stage().settle();
         EXPECT_TRUE(g.career == before) << "the board's activation wrote into the career";
-        const auto& fitness = s == Screen::National ? g.nationalTournamentScreen->fitness : g.interCupScreen->fitness;
-        const auto& total = s == Screen::National ? g.nationalTournamentScreen->skillTotal : g.interCupScreen->skillTotal;
+        const auto& fitness = s == Tournament::National ? g.nationalTournamentScreen->fitness : g.interCupScreen->fitness;
+        const auto& total = s == Tournament::National ? g.nationalTournamentScreen->skillTotal : g.interCupScreen->skillTotal;
         EXPECT_EQ(fitness.caption(), "77");
         EXPECT_EQ(total.caption(), "310");
     }

@@ -16,7 +16,7 @@ MatchParts::MatchParts(quindaro::Game& g) : MatchParts(g, *g.matchScreen) {}
 MatchParts MatchParts::AsItIs(quindaro::Game& g) { return MatchParts(g, g.matchScreen.object()); }
 
 MatchParts::MatchParts(quindaro::Game& g, quindaro::MatchScreen& m)
-    : form(m), Label2(m.Label2), ownScore(m.ownScore), opponentScore(m.opponentScore), lineUpStatus(m.lineUpStatus), chanceSide(m.chanceSide), chanceOutcome(m.chanceOutcome), Image8(m.Image8),
+    : SheetWords(g.career), form(m), Label2(m.Label2), ownScore(m.ownScore), opponentScore(m.opponentScore), lineUpStatus(m.lineUpStatus), chanceSide(m.chanceSide), chanceOutcome(m.chanceOutcome), Image8(m.Image8),
       Image1(m.Image1), start(m.start), Command1(m.Command1), decideButton(m.decideButton), resumeButton(m.resumeButton), Timer1(m.Timer1),
       g_(g), m_(m)
 {
@@ -33,12 +33,5 @@ void MatchParts::ShowEndOfMatch() const
     m_.MatchChanged();
 }
 void MatchParts::ShowSeasonStart() const { m_.ShowSeasonStart(); }
-
-std::string MatchParts::sheetCompetition() const { return SheetWords(g_.career).sheetCompetition(); }
-std::string MatchParts::sheetRound() const { return SheetWords(g_.career).sheetRound(); }
-std::string MatchParts::sheetLineUp() const { return SheetWords(g_.career).sheetLineUp(); }
-std::string MatchParts::sheetOwnGoals() const { return SheetWords(g_.career).sheetOwnGoals(); }
-std::string MatchParts::sheetOpponentGoals() const { return SheetWords(g_.career).sheetOpponentGoals(); }
-std::string MatchParts::sheetOpponent() const { return SheetWords(g_.career).sheetOpponent(); }
 
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 
 #include "frame/twips_bar.h"
 #include "platform/form.h"
+#include "support/match_sheet.h"
 
 namespace quindaro {
 class Game;
@@ -15,7 +16,9 @@ class MatchScreen;
 
 namespace testing_support {
 
-struct MatchParts {
+// The week's sheet as saved games keep it comes with SheetWords, for the
+// tests of the rules that fill it; the screen shows it in its own words.
+struct MatchParts : SheetWords {
     // The match screen, loaded first.
     explicit MatchParts(quindaro::Game& g);
     // As it is, loaded or not.
@@ -40,15 +43,6 @@ struct MatchParts {
     bool isLoaded() const { return form.isLoaded(); }
     void show() const { form.show(); }
     void hide() const { form.hide(); }
-
-    // The week's sheet as saved games keep it, for the tests of the rules
-    // that fill it; the screen shows it in its own words.
-    std::string sheetCompetition() const;
-    std::string sheetRound() const;
-    std::string sheetLineUp() const;
-    std::string sheetOwnGoals() const;
-    std::string sheetOpponentGoals() const;
-    std::string sheetOpponent() const;
 
 private:
     MatchParts(quindaro::Game& g, quindaro::MatchScreen& m);

@@ -23,22 +23,21 @@
 #include "state/match_kind.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
+#include "support/chance_lines.h"
 #include "support/match_sheet.h"
 #include "support/rules_rig.h"
 
 namespace testing_support {
 
 // What the match and chance screens would be told, in order.
-class MatchRecorder final : public quindaro::MatchView, public quindaro::ChanceView {
+class MatchRecorder final : public quindaro::MatchView, public quindaro::ChanceView, public ChanceLines {
 public:
-    explicit MatchRecorder(const quindaro::Career& career) : career_(career) {}
+    explicit MatchRecorder(const quindaro::Career& career) : ChanceLines(career), career_(career) {}
 
     struct Incident {
         std::string text, title;
         quindaro::MessagePicture picture;
     };
-    std::vector<std::string> outcomes;  // the lines under the chances as they change, blanks left out
-    std::vector<std::string> sides;     // the sides of the chances, as named
     std::vector<Incident> incidents;    // told in the message box
     std::vector<quindaro::MatchSheetState::Break> breaks;  // the breaks shown
     int breakChanges = 0;
@@ -70,14 +69,7 @@ public:
     void MatchChanged() override
     {
         ++matchChanges;
-        const quindaro::MatchState& match = *career_.match;
-        if (match.chanceOutcome != outcome_ && !match.chanceOutcome.empty()) outcomes.push_back(match.chanceOutcome);
-        outcome_ = match.chanceOutcome;
-        if (match.chanceSide != side_ && match.chanceSide != quindaro::MatchState::ChanceSide::None) {
-            const auto& sheet = *career_.sheet;
-            sides.push_back(match.chanceSide == quindaro::MatchState::ChanceSide::Own ? sheet.ownSide : sheet.opponent);
-        }
-        side_ = match.chanceSide;
+        readChanceLines();
     }
     void ShowMatch(bool shown) override
     {
@@ -126,8 +118,6 @@ public:
 
 private:
     const quindaro::Career& career_;
-    std::string outcome_;
-    quindaro::MatchState::ChanceSide side_ = quindaro::MatchState::ChanceSide::None;
 };
 
 // Draws of one minute: the incident roll (no incident) and the chance roll.

@@ -1,11 +1,19 @@
 #include "support/match_sheet.h"
 
+#include <cstdint>
+
 #include "career/season_words.h"
 #include "game/game.h"
 #include "game/match_words.h"
+#include "life/news.h"
 #include "platform/text.h"
+#include "state/match.h"
 #include "state/match_sheet.h"
+#include "state/match_week.h"
+#include "state/news.h"
+#include "state/private_life.h"
 #include "state/profile.h"
+#include "state/record.h"
 #include "support/national_words.h"
 
 namespace testing_support {
@@ -121,5 +129,27 @@ void SetOpponentStrength(quindaro::Game& g, const std::string& strength)
 }
 
 void SetPlayersClub(quindaro::Career& career, const std::string& club) { career.profile->club = club; }
+
+void SetWeekMatch(quindaro::Career& career, const WeekMatch& m, const char* ownSide, const char* otherSide)
+{
+    SetOwnSide(career, ownSide);
+    SetOpponent(career, otherSide);
+    SetScore(career, std::stoi(m.own), std::stoi(m.other));
+    SetLineUp(career, m.status);
+    SetWeekMatchBesideTheSheet(career, m);
+}
+
+void SetWeekMatchBesideTheSheet(quindaro::Career& career, const WeekMatch& m)
+{
+    career.sheet->cameOnAt = m.cameOnAt;
+    career.match->chances = static_cast<std::int16_t>(m.chances);
+    career.week->playerGoals = static_cast<std::int16_t>(m.goals);
+    career.profile->name = "Nico";
+    career.life->weeksOut = static_cast<std::int16_t>(std::stoi(m.weeks));
+    career.record->scorerGoals.at(12) = 7;
+    quindaro::News(career).lead = "";
+    quindaro::News(career).lead2 = "";
+    quindaro::News(career).headline = "old";
+}
 
 }  // namespace testing_support

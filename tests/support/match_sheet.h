@@ -54,4 +54,25 @@ void SetOpponentStrength(quindaro::Career& career, const std::string& strength);
 // The player's club, as the header names it.
 void SetPlayersClub(quindaro::Career& career, const std::string& club);
 
+// The week's match as a report's test sets it in the career: the score,
+// the player's line-up status, goals and chances, his weeks out and the
+// minute he came on.
+struct WeekMatch {
+    const char* own;
+    const char* other;
+    const char* status = "titular";
+    int goals = 0;
+    int chances = 0;
+    const char* weeks = "3";
+    int cameOnAt = 0;  // the minute he came on from the bench, 0 for none
+};
+
+// The career as the week's match left it; the news page's lead lines
+// emptied as the week's evaluation leaves them.
+void SetWeekMatch(quindaro::Career& career, const WeekMatch& m, const char* ownSide = "Rojos",
+                  const char* otherSide = "Azules");
+// The same but for the sheet's sides, score and line-up status, which a
+// screen's test sets through the game.
+void SetWeekMatchBesideTheSheet(quindaro::Career& career, const WeekMatch& m);
+
 }  // namespace testing_support

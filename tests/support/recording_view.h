@@ -12,14 +12,16 @@
 #include "match/tournament_booking.h"
 #include "state/match.h"
 #include "state/match_sheet.h"
+#include "support/chance_lines.h"
+#include "support/unseen_chance.h"
 
 namespace testing_support {
 
 using Break = quindaro::MatchSheetState::Break;
 
-class RecordingView final : public quindaro::MatchView, public quindaro::ChanceView {
+class RecordingView final : public quindaro::MatchView, public UnseenChance, public ChanceLines {
 public:
-    explicit RecordingView(const quindaro::Career& career) : career_(career) {}
+    explicit RecordingView(const quindaro::Career& career) : ChanceLines(career), career_(career) {}
 
     struct BreakShown {
         Break phase;
@@ -27,8 +29,6 @@ public:
     };
     std::vector<BreakShown> breaks;
     std::vector<int> bars;               // the minute counts drawn
-    std::vector<std::string> outcomes;   // the lines under the chances, blanks left out
-    std::vector<std::string> sides;      // the sides of the chances
     int chancesOpened = 0;               // on the chance screen
     std::vector<std::string> incidents;  // told in the message box
     std::string verdict;
@@ -41,13 +41,7 @@ public:
     {
         const quindaro::MatchState& match = *career_.match;
         if (bars.empty() || bars.back() != match.minuteTwips) bars.push_back(match.minuteTwips);
-        if (match.chanceOutcome != outcome_ && !match.chanceOutcome.empty()) outcomes.push_back(match.chanceOutcome);
-        outcome_ = match.chanceOutcome;
-        if (match.chanceSide != side_ && match.chanceSide != quindaro::MatchState::ChanceSide::None) {
-            const auto& sheet = *career_.sheet;
-            sides.push_back(match.chanceSide == quindaro::MatchState::ChanceSide::Own ? sheet.ownSide : sheet.opponent);
-        }
-        side_ = match.chanceSide;
+        readChanceLines();
     }
     void ShowMatch(bool shown) override { matchShown = shown; }
     void TellIncident(const std::string& text, const std::string&, quindaro::MessagePicture) override { incidents.push_back(text); }
@@ -63,22 +57,12 @@ public:
     void ShowTournament(const quindaro::TournamentBooked& booked) override { tournaments.push_back(booked); }
     void TrainingClosed() override {}
 
-    // The chance screen.
-    void ShowText(quindaro::ChanceText) override {}
-    void ShowChance() override {}
-    void ShowPower() override {}
-    void ShowChanceCount() override {}
-    void ShowSkillValue(quindaro::Skill) override {}
-    void MarkSkill(quindaro::Skill, quindaro::SkillMark) override {}
-    void ChooseChip() override {}
+    // The chance screen: the rest shows nothing.
     void OpenChance(bool) override { ++chancesOpened; }
-    void TellSubstitution(const std::string&) override {}
     void ChanceOver() override { matchShown = true; }
 
 private:
     const quindaro::Career& career_;
-    std::string outcome_;
-    quindaro::MatchState::ChanceSide side_ = quindaro::MatchState::ChanceSide::None;
 };
 
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "best_of_files.h"
 #include "platform/text.h"
 #include "state/profile.h"
 #include "state/score.h"
@@ -27,19 +28,8 @@ std::string ReadBytes(const std::filesystem::path& file)
     return s.str();
 }
 
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
-{
-    std::ofstream out(file, std::ios::binary);
-    out << bytes;
-}
-
-// Ten rows "P0" 1000, "P1" 900, ... "P9" 100 as file bytes.
-std::string TenRows()
-{
-    std::string bytes;
-    for (int r = 0; r < 10; ++r) bytes += "P" + std::to_string(r) + "\r\n" + std::to_string(1000 - 100 * r) + "\r\n";
-    return bytes;
-}
+using best_of_files::TenRows;
+using best_of_files::WriteBytes;
 
 // A career whose program folder holds `shipped` (none when empty) and whose
 // user folder holds `user` (none when empty); the table read as the score

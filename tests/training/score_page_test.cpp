@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "best_of_files.h"
 #include "frame/navigation.h"
 #include "season/title_screen.h"
 #include "state/profile.h"
@@ -33,19 +34,8 @@ using testing_support::TempDir;
 
 namespace {
 
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
-{
-    std::ofstream out(file, std::ios::binary);
-    out << bytes;
-}
-
-// Ten rows "P0" 1000, "P1" 900, ... "P9" 100 as file bytes.
-std::string TenRows()
-{
-    std::string bytes;
-    for (int r = 0; r < 10; ++r) bytes += "P" + std::to_string(r) + "\r\n" + std::to_string(1000 - 100 * r) + "\r\n";
-    return bytes;
-}
+using best_of_files::TenRows;
+using best_of_files::WriteBytes;
 
 // A game whose program folder holds `shipped` (none when empty) and whose
 // user folder holds `user` (none when empty); the page brought up from the

@@ -28,34 +28,11 @@ using week_testing::RuleCareer;
 
 namespace {
 
-struct Match {
-    const char* own;
-    const char* other;
-    const char* status = "titular";
-    int goals = 0;
-    int chances = 0;
-    const char* weeks = "3";
-    int cameOnAt = 0;  // the minute he came on from the bench, 0 for none
-};
+using Match = testing_support::WeekMatch;
 
-// The career as the week's match left it; the news
-// page's lead lines emptied as the week's evaluation leaves them.
 void SetMatch(RuleCareer& t, const Match& m, const char* ownSide = "Rojos", const char* otherSide = "Azules")
 {
-    auto& g = t.rig;
-    testing_support::SetOwnSide(g.career, ownSide);
-    testing_support::SetOpponent(g.career, otherSide);
-    testing_support::SetScore(g.career, std::stoi(m.own), std::stoi(m.other));
-    testing_support::SetLineUp(g.career, m.status);
-    g.career.sheet->cameOnAt = m.cameOnAt;
-    g.career.match->chances = static_cast<std::int16_t>(m.chances);
-    g.career.week->playerGoals = static_cast<std::int16_t>(m.goals);
-    g.career.profile->name = "Nico";
-    g.career.life->weeksOut = static_cast<std::int16_t>(std::stoi(m.weeks));
-    g.career.record->scorerGoals.at(12) = 7;
-    quindaro::News(g.career).lead = "";
-    quindaro::News(g.career).lead2 = "";
-    quindaro::News(g.career).headline = "old";
+    testing_support::SetWeekMatch(t.rig.career, m, ownSide, otherSide);
 }
 
 // The clubs with their article, masculine and feminine, the score with its
