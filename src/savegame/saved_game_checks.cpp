@@ -221,14 +221,14 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     // is not in the file.
     if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::ClubCup)) {
         return Refused(lines, q + 157,
-                       "el partido de la semana es de la " + std::string(words::InterCupName(NowSaid(s.land))) +
-                           ", que se juega antes de la primera jornada, y la partida está en la jornada " + std::to_string(m));
+                       "el partido de esta semana es de la " + std::string(words::InterCupName(NowSaid(s.land))) +
+                           ", que se juega antes de la primera jornada, pero la partida está en la jornada " + std::to_string(m));
     }
     // A European match still to play books its opponent after those met:
     // there is no eighth.
     if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::EuropeanCup) && s.bue >= kMostEuropeanTies) {
         return Refused(lines, q + 157,
-                       "el partido de la semana es europeo, y ya se han jugado las " +
+                       "el partido de esta semana es europeo, pero ya se han jugado las " +
                            platform::countedAmount(kMostEuropeanTies, kEuropeanTies));
     }
     // A league week's match is the next match the file names: a cup,

@@ -339,7 +339,7 @@ void VisitWeek(S& s, V& v)
     v.whole(s.a, kFlag, "el calendario va con una semana de desfase");
     v.whole(s.kader, Range{-1, 4}, "el nivel de convocatoria del jugador");  // a call-up draw lowers it to -1 until the next press
     v.whole(s.rueck, kFlag, "el jugador ha renunciado a la selección");
-    v.whole(s.Spielart, Range{0, static_cast<int>(MatchKind::ClubCup), Told::Choice}, "el tipo de partido de la semana");
+    v.whole(s.Spielart, Range{0, static_cast<int>(MatchKind::ClubCup), Told::Choice}, "el tipo de partido de esta semana");
     v.whole(s.Runde, kCupRounds, "la ronda de copa");
     v.whole(s.Rundeue, kEuropeanTies, "la ronda europea");
     v.whole(s.gewp, kFlag, "el equipo sigue en la copa");

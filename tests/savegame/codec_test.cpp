@@ -323,7 +323,7 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {6, "1e3", 6, "no es un número"},
         {a.q + 153, "nan", a.q + 153, "no es un número"},
         {a.q + 153, huge, a.q + 153, "no es un número"},
-        {a.q + 157, " 5 ", a.q + 157, "el tipo de partido de la semana tiene un valor que el juego no admite"},
+        {a.q + 157, " 5 ", a.q + 157, "el tipo de partido de esta semana tiene un valor que el juego no admite"},
         {a.q + 155, "-2", a.q + 155, "-1 y 4"},            // national-team level
         {a.q + 162, " 11 ", a.q + 162, "0 y 10"},          // salary level
         {a.q + 184, " 5 ", a.q + 184, "la casa del jugador tiene un valor que el juego no admite"},

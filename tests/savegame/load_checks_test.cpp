@@ -214,12 +214,12 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          p + 12, "la clasificación de la selección sigue sin decidirse"},
         {"a European match to play after the seventh tie",
          {{q + 153, " 33 "}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 7 "}, {q + 157, " 2 "}}, q + 157,
-         "el partido de la semana es europeo, y ya se han jugado las siete eliminatorias europeas (dice «2»)"},
+         "el partido de esta semana es europeo, pero ya se han jugado las siete eliminatorias europeas (dice «2»)"},
         {"a club cup match after the first matchday", {{q + 157, " 4 "}}, q + 157,
-         "el partido de la semana es de la Copa Intertoto, que se juega antes de la primera jornada, y la partida está en "
+         "el partido de esta semana es de la Copa Intertoto, que se juega antes de la primera jornada, pero la partida está en "
          "la jornada 5 (dice «4»)"},
         {"a club cup match at the first matchday", AtFirstMatchday({{q + 157, " 4 "}}), q + 157,
-         "el partido de la semana es de la Copa Intertoto, que se juega antes de la primera jornada, y la partida está en "
+         "el partido de esta semana es de la Copa Intertoto, que se juega antes de la primera jornada, pero la partida está en "
          "la jornada 1"},
         {"a league week whose next match is the cup's", {{p + 146, "Partido de copa"}}, q + 157,
          "la partida está en una semana de liga, pero el próximo partido es de copa (dice «0»; la línea 816 dice "
