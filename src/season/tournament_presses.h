@@ -1,7 +1,7 @@
 #pragma once
 // What the player does on a tournament's board and at the summer's start,
-// one rule a press: the rule changes the career and draws; the board shows
-// what it returned.
+// one rule a press: the rule changes the career, and draws where the press
+// needs it; the board shows what it returned.
 
 namespace quindaro {
 
@@ -23,7 +23,7 @@ struct TournamentGoneOn {
 // "Ir al siguiente partido" or "Continuar" on the national tournament's
 // board, with the training box's choice (full action or light).
 TournamentGoneOn GoOnInNationalTournament(Rules& r, bool fullTraining);
-// The same on the international club cup's board.
+// The same on the international club cup's board, which draws nothing.
 TournamentGoneOn GoOnInInterCup(Career& c, bool fullTraining);
 
 // The summer after a season that goes on: the nation's tournament drawn
