@@ -36,38 +36,6 @@ const std::set<std::string> kOldWords = {
     "ere",      "land",      "song",     "tel",
 };
 
-// The code of a source file without its comments, strings, characters and
-// include lines: what is left are names, numbers and punctuation.
-std::string CodeOnly(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (text.compare(i, 2, "//") == 0 || text.compare(i, 8, "#include") == 0) {
-            i = text.find('\n', i);
-            if (i == std::string::npos) break;
-        } else if (text.compare(i, 2, "/*") == 0) {
-            const std::size_t end = text.find("*/", i + 2);
-            i = end == std::string::npos ? text.size() : end + 2;
-        } else if (text.compare(i, 3, "R\"(") == 0) {
-            const std::size_t end = text.find(")\"", i + 3);
-            i = end == std::string::npos ? text.size() : end + 2;
-            out += ' ';
-        } else if (c == '"' || c == '\'') {
-            for (++i; i < text.size() && text[i] != c && text[i] != '\n'; ++i) {
-                if (text[i] == '\\') ++i;
-            }
-            ++i;
-            out += ' ';
-        } else {
-            out += c;
-            ++i;
-        }
-    }
-    return out;
-}
-
 // A name's parts, lower case: "nextMatchKind" -> next, match, kind;
 // "kOldWords" -> k, old, words; "Label1_Click" -> label, click.
 std::vector<std::string> Parts(const std::string& name)
@@ -100,7 +68,7 @@ std::map<std::string, std::set<std::string>> OldNames(const std::map<std::string
     std::map<std::string, std::set<std::string>> found;
     for (const auto& [file, text] : sources) {
         if (file.starts_with("src/savegame/")) continue;
-        const std::string code = CodeOnly(text);
+        const std::string code = testing_support::CodeOnly(text);
         for (std::size_t i = 0; i < code.size();) {
             const auto c = static_cast<unsigned char>(code[i]);
             if (!std::isalpha(c) && c != '_') {
@@ -163,7 +131,7 @@ std::set<std::string> NumberedNamesAbroad(const std::map<std::string, std::strin
     std::map<std::string, std::set<std::string>> membersOf;
     for (const auto& [file, text] : sources) {
         if (!file.ends_with(".h")) continue;
-        const std::string code = CodeOnly(text);
+        const std::string code = testing_support::CodeOnly(text);
         std::vector<std::pair<std::size_t, std::string>> classes;
         for (std::sregex_iterator m(code.begin(), code.end(), kClass), end; m != end; ++m) {
             classes.emplace_back(static_cast<std::size_t>(m->position()), (*m)[1]);
@@ -192,7 +160,7 @@ std::set<std::string> NumberedNamesAbroad(const std::map<std::string, std::strin
     std::set<std::string> abroad;
     for (const auto& [file, text] : sources) {
         if (file.starts_with("src/savegame/") || file.starts_with("src/platform/")) continue;
-        const std::string code = CodeOnly(text);
+        const std::string code = testing_support::CodeOnly(text);
         // The classes the file declares or defines members of.
         std::set<std::string> own;
         for (std::sregex_iterator m(code.begin(), code.end(), kOwnClass), end; m != end; ++m) {

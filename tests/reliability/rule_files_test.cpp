@@ -15,19 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "support/source_files.h"
 #include "support/source_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The entries of `set(<name> ...)` in the CMake file, comments left out.
 std::vector<std::string> CMakeList(const std::string& cmake, const std::string& name)
@@ -56,7 +49,7 @@ std::set<std::string> ScreenClasses(const fs::path& src)
     std::map<std::string, std::string> base;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         if (entry.path().extension() != ".h") continue;
-        const std::string text = ReadAll(entry.path());
+        const std::string text = testing_support::ReadText(entry.path());
         for (std::sregex_iterator m(text.begin(), text.end(), derived), e; m != e; ++m) base[(*m)[1]] = (*m)[2];
     }
     std::set<std::string> screens;
@@ -84,7 +77,7 @@ struct RuleLists {
 
 RuleLists ReadRuleLists()
 {
-    const std::string cmake = ReadAll(fs::path(testing_support::SourceDir()) / ".." / "cmake" / "rules.cmake");
+    const std::string cmake = testing_support::ReadText(fs::path(testing_support::SourceDir()) / ".." / "cmake" / "rules.cmake");
     return {CMakeList(cmake, "QUINDARO_RULE_FOLDERS"), CMakeList(cmake, "QUINDARO_SCREEN_SOURCES"),
             CMakeList(cmake, "QUINDARO_SCREEN_SIDE_SOURCES")};
 }
@@ -112,7 +105,7 @@ TEST(RuleFiles, AFileKeptOutAsAScreensDefinesAScreensMembers)
     const std::set<std::string> screens = ScreenClasses(src);
     ASSERT_TRUE(screens.contains("NewsPage") && screens.contains("SeasonScreen")) << "no screens read under " << src;
     for (const std::string& file : ReadRuleLists().screens) {
-        const std::string text = ReadAll(src / file);
+        const std::string text = testing_support::ReadText(src / file);
         bool definesMembers = false;
         for (const std::string& screen : screens) definesMembers = definesMembers || text.find(screen + "::") != std::string::npos;
         EXPECT_TRUE(definesMembers) << file << " is listed as a screen's file, but defines no screen's members";
@@ -125,7 +118,7 @@ TEST(RuleFiles, AFileKeptOnTheScreensSideNeedsTheGame)
     const fs::path src = testing_support::SourceDir();
     static const std::regex includesTheGame(R"(#\s*include\s*"game/game\.h")");
     for (const std::string& file : ReadRuleLists().screenSide)
-        EXPECT_TRUE(std::regex_search(ReadAll(src / file), includesTheGame))
+        EXPECT_TRUE(std::regex_search(testing_support::ReadText(src / file), includesTheGame))
             << file << " is kept on the screens' side, but does without the Game";
 }
 
@@ -143,7 +136,7 @@ TEST(RuleFiles, ARuleNamesNoGame)
     for (const std::string& folder : lists.folders) {
         for (const auto& entry : fs::directory_iterator(src / folder)) {
             const std::string file = folder + "/" + entry.path().filename().string();
-            const std::string text = ReadAll(entry.path());
+            const std::string text = testing_support::ReadText(entry.path());
             if (entry.path().extension() == ".h") {
                 bool declaresAScreen = false;
                 for (std::sregex_iterator m(text.begin(), text.end(), declaresAClass), e; m != e; ++m)

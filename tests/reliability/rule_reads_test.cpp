@@ -17,42 +17,13 @@
 
 namespace {
 
-// The code without its comments, strings and characters, the lines kept.
-std::string CodeOnly(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (text.compare(i, 2, "//") == 0) {
-            i = text.find('\n', i);
-            if (i == std::string::npos) break;
-        } else if (text.compare(i, 2, "/*") == 0) {
-            const std::size_t end = text.find("*/", i + 2);
-            const std::size_t stop = end == std::string::npos ? text.size() : end + 2;
-            out.append(static_cast<std::size_t>(std::count(text.begin() + static_cast<long>(i), text.begin() + static_cast<long>(stop), '\n')), '\n');
-            i = stop;
-        } else if (c == '"' || c == '\'') {
-            for (++i; i < text.size() && text[i] != c && text[i] != '\n'; ++i) {
-                if (text[i] == '\\') ++i;
-            }
-            ++i;
-            out += ' ';
-        } else {
-            out += c;
-            ++i;
-        }
-    }
-    return out;
-}
-
 // The lines of `text` where a parameter is the rules read-only: `const
 // Rules&`, `Rules const&` or a pointer to them, named or not.
 std::vector<int> ReadOnlyRulesParameters(const std::string& text)
 {
     static const std::regex parameter(
         R"([(,]\s*(const\s+(quindaro::)?Rules|(quindaro::)?Rules\s+const)\s*[&*])");
-    const std::string code = CodeOnly(text);
+    const std::string code = testing_support::CodeOnly(text);
     std::vector<int> lines;
     for (std::sregex_iterator m(code.begin(), code.end(), parameter), e; m != e; ++m) {
         lines.push_back(static_cast<int>(std::count(code.begin(), code.begin() + m->position(1), '\n')) + 1);

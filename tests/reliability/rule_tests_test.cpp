@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "support/source_files.h"
 #include "support/source_paths.h"
 
 namespace {
@@ -39,14 +40,6 @@ const char* const kRuleTestFolders[] = {"career", "chance", "life", "match", "se
 fs::path TestsDir() { return fs::path(testing_support::FixturesDir()).parent_path(); }
 fs::path SrcDir() { return fs::path(testing_support::SourceDir()); }
 
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Where a quoted include is found: beside the file, under tests/, under src/.
 std::optional<fs::path> Resolve(const std::string& name, const fs::path& here)
 {
@@ -66,7 +59,7 @@ std::vector<std::string> ChainToTheGame(const fs::path& file, std::set<fs::path>
     const fs::path game = (SrcDir() / "game" / "game.h").lexically_normal();
     const fs::path form = (SrcDir() / "platform" / "form.h").lexically_normal();
     if (file == game || file == form) return {file.filename().string()};
-    const std::string text = ReadAll(file);
+    const std::string text = testing_support::ReadText(file);
     for (std::sregex_iterator m(text.begin(), text.end(), include), e; m != e; ++m) {
         const std::string name = (*m)[1];
         const auto header = Resolve(name, file.parent_path());

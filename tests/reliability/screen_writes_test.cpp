@@ -15,19 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "support/source_files.h"
 #include "support/source_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
@@ -139,7 +132,7 @@ TEST(ScreenWrites, TheCheckSeesAWriteAndLetsAReadBe)
 std::vector<fs::path> ScreenFiles()
 {
     const fs::path src = testing_support::SourceDir();
-    const std::string cmake = ReadAll(src / ".." / "cmake" / "rules.cmake");
+    const std::string cmake = testing_support::ReadText(src / ".." / "cmake" / "rules.cmake");
     std::vector<fs::path> files;
     static const std::regex listed(R"(^\s+(\w+/\w+\.cpp)\s*$)");
     std::istringstream lines(cmake);
@@ -160,7 +153,7 @@ TEST(ScreenWrites, NoScreensFileWritesTheCareer)
     const std::vector<fs::path> files = ScreenFiles();
     ASSERT_GT(files.size(), 20u) << "the screens' files were not found under " << testing_support::SourceDir();
     for (const fs::path& file : files) {
-        const std::string text = ReadAll(file);
+        const std::string text = testing_support::ReadText(file);
         ASSERT_FALSE(text.empty()) << file;
         for (int line : CareerWrites(text)) {
             ADD_FAILURE() << file.lexically_relative(testing_support::SourceDir()).string() << ":" << line
