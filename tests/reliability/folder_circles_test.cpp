@@ -153,9 +153,10 @@ TEST(FolderCircles, TheScreenModelAndTheHostReachNoGameFolder)
 // users alone: no topic's header reaches more objects than this.
 constexpr int kMostRebuilt = 120;
 // The values every topic is made of, and no topic of their own: the skills'
-// order and a club's strength. They change with no topic; a topic's header
-// holds them, so they reach its users and more.
-const std::set<std::string> kStateValues = {"src/state/skill.h", "src/state/record_strength.h"};
+// order, a club's strength and a match's kinds (its competition, venue and
+// line-up status). They change with no topic; a topic's header holds them,
+// so they reach its users and more.
+const std::set<std::string> kStateValues = {"src/state/skill.h", "src/state/record_strength.h", "src/state/fixture.h"};
 
 // Every .h and .cpp under the given folders, by its path from the checkout,
 // with the files its quoted includes name, found beside it or from a
