@@ -29,7 +29,7 @@ std::string WithLines(const std::string& bytes, const std::vector<std::pair<int,
     return changed;
 }
 
-TEST(TablePoints, AtMostThreePointsAMatchdayPlayed)
+TEST(TablePoints, AtMostThreePointsAMatchdayUpToTheOneToPlay)
 {
     // «Jornada 3», «Jornada 5», «Jornada 4» on the season page
     const std::pair<const char*, const char*> fixtures[] = {
