@@ -55,6 +55,15 @@ std::string OutOfRange(double lo, double hi)
            platform::joinedAnd(platform::shownAmount(platform::numText(lo)), platform::shownAmount(platform::numText(hi)));
 }
 
+std::string NotValid(std::string_view what)
+{
+    // «válido» agrees with what is named, by its article.
+    const auto opens = [what](std::string_view article) { return what.starts_with(article); };
+    if (opens("la ") || opens("una ")) return " no es válida";
+    if (opens("el ") || opens("un ") || opens("lo ")) return " no es válido";
+    return " tiene un valor que el juego no admite";
+}
+
 namespace {
 
 // What a refusal counts of the competitions a save has come to.
@@ -64,8 +73,15 @@ constexpr platform::Noun kEuropeanTiePlayed{"eliminatoria europea jugada", "elim
 constexpr platform::Noun kRoundWon{"ronda ganada", "rondas ganadas", true};
 constexpr platform::Noun kEuropeanTies{"eliminatoria europea", "eliminatorias europeas", true};
 constexpr platform::Noun kTieMet{"eliminatoria jugada", "eliminatorias jugadas", true};
+constexpr platform::Noun kMatchdayPlayed{"jornada jugada", "jornadas jugadas", true};
 // A European cup has no more ties than its matchdays.
 constexpr int kMostEuropeanTies = static_cast<int>(calendar::kEuropeanMatchdays.size());
+
+// The league's matchdays played at matchday `m`: the season page shows the
+// matchday to play («Jornada 5» after four played), and a cup, European or
+// national week stands one past the matchday played before it. None before
+// the first.
+int MatchdaysPlayed(int m) { return m > 1 ? m - 1 : 0; }
 
 // «con dos rondas ganadas», «sin ninguna ronda ganada».
 std::string With(int count, const platform::Noun& noun)
@@ -146,8 +162,8 @@ std::optional<SaveRefusal> CheckSeasonPlayedOut(const SavedGame& s, const std::v
     const int p = SavedP(s.lastTeamIndex + 1);
     const int q = SavedQ(s.lastTeamIndex + 1);
     // The matchday stands one past the season's last round once it is played.
-    const std::string atLast =
-        "la temporada ya ha terminado, con sus " + std::to_string(s.Spieltag - 1) + " jornadas jugadas, pero ";
+    const std::string atLast = "la temporada ya ha terminado, con sus " +
+                               platform::countedAmount(MatchdaysPlayed(s.Spieltag), kMatchdayPlayed) + ", pero ";
     const int cupRounds = static_cast<int>(calendar::kCupDrawMatchdays.size());
     const int ties = static_cast<int>(calendar::kEuropeanMatchdays.size());
     if (NowSaid(s.wetpo, Stored::CupRun) == words::kStillInCup && s.Runde != 0 && s.b < cupRounds) {
@@ -171,7 +187,11 @@ std::optional<SaveRefusal> CheckSeasonPlayedOut(const SavedGame& s, const std::v
 // a round, no more cup rounds or European ties than have come, and no
 // more wins or opponents met than rounds played. The cup's wins and the
 // European opponents count on from the season before until its first
-// week; the cup rounds start again at its last matchday.
+// week; the cup rounds start again at its last matchday. The points keep
+// the check saves have always passed, three a matchday up to the one to
+// play, so that no save that loaded before is refused; a refused club has
+// more than that, and so more than the matchdays played can give, which is
+// the bound the refusal tells.
 std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std::string>& lines)
 {
     const int n = s.lastTeamIndex + 1;
@@ -179,9 +199,12 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     const int q = SavedQ(n);
     const int m = s.Spieltag;
     const std::string atMatchday = m == 0 ? " antes de la primera jornada" : " en la jornada " + std::to_string(m);
-    const std::string most = m == 0 ? "antes de la primera jornada ningún equipo puede tener puntos"
-                                    : "en la jornada " + std::to_string(m) + " ningún equipo puede tener más de " +
-                                          platform::counted(3 * m, platform::nouns::kPoint);
+    const int played = MatchdaysPlayed(m);
+    const std::string most = m == 0        ? "antes de la primera jornada ningún equipo puede tener puntos"
+                             : played == 0 ? "aún no se ha jugado ninguna jornada, así que ningún equipo puede tener puntos"
+                                           : "tras " + platform::countedAmount(played, kMatchdayPlayed) +
+                                                 " ningún equipo puede tener más de " +
+                                                 platform::countedAmount(3 * played, platform::nouns::kPoint);
     for (int i = 0; i < n; ++i) {
         const auto& row = s.table[static_cast<std::size_t>(i)];
         for (const auto& [points, line] : {std::pair{&row.punkteso, p + 170 + 5 * i}, std::pair{&row.punkte, p + 171 + 5 * i}}) {
@@ -287,7 +310,7 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
         if (league.lastTeamIndex != country.lastTeamIndex) {
             return Refused(lines, base + 2, "la liga de " + name + " tiene " +
                                                 platform::counted(country.lastTeamIndex + 1, platform::nouns::kTeam) +
-                                                ", pero el archivo le da otro número");
+                                                ", pero la partida le da otro número");
         }
     }
     if (!calendar::IsLeagueSize(s.lastTeamIndex)) return Refused(lines, 632, kNoSuchLeagueSize);

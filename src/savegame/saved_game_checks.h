@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "savegame/saved_game.h"
@@ -22,8 +23,14 @@ std::string QuotedLine(const std::string& line);
 std::string Cited(const std::string& text);
 // "la línea 12 dice «abc»": another line the refusal read.
 std::string CitedLine(int line, const std::string& text);
-// " no está entre 0 y 32.767", the bounds as the player reads numbers.
+// " no está entre 17 y 39": bounds that are a rule the player knows, as
+// he reads numbers.
 std::string OutOfRange(double lo, double hi);
+// " no es válida" after `what` («la fuerza del rival»): a value the game
+// cannot hold, whose bounds are no rule of the game. It agrees with the
+// article `what` opens with; without one the value is one the game does not
+// take.
+std::string NotValid(std::string_view what);
 
 // The first saving games kept a finished season's table until the next
 // season's first round; the new season's table has every club on 0.

@@ -30,10 +30,10 @@ public:
     std::optional<SaveRefusal> refusal;
     bool ok() const { return !refusal; }
 
-    void marker(const char* text, const char* what)
+    void marker(const char* text, const char* told)
     {
         const std::string* line = next();
-        if (line && *line != text) refuse(std::string("falta ") + what);
+        if (line && *line != text) refuse(told);
     }
     void text(std::string& t)
     {
@@ -52,7 +52,7 @@ public:
         if (r.told == Told::YesNo) return refuse(std::string("el dato de si ") + what + " no es válido");
         if (!d) return refuse(what + std::string(" no es un número"));
         if (r.told == Told::Choice) return refuse(what + std::string(kNoOption));
-        refuse(what + OutOfRange(static_cast<double>(r.lo), static_cast<double>(r.hi)));
+        refuse(what + NotValid(what));
     }
     void decimal(double& d, double limit, const char* what)
     {
@@ -98,7 +98,7 @@ public:
     {
         const std::string* line = next();
         if (!line) return;
-        if (auto why = NotAccepted(*line, b)) return refuse(what + *why);
+        if (auto why = NotAccepted(*line, b, what)) return refuse(what + *why);
         t = *line;
     }
     template <class E, std::size_t N>
@@ -118,7 +118,7 @@ public:
         if (!line) return;
         if (!IsOneOf(*line, words, at)) {
             if (!platform::parseDecimal(*line)) return refuse(what + std::string(" no es un número"));
-            if (auto why = NotAccepted(*line, b)) return refuse(what + *why);
+            if (auto why = NotAccepted(*line, b, what)) return refuse(what + *why);
         }
         t = *line;
     }
@@ -149,7 +149,7 @@ private:
             return std::nullopt;
         }
         if (std::fabs(*d) > limit) {
-            refuse(what + std::string(" está fuera de los límites que admite el juego"));
+            refuse(what + NotValid(what));
             return std::nullopt;
         }
         return d;

@@ -38,9 +38,9 @@ constexpr double kMoneyLimit = 1e12;
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 constexpr double kLargestDecimal = 999999999999999.0;  // 15 digits: what the reader takes
 
-// What a whole number stands for, as a refusal tells its bounds.
+// What a whole number stands for, as a refusal tells a value past its bounds.
 enum class Told {
-    Number,    // a count or an amount: its range
+    Number,    // a count or an amount: not valid (its bounds are the game's own, no rule the player knows)
     YesNo,     // 0 or 1: the file does not say which
     Choice,    // one of the things the game numbers (a place, a size): none
 };
@@ -80,13 +80,14 @@ struct Bounds {
     double hi = 0;
     bool whole = true;
     bool orEmpty = false;  // an empty line too
+    bool stated = false;   // the bounds are a rule the player knows, said in a refusal; else the value is not valid
 };
 constexpr Bounds kCount{0, std::numeric_limits<std::int16_t>::max(), true};
 // Strengths, ratings, skills: the whole numbers the game keeps in 16 bits.
 constexpr Bounds kWhole{std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(), true};
 // A career starts at 17 to 22 and ends at 39 at the latest. Before it
 // starts (a new game's set-up) the player's age and strength are empty.
-constexpr Bounds kAge{17, 39, true, true};
+constexpr Bounds kAge{17, 39, true, true, true};
 constexpr Bounds kStrength{kWhole.lo, kWhole.hi, true, true};
 // The score adds its parts in 32 bits; the fortune's part is the fortune
 // over 10 000, so every part stays below the money's ceiling over that.
@@ -96,9 +97,9 @@ constexpr double kSkillLimit = std::numeric_limits<std::int16_t>::max();
 constexpr Bounds kShareValue{0, kMoneyLimit, false};
 // Above the highest a share's weekly step can reach from its ceiling.
 constexpr Bounds kPrice{1, 100000, true};
-// What the depot lets a player hold: the value of all four at the highest
-// price fits the money fields.
-constexpr Bounds kHoldings{0, kMostSharesHeld, true};
+// What the depot lets a player hold, as it tells him: the value of all four
+// at the highest price fits the money fields.
+constexpr Bounds kHoldings{0, kMostSharesHeld, true, false, true};
 static_assert(4 * kHoldings.hi * kPrice.hi <= kMoneyLimit);
 // Words the game writes where it keeps a number: the next opponent's
 // strength before there is one, the own strength before the first week,
@@ -388,21 +389,22 @@ void VisitDepot(S& s, V& v)
     for (auto& e : s.shopEnabledLate) v.truth(e, "se puede comprar en la tienda");
     v.whole(s.schmuck, kFlag, "el jugador tiene joyas");
     v.whole(s.uhr, kFlag, "el jugador tiene reloj");
-    v.counted(s.vakt, kShareValue, "el valor de las acciones");
+    v.counted(s.vakt, kShareValue, "el valor de las acciones del jugador");
     for (auto& share : s.depot) {
-        v.counted(share[0], kHoldings, "el número de acciones de una empresa en la cartera");
-        for (std::size_t k = 1; k < share.size(); ++k) v.counted(share[k], kPrice, "el precio de una acción");
+        v.counted(share[0], kHoldings, "el número de acciones de una empresa que tiene el jugador");
+        for (std::size_t k = 1; k < share.size(); ++k) v.counted(share[k], kPrice, "un precio por acción de la bolsa");
     }
     v.mixed(s.uefavar, kNoLimit, "el número de partidos de vuelta pendientes");
 }
 
 // Every line of the file in its order. The first generation ends with the
 // paid actions; the second has the depot's block there, after a marker, and
-// the third a second marker and the paid actions after it.
+// the third a second marker and the paid actions after it. A marker's line
+// that holds something else is refused with what it tells the player.
 template <class S, class V>
 void Visit(S& s, V& v, int generation)
 {
-    v.marker(kFirstLine, "la marca de partida guardada");
+    v.marker(kFirstLine, "no es una partida guardada");
     VisitWorld(s, v);
     if (!v.ok()) return;  // without the league's size no later block has a length
     VisitLeague(s, v);
@@ -420,26 +422,25 @@ void Visit(S& s, V& v, int generation)
         v.truth(s.paidActionsEnabled, "aún se pueden contratar los servicios de pago de la semana");
         return;
     }
-    v.marker(kExtension, "la marca que abre el bloque de la bolsa");
+    v.marker(kExtension, "aquí deberían empezar las joyas, el reloj y las acciones de la bolsa del jugador");
     VisitDepot(s, v);
     if (generation == 2) return;
-    v.marker(kExtension, "la marca que cierra el bloque de la bolsa");
+    v.marker(kExtension, "aquí deberían terminar las acciones de la bolsa del jugador");
     v.truth(s.paidActionsEnabled, "aún se pueden contratar los servicios de pago de la semana");
 }
 
-// Why a line does not hold a number within its bounds; nothing when it does.
-inline std::optional<std::string> NotAccepted(const std::string& line, Bounds b)
+// Why a line holding `what` does not hold a number within its bounds, said
+// after `what`; nothing when it does.
+inline std::optional<std::string> NotAccepted(const std::string& line, Bounds b, std::string_view what)
 {
     if (b.orEmpty && line.empty()) return std::nullopt;
     const auto d = platform::parseDecimal(line);
     if (!d) return " no es un número";
     if (b.whole && *d != std::floor(*d)) return " no es un número entero";
-    if (*d < b.lo || *d > b.hi) {
-        return OutOfRange(b.lo, b.hi);
-    }
+    if (*d < b.lo || *d > b.hi) return b.stated ? OutOfRange(b.lo, b.hi) : NotValid(what);
     return std::nullopt;
 }
-inline bool Accepted(const std::string& line, Bounds b) { return !NotAccepted(line, b); }
+inline bool Accepted(const std::string& line, Bounds b) { return !NotAccepted(line, b, ""); }
 
 // One of today's words for the place, or an older save's.
 template <std::size_t N>

@@ -319,13 +319,13 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {632, " 16 ", 632, "10, 18 o 20"},
         {632, "abc", 632, "no es un número"},
         {3, "abc", 3, "no es un número"},
-        {6, "99999", 6, "no está entre"},
+        {6, "99999", 6, "la fuerza de un equipo de una liga del mundo no es válida"},
         {6, "1e3", 6, "no es un número"},
         {a.q + 153, "nan", a.q + 153, "no es un número"},
         {a.q + 153, huge, a.q + 153, "no es un número"},
         {a.q + 157, " 5 ", a.q + 157, "el tipo de partido de esta semana tiene un valor que el juego no admite"},
-        {a.q + 155, "-2", a.q + 155, "-1 y 4"},            // national-team level
-        {a.q + 162, " 11 ", a.q + 162, "0 y 10"},          // salary level
+        {a.q + 155, "-2", a.q + 155, "el nivel de convocatoria del jugador no es válido"},
+        {a.q + 162, " 11 ", a.q + 162, "el nivel de sueldo del jugador no es válido"},
         {a.q + 184, " 5 ", a.q + 184, "la casa del jugador tiene un valor que el juego no admite"},
         {a.q + 185, " 4 ", a.q + 185, "el coche del jugador tiene un valor que el juego no admite"},
         {a.q + 186, " 2 ", a.q + 186, "el dato de si el jugador tiene avión no es válido (dice «2»)"},
@@ -339,16 +339,16 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {2 + 63, "Alemania", 2 + 63, "debería tener aquí la de Inglaterra (dice «Alemania»)"},  // out of order
         {4, " 12 ", 4, "la liga de Alemania tiene 18 equipos"},
         {a.q + 170, "1e999", a.q + 170, "no es un número"},
-        {a.q + 170, "1000000000001", a.q + 170, "fuera de los límites"},
-        {a.q + 183, "-2000000000000", a.q + 183, "fuera de los límites"},
+        {a.q + 170, "1000000000001", a.q + 170, "el dinero del jugador no es válido"},
+        {a.q + 183, "-2000000000000", a.q + 183, "el dinero en el banco no es válido"},
         {a.q + 167, "abc", a.q + 167, "no es un número"},
         {a.p + 20, "Si", a.p + 20, "el dato de si se puede hablar con el seleccionador no es válido (dice «Si»)"},
         // the national team's kept words: only the game's own, today's or older
         {a.p + 12, "Conseguido", a.p + 12, "la clasificación de la selección tiene un valor que el juego no admite"},
         {a.p + 13, "clasificación para el Mundial", a.p + 13, "la competición de la selección tiene un valor que el juego no admite"},
         {a.p + 14, "Partido", a.p + 14, "el partido de la selección tiene un valor que el juego no admite"},
-        {a.q + 200, "neue version", a.q + 200, "falta la marca que abre el bloque de la bolsa"},
-        {a.q + 223, "", a.q + 223, "falta la marca que cierra el bloque de la bolsa (la línea está vacía)"},
+        {a.q + 200, "neue version", a.q + 200, "aquí deberían empezar las joyas, el reloj y las acciones de la bolsa del jugador"},
+        {a.q + 223, "", a.q + 223, "aquí deberían terminar las acciones de la bolsa del jugador (la línea está vacía)"},
     };
     for (const auto& r : rows) {
         auto lines = Lines(SampleGame(18));
@@ -436,16 +436,16 @@ TEST(SavedGameReading, NumbersHeldAsTextStayWithinWhatPlayWrites)
     } rows[] = {
         {a.p + 4, "17", nullptr},  {a.p + 4, "39", nullptr},  {a.p + 4, "16", "entre 17 y 39"},
         {a.q + 174, "40", "entre 17 y 39"},  {a.p + 4, "19.5", "entero"},
-        {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "entre 0 y 32.767"},  {a.p + 170, "32768", "entre 0 y 32.767"},
-        {a.p + 170, "12", nullptr}, {a.p + 170, "13", "en la jornada 4 ningún equipo puede tener más de 12 puntos"},
+        {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "una cifra de partidos o goles del historial no es válida"},  {a.p + 170, "32768", "la puntuación de un equipo en la clasificación no es válida"},
+        {a.p + 170, "12", nullptr}, {a.p + 170, "13", "tras tres jornadas jugadas ningún equipo puede tener más de nueve puntos"},
         {a.q + 126, "-0", nullptr},   {a.q + 135, "1,5", "entero"},
-        {a.p + 84, "-32768", nullptr}, {a.p + 87, "-32769", "entre -32.768 y 32.767"},
-        {636, "32768", "entre -32.768 y 32.767"}, {a.q + 2, "-5", nullptr},  {a.q + 140, "-2", nullptr},
-        {a.p + 39, "-2147483648", nullptr}, {a.p + 39, "2147483648", "entre -2.147.483.648 y 2.147.483.647"},
-        {a.p + 42, "100000000", nullptr}, {a.p + 42, "100000001", "entre -100.000.000 y 100.000.000"},
-        {a.q + 128, "32766.5", nullptr}, {a.q + 134, "32768", "fuera de los límites"},
+        {a.p + 84, "-32768", nullptr}, {a.p + 87, "-32769", "una prima del historial no es válida"},
+        {636, "32768", "la fuerza de un equipo de la liga no es válida"}, {a.q + 2, "-5", nullptr},  {a.q + 140, "-2", nullptr},
+        {a.p + 39, "-2147483648", nullptr}, {a.p + 39, "2147483648", "la puntuación de la carrera no es válida"},
+        {a.p + 42, "100000000", nullptr}, {a.p + 42, "100000001", "una parte de la puntuación de la carrera no es válida"},
+        {a.q + 128, "32766.5", nullptr}, {a.q + 134, "32768", "una habilidad del jugador no es válida"},
         {a.p + 17, "-", nullptr},     {a.p + 17, "", nullptr},  {a.p + 147, "frei", nullptr},
-        {a.p + 148, "12x", "no es un número"}, {a.q + 147, "40000", "entre -32.768 y 32.767"},
+        {a.p + 148, "12x", "no es un número"}, {a.q + 147, "40000", "la fuerza del rival en el partido no es válida"},
         {a.p + 143, " - 5", "no es un número"}, {a.p + 143, ".5e9", "no es un número"},
     };
     for (const auto& r : rows) {

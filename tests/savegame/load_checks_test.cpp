@@ -12,9 +12,11 @@
 #include <variant>
 #include <vector>
 
+#include "career/season_screen.h"
 #include "career/season_words.h"
 #include "life/private_life_screen.h"
 #include "state/fixture.h"
+#include "state/league.h"
 #include "state/match.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
@@ -89,26 +91,26 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs18.kvq", {{q + 205, "abc"}}, q + 205, "no es un número"},
         {"clubs18.kvq", {{q + 205, digits20}}, q + 205, "no es un número"},
         {"clubs18.kvq", {{q + 205, "1e20"}}, q + 205, "no es un número"},
-        {"clubs18.kvq", {{q + 205, "-5"}}, q + 205, "no está entre 0 y 1.000.000.000.000"},
-        {"clubs18.kvq", {{q + 205, "1000000000001"}}, q + 205, "no está entre"},
+        {"clubs18.kvq", {{q + 205, "-5"}}, q + 205, "el valor de las acciones del jugador no es válido"},
+        {"clubs18.kvq", {{q + 205, "1000000000001"}}, q + 205, "el valor de las acciones del jugador no es válido"},
         // holdings: whole, not negative
-        {"clubs18.kvq", {{q + 206, "-5"}}, q + 206, "no está entre"},
+        {"clubs18.kvq", {{q + 206, "-5"}}, q + 206, "no está entre 0 y 2.500.000"},
         {"clubs18.kvq", {{q + 210, "2.5"}}, q + 210, "no es un número entero"},
         {"clubs18.kvq", {{q + 218, ""}}, q + 218, "no es un número"},
         // prices: whole and above 0
         {"clubs18.kvq", {{q + 207, "abc"}}, q + 207, "no es un número"},
-        {"clubs18.kvq", {{q + 211, "0"}}, q + 211, "no está entre 1 y 100.000"},
-        {"clubs18.kvq", {{q + 216, "100001"}}, q + 216, "no está entre"},
-        {"clubs18.kvq", {{q + 220, "-14"}}, q + 220, "no está entre"},
+        {"clubs18.kvq", {{q + 211, "0"}}, q + 211, "un precio por acción de la bolsa no es válido"},
+        {"clubs18.kvq", {{q + 216, "100001"}}, q + 216, "un precio por acción de la bolsa no es válido"},
+        {"clubs18.kvq", {{q + 220, "-14"}}, q + 220, "un precio por acción de la bolsa no es válido"},
         {"clubs18.kvq", {{q + 221, "12.5"}}, q + 221, "no es un número entero"},
         // children, yellow cards, weeks out: whole counters
         {"clubs18.kvq", {{q + 175, "dos"}}, q + 175, "no es un número"},
-        {"clubs18.kvq", {{q + 175, "-1"}}, q + 175, "no está entre 0 y 32.767"},
+        {"clubs18.kvq", {{q + 175, "-1"}}, q + 175, "el número de hijos del jugador no es válido"},
         {"clubs18.kvq", {{q + 177, "1.5"}}, q + 177, "no es un número entero"},
-        {"clubs18.kvq", {{q + 179, "40000"}}, q + 179, "no está entre"},
+        {"clubs18.kvq", {{q + 179, "40000"}}, q + 179, "el número de semanas de baja no es válido"},
         {"clubs18-gen1.kvq", {{q + 179, "x"}}, q + 179, "no es un número"},
         // the private coach's charge: money
-        {"clubs18.kvq", {{q + 189, "-2000000000000"}}, q + 189, "fuera de los límites"},
+        {"clubs18.kvq", {{q + 189, "-2000000000000"}}, q + 189, "el sueldo del entrenador personal no es válido"},
         // a country whose league has another size than the file's tables
         {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos, pero la partida guarda 10"},
         {"clubs18.kvq", {{670 + 1, "USA"}}, 670 + 1, "tiene 10 equipos"},
@@ -118,8 +120,8 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs18.kvq", {{q + 174, "1e308"}}, q + 174, "la edad del jugador no es un número (dice «1e308»)"},
         {"clubs18.kvq", {{670 + 7, "inf"}}, 670 + 7, "no es un número"},
         {"clubs18.kvq", {{q + 126, "1e308"}}, q + 126, "no es un número"},
-        {"clubs18.kvq", {{q + 126, "-2"}}, q + 126, "no está entre 0 y 32.767"},
-        {"clubs10.kvq", {{654 + 173, "99999"}}, 654 + 173, "no está entre -32.768 y 32.767"},
+        {"clubs18.kvq", {{q + 126, "-2"}}, q + 126, "una cifra de puntos del entrenamiento de la semana no es válida"},
+        {"clubs10.kvq", {{654 + 173, "99999"}}, 654 + 173, "la fuerza de un equipo de la liga no es válida"},
     };
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs20.kvq");
@@ -161,9 +163,10 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
     } rows[] = {
         // the table: no club more than three points a matchday
         {"a club on 200 points", {{p + 170, "200"}}, p + 170,
-         "en la jornada 5 ningún equipo puede tener más de 15 puntos (dice «200»)"},
-        {"200 points in season order", {{p + 171 + 5 * 4, "200"}}, p + 171 + 5 * 4, "en la jornada 5 ningún equipo puede tener más de 15 puntos"},
-        {"16 points by matchday 5", {{p + 170 + 5 * 17, "16"}}, p + 170 + 5 * 17, "más de 15 puntos (dice «16»)"},
+         "tras cuatro jornadas jugadas ningún equipo puede tener más de 12 puntos (dice «200»)"},
+        {"200 points in season order", {{p + 171 + 5 * 4, "200"}}, p + 171 + 5 * 4,
+         "tras cuatro jornadas jugadas ningún equipo puede tener más de 12 puntos"},
+        {"16 points by matchday 5", {{p + 170 + 5 * 17, "16"}}, p + 170 + 5 * 17, "más de 12 puntos (dice «16»)"},
         {"points by matchday 0", {{q + 153, " 0 "}}, p + 170, "antes de la primera jornada ningún equipo puede tener puntos"},
         // the table by points, most first (12, 10, 10, 9, ...)
         {"second above first", {{p + 175, "13"}}, p + 175, 
@@ -174,20 +177,20 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         // the nation's number: 6 names none
         {"the number no country has", {{p + 8, "6"}}, p + 8, "el país de la liga tiene un valor que el juego no admite (dice «6»)"},
         // matchdays and rounds within the season
-        {"matchday 32767", {{q + 153, " 32767 "}}, q + 153, "no está entre 0 y 35"},
-        {"matchday -5", {{q + 153, "-5 "}}, q + 153, "no está entre 0 y 35"},
-        {"matchday past the season", {{q + 153, " 36 "}}, q + 153, "entre 0 y 35"},
-        {"seventh cup round", {{q + 158, " 7 "}}, q + 158, "entre 0 y 6"},
+        {"matchday 32767", {{q + 153, " 32767 "}}, q + 153, "la jornada no es válida"},
+        {"matchday -5", {{q + 153, "-5 "}}, q + 153, "la jornada no es válida"},
+        {"matchday past the season", {{q + 153, " 36 "}}, q + 153, "la jornada no es válida"},
+        {"seventh cup round", {{q + 158, " 7 "}}, q + 158, "la ronda de copa no es válida"},
         {"cup round not yet drawn", {{q + 158, " 3 "}, {q + 163, " 0 "}}, q + 158, "la ronda de copa no puede pasar de la segunda en la jornada 5 (dice «3»)"},
         {"more cup wins than rounds", {{q + 163, " 2 "}}, q + 163, "no puede haber más de una ronda de copa ganada si solo se ha jugado una (dice «2»)"},
-        {"a cup win for every place", {{q + 163, " 7 "}}, q + 163, "entre 0 y 6"},
+        {"a cup win for every place", {{q + 163, " 7 "}}, q + 163, "el número de rondas de copa ganadas no es válido"},
         {"European tie not yet come", {{q + 165, " 2 "}, {q + 159, " 2 "}, {q + 164, " 2 "}}, q + 165,
          "no puede haber más de una eliminatoria europea sorteada en la jornada 5"},
         {"more European rounds than ties", {{q + 159, " 2 "}}, q + 159,
          "la ronda europea no puede pasar de la primera si solo se ha sorteado una eliminatoria europea (dice «2»)"},
         {"more opponents met than ties", {{q + 164, " 2 "}}, q + 164,
          "no puede haber más de una eliminatoria europea jugada si solo se ha sorteado una"},
-        {"eighth European tie", {{q + 165, " 8 "}}, q + 165, "entre 0 y 7"},
+        {"eighth European tie", {{q + 165, " 8 "}}, q + 165, "el número de eliminatorias europeas sorteadas no es válido"},
         // the season's last matchday: every competition played out
         {"the cup running at the last matchday", {{q + 153, " 35 "}}, p + 151,
          "la temporada ya ha terminado, con sus 34 jornadas jugadas, pero el equipo sigue en la copa con una ronda "
@@ -231,12 +234,12 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"cup run 2", {{q + 160, " 2 "}}, q + 160, "el dato de si el equipo sigue en la copa no es válido"},
         {"European run 5", {{q + 166, " 5 "}}, q + 166, "el dato de si el equipo sigue en Europa no es válido"},
         {"tournament run -3", {{q + 168, "-3 "}}, q + 168, "el dato de si la selección sigue en el torneo no es válido"},
-        {"weeks out 32767", {{q + 161, " 32767 "}}, q + 161, "entre -1 y 99"},
-        {"weeks out -2", {{q + 161, "-2 "}}, q + 161, "entre -1 y 99"},
-        {"satisfaction 32767", {{q + 187, " 32767 "}}, q + 187, "entre -9.999 y 9.999"},
-        {"start fitness 200", {{q + 91, " 200 "}}, q + 91, "entre 0 y 150"},
-        {"training points -1", {{q + 92, "-1 "}}, q + 92, "entre 0 y 999"},
-        {"training gain 5000", {{q + 100, " 5000 "}}, q + 100, "entre -999 y 999"},
+        {"weeks out 32767", {{q + 161, " 32767 "}}, q + 161, "el número de semanas de baja no es válido (dice «32767»)"},
+        {"weeks out -2", {{q + 161, "-2 "}}, q + 161, "el número de semanas de baja no es válido"},
+        {"satisfaction 32767", {{q + 187, " 32767 "}}, q + 187, "la satisfacción de la pareja no es válida"},
+        {"start fitness 200", {{q + 91, " 200 "}}, q + 91, "el estado físico del jugador al empezar no es válido"},
+        {"training points -1", {{q + 92, "-1 "}}, q + 92, "una cifra de puntos del entrenamiento de la semana no es válida"},
+        {"training gain 5000", {{q + 100, " 5000 "}}, q + 100, "la mejora del entrenamiento de la semana no es válida"},
         // the country tables: as the game keeps them
         {"a league's number", {{3, " 5 "}}, 3, "la liga de Alemania lleva un número que no es el suyo (dice «5»)"},
         {"a league's size", {{4, " 9 "}}, 4, "la liga de Alemania tiene 18 equipos"},
@@ -247,7 +250,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          "la liga de Estados Unidos tiene 10 equipos"},
         {"a league's size out of range", {{4 + 63, " 30 "}}, 4 + 63,
          "el número de equipos de una liga del mundo tiene un valor que el juego no admite"},
-        {"a club's strength", {{6 + 63 * 2, " 5000 "}}, 6 + 63 * 2, "entre -999 y 999"},
+        {"a club's strength", {{6 + 63 * 2, " 5000 "}}, 6 + 63 * 2, "la fuerza de un equipo de una liga del mundo no es válida"},
         // words only where the game writes them, and only its own
         {"nan for the own strength", {{p + 143, "nan"}}, p + 143,
          "la fuerza del equipo del jugador en el próximo partido no es un número (dice «nan»)"},
@@ -339,6 +342,29 @@ TEST(LoadChecks, AFinishedSeasonsTableAtMatchdayZeroLoadsAsTheNewSeasonOnZero)
     }
 }
 
+// A club's points past the matchday are told as the season page counts the
+// season: «Jornada 5» is the matchday to play, after four played. The load
+// still takes three points for the matchday to play too, as it always has.
+TEST(LoadChecks, PointsPastTheMatchdayAreToldByTheMatchdaysTheSeasonPageCounts)
+{
+    constexpr int p = 670;  // clubs18.kvq
+    CareerRig rig;
+    rig.loadAtSetup(kSaves / "clubs18.kvq");
+    ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
+    auto& season = *rig.g().seasonScreen;
+    season.show();
+    EXPECT_EQ(season.Label1[6].shownText(), "Jornada 5");
+    EXPECT_EQ(season.tablePoints.list(0), "12");
+    season.hide();
+    const auto before = SaveLines(rig.g());
+    ExpectRefused(rig, Changed(rig.dir() / "ahead.kvq", "clubs18.kvq", {{p + 170, "16"}}), p + 170,
+                  "tras cuatro jornadas jugadas ningún equipo puede tener más de 12 puntos (dice «16»)", before);
+    // a save at the load's old limit still loads
+    rig.load(Changed(rig.dir() / "old-limit.kvq", "clubs18.kvq", {{p + 170, "15"}, {p + 171, "15"}}));
+    ASSERT_EQ(rig.messages.back().title, "Cargar partida") << rig.messages.back().text;
+    EXPECT_EQ(rig.g().career.leagueTable->tablePoints.at(0), 15);
+}
+
 // The season's last matchday in each league size loads as play leaves a
 // season there; the one after is refused, and so is the last matchday
 // reached by changing only the matchday: the cup is still running.
@@ -357,7 +383,7 @@ TEST(LoadChecks, TheMatchdayStaysWithinTheSeasonOfEachLeagueSize)
         const auto before = SaveLines(rig.g());
         changes.front().second = " " + std::to_string(r.matchday + 1) + " ";
         ExpectRefused(rig, Changed(rig.dir() / "past.kvq", r.fixture, changes), line,
-                      "no está entre 0 y " + std::to_string(r.matchday), before);
+                      "la jornada no es válida", before);
         const auto running = Changed(rig.dir() / "running.kvq", r.fixture, {{line, " " + std::to_string(r.matchday) + " "}});
         ExpectRefused(rig, running, quindaro::SavedP(r.clubs) + 151,
                       "la temporada ya ha terminado, con sus " + std::to_string(r.matchday - 1) +

@@ -123,14 +123,28 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"a file of another length", {}, 0, "tiene 1000 líneas, pero una partida con una liga de 18 equipos tiene 1128", 1000},
         {"no league size", {{632, "abc"}}, 632, "la cantidad de equipos de la liga no es un número"},
         {"no league of that size", {{632, " 16 "}}, 632, "el número de equipos no corresponde a ninguna liga"},
-        {"the depot's marker", {{q + 200, "neue version"}}, q + 200, "falta la marca que abre el bloque de la bolsa"},
-        // a line the walk reads, by what it holds
-        {"a count past its range", {{q + 161, " 32767 "}}, q + 161, "el número de semanas de baja no está entre -1 y 99"},
+        // the shares' part of the file, by what the share depot shows
+        {"where the shares start", {{q + 200, "neue version"}}, q + 200,
+         "aquí deberían empezar las joyas, el reloj y las acciones de la bolsa del jugador"},
+        {"where the shares end", {{q + 223, ""}}, q + 223, "aquí deberían terminar las acciones de la bolsa del jugador"},
+        {"the shares' value", {{q + 205, "-5"}}, q + 205, "el valor de las acciones del jugador no es válido"},
+        {"more shares than the depot lets a player hold", {{q + 206, "2500001"}}, q + 206,
+         "el número de acciones de una empresa que tiene el jugador no está entre 0 y 2.500.000"},
+        {"a price no share reaches", {{q + 211, "0"}}, q + 211, "un precio por acción de la bolsa no es válido"},
+        // a line the walk reads, by what it holds; a value the game cannot
+        // hold is not valid, the game's own bounds unsaid
+        {"a count past its range", {{q + 161, " 32767 "}}, q + 161, "el número de semanas de baja no es válido"},
+        {"a level past its range", {{q + 155, "-2"}}, q + 155, "el nivel de convocatoria del jugador no es válido"},
+        {"a matchday past the season", {{q + 153, " 36 "}}, q + 153, "la jornada no es válida"},
+        {"a cup round past the cup", {{q + 158, " 7 "}}, q + 158, "la ronda de copa no es válida"},
+        {"a table's points past what the game holds", {{p + 170, "32768"}}, p + 170,
+         "la puntuación de un equipo en la clasificación no es válida"},
         {"a count that is no number", {{q + 153, "nan"}}, q + 153, "la jornada no es un número"},
         {"a yes or no", {{q + 186, " 2 "}}, q + 186, "el dato de si el jugador tiene avión no es válido"},
         {"a choice the game numbers", {{q + 184, " 5 "}}, q + 184, "la casa del jugador tiene un valor que el juego no admite"},
         {"a decimal that is no number", {{p + 65, "x"}}, p + 65, "la puntuación apuntada en la lista de los mejores no es un número"},
-        {"money past its ceiling", {{q + 183, "-2000000000000"}}, q + 183, "el dinero en el banco está fuera de los límites que admite el juego"},
+        {"money past its ceiling", {{q + 183, "-2000000000000"}}, q + 183, "el dinero en el banco no es válido"},
+        {"a charge past its ceiling", {{q + 189, "-2000000000000"}}, q + 189, "el sueldo del entrenador personal no es válido"},
         {"a screen's yes or no", {{p + 20, "Si"}}, p + 20, "el dato de si se puede hablar con el seleccionador no es válido"},
         {"a number or an empty line", {{q + 167, "abc"}}, q + 167, "la situación del jugador en la selección no es un número"},
         {"money that is no number", {{q + 170, "1e999"}}, q + 170, "el dinero del jugador no es un número"},
@@ -139,19 +153,24 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"an age no career reaches", {{p + 4, "16"}}, p + 4, "la edad del jugador no está entre 17 y 39"},
         {"a status word the game never writes", {{q + 178, "en la banca"}}, q + 178, "el estado del jugador tiene un valor que el juego no admite"},
         {"a word where a number stands", {{p + 148, "frei"}}, p + 148, "la fuerza del rival del próximo partido no es un número"},
-        {"a strength past its range", {{q + 147, "40000"}}, q + 147, "la fuerza del rival en el partido no está entre"},
+        {"a strength past its range", {{q + 147, "40000"}}, q + 147, "la fuerza del rival en el partido no es válida"},
+        {"a club's strength past its range", {{6, "99999"}}, 6, "la fuerza de un equipo de una liga del mundo no es válida"},
         {"a national match the game never writes", {{p + 14, "Partido"}}, p + 14, "el partido de la selección tiene un valor que el juego no admite"},
         {"the status the line-up holds", {{q + 150, "Titular"}}, q + 150, "el papel del jugador en el partido tiene un valor que el juego no admite"},
         {"the national qualification's word", {{p + 12, "Conseguido"}}, p + 12, "la clasificación de la selección tiene un valor que el juego no admite"},
         // the country tables
         {"a league out of its place", {{2 + 63 * 8, "Canadá"}}, 2 + 63 * 8, "la lista de ligas del mundo debería tener aquí la de Estados Unidos"},
         {"a league's number", {{3, " 5 "}}, 3, "la liga de Alemania lleva un número que no es el suyo"},
-        {"a league's size", {{4, " 9 "}}, 4, "la liga de Alemania tiene 18 equipos, pero el archivo le da otro número"},
+        {"a league's size", {{4, " 9 "}}, 4, "la liga de Alemania tiene 18 equipos, pero la partida le da otro número"},
         {"a country with no league", {{p + 1, "Narnia"}}, p + 1, "la liga del jugador es de un país que no existe en el juego"},
         {"a league of another size", {{p + 1, "USA"}}, p + 1, "la liga de Estados Unidos tiene 10 equipos, pero la partida guarda 18"},
         {"the country number no country has", {{p + 8, "6"}}, p + 8, "el país de la liga tiene un valor que el juego no admite"},
         // the season by its matchday
-        {"points past the matchday", {{p + 170, "200"}}, p + 170, "en la jornada 5 ningún equipo puede tener más de 15 puntos"},
+        // the season page shows «Jornada 5»: four matchdays played
+        {"points past the matchday", {{p + 170, "200"}}, p + 170, "tras cuatro jornadas jugadas ningún equipo puede tener más de 12 puntos"},
+        {"points past the first matchday", {{q + 153, " 2 "}}, p + 170, "tras una jornada jugada ningún equipo puede tener más de tres puntos"},
+        {"points before a matchday is played", {{q + 153, " 1 "}}, p + 170,
+         "aún no se ha jugado ninguna jornada, así que ningún equipo puede tener puntos"},
         {"a table out of order", {{p + 175, "13"}}, p + 175, "tiene más puntos que el que va por delante"},
         {"a cup round not yet drawn", {{q + 158, " 3 "}, {q + 163, " 0 "}}, q + 158, "la ronda de copa no puede pasar de la segunda en la jornada 5"},
         {"a European tie not yet come", {{q + 165, " 2 "}, {q + 159, " 2 "}, {q + 164, " 2 "}}, q + 165,
@@ -195,6 +214,13 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         EXPECT_NE(refusal.reason.back(), '.') << refusal.reason;
         // no quote in the sentence, and the refused line's text only in the brackets
         EXPECT_FALSE(told.quoteInSentence) << refusal.reason;
+        // a refused line is told by what it holds: not as a part of the file,
+        // nor by the bounds of the program's numbers
+        if (refusal.line > 1) {
+            for (const char* word : {"archivo", "marca", "bloque", "límites", "32.767", "32.768", "2.147.483.647", "1.000.000.000.000"}) {
+                EXPECT_FALSE(StandsIn(told.sentence, word)) << word << ": " << refusal.reason;
+            }
+        }
         if (refusal.line < 1 || refusal.line > static_cast<int>(lines.size())) continue;
         const std::string& text = lines[static_cast<std::size_t>(refusal.line - 1)];
         // the refused line's text first in the brackets, without the number

@@ -1,6 +1,7 @@
-// The league table's points in a saved game: no club holds more than three
-// points a matchday played. A file one round ahead of its matchday is
-// refused at the line; the most a club can have is taken.
+// The league table's points in a saved game. The load takes three points a
+// matchday up to the one to play, as it always has, so that no earlier save
+// is refused; past that a file is refused at the line, told by the bound of
+// the matchdays played that the season page's «Jornada» counts.
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,15 @@ std::string WithLines(const std::string& bytes, const std::vector<std::pair<int,
     return changed;
 }
 
-TEST(TablePoints, AtMostThreePointsAMatchdayPlayed)
+TEST(TablePoints, AtMostThreePointsAMatchdayUpToTheOneToPlay)
 {
-    for (const char* fixture : {"clubs10.kvq", "clubs18.kvq", "clubs20.kvq"}) {
+    // «Jornada 3», «Jornada 5», «Jornada 4» on the season page
+    const std::pair<const char*, const char*> fixtures[] = {
+        {"clubs10.kvq", "tras dos jornadas jugadas ningún equipo puede tener más de seis puntos"},
+        {"clubs18.kvq", "tras cuatro jornadas jugadas ningún equipo puede tener más de 12 puntos"},
+        {"clubs20.kvq", "tras tres jornadas jugadas ningún equipo puede tener más de nueve puntos"},
+    };
+    for (const auto& [fixture, told] : fixtures) {
         SCOPED_TRACE(fixture);
         const std::string bytes = savegame_test::ReadBytes(savegame_test::kSavedFixtures / fixture);
         const auto original = quindaro::DecodeSavedGame(bytes);
@@ -43,7 +50,8 @@ TEST(TablePoints, AtMostThreePointsAMatchdayPlayed)
         const int last = p + 171 + 5 * (clubs - 1);   // the last club's in the season order
         const std::string most = std::to_string(3 * m);
 
-        // the leader and the last club with every match won are taken
+        // the leader and the last club on three points a matchday up to the
+        // one to play are taken, as before
         const auto full = quindaro::DecodeSavedGame(WithLines(bytes, {{top, most}, {p + 171, most}, {last, most}}));
         ASSERT_TRUE(std::holds_alternative<SavedGame>(full));
         EXPECT_EQ(std::get<SavedGame>(full).table.front().punkteso, most);
@@ -66,9 +74,7 @@ TEST(TablePoints, AtMostThreePointsAMatchdayPlayed)
             }
             const auto& refusal = std::get<SaveRefusal>(decoded);
             EXPECT_EQ(refusal.line, r.line);
-            EXPECT_NE(refusal.reason.find("en la jornada " + std::to_string(m) + " ningún equipo puede tener más de " + most +
-                                          " puntos (dice «" + std::to_string(r.points) + "»)"),
-                      std::string::npos)
+            EXPECT_NE(refusal.reason.find(std::string(told) + " (dice «" + std::to_string(r.points) + "»)"), std::string::npos)
                 << refusal.reason;
         }
     }
