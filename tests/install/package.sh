@@ -16,13 +16,18 @@ need dpkg-buildpackage dh dpkg-deb dpkg-parsechangelog readelf lintian setsid
 layout games share/games/quindaro lib/games/quindaro
 
 step() { echo "check-package: $*"; }
-# The build's own steps (debhelper's commands) and its compiling by tenths.
+# The build's own steps (debian/rules' targets and debhelper's commands,
+# overridden or not) and its compiling by tenths.
 build_steps() {
-    awk '/^   dh_[a-z_]+/ { print "check-package:   " $1; fflush(); next }
+    awk '/^ debian\/rules [a-z]+$/ { print "check-package:   debian/rules " $2; fflush(); next }
+        /^   dh_[a-z_]+/ { print "check-package:     " $1; fflush(); next }
+        /^   debian\/rules override_dh_[a-z_]+$/ {
+            sub(/^override_/, "", $2); print "check-package:     " $2; fflush(); next
+        }
         /^\[[0-9]+\/[0-9]+\] / {
             split(substr($1, 2), p, "/"); n = p[1] + 0; t = p[2] + 0
-            if (t > 0 && int(10 * n / t) != int(10 * (n - 1) / t)) {
-                printf "check-package:     %d of %d built\n", n, t; fflush()
+            if (n > 0 && int(10 * n / t) != int(10 * (n - 1) / t)) {
+                printf "check-package:       %d of %d built\n", n, t; fflush()
             }
         }'
 }
