@@ -1,4 +1,6 @@
-# Quindaro: make run plays the game, make test runs every test.
+# Quindaro: make run plays the game, make test runs every test. Both run as
+# the user who typed them; only installing missing packages needs root
+# (scripts/install-deps asks sudo for it).
 
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
@@ -21,7 +23,10 @@ $(BUILD)/build.ninja: CMakeLists.txt | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game alone: the program and its sound module, with its pictures,
+# sounds and league files copied beside it; no test program.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target quindaro quindaro_sound
 	cd $(BUILD) && ./quindaro
 
 test: build

@@ -54,13 +54,23 @@ check_files() {
 # Runs a command with its output going to `log`, stopping it only when the
 # log has not grown for `stall` seconds: a slow step that goes on is never
 # failed, one that has stopped moving is. Returns the command's status, or
-# 124 when it was stopped.
+# 124 when it was stopped. With WATCH_SHOW set to a command, the log's new
+# lines go through it as they come (to say what the step is doing).
 run_watched() {
     local stall=$1 log=$2
     shift 2
     : >"$log"
     setsid "$@" >>"$log" 2>&1 &
-    local pid=$! size=-1 now quiet=0
+    local pid=$! size=-1 now quiet=0 shown=0
+    # the log's whole lines not yet shown, through WATCH_SHOW
+    show_new() {
+        [ -n "${WATCH_SHOW:-}" ] || return 0
+        local lines
+        lines=$(wc -l <"$log")
+        [ "$lines" -gt "$shown" ] || return 0
+        sed -n "$((shown + 1)),${lines}p" "$log" | $WATCH_SHOW || true
+        shown=$lines
+    }
     # A look every half second; `quiet` counts the looks that saw no growth.
     while kill -0 "$pid" 2>/dev/null; do
         sleep 0.5
@@ -68,6 +78,7 @@ run_watched() {
         if [ "$now" != "$size" ]; then
             size=$now
             quiet=0
+            show_new
         elif [ $((quiet += 1)) -ge $((2 * stall)) ]; then
             kill -TERM -- "-$pid" 2>/dev/null || true
             wait "$pid" 2>/dev/null || true
@@ -75,5 +86,6 @@ run_watched() {
             return 124
         fi
     done
+    show_new
     wait "$pid"
 }

@@ -5,7 +5,9 @@
 # cover every library the program and its sound module link, and lintian.
 # usage: package.sh <out dir> <source dir>
 # The build runs $JOBS jobs and is stopped only when its log has not grown
-# for $PACKAGE_STALL seconds (1200 unless set): a slow build goes on.
+# for $PACKAGE_STALL seconds (1200 unless set): a slow build goes on. Each
+# step prints a line as it starts, and the build each of its own steps and
+# every tenth of its compiling.
 set -euo pipefail
 out=$(realpath -m "$1")
 source=$2
@@ -13,13 +15,31 @@ source=$2
 need dpkg-buildpackage dh dpkg-deb dpkg-parsechangelog readelf lintian setsid
 layout games share/games/quindaro lib/games/quindaro
 
+step() { echo "check-package: $*"; }
+# The build's own steps (debian/rules' targets and debhelper's commands,
+# overridden or not) and its compiling by tenths.
+build_steps() {
+    awk '/^ debian\/rules [a-z]+$/ { print "check-package:   debian/rules " $2; fflush(); next }
+        /^   dh_[a-z_]+/ { print "check-package:     " $1; fflush(); next }
+        /^   debian\/rules override_dh_[a-z_]+$/ {
+            sub(/^override_/, "", $2); print "check-package:     " $2; fflush(); next
+        }
+        /^\[[0-9]+\/[0-9]+\] / {
+            split(substr($1, 2), p, "/"); n = p[1] + 0; t = p[2] + 0
+            if (n > 0 && int(10 * n / t) != int(10 * (n - 1) / t)) {
+                printf "check-package:       %d of %d built\n", n, t; fflush()
+            }
+        }'
+}
+
 # Each checkout builds in its own folders, so nothing waits for another.
 rm -rf "$out"
 mkdir -p "$out"
 version=$(sed -n 's/^project(Quindaro VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
 arch=$(dpkg --print-architecture)
+step "building the packages without their tests (log: $out/make-deb.log)"
 status=0
-run_watched "${PACKAGE_STALL:-1200}" "$out/make-deb.log" \
+WATCH_SHOW=build_steps run_watched "${PACKAGE_STALL:-1200}" "$out/make-deb.log" \
     env DEB_BUILD_OPTIONS="nocheck parallel=${JOBS:-3}" "$source/scripts/make-deb" "$out" -b || status=$?
 if [ "$status" -ne 0 ]; then
     tail -n 60 "$out/make-deb.log" >&2 || true
@@ -34,6 +54,7 @@ done
 work=$out/check
 mkdir -p "$work"
 
+step "reading the packages' fields"
 # The fields: a game and its data with English descriptions, from a
 # maintainer with an address; the data the same on every architecture, in
 # the exact version the game was built with.
@@ -69,6 +90,7 @@ depends=$(field "$deb" Depends)
 echo "$depends" | tr ',' '\n' | grep -qx " *quindaro-data (= $version)" ||
     fail "quindaro does not depend on quindaro-data (= $version): $depends"
 
+step "reading their files"
 # The files: the games' layout under /usr, with the manual page, changelogs,
 # copyright and credits, owned by root, the program executable by all; the
 # data package holds the data folder and nothing of the game's own.
@@ -101,6 +123,7 @@ done
 cmp "$work/tree/usr/share/doc/quindaro/copyright" "$work/tree/usr/share/doc/quindaro-data/copyright" ||
     fail "the two packages' copyright files differ"
 
+step "reading the copyright file against assets/CREDITS.md"
 # The copyright file: every asset under the licences its credits line names
 # (DEP-5: the last stanza whose patterns match a file wins), and a
 # standalone paragraph for every licence.
@@ -153,6 +176,7 @@ done <"$source/assets/CREDITS.md"
 [ "$bad" -eq 0 ] || fail "the copyright file does not match assets/CREDITS.md"
 [ "$(set -f; covered desktop/icons/48.png)" = "Expat GPL-3+" ] || fail "the icon's copyright is not GPL-3+ and Expat"
 
+step "reading the hardening of the program and its sound module"
 # Hardened as Debian builds: full RELRO with immediate binding and the stack
 # protector; the program position-independent, with fortified calls (the
 # module has no call whose size the compiler could check).
@@ -170,6 +194,7 @@ grep -Eq ' __[a-z0-9_]+_chk(@| |$)' "$work/symbols" || fail "the program has no 
 readelf -hW "$work/tree/usr/games/quindaro" >"$work/headers"
 grep -q 'DYN (Position-Independent Executable' "$work/headers" || fail "the program is not position-independent"
 
+step "reading the libraries they link against the package's dependencies"
 # Every library the program and the module link comes from a package the
 # package depends on.
 # whether Depends names the package $1 (with or without a version)
@@ -188,6 +213,7 @@ for elf in usr/games/quindaro usr/lib/games/quindaro/quindaro_sound.so; do
 done
 depends_on fonts-liberation2 || fail "Depends lacks the game's font: $depends"
 
+step "lintian"
 # Lintian, pedantic and with its notes: every tag it finds is overridden in
 # debian/ with its reason, and no override is left unused.
 changes=$out/quindaro_${version}_${arch}.changes

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "savegame/play_on.h"
 #include "savegame/saved_game.h"
 #include "savegame/save_load.h"
+#include "support/case_names.h"
 #include "support/source_paths.h"
 
 namespace {
@@ -34,6 +36,8 @@ const std::filesystem::path kSaves = std::filesystem::path(testing_support::Fixt
 // season's end (a season takes the player about 2000 actions).
 constexpr int kWeeks = 2;
 constexpr long kMostActions = 6000;
+// The seed of the bit flips, the same for every file.
+constexpr std::uint64_t kFlipSeed = 20261213;
 
 // Every damaged variant of one file: each kept as its recipe and made only
 // when it is tried, so that thousands of copies of the file never stand in
@@ -60,7 +64,7 @@ public:
             }
         }
         // seeded flips of one to three bits
-        std::mt19937 flips(20261213);
+        std::mt19937 flips(kFlipSeed);
         for (int k = 0; k < 400; ++k) {
             Recipe r{Recipe::Flip, 0, 0, {}};
             const int count = 1 + k % 3;
@@ -99,8 +103,17 @@ private:
     std::vector<Recipe> recipes_;
 };
 
-// One saved game of each league size, damaged every way.
-class DamagedSavedGames : public testing::TestWithParam<const char*> {};
+// One saved game of each league size, damaged every way; a case is named by
+// the league the file holds and the flips' seed.
+struct Damaged {
+    const char* file;
+    int country;  // the set-up's flag of the file's league
+    int clubs;
+};
+std::string Named(const Damaged& d) { return testing_support::LeagueCaseName(d.country, d.clubs, kFlipSeed); }
+void PrintTo(const Damaged& d, std::ostream* out) { *out << Named(d); }
+
+class DamagedSavedGames : public testing::TestWithParam<Damaged> {};
 
 TEST_P(DamagedSavedGames, NeverStopTheGameAndWhatIsTakenHolds)
 {
@@ -112,8 +125,17 @@ TEST_P(DamagedSavedGames, NeverStopTheGameAndWhatIsTakenHolds)
     int refused = 0;
     int playedOn = 0;
     int seasonEnds = 0;
-    const std::string bytes = savegame_test::ReadBytes(kSaves / GetParam());
+    const Damaged& damaged = GetParam();
+    const std::string bytes = savegame_test::ReadBytes(kSaves / damaged.file);
     ASSERT_FALSE(bytes.empty());
+    {
+        // the case's name says the league the file holds
+        const auto whole = quindaro::DecodeSavedGame(bytes);
+        ASSERT_TRUE(std::holds_alternative<SavedGame>(whole));
+        const SavedGame& game = std::get<SavedGame>(whole);
+        ASSERT_EQ(game.land, quindaro::kLeagueCountries[static_cast<std::size_t>(damaged.country)].text);
+        ASSERT_EQ(game.lastTeamIndex + 1, damaged.clubs);
+    }
     int index = 0;
     const Mutants mutants(bytes);
     for (std::size_t k = 0; k < mutants.size(); ++k) {
@@ -162,11 +184,13 @@ TEST_P(DamagedSavedGames, NeverStopTheGameAndWhatIsTakenHolds)
     EXPECT_GT(taken, 2500);
     EXPECT_GT(refused, 4000);
     EXPECT_GT(playedOn, 0);
-    std::printf("%s: %d mutants taken, %d refused, %d played on through %d season ends\n", GetParam(), taken, refused,
-                playedOn, seasonEnds);
+    std::printf("%s: %d mutants taken, %d refused, %d played on through %d season ends\n", damaged.file, taken,
+                refused, playedOn, seasonEnds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Leagues, DamagedSavedGames, testing::Values("clubs10.kvq", "clubs18.kvq", "clubs20.kvq"),
-                         [](const auto& info) { return std::string(info.param).substr(0, 7); });
+INSTANTIATE_TEST_SUITE_P(Leagues, DamagedSavedGames,
+                         testing::Values(Damaged{"clubs10.kvq", 6, 10}, Damaged{"clubs18.kvq", 0, 18},
+                                         Damaged{"clubs20.kvq", 1, 20}),
+                         [](const auto& info) { return Named(info.param); });
 
 }  // namespace
