@@ -30,6 +30,14 @@ constexpr int kHomeBonus = 5;
 constexpr double kChanceAMinute = 0.1;
 }  // namespace
 
+int MoodPictureFor(long long d)
+{
+    if (d <= -3) return 4;
+    if (d >= 3) return 7;
+    constexpr int kByDifference[5] = {2, 3, 1, 5, 6};  // -2 .. +2
+    return kByDifference[d + 2];
+}
+
 int LeagueHandicap(MatchKind kind, double ownStrength)
 {
     const long long s = floorInt(ownStrength);
