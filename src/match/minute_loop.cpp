@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "frame/sound_service.h"
 #include "game/rules.h"
+#include "game/sound_cue.h"
 #include "match/match_engine.h"
 #include "platform/text.h"
 #include "state/match.h"
