@@ -1,6 +1,10 @@
 #pragma once
 // Small helpers for laying out a screen's fields in its design().
 
+#ifdef QUINDARO_RULE_SOURCE
+#error "a rule cannot include frame/, the screens' frame: it takes game/rules.h, and game/'s sound cues and message pictures"
+#endif
+
 #include <string>
 
 #include "frame/pictures.h"

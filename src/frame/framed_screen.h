@@ -3,6 +3,10 @@
 // navigation bar of ten icons (both in frame/screen_frame.h), and the quit
 // question on Esc. Every framed screen derives from it.
 
+#ifdef QUINDARO_RULE_SOURCE
+#error "a rule cannot include frame/, the screens' frame: it takes game/rules.h, and game/'s sound cues and message pictures"
+#endif
+
 #include <memory>
 #include <string>
 

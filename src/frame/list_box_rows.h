@@ -3,6 +3,10 @@
 // the end reads as the empty text, and writing a row past the end appends
 // it and any rows between.
 
+#ifdef QUINDARO_RULE_SOURCE
+#error "a rule cannot include frame/, the screens' frame: it takes game/rules.h, and game/'s sound cues and message pictures"
+#endif
+
 #include <string>
 #include <vector>
 

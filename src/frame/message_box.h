@@ -2,6 +2,10 @@
 // The one dialog of the game: a picture, a title, a text, and "Continuar" or
 // a question's two buttons (frame/question.h).
 
+#ifdef QUINDARO_RULE_SOURCE
+#error "a rule cannot include frame/, the screens' frame: it takes game/rules.h, and game/'s sound cues and message pictures"
+#endif
+
 #include "game/message_picture.h"
 #include "platform/form.h"
 

@@ -2,6 +2,10 @@
 // The navigation bar's targets: what each icon runs of the rules, then the
 // screen it shows; and the week's preparation behind "JUEGO".
 
+#ifdef QUINDARO_RULE_SOURCE
+#error "a rule cannot include frame/, the screens' frame: it takes game/rules.h, and game/'s sound cues and message pictures"
+#endif
+
 namespace quindaro {
 
 class Game;

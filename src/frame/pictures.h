@@ -2,6 +2,10 @@
 // Every picture the game ships, with its pixel size. Screens place their
 // pictures from this table and the asset test checks the PNG files against it.
 
+#ifdef QUINDARO_RULE_SOURCE
+#error "a rule cannot include frame/, the screens' frame: it takes game/rules.h, and game/'s sound cues and message pictures"
+#endif
+
 #include <span>
 #include <string_view>
 

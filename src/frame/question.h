@@ -2,6 +2,10 @@
 // A question in the message box: its text, title and picture, and two
 // answers, one on the left button and one on the right.
 
+#ifdef QUINDARO_RULE_SOURCE
+#error "a rule cannot include frame/, the screens' frame: it takes game/rules.h, and game/'s sound cues and message pictures"
+#endif
+
 #include <string>
 
 #include "game/message_picture.h"

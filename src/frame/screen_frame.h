@@ -2,6 +2,10 @@
 // The frame of the game screens: the player header along the top and the
 // navigation bar of ten icons.
 
+#ifdef QUINDARO_RULE_SOURCE
+#error "a rule cannot include frame/, the screens' frame: it takes game/rules.h, and game/'s sound cues and message pictures"
+#endif
+
 #include "frame/framed_screen.h"
 #include "platform/form.h"
 

@@ -3,6 +3,10 @@
 // the counters of hits and attempts, the power bar's row with its optimum
 // marked, and the shot itself, counted and answered.
 
+#ifdef QUINDARO_RULE_SOURCE
+#error "a rule cannot include frame/, the screens' frame: it takes game/rules.h, and game/'s sound cues and message pictures"
+#endif
+
 #include "frame/shot_power_bar.h"
 #include "game/shot_power.h"
 #include "platform/form.h"

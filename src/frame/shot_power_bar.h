@@ -4,6 +4,10 @@
 // hold by one rule (game/shot_power.h), 23..27 hits. Holds are timed by
 // the press's and release's input stamps.
 
+#ifdef QUINDARO_RULE_SOURCE
+#error "a rule cannot include frame/, the screens' frame: it takes game/rules.h, and game/'s sound cues and message pictures"
+#endif
+
 #include "frame/twips_bar.h"
 #include "platform/form.h"
 #include "platform/hold.h"

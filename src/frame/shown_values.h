@@ -2,6 +2,10 @@
 // Values the career keeps as "-" until they are known, as the screens show
 // them: a value not known yet shows as nothing.
 
+#ifdef QUINDARO_RULE_SOURCE
+#error "a rule cannot include frame/, the screens' frame: it takes game/rules.h, and game/'s sound cues and message pictures"
+#endif
+
 #include <string>
 #include <string_view>
 

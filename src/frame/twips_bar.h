@@ -3,6 +3,10 @@
 // reads back exactly the width it wrote, the screen shows it in whole
 // pixels, at least one.
 
+#ifdef QUINDARO_RULE_SOURCE
+#error "a rule cannot include frame/, the screens' frame: it takes game/rules.h, and game/'s sound cues and message pictures"
+#endif
+
 #include <algorithm>
 #include <string>
 #include <utility>

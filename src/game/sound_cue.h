@@ -1,7 +1,10 @@
 #pragma once
-// The game's sounds, each named by what it is: a rule asks for one through
-// the port to the player (game/rules.h); frame/sound_service.h holds the
-// files and plays them.
+// The game's sounds, each named by what it is, and their files: a rule
+// asks for one through the port to the player (game/rules.h);
+// frame/sound_service.h plays them.
+
+#include <array>
+#include <string_view>
 
 namespace quindaro {
 
@@ -37,5 +40,47 @@ enum class SoundCue {
     TargetHit,        // a practice shot on target
     Stands,           // the crowd in the stands
 };
+
+struct SoundFile {
+    SoundCue cue;
+    std::string_view file;  // in the program folder
+};
+
+// Every cue with its file, in the order of the enum.
+inline constexpr std::array<SoundFile, 30> kSoundFiles = {{
+    {SoundCue::ShortWhistle, "whistleshort.wav"},
+    {SoundCue::CrowdCheer, "sound2.wav"},
+    {SoundCue::Click, "klick.wav"},
+    {SoundCue::Shot, "schuss.wav"},
+    {SoundCue::Injury, "verletzt.wav"},
+    {SoundCue::MusicOn, "musik_ein.wav"},
+    {SoundCue::MusicOff, "musik_aus.wav"},
+    {SoundCue::Roulette, "cas.wav"},
+    {SoundCue::GoalShout, "9.wav"},
+    {SoundCue::DoubleWhistle, "10.wav"},
+    {SoundCue::DoorBell, "11.wav"},
+    {SoundCue::JetPassing, "12.wav"},
+    {SoundCue::CarHorn, "13.wav"},
+    {SoundCue::LongWhistle, "14.wav"},
+    {SoundCue::CrowdBoos, "15.wav"},
+    {SoundCue::MisKick, "16.wav"},
+    {SoundCue::Fanfare, "national.wav"},
+    {SoundCue::TrainingDrill, "18.wav"},
+    {SoundCue::CameraShutters, "19.wav"},
+    {SoundCue::ChimeRun, "20.wav"},
+    {SoundCue::WeddingBells, "21.wav"},
+    {SoundCue::HardFoul, "22.wav"},
+    {SoundCue::NewspaperRustle, "23.wav"},
+    {SoundCue::Typewriter, "24.wav"},
+    {SoundCue::HarpSweep, "25.wav"},
+    {SoundCue::SadTrombone, "26.wav"},
+    {SoundCue::AnnouncerChime, "27.wav"},
+    {SoundCue::Lullaby, "28.wav"},
+    {SoundCue::TargetHit, "29.wav"},
+    {SoundCue::Stands, "30.wav"},
+}};
+
+// The file of `cue`.
+std::string_view SoundFileOf(SoundCue cue);
 
 }  // namespace quindaro

@@ -1,8 +1,8 @@
 // The break's button: play goes on from the screen between the periods,
 // by the break's phase.
 
-#include "frame/sound_service.h"
 #include "game/rules.h"
+#include "game/sound_cue.h"
 #include "match/match_engine.h"
 #include "state/match.h"
 #include "state/match_sheet.h"

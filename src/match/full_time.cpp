@@ -3,9 +3,9 @@
 // qualifier), European tie and national cup.
 
 #include "career/season_words.h"
-#include "frame/sound_service.h"
 #include "game/rules.h"
 #include "game/national_words.h"
+#include "game/sound_cue.h"
 #include "match/match_engine.h"
 #include "match/tournament_booking.h"
 #include "platform/text.h"

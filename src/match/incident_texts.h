@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "game/message_picture.h"
-#include "frame/sound_service.h"
+#include "game/sound_cue.h"
 
 namespace quindaro::incident {
 

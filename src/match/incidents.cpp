@@ -8,8 +8,8 @@
 #include <string>
 
 #include "chance/chance_engine.h"
-#include "frame/sound_service.h"
 #include "game/rules.h"
+#include "game/sound_cue.h"
 #include "match/incident_texts.h"
 #include "match/match_engine.h"
 #include "platform/text.h"

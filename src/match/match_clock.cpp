@@ -2,8 +2,8 @@
 // the hand-over to the chance screen, and the resumption of play.
 
 #include "chance/chance_engine.h"
-#include "frame/sound_service.h"
 #include "game/rules.h"
+#include "game/sound_cue.h"
 #include "match/match_engine.h"
 #include "match/match_preparation.h"
 #include "platform/text.h"

@@ -417,14 +417,6 @@ void MatchScreen::resumeButton_Click() { ResumeAfterChance(g_.rules(), *this); }
 void MatchScreen::Timer1_Timer() { TickMatchClock(g_.rules(), *this); }
 bool MatchScreen::ChanceScreenUp() { return g_.chanceScreen.object().isVisible(); }
 
-int MoodPictureFor(long long d)
-{
-    if (d <= -3) return 4;
-    if (d >= 3) return 7;
-    constexpr int kByDifference[5] = {2, 3, 1, 5, 6};  // -2 .. +2
-    return kByDifference[d + 2];
-}
-
 void MatchScreen::ownScore_Change()
 {
     const int chosen = MoodPictureFor(g_.career.sheet->goalDifference());

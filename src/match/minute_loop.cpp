@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "frame/sound_service.h"
 #include "game/rules.h"
+#include "game/sound_cue.h"
 #include "match/match_engine.h"
 #include "platform/text.h"
 #include "state/match.h"
@@ -29,6 +29,14 @@ constexpr int kHomeBonus = 5;
 // A chance comes in one minute out of ten.
 constexpr double kChanceAMinute = 0.1;
 }  // namespace
+
+int MoodPictureFor(long long d)
+{
+    if (d <= -3) return 4;
+    if (d >= 3) return 7;
+    constexpr int kByDifference[5] = {2, 3, 1, 5, 6};  // -2 .. +2
+    return kByDifference[d + 2];
+}
 
 int LeagueHandicap(MatchKind kind, double ownStrength)
 {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "frame/pictures.h"
-#include "frame/sound_service.h"
+#include "game/sound_cue.h"
 #include "support/source_paths.h"
 
 namespace {

@@ -1,9 +1,10 @@
 // Every sentence the game fills with a club or a nation: the article
 // contracted («al», «del»; never «a el», «de el»), a name with its own
 // article whole («a El Salvador»), and the conjunction before a name the
-// one the join helper gives. Read over the sentence tables filled in, and
-// over the code that builds sentences by hand; the screens' captions are
-// read by the spelling tours (tests/qt/spelling_test.cpp).
+// one the join helper gives. Read over the code that builds sentences by
+// hand; the sentence tables filled in are read with the screens'
+// (reliability/shown_texts_test), the screens' captions by the spelling
+// tours (tests/qt/spelling_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 #include "season/career_start.h"
 #include "support/data_names.h"
 #include "support/name_grammar.h"
-#include "support/shown_texts.h"
 #include "support/source_files.h"
 
 namespace {
@@ -25,7 +25,7 @@ using name_grammar::ArticleFault;
 using name_grammar::JoinFault;
 using name_grammar::SourceFaults;
 
-const std::set<std::string> kHeld = {"El Salvador"};
+const std::set<std::string>& kHeld = name_grammar::kHeldNames;
 
 TEST(NameGrammar, FindsUncontractedArticlesAndWrongConjunctions)
 {
@@ -125,52 +125,6 @@ TEST(NameGrammar, TheGamesCodeBuildsNoJoinOrArticleByHand)
     for (const char* folder : {"src/career", "src/season", "src/week", "src/match", "src/life", "src/top", "src/savegame"}) {
         EXPECT_TRUE(folders.count(folder)) << folder;
     }
-}
-
-// The holes of a sentence, in order: "-" for a score, "" for any other.
-std::vector<std::string> Holes(const std::string& text)
-{
-    std::vector<std::string> holes;
-    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
-        const std::size_t close = text.find('}', open);
-        if (close == std::string::npos) break;
-        const std::string hole = text.substr(open + 1, close - open - 1);
-        if (hole.empty() || hole == "-" || hole == "el" || hole == "del" || hole == "al") holes.push_back(hole);
-    }
-    return holes;
-}
-
-// Every sentence table's text with holes, filled in turn with clubs of
-// either article and nations, one with its own article, each name taking
-// each hole and each conjunction.
-TEST(NameGrammar, EverySentenceTableFilledWithClubsAndNations)
-{
-    const std::vector<std::string> clubs = {"Real Almadrén", "UD Marisal", "Inter Ilerda", "Oakhurst Rangers"};
-    const std::vector<std::string> nations = {"España", "Italia", "Holanda", "El Salvador"};
-    std::set<std::string> names(clubs.begin(), clubs.end());
-    names.insert(nations.begin(), nations.end());
-    int filled = 0;
-    for (const auto& shown : shown_texts::All()) {
-        const auto holes = Holes(shown.text);
-        if (holes.empty()) continue;
-        for (const auto& [list, kind] : {std::pair{clubs, platform::NameKind::Club},
-                                         std::pair{nations, platform::NameKind::Country}}) {
-            for (std::size_t turn = 0; turn < list.size(); ++turn) {
-                std::vector<std::string> with;
-                for (std::size_t k = 0; k < holes.size(); ++k) {
-                    with.push_back(holes[k] == "-" ? "2 : 1" : list[(k + turn) % list.size()]);
-                }
-                const std::string line = platform::filledNames(shown.text, with, kind);
-                ++filled;
-                SCOPED_TRACE(shown.where + ": " + line);
-                EXPECT_EQ(ArticleFault(line, kHeld), "");
-                EXPECT_EQ(JoinFault(line, names), "");
-                EXPECT_EQ(line.find("al Salvador"), std::string::npos);
-                EXPECT_EQ(line.find("el Salvador"), std::string::npos);
-            }
-        }
-    }
-    EXPECT_GT(filled, 100);
 }
 
 }  // namespace

@@ -21,9 +21,13 @@
 #include "state/national_team.h"
 #include "state/profile.h"
 #include "state/tournaments.h"
+#include "state/training.h"
 #include "support/match_rig.h"
 #include "support/match_sheet.h"
+#include "training/skills.h"
+#include "training/training.h"
 
+using quindaro::Skill;
 using quindaro::Tournament;
 using quindaro::TournamentState;
 using Break = quindaro::MatchSheetState::Break;
@@ -390,6 +394,41 @@ TEST(TournamentBooking, ClubCupMatchWithoutARunningCup)
     EXPECT_TRUE(t.kept().over);
     EXPECT_EQ(t.kept().winner, "Equipo5");
     EXPECT_EQ(t.career.nationalTeam->goesOn, 0);
+}
+
+// The training before a tournament's match, full or light, for a player of
+// the national squad: the club cup's comes off the fitness alone, the
+// national tournament's off the trained fitness too, which the training
+// screen then shows.
+TEST(TournamentBooking, TheTrainingBeforeAMatchComesOffWhatItsTournamentCharges)
+{
+    const struct {
+        Tournament which;
+        bool full;
+        int fitness, trained;  // after the press, both 60 before
+        bool shown;
+    } cases[] = {
+        {Tournament::InterCup, true, 55, 60, false},
+        {Tournament::InterCup, false, 58, 60, false},
+        {Tournament::National, true, 55, 55, true},
+        {Tournament::National, false, 58, 58, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.which == Tournament::InterCup ? "club cup" : "national") +
+                     (c.full ? ", full" : ", light"));
+        TournamentRig t;
+        c.which == Tournament::InterCup ? t.interCup() : t.nationalTournament();
+        t.career.nationalTeam->squadLevel = 2;
+        quindaro::SetSkill(t.career, Skill::Fitness, 60);
+        quindaro::Training(t.career).trained.at(static_cast<std::size_t>(Skill::Fitness)) = 60;
+        const quindaro::TournamentGoneOn on = c.which == Tournament::InterCup
+                                                  ? quindaro::GoOnInInterCup(t.career, c.full)
+                                                  : quindaro::GoOnInNationalTournament(t.rules(), c.full);
+        EXPECT_FALSE(on.closed);
+        EXPECT_EQ(quindaro::SkillOf(t.career, Skill::Fitness), c.fitness);
+        EXPECT_EQ(quindaro::Training(t.career).trainedValue(Skill::Fitness), c.trained);
+        EXPECT_EQ(on.trainingCharged, c.shown);
+    }
 }
 
 // The whole cup through the board's button: each press sets up the row

@@ -32,7 +32,7 @@
 #include "state/national_team.h"
 #include "state/record.h"
 #include "support/game_rig.h"
-#include "support/match_sheet.h"
+#include "support/game_sheet.h"
 
 namespace {
 

@@ -2,13 +2,17 @@
 // scripted draws, a hand clock, a recording port) and checks what came
 // back. Only the tests that drive the game as a player does (a screen's
 // test, a tour, a run from end to end) make a Game, and they are listed
-// below. A test file of the rule folders builds the game when it reaches
+// below; the build links them with the core, and every other test of the
+// rule folders with the rules alone (tests/CMakeLists.txt reads the same
+// list). A test file of the rule folders builds the game when it reaches
 // game/game.h or the screen model (platform/form.h, which every screen's
 // header includes) through its includes, its own folder's rigs and
-// tests/support's headers among them.
+// tests/support's headers among them, and through the .cpp files of those
+// helpers, which its program links with it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -30,7 +34,8 @@ namespace fs = std::filesystem;
 // screen's test, a tour or a run from end to end, or a rule's test still
 // on GameRig that waits for its move to RulesRig. A new rule's test goes
 // on RulesRig and stays off this list; a file moved to RulesRig leaves it
-// (the check below fails while it is still listed).
+// (the check below fails while it is still listed). The build links the
+// listed files with the core, the others with the rules alone.
 const std::set<std::string> kBuildTheGame = {
 #include "reliability/tests_with_the_game.inc"
 };
@@ -50,6 +55,29 @@ std::optional<fs::path> Resolve(const std::string& name, const fs::path& here)
     return std::nullopt;
 }
 
+// The .cpp files of a helper's header under tests/: beside it or in
+// support/ (where a folder's rig is compiled once), named as the header or
+// as the header and a topic ("shown_texts_season_week.cpp"). A header of
+// the game's sources is its library's, which the link checks.
+std::vector<fs::path> OwnSources(const fs::path& header)
+{
+    std::vector<fs::path> sources;
+    if (header.lexically_relative(TestsDir()).begin()->string() == "..") return sources;
+    const std::string stem = header.stem().string();
+    for (const fs::path& dir : {header.parent_path(), (TestsDir() / "support").lexically_normal()}) {
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            const fs::path& p = entry.path();
+            const std::string name = p.stem().string();
+            if (p.extension() == ".cpp" && !name.ends_with("_test") && (name == stem || name.starts_with(stem + "_"))) {
+                sources.push_back(p.lexically_normal());
+            }
+        }
+        if (dir == header.parent_path() && !sources.empty()) break;
+    }
+    std::sort(sources.begin(), sources.end());
+    return sources;
+}
+
 // The chain of includes from `file` to the Game or the screen model, or
 // empty when it reaches neither.
 std::vector<std::string> ChainToTheGame(const fs::path& file, std::set<fs::path>& seen)
@@ -67,6 +95,14 @@ std::vector<std::string> ChainToTheGame(const fs::path& file, std::set<fs::path>
         std::vector<std::string> chain = ChainToTheGame(*header, seen);
         if (!chain.empty()) {
             chain.insert(chain.begin(), name);
+            return chain;
+        }
+    }
+    if (file.extension() != ".h") return {};
+    for (const fs::path& source : OwnSources(file)) {
+        std::vector<std::string> chain = ChainToTheGame(source, seen);
+        if (!chain.empty()) {
+            chain.insert(chain.begin(), source.lexically_relative(TestsDir()).string());
             return chain;
         }
     }
@@ -110,11 +146,14 @@ TEST(RuleTests, TheGameIsFoundThroughEveryWayIn)
     };
     const Case cases[] = {
         {"support/game_rig.h", true},              // the game on the test host
-        {"support/match_sheet.cpp", true},         // game/game.h itself
+        {"support/game_sheet.cpp", true},          // game/game.h itself
         {"support/match_parts.h", true},           // the screen model
         {"match/match_fixture.h", true},           // a folder's rig over GameRig
+        {"support/game_sheet.h", true},            // names the Game, its .cpp includes it
+        {"support/shown_texts.h", true},           // a .cpp of its own by topic includes a screen
+        {"week/week_rules_rig.h", false},          // a folder's rig compiled in support/, on the rules
         {"support/rules_rig.h", false},            // the rules alone
-        {"support/match_sheet.h", false},          // names the Game, includes it not
+        {"support/match_sheet.h", false},          // the sheet set in the career
         {"support/source_paths.h", false},
     };
     for (const Case& c : cases) {

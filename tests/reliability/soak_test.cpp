@@ -68,7 +68,7 @@ TEST_P(Soak, ThreeSeasons)
     // Each club's points by name, as the weekly cycle keeps them.
     auto clubPoints = [&] {
         std::map<std::string, long long> points;
-        const auto inOrder = testing_support::ClubPoints(g);
+        const auto inOrder = testing_support::ClubPoints(g.career);
         const auto& season = g.career.leagueTable->seasonOrder.names;
         for (std::size_t k = 0; k < inOrder.size(); ++k) points[season.at(k)] = inOrder[k];
         return points;
@@ -81,7 +81,7 @@ TEST_P(Soak, ThreeSeasons)
     std::vector<int> games;
     int lastMatchday = 0;
     player.onLeagueWeek = [&] {
-        const auto now = testing_support::ClubPoints(g);
+        const auto now = testing_support::ClubPoints(g.career);
         const auto order = g.career.leagueTable->seasonOrder.names;
         const int matchday = g.career.week->matchday;
         if (order != lastOrder || matchday <= 1) games.assign(now.size(), 0);  // a new season or another league

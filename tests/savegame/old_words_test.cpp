@@ -13,7 +13,7 @@
 #include "platform/names.h"
 #include "savegame/old_words.h"
 #include "savegame/old_words_check.h"
-#include "support/shown_texts.h"
+#include "support/headline_texts.h"
 #include "week/match_sentences.h"
 
 namespace {

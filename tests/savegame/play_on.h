@@ -64,7 +64,7 @@ inline std::string CareerFault(quindaro::Game& g)
         return "matchday " + std::to_string(g.career.week->matchday) + " lies outside the season of " + std::to_string(end);
     }
     // no club more than three points a matchday, none below nothing
-    const auto points = testing_support::ClubPoints(g);
+    const auto points = testing_support::ClubPoints(g.career);
     for (std::size_t k = 0; k < points.size(); ++k) {
         if (points[k] < 0 || points[k] > 3LL * std::max<int>(g.career.week->matchday, 0)) {
             return g.career.leagueTable->seasonOrder.names.at(static_cast<int>(k)) + " has " +
@@ -119,14 +119,14 @@ inline PlayOnResult PlayOn(const std::filesystem::path& file, std::uint64_t seed
     int matchday = g.career.week->matchday;
     int season = player.season();
     result.loadedSeason = season;
-    std::vector<long long> points = testing_support::ClubPoints(g);
+    std::vector<long long> points = testing_support::ClubPoints(g.career);
     std::vector<std::string> order = g.career.leagueTable->seasonOrder.names;
     player.onWeekEnd = [&] {
         ++result.weeks;
         if (auto fault = CareerFault(g); !fault.empty()) return fail(fault);
         if (auto fault = DepotFault(g); !fault.empty()) return fail(fault);
         const int now = g.career.week->matchday;
-        const auto nowPoints = testing_support::ClubPoints(g);
+        const auto nowPoints = testing_support::ClubPoints(g.career);
         const auto nowOrder = g.career.leagueTable->seasonOrder.names;
         const bool sameSeason = player.season() == season;
         if (sameSeason && now < matchday) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "season/career_start.h"
 #include "support/source_paths.h"
-#include "top/career_setup.h"
 
 namespace testing_support {
 

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "game/game.h"
+#include "game/career.h"
 #include "platform/text.h"
 #include "state/league.h"
 #include "state/world.h"
 
 namespace testing_support {
-
-std::vector<long long> ClubPoints(quindaro::Game& g) { return ClubPoints(g.career); }
 
 std::vector<long long> ClubPoints(const quindaro::Career& career)
 {

@@ -8,7 +8,6 @@
 #include "week/league_pairs.h"
 
 namespace quindaro {
-class Game;
 struct Career;
 }  // namespace quindaro
 
@@ -16,7 +15,6 @@ namespace testing_support {
 
 // Each club's points in season order, as the season store keeps them.
 std::vector<long long> ClubPoints(const quindaro::Career& career);
-std::vector<long long> ClubPoints(quindaro::Game& g);
 
 // What a round gave each club: `after` minus `before`, row by row.
 std::vector<long long> Gains(const std::vector<long long>& before, const std::vector<long long>& after);

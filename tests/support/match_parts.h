@@ -7,7 +7,7 @@
 
 #include "frame/twips_bar.h"
 #include "platform/form.h"
-#include "support/match_sheet.h"
+#include "support/game_sheet.h"
 
 namespace quindaro {
 class Game;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "career/season_words.h"
-#include "game/game.h"
+#include "game/career.h"
 #include "game/match_words.h"
 #include "life/news.h"
 #include "platform/text.h"
@@ -32,21 +32,9 @@ void SetLineUp(quindaro::Career& career, std::string_view w)
     career.sheet->lineUp = LineUpNamed(w);
 }
 
-void SetLineUp(quindaro::Game& g, std::string_view w)
-{
-    SetLineUp(g.career, w);
-    g.showMatchSheet();
-}
-
 void SetVenue(quindaro::Career& career, std::string_view w)
 {
     career.sheet->venue = KeptValue(quindaro::kSheetVenueWords, w);
-}
-
-void SetVenue(quindaro::Game& g, std::string_view w)
-{
-    SetVenue(g.career, w);
-    g.showMatchSheet();
 }
 
 void SetScore(quindaro::Career& career, int own, int opponent)
@@ -55,21 +43,9 @@ void SetScore(quindaro::Career& career, int own, int opponent)
     career.sheet->opponentGoals = opponent;
 }
 
-void SetScore(quindaro::Game& g, int own, int opponent)
-{
-    SetScore(g.career, own, opponent);
-    g.showMatchSheet();
-}
-
 void SetCompetition(quindaro::Career& career, std::string_view w)
 {
     career.sheet->competition = KeptValue(quindaro::kNextMatchKindWords, w);
-}
-
-void SetCompetition(quindaro::Game& g, std::string_view w)
-{
-    SetCompetition(g.career, w);
-    g.showMatchSheet();
 }
 
 void SetRound(quindaro::Career& career, int round)
@@ -77,32 +53,14 @@ void SetRound(quindaro::Career& career, int round)
     career.sheet->round = round;
 }
 
-void SetRound(quindaro::Game& g, int round)
-{
-    SetRound(g.career, round);
-    g.showMatchSheet();
-}
-
 void SetOwnSide(quindaro::Career& career, const std::string& side)
 {
     career.sheet->ownSide = side;
 }
 
-void SetOwnSide(quindaro::Game& g, const std::string& side)
-{
-    SetOwnSide(g.career, side);
-    g.showMatchSheet();
-}
-
 void SetOpponent(quindaro::Career& career, const std::string& side)
 {
     career.sheet->opponent = side;
-}
-
-void SetOpponent(quindaro::Game& g, const std::string& side)
-{
-    SetOpponent(g.career, side);
-    g.showMatchSheet();
 }
 
 // A strength as the next-match record writes it: a number, "-" or "".
@@ -111,21 +69,9 @@ void SetOwnStrength(quindaro::Career& career, const std::string& strength)
     career.sheet->ownStrength = quindaro::StrengthOf(strength);
 }
 
-void SetOwnStrength(quindaro::Game& g, const std::string& strength)
-{
-    SetOwnStrength(g.career, strength);
-    g.showMatchSheet();
-}
-
 void SetOpponentStrength(quindaro::Career& career, const std::string& strength)
 {
     career.sheet->opponentStrength = quindaro::StrengthOf(strength);
-}
-
-void SetOpponentStrength(quindaro::Game& g, const std::string& strength)
-{
-    SetOpponentStrength(g.career, strength);
-    g.showMatchSheet();
 }
 
 void SetPlayersClub(quindaro::Career& career, const std::string& club) { career.profile->club = club; }

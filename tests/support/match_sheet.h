@@ -1,6 +1,6 @@
 #pragma once
-// The week's match sheet arranged in tests, in the career alone for a
-// rule's test, or shown as the rules show it in a game: the line-up
+// The week's match sheet arranged in the career, as a rule's test and a
+// screen's test set it (support/game_sheet.h shows it in a game): the line-up
 // status, the venue and the competition by the words saved games hold for
 // them (a word the game never keeps there fails the test at once), the
 // score, and the header's round, sides and strengths.
@@ -10,7 +10,6 @@
 #include <string_view>
 
 namespace quindaro {
-class Game;
 struct Career;
 enum class LineUpStatus : std::uint8_t;  // state/fixture.h
 }
@@ -32,24 +31,15 @@ struct SheetWords {
     const quindaro::Career& career;
 };
 
-void SetLineUp(quindaro::Game& g, std::string_view w);
 void SetLineUp(quindaro::Career& career, std::string_view w);
-void SetVenue(quindaro::Game& g, std::string_view w);
 void SetVenue(quindaro::Career& career, std::string_view w);
-void SetScore(quindaro::Game& g, int own, int opponent);
 void SetScore(quindaro::Career& career, int own, int opponent);
-void SetCompetition(quindaro::Game& g, std::string_view w);
 void SetCompetition(quindaro::Career& career, std::string_view w);
-void SetRound(quindaro::Game& g, int round);
 void SetRound(quindaro::Career& career, int round);
-void SetOwnSide(quindaro::Game& g, const std::string& side);
 void SetOwnSide(quindaro::Career& career, const std::string& side);
-void SetOpponent(quindaro::Game& g, const std::string& side);
 void SetOpponent(quindaro::Career& career, const std::string& side);
 // A strength as the next-match record writes it: a number, "-" or "".
-void SetOwnStrength(quindaro::Game& g, const std::string& strength);
 void SetOwnStrength(quindaro::Career& career, const std::string& strength);
-void SetOpponentStrength(quindaro::Game& g, const std::string& strength);
 void SetOpponentStrength(quindaro::Career& career, const std::string& strength);
 // The player's club, as the header names it.
 void SetPlayersClub(quindaro::Career& career, const std::string& club);

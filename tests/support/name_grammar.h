@@ -12,6 +12,9 @@
 
 namespace name_grammar {
 
+// The names of the game's world that hold their own article.
+inline const std::set<std::string> kHeldNames = {"El Salvador"};
+
 // The first «a el» or «de el» of the text, with the words after it; "" when
 // none. «El» that opens one of the held names (a name with its own article)
 // is no club's article.

@@ -6,8 +6,8 @@
 
 #include "career/league.h"
 #include "career/list_rows.h"
-#include "frame/sound_service.h"
 #include "game/fresh_career.h"
+#include "game/sound_cue.h"
 #include "life/news.h"
 #include "life/private_life.h"
 #include "season/career_start.h"

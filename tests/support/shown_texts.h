@@ -1,10 +1,14 @@
 #pragma once
 // Every sentence table the game draws its texts from, gathered for the
 // spelling check. Each area of the game lists its own tables in its own
-// file (shown_texts_<area>.cpp).
+// file (shown_texts_<area>.cpp), the screens' among them: the game's side
+// of the tests' support. The papers' headlines alone are the rules'
+// (support/headline_texts.h).
 
 #include <string>
 #include <vector>
+
+#include "support/headline_texts.h"
 
 namespace shown_texts {
 
@@ -23,9 +27,6 @@ void AddMatchAndChanceTexts(List& out);
 void AddSeasonAndWeekTexts(List& out);
 // life/, training/, savegame/
 void AddLifeAndTrainingTexts(List& out);
-
-// Every paper's result headlines, penalties too, with their holes.
-std::vector<std::string> HeadlineTexts();
 
 // All of them.
 inline List All()

@@ -9,8 +9,8 @@
 
 #include "career/league_files.h"
 #include "game/message_picture.h"
-#include "frame/sound_service.h"
 #include "game/game.h"
+#include "game/sound_cue.h"
 #include "support/career_topics.h"
 #include "support/game_rig.h"
 #include "support/rules_rig.h"

@@ -16,7 +16,7 @@
 #include "state/world.h"
 #include "support/control_texts.h"
 #include "support/game_rig.h"
-#include "support/match_sheet.h"
+#include "support/game_sheet.h"
 #include "top/week_shown.h"
 #include "training/training.h"
 #include "training/training_screen.h"

@@ -1,5 +1,7 @@
-// The wording of the week's and the season's sentence tables as the player
-// reads it: blanks where the pieces meet, and Spanish opening marks.
+// The wording of the week's and the season's sentences as the player reads
+// it: blanks where the pieces meet, and Spanish opening marks. The papers'
+// headlines here; reliability/shown_texts_test reads every table of the
+// week and the season.
 
 #include <gtest/gtest.h>
 
@@ -9,36 +11,13 @@
 #include <vector>
 
 #include "platform/names.h"
-#include "support/shown_texts.h"
+#include "support/headline_texts.h"
+#include "support/text_checks.h"
 #include "week/match_sentences.h"
 
 namespace {
 
-// The first fault of a text's blanks and marks, or "" when it reads well.
-std::string WordingFault(const std::string& text)
-{
-    if (text.find("  ") != std::string::npos) return "two blanks in a row";
-    for (const char mark : {'.', ',', ';', '!', '?'}) {
-        if (text.find(std::string(" ") + mark) != std::string::npos) {
-            return std::string("blank before '") + mark + "'";
-        }
-    }
-    const struct {
-        const char* closing;
-        const char* opening;
-    } marks[] = {{"?", "¿"}, {"!", "¡"}};
-    for (const auto& m : marks) {
-        std::size_t from = 0;
-        for (std::size_t at = text.find(m.closing); at != std::string::npos; at = text.find(m.closing, at + 1)) {
-            const std::size_t opening = text.rfind(m.opening, at);
-            if (opening == std::string::npos || opening < from) {
-                return std::string("'") + m.closing + "' without '" + m.opening + "'";
-            }
-            from = at + 1;
-        }
-    }
-    return "";
-}
+using text_checks::WordingFault;
 
 TEST(ReportWording, FaultsAreFound)
 {
@@ -56,15 +35,6 @@ TEST(ReportWording, FaultsAreFound)
         {"Tu salario se mantiene sin cambio !", true},
     };
     for (const auto& c : cases) EXPECT_EQ(!WordingFault(c.text).empty(), c.fault) << c.text;
-}
-
-TEST(ReportWording, EverySentenceReadsWell)
-{
-    shown_texts::List texts;
-    shown_texts::AddSeasonAndWeekTexts(texts);
-    ASSERT_FALSE(texts.empty());
-    // A fragment's blank at either end meets a name or a number.
-    for (const auto& shown : texts) EXPECT_EQ(WordingFault(shown.text), "") << shown.where << ": \"" << shown.text << "\"";
 }
 
 // Each headline with two clubs and a score: the pieces meet with one blank,

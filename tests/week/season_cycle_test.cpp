@@ -616,10 +616,10 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
         for (int i = 0; i < c.clubs / 2 - 1; ++i) {
             t.rig.platform.random.push({std::fmod(0.37 * (matchday + i) + 0.11 * i, 1.0)});
         }
-        const auto before = ClubPoints(g);
+        const auto before = ClubPoints(g.career);
         quindaro::SimulateLeagueRound(g.rules());
         ASSERT_EQ(t.rig.platform.random.remaining(), 0u);
-        const auto gained = Gains(before, ClubPoints(g));
+        const auto gained = Gains(before, ClubPoints(g.career));
 
         const auto pairs = quindaro::LeagueRoundPairs(c.clubs, own, matchday);
         ASSERT_EQ(static_cast<int>(pairs.size()), c.clubs / 2);
@@ -642,7 +642,7 @@ TEST_P(LeagueSeason, EveryRoundPairsAllClubs)
         drawnMatches += c.clubs / 2 - decided;
         const long long ownGain = gained[static_cast<std::size_t>(own)];
         EXPECT_EQ(ownGain, score[matchday % 3][2]);
-        for (long long points : ClubPoints(g)) EXPECT_LE(points, 3LL * matchday);
+        for (long long points : ClubPoints(g.career)) EXPECT_LE(points, 3LL * matchday);
     }
 
     // every pair met `turns` times, as often at the one club as at the other
@@ -674,16 +674,16 @@ TEST(LeagueRound, AGameSavedBeforeThePairsPlaysOnInPairs)
     ASSERT_EQ(t.g.career.week->matchday, 5);
     ASSERT_EQ(t.last(), 19);
     long long loaded = 0;
-    for (long long points : ClubPoints(g)) loaded += points;
+    for (long long points : ClubPoints(g.career)) loaded += points;
     EXPECT_GT(loaded, 4 * 10 * 3);  // more than four rounds of ten matches can give
 
     for (int matchday = 5; matchday <= 6; ++matchday) {
         SCOPED_TRACE("matchday " + std::to_string(matchday));
-        const auto before = ClubPoints(g);
+        const auto before = ClubPoints(g.career);
         t.playWeek();
         ASSERT_EQ(t.g.career.week->matchday, matchday);
         t.finishWeek(matchday == 5 ? 2 : 1, 1, {0.2, 0.5, 0.8, 0.35, 0.65, 0.95, 0.1, 0.45, 0.7});
-        const auto gained = Gains(before, ClubPoints(g));
+        const auto gained = Gains(before, ClubPoints(g.career));
         const auto pairs = quindaro::LeagueRoundPairs(20, t.ownRow(), matchday);
         EXPECT_EQ(testing_support::UnpairedRound(gained, pairs), "");
         EXPECT_EQ(gained[static_cast<std::size_t>(t.ownRow())], matchday == 5 ? 3 : 1);
