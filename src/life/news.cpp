@@ -72,7 +72,7 @@ std::string ShownLine(const std::string& saved, const NewsState::ToldLine& told)
 namespace {
 constexpr NamedToldLine kToldLines[] = {
     {"titular", &NewsState::headline, &NewsState::toldHeadline},
-    {"entradilla", &NewsState::lead, &NewsState::toldLead},
+    {"goles", &NewsState::lead, &NewsState::toldLead},
 };
 }  // namespace
 
