@@ -1,4 +1,5 @@
-// The national-team screen: its record at the start, and the three
+// The national-team screen: its record at the start, the qualification
+// and the tournament ahead, loaded games among them, and the three
 // contacts with the national coach.
 
 #include <gtest/gtest.h>

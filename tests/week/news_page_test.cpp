@@ -1,7 +1,7 @@
 // The news page: the signing news of a new career, the next league match
 // completed where the page comes up, the page after a week, the match
-// reports as it tells them, its marriage button, and the life events of a
-// played week.
+// reports as it tells them and after a save and a load, its marriage
+// button, and the life events of a played week.
 
 #include <gtest/gtest.h>
 
