@@ -59,10 +59,24 @@ void WriteToldLine(std::string& saved, NewsState::ToldLine& told, std::string li
     saved = std::move(line);
 }
 
+bool ToldLineStands(const std::string& saved, const NewsState::ToldLine& told)
+{
+    return told.beside == saved && !told.text.empty();
+}
+
 std::string ShownLine(const std::string& saved, const NewsState::ToldLine& told)
 {
-    return ShownWords(told.beside == saved && !told.text.empty() ? told.text : saved);
+    return ShownWords(ToldLineStands(saved, told) ? told.text : saved);
 }
+
+namespace {
+constexpr NamedToldLine kToldLines[] = {
+    {"titular", &NewsState::headline, &NewsState::toldHeadline},
+    {"goles", &NewsState::lead, &NewsState::toldLead},
+};
+}  // namespace
+
+std::span<const NamedToldLine> ToldLinesOfTheNews() { return kToldLines; }
 
 std::string ShownHeadline(const NewsState& news) { return ShownLine(news.headline, news.toldHeadline); }
 

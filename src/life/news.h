@@ -2,6 +2,7 @@
 // The week's news (Career::news) as the rules write them; the news page
 // shows them.
 
+#include <span>
 #include <string>
 
 #include "state/news.h"
@@ -23,9 +24,21 @@ void WriteSeasonStartNews(Career& c);
 // A saved line written with the line the page shows for it where that
 // tells more (`shown` not empty and not the same); else none stands beside.
 void WriteToldLine(std::string& saved, NewsState::ToldLine& told, std::string line, std::string shown);
+// A line told beside `saved` stands while `saved` is still the line it
+// was written beside.
+bool ToldLineStands(const std::string& saved, const NewsState::ToldLine& told);
 // The line the news page shows for a saved one: the line told beside it
 // while it stands, else the saved line in the page's words (ShownWords).
 std::string ShownLine(const std::string& saved, const NewsState::ToldLine& told = {});
+// The news's told lines, each beside its saved line and by the name a
+// save's page file keeps it under (savegame/shown_pages.h). A new told line
+// joins this list, and saves keep it too.
+struct NamedToldLine {
+    const char* name;
+    std::string NewsState::*saved;
+    NewsState::ToldLine NewsState::*told;
+};
+std::span<const NamedToldLine> ToldLinesOfTheNews();
 // The headline the news page shows, as ShownLine.
 std::string ShownHeadline(const NewsState& news);
 // A saved line in the page's words: the matches a suspension keeps the

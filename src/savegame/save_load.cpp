@@ -17,6 +17,7 @@
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "savegame/career_state.h"
+#include "savegame/shown_pages.h"
 #include "state/league.h"
 #include "state/profile.h"
 #include "state/season.h"
@@ -110,8 +111,10 @@ void SaveCareer(Game& g)
     if (!path) return;
     const std::string shown = path->string();
     // Told only once the file stands complete on the disk.
-    const auto outcome = platform::writeTextLines(*path, SavedGameLines(CaptureCareer(g.rules())), g.services().files);
+    const auto lines = SavedGameLines(CaptureCareer(g.rules()));
+    const auto outcome = platform::writeTextLines(*path, lines, g.services().files);
     if (outcome == platform::WriteOutcome::Written) {
+        KeepShownPages(g.rules(), *path, lines);
         return ShowMessage(g, "Partida guardada en «" + shown + "».", kSaveTitle, MessagePicture::ThreePlayers);
     }
     ShowMessage(g, "No se ha podido guardar la partida en «" + shown + "». " + WhyNotSaved(outcome), kSaveTitle,
@@ -166,6 +169,7 @@ void LoadCareer(Game& g)
     // fresh one; its training week is the file's (no training runs).
     g.startFreshCareer();
     TakeSavedCareer(g.rules(), saved, pools);
+    RecallShownPages(g.rules(), *path, bytes);
     ShowLoadedCareer(g);
 
     ShowMessage(g, "Partida cargada desde «" + shown + "».", kLoadTitle, MessagePicture::OnePlayer);

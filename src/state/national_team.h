@@ -41,8 +41,9 @@ struct NationalTeamState {
     int qualifierPoints = 0;      // the qualification's points, >= 0
     // The points of the qualification just ended, kept from the season's
     // turn (which zeroes qualifierPoints) through the tournament's season
-    // for the national page; saved games do not hold them: a load or a new
-    // career starts without.
+    // for the national page. The saved file holds no line of them: the
+    // save's page file beside it keeps them (savegame/shown_pages.h); a
+    // game loaded without one, and a new career, start without.
     std::optional<int> endedQualifierPoints;
     NationalMatch match = NationalMatch::None;  // this week's, or the last one's
     // The next opponent's name and strength as the next-match record holds

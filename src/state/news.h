@@ -15,8 +15,9 @@ struct NewsState {
     std::string headline;  // the week's headline: a report's names and score
     // A line as the page shows it where it tells more than the saved line
     // does. It was written beside the saved line and stands only while that
-    // is still the same line; saved games hold no line of it, so a loaded
-    // game shows the saved line (life/news.h ShownLine).
+    // is still the same line. The saved file holds no line of it: the
+    // save's page file beside it keeps it (savegame/shown_pages.h), and a
+    // game loaded without one shows the saved line (life/news.h ShownLine).
     struct ToldLine {
         std::string beside;  // the saved line it was written beside
         std::string text;

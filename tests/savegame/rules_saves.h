@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "career/league_files.h"
@@ -14,6 +15,7 @@
 #include "savegame/career_state.h"
 #include "savegame/saved_files.h"
 #include "savegame/saved_game.h"
+#include "savegame/shown_pages.h"
 #include "support/rules_rig.h"
 
 namespace savegame_test {
@@ -24,20 +26,24 @@ namespace savegame_test {
 // was and comes back.
 inline std::optional<quindaro::SaveRefusal> LoadInto(testing_support::RulesRig& rig, const std::filesystem::path& file)
 {
-    auto decoded = quindaro::DecodeSavedGame(ReadBytes(file));
+    const std::string bytes = ReadBytes(file);
+    auto decoded = quindaro::DecodeSavedGame(bytes);
     if (const auto* refusal = std::get_if<quindaro::SaveRefusal>(&decoded)) return *refusal;
     const quindaro::LeagueFileData pools = quindaro::ReadLeagueFile(rig.rules(), quindaro::kLeagueCountries[0].leagueFile);
     rig.career = quindaro::FreshCareer();
     quindaro::TakeSavedCareer(rig.rules(), std::get<quindaro::SavedGame>(decoded), pools);
+    quindaro::RecallShownPages(rig.rules(), file, bytes);
     return std::nullopt;
 }
 
-// The running career written into `file` as a save writes it; true when
-// the file stands complete.
+// The running career written into `file` as a save writes it, its page
+// file beside it; true when the file stands complete.
 inline bool SaveFrom(testing_support::RulesRig& rig, const std::filesystem::path& file)
 {
     const auto lines = quindaro::SavedGameLines(quindaro::CaptureCareer(rig.rules()));
-    return platform::writeTextLines(file, lines, rig.files) == platform::WriteOutcome::Written;
+    if (platform::writeTextLines(file, lines, rig.files) != platform::WriteOutcome::Written) return false;
+    quindaro::KeepShownPages(rig.rules(), file, lines);
+    return true;
 }
 
 }  // namespace savegame_test

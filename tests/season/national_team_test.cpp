@@ -1,7 +1,10 @@
-// The national-team screen: its record at the start, and the three
+// The national-team screen: its record at the start, the qualification
+// and the tournament ahead, loaded games among them, and the three
 // contacts with the national coach.
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "platform/text.h"
 
@@ -17,6 +20,7 @@
 #include "state/national_team.h"
 #include "state/record.h"
 #include "savegame/career_rig.h"
+#include "savegame/shown_pages.h"
 #include "support/game_rig.h"
 #include "support/national_words.h"
 #include "week/weekly_cycle.h"
@@ -199,45 +203,61 @@ TEST(NationalTeamScreen, QualificationPointsAndTheTournamentAhead)
     }
 }
 
-// The saved game has no line for the ended qualification's points: a load
-// in the tournament's season shows the verdict and the tournament ahead
-// without a points line, and the file's points line stays at 0.
-TEST(NationalTeamScreen, ALoadInTheTournamentsSeasonKeepsTheTournamentAhead)
+// The saved file has no line for the ended qualification's points: the
+// page file beside it keeps them. A load in the tournament's summer and in
+// its season shows the verdict, the points and the tournament ahead, the
+// file's points line staying at 0; the same file loaded without its page
+// file, as an earlier version's save, shows no points line.
+TEST(NationalTeamScreen, ALoadInTheTournamentsSummerOrSeasonShowsTheQualificationsPoints)
 {
-    savegame_test::CareerRig rig;
-    rig.platform.random.cycleAfterScript = true;
-    rig.begin();
-    auto& g = rig.g();
-    auto& national = *g.career.nationalTeam;
-    national.qualifierPoints = 12;
-    g.career.week->matchday = quindaro::calendar::kQualificationVerdictMatchday;
-    quindaro::JudgeNationalQualification(g.rules());
-    season_testing::inOnePress(g, [&] {
-        quindaro::ResetCompetitions(g.career);
-        quindaro::AdvanceSeasonNumber(g.career);
-    });
-    quindaro::StartNewSeason(g.rules());
-    ASSERT_EQ(national.competition, quindaro::NationalCompetition::EuroCup);
-    auto& page = *g.nationalTeamScreen;
-    page.show();
-    page.ShowNationalTeam();
-    EXPECT_EQ(page.qualificationPoints.caption(), "12");
+    for (const bool seasonStarted : {false, true}) {
+        SCOPED_TRACE(seasonStarted ? "the tournament's season" : "the tournament's summer");
+        savegame_test::CareerRig rig;
+        rig.platform.random.cycleAfterScript = true;
+        rig.begin();
+        auto& g = rig.g();
+        auto& national = *g.career.nationalTeam;
+        national.qualifierPoints = 12;
+        g.career.week->matchday = quindaro::calendar::kQualificationVerdictMatchday;
+        quindaro::JudgeNationalQualification(g.rules());
+        season_testing::inOnePress(g, [&] {
+            quindaro::ResetCompetitions(g.career);
+            quindaro::AdvanceSeasonNumber(g.career);
+        });
+        if (seasonStarted) {
+            quindaro::StartNewSeason(g.rules());
+            ASSERT_EQ(national.competition, quindaro::NationalCompetition::EuroCup);
+        }
+        auto& page = *g.nationalTeamScreen;
+        auto expectPage = [&](bool points) {
+            page.show();
+            page.ShowNationalTeam();
+            EXPECT_EQ(page.qualificationVerdict.caption(), "Clasificada para la Eurocopa");
+            EXPECT_EQ(page.Label1[4].visible(), points);
+            EXPECT_EQ(page.qualificationPoints.visible(), points);
+            if (points) {
+                EXPECT_EQ(page.qualificationPoints.caption(), "12");
+            }
+            EXPECT_TRUE(page.tournamentAhead.visible());
+            EXPECT_EQ(page.tournamentAhead.caption(), "La selección jugará la Eurocopa.");
+            // the main window's menu, uncovered
+            page.hide();
+        };
+        expectPage(true);
 
-    // The main window's menu, uncovered.
-    page.hide();
-    const auto file = rig.dir() / "eurocopa.kvq";
-    rig.save(file);
-    rig.load(file);
-    ASSERT_EQ(rig.messages.back().text, "Partida cargada desde «" + file.string() + "».");
-    ASSERT_EQ(national.qualification, quindaro::Qualification::Qualified);
-    EXPECT_EQ(national.qualifierPoints, 0);
-    page.show();
-    page.ShowNationalTeam();
-    EXPECT_EQ(page.qualificationVerdict.caption(), "Clasificada para la Eurocopa");
-    EXPECT_FALSE(page.Label1[4].visible());
-    EXPECT_FALSE(page.qualificationPoints.visible());
-    EXPECT_TRUE(page.tournamentAhead.visible());
-    EXPECT_EQ(page.tournamentAhead.caption(), "La selección jugará la Eurocopa.");
+        const auto file = rig.dir() / "eurocopa.kvq";
+        rig.save(file);
+        rig.load(file);
+        ASSERT_EQ(rig.messages.back().text, "Partida cargada desde «" + file.string() + "».");
+        ASSERT_EQ(national.qualification, quindaro::Qualification::Qualified);
+        EXPECT_EQ(national.qualifierPoints, 0);
+        expectPage(true);
+
+        std::filesystem::remove(quindaro::ShownPagesFile(file));
+        rig.load(file);
+        ASSERT_EQ(rig.messages.back().text, "Partida cargada desde «" + file.string() + "».");
+        expectPage(false);
+    }
 }
 
 // Each tournament as the box names it, with its article, whether the

@@ -274,8 +274,8 @@ TEST(CupReport, TieDecidedInExtraTime)
 }
 
 // The page tells a tie's extra time only beside the headline it was told
-// with: a tie decided in play, a new headline or a loaded game's (whose
-// file holds only the saved line) shows as it stands.
+// with: a tie decided in play, a new headline or a loaded game's without
+// its page file (whose file holds only the saved line) shows as it stands.
 TEST(CupReport, ExtraTimeIsToldOnlyBesideItsHeadline)
 {
     RuleCareer t(6, 2);

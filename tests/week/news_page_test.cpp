@@ -1,9 +1,14 @@
 // The news page: the signing news of a new career, the next league match
 // completed where the page comes up, the page after a week, the match
-// reports as it tells them, its marriage button, and the life events of a
-// played week.
+// reports as it tells them and after a save and a load, its marriage
+// button, and the life events of a played week.
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "career/fixture_list_screen.h"
 #include "career/league_fixtures.h"
@@ -13,10 +18,15 @@
 #include "life/news.h"
 #include "life/news_page_screen.h"
 #include "life/partner_candidates.h"
+#include "match/match_end.h"
 #include "life/private_life_screen.h"
 #include "match/match_view.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "savegame/career_rig.h"
+#include "savegame/shown_pages.h"
+#include "state/cups.h"
+#include "state/match_kind.h"
 #include "state/fixture.h"
 #include "state/league.h"
 #include "state/match.h"
@@ -32,6 +42,7 @@
 #include "support/game_rig.h"
 #include "support/match_parts.h"
 #include "support/match_sheet.h"
+#include "support/source_paths.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
 #include "week/weekly_cycle.h"
@@ -421,6 +432,108 @@ TEST(MatchReports, LeagueWeekReportsOnTheNewsPage)
                                           platform::clubNamed(other) + " por 0-3");
     EXPECT_EQ(g.career.news->lead2, g.career.profile->name + " se quedó en el banquillo sin jugar.");
     EXPECT_EQ(g.career.news->lead, "");
+}
+
+}  // namespace
+
+namespace {
+
+using savegame_test::CareerRig;
+
+// A cup tie won 2-1, the player lined up as `m` says, reported.
+void ReportCupTie(quindaro::Career& c, quindaro::MatchEnd end, const testing_support::WeekMatch& m)
+{
+    testing_support::SetWeekMatch(c, m, "UD Marisal", "Real Almadrén");
+    c.week->matchday = 6;
+    c.week->kind = quindaro::MatchKind::Cup;
+    c.cups->cupRound = 2;
+    quindaro::ReportCupMatch(c, end);
+}
+
+// What the page shows of the week's match: the headline and the lead.
+std::pair<std::string, std::string> PageLines(quindaro::Game& g)
+{
+    return {g.newsPage->headline.caption(), g.newsPage->lead.caption()};
+}
+
+// A game saved and loaded again shows the page as it stood, the tie's
+// extra time and the substitute told; the same file loaded without the
+// page file beside it, as an earlier version's save, shows its saved lines.
+TEST(NewsPage, ALoadedGameShowsThePageAsItWasSaved)
+{
+    const struct {
+        const char* name;
+        std::function<void(quindaro::Career&)> report;
+        std::pair<std::string, std::string> shown, saved;
+    } cases[] = {
+        {"a tie decided in extra time",
+         [](quindaro::Career& c) { ReportCupTie(c, quindaro::MatchEnd::ExtraTime, {"2", "1", "titular", 1, 3}); },
+         {"La UD Marisal pasa a la siguiente ronda tras vencer al Real Almadrén en la prórroga por 2-1", "Nico marcó un gol."},
+         {"La UD Marisal pasa a la siguiente ronda tras vencer al Real Almadrén por 2-1", "Nico marcó un gol."}},
+        {"a substitute without a chance",
+         [](quindaro::Career& c) {
+             testing_support::SetWeekMatch(c, {"1", "0", "titular", 0, 0, "3", 45}, "UD Marisal", "Real Almadrén");
+             quindaro::ReportLeagueMatch(c);
+         },
+         {"Victoria ajustada de la UD Marisal ante el Real Almadrén por 1-0",
+          "Nico entró en la segunda parte y no dispuso de ninguna ocasión. "},
+         {"Victoria ajustada de la UD Marisal ante el Real Almadrén por 1-0", "Nico tuvo pocas ocasiones y no marcó. "}},
+        {"both in one tie",
+         [](quindaro::Career& c) {
+             ReportCupTie(c, quindaro::MatchEnd::ExtraTime, {"2", "1", "titular", 0, 0, "3", 70});
+         },
+         {"La UD Marisal pasa a la siguiente ronda tras vencer al Real Almadrén en la prórroga por 2-1",
+          "Nico entró en el minuto 70 y no dispuso de ninguna ocasión."},
+         {"La UD Marisal pasa a la siguiente ronda tras vencer al Real Almadrén por 2-1",
+          "Nico tuvo pocas ocasiones y no marcó."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CareerRig rig;
+        rig.begin();
+        auto& g = rig.g();
+        c.report(g.career);
+        g.newsPage->show();
+        g.newsPage->ShowNews();
+        ASSERT_EQ(PageLines(g), c.shown);
+        // the main window's menu, uncovered
+        g.newsPage->hide();
+        const auto file = rig.dir() / "Nico.kvq";
+        rig.save(file);
+        quindaro::WriteSeasonStartNews(g.career);  // the running game moves on
+
+        rig.load(file);
+        ASSERT_EQ(rig.messages.back().text, "Partida cargada desde «" + file.string() + "».");
+        EXPECT_EQ(PageLines(g), c.shown);
+
+        std::filesystem::remove(quindaro::ShownPagesFile(file));
+        rig.load(file);
+        EXPECT_EQ(PageLines(g), c.saved);
+    }
+}
+
+// A save an earlier version wrote loads into a game whose page tells more
+// than its lines, and shows the file's own lines: nothing told stays.
+TEST(NewsPage, AnEarlierVersionsSaveShowsItsSavedLines)
+{
+    CareerRig rig;
+    rig.begin();
+    auto& g = rig.g();
+    ReportCupTie(g.career, quindaro::MatchEnd::ExtraTime, {"2", "1", "titular", 0, 0, "3", 45});
+    g.newsPage->show();
+    g.newsPage->ShowNews();
+    g.newsPage->hide();
+    const auto file = std::filesystem::path(testing_support::FixturesDir()) / "old-games" / "2026-12-16-810ff45-week13.kvq";
+    rig.load(file);
+    ASSERT_EQ(rig.messages.back().text, "Partida cargada desde «" + file.string() + "».");
+    const quindaro::NewsState& news = *g.career.news;
+    EXPECT_EQ(PageLines(g), std::make_pair(quindaro::ShownWords(news.headline), quindaro::ShownWords(news.lead)));
+    EXPECT_EQ(news.toldHeadline, quindaro::NewsState::ToldLine{});
+    EXPECT_EQ(news.toldLead, quindaro::NewsState::ToldLine{});
+    // saved again: nothing more to keep, no page file
+    const auto again = rig.dir() / "again.kvq";
+    rig.save(again);
+    EXPECT_FALSE(std::filesystem::exists(quindaro::ShownPagesFile(again)));
 }
 
 }  // namespace
