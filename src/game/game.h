@@ -101,6 +101,9 @@ public:
     // unloaded. The set-up screen, the main window and the fixture list
     // stay as they are.
     void startFreshCareer();
+    // Every screen that shows a career, or holds it, unloaded: drawn anew
+    // from the career when it is next used (after a load).
+    void unloadCareerScreens();
 
 private:
     const platform::Services services_;

@@ -3,12 +3,7 @@
 
 #include "savegame/save_load.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
-#include "career/league.h"
-#include "career/league_files.h"
 #include "frame/message_box.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
@@ -16,6 +11,7 @@
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
+#include "savegame/career_loading.h"
 #include "savegame/career_state.h"
 #include "state/league.h"
 #include "state/profile.h"
@@ -141,31 +137,16 @@ void LoadCareer(Game& g)
     if (!path) return NothingChosen(g);
     const std::string shown = path->string();
 
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(*path, ec);
-    if (ec) return Unread(g, shown);
-    if (size > kMaxSavedGameBytes) return Refuse(g, shown, SaveRefusal{0, "es demasiado grande para ser una partida guardada"});
-    std::string bytes;
-    {
-        std::ifstream in(*path, std::ios::binary);
-        if (!in) return Unread(g, shown);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) return Unread(g, shown);
+    const CareerLoaded loaded = LoadSavedCareer(g.rules(), *path);
+    switch (loaded.outcome) {
+    case CareerLoaded::Outcome::Unread: return Unread(g, shown);
+    case CareerLoaded::Outcome::NoSavedGame: return NoSavedGame(g, shown);
+    case CareerLoaded::Outcome::Refused: return Refuse(g, shown, loaded.refusal);
+    case CareerLoaded::Outcome::Loaded: break;
     }
-    auto decoded = DecodeSavedGame(bytes);
-    if (const auto* refusal = std::get_if<SaveRefusal>(&decoded)) {
-        if (refusal->line == 1) return NoSavedGame(g, shown);
-        return Refuse(g, shown, *refusal);
-    }
-    const SavedGame& saved = std::get<SavedGame>(decoded);
-    // The fixed pools come from the default league's file, read before
-    // anything changes.
-    const LeagueFileData pools = ReadLeagueFile(g.rules(), kLeagueCountries[0].leagueFile);
-
-    // Nothing of the running career stays: the file's lines go into a
-    // fresh one; its training week is the file's (no training runs).
-    g.startFreshCareer();
-    TakeSavedCareer(g.rules(), saved, pools);
+    // Nothing of the running career stays: every screen that showed it is
+    // drawn anew from the loaded one.
+    g.unloadCareerScreens();
     ShowLoadedCareer(g);
 
     ShowMessage(g, "Partida cargada desde «" + shown + "».", kLoadTitle, MessagePicture::OnePlayer);

@@ -1,0 +1,31 @@
+#pragma once
+// «Cargar partida»: a saved game's file read and checked whole, then taken
+// as the running career.
+
+#include <filesystem>
+
+#include "savegame/saved_game.h"
+
+namespace quindaro {
+
+struct Rules;
+
+// What came of a load.
+struct CareerLoaded {
+    enum class Outcome {
+        Loaded,       // the file's career is the running one
+        Unread,       // the file could not be read
+        NoSavedGame,  // the file holds no saved game
+        Refused,      // a saved game the load does not take: `refusal` says why
+    };
+    Outcome outcome = Outcome::Loaded;
+    SaveRefusal refusal;
+};
+
+// The file read and checked whole before the running career is touched;
+// then the fixed pools from the default league's file, and a fresh career
+// takes the file's lines (TakeSavedCareer): nothing of the career before
+// stays, and no training runs.
+CareerLoaded LoadSavedCareer(Rules& r, const std::filesystem::path& file);
+
+}  // namespace quindaro
