@@ -1,6 +1,7 @@
 #pragma once
-// The navigation bar's targets: what each icon runs of the rules, then the
-// screen it shows; and the week's preparation behind "JUEGO".
+// The navigation bar's targets: the one rule each icon runs
+// (week/pages_opened.h), then the screen it shows; and the week's
+// preparation behind "JUEGO".
 
 #ifdef QUINDARO_RULE_SOURCE
 #error "a rule cannot include frame/, the screens' frame: it takes game/rules.h, and game/'s sound cues and message pictures"
@@ -10,9 +11,8 @@ namespace quindaro {
 
 class Game;
 
-// An icon of the bar pressed: the week takes the weeks out the player's
-// life counts, the set-up screen goes, and the icon's rules run before its
-// screen is shown (0 the main window).
+// An icon of the bar pressed: the set-up screen goes, and the icon's page
+// opens, its rule run before its screen is shown (0 the main window).
 void Navigate(Game& g, int icon);
 
 void PrepareStatisticsScreen(Game& g);   // 1: career record

@@ -96,11 +96,15 @@ public:
     // The match screen shows the sheet of the week's match (loaded first).
     void showMatchSheet();
 
-    // A new career, or the start of a loaded one: the career made fresh
-    // (game/fresh_career.h) and every screen that showed the one before
-    // unloaded. The set-up screen, the main window and the fixture list
-    // stay as they are.
+    // A new career: every screen that showed the one before unloaded
+    // (unloadCareerScreens), and the career made fresh
+    // (game/fresh_career.h).
     void startFreshCareer();
+    // Every screen that shows a career, or holds it, unloaded: drawn anew
+    // from the career when it is next used, as after a load, whose rule
+    // made the career fresh itself. The set-up screen, the main window and
+    // the fixture list stay as they are.
+    void unloadCareerScreens();
 
 private:
     const platform::Services services_;

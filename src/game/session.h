@@ -2,8 +2,10 @@
 // What this run of the program holds beside the career: the display as it
 // was at the start and whether the game switched it, whether the start-up
 // decision ran, whether the other leagues' season is being drawn right now,
-// and what the player is told only once.
+// what the player is told only once, and what a visit to the paid help has
+// bought.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -23,6 +25,13 @@ struct Session {
     // The player has been told that the best-of file cannot be read: he is
     // told once in the program's run, whichever career he plays.
     bool bestOfUnreadableTold = false;
+    // The paid help's page, from its opening to «Volver»: each popularity
+    // action and each adviser is bought once a visit (life/paid_actions.h).
+    struct PaidActionsVisit {
+        std::array<bool, 5> popularityBought{};
+        std::array<bool, 5> adviceBought{};
+    };
+    PaidActionsVisit paidActionsVisit;
 };
 
 }  // namespace quindaro

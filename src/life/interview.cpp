@@ -151,4 +151,19 @@ WallVerdict JudgeWallShots(Career& c, const ShotCount& shots)
     return verdict;
 }
 
+TvVisit GoOnTelevision(Rules& r)
+{
+    TvVisit tv;
+    tv.invitation = AcceptTvInvitation(r.career);
+    if (tv.invitation == TvInvitation::Invited) tv.firstQuestion = PutInterviewQuestion(r, 0);
+    return tv;
+}
+
+std::optional<PutQuestion> AnswerInTheStudio(Rules& r, int answer, int answered)
+{
+    AnswerInterview(r, answer);
+    if (answered >= 3) return std::nullopt;
+    return PutInterviewQuestion(r, answered);
+}
+
 }  // namespace quindaro

@@ -2,9 +2,11 @@
 // The studio's interview: three questions, each with two answers that move
 // the ratings, then six shots at the wall.
 
+#include <optional>
 #include <string>
 
 #include "game/shot_power.h"
+#include "life/press.h"
 
 namespace quindaro {
 
@@ -38,6 +40,18 @@ PutQuestion PutInterviewQuestion(Rules& r, int round);
 // the first pleasing them and the second not, and the national coach likes
 // the second.
 void AnswerInterview(Rules& r, int answer);
+
+// The press page's television button: the invitation (AcceptTvInvitation),
+// and for a player invited the interview's first question put.
+struct TvVisit {
+    TvInvitation invitation = TvInvitation::Invited;
+    PutQuestion firstQuestion;  // when invited
+};
+TvVisit GoOnTelevision(Rules& r);
+// An answer given in the studio, `answered` with it: the answer moves the
+// ratings (AnswerInterview), and the next question is put while fewer than
+// three are answered.
+std::optional<PutQuestion> AnswerInTheStudio(Rules& r, int answer, int answered);
 
 // The wall takes three shots at its lower target, then three at its upper.
 inline constexpr int kShotsPerWallTarget = 3;

@@ -1,7 +1,11 @@
 #include "life/paid_actions.h"
 
+#include <cmath>
+
 #include "game/rules.h"
 #include "life/money.h"
+#include "state/money.h"
+#include "state/private_life.h"
 #include "state/record.h"
 #include "state/training.h"
 #include "training/training.h"
@@ -124,5 +128,71 @@ bool TakeAdvice(Rules& r, int index)
     for (int* points : {&training.bonusPoints, &training.weekPoints, &training.freePoints}) *points += adviser.points;
     return true;
 }
+
+namespace {
+
+bool InRange(int index) { return index >= 0 && index <= 4; }
+
+// What this visit has bought of one kind of help, by button.
+template <typename Visit>
+auto& BoughtOnThisVisit(Visit& visit, PaidHelp help)
+{
+    return help == PaidHelp::Popularity ? visit.popularityBought : visit.adviceBought;
+}
+
+PaidActionBought Refusal(std::string_view title, std::string text, MessagePicture picture)
+{
+    return {PaidActionBought::Outcome::Refused, std::string(title), std::move(text), picture, false};
+}
+
+const AdviceRefusal& WhyNoAdvice(Health health)
+{
+    switch (health) {
+    case Health::Injured: return kAdviceWhileInjured;
+    case Health::Suspended: return kAdviceWhileSuspended;
+    default: return kAdviceAfterTraining;
+    }
+}
+
+}  // namespace
+
+PaidActionBought BuyPaidAction(Rules& r, PaidHelp help, int index)
+{
+    if (!PaidActionOpen(r.session, help, index)) return {};
+    const bool advice = help == PaidHelp::Advice;
+    if (advice && !Training(r.career).open) {
+        const AdviceRefusal& refusal = WhyNoAdvice(r.career.life->health);
+        return Refusal(refusal.title, std::string(refusal.text), MessagePicture::ThreePlayers);
+    }
+    if (!InRange(index)) return {};
+    const auto slot = static_cast<std::size_t>(index);
+    const int cost = advice ? CelebrityAdviserTable[slot].cost : PopularityActionTable[slot].cost;
+    // Paid from whole euros; the box says the bank as the screen shows it.
+    const double bank = r.career.money->bank;
+    if (std::floor(bank) < static_cast<double>(cost)) {
+        return Refusal(kTooLittleMoneyTitle, TooLittleMoney("Cuesta", static_cast<double>(cost), bank),
+                       MessagePicture::EmptyWallet);
+    }
+    PaidActionBought bought;
+    bought.outcome = PaidActionBought::Outcome::Bought;
+    if (advice) {
+        bought.trainingGained = TakeAdvice(r, index);
+        const CelebrityAdviser& adviser = CelebrityAdviserTable[slot];
+        bought.text = bought.trainingGained ? adviser.success : adviser.failure;
+    } else {
+        bought.text = TakePopularityAction(r, index).text;
+    }
+    BoughtOnThisVisit(r.session.paidActionsVisit, help)[slot] = true;
+    return bought;
+}
+
+bool PaidActionOpen(const Session& s, PaidHelp help, int index)
+{
+    // Out of range is open: the press finds no such help.
+    if (!InRange(index)) return true;
+    return !BoughtOnThisVisit(s.paidActionsVisit, help)[static_cast<std::size_t>(index)];
+}
+
+void LeavePaidActions(Session& s) { s.paidActionsVisit = {}; }
 
 }  // namespace quindaro

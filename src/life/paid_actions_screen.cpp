@@ -1,6 +1,5 @@
 #include "life/paid_actions_screen.h"
 
-#include <cmath>
 #include <string>
 
 #include "frame/field_layout.h"
@@ -12,9 +11,7 @@
 #include "life/private_life_screen.h"
 #include "platform/text.h"
 #include "state/money.h"
-#include "state/private_life.h"
 #include "state/profile.h"
-#include "training/training.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -71,60 +68,43 @@ void PaidActionsScreen::ShowAccount()
 {
     bankBalance.setCaption(numText(g_.career.money->bank));
     Label4.setCaption(g_.career.profile->name);
+    ShowOpenActions();
 }
 
-// "Volver": the purchases are paid already; the buttons wait for next week.
+void PaidActionsScreen::ShowOpenActions()
+{
+    for (int i = 0; i <= 4; ++i) {
+        Command2[i].setEnabled(PaidActionOpen(g_.session, PaidHelp::Popularity, i));
+        Command3[i].setEnabled(PaidActionOpen(g_.session, PaidHelp::Advice, i));
+    }
+}
+
+// "Volver": the purchases are paid already; the visit ends, and the next
+// one may buy each help again.
 void PaidActionsScreen::Command1_Click()
 {
+    LeavePaidActions(g_.session);
     Label2.setCaption(std::string(kPaidActionsWaiting));
-    for (int i = 0; i <= 4; ++i) {
-        Command2[i].setEnabled(true);
-        Command3[i].setEnabled(true);
-    }
+    ShowOpenActions();
     hide();
     g_.privateLifeScreen->show();
 }
 
-bool PaidActionsScreen::canPay(int cost)
+void PaidActionsScreen::ShowPurchase(const PaidActionBought& bought)
 {
-    // Paid from whole euros; the box says the bank as the screen shows it.
-    const double bank = g_.career.money->bank;
-    if (std::floor(bank) < static_cast<double>(cost)) {
-        ShowMessage(g_, TooLittleMoney("Cuesta", static_cast<double>(cost), bank), std::string(kTooLittleMoneyTitle),
-                    MessagePicture::EmptyWallet);
-        return false;
+    switch (bought.outcome) {
+    case PaidActionBought::Outcome::Closed: return;
+    case PaidActionBought::Outcome::Refused: return ShowMessage(g_, bought.text, bought.title, bought.picture);
+    case PaidActionBought::Outcome::Bought: break;
     }
-    return true;
+    bankBalance.setCaption(numText(g_.career.money->bank));
+    ShowOpenActions();
+    Label2.setCaption(bought.text);
+    if (bought.trainingGained) ShowTraining(g_);
 }
 
-void PaidActionsScreen::Command2_Click(int index)
-{
-    if (index < 0 || index > 4) return;
-    if (!canPay(PopularityActionTable[index].cost)) return;
-    const ActionOutcome& outcome = TakePopularityAction(g_.rules(), index);
-    bankBalance.setCaption(numText(g_.career.money->bank));
-    Command2[index].setEnabled(false);
-    Label2.setCaption(std::string(outcome.text));
-}
+void PaidActionsScreen::Command2_Click(int index) { ShowPurchase(BuyPaidAction(g_.rules(), PaidHelp::Popularity, index)); }
 
-void PaidActionsScreen::Command3_Click(int index)
-{
-    if (!Training(g_.career).open) {
-        const Health health = g_.career.life->health;
-        const AdviceRefusal& refusal = health == Health::Injured     ? kAdviceWhileInjured
-                                       : health == Health::Suspended ? kAdviceWhileSuspended
-                                                                     : kAdviceAfterTraining;
-        ShowMessage(g_, std::string(refusal.text), std::string(refusal.title), MessagePicture::ThreePlayers);
-        return;
-    }
-    if (index < 0 || index > 4) return;
-    const auto& adviser = CelebrityAdviserTable[index];
-    if (!canPay(adviser.cost)) return;
-    const bool helps = TakeAdvice(g_.rules(), index);
-    bankBalance.setCaption(numText(g_.career.money->bank));
-    Command3[index].setEnabled(false);
-    Label2.setCaption(std::string(helps ? adviser.success : adviser.failure));
-    if (helps) ShowTraining(g_);
-}
+void PaidActionsScreen::Command3_Click(int index) { ShowPurchase(BuyPaidAction(g_.rules(), PaidHelp::Advice, index)); }
 
 }  // namespace quindaro

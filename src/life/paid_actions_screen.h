@@ -18,21 +18,6 @@ std::string PriceCaption(std::string_view what, int cost);
 // What the card beside the balance says before a purchase.
 inline constexpr std::string_view kPaidActionsWaiting = "Aquí verás el resultado de cada cosa que pagues.";
 
-// Advice asked for when the week's training is closed: a box's title and
-// text, by why it is closed. Nothing is paid.
-struct AdviceRefusal {
-    std::string_view title, text;
-};
-inline constexpr AdviceRefusal kAdviceAfterTraining{
-    "Entrenamiento ya hecho",
-    "Ya has entrenado esta semana, y un consejo solo te sirve antes de entrenar. Vuelve la semana que viene."};
-inline constexpr AdviceRefusal kAdviceWhileInjured{
-    "Sin entrenamiento esta semana",
-    "Estás lesionado y esta semana no entrenas, así que un consejo no te serviría de nada."};
-inline constexpr AdviceRefusal kAdviceWhileSuspended{
-    "Sin entrenamiento esta semana",
-    "Estás sancionado y esta semana no entrenas, así que un consejo no te serviría de nada."};
-
 class PaidActionsScreen : public platform::Form {
 public:
     explicit PaidActionsScreen(Game& g);
@@ -57,8 +42,10 @@ protected:
     void Form_KeyPress(int keyAscii) override;
 
 private:
-    // Whether the bank holds the cost; if not, the message box says so.
-    bool canPay(int cost);
+    // What a purchase's rule decided: the box of a refusal, or the bank,
+    // the card and the buttons still open on this visit.
+    void ShowPurchase(const PaidActionBought& bought);
+    void ShowOpenActions();
     Game& g_;
 };
 

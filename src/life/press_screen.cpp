@@ -101,7 +101,8 @@ void PressScreen::PressStatement(int index)
 
 void PressScreen::TvAppearance()
 {
-    switch (AcceptTvInvitation(g_.career)) {
+    const TvVisit tv = GoOnTelevision(g_.rules());
+    switch (tv.invitation) {
     case TvInvitation::PressDislikesHim:
         ShowMessage(g_, "No le caes muy bien a la prensa. Ninguna cadena de televisión quiere invitarte.",
                     "No hay invitación", MessagePicture::OnePlayer);
@@ -116,7 +117,7 @@ void PressScreen::TvAppearance()
     auto& studio = *g_.tvStudioScreen;
     studio.Open();
     studio.show();
-    studio.AskNextQuestion();
+    studio.ShowQuestion(tv.firstQuestion);
 }
 
 }  // namespace quindaro

@@ -116,9 +116,8 @@ void TvStudioScreen::Open()
     Command1[2].hide();
 }
 
-void TvStudioScreen::AskNextQuestion()
+void TvStudioScreen::ShowQuestion(const PutQuestion& put)
 {
-    const PutQuestion put = PutInterviewQuestion(g_.rules(), questionCounter);
     lastQuestion = put.number;
     Label2.setCaption(put.words.question);
     Command1[0].setCaption(put.words.first);
@@ -138,8 +137,7 @@ void TvStudioScreen::Answer(int index)
         Command1[1].setEnabled(false);
     }
     ++questionCounter;
-    AnswerInterview(g_.rules(), index);
-    if (questionCounter < 3) AskNextQuestion();
+    if (const auto next = AnswerInTheStudio(g_.rules(), index, questionCounter)) ShowQuestion(*next);
 }
 
 void TvStudioScreen::Command1_Click(int index)

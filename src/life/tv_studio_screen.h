@@ -47,7 +47,8 @@ public:
     // The press screen opens the studio: a fresh interview, the guest
     // welcomed by name and club.
     void Open();
-    void AskNextQuestion();
+    // The question the interview's rule put.
+    void ShowQuestion(const PutQuestion& put);
     void Command1_Click(int index);
     void Image1_MouseDown(int index);
     void Image1_MouseUp(int index);

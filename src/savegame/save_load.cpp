@@ -3,12 +3,7 @@
 
 #include "savegame/save_load.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
-#include "career/league.h"
-#include "career/league_files.h"
 #include "frame/message_box.h"
 #include "frame/framed_screen.h"
 #include "game/game.h"
@@ -16,8 +11,8 @@
 #include "life/press_screen.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
+#include "savegame/career_loading.h"
 #include "savegame/career_state.h"
-#include "savegame/shown_pages.h"
 #include "state/league.h"
 #include "state/profile.h"
 #include "state/season.h"
@@ -111,10 +106,8 @@ void SaveCareer(Game& g)
     if (!path) return;
     const std::string shown = path->string();
     // Told only once the file stands complete on the disk.
-    const auto lines = SavedGameLines(CaptureCareer(g.rules()));
-    const auto outcome = platform::writeTextLines(*path, lines, g.services().files);
+    const auto outcome = SaveCareerTo(g.rules(), *path);
     if (outcome == platform::WriteOutcome::Written) {
-        KeepShownPages(g.rules(), *path, lines);
         return ShowMessage(g, "Partida guardada en «" + shown + "».", kSaveTitle, MessagePicture::ThreePlayers);
     }
     ShowMessage(g, "No se ha podido guardar la partida en «" + shown + "». " + WhyNotSaved(outcome), kSaveTitle,
@@ -144,32 +137,16 @@ void LoadCareer(Game& g)
     if (!path) return NothingChosen(g);
     const std::string shown = path->string();
 
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(*path, ec);
-    if (ec) return Unread(g, shown);
-    if (size > kMaxSavedGameBytes) return Refuse(g, shown, SaveRefusal{0, "es demasiado grande para ser una partida guardada"});
-    std::string bytes;
-    {
-        std::ifstream in(*path, std::ios::binary);
-        if (!in) return Unread(g, shown);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) return Unread(g, shown);
+    const CareerLoaded loaded = LoadSavedCareer(g.rules(), *path);
+    switch (loaded.outcome) {
+    case CareerLoaded::Outcome::Unread: return Unread(g, shown);
+    case CareerLoaded::Outcome::NoSavedGame: return NoSavedGame(g, shown);
+    case CareerLoaded::Outcome::Refused: return Refuse(g, shown, loaded.refusal);
+    case CareerLoaded::Outcome::Loaded: break;
     }
-    auto decoded = DecodeSavedGame(bytes);
-    if (const auto* refusal = std::get_if<SaveRefusal>(&decoded)) {
-        if (refusal->line == 1) return NoSavedGame(g, shown);
-        return Refuse(g, shown, *refusal);
-    }
-    const SavedGame& saved = std::get<SavedGame>(decoded);
-    // The fixed pools come from the default league's file, read before
-    // anything changes.
-    const LeagueFileData pools = ReadLeagueFile(g.rules(), kLeagueCountries[0].leagueFile);
-
-    // Nothing of the running career stays: the file's lines go into a
-    // fresh one; its training week is the file's (no training runs).
-    g.startFreshCareer();
-    TakeSavedCareer(g.rules(), saved, pools);
-    RecallShownPages(g.rules(), *path, bytes);
+    // Nothing of the running career stays: every screen that showed it is
+    // drawn anew from the loaded one.
+    g.unloadCareerScreens();
     ShowLoadedCareer(g);
 
     ShowMessage(g, "Partida cargada desde «" + shown + "».", kLoadTitle, MessagePicture::OnePlayer);

@@ -7,6 +7,7 @@
 #include "career/league_fixtures.h"
 #include "career/season_words.h"
 #include "game/rules.h"
+#include "season/title_outcomes.h"
 #include "game/stored_words.h"
 #include "life/money.h"
 #include "platform/text.h"
@@ -83,6 +84,17 @@ bool ResumeAfterWinterBreak(Career& career)
     if (!career.league->winterBreak) return false;
     CompleteLeagueMatchRecord(career);
     return true;
+}
+
+BreakContinued ContinueAfterBreak(Rules& r, BreakTraining training)
+{
+    BreakContinued on;
+    on.skillGained = ApplyBreakTraining(r.career, training);
+    on.winterBreak = ResumeAfterWinterBreak(r.career);
+    if (on.winterBreak) return on;
+    on.closed = CloseSeason(r);
+    if (on.closed.careerEnded) DrawOtherLeaguesSeason(r);
+    return on;
 }
 
 }  // namespace quindaro

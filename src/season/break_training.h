@@ -1,6 +1,8 @@
 #pragma once
 // The break screen's button at both breaks: the chosen break training,
-// then the winter break's way back to the news page.
+// then the winter break's way back to the news page, or the season's end.
+
+#include "season/season_turnover.h"
 
 namespace quindaro {
 
@@ -19,5 +21,16 @@ bool ApplyBreakTraining(Career& c, BreakTraining training);
 // True at the winter break: the league's match record is complete, the
 // news page comes back and the turnover ends.
 bool ResumeAfterWinterBreak(Career& career);
+
+// The break screen's button: the break training, then at the winter break
+// the way back to the news page, at the season's end the close of the
+// season (CloseSeason); a career that ended there has the other leagues'
+// season drawn for its title page.
+struct BreakContinued {
+    bool skillGained = false;  // the break training raised a skill
+    bool winterBreak = false;  // the second half comes: the news page is back
+    SeasonClosed closed;       // at the season's end: what its close changed
+};
+BreakContinued ContinueAfterBreak(Rules& r, BreakTraining training);
 
 }  // namespace quindaro

@@ -173,14 +173,14 @@ void SeasonBreakScreen::Option1_Click(int index)
 void SeasonBreakScreen::Command1_Click()
 {
     CloseBreak();
-    if (ApplyBreakTraining(g_.career, breakTrainingChoice == 0 ? BreakTraining::PrivateCoach : BreakTraining::Rest)) {
-        ShowTraining(g_);
-    }
-    if (ResumeAfterWinterBreak(g_.career)) {
+    const BreakContinued on =
+        ContinueAfterBreak(g_.rules(), breakTrainingChoice == 0 ? BreakTraining::PrivateCoach : BreakTraining::Rest);
+    if (on.skillGained) ShowTraining(g_);
+    if (on.winterBreak) {
         g_.newsPage->show();
         return;
     }
-    const SeasonClosed closed = CloseSeason(g_.rules());
+    const SeasonClosed& closed = on.closed;
     if (closed.boardVerdictSpent) ShowBoardVerdict();
     if (closed.skillsWeakened) ShowTraining(g_);
     if (closed.careerEnded) {

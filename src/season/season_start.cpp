@@ -27,6 +27,7 @@
 #include "state/season.h"
 #include "state/season_runs.h"
 #include "state/world.h"
+#include "training/best_of_entry.h"
 #include "training/career_score.h"
 
 namespace quindaro {
@@ -118,6 +119,13 @@ SeasonStart StartNewSeason(Rules& r)
     titles.cupWinner.clear();
     // The score page comes up next, with the score of the season's titles.
     RecomputeCareerScore(*r.career.score);
+    return start;
+}
+
+SeasonStart BeginNewSeason(Rules& r)
+{
+    SeasonStart start = StartNewSeason(r);
+    if (!start.awardToPlayer) ReadBestOfForThePage(r);
     return start;
 }
 

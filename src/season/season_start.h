@@ -18,6 +18,10 @@ struct SeasonStart {
 };
 // The steps below, in their order.
 SeasonStart StartNewSeason(Rules& r);
+// The title screen's button: the season started (StartNewSeason); when the
+// award is not the player's, the score page comes up next, its best-of
+// table read for it (ReadBestOfForThePage).
+SeasonStart BeginNewSeason(Rules& r);
 
 void ApplySeasonCompetition(Career& career);
 void ResetSeasonStart(Career& career);

@@ -122,4 +122,6 @@ void DrawOtherLeaguesSeason(Rules& r)
     }
 }
 
+void StayOnTitlePage(Rules& r) { DrawOtherLeaguesSeason(r); }
+
 }  // namespace quindaro

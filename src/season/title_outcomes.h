@@ -9,7 +9,10 @@ struct Rules;
 // country's champion and cup winner rows, and three relegated and three
 // promoted rows (SeasonTitlesState::kNoClub where its league has none).
 void DrawOtherLeaguesSeason(Rules& r);
-// The title page that comes up draws it anew: BringUpTitlePage
-// (season/title_screen.h).
+// Each way the title page comes up in play draws it anew: the season end
+// without a tournament (CloseSeason), a career's end (ContinueAfterBreak),
+// the tournament board's button once the tournament is over, and the quit
+// question over the page answered «Seguir jugando»:
+void StayOnTitlePage(Rules& r);
 
 }  // namespace quindaro

@@ -16,7 +16,6 @@
 #include "state/league.h"
 #include "state/season.h"
 #include "state/world.h"
-#include "training/best_of_entry.h"
 #include "training/career_score_screen.h"
 
 namespace quindaro {
@@ -189,7 +188,7 @@ void TitleScreen::ShowTitles()
 
 void TitleScreen::Command1_Click()
 {
-    const SeasonStart start = StartNewSeason(g_.rules());
+    const SeasonStart start = BeginNewSeason(g_.rules());
     g_.seasonBreakScreen->ShowSeasonStart();
     if (start.careerEnded) g_.careerScoreScreen->ShowOnlyRestartLink();
     ShowSeasonAwards(start);
@@ -204,7 +203,6 @@ void TitleScreen::ShowSeasonAwards(const SeasonStart& start)
         awards.show();
         return;
     }
-    ReadBestOfForThePage(g_.rules());
     g_.careerScoreScreen->show();
 }
 
@@ -216,22 +214,16 @@ void OpenTitleScreen(Game& g)
     g.titleScreen->show();
 }
 
-void BringUpTitlePage(Game& g)
-{
-    OpenTitleScreen(g);
-    DrawOtherLeaguesSeason(g.rules());
-}
-
 void ShowCareerEnd(Game& g)
 {
     g.careerScoreScreen->ShowScore();
-    BringUpTitlePage(g);
+    OpenTitleScreen(g);
 }
 
 void AskToQuitOverTitlePage(Game& g)
 {
     AskToQuit(g);
-    DrawOtherLeaguesSeason(g.rules());
+    StayOnTitlePage(g.rules());
 }
 
 void TitleScreen::ShowOwnLeague()

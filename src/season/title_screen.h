@@ -93,17 +93,14 @@ private:
 // second also brings it in front.
 void ShowSeasonTitles(Game& g);
 void OpenTitleScreen(Game& g);
-// The title page comes to the front for the player: its titles shown and
-// the other leagues' season drawn anew. Each way the page comes up in play
-// ends with it: the season end without a tournament, a career's end, the
-// tournament board's button once the tournament is over.
-void BringUpTitlePage(Game& g);
-// An ended career on screen, after the turnover that ended it: the score
-// page with its end message and only its restart link, and the title page
-// in front, its button reading "Terminar".
+// An ended career on screen, after the turnover that ended it (which drew
+// the other leagues' season for it): the score page with its end message
+// and only its restart link, and the title page in front, its button
+// reading "Terminar".
 void ShowCareerEnd(Game& g);
 // The quit question over the title page; when the game goes on, the page
-// is back in front and the other leagues' season is drawn anew.
+// is back in front and the other leagues' season is drawn anew
+// (StayOnTitlePage).
 void AskToQuitOverTitlePage(Game& g);
 
 }  // namespace quindaro

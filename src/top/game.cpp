@@ -116,6 +116,12 @@ void Game::showMatchSheet() { matchScreen->ShowSheet(); }
 
 void Game::startFreshCareer()
 {
+    unloadCareerScreens();
+    career = FreshCareer();
+}
+
+void Game::unloadCareerScreens()
+{
     // Every screen that shows something of a career, or holds it.
     platform::Form* const careerScreens[] = {
         &seasonScreen.object(),     &careerRecordScreen.object(), &seasonBreakScreen.object(), &matchScreen.object(),    &betweenPeriodsScreen.object(),
@@ -125,7 +131,6 @@ void Game::startFreshCareer()
         &casinoScreen.object(), &messageBox.object(),
     };
     for (platform::Form* form : careerScreens) form->unload();
-    career = FreshCareer();
 }
 
 }  // namespace quindaro

@@ -1,33 +1,21 @@
-// The navigation of every screen's bar: each icon runs its rules on the
-// career, then shows its screen.
+// The navigation of every screen's bar: each icon runs its page's rule
+// (week/pages_opened.h), then shows its screen.
 
 #include "frame/navigation.h"
 
 #include "career/career_record_screen.h"
-#include "career/league_fixtures.h"
-#include "career/national_team.h"
 #include "career/national_team_screen.h"
-#include "career/popularity.h"
 #include "career/season_screen.h"
 #include "frame/sound_service.h"
 #include "game/game.h"
-#include "life/money.h"
 #include "life/news_page_screen.h"
 #include "life/press_screen.h"
-#include "life/private_life.h"
 #include "life/private_life_screen.h"
-#include "state/record.h"
-#include "state/score.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
-#include "training/best_of_entry.h"
-#include "training/career_score.h"
 #include "training/career_score_screen.h"
-#include "training/skill_limits.h"
-#include "training/training.h"
 #include "training/training_screen.h"
-#include "training/unfit_training.h"
-#include "week/week_preparation.h"
+#include "week/pages_opened.h"
 
 namespace quindaro {
 
@@ -35,6 +23,7 @@ namespace {
 
 void ShowNewsPage(Game& g)
 {
+    OpenNewsPage(g.career);
     RequestSound(g, SoundCue::NewspaperRustle);
     g.newsPage->ShowHeader();
     g.newsPage->show();
@@ -42,6 +31,7 @@ void ShowNewsPage(Game& g)
 
 void ShowPressScreen(Game& g)
 {
+    OpenPage(g.career);
     RequestSound(g, SoundCue::CameraShutters);
     g.pressScreen->ShowHeader();
     g.pressScreen->show();
@@ -49,6 +39,7 @@ void ShowPressScreen(Game& g)
 
 void ShowSeasonScreen(Game& g)
 {
+    OpenPage(g.career);
     RequestSound(g, SoundCue::AnnouncerChime);
     g.seasonScreen->ShowHeader();
     g.seasonScreen->show();
@@ -58,10 +49,10 @@ void ShowSeasonScreen(Game& g)
 
 void Navigate(Game& g, int icon)
 {
-    TakeWeeksOutIntoTheWeek(g.career);
     g.careerSetup->hide();
     switch (icon) {
     case 0:
+        OpenPage(g.career);
         g.mainWindow->show();
         break;
     case 1:
@@ -74,7 +65,6 @@ void Navigate(Game& g, int icon)
         PreparePrivateScreen(g);
         break;
     case 4:
-        CompleteLeagueMatchRecord(g.career);
         ShowNewsPage(g);
         break;
     case 5:
@@ -93,13 +83,14 @@ void Navigate(Game& g, int icon)
         ShowSeasonScreen(g);
         break;
     default:
+        OpenPage(g.career);
         break;
     }
 }
 
 void PrepareStatisticsScreen(Game& g)
 {
-    ClampRatings(*g.career.record);
+    OpenCareerRecord(g.career);
 
     RequestSound(g, SoundCue::Typewriter);
     auto& record = *g.careerRecordScreen;
@@ -110,8 +101,7 @@ void PrepareStatisticsScreen(Game& g)
 
 void PrepareCareerScoreScreen(Game& g)
 {
-    RecomputeCareerScore(*g.career.score);
-    ReadBestOfForThePage(g.rules());
+    OpenCareerScore(g.rules());
 
     RequestSound(g, SoundCue::ChimeRun);
     auto& page = *g.careerScoreScreen;
@@ -122,8 +112,7 @@ void PrepareCareerScoreScreen(Game& g)
 
 void PreparePrivateScreen(Game& g)
 {
-    RecomputeFortune(g.career);
-    SettleSatisfaction(*g.career.life);
+    OpenPrivateLife(g.career);
 
     auto& life = *g.privateLifeScreen;
     g.trainingScreen->hide();
@@ -137,7 +126,7 @@ void PreparePrivateScreen(Game& g)
 
 void PrepareNationalScreen(Game& g)
 {
-    NationalCoachOpinion(*g.career.nationalTeam, g.career.record->nationalCoach);
+    OpenNationalTeam(g.career);
 
     RequestSound(g, SoundCue::Fanfare);
     auto& national = *g.nationalTeamScreen;
@@ -147,14 +136,11 @@ void PrepareNationalScreen(Game& g)
 
 void PrepareTrainingScreen(Game& g)
 {
-    const bool refitted = LimitExhaustedTraining(g.career);
-    CapSkills(g.career);
-    DeclineTopSkills(g.rules());
-    CloseTrainingToTheInjured(g.career);
+    const TrainingOpened opened = OpenTraining(g.rules());
 
     RequestSound(g, SoundCue::TrainingDrill);
     auto& training = *g.trainingScreen;
-    ShowTraining(g, refitted ? SpinRange::Counted : SpinRange::Kept);
+    ShowTraining(g, opened.refitted ? SpinRange::Counted : SpinRange::Kept);
     training.ShowHeader();
     training.show();
 }

@@ -6,13 +6,13 @@
 #include "game/game.h"
 #include "life/news_page_screen.h"
 #include "training/training_screen.h"
-#include "week/week_preparation.h"
+#include "week/pages_opened.h"
 
 namespace quindaro {
 
 void PrepareMatchWeek(Game& g)
 {
-    const WeekPrepared week = PrepareWeek(g.rules());
+    const WeekPrepared week = OpenMatchWeek(g.rules());
     if (week.outcome == WeekPrepared::Outcome::TrainingPending) {
         ShowMessage(g, "Primero tienes que hacer el entrenamiento de la semana.", "Entrenamiento pendiente",
                     MessagePicture::ThreePlayers);

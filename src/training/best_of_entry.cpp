@@ -29,7 +29,7 @@ bool IsWholeNumber(const std::string& text)
                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
-std::filesystem::path BestOfFile(Rules& r) { return r.files.userDir / "score.high"; }
+std::filesystem::path BestOfFile(const RuleFiles& files) { return files.userDir / "score.high"; }
 }  // namespace
 
 void EnableBestOfEntry(Rules& r)
@@ -87,7 +87,7 @@ std::optional<std::vector<std::string>> ReadUserBestOfFile(const std::filesystem
 
 bool ReadBestOf(Rules& r)
 {
-    const auto lines = ReadUserBestOfFile(BestOfFile(r), r.files.programDir / "score.high", r.files.calls);
+    const auto lines = ReadUserBestOfFile(BestOfFile(r.files), r.files.programDir / "score.high", r.files.calls);
     BestOfState& table = *r.career.bestOf;
     table.readable = lines.has_value();
     table.lines = BestOfRows(lines.value_or(std::vector<std::string>{}));
@@ -99,7 +99,7 @@ void ReadBestOfForThePage(Rules& r)
 {
     if (ReadBestOf(r) || r.session.bestOfUnreadableTold) return;
     r.session.bestOfUnreadableTold = true;
-    r.port.tell("No se ha podido leer la lista de los mejores del archivo «" + BestOfFileName(r) +
+    r.port.tell("No se ha podido leer la lista de los mejores del archivo «" + BestOfFileName(r.files) +
                     "». La lista se muestra vacía, no puedes entrar en ella y el archivo se queda como está.",
                 kBestOfTitle, MessagePicture::OnePlayer);
 }
@@ -117,12 +117,12 @@ BestOfEntry EnterTheCareerInBestOf(Rules& r)
     s.enteredScore = static_cast<double>(v);
     if (EnterBestOf(table, r.career.profile->name, v) < 0) return BestOfEntry::BeatsNone;
     std::error_code ec;
-    std::filesystem::create_directories(BestOfFile(r).parent_path(), ec);
-    const bool written = platform::writeTextLinesAtomic(BestOfFile(r), table.lines, r.files.calls);
+    std::filesystem::create_directories(BestOfFile(r.files).parent_path(), ec);
+    const bool written = platform::writeTextLinesAtomic(BestOfFile(r.files), table.lines, r.files.calls);
     s.bestOfOpen = false;
     return written ? BestOfEntry::Entered : BestOfEntry::EnteredUnsaved;
 }
 
-std::string BestOfFileName(Rules& r) { return BestOfFile(r).string(); }
+std::string BestOfFileName(const RuleFiles& files) { return BestOfFile(files).string(); }
 
 }  // namespace quindaro

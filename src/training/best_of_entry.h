@@ -13,6 +13,7 @@ class FileCalls;
 namespace quindaro {
 
 struct Rules;
+struct RuleFiles;
 struct BestOfState;
 
 // The table's heading, on the score page and over its entry box.
@@ -36,7 +37,7 @@ enum class BestOfEntry {
 };
 BestOfEntry EnterTheCareerInBestOf(Rules& r);
 // Where the user's best-of file lies, as messages name it.
-std::string BestOfFileName(Rules& r);
+std::string BestOfFileName(const RuleFiles& files);
 
 // The week's score is high enough for a new best-of entry: the table is
 // read, and if it could be the page's button becomes available.

@@ -205,7 +205,7 @@ void CareerScoreScreen::Command1_Click()
         return;
     }
     if (entry == BestOfEntry::EnteredUnsaved) {
-        ShowMessage(g_, "No se ha podido guardar la lista de los mejores en el archivo «" + BestOfFileName(g_.rules()) +
+        ShowMessage(g_, "No se ha podido guardar la lista de los mejores en el archivo «" + BestOfFileName(g_.rules().files) +
                             "». Tu entrada aparece en la lista de esta pantalla, pero no queda guardada.",
                     kBestOfTitle, MessagePicture::OnePlayer);
     }

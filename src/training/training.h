@@ -69,7 +69,8 @@ enum class SpinRange { Kept, Fresh, Counted };
 void CloseTraining(Career& c);
 
 // What the player does on the training screen: points allotted to a
-// trainable skill 0..4, the answer to «¿Te tiras en el área?».
+// trainable skill 0..4, and the allotment counted (CountAllotment); the
+// answer to «¿Te tiras en el área?».
 void AllotPoints(TrainingState& t, int skill, int points);
 void AnswerDive(TrainingState& t, bool dives);
 // The allotment counted: what the run trains by, the points still free;

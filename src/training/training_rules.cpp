@@ -86,7 +86,11 @@ void AddToTrained(Career& c, Skill s, long long by)
     trained = platform::clampTo<int>(trained + by);
 }
 
-void AllotPoints(TrainingState& t, int skill, int points) { t.allotted[static_cast<std::size_t>(skill)] = points; }
+void AllotPoints(TrainingState& t, int skill, int points)
+{
+    t.allotted[static_cast<std::size_t>(skill)] = points;
+    CountAllotment(t);
+}
 
 void AnswerDive(TrainingState& t, bool dives) { t.dive = dives ? TrainingState::Dive::Yes : TrainingState::Dive::No; }
 

@@ -156,12 +156,6 @@ void TrainingScreen::Command1_Click()
     ShowState(SpinRange::Kept);
 }
 
-void TrainingScreen::UpDown1_Change(int)
-{
-    CountAllotment(*g_.career.training);
-    ShowState(SpinRange::Counted);
-}
-
 void TrainingScreen::SpinMaxima()
 {
     const TrainingState& t = state();
@@ -185,7 +179,7 @@ void TrainingScreen::spinChanged(int index)
     AllotPoints(*g_.career.training, index, UpDown1[index].value());
     Label5[index].setCaption(numText(UpDown1[index].value()));
     binding_ = false;
-    UpDown1_Change(index);
+    ShowState(SpinRange::Counted);
 }
 
 }  // namespace quindaro

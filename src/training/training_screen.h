@@ -45,7 +45,6 @@ public:
     platform::ControlArray<platform::Label> Label2;
 
     void Command1_Click();           // the week's training run
-    void UpDown1_Change(int index);  // a step of any spin button
     // The spin buttons' maxima from the allotment: 5 while points are free,
     // each button's own allotment once every point is spent.
     void SpinMaxima();
@@ -61,7 +60,7 @@ protected:
 private:
     // Spin button and allotment label follow each other.
     void labelChanged(int index);
-    void spinChanged(int index);
+    void spinChanged(int index);  // a step of a spin button: the points allotted, the state shown
     const TrainingState& state() const;
     bool binding_ = false;
 };

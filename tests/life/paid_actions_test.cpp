@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "advice_refusals.h"
 #include "life/paid_actions_screen.h"
 #include "life/private_life_screen.h"
 #include "platform/text.h"
@@ -248,19 +249,7 @@ TEST(PaidActions, AdviceAddsTrainingPoints)
 // it. Nothing is paid and the card keeps its words.
 TEST(PaidActions, AdviceOnlyWhileTheTrainingIsOpen)
 {
-    const struct {
-        quindaro::Health health;
-        const char* title;
-        const char* text;
-    } cases[] = {
-        {quindaro::Health::Fit, "Entrenamiento ya hecho",
-         "Ya has entrenado esta semana, y un consejo solo te sirve antes de entrenar. Vuelve la semana que viene."},
-        {quindaro::Health::Injured, "Sin entrenamiento esta semana",
-         "Estás lesionado y esta semana no entrenas, así que un consejo no te serviría de nada."},
-        {quindaro::Health::Suspended, "Sin entrenamiento esta semana",
-         "Estás sancionado y esta semana no entrenas, así que un consejo no te serviría de nada."},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : life_testing::kAdviceRefusals) {
         SCOPED_TRACE(c.text);
         PaidHelp closed;
         EXPECT_EQ(closed.p->Label2.caption(), "Aquí verás el resultado de cada cosa que pagues.");

@@ -194,3 +194,42 @@ TEST(TvStudio, QuestionsNameThePlayerClubAndAge)
               "tengo en la UD Marisal.");
 
 }
+
+// The press page's television button as one rule: a refusal draws nothing;
+// an invitation taken puts the first question at once.
+TEST(TvStudio, GoingOnTelevisionPutsTheFirstQuestionOnlyWhenInvited)
+{
+    const struct {
+        int press;
+        quindaro::TvInvitation invitation;
+    } cases[] = {{4, quindaro::TvInvitation::PressDislikesHim}, {20, quindaro::TvInvitation::Invited}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.press);
+        Interview t;
+        t.rig.career.record->press = c.press;
+        const bool invited = c.invitation == quindaro::TvInvitation::Invited;
+        if (invited) t.rig.draws({0.95});
+        const quindaro::TvVisit tv = quindaro::GoOnTelevision(t.rig.rules());
+        EXPECT_EQ(tv.invitation, c.invitation);
+        EXPECT_EQ(tv.firstQuestion.number, invited ? 5 : 0);
+        EXPECT_EQ(tv.firstQuestion.words.question.empty(), !invited);
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
+    }
+}
+
+// An answer in the studio moves the ratings, then puts the next round's
+// question; the third answer puts none.
+TEST(TvStudio, AnAnswerPutsTheNextQuestionUntilTheThird)
+{
+    Interview t;
+    auto& rec = *t.rig.career.record;
+    t.rig.draws({0.5, 0.05});
+    const auto second = quindaro::AnswerInTheStudio(t.rig.rules(), 1, 1);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->number, 5);
+    EXPECT_EQ(rec.press, 21);
+    t.rig.draws({0.5});
+    EXPECT_FALSE(quindaro::AnswerInTheStudio(t.rig.rules(), 0, 3).has_value());
+    EXPECT_EQ(rec.press, 20);
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
+}

@@ -2,7 +2,8 @@
 // the player did to a rule. The check reads every screen's file (the build's
 // list, cmake/rules.cmake, the shared frame and the top screens) for an assignment, an
 // increment or a changing call on the career, reached directly or through a
-// reference bound to a part of it.
+// reference bound to a part of it; and for a press that runs more than one
+// rule that changes the career, on any one way through its handler.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -134,7 +137,8 @@ std::vector<fs::path> ScreenFiles()
     const fs::path src = testing_support::SourceDir();
     const std::string cmake = testing_support::ReadText(src / ".." / "cmake" / "rules.cmake");
     std::vector<fs::path> files;
-    static const std::regex listed(R"(^\s+(\w+/\w+\.cpp)\s*$)");
+    // A list's last file closes it on its own line: "  training/training_screen.cpp)".
+    static const std::regex listed(R"(^\s+(\w+/\w+\.cpp)\)?\s*$)");
     std::istringstream lines(cmake);
     for (std::string line; std::getline(lines, line);) {
         std::smatch m;
@@ -159,6 +163,430 @@ TEST(ScreenWrites, NoScreensFileWritesTheCareer)
             ADD_FAILURE() << file.lexically_relative(testing_support::SourceDir()).string() << ":" << line
                           << " writes the career: a rule named for what the player did should";
         }
+    }
+}
+
+// One press, one rule. A screen's handler sends what the player did to one
+// rule named for it, which runs whatever that press changes; two rules
+// that change the career on one way through a handler (two calls in a row,
+// or one in a helper of the screens that the handler calls) are a press
+// split between the screens and the rules. The ways through a handler are
+// its branches: of an if and its else, and of a switch's cases, only one
+// runs.
+
+// The rules that change the career: every function of the game declared
+// with a parameter that is the rules, the career or one of its topics, not
+// const.
+std::set<std::string> ChangingRules(const std::map<std::string, std::string>& sources)
+{
+    static const std::regex declared(R"(\b([A-Za-z_]\w*)\s*\(([^()]*)\)\s*(?:const\s*)?(?:;|\{|->))");
+    static const std::regex changes(R"(^\s*(?:quindaro::)?(?:Rules|Career|\w+State)\s*&)");
+    std::set<std::string> names;
+    for (const auto& [path, text] : sources) {
+        const std::string code = testing_support::CodeOnly(text);
+        for (std::sregex_iterator m(code.begin(), code.end(), declared), e; m != e; ++m) {
+            std::istringstream params((*m)[2].str());
+            for (std::string p; std::getline(params, p, ',');) {
+                if (std::regex_search(p, changes)) names.insert((*m)[1]);
+            }
+        }
+    }
+    return names;
+}
+
+// The closer of the bracket that opens at `open`; the end of the text if none.
+std::size_t Closer(const std::string& code, std::size_t open)
+{
+    int depth = 0;
+    for (std::size_t i = open; i < code.size(); ++i) {
+        if (code[i] == '(' || code[i] == '[' || code[i] == '{') {
+            ++depth;
+        } else if ((code[i] == ')' || code[i] == ']' || code[i] == '}') && --depth == 0) {
+            return i;
+        }
+    }
+    return code.size();
+}
+
+int LineAt(const std::string& code, std::size_t at)
+{
+    return static_cast<int>(std::count(code.begin(), code.begin() + static_cast<long>(at), '\n')) + 1;
+}
+
+// A function of a screens' file, or one statement of a constructor (each
+// hands a control its handler).
+struct Definition {
+    std::string file;
+    std::string name;  // "Class::Member", or a free function's
+    int line = 0;
+    std::string body;  // what runs, its braces left out
+
+    std::string owner() const
+    {
+        const auto at = name.rfind("::");
+        return at == std::string::npos ? "" : name.substr(0, at);
+    }
+    std::string member() const
+    {
+        const auto at = name.rfind("::");
+        return at == std::string::npos ? name : name.substr(at + 2);
+    }
+};
+
+// The functions a file defines, found as they are written: the name, then
+// the body's braces, either in the first column on lines of their own or on
+// the name's own line.
+std::vector<Definition> Definitions(const std::string& file, const std::string& text)
+{
+    static const std::regex named(R"(([A-Za-z_~][\w:~]*)\s*\()");
+    const std::string code = testing_support::CodeOnly(text);
+    std::vector<std::size_t> starts{0};
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code[i] == '\n') starts.push_back(i + 1);
+    }
+    const auto lineText = [&](std::size_t k) {
+        const std::size_t end = k + 1 < starts.size() ? starts[k + 1] - 1 : code.size();
+        return code.substr(starts[k], end - starts[k]);
+    };
+    const auto ends = [](const std::string& line) {
+        const auto last = line.find_last_not_of(" \t\r");
+        return last == std::string::npos ? '\0' : line[last];
+    };
+    std::vector<Definition> found;
+    const auto add = [&](const std::string& head, std::size_t open) {
+        std::smatch m;
+        if (!std::regex_search(head, m, named)) return;
+        const std::string name = m[1];
+        const std::size_t close = Closer(code, open);
+        const std::string body = code.substr(open + 1, close - open - 1);
+        // A constructor's name is its class's: "A::A".
+        const auto at = name.rfind("::");
+        const auto before = at == std::string::npos || at == 0 ? std::string::npos : name.rfind("::", at - 1);
+        const std::size_t cls = before == std::string::npos ? 0 : before + 2;
+        const bool constructor = at != std::string::npos && name.substr(cls, at - cls) == name.substr(at + 2);
+        if (!constructor) {
+            found.push_back({file, name, LineAt(code, open), body});
+            return;
+        }
+        std::size_t from = 0;
+        for (std::size_t i = 0; i <= body.size(); ++i) {
+            if (i < body.size() && (body[i] == '(' || body[i] == '[' || body[i] == '{')) {
+                i = Closer(body, i);
+            } else if (i == body.size() || body[i] == ';') {
+                found.push_back({file, name, LineAt(code, open + 1 + from), body.substr(from, i - from)});
+                from = i + 1;
+            }
+        }
+    };
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const std::string line = lineText(k);
+        if (line == "{" || line.starts_with("{ ")) {
+            std::string head;
+            for (std::size_t j = k; j-- > 0;) {
+                const std::string before = lineText(j);
+                if (before.find_first_not_of(" \t\r") == std::string::npos || ends(before) == ';' || ends(before) == '{' ||
+                    ends(before) == '}')
+                    break;
+                head = before + "\n" + head;
+            }
+            add(head, starts[k]);
+        } else if (!line.empty() && line[0] != ' ' && line[0] != '}' && line[0] != '#' && ends(line) == '}' &&
+                   !line.starts_with("namespace") && line.find('(') != std::string::npos) {
+            // a definition on one line: the body's braces after the parameters
+            const std::size_t params = line.find('(');
+            const std::size_t open = line.find('{', Closer(line, params));
+            if (open != std::string::npos) add(line.substr(0, open), starts[k] + open);
+        }
+    }
+    return found;
+}
+
+// The most rules that change the career on one way through a definition,
+// in the order they run; the helpers of the screens it calls counted in.
+class RulesOnOneWay {
+public:
+    // `heldAsOne`: definitions whose rules count as one press's, for their
+    // callers too.
+    RulesOnOneWay(std::vector<Definition> definitions, std::set<std::string> rules, std::set<std::string> heldAsOne = {})
+        : definitions_(std::move(definitions)), rules_(std::move(rules)), heldAsOne_(std::move(heldAsOne))
+    {
+    }
+    bool heldAsOne(std::size_t d) const { return heldAsOne_.contains(definitions_[d].name); }
+
+    const std::vector<Definition>& definitions() const { return definitions_; }
+
+    std::vector<std::string> of(std::size_t d)
+    {
+        if (const auto known = done_.find(d); known != done_.end()) return known->second;
+        if (!running_.insert(d).second) return {};  // a call back into itself adds nothing
+        const Definition& def = definitions_[d];
+        auto run = sequence(def.body, 0, def.body.size(), def.owner());
+        if (heldAsOne(d) && run.size() > 1) run.resize(1);
+        running_.erase(d);
+        done_[d] = run;
+        return run;
+    }
+
+private:
+    using Run = std::vector<std::string>;
+
+    static Run longer(Run a, Run b) { return a.size() >= b.size() ? a : b; }
+    static void append(Run& run, const Run& more) { run.insert(run.end(), more.begin(), more.end()); }
+
+    static std::size_t skipSpace(const std::string& code, std::size_t i, std::size_t to)
+    {
+        while (i < to && std::isspace(static_cast<unsigned char>(code[i])) != 0) ++i;
+        return i;
+    }
+    static std::string wordAt(const std::string& code, std::size_t i, std::size_t to)
+    {
+        std::size_t end = i;
+        while (end < to && IsNameChar(code[end])) ++end;
+        return code.substr(i, end - i);
+    }
+    // The end of an expression statement: its semicolon, outside brackets.
+    static std::size_t statementEnd(const std::string& code, std::size_t i, std::size_t to)
+    {
+        for (; i < to; ++i) {
+            if (code[i] == '(' || code[i] == '[' || code[i] == '{') i = std::min(Closer(code, i), to);
+            else if (code[i] == ';') return i;
+        }
+        return to;
+    }
+
+    Run sequence(const std::string& code, std::size_t from, std::size_t to, const std::string& owner)
+    {
+        Run run;
+        for (std::size_t i = skipSpace(code, from, to); i < to; i = skipSpace(code, i, to)) {
+            auto [ran, next] = statement(code, i, to, owner);
+            append(run, ran);
+            i = std::max(next, i + 1);
+        }
+        return run;
+    }
+
+    std::pair<Run, std::size_t> statement(const std::string& code, std::size_t i, std::size_t to, const std::string& owner)
+    {
+        if (code[i] == '{') {
+            const std::size_t close = std::min(Closer(code, i), to);
+            return {sequence(code, i + 1, close, owner), close + 1};
+        }
+        const std::string word = wordAt(code, i, to);
+        const auto parens = [&](std::size_t at, Run& run) {
+            const std::size_t open = code.find('(', at);
+            const std::size_t close = std::min(Closer(code, open), to);
+            append(run, calls(code.substr(open, close - open + 1), owner));
+            return close + 1;
+        };
+        if (word == "if") {
+            Run run;
+            auto [then, next] = statement(code, skipSpace(code, parens(i, run), to), to, owner);
+            const std::size_t after = skipSpace(code, next, to);
+            if (wordAt(code, after, to) == "else") {
+                auto [otherwise, end] = statement(code, skipSpace(code, after + 4, to), to, owner);
+                append(run, longer(then, otherwise));
+                return {run, end};
+            }
+            append(run, then);
+            return {run, next};
+        }
+        if (word == "for" || word == "while") {
+            Run run;
+            auto [body, next] = statement(code, skipSpace(code, parens(i, run), to), to, owner);
+            append(run, body);
+            return {run, next};
+        }
+        if (word == "do") {
+            auto [body, next] = statement(code, skipSpace(code, i + 2, to), to, owner);
+            Run run = body;
+            return {run, statementEnd(code, parens(next, run), to) + 1};
+        }
+        if (word == "switch") {
+            Run run;
+            const std::size_t open = code.find('{', parens(i, run));
+            const std::size_t close = std::min(Closer(code, open), to);
+            // The cases, each from its label on: only one of them runs.
+            std::vector<std::pair<std::size_t, std::size_t>> labels;  // where each label starts, and its case's code
+            for (std::size_t k = open + 1; k < close; ++k) {
+                if (code[k] == '(' || code[k] == '[' || code[k] == '{') {
+                    k = Closer(code, k);
+                } else if ((k == 0 || !IsNameChar(code[k - 1])) &&
+                           (wordAt(code, k, close) == "case" || wordAt(code, k, close) == "default")) {
+                    std::size_t colon = k;
+                    while (colon < close && (code[colon] != ':' || code[colon + 1] == ':')) colon += code[colon] == ':' ? 2 : 1;
+                    labels.emplace_back(k, colon + 1);
+                    k = colon;
+                }
+            }
+            Run most;
+            for (std::size_t l = 0; l < labels.size(); ++l) {
+                const std::size_t end = l + 1 < labels.size() ? labels[l + 1].first : close;
+                most = longer(most, sequence(code, labels[l].second, end, owner));
+            }
+            append(run, most);
+            return {run, close + 1};
+        }
+        const std::size_t end = statementEnd(code, i, to);
+        return {calls(code.substr(i, end - i), owner), end + 1};
+    }
+
+    // The rules an expression runs: a rule handed the career or the rules,
+    // or a function of the screens, with the rules on its busiest way.
+    Run calls(const std::string& text, const std::string& owner)
+    {
+        static const std::regex call(R"((\.|->|::)?\s*\b([A-Za-z_]\w*)\s*\()");
+        static const std::regex career(R"(^\s*(?:\*\s*)?g_?\s*\.\s*(?:career\b(?:\s*(?:\.|->)\s*\w+)*|rules\s*\(\s*\))\s*$)");
+        static const std::set<std::string> keywords{"if", "for", "while", "switch", "return", "sizeof", "catch", "decltype"};
+        Run run;
+        for (std::sregex_iterator m(text.begin(), text.end(), call), e; m != e; ++m) {
+            const std::string name = (*m)[2];
+            if (keywords.contains(name)) continue;
+            const std::size_t open = static_cast<std::size_t>(m->position(0) + m->length(0)) - 1;
+            const std::size_t close = Closer(text, open);
+            bool handedTheCareer = false;
+            std::size_t from = open + 1;
+            for (std::size_t k = open + 1; k <= close && k < text.size(); ++k) {
+                if (k < close && (text[k] == '(' || text[k] == '[' || text[k] == '{')) {
+                    k = Closer(text, k);
+                } else if (k == close || text[k] == ',') {
+                    handedTheCareer = handedTheCareer || std::regex_match(text.substr(from, k - from), career);
+                    from = k + 1;
+                }
+            }
+            if (handedTheCareer && rules_.contains(name)) {
+                run.push_back(name);
+                continue;
+            }
+            const std::string through = (*m)[1];
+            // A screen is reached through its handle or a name bound to it;
+            // a member of what a call returned (a rule's engine) is no
+            // screen's.
+            if ((through == "." || through == "->") && m->position(1) > 0 && text[static_cast<std::size_t>(m->position(1)) - 1] == ')')
+                continue;
+            Run most;
+            bool ownMember = false;
+            if (through.empty() && !owner.empty()) {
+                for (std::size_t d = 0; d < definitions_.size(); ++d) {
+                    if (definitions_[d].name == owner + "::" + name) {
+                        ownMember = true;
+                        most = longer(most, of(d));
+                    }
+                }
+            }
+            if (!ownMember) {
+                for (std::size_t d = 0; d < definitions_.size(); ++d) {
+                    const Definition& def = definitions_[d];
+                    const bool match = through.empty() || through == "::" ? def.name == name || def.member() == name
+                                                                          : def.member() == name && !def.owner().empty();
+                    if (match && def.owner() != def.member()) most = longer(most, of(d));
+                }
+            }
+            append(run, most);
+        }
+        return run;
+    }
+
+    std::vector<Definition> definitions_;
+    std::set<std::string> rules_;
+    std::set<std::string> heldAsOne_;
+    std::map<std::size_t, Run> done_;
+    std::set<std::size_t> running_;
+};
+
+// Every definition that runs two rules or more on one way through it, with
+// the rules it runs.
+std::vector<std::pair<Definition, std::vector<std::string>>> CrowdedPresses(
+    const std::vector<std::pair<std::string, std::string>>& files, const std::set<std::string>& rules,
+    const std::set<std::string>& heldAsOne = {})
+{
+    std::vector<Definition> definitions;
+    for (const auto& [file, text] : files) {
+        for (Definition& d : Definitions(file, text)) definitions.push_back(std::move(d));
+    }
+    RulesOnOneWay ways(std::move(definitions), rules, heldAsOne);
+    std::vector<std::pair<Definition, std::vector<std::string>>> crowded;
+    for (std::size_t d = 0; d < ways.definitions().size(); ++d) {
+        auto run = ways.of(d);
+        if (run.size() >= 2) crowded.emplace_back(ways.definitions()[d], std::move(run));
+    }
+    return crowded;
+}
+
+TEST(ScreenWrites, TheCheckSeesAPressThatRunsTwoRules)
+{
+    const std::set<std::string> rules{"PlayWeek", "CloseSeason", "BookCash", "Training", "CapSkills"};
+    struct Case {
+        const char* what;
+        const char* code;
+        std::vector<std::string> crowded;  // the definitions named
+    };
+    const Case cases[] = {
+        {"two rules in a row",
+         "void SeasonBreakScreen::Command1_Click()\n{\n    BookCash(g_.career, 5);\n    CloseSeason(g_.rules());\n}\n",
+         {"SeasonBreakScreen::Command1_Click"}},
+        {"a rule handed a topic, then the rules",
+         "void Open(Game& g)\n{\n    CapSkills(*g.career.training);\n    PlayWeek(g.rules());\n    g.trainingScreen->show();\n}\n",
+         {"Open"}},
+        {"one rule, then what it returned shown",
+         "void Open(Game& g)\n{\n    const WeekPlayed w = PlayWeek(g.rules());\n    ShowWeekPlayed(g, w);\n}\n",
+         {}},
+        {"the branches of an if and its else",
+         "void A::Click(int i)\n{\n    if (i == 0) {\n        PlayWeek(g_.rules());\n    } else if (i == 1)\n        "
+         "CloseSeason(g_.rules());\n    else\n        BookCash(g_.career, 1);\n}\n",
+         {}},
+        {"a rule before the branches, one in a branch",
+         "void A::Click(int i)\n{\n    BookCash(g_.career, 1);\n    if (i == 0) return;\n    else PlayWeek(g_.rules());\n}\n",
+         {"A::Click"}},
+        {"the cases of a switch",
+         "void Navigate(Game& g, int icon)\n{\n    switch (icon) {\n    case Kind::One:\n        PlayWeek(g.rules());\n        "
+         "break;\n    case 2: {\n        CloseSeason(g.rules());\n        break;\n    }\n    default:\n        break;\n    }\n}\n",
+         {}},
+        {"a helper of the screens that runs a rule, after a rule",
+         "void A::Helper()\n{\n    PlayWeek(g_.rules());\n}\n\nvoid A::Click()\n{\n    BookCash(g_.career, 1);\n    Helper();\n}\n",
+         {"A::Click"}},
+        {"another screen's member that runs a rule, after a rule",
+         "void B::Open() { CloseSeason(g_.rules()); }\n\nvoid A::Click()\n{\n    BookCash(g_.career, 1);\n    g_.b->Open();\n}\n",
+         {"A::Click"}},
+        {"a read of the career, and a rule handed what is no career",
+         "void A::Show()\n{\n    caption.setCaption(SkillOf(g_.career, Skill::Fitness));\n    Training(state);\n    "
+         "PlayWeek(g_.rules());\n}\n",
+         {}},
+        {"a constructor's handlers, each a press of its own",
+         "A::A(Game& g)\n    : Form(g.stage(), \"a\"), g_(g)\n{\n    b.onClick = [this] { PlayWeek(g_.rules()); };\n    "
+         "c.onClick = [this] { CloseSeason(g_.rules()); };\n}\n",
+         {}},
+        {"a lambda's body in a constructor that runs two",
+         "A::A(Game& g)\n    : Form(g.stage(), \"a\"), g_(g)\n{\n    b.onClick = [this] {\n        PlayWeek(g_.rules());\n        "
+         "CapSkills(*g_.career.training);\n    };\n}\n",
+         {"A::A"}},
+        {"a rule in a loop's body, after one",
+         "void A::Click()\n{\n    CapSkills(*g_.career.training);\n    for (int i = 0; i < 3; ++i) BookCash(g_.career, i);\n}\n",
+         {"A::Click"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> named;
+        for (const auto& [def, run] : CrowdedPresses({{"a.cpp", c.code}}, rules)) named.push_back(def.name);
+        EXPECT_EQ(named, c.crowded) << c.what;
+    }
+}
+
+TEST(ScreenWrites, APressRunsOneRuleThatChangesTheCareer)
+{
+    const std::set<std::string> rules = ChangingRules(testing_support::GameSources());
+    ASSERT_TRUE(rules.contains("PlayWeek") && rules.contains("CloseSeason")) << "the game's rules were not found";
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const fs::path& file : ScreenFiles()) {
+        files.emplace_back(file.lexically_relative(testing_support::SourceDir()).string(), testing_support::ReadText(file));
+    }
+    // «Nueva partida» (the new career, then the set-up's world) is being
+    // reworked on its own; its two rules are held as one here until then.
+    const std::set<std::string> heldAsOne{"OpenNewGame"};
+    for (const auto& [def, run] : CrowdedPresses(files, rules, heldAsOne)) {
+        std::string named;
+        for (const std::string& rule : run) named += (named.empty() ? "" : ", ") + rule;
+        ADD_FAILURE() << def.file << ":" << def.line << " " << def.name << " runs " << run.size()
+                      << " rules that change the career on one way through it (" << named
+                      << "): one rule named for what the player did should run them";
     }
 }
 

@@ -12,6 +12,7 @@
 #include "career/league_files.h"
 #include "game/fresh_career.h"
 #include "platform/text.h"
+#include "savegame/career_loading.h"
 #include "savegame/career_state.h"
 #include "savegame/saved_files.h"
 #include "savegame/saved_game.h"
@@ -40,10 +41,7 @@ inline std::optional<quindaro::SaveRefusal> LoadInto(testing_support::RulesRig& 
 // file beside it; true when the file stands complete.
 inline bool SaveFrom(testing_support::RulesRig& rig, const std::filesystem::path& file)
 {
-    const auto lines = quindaro::SavedGameLines(quindaro::CaptureCareer(rig.rules()));
-    if (platform::writeTextLines(file, lines, rig.files) != platform::WriteOutcome::Written) return false;
-    quindaro::KeepShownPages(rig.rules(), file, lines);
-    return true;
+    return quindaro::SaveCareerTo(rig.rules(), file) == platform::WriteOutcome::Written;
 }
 
 }  // namespace savegame_test

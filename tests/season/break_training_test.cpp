@@ -19,7 +19,9 @@
 #include "state/next_match.h"
 #include "state/private_life.h"
 #include "state/record.h"
+#include "state/profile.h"
 #include "state/season.h"
+#include "state/season_titles.h"
 #include "support/rules_rig.h"
 #include "training/skills.h"
 #include "training/training.h"
@@ -54,8 +56,10 @@ struct BreakRig {
     bool press(BreakTraining training)
     {
         career.league->winterBreak = true;
-        quindaro::ApplyBreakTraining(r.career, training);
-        return quindaro::ResumeAfterWinterBreak(career);
+        const quindaro::BreakContinued on = quindaro::ContinueAfterBreak(r, training);
+        EXPECT_FALSE(on.closed.careerEnded);
+        EXPECT_EQ(rig.random.remaining(), 0u);  // nothing of the season's close drawn
+        return on.winterBreak;
     }
 };
 
@@ -155,6 +159,36 @@ TEST(BreakTraining, OnlyTheWinterBreakGoesBack)
     t.career.league->winterBreak = false;
     quindaro::ApplyBreakTraining(t.r.career, BreakTraining::Rest);
     EXPECT_FALSE(quindaro::ResumeAfterWinterBreak(t.career));
+}
+
+// At the season's end the button closes the season after the break
+// training; the title page that comes up has the other leagues' season
+// drawn, by the close or, when the career ended there, after it.
+TEST(BreakTraining, TheSeasonEndClosesTheSeasonAndDrawsTheOtherLeaguesLast)
+{
+    const struct {
+        const char* what;
+        int age;
+        bool ended;
+    } cases[] = {{"the career goes on", 25, false}, {"a retirement", 40, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BreakRig t;
+        t.career.league->winterBreak = false;
+        t.career.profile->age = c.age;
+        t.setSkills({50, 50, 50, 50, 50, 60});
+        season_testing::PushSeasonEndDraws(t.rig);
+        t.rig.rollTitles();  // last in the script: every champion row 0
+        t.career.titles->championRow.fill(-1);
+
+        const quindaro::BreakContinued on = quindaro::ContinueAfterBreak(t.r, BreakTraining::Rest);
+
+        EXPECT_FALSE(on.winterBreak);
+        EXPECT_TRUE(on.skillGained);
+        EXPECT_EQ(on.closed.careerEnded, c.ended);
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
+        for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(t.career.titles->championRow[i], 0) << i;
+    }
 }
 
 }  // namespace

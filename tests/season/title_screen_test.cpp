@@ -92,7 +92,8 @@ struct Titles {
     void show(const std::array<CountryDraws, 10>& c = {})
     {
         push(c);
-        quindaro::BringUpTitlePage(g);
+        quindaro::OpenTitleScreen(g);
+        quindaro::DrawOtherLeaguesSeason(g.rules());
     }
     std::vector<std::string> panel()
     {

@@ -1,0 +1,96 @@
+// The navigation bar's pages as rules: every icon brings the weeks out over
+// into the week, and the training's icon runs what its page needs, in order.
+// (The bar's icons and the screens they show: top/navigation_test.)
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "state/private_life.h"
+#include "state/record.h"
+#include "state/training.h"
+#include "state/week_cycle.h"
+#include "support/rules_rig.h"
+#include "training/training.h"
+#include "week/pages_opened.h"
+
+using testing_support::PlantSkill;
+using testing_support::RulesRig;
+using testing_support::SkillText;
+
+namespace {
+
+TEST(PagesOpened, EveryPageTakesTheWeeksOutIntoTheWeek)
+{
+    const struct {
+        const char* page;
+        std::function<void(RulesRig&)> open;
+    } pages[] = {
+        {"a page of its own", [](RulesRig& rig) { quindaro::OpenPage(rig.career); }},
+        {"the career record", [](RulesRig& rig) { quindaro::OpenCareerRecord(rig.career); }},
+        {"the score page", [](RulesRig& rig) { quindaro::OpenCareerScore(rig.rules()); }},
+        {"private life", [](RulesRig& rig) { quindaro::OpenPrivateLife(rig.career); }},
+        {"the news page", [](RulesRig& rig) { quindaro::OpenNewsPage(rig.career); }},
+        {"the national team", [](RulesRig& rig) { quindaro::OpenNationalTeam(rig.career); }},
+        {"the training", [](RulesRig& rig) {
+             rig.draws({0.0});
+             quindaro::OpenTraining(rig.rules());
+         }},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        RulesRig rig;
+        rig.startCareer();
+        rig.career.life->weeksOut = 3;
+        rig.career.cycle->weeksOut = 0;
+        p.open(rig);
+        EXPECT_EQ(rig.career.cycle->weeksOut, 3);
+    }
+}
+
+// The career record's page brings the ratings back within their range.
+TEST(PagesOpened, TheCareerRecordClampsTheRatings)
+{
+    RulesRig rig;
+    rig.startCareer();
+    rig.career.record->press = 25;
+    quindaro::OpenCareerRecord(rig.career);
+    EXPECT_EQ(rig.career.record->press, 20);
+}
+
+TEST(PagesOpened, TheTrainingFitsTheWeekCapsDeclinesAndClosesInOrder)
+{
+    const struct {
+        const char* what;
+        int fitness;
+        double declineDraw;
+        quindaro::Health health;
+        bool refitted;
+        const char* topSkill;  // a skill of 95 (a planted 104 capped first)
+        bool open;
+    } cases[] = {
+        {"a fit player, no decline", 60, 0.3, quindaro::Health::Fit, false, "100", true},
+        {"a fit player, the top skills decline", 60, 0.31, quindaro::Health::Fit, false, "98", true},
+        {"an exhausted player's week refitted", 10, 0.0, quindaro::Health::Fit, true, "100", true},
+        {"an injured player's week closed", 60, 0.0, quindaro::Health::Injured, false, "100", false},
+        {"exhausted and injured: refitted, then closed", 5, 0.0, quindaro::Health::Injured, true, "100", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RulesRig rig;
+        rig.startCareer();
+        PlantSkill(rig.rules(), 0, 104);
+        PlantSkill(rig.rules(), 5, c.fitness);
+        rig.career.life->health = c.health;
+        quindaro::Training(rig.career).open = true;  // the week not yet trained
+        rig.draws({c.declineDraw});
+        const quindaro::TrainingOpened opened = quindaro::OpenTraining(rig.rules());
+        EXPECT_EQ(opened.refitted, c.refitted);
+        EXPECT_EQ(SkillText(rig.rules(), 0), c.topSkill);
+        EXPECT_EQ(quindaro::Training(rig.career).open, c.open);
+        EXPECT_EQ(rig.random.remaining(), 0u);
+    }
+}
+
+}  // namespace
