@@ -220,6 +220,9 @@ public:
         }
         // last, a new game from the main window: the career set-up
         if (!open(0, false)) return false;
+        // the career under way is given up: «Empezar», the question's left button
+        p_.platform().host.pushResponder(
+            [](platform::Form& box) { dynamic_cast<quindaro::MessageBox&>(box).Label4.click(); });
         measure(g_.mainWindow->newGameEntry.fullName(), [&] { g_.mainWindow->newGameEntry.click(); });
         auto& setup = g_.careerSetup.object();
         if (top() != &setup) return false;

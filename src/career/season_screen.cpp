@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "career/career_choice.h"
+#include "career/club_cup_places.h"
 #include "career/fixture_list_screen.h"
 #include "career/league.h"
 #include "career/league_files.h"
@@ -236,10 +237,9 @@ void SeasonScreen::ShowRuns()
     const bool played = std::any_of(runs.europeanRivals.begin(), runs.europeanRivals.end(), [](const std::string& r) {
         return !r.empty() && r != words::kNoValue;
     });
-    // In the weeks of the summer club cup the club plays it: the cup's name,
-    // not a place it has not earned.
-    const bool summerCup = runs.european == EuropeanRun::NotQualified &&
-                           g_.career.cups->seasonStart == CupsState::Start::ClubCup;
+    // In the weeks of the summer club cup, from the week that offers it, the
+    // club plays it: the cup's name, not a place it has not earned.
+    const bool summerCup = InClubCupWeeks(g_.career);
     europeanRun.setCaption(summerCup ? words::InterCupName(g_.career.league->country)
                            : runs.european == EuropeanRun::NotQualified && played ? words::kOutOfCup
                                                                                   : EuropeanRunWord(runs.european));

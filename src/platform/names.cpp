@@ -152,6 +152,16 @@ std::string joinedAnd(std::string_view a, std::string_view b) { return joined(a,
 
 std::string joinedOr(std::string_view a, std::string_view b) { return joined(a, orBefore(b), b); }
 
+std::string listedAnd(std::span<const std::string> names)
+{
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) out += i + 1 == names.size() ? " " + std::string(andBefore(names[i])) + " " : ", ";
+        out += names[i];
+    }
+    return out;
+}
+
 std::string scoreSaid(std::string_view score)
 {
     std::string out;

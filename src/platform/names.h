@@ -39,6 +39,9 @@ std::string_view orBefore(std::string_view next);
 // «a y b», «a e b»; «a o b», «a u b».
 std::string joinedAnd(std::string_view a, std::string_view b);
 std::string joinedOr(std::string_view a, std::string_view b);
+// Names listed as running Spanish lists them: commas between, the last two
+// joined as joinedAnd joins them («Ana, Luis e Iker»); one name stands alone.
+std::string listedAnd(std::span<const std::string> names);
 
 // A score in running text, «3-0», from one written with a colon («3 : 0»)
 // or already in that form.

@@ -17,6 +17,7 @@
 #include "state/score.h"
 #include "state/season_runs.h"
 #include "state/setup_choice.h"
+#include "state/training.h"
 #include "state/world.h"
 #include "training/training.h"
 
@@ -145,6 +146,15 @@ void ReadyNewGame(Rules& r)
 {
     r.setup->choice = SetupChoice{};
     *r.career.news = NewsBeforeTheSetUp();
+}
+
+NewGameChoice AskNewGame(Rules& r)
+{
+    const bool running = r.career.training->started && r.career.score->endMessage.empty();
+    if (!running) return NewGameChoice::Begun;
+    const bool keep = r.port.ask("¿Quieres empezar una partida nueva? Perderás lo que no hayas guardado de tu carrera actual.",
+                                 "Nueva partida", MessagePicture::OnePlayer, "Empezar", "Seguir jugando");
+    return keep ? NewGameChoice::Kept : NewGameChoice::Begun;
 }
 
 void LoadSetUpWorld(Rules& r)

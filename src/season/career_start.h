@@ -55,5 +55,11 @@ void ChooseDefaultLeague(Rules& r);
 // «Nueva partida», over the fresh career the game has just made: the
 // set-up's choice afresh, and the news page's own titles.
 void ReadyNewGame(Rules& r);
+// «Nueva partida» on the main window: while a career runs (begun and not
+// ended) the player is asked first, since what he has not saved of it is
+// lost; «Seguir jugando» keeps it as it was. Before a career and after its
+// end nothing is asked.
+enum class NewGameChoice { Kept, Begun };
+NewGameChoice AskNewGame(Rules& r);
 
 }  // namespace quindaro

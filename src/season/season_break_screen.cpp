@@ -18,6 +18,7 @@
 #include "season/national_tournament_screen.h"
 #include "season/season_turnover.h"
 #include "season/title_screen.h"
+#include "season/top_scorers.h"
 #include "season/transfer_offers.h"
 #include "state/league.h"
 #include "state/profile.h"
@@ -282,9 +283,7 @@ void SeasonBreakScreen::ShowBreakNews(const BreakNews& news)
         Command1.setCaption(seasonEnd ? "Continuar" : kStartSecondHalf);
         const std::string leader = platform::clubNamed(RowOrEmpty(g_.career.leagueTable->tableClubs, 0));
         headline.setCaption((seasonEnd ? "El campeón es " : "El campeón de invierno es ") + leader);
-        const std::string scorer = RowOrEmpty(g_.career.record->rankedNames, 0);
-        std::string paper = seasonEnd ? "El máximo goleador es " + scorer + ". "
-                                      : scorer + " lidera la clasificación de goleadores. ";
+        std::string paper = TopScorersLine(*g_.career.record, seasonEnd) + " ";
         if (news.fansVote) {
             paper += "La afición elige a " + g_.career.profile->name + " mejor jugador de " +
                      (seasonEnd ? "la temporada." : "la primera vuelta.");

@@ -34,7 +34,7 @@ constexpr HelpTopic kHelpTopics[] = {
      "tu puntuación y trae buenas noticias.",
      MessagePicture::OnePlayer},
     {"Prensa",
-     "Tus declaraciones a la prensa cambian la estima en que te tienen la prensa, el entrenador, la "
+     "Tus declaraciones a la prensa cambian tu popularidad entre la prensa, el entrenador, la "
      "afición y el seleccionador. Aquí puedes renunciar a la selección y también retirar la renuncia. Si la "
      "prensa te aprecia y marcas goles en la liga, te invitan a la televisión.",
      MessagePicture::OnePlayer},

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "platform/text.h"
 #include "savegame/save_load.h"
+#include "season/career_start.h"
 #include "top/career_setup.h"
 #include "top/start_screen.h"
 #include "training/shot_practice_screen.h"
@@ -120,7 +121,11 @@ void MainWindow::ShowVersion()
     ShowMessage(g_, "Quindaro, versión " QUINDARO_VERSION, "Quindaro", MessagePicture::ThreePlayers);
 }
 
-void MainWindow::NewGame() { OpenNewGame(g_); }
+// Asked first while a career runs; kept, the career stays as it was.
+void MainWindow::NewGame()
+{
+    if (AskNewGame(g_.rules()) == NewGameChoice::Begun) OpenNewGame(g_);
+}
 
 void OpenNewGame(Game& g)
 {

@@ -40,7 +40,7 @@ public:
     void StepWait(int arrow);    // the waiting time one step up (1) or down (0)
     void QuitGame();             // asks first
     void ShowVersion();
-    void NewGame();              // «Nueva partida»: OpenNewGame
+    void NewGame();              // «Nueva partida»: asked first (AskNewGame), then OpenNewGame
     void LoadGame();
     void SaveGame();
     void MusicOff();

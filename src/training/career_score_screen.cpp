@@ -41,12 +41,7 @@ std::string ClubsSaid(std::string_view kept)
         if (first != std::string_view::npos) names.emplace_back(part.substr(first, part.find_last_not_of(' ') - first + 1));
         from = mark + 1;
     }
-    std::string said;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) said += i + 1 == names.size() ? " " + std::string(platform::andBefore(names[i])) + " " : ", ";
-        said += names[i];
-    }
-    return said;
+    return platform::listedAnd(names);
 }
 
 CareerScoreScreen::CareerScoreScreen(Game& g)

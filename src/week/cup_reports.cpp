@@ -168,14 +168,18 @@ void JudgeGroup(Rules& r)
     }
 }
 
-// A tie decided in extra time is told so on the page, beside the saved
-// headline, which stays as a tie decided in play writes it; a level one
-// went on to penalties.
-void TellExtraTime(Career& c, MatchEnd end, std::span<const ResultHeadline> rows)
+// The page tells more than the saved headline, which stays as today's
+// saved games keep it: a tie decided in extra time is told so (a level one
+// went on to penalties), and a European tie's aggregate, `aggregate` its
+// headlines in play, gives the own side's goals first wherever it played.
+void TellHeadline(Career& c, MatchEnd end, std::span<const ResultHeadline> extraTime,
+                  std::span<const ResultHeadline> aggregate = {})
 {
     NewsState& news = News(c);
-    const bool told = end == MatchEnd::ExtraTime && GoalDifference(c) != 0;
-    WriteToldLine(news.headline, news.toldHeadline, news.headline, told ? MatchHeadline(c, rows) : std::string());
+    const ScoreOrder order = aggregate.empty() ? ScoreOrder::HomeFirst : ScoreOrder::NamedFirst;
+    const bool inExtraTime = end == MatchEnd::ExtraTime && GoalDifference(c) != 0;
+    const std::string told = MatchHeadline(c, inExtraTime ? extraTime : aggregate, platform::NameKind::Club, order);
+    WriteToldLine(news.headline, news.toldHeadline, news.headline, told);
 }
 
 }  // namespace
@@ -230,8 +234,8 @@ void ReportCupMatch(Career& c, MatchEnd end)
     } else {
         news.headline = MatchHeadline(c, final ? CupFinalHeadlines() : CupHeadlines());
     }
-    TellExtraTime(c, end, CupExtraTimeHeadlines(final));
-    RowAt(c.runs->cupRivals, c.cups->cupTiesWon, "pogegner") = opponent;
+    TellHeadline(c, end, CupExtraTimeHeadlines(final));
+    RowAt(c.runs->cupRivals, c.cups->cupTiesWon, "rivales de copa") = opponent;
     if (won) {
         c.cups->cupTiesWon = static_cast<std::int16_t>(c.cups->cupTiesWon + 1);
     } else {
@@ -254,6 +258,7 @@ void ReportEuropeanMatch(Rules& r, MatchEnd end)
     const long long d = GoalDifference(r.career);
     const bool final = r.career.cups->europeanRound == kEuropeanFinal;
     const EuropeanRun cup = r.career.runs->european;
+    std::span<const ResultHeadline> aggregate;  // a knock-out tie's headlines in play
     if (end == MatchEnd::Penalties) {
         const PenaltyHeadlines& penalties = EuropeanPenaltyHeadlines(cup);
         news.headline = HeadlineOf(r.career, penalties.For(d >= 1, final));
@@ -261,10 +266,11 @@ void ReportEuropeanMatch(Rules& r, MatchEnd end)
         // a group pairing's second leg starts from 0 : 0: its own result
         news.headline = MatchHeadline(r.career, EuropeanHeadlines());
     } else {
-        news.headline = MatchHeadline(r.career, final && d != 0 ? EuropeanFinalHeadlines(cup) : EuropeanTieHeadlines());
+        aggregate = final && d != 0 ? EuropeanFinalHeadlines(cup) : EuropeanTieHeadlines();
+        news.headline = MatchHeadline(r.career, aggregate);
     }
-    TellExtraTime(r.career, end, EuropeanExtraTimeHeadlines(cup, final));
-    RowAt(r.career.runs->europeanRivals, r.career.cups->europeanTies, "intgegner") = opponent;
+    TellHeadline(r.career, end, EuropeanExtraTimeHeadlines(cup, final), aggregate);
+    RowAt(r.career.runs->europeanRivals, r.career.cups->europeanTies, "rivales europeos") = opponent;
     r.career.cups->europeanTies = static_cast<std::int16_t>(r.career.cups->europeanTies + 1);
     if (final && d <= -1) {
         auto& titles = *r.career.titles;

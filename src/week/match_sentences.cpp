@@ -156,23 +156,26 @@ void WriteSharedPlayerLines(Career& c)
     WriteToldLine(news.lead, news.toldLead, goals.text, goals.shown);
 }
 
-std::string HeadlineOf(const Career& c, std::string_view text, bool sidesAlike, platform::NameKind sides)
+std::string HeadlineOf(const Career& c, std::string_view text, bool sidesAlike, platform::NameKind sides,
+                       ScoreOrder order)
 {
     const MatchSheetState& sheet = *c.sheet;
     const bool away = sheet.venue == SheetVenue::Away;
     const std::string own = platform::numText(c.sheet->ownGoals);
     const std::string other = platform::numText(c.sheet->opponentGoals);
-    std::string names[] = {sheet.ownSide, sheet.opponent,
-                           away ? other + "-" + own : own + "-" + other};
+    // Sides named alike name the home side first, and its goals follow it.
+    const bool otherFirst = away && (order == ScoreOrder::HomeFirst || sidesAlike);
+    std::string names[] = {sheet.ownSide, sheet.opponent, otherFirst ? other + "-" + own : own + "-" + other};
     if (away && sidesAlike) std::swap(names[0], names[1]);
     return platform::filledNames(text, names, sides);
 }
 
-std::string MatchHeadline(const Career& c, std::span<const ResultHeadline> rows, platform::NameKind sides)
+std::string MatchHeadline(const Career& c, std::span<const ResultHeadline> rows, platform::NameKind sides,
+                          ScoreOrder order)
 {
     const long long d = c.sheet->goalDifference();
     for (const ResultHeadline& row : rows) {
-        if (d >= row.lowest && d <= row.highest) return HeadlineOf(c, row.text, row.sidesAlike, sides);
+        if (d >= row.lowest && d <= row.highest) return HeadlineOf(c, row.text, row.sidesAlike, sides, order);
     }
     return {};
 }

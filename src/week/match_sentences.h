@@ -97,13 +97,22 @@ struct ResultHeadline {
     bool sidesAlike = false;
 };
 
+// Whose goals a headline's score gives first: the home side's, as the
+// papers print a result and saved games keep every headline; or the side
+// named first, as Spain's papers give a tie's aggregate («… elimina al
+// SV Dijkhoven con un global de 5-1»), which the page shows beside the
+// saved headline.
+enum class ScoreOrder { HomeFirst, NamedFirst };
+
 // The first headline whose range holds the match's goal difference; the
 // sides are clubs but in the national team's paper.
 std::string MatchHeadline(const Career& c, std::span<const ResultHeadline> rows,
-                          platform::NameKind sides = platform::NameKind::Club);
+                          platform::NameKind sides = platform::NameKind::Club,
+                          ScoreOrder order = ScoreOrder::HomeFirst);
 // A headline's text filled with the match's sides and score.
 std::string HeadlineOf(const Career& c, std::string_view text, bool sidesAlike = false,
-                       platform::NameKind sides = platform::NameKind::Club);
+                       platform::NameKind sides = platform::NameKind::Club,
+                       ScoreOrder order = ScoreOrder::HomeFirst);
 
 // Each paper's headlines: the league and national papers (match_reports.cpp),
 // the cup and European papers with their finals (cup_reports.cpp).

@@ -235,7 +235,8 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
 // never played it «No clasificado»; saved games keep the run's word. Each
 // state is this season's: before its first week the cup's wins are still
 // last season's and its cup is not won yet, and in the weeks of the summer
-// club cup the club plays that cup.
+// club cup the club plays that cup, from the week that offers it, before
+// that week is prepared too.
 TEST(SeasonScreen, ShowsTheCareersRuns)
 {
     using quindaro::CupRun;
@@ -252,6 +253,7 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         const char *europeanRun, *cupRun;
         const char* europeanRival;  // the last rival of the European list, "-" for none
         const char* europeanRunShown;
+        bool clubCupPlace = false;  // eighth in the last table: a place in the summer club cup
     } cases[] = {
         {EuropeanRun::ChampionsLeague, CupRun::StillIn, 5, 20, Start::NextWeek, 7, true, "Liga de Campeones",
          "Sigue en competición", "Ajax", "Liga de Campeones"},
@@ -270,9 +272,17 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         // the week that offers the summer club cup, and the weeks it is played in
         {EuropeanRun::NotQualified, CupRun::StillIn, 6, 0, Start::ClubCup, 0, false, "No clasificado",
          "Sigue en competición", "-", "Copa Intertoto"},
+        // the week that will offer it, not prepared yet; a club without a place
+        {EuropeanRun::NotQualified, CupRun::StillIn, 6, 0, Start::NextWeek, 0, false, "No clasificado",
+         "Sigue en competición", "-", "Copa Intertoto", true},
+        {EuropeanRun::NotQualified, CupRun::StillIn, 6, 0, Start::NextWeek, 0, false, "No clasificado",
+         "Sigue en competición", "-", "No clasificado"},
+        // a place in the table, but the season under way
+        {EuropeanRun::NotQualified, CupRun::Out, 0, 20, Start::NextWeek, 0, false, "No clasificado", "Eliminado", "-",
+         "No clasificado", true},
         // out of the summer cup, the season starts without a European place
         {EuropeanRun::NotQualified, CupRun::StillIn, 0, 0, Start::AfterClubCup, 0, false, "No clasificado",
-         "Sigue en competición", "-", "No clasificado"},
+         "Sigue en competición", "-", "No clasificado", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.europeanRunShown) + ", " + c.cupRun + " at matchday " + std::to_string(c.matchday));
@@ -289,6 +299,8 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         runs.championsPointsShown = c.pointsShown;
         runs.cupRivals[1] = "Real Oviedo";
         runs.europeanRivals[6] = c.europeanRival;
+        const auto& table = g.career.leagueTable->tableClubs;
+        g.career.nextMatch->ownSide = c.clubCupPlace ? table.at(7) : table.at(0);
         auto& s = *g.seasonScreen;
         s.show();
         EXPECT_EQ(quindaro::EuropeanRunWord(runs.european), std::string(c.europeanRun));

@@ -63,6 +63,11 @@ TEST(NameJoins, TakeTheConjunctionOfTheNextSound)
     EXPECT_EQ(joinedAnd("Austria", "Suiza"), "Austria y Suiza");
     EXPECT_EQ(joinedOr("Holanda", "Otago"), "Holanda u Otago");
     EXPECT_EQ(joinedOr("Otago", "Holanda"), "Otago u Holanda");
+    const std::vector<std::string> none, one = {"Ana"}, three = {"Ana", "Luis", "Iker"}, four = {"Ana", "Iker", "Luis", "Hugo"};
+    EXPECT_EQ(listedAnd(none), "");
+    EXPECT_EQ(listedAnd(one), "Ana");
+    EXPECT_EQ(listedAnd(three), "Ana, Luis e Iker");
+    EXPECT_EQ(listedAnd(four), "Ana, Iker, Luis y Hugo");
 }
 
 TEST(FilledNames, ClubsTakeTheirArticleScoresTheirDash)

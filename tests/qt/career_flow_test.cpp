@@ -24,7 +24,10 @@ TEST_F(QtGame, ANewGameFromTheMainWindowStartsAFreshCareerAgainAndAgain)
     for (const char* name : {"Teo", "Íñigo Alcázar"}) {  // typed as the player types them, accents too
         click(testing_support::NavIcon(g.seasonScreen.object(), 0));  // the main window
         ASSERT_TRUE(g.mainWindow.object().isVisible());
+        const int expected = modalsExpected;
+        startOnTheNewGameQuestion();
         click(g.mainWindow.object().newGameEntry);  // "Nueva partida"
+        modalsExpected = expected;
         ASSERT_FALSE(host.ended()) << HostProbe::lastError(host);
         EXPECT_EQ(g.careerSetup.object().Text1.text(), "");
         startCareer(name);
@@ -39,7 +42,10 @@ TEST_F(QtGame, ANewGameFromTheNewsPageStartsAFreshCareer)
     click(testing_support::NavIcon(g.seasonScreen.object(), 4));  // the news page
     ASSERT_TRUE(g.newsPage.object().isVisible());
     click(testing_support::NavIcon(g.newsPage.object(), 0));
+    const int expected = modalsExpected;
+    startOnTheNewGameQuestion();
     click(g.mainWindow.object().newGameEntry);
+    modalsExpected = expected;
     startCareer("Teo");
     expectFullTable();
 }

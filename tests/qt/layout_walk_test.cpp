@@ -306,11 +306,16 @@ void MessageBoxPictures(testing_support::GameRig& rig, const Look& look)
     }
 }
 
-// The set-up's question on skill points left, over the set-up.
-void SetupQuestion(testing_support::GameRig& rig, const Look&)
+// The new game's question over the main window, then the set-up's
+// question on skill points left, over the set-up.
+void SetupQuestion(testing_support::GameRig& rig, const Look& look)
 {
     auto& g = rig.g();
     g.mainWindow->show();
+    rig.platform.host.pushResponder([&look](platform::Form& box) {
+        look("the new game's question");
+        dynamic_cast<quindaro::MessageBox&>(box).Label4.click();  // «Empezar»
+    });
     g.mainWindow->newGameEntry.click();
     g.careerSetup->Text1.setText("Ramón");
     g.careerSetup->Label1.click();  // the box is looked at as it comes up

@@ -118,6 +118,17 @@ struct QtGame : ::testing::Test {
             if (box.isVisible() && box.Label5.visible() && box.Label5.caption() == "Comenzar") click(box.Label5);
         });
     }
+    // «Nueva partida» during a career asks first: the question answered
+    // «Empezar» as the player clicks it once it is up; the caller
+    // puts `modalsExpected` back once the click has returned.
+    void startOnTheNewGameQuestion()
+    {
+        ++modalsExpected;
+        QTimer::singleShot(0, answers.get(), [this] {
+            const quindaro::MessageBox& box = g.messageBox.object();
+            if (box.isVisible() && box.Label4.visible() && box.Label4.caption() == "Empezar") click(box.Label4);
+        });
+    }
     // Work queued by the fixture: dropped with it.
     std::unique_ptr<QObject> answers = std::make_unique<QObject>();
     // A career started in the model, as set-up leaves it, without clicks.

@@ -199,4 +199,55 @@ TEST(PlainNames, NumberedNamesStayInsideTheirScreen)
     EXPECT_TRUE(report.empty()) << "numbered controls reached outside their screen:\n" << report;
 }
 
+// A refusal's text is read by the player: the quoted words of a GameError
+// and of the list a RowAt names say no old word («pogegner»), only the
+// game's own. The saved game's reader names its lines in src/savegame/.
+std::set<std::string> OldWordsInRefusals(const std::map<std::string, std::string>& sources)
+{
+    static const std::regex kCall(R"(\b(?:GameError|RowAt)\()");
+    static const std::regex kWord(R"([A-Za-z]+)");
+    std::set<std::string> found;
+    for (const auto& [file, text] : sources) {
+        if (file.starts_with("src/savegame/")) continue;
+        for (std::sregex_iterator m(text.begin(), text.end(), kCall), end; m != end; ++m) {
+            // The call's quoted words, up to its closing bracket.
+            int depth = 1;
+            for (auto i = static_cast<std::size_t>(m->position() + m->length()); i < text.size() && depth > 0; ++i) {
+                if (text[i] == '(') ++depth;
+                if (text[i] == ')') --depth;
+                if (text[i] != '"') continue;
+                std::size_t close = i + 1;
+                while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
+                const std::string quoted = text.substr(i + 1, close - i - 1);
+                for (std::sregex_iterator w(quoted.begin(), quoted.end(), kWord), none; w != none; ++w) {
+                    std::string word = w->str();
+                    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+                    if (kOldWords.contains(word)) found.insert(word + " in " + file);
+                }
+                i = close;
+            }
+        }
+    }
+    return found;
+}
+
+TEST(PlainNames, TheCheckFindsOldWordsInRefusals)
+{
+    const std::map<std::string, std::string> sources = {
+        {"src/week/a.cpp", "RowAt(c.runs->cupRivals, f(1), \"pogegner\") = x;\n"},
+        {"src/life/b.cpp", "throw platform::GameError(\"Falta \" + std::string(\"Intgegner\") + \"(\");\nint ueber;\n"},
+        {"src/match/c.cpp", "RowAt(rows, 0, \"rivales de copa\"); Label(\"pogegner\");\n"},
+        {"src/savegame/d.cpp", "throw platform::GameError(\"pogegner\");\n"},
+    };
+    EXPECT_EQ(OldWordsInRefusals(sources),
+              (std::set<std::string>{"intgegner in src/life/b.cpp", "pogegner in src/week/a.cpp"}));
+}
+
+TEST(PlainNames, RefusalsSayNoOldWord)
+{
+    std::string report;
+    for (const auto& place : OldWordsInRefusals(testing_support::GameSources())) report += "  " + place + "\n";
+    EXPECT_TRUE(report.empty()) << "old words in what a refusal tells the player:\n" << report;
+}
+
 }  // namespace

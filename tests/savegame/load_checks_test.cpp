@@ -586,6 +586,7 @@ TEST(LoadChecks, ANewGamesSetUpSavesAsItStandsAndLoadsTheSame)
     CareerRig first;
     first.platform.random.cycleAfterScript = true;  // the screens' first runs draw
     first.begin(6);
+    first.answerNextWithEnd();                    // «Empezar»
     first.g().mainWindow->newGameEntry.click();  // "Nueva partida"
     ASSERT_EQ(first.g().stage().zOrder().back(), &first.g().careerSetup.object());
     // The file holds only a begun week: the save begins the new career's

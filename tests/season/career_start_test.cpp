@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/rules.h"
+#include "season/career_end.h"
 #include "season/career_start.h"
 #include "state/league.h"
 #include "state/profile.h"
@@ -95,5 +96,50 @@ TEST(CareerStartRule, RefusedOrStartedByTheNameAndTheAnswer)
         EXPECT_EQ(rig.career.profile->strength, quindaro::SetupChoice::kBudget - c.left);
         EXPECT_TRUE(rig.career.training->started);
         EXPECT_EQ(rig.random.remaining(), 0u);
+    }
+}
+
+// «Nueva partida» asks first while a career runs: «Seguir jugando» keeps
+// it as it was, «Empezar» goes on. Before any career and after a
+// career's end nothing is asked.
+TEST(NewGameRule, AskedOnlyWhileACareerRuns)
+{
+    using quindaro::NewGameChoice;
+    const std::vector<std::string> kQuestion = {
+        "Nueva partida",
+        "¿Quieres empezar una partida nueva? Perderás lo que no hayas guardado de tu carrera actual.",
+        "Empezar", "Seguir jugando"};
+    enum class When { BeforeAnyCareer, Running, Ended };
+    const struct {
+        const char* what;
+        When when;
+        std::deque<bool> answers;
+        bool asked;
+        NewGameChoice choice;
+    } cases[] = {
+        {"before any career", When::BeforeAnyCareer, {}, false, NewGameChoice::Begun},
+        {"a running career, «Seguir jugando»", When::Running, {true}, true, NewGameChoice::Kept},
+        {"a running career, «Empezar»", When::Running, {false}, true, NewGameChoice::Begun},
+        {"a career ended", When::Ended, {}, false, NewGameChoice::Begun},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::RulesRig rig;
+        rig.loadSetUp();
+        if (c.when != When::BeforeAnyCareer) rig.startCareer();
+        if (c.when == When::Ended) quindaro::MarkCareerEnd(rig.career, quindaro::kRetirementEndMessage);
+        for (bool answer : c.answers) rig.port.answer(answer);
+        const quindaro::Career before = rig.career;
+
+        EXPECT_EQ(quindaro::AskNewGame(rig.rules()), c.choice);
+
+        std::vector<std::vector<std::string>> asked;
+        for (const auto& q : rig.port.asked) asked.push_back({q.title, q.text, q.left, q.right});
+        EXPECT_EQ(asked, c.asked ? std::vector<std::vector<std::string>>{kQuestion}
+                                 : std::vector<std::vector<std::string>>{});
+        EXPECT_EQ(rig.port.answersLeft(), 0u);
+        EXPECT_TRUE(rig.port.told.empty());
+        // The question changes nothing; the new career is the game's to begin.
+        EXPECT_TRUE(rig.career == before);
     }
 }

@@ -84,8 +84,12 @@ TEST(FreshCareer, NewGameOverAPlayedSeasonLeavesNothingOfIt)
     PlayASeason(played);
     reliability::SoakPlayer begun(kSeed, kGermany, reliability::SoakPlayer::kStrongestClub);
 
-    for (quindaro::Game* g : {&played.g(), &begun.g()}) {
+    for (reliability::SoakPlayer* player : {&played, &begun}) {
+        quindaro::Game* g = &player->g();
         g->mainWindow->show();
+        // «Empezar», the question's left button
+        player->platform().host.pushResponder(
+            [](platform::Form& box) { dynamic_cast<quindaro::MessageBox&>(box).Label4.click(); });
         g->mainWindow->newGameEntry.click();  // «Nueva partida»
         ASSERT_EQ(g->stage().activeForm(), &g->careerSetup.object());
     }
@@ -196,6 +200,7 @@ TEST(FreshCareer, NewGameStartsTheWeekCountersAfresh)
     rig.startCareer();
     g.matchForm();  // the match screen stays loaded: its load is not what starts a career
     for (const Row& row : rows) row.spoil(g.career);
+    rig.answerNextWithEnd();              // «Empezar»
     g.mainWindow->newGameEntry.click();  // «Nueva partida»
     for (const Row& row : rows) EXPECT_TRUE(row.atStart(g.career)) << row.name << " at the set-up";
     rig.startCareer();

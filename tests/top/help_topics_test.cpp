@@ -111,3 +111,21 @@ TEST(HelpTopics, EveryTopicOpensAndNamesItsButtonsAsTheyRead)
     EXPECT_GE(named, 9u);  // the texts do point at the buttons
     EXPECT_EQ(g.stage().activeForm(), &main);
 }
+
+// The ratings have one name: the statistics page heads them «Popularidad»,
+// and every topic that speaks of them says so, none «estima».
+TEST(HelpTopics, TheRatingsGoByTheNameTheStatisticsPageGivesThem)
+{
+    GameRig rig;
+    auto& record = *rig.g().careerRecordScreen;
+    ASSERT_EQ(record.seasonCaptions[9].caption().rfind("Popularidad", 0), 0u);
+    for (const auto& topic : quindaro::HelpTopics()) {
+        const std::string text = topic.text;
+        SCOPED_TRACE(topic.entry);
+        EXPECT_EQ(text.find("estima"), std::string::npos);
+        const std::string entry = topic.entry;
+        if (entry == "Estadísticas" || entry == "Prensa") {
+            EXPECT_NE(text.find("popularidad"), std::string::npos);
+        }
+    }
+}

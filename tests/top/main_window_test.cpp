@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -19,6 +20,7 @@
 #include "state/score.h"
 #include "state/season.h"
 #include "state/setup_choice.h"
+#include "support/career_topics.h"
 #include "support/game_rig.h"
 #include "top/career_setup.h"
 #include "top/main_window.h"
@@ -158,6 +160,7 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     brk.offerCountry = "Francia";
     brk.offerTierOffset = 3;
     brk.ownStrength = quindaro::RecordStrength::Of(71);
+    rig.answerNextWithEnd();  // «Empezar»
     g.mainWindow->newGameEntry.click();
 
     // Every game screen was unloaded: it is either not loaded now or was
@@ -183,6 +186,39 @@ TEST(MainWindow, NewGameUnloadsTheGameScreensOnly)
     EXPECT_EQ(g.stage().activeForm(), &g.careerSetup.object());
     EXPECT_EQ(g.careerSetup.object().Text1.text(), "");  // a fresh set-up screen
     EXPECT_FALSE(g.career.leagueTable->byStrength.names.empty());  // its league is loaded
+}
+
+// «Nueva partida» during a career asks first, as leaving the game does:
+// «Seguir jugando» leaves the career and the menu as they were, «Empezar»
+// opens a fresh set-up.
+TEST(MainWindow, NewGameDuringACareerAsksFirst)
+{
+    for (const bool begin : {false, true}) {
+        SCOPED_TRACE(begin ? "«Empezar»" : "«Seguir jugando»");
+        GameRig rig;
+        auto& g = rig.g();
+        rig.startCareer("Rubén");
+        rig.startTraining();
+        g.mainWindow->show();
+        rig.messages.clear();
+        const quindaro::Career before = g.career;
+        if (begin) rig.answerNextWithEnd();  // the left button
+        g.mainWindow->newGameEntry.click();
+
+        ASSERT_EQ(rig.messages.size(), 1u);
+        EXPECT_EQ(rig.messages[0].title, "Nueva partida");
+        EXPECT_EQ(rig.messages[0].text,
+                  "¿Quieres empezar una partida nueva? Perderás lo que no hayas guardado de tu carrera actual.");
+        if (begin) {
+            EXPECT_EQ(g.stage().activeForm(), &g.careerSetup.object());
+            EXPECT_EQ(g.career.profile->name, "");
+        } else {
+            testing_support::ExpectSameCareer(g.career, before);
+            EXPECT_TRUE(g.mainWindow.object().isLoaded());
+            EXPECT_EQ(g.stage().activeForm(), &g.mainWindow.object());
+            EXPECT_EQ(g.mainWindow->screenFrame().playerName.caption(), "Rubén");
+        }
+    }
 }
 
 TEST(MainWindow, NewGameResetsTheWaitTimeButKeepsTheSoundSwitch)
@@ -213,11 +249,12 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
         const char* way;
         bool career;  // a career is under way or has ended
         std::function<void(quindaro::Game&)> before, press;
+        bool asked = false;  // a career under way: «Empezar» answers the question
     } ways[] = {
         {"the start screen", false, [](quindaro::Game& g) { g.begin(); },
          [](quindaro::Game& g) { g.startScreen->Image1.click(); }},
         {"«Nueva partida» on the main window", true, [](quindaro::Game&) {},
-         [](quindaro::Game& g) { g.mainWindow->newGameEntry.click(); }},
+         [](quindaro::Game& g) { g.mainWindow->newGameEntry.click(); }, true},
         {"the score page's link at a career's end", true,
          [](quindaro::Game& g) {
              g.stage().dispatch([&] {
@@ -269,7 +306,12 @@ TEST(NewCareer, EveryWayLeadsToAFreshSetUp)
             g.career.score->enteredScore = 300;
         }
         way.before(g);
+        if (way.asked) rig.answerNextWithEnd();
         way.press(g);
+        // only a career under way is asked about; at its end nothing is
+        const auto questions = std::count_if(rig.messages.begin(), rig.messages.end(),
+                                             [](const auto& m) { return m.title == "Nueva partida"; });
+        EXPECT_EQ(questions, way.asked ? 1 : 0);
 
         auto& setup = g.careerSetup.object();
         EXPECT_TRUE(setup.isVisible());

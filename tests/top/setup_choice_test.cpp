@@ -122,6 +122,7 @@ TEST(SetupChoice, TheChoiceAndTheCareerAgree)
         }
         if (c.then == Then::NewGame) {
             rig.startCareer("Ana");
+            rig.answerNextWithEnd();  // «Empezar»
             g.mainWindow->newGameEntry.click();
             ASSERT_EQ(g.stage().activeForm(), &g.careerSetup.object());
             ExpectNoneInTheCareer(g.career, "a new game");

@@ -124,6 +124,7 @@ TEST(LoadSetUpLeagues, EveryWayInOffersWhatTheProgramsStartOffers)
             c.play(rig);
             ASSERT_FALSE(OfferOf(g) == start);
             g.mainWindow->show();
+            rig.answerNextWithEnd();  // «Empezar»
             g.mainWindow->newGameEntry.click();
             ASSERT_EQ(g.stage().activeForm(), &g.careerSetup.object());
             EXPECT_TRUE(OfferOf(g) == start);
@@ -138,6 +139,9 @@ TEST(LoadSetUpLeagues, EveryWayInOffersWhatTheProgramsStartOffers)
         << played.lastActions();
     ASSERT_NE(g.career.world->leagues, start.world.leagues);
     g.mainWindow->show();
+    // «Empezar», the question's left button
+    played.platform().host.pushResponder(
+        [](platform::Form& box) { dynamic_cast<quindaro::MessageBox&>(box).Label4.click(); });
     g.mainWindow->newGameEntry.click();
     ASSERT_EQ(g.stage().activeForm(), &g.careerSetup.object());
     EXPECT_TRUE(*g.career.world == start.world);

@@ -234,6 +234,7 @@ TEST(ScorePageBestOf, TheNextCareerStartsAsAfterARestart)
 
         if (sameRun) {
             rig.g().mainWindow->show();
+            rig.answerNextWithEnd();  // «Empezar»
             rig.g().mainWindow->newGameEntry.click();
         } else {
             rig.rebuild();

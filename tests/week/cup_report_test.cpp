@@ -7,6 +7,7 @@
 #include "life/news.h"
 #include "career/season_words.h"
 #include "match/match_end.h"
+#include "platform/error.h"
 #include "state/cups.h"
 #include "state/match.h"
 #include "state/match_kind.h"
@@ -270,6 +271,112 @@ TEST(CupReport, TieDecidedInExtraTime)
         }
         EXPECT_EQ(rig.career.news->headline, c.saved);
         EXPECT_EQ(quindaro::ShownHeadline(*rig.career.news), c.told);
+    }
+}
+
+// A European tie's aggregate on the page gives the own side's goals first,
+// as Spain's papers write it, also when the second leg was played away;
+// the saved headline keeps the second leg's home side first. A score of
+// one match (a group pairing's, the national cup's) stays the home side's
+// first, and a shoot-out's headline gives none.
+TEST(EuropeanReport, AnAggregateGivesTheOwnSidesGoalsFirst)
+{
+    constexpr const char* kAway = "Partido fuera de casa";
+    constexpr const char* kHome = "Partido en casa";
+    struct Case {
+        const char* venue;
+        int kind;  // 1 cup, 2 European
+        int round;
+        const char* competition;
+        quindaro::MatchEnd end;
+        const char* own;
+        const char* other;
+        const char* saved;
+        const char* shown;
+    } cases[] = {
+        {kAway, 2, 5, "Copa UEFA", quindaro::MatchEnd::FullTime, "5", "1",
+         "La UD Marisal elimina al Real Almadrén con un global de 1-5",
+         "La UD Marisal elimina al Real Almadrén con un global de 5-1"},
+        {kAway, 2, 4, "Liga de Campeones", quindaro::MatchEnd::FullTime, "1", "3",
+         "La UD Marisal queda fuera de Europa ante el Real Almadrén con un global de 3-1",
+         "La UD Marisal queda fuera de Europa ante el Real Almadrén con un global de 1-3"},
+        {kAway, 2, 7, "Liga de Campeones", quindaro::MatchEnd::FullTime, "5", "1",
+         "La UD Marisal gana la final de la Liga de Campeones ante el Real Almadrén con un global de 1-5",
+         "La UD Marisal gana la final de la Liga de Campeones ante el Real Almadrén con un global de 5-1"},
+        {kAway, 2, 7, "Copa UEFA", quindaro::MatchEnd::FullTime, "0", "2",
+         "La UD Marisal pierde la final de la Copa UEFA ante el Real Almadrén con un global de 2-0",
+         "La UD Marisal pierde la final de la Copa UEFA ante el Real Almadrén con un global de 0-2"},
+        {kAway, 2, 5, "Copa UEFA", quindaro::MatchEnd::ExtraTime, "3", "2",
+         "La UD Marisal elimina al Real Almadrén con un global de 2-3",
+         "La UD Marisal elimina al Real Almadrén en la prórroga con un global de 3-2"},
+        {kAway, 2, 7, "Copa UEFA", quindaro::MatchEnd::ExtraTime, "2", "4",
+         "La UD Marisal pierde la final de la Copa UEFA ante el Real Almadrén con un global de 4-2",
+         "La UD Marisal pierde la final de la Copa UEFA en la prórroga ante el Real Almadrén con un global de 2-4"},
+        // at home the aggregate already reads so: no line beside the saved one
+        {kHome, 2, 5, "Copa UEFA", quindaro::MatchEnd::FullTime, "4", "1",
+         "La UD Marisal elimina al Real Almadrén con un global de 4-1",
+         "La UD Marisal elimina al Real Almadrén con un global de 4-1"},
+        // one match's score, and a shoot-out's headline
+        {kAway, 2, 2, "Liga de Campeones", quindaro::MatchEnd::FullTime, "2", "1",
+         "La UD Marisal vence al Real Almadrén por 1-2", "La UD Marisal vence al Real Almadrén por 1-2"},
+        {kAway, 1, 2, "", quindaro::MatchEnd::FullTime, "3", "1",
+         "Clara victoria de la UD Marisal en la copa ante el Real Almadrén por 1-3",
+         "Clara victoria de la UD Marisal en la copa ante el Real Almadrén por 1-3"},
+        {kAway, 2, 5, "Copa UEFA", quindaro::MatchEnd::Penalties, "5", "4",
+         "La UD Marisal supera al Real Almadrén en los penaltis", "La UD Marisal supera al Real Almadrén en los penaltis"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        RuleCareer t(6, 2);
+        auto& rig = t.rig;
+        SetTie(t, c.own, c.other);
+        testing_support::SetVenue(rig.career, c.venue);
+        rig.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
+        if (c.kind == 1) {
+            rig.career.cups->cupRound = static_cast<std::int16_t>(c.round);
+            quindaro::ReportCupMatch(rig.career, c.end);
+        } else {
+            rig.career.runs->european = quindaro::EuropeanRunOf(c.competition);
+            rig.career.cups->europeanRound = static_cast<std::int16_t>(c.round);
+            testing_support::SetRound(rig.career, c.round);
+            quindaro::ReportEuropeanMatch(rig.rules(), c.end);
+        }
+        EXPECT_EQ(rig.career.news->headline, c.saved);
+        EXPECT_EQ(quindaro::ShownHeadline(*rig.career.news), c.shown);
+    }
+}
+
+// A tie booked past the end of its rivals' list is refused with the list
+// named as the player knows it, not by the saved game's line.
+TEST(CupReport, ARivalPastTheListIsRefusedInTheGamesWords)
+{
+    const struct {
+        int kind;  // 1 cup, 2 European
+        const char* list;
+    } cases[] = {{1, "rivales de copa"}, {2, "rivales europeos"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        RuleCareer t(6, 2);
+        auto& rig = t.rig;
+        SetTie(t, "2", "1");
+        rig.career.week->kind = static_cast<quindaro::MatchKind>(c.kind);
+        rig.career.runs->european = quindaro::EuropeanRun::UefaCup;
+        rig.career.cups->cupRound = 2;
+        rig.career.cups->europeanRound = 5;
+        testing_support::SetRound(rig.career, 5);
+        rig.career.cups->cupTiesWon = quindaro::SeasonRunsState::kRivals;
+        rig.career.cups->europeanTies = quindaro::SeasonRunsState::kRivals;
+        try {
+            if (c.kind == 1) {
+                quindaro::ReportCupMatch(rig.career);
+            } else {
+                quindaro::ReportEuropeanMatch(rig.rules());
+            }
+            ADD_FAILURE() << "booked past the list's end";
+        } catch (const platform::GameError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("Índice fuera de rango: ") + c.list + " (7); la lista tiene 7 entradas.");
+        }
     }
 }
 

@@ -77,6 +77,7 @@ TEST(NewsPage, ASecondCareerShowsItsOwnSigning)
     testing_support::GameRig rig;
     auto& g = rig.g();
     rig.startCareer("Rubén");
+    rig.answerNextWithEnd();              // «Empezar»
     g.mainWindow->newGameEntry.click();  // «Nueva partida»
     auto& news = g.newsPage.object();
     news.ensureLoaded();

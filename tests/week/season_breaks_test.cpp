@@ -210,28 +210,38 @@ TEST(SeasonBreaks, TheBreakPayShownIsWhatTheBreakPaid)
     }
 }
 
-// The break newspaper: the leader, the best scorer and, from a fans'
-// rating of 8, the fans' vote for the player.
+// The break newspaper: the leader, the best scorer (or the scorers level
+// at the top, with their goals) and, from a fans' rating of 8, the fans'
+// vote for the player.
 TEST(SeasonBreaks, BreakNewspaper)
 {
     struct Case {
         const char* fans;
         bool seasonEnd;
         const char* text;
+        int level = 1;  // scorers level at the top of the ranked list
     } cases[] = {
         {"7", false, "Goleador lidera la clasificación de goleadores. "},
         {"8", false,
          "Goleador lidera la clasificación de goleadores. La afición elige a Nico mejor jugador de la primera vuelta."},
         {"7", true, "El máximo goleador es Goleador. "},
         {"8", true, "El máximo goleador es Goleador. La afición elige a Nico mejor jugador de la temporada."},
+        {"7", true, "Los máximos goleadores son Goleador, Goleador 2, Goleador 3 y Goleador 4, con 28 goles. ", 4},
+        {"8", false,
+         "Goleador y Goleador 2 comparten el liderato de la clasificación de goleadores, con 28 goles. La afición "
+         "elige a Nico mejor jugador de la primera vuelta.",
+         2},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.fans) + (c.seasonEnd ? " season end" : " winter"));
+        SCOPED_TRACE(std::string(c.fans) + (c.seasonEnd ? " season end" : " winter") + " level " +
+                     std::to_string(c.level));
         Career t(kAustria, 2);
         auto& g = t.g;
         g.career.record->fans = static_cast<int>(platform::val(c.fans));
         g.career.profile->name = "Nico";
         g.career.record->rankedNames.at(0) = "Goleador";
+        for (std::size_t i = 1; i < 5; ++i) g.career.record->rankedNames.at(i) = "Goleador " + std::to_string(i + 1);
+        for (std::size_t i = 0; i < 5; ++i) g.career.record->rankedGoals.at(i) = static_cast<int>(i) < c.level ? 28 : 27;
         g.career.leagueTable->tableClubs.at(0) = "UD Primera";
         SetGoals(t, 0);
         if (c.seasonEnd) {

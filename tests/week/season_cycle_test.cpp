@@ -10,6 +10,7 @@
 #include <map>
 
 #include "career/season_words.h"
+#include "frame/navigation.h"
 #include "support/match_parts.h"
 #include "platform/text.h"
 
@@ -442,6 +443,10 @@ TEST(WeeklyCycle, ClubCupPlaceLeadsIntoTheCupThenTheSeason)
     Career t(1, 7);  // seventh in the last table, not in Europe
     auto& g = t.g;
     auto m = t.match();
+    // The season page names the cup from the week's start, before its press.
+    g.stage().dispatch([&] { quindaro::Navigate(g, 9); });
+    ASSERT_EQ(g.stage().activeForm(), &g.seasonScreen.object());
+    EXPECT_EQ(g.seasonScreen->europeanRun.shownText(), "Copa Intertoto");
     t.playWeek();
     ASSERT_EQ(m.Command1.caption(), quindaro::kStartInterCup);
     // The season page says which cup the club plays, not a place it lacks.

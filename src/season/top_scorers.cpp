@@ -1,0 +1,41 @@
+#include "season/top_scorers.h"
+
+#include <vector>
+
+#include "career/list_rows.h"
+#include "platform/counts.h"
+#include "platform/names.h"
+#include "platform/text.h"
+#include "state/record.h"
+
+namespace quindaro {
+
+namespace {
+
+std::vector<std::string> TopScorers(const CareerRecordState& record)
+{
+    std::vector<std::string> names{RowOrEmpty(record.rankedNames, 0)};
+    const int most = RowOrEmpty(record.rankedGoals, 0);
+    if (most <= 0) return names;
+    for (int i = 1; i < static_cast<int>(record.rankedNames.size()) && RowOrEmpty(record.rankedGoals, i) == most; ++i) {
+        names.push_back(record.rankedNames[static_cast<std::size_t>(i)]);
+    }
+    return names;
+}
+
+}  // namespace
+
+std::string TopScorersLine(const CareerRecordState& record, bool seasonEnd)
+{
+    const std::vector<std::string> names = TopScorers(record);
+    const std::string listed = platform::listedAnd(names);
+    if (names.size() == 1) {
+        return seasonEnd ? "El máximo goleador es " + listed + "." : listed + " lidera la clasificación de goleadores.";
+    }
+    const std::string goals =
+        ", con " + platform::countedInWords(platform::numText(RowOrEmpty(record.rankedGoals, 0)), platform::nouns::kGoal) + ".";
+    return seasonEnd ? "Los máximos goleadores son " + listed + goals
+                     : listed + " comparten el liderato de la clasificación de goleadores" + goals;
+}
+
+}  // namespace quindaro

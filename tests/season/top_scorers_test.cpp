@@ -1,0 +1,57 @@
+// The league's top scorers as the break paper names them: one, or several
+// level on goals, joined as Spanish joins names.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "season/top_scorers.h"
+#include "state/record.h"
+#include "support/rules_rig.h"
+
+namespace {
+
+TEST(TopScorers, TheBreakPaperNamesEveryScorerLevelWithTheFirst)
+{
+    using Ranked = std::vector<std::pair<std::string, int>>;
+    const struct {
+        const char* what;
+        Ranked ranked;
+        const char* seasonEnd;
+        const char* winter;
+    } cases[] = {
+        {"one ahead", {{"Ana Ruiz", 28}, {"Luis Gil", 27}},
+         "El máximo goleador es Ana Ruiz.", "Ana Ruiz lidera la clasificación de goleadores."},
+        {"four level, the fifth behind",
+         {{"Andreas Lechthaler", 28}, {"Luis Gil", 28}, {"Pau Mas", 28}, {"Iker Sanz", 28}, {"Hugo Vela", 27}},
+         "Los máximos goleadores son Andreas Lechthaler, Luis Gil, Pau Mas e Iker Sanz, con 28 goles.",
+         "Andreas Lechthaler, Luis Gil, Pau Mas e Iker Sanz comparten el liderato de la clasificación de goleadores, "
+         "con 28 goles."},
+        {"two level, the count in words", {{"Ana Ruiz", 5}, {"Luis Gil", 5}, {"Pau Mas", 1}},
+         "Los máximos goleadores son Ana Ruiz y Luis Gil, con cinco goles.",
+         "Ana Ruiz y Luis Gil comparten el liderato de la clasificación de goleadores, con cinco goles."},
+        {"the whole list level", {{"Ana Ruiz", 3}, {"Luis Gil", 3}},
+         "Los máximos goleadores son Ana Ruiz y Luis Gil, con tres goles.",
+         "Ana Ruiz y Luis Gil comparten el liderato de la clasificación de goleadores, con tres goles."},
+        // nobody has scored: no list of everybody level on none
+        {"no goals yet", {{"Ana Ruiz", 0}, {"Luis Gil", 0}},
+         "El máximo goleador es Ana Ruiz.", "Ana Ruiz lidera la clasificación de goleadores."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::RulesRig rig;
+        auto& record = *rig.career.record;
+        record.rankedNames.clear();
+        record.rankedGoals.clear();
+        for (const auto& [name, goals] : c.ranked) {
+            record.rankedNames.push_back(name);
+            record.rankedGoals.push_back(goals);
+        }
+        EXPECT_EQ(quindaro::TopScorersLine(record, true), c.seasonEnd);
+        EXPECT_EQ(quindaro::TopScorersLine(record, false), c.winter);
+    }
+}
+
+}  // namespace
