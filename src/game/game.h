@@ -102,7 +102,7 @@ public:
     void startFreshCareer();
     // Every screen that shows a career, or holds it, unloaded: drawn anew
     // from the career when it is next used, as after a load, whose rule
-    // made the career fresh itself. The set-up screen, the main window and
+    // or «Nueva partida» made the career fresh itself. The set-up screen, the main window and
     // the fixture list stay as they are.
     void unloadCareerScreens();
 

@@ -2,6 +2,7 @@
 
 #include "career/league.h"
 #include "career/list_rows.h"
+#include "game/fresh_career.h"
 #include "game/message_picture.h"
 #include "game/rules.h"
 #include "life/news.h"
@@ -155,6 +156,15 @@ NewGameChoice AskNewGame(Rules& r)
     const bool keep = r.port.ask("¿Quieres empezar una partida nueva? Perderás lo que no hayas guardado de tu carrera actual.",
                                  "Nueva partida", MessagePicture::OnePlayer, "Empezar", "Seguir jugando");
     return keep ? NewGameChoice::Kept : NewGameChoice::Begun;
+}
+
+NewGameChoice StartNewGame(Rules& r)
+{
+    if (AskNewGame(r) == NewGameChoice::Kept) return NewGameChoice::Kept;
+    r.career = FreshCareer();
+    ReadyNewGame(r);
+    LoadSetUpWorld(r);
+    return NewGameChoice::Begun;
 }
 
 void LoadSetUpWorld(Rules& r)

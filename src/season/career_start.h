@@ -61,5 +61,9 @@ void ReadyNewGame(Rules& r);
 // end nothing is asked.
 enum class NewGameChoice { Kept, Begun };
 NewGameChoice AskNewGame(Rules& r);
+// «Nueva partida» pressed: asked as AskNewGame; begun, the career starts
+// from nothing (a fresh career, ReadyNewGame) and the set-up's world is
+// loaded with the default league (LoadSetUpWorld).
+NewGameChoice StartNewGame(Rules& r);
 
 }  // namespace quindaro

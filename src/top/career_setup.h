@@ -97,8 +97,6 @@ void LoadSetUpLeagues(Game& g);
 void ChooseDefaultLeague(Game& g);
 void ChooseLeague(Game& g, int flag);
 void ChooseNation(Game& g, int flag);
-// «Nueva partida»: a fresh career, its news page waiting for the set-up.
-void BeginNewGame(Game& g);
 // "Comenzar carrera": the career's start (season/career_start.h), and a
 // career started shown: the news, the headers and the season's screen.
 void StartCareer(Game& g, const SetupChoice& choice);

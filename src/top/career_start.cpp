@@ -32,13 +32,6 @@ void ChooseNation(Game& g, int flag)
     g.setup->choice.american = n.american != 0;
 }
 
-void BeginNewGame(Game& g)
-{
-    g.startFreshCareer();
-    ReadyNewGame(g.rules());
-    g.settings.waitAfterChance = 1;  // the sound switch stays as it is
-}
-
 // The rule starts the career; a career started is shown: the signing's
 // news under the season's screen, both headers naming the player.
 void StartCareer(Game& g, const SetupChoice& choice)

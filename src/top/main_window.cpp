@@ -121,20 +121,18 @@ void MainWindow::ShowVersion()
     ShowMessage(g_, "Quindaro, versión " QUINDARO_VERSION, "Quindaro", MessagePicture::ThreePlayers);
 }
 
-// Asked first while a career runs; kept, the career stays as it was.
-void MainWindow::NewGame()
-{
-    if (AskNewGame(g_.rules()) == NewGameChoice::Begun) OpenNewGame(g_);
-}
+void MainWindow::NewGame() { OpenNewGame(g_); }
 
+// Asked first while a career runs; kept, the career stays as it was.
 void OpenNewGame(Game& g)
 {
-    // The new career starts from nothing, and so do its set-up and the main
-    // window.
-    BeginNewGame(g);
+    if (StartNewGame(g.rules()) == NewGameChoice::Kept) return;
+    // The new career starts from nothing, and so do the screens that showed
+    // the old one, its set-up and the main window.
+    g.unloadCareerScreens();
+    g.settings.waitAfterChance = 1;  // the sound switch stays as it is
     g.careerSetup.object().unload();
     g.mainWindow.object().unload();
-    LoadSetUpLeagues(g);
     g.careerSetup->show();
 }
 

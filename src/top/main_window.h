@@ -40,7 +40,7 @@ public:
     void StepWait(int arrow);    // the waiting time one step up (1) or down (0)
     void QuitGame();             // asks first
     void ShowVersion();
-    void NewGame();              // «Nueva partida»: asked first (AskNewGame), then OpenNewGame
+    void NewGame();              // «Nueva partida»: OpenNewGame
     void LoadGame();
     void SaveGame();
     void MusicOff();
@@ -57,8 +57,9 @@ protected:
 };
 
 // «Nueva partida» (the main window's, the career score's after the career's
-// end): the career begun afresh (BeginNewGame), then the set-up opened from
-// nothing in place of the main window.
+// end): the rule asks while a career runs and begins the career afresh
+// (StartNewGame); begun, the set-up opens from nothing in place of the
+// main window.
 void OpenNewGame(Game& g);
 
 }  // namespace quindaro

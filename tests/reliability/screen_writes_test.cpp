@@ -305,13 +305,10 @@ std::vector<Definition> Definitions(const std::string& file, const std::string& 
 // in the order they run; the helpers of the screens it calls counted in.
 class RulesOnOneWay {
 public:
-    // `heldAsOne`: definitions whose rules count as one press's, for their
-    // callers too.
-    RulesOnOneWay(std::vector<Definition> definitions, std::set<std::string> rules, std::set<std::string> heldAsOne = {})
-        : definitions_(std::move(definitions)), rules_(std::move(rules)), heldAsOne_(std::move(heldAsOne))
+    RulesOnOneWay(std::vector<Definition> definitions, std::set<std::string> rules)
+        : definitions_(std::move(definitions)), rules_(std::move(rules))
     {
     }
-    bool heldAsOne(std::size_t d) const { return heldAsOne_.contains(definitions_[d].name); }
 
     const std::vector<Definition>& definitions() const { return definitions_; }
 
@@ -321,7 +318,6 @@ public:
         if (!running_.insert(d).second) return {};  // a call back into itself adds nothing
         const Definition& def = definitions_[d];
         auto run = sequence(def.body, 0, def.body.size(), def.owner());
-        if (heldAsOne(d) && run.size() > 1) run.resize(1);
         running_.erase(d);
         done_[d] = run;
         return run;
@@ -488,7 +484,6 @@ private:
 
     std::vector<Definition> definitions_;
     std::set<std::string> rules_;
-    std::set<std::string> heldAsOne_;
     std::map<std::size_t, Run> done_;
     std::set<std::size_t> running_;
 };
@@ -496,14 +491,13 @@ private:
 // Every definition that runs two rules or more on one way through it, with
 // the rules it runs.
 std::vector<std::pair<Definition, std::vector<std::string>>> CrowdedPresses(
-    const std::vector<std::pair<std::string, std::string>>& files, const std::set<std::string>& rules,
-    const std::set<std::string>& heldAsOne = {})
+    const std::vector<std::pair<std::string, std::string>>& files, const std::set<std::string>& rules)
 {
     std::vector<Definition> definitions;
     for (const auto& [file, text] : files) {
         for (Definition& d : Definitions(file, text)) definitions.push_back(std::move(d));
     }
-    RulesOnOneWay ways(std::move(definitions), rules, heldAsOne);
+    RulesOnOneWay ways(std::move(definitions), rules);
     std::vector<std::pair<Definition, std::vector<std::string>>> crowded;
     for (std::size_t d = 0; d < ways.definitions().size(); ++d) {
         auto run = ways.of(d);
@@ -578,10 +572,7 @@ TEST(ScreenWrites, APressRunsOneRuleThatChangesTheCareer)
     for (const fs::path& file : ScreenFiles()) {
         files.emplace_back(file.lexically_relative(testing_support::SourceDir()).string(), testing_support::ReadText(file));
     }
-    // «Nueva partida» (the new career, then the set-up's world) is being
-    // reworked on its own; its two rules are held as one here until then.
-    const std::set<std::string> heldAsOne{"OpenNewGame"};
-    for (const auto& [def, run] : CrowdedPresses(files, rules, heldAsOne)) {
+    for (const auto& [def, run] : CrowdedPresses(files, rules)) {
         std::string named;
         for (const std::string& rule : run) named += (named.empty() ? "" : ", ") + rule;
         ADD_FAILURE() << def.file << ":" << def.line << " " << def.name << " runs " << run.size()

@@ -25,7 +25,6 @@
 #include "state/money.h"
 #include "state/news.h"
 #include "state/private_life.h"
-#include "state/record.h"
 #include "state/score.h"
 #include "state/season_runs.h"
 #include "state/week_cycle.h"
@@ -69,45 +68,5 @@ public:
         g().careerSetup->Label10.click();
     }
 };
-
-// A career with something in every corner: married with children, a home,
-// a car, a plane and jewels, shares, injured, the coach hired, a rating
-// below zero, numbers set on the match screen.
-inline void MakeRich(quindaro::Game& g)
-{
-    auto& state = *g.career.life;
-    state.married = true;
-    g.career.cycle->maritalStatus = "Casado con";
-    state.partner = "Ana";
-    state.mood = 3;  // «contenta»
-    state.satisfaction = 3;
-    state.children = 2;
-    g.career.score->children = 120;
-    state.home = 2;
-    state.car = 1;
-    state.plane = 1;
-    state.jewels = 1;
-    for (std::size_t i : {1, 4, 6, 9}) state.shopOpen[i - 1] = false;
-    testing_support::PlantMoney(g, {.salary = 1500, .bank = 25000, .possessions = 90000, .shares = 140, .fortune = 115140});
-    g.career.depot->held[0] = 10;
-    g.career.life->health = quindaro::Health::Injured;
-    g.career.life->weeksOut = 3;
-    g.career.cycle->weeksOut = 3;
-    quindaro::TickPrivateCoach(state, true);
-    state.paidActionsOpen = false;
-    g.career.record->coach = -3;
-    g.career.record->season = 3;
-    quindaro::News(g.career).lead = "";
-    quindaro::News(g.career).proposal = true;
-    quindaro::News(g.career).privateOpening = "Lucía";
-    g.career.cycle->nationalStanding = 412;
-    g.career.match->clubStrength = 61;
-    g.career.week->matchday = 5;
-    g.career.score->weekScore = 345;
-    g.career.score->enteredScore = 120.5;
-    quindaro::Training(g.career).gain = 4;
-    g.career.press->open[2] = false;
-    g.career.runs->championsPoints = 7;
-}
 
 }  // namespace savegame_test

@@ -61,6 +61,46 @@ using savegame_test::CareerRig;
 using savegame_test::ReadBytes;
 using savegame_test::WriteBytes;
 
+// A career with something in every corner: married with children, a home,
+// a car, a plane and jewels, shares, injured, the coach hired, a rating
+// below zero, numbers set on the match screen.
+void MakeRich(quindaro::Game& g)
+{
+    auto& state = *g.career.life;
+    state.married = true;
+    g.career.cycle->maritalStatus = "Casado con";
+    state.partner = "Ana";
+    state.mood = 3;  // «contenta»
+    state.satisfaction = 3;
+    state.children = 2;
+    g.career.score->children = 120;
+    state.home = 2;
+    state.car = 1;
+    state.plane = 1;
+    state.jewels = 1;
+    for (std::size_t i : {1, 4, 6, 9}) state.shopOpen[i - 1] = false;
+    testing_support::PlantMoney(g, {.salary = 1500, .bank = 25000, .possessions = 90000, .shares = 140, .fortune = 115140});
+    g.career.depot->held[0] = 10;
+    g.career.life->health = quindaro::Health::Injured;
+    g.career.life->weeksOut = 3;
+    g.career.cycle->weeksOut = 3;
+    quindaro::TickPrivateCoach(state, true);
+    state.paidActionsOpen = false;
+    g.career.record->coach = -3;
+    g.career.record->season = 3;
+    quindaro::News(g.career).lead = "";
+    quindaro::News(g.career).proposal = true;
+    quindaro::News(g.career).privateOpening = "Lucía";
+    g.career.cycle->nationalStanding = 412;
+    g.career.match->clubStrength = 61;
+    g.career.week->matchday = 5;
+    g.career.score->weekScore = 345;
+    g.career.score->enteredScore = 120.5;
+    quindaro::Training(g.career).gain = 4;
+    g.career.press->open[2] = false;
+    g.career.runs->championsPoints = 7;
+}
+
 std::vector<std::string> SaveLines(quindaro::Game& g) { return quindaro::SavedGameLines(quindaro::CaptureCareer(g.rules())); }
 
 // A career begun and saved to `file` at once: the file's lines.
@@ -348,7 +388,7 @@ TEST(LoadingAGame, ARichCareerComesBackByteForByte)
 {
     CareerRig first;
     first.begin(0, "Nicolás");
-    savegame_test::MakeRich(first.g());
+    MakeRich(first.g());
     const auto saved = first.dir() / "rich.kvq";
     first.save(saved);
     const std::string bytes = ReadBytes(saved);
@@ -399,7 +439,7 @@ TEST(LoadingAGame, OverARunningCareerNothingOfItStays)
 {
     CareerRig first;
     first.begin(6, "Otto");  // a league of ten
-    savegame_test::MakeRich(first.g());
+    MakeRich(first.g());
     const auto saved = first.dir() / "otto.kvq";
     first.save(saved);
 
@@ -656,7 +696,7 @@ TEST(LoadingAGame, OlderGenerationsGetTheirFixedValues)
 {
     CareerRig source;
     source.begin();
-    savegame_test::MakeRich(source.g());
+    MakeRich(source.g());
     const auto file = source.dir() / "rich.kvq";
     source.save(file);
     const auto lines = platform::splitLines(ReadBytes(file));

@@ -203,6 +203,6 @@ TEST(SetupChoice, TheScreenShowsTheChoice)
     EXPECT_FALSE(choice.clubRow.has_value());
     EXPECT_EQ(s.Combo1.listIndex(), quindaro::kUnpickedClubRow);
 
-    quindaro::BeginNewGame(g);
+    quindaro::StartNewGame(g.rules());
     EXPECT_TRUE(g.setup->choice == quindaro::SetupChoice{});
 }
