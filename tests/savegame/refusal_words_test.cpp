@@ -105,6 +105,11 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
     constexpr int q = 928;
     using Changes = std::vector<std::pair<int, std::string>>;
     const Changes atLastMatchday = {{q + 153, " 35 "}, {p + 151, "fuera"}};
+    // before the first matchday, with no club a point
+    Changes beforeTheSeason = {{q + 153, " 0 "}};
+    for (int i = 0; i < 18; ++i) {
+        for (int line : {p + 170 + 5 * i, p + 171 + 5 * i}) beforeTheSeason.emplace_back(line, "0");
+    }
     auto with = [](Changes changes, const Changes& more) {
         changes.insert(changes.end(), more.begin(), more.end());
         return changes;
@@ -173,6 +178,8 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
          "aún no se ha jugado ninguna jornada, así que ningún equipo puede tener puntos"},
         {"a table out of order", {{p + 175, "13"}}, p + 175, "tiene más puntos que el que va por delante"},
         {"a cup round not yet drawn", {{q + 158, " 3 "}, {q + 163, " 0 "}}, q + 158, "en la jornada 5 la ronda de copa no puede pasar de la segunda"},
+        {"a cup round before the first matchday", beforeTheSeason, q + 158,
+         "antes de la primera jornada la copa aún no puede haber empezado"},
         {"a European tie not yet come", {{q + 165, " 2 "}, {q + 159, " 2 "}, {q + 164, " 2 "}}, q + 165,
          "en la jornada 5 no puede haber más de una eliminatoria europea sorteada"},
         {"a European round past the ties", {{q + 159, " 2 "}}, q + 159, "la ronda europea no puede pasar de la primera si solo se ha sorteado una eliminatoria europea"},
