@@ -44,8 +44,10 @@ using platform::Font;
 
 namespace {
 constexpr const char* kRivalsHeading = "Rivales:";
-// The cup's box once the final is won; the saved word stays «Sigue en competición».
+// A cup's box once its final is played: won, or lost. The saved words stay
+// «Sigue en competición», the European cup's name and «Eliminado».
 constexpr const char* kCupWonShown = "Campeón";
+constexpr const char* kFinalLostShown = "Subcampeón";
 }  // namespace
 
 namespace {
@@ -240,15 +242,25 @@ void SeasonScreen::ShowRuns()
     // In the weeks of the summer club cup, from the week that offers it, the
     // club plays it: the cup's name, not a place it has not earned.
     const bool summerCup = InClubCupWeeks(g_.career);
-    europeanRun.setCaption(summerCup ? words::InterCupName(g_.career.league->country)
-                           : runs.european == EuropeanRun::NotQualified && played ? words::kOutOfCup
-                                                                                  : EuropeanRunWord(runs.european));
-    // Still in after winning every round is the cup won. Before the season's
-    // first week the wins are still last season's: this season's cup has
-    // not started.
-    const bool cupWon = g_.career.week->matchday != 0 && runs.cup == CupRun::StillIn &&
-                        g_.career.cups->cupTiesWon >= static_cast<int>(calendar::kCupDrawMatchdays.size());
-    cupRun.setCaption(cupWon ? kCupWonShown : CupRunWord(runs.cup));
+    // Before the season's first week the wins and the ties are still last
+    // season's: this season's cups have not started.
+    const int matchday = g_.career.week->matchday;
+    // Every European tie played is the final played: still in, it was won.
+    const bool europeanFinal =
+        matchday != 0 && g_.career.cups->europeanTies >= static_cast<int>(calendar::kEuropeanMatchdays.size());
+    const bool europeanOut = runs.european == EuropeanRun::NotQualified;
+    europeanRun.setCaption(summerCup               ? words::InterCupName(g_.career.league->country)
+                           : europeanFinal         ? (europeanOut ? kFinalLostShown : kCupWonShown)
+                           : europeanOut && played ? words::kOutOfCup
+                                                   : EuropeanRunWord(runs.european));
+    // Still in after winning every round is the cup won; out with every
+    // round but the last won, once the final is drawn, is the final lost.
+    const int cupRounds = static_cast<int>(calendar::kCupDrawMatchdays.size());
+    const int cupTiesWon = g_.career.cups->cupTiesWon;
+    const bool cupWon = matchday != 0 && runs.cup == CupRun::StillIn && cupTiesWon >= cupRounds;
+    const bool cupFinalLost = matchday != 0 && runs.cup == CupRun::Out && cupTiesWon == cupRounds - 1 &&
+                              calendar::ComeBy(calendar::kCupDrawMatchdays, matchday) == cupRounds;
+    cupRun.setCaption(cupWon ? kCupWonShown : cupFinalLost ? kFinalLostShown : CupRunWord(runs.cup));
     championsPoints.setCaption(platform::numText(runs.championsPoints));
     championsPoints.setVisible(runs.championsPointsShown);
     championsPointsHeading.setVisible(runs.championsPointsShown);

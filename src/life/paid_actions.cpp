@@ -170,7 +170,7 @@ PaidActionBought BuyPaidAction(Rules& r, PaidHelp help, int index)
     // Paid from whole euros; the box says the bank as the screen shows it.
     const double bank = r.career.money->bank;
     if (std::floor(bank) < static_cast<double>(cost)) {
-        return Refusal(kTooLittleMoneyTitle, TooLittleMoney("Cuesta", static_cast<double>(cost), bank),
+        return Refusal(kTooLittleMoneyTitle, TooLittleMoney("Esta compra cuesta", static_cast<double>(cost), bank),
                        MessagePicture::EmptyWallet);
     }
     PaidActionBought bought;

@@ -59,7 +59,7 @@ struct AdviceRefusal {
 };
 inline constexpr AdviceRefusal kAdviceAfterTraining{
     "Entrenamiento ya hecho",
-    "Ya has entrenado esta semana, y un consejo solo te sirve antes de entrenar. Vuelve la semana que viene."};
+    "Ya has entrenado esta semana y un consejo solo te sirve antes de entrenar. Vuelve la semana que viene."};
 inline constexpr AdviceRefusal kAdviceWhileInjured{
     "Sin entrenamiento esta semana",
     "Estás lesionado y esta semana no entrenas, así que un consejo no te serviría de nada."};

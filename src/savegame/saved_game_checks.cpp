@@ -73,7 +73,7 @@ constexpr platform::Noun kEuropeanTiePlayed{"eliminatoria europea jugada", "elim
 constexpr platform::Noun kRoundWon{"ronda ganada", "rondas ganadas", true};
 constexpr platform::Noun kEuropeanTies{"eliminatoria europea", "eliminatorias europeas", true};
 constexpr platform::Noun kTieMet{"eliminatoria jugada", "eliminatorias jugadas", true};
-constexpr platform::Noun kMatchdayPlayed{"jornada jugada", "jornadas jugadas", true};
+constexpr platform::Noun kMatchday{"jornada", "jornadas", true};
 // A European cup has no more ties than its matchdays.
 constexpr int kMostEuropeanTies = static_cast<int>(calendar::kEuropeanMatchdays.size());
 
@@ -162,8 +162,8 @@ std::optional<SaveRefusal> CheckSeasonPlayedOut(const SavedGame& s, const std::v
     const int p = SavedP(s.lastTeamIndex + 1);
     const int q = SavedQ(s.lastTeamIndex + 1);
     // The matchday stands one past the season's last round once it is played.
-    const std::string atLast = "la temporada ya ha terminado, con sus " +
-                               platform::countedAmount(MatchdaysPlayed(s.Spieltag), kMatchdayPlayed) + ", pero ";
+    const std::string atLast =
+        "ya se han jugado las " + platform::countedAmount(MatchdaysPlayed(s.Spieltag), kMatchday) + " de la temporada, pero ";
     const int cupRounds = static_cast<int>(calendar::kCupDrawMatchdays.size());
     const int ties = static_cast<int>(calendar::kEuropeanMatchdays.size());
     if (NowSaid(s.wetpo, Stored::CupRun) == words::kStillInCup && s.Runde != 0 && s.b < cupRounds) {
@@ -198,12 +198,12 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     const int p = SavedP(n);
     const int q = SavedQ(n);
     const int m = s.Spieltag;
-    const std::string atMatchday = m == 0 ? " antes de la primera jornada" : " en la jornada " + std::to_string(m);
+    const std::string atMatchday = m == 0 ? "antes de la primera jornada " : "en la jornada " + std::to_string(m) + " ";
     const int played = MatchdaysPlayed(m);
     const std::string most = m == 0        ? "antes de la primera jornada ningún equipo puede tener puntos"
                              : played == 0 ? "aún no se ha jugado ninguna jornada, así que ningún equipo puede tener puntos"
-                                           : "tras " + platform::countedAmount(played, kMatchdayPlayed) +
-                                                 " ningún equipo puede tener más de " +
+                                           : "tras " + platform::countedAmount(played, kMatchday) +
+                                                 ", ningún equipo puede tener más de " +
                                                  platform::countedAmount(3 * played, platform::nouns::kPoint);
     for (int i = 0; i < n; ++i) {
         const auto& row = s.table[static_cast<std::size_t>(i)];
@@ -216,8 +216,9 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
         const double above = platform::val(s.table[static_cast<std::size_t>(i - 1)].punkteso);
         if (platform::val(s.table[static_cast<std::size_t>(i)].punkteso) > above) {
             return Refused(lines, p + 170 + 5 * i,
-                           "un equipo de la clasificación tiene más puntos que el que va por delante, que tiene " +
-                               platform::counted(platform::numText(above), platform::nouns::kPoint));
+                           "un equipo de la clasificación tiene más puntos que el que va por delante, " +
+                               platform::sayCount(platform::numText(above), platform::nouns::kPoint,
+                                                  {"que no tiene ningún punto", "", "que tiene #", true}));
         }
     }
     const int last = calendar::LastMatchday(s.lastTeamIndex);
@@ -225,11 +226,10 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     const int ties = calendar::ComeBy(calendar::kEuropeanMatchdays, m);
     if (s.Runde > cupRounds) {
         return Refused(lines, q + 158,
-                       (cupRounds == 0 ? std::string("la copa no puede haber empezado")
-                                       : "la ronda de copa no puede pasar de " + RoundPlace(cupRounds)) +
-                           atMatchday);
+                       atMatchday + (cupRounds == 0 ? std::string("la copa aún no puede haber empezado")
+                                                    : "la ronda de copa no puede pasar de " + RoundPlace(cupRounds)));
     }
-    if (s.cu > ties) return Refused(lines, q + 165, NoMoreThan(ties, kEuropeanTieDrawn) + atMatchday);
+    if (s.cu > ties) return Refused(lines, q + 165, atMatchday + NoMoreThan(ties, kEuropeanTieDrawn));
     if (s.Rundeue > s.cu) {
         return Refused(lines, q + 159,
                        (s.cu == 0 ? std::string("la ronda europea no puede haber empezado")
@@ -309,7 +309,7 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
         }
         if (league.lastTeamIndex != country.lastTeamIndex) {
             return Refused(lines, base + 2, "la liga de " + name + " tiene " +
-                                                platform::counted(country.lastTeamIndex + 1, platform::nouns::kTeam) +
+                                                platform::countedAmount(country.lastTeamIndex + 1, platform::nouns::kTeam) +
                                                 ", pero la partida le da otro número");
         }
     }
@@ -320,8 +320,8 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
     if (clubs != n) {
         return Refused(lines, p + 1,
                        "la liga de " + ShownCountryName(kLeagueCountries[static_cast<std::size_t>(country)].text) + " tiene " +
-                           platform::counted(clubs, platform::nouns::kTeam) + ", pero la partida guarda " +
-                           platform::counted(n, platform::nouns::kTeam));
+                           platform::countedAmount(clubs, platform::nouns::kTeam) + ", pero la partida guarda " +
+                           platform::countedAmount(n, platform::nouns::kTeam));
     }
     if (s.landnr == 6) return Refused(lines, p + 8, "el país de la liga tiene un valor que el juego no admite");
     return CheckSeason(s, lines);

@@ -49,7 +49,7 @@ public:
             w = static_cast<std::int16_t>(rounded);
             return;
         }
-        if (r.told == Told::YesNo) return refuse(std::string("el dato de si ") + what + " no es válido");
+        if (r.told == Told::YesNo) return refuse(std::string("el valor que indica si ") + what + " no es válido");
         if (!d) return refuse(what + std::string(" no es un número"));
         if (r.told == Told::Choice) return refuse(what + std::string(kNoOption));
         refuse(what + NotValid(what));
@@ -75,7 +75,7 @@ public:
         } else if (const auto d = platform::parseDecimal(*line)) {
             b = *d != 0;
         } else {
-            refuse(std::string("el dato de si ") + what + " no es válido");
+            refuse(std::string("el valor que indica si ") + what + " no es válido");
         }
     }
     void mixed(SavedMixed& m, double limit, const char* what)
@@ -170,7 +170,7 @@ private:
 
 std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::string>& lines)
 {
-    if (lines.empty()) return SaveRefusal{1, "el archivo está vacío"};
+    if (lines.empty()) return SaveRefusal{0, "está vacío: no es una partida guardada"};
     if (lines[0] != kFirstLine) return SaveRefusal{1, "no es una partida guardada " + Cited(lines[0])};
     if (lines.size() < 632) {
         return SaveRefusal{0, "está incompleto: le falta el resto de la partida"};
@@ -179,7 +179,7 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
     SavedGame game;
     {
         Reader r(lines, 631);
-        r.whole(game.lastTeamIndex, kLastIndex, "la cantidad de equipos de la liga");
+        r.whole(game.lastTeamIndex, kLastIndex, "el número de equipos de la liga");
         if (r.refusal) return *r.refusal;
         if (!calendar::IsLeagueSize(game.lastTeamIndex)) {
             return SaveRefusal{632, std::string(kNoSuchLeagueSize) + " " + Cited(lines[631])};

@@ -149,7 +149,7 @@ void VisitWorld(S& s, V& v)
             v.whole(league.strengths[j], kClubStrength, "la fuerza de un equipo de una liga del mundo");
         }
     }
-    v.whole(s.lastTeamIndex, kLastIndex, "la cantidad de equipos de la liga");
+    v.whole(s.lastTeamIndex, kLastIndex, "el número de equipos de la liga");
 }
 
 // The player's league, its clubs in season order, and the player in it.
@@ -215,7 +215,7 @@ void VisitScore(S& s, V& v)
     }
     v.text(s.verdict);
     v.truth(s.bestOfEnabled, "se puede entrar en la lista de los mejores");
-    v.decimal(s.ascore, kNoLimit, "la puntuación apuntada en la lista de los mejores");
+    v.decimal(s.ascore, kNoLimit, "la puntuación registrada en la lista de los mejores");
     v.decimal(s.nscore, kNoLimit, "la puntuación de la semana");
 }
 
@@ -376,7 +376,7 @@ void VisitLife(S& s, V& v)
     v.whole(s.flug, kFlag, "el jugador tiene avión");
     v.whole(s.zufrieden, kSatisfaction, "la satisfacción de la pareja");
     v.whole(s.fit, kFlag, "el jugador tiene entrenador personal");
-    v.mixed(s.fitge, kMoneyLimit, "el sueldo del entrenador personal");
+    v.mixed(s.fitge, kMoneyLimit, "el coste del entrenador personal");
     for (auto& e : s.shopEnabled) v.truth(e, "se puede comprar en la tienda o jugar en el casino");
     v.text(s.staver);
 }
@@ -391,8 +391,8 @@ void VisitDepot(S& s, V& v)
     v.whole(s.uhr, kFlag, "el jugador tiene reloj");
     v.counted(s.vakt, kShareValue, "el valor de las acciones del jugador");
     for (auto& share : s.depot) {
-        v.counted(share[0], kHoldings, "el número de acciones de una empresa que tiene el jugador");
-        for (std::size_t k = 1; k < share.size(); ++k) v.counted(share[k], kPrice, "un precio por acción de la bolsa");
+        v.counted(share[0], kHoldings, "el número de acciones del jugador en una empresa");
+        for (std::size_t k = 1; k < share.size(); ++k) v.counted(share[k], kPrice, "el precio de una acción de la bolsa");
     }
     v.mixed(s.uefavar, kNoLimit, "el número de partidos de vuelta pendientes");
 }
@@ -422,10 +422,10 @@ void Visit(S& s, V& v, int generation)
         v.truth(s.paidActionsEnabled, "aún se pueden contratar los servicios de pago de la semana");
         return;
     }
-    v.marker(kExtension, "aquí deberían empezar las joyas, el reloj y las acciones de la bolsa del jugador");
+    v.marker(kExtension, "aquí deberían empezar las joyas, el reloj y las acciones en bolsa del jugador");
     VisitDepot(s, v);
     if (generation == 2) return;
-    v.marker(kExtension, "aquí deberían terminar las acciones de la bolsa del jugador");
+    v.marker(kExtension, "aquí deberían terminar las acciones en bolsa del jugador");
     v.truth(s.paidActionsEnabled, "aún se pueden contratar los servicios de pago de la semana");
 }
 

@@ -16,7 +16,6 @@ std::vector<std::string> TopScorers(const CareerRecordState& record)
 {
     std::vector<std::string> names{RowOrEmpty(record.rankedNames, 0)};
     const int most = RowOrEmpty(record.rankedGoals, 0);
-    if (most <= 0) return names;
     for (int i = 1; i < static_cast<int>(record.rankedNames.size()) && RowOrEmpty(record.rankedGoals, i) == most; ++i) {
         names.push_back(record.rankedNames[static_cast<std::size_t>(i)]);
     }
@@ -27,15 +26,17 @@ std::vector<std::string> TopScorers(const CareerRecordState& record)
 
 std::string TopScorersLine(const CareerRecordState& record, bool seasonEnd)
 {
+    const int most = RowOrEmpty(record.rankedGoals, 0);
+    if (most <= 0) return "Aún no ha marcado nadie.";
     const std::vector<std::string> names = TopScorers(record);
     const std::string listed = platform::listedAnd(names);
+    const std::string goals = ", con " + platform::countedInWords(platform::numText(most), platform::nouns::kGoal);
     if (names.size() == 1) {
-        return seasonEnd ? "El máximo goleador es " + listed + "." : listed + " lidera la clasificación de goleadores.";
+        return seasonEnd ? "El máximo goleador es " + listed + goals + "."
+                         : listed + " lidera la clasificación de goleadores" + goals + ".";
     }
-    const std::string goals =
-        ", con " + platform::countedInWords(platform::numText(RowOrEmpty(record.rankedGoals, 0)), platform::nouns::kGoal) + ".";
-    return seasonEnd ? "Los máximos goleadores son " + listed + goals
-                     : listed + " comparten el liderato de la clasificación de goleadores" + goals;
+    return seasonEnd ? "Los máximos goleadores son " + listed + goals + " cada uno."
+                     : listed + " comparten el liderato de la clasificación de goleadores" + goals + " cada uno.";
 }
 
 }  // namespace quindaro

@@ -25,7 +25,7 @@ constexpr HelpTopic kHelpTopics[] = {
      "Aquí están tu sueldo, tu patrimonio, tu estado civil y tu edad. Con «Ir al casino» apuestas al "
      "rojo o al negro. Con «Ir a la bolsa» compras y vendes acciones de cuatro empresas de sectores distintos; su "
      "cotización cambia cada semana. Con «Cuidar tu imagen» pagas recepciones, regalos y fiestas que "
-     "mejoran tu imagen, o los consejos de leyendas del fútbol. Un entrenador personal, contratado por semanas, mejora tu estado físico. Los coches, las "
+     "mejoran tu imagen, o pides consejo a leyendas del fútbol. Un entrenador personal, contratado por semanas, mejora tu estado físico. Los coches, las "
      "casas, el avión, las joyas y el reloj alegran a tu esposa y conservan todo su valor en tu patrimonio.",
      MessagePicture::OnePlayer},
     {"Periódico",
@@ -34,8 +34,8 @@ constexpr HelpTopic kHelpTopics[] = {
      "tu puntuación y trae buenas noticias.",
      MessagePicture::OnePlayer},
     {"Prensa",
-     "Tus declaraciones a la prensa cambian tu popularidad entre la prensa, el entrenador, la "
-     "afición y el seleccionador. Aquí puedes renunciar a la selección y también retirar la renuncia. Si la "
+     "Tus declaraciones cambian tu popularidad entre la afición, el entrenador, el "
+     "seleccionador y la prensa. Aquí puedes renunciar a la selección y también retirar la renuncia. Si la "
      "prensa te aprecia y marcas goles en la liga, te invitan a la televisión.",
      MessagePicture::OnePlayer},
     {"Selección nacional",
@@ -53,7 +53,7 @@ constexpr HelpTopic kHelpTopics[] = {
      "Tus habilidades crecen con el entrenamiento, los partidos y lo que te pasa fuera del campo. Los "
      "puntos de entrenamiento salen de tu estado físico y de alguna bonificación ocasional; tú los repartes "
      "entre las habilidades y entrenas con el botón «Empezar el entrenamiento semanal». El entrenador "
-     "ve tu esfuerzo, y eso te ayuda a entrar en la alineación. Las habilidades deciden tus ocasiones "
+     "ve tu esfuerzo y eso te ayuda a ser titular. Las habilidades deciden tus ocasiones "
      "de gol. Si te tiras en el área, puedes conseguir un penalti o ver la tarjeta roja.",
      MessagePicture::ThreePlayers},
     {"Partido",
@@ -70,7 +70,7 @@ constexpr HelpTopic kHelpTopics[] = {
     {"Parón y fin de temporada",
      "En el parón de invierno y al final de la temporada, la directiva revisa tu sueldo y ves qué clubes se "
      "interesan por ti. Eliges entre "
-     "«Entrenador personal», que mejora todas tus habilidades mientras tanto, y «Sin entrenamiento», un descanso que mejora tu "
+     "«Entrenador personal», que mejora todas tus habilidades durante el parón o las vacaciones, y «Sin entrenamiento», un descanso que mejora tu "
      "estado físico. Al final de la temporada llegan las ofertas de fichaje: para cambiar de club, pulsa "
      "«Fichar»; si antes pulsas una bandera, la oferta te la hace un club de ese país.",
      MessagePicture::OnePlayer},

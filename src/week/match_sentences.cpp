@@ -49,7 +49,7 @@ constexpr std::array<StatusRow, 7> kStatusRows = {{
 // read the rows by their place.
 constexpr std::array<GoalsRow, 5> kGoalsRows = {{
     {" tuvo pocas ocasiones y no marcó. ", "En la clasificación de goleadores, su cuenta se queda en ", ".", true,
-     " tuvo pocas ocasiones y no marcó.", " y, con pocas ocasiones, no marcó."},
+     " tuvo pocas ocasiones y no marcó.", ", tuvo pocas ocasiones y no marcó."},
     {" tuvo algunas ocasiones, pero no marcó. ", "En la clasificación de goleadores, su cuenta se queda en ", ".",
      true, " tuvo algunas ocasiones, pero no marcó.", " y tuvo algunas ocasiones, pero no marcó."},
     {" marcó un gol. ", "En la clasificación de goleadores, su cuenta llega a ", ".", true, " marcó un gol.",

@@ -232,9 +232,10 @@ TEST(SeasonScreen, TheLeaguesMatchShowsAsTheMatchday)
 // The cup and European runs are the career's; the screen shows them when it
 // comes up, the points with their heading only in the Champions League. A
 // club out of its European cup after playing it is «Eliminado», one that
-// never played it «No clasificado»; saved games keep the run's word. Each
-// state is this season's: before its first week the cup's wins are still
-// last season's and its cup is not won yet, and in the weeks of the summer
+// never played it «No clasificado»; a cup whose final is played is
+// «Campeón» or «Subcampeón»; saved games keep the run's word. Each state is
+// this season's: before its first week the cups' wins and ties are still
+// last season's and its cups are not won yet, and in the weeks of the summer
 // club cup the club plays that cup, from the week that offers it, before
 // that week is prepared too.
 TEST(SeasonScreen, ShowsTheCareersRuns)
@@ -254,6 +255,7 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         const char* europeanRival;  // the last rival of the European list, "-" for none
         const char* europeanRunShown;
         bool clubCupPlace = false;  // eighth in the last table: a place in the summer club cup
+        int europeanTies = 0;       // European ties played this season
     } cases[] = {
         {EuropeanRun::ChampionsLeague, CupRun::StillIn, 5, 20, Start::NextWeek, 7, true, "Liga de Campeones",
          "Sigue en competición", "Ajax", "Liga de Campeones"},
@@ -283,6 +285,17 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         // out of the summer cup, the season starts without a European place
         {EuropeanRun::NotQualified, CupRun::StillIn, 0, 0, Start::AfterClubCup, 0, false, "No clasificado",
          "Sigue en competición", "-", "No clasificado", true},
+        // the finals played: the European one won and the cup's lost, and the
+        // other way round; a club out in the cup's semi-final
+        {EuropeanRun::ChampionsLeague, CupRun::Out, 5, 32, Start::NextWeek, 9, true, "Liga de Campeones", "Subcampeón",
+         "Ajax", "Campeón", false, 7},
+        {EuropeanRun::UefaCup, CupRun::Out, 4, 32, Start::NextWeek, 0, false, "Copa UEFA", "Eliminado", "Ajax", "Campeón",
+         false, 7},
+        {EuropeanRun::NotQualified, CupRun::StillIn, 6, 32, Start::NextWeek, 0, false, "No clasificado", "Campeón", "Ajax",
+         "Subcampeón", false, 7},
+        // the next season's first matchday not played yet: last season's finals
+        {EuropeanRun::UefaCup, CupRun::Out, 5, 0, Start::NextWeek, 0, false, "Copa UEFA", "Eliminado", "Ajax",
+         "Copa UEFA", false, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.europeanRunShown) + ", " + c.cupRun + " at matchday " + std::to_string(c.matchday));
@@ -293,6 +306,7 @@ TEST(SeasonScreen, ShowsTheCareersRuns)
         runs.european = c.european;
         runs.cup = c.cup;
         g.career.cups->cupTiesWon = static_cast<std::int16_t>(c.cupTiesWon);
+        g.career.cups->europeanTies = static_cast<std::int16_t>(c.europeanTies);
         g.career.cups->seasonStart = c.seasonStart;
         g.career.week->matchday = static_cast<std::int16_t>(c.matchday);
         runs.championsPoints = c.points;

@@ -14,7 +14,7 @@ struct AdviceRefusalCase {
 };
 inline constexpr AdviceRefusalCase kAdviceRefusals[] = {
     {quindaro::Health::Fit, "Entrenamiento ya hecho",
-     "Ya has entrenado esta semana, y un consejo solo te sirve antes de entrenar. Vuelve la semana que viene."},
+     "Ya has entrenado esta semana y un consejo solo te sirve antes de entrenar. Vuelve la semana que viene."},
     {quindaro::Health::Injured, "Sin entrenamiento esta semana",
      "Estás lesionado y esta semana no entrenas, así que un consejo no te serviría de nada."},
     {quindaro::Health::Suspended, "Sin entrenamiento esta semana",

@@ -168,11 +168,11 @@ TEST(PaidActions, TheBankMustHoldTheWholeCost)
         const char* after;
         const char* refusal;  // with the price and the bank
     } cases[] = {{"20000", true, "0", ""},
-                 {"19999", false, "19999", "Cuesta 20.000 €, pero en el banco solo tienes 19.999 €."},
+                 {"19999", false, "19999", "Esta compra cuesta 20.000 €, pero en el banco solo tienes 19.999 €."},
                  // cents as the screen shows them
-                 {"19999.5", false, "19999.5", "Cuesta 20.000 €, pero en el banco solo tienes 19.999,50 €."},
-                 {"0.5", false, "0.5", "Cuesta 20.000 €, pero en el banco solo tienes 0,50 €."},
-                 {"-500", false, "-500", "Cuesta 20.000 €, pero no tienes dinero en el banco."}};
+                 {"19999.5", false, "19999.5", "Esta compra cuesta 20.000 €, pero en el banco solo tienes 19.999,50 €."},
+                 {"0.5", false, "0.5", "Esta compra cuesta 20.000 €, pero en el banco solo tienes 0,50 €."},
+                 {"-500", false, "-500", "Esta compra cuesta 20.000 €, pero no tienes dinero en el banco."}};
     for (const auto& c : cases) {
         PaidHelp help(c.bank);
         if (c.bought) help.rig.platform.random.push({0.9});
@@ -268,7 +268,7 @@ TEST(PaidActions, AdviceOnlyWhileTheTrainingIsOpen)
     poor.openTraining(6, 0);
     poor.p->Command3[3].click();
     ASSERT_EQ(poor.rig.messages.size(), 1u);
-    EXPECT_EQ(poor.rig.messages[0].text, "Cuesta 15.000 €, pero en el banco solo tienes 14.999 €.");
+    EXPECT_EQ(poor.rig.messages[0].text, "Esta compra cuesta 15.000 €, pero en el banco solo tienes 14.999 €.");
     EXPECT_EQ(poor.rig.messages[0].picture, 7);
     EXPECT_EQ(poor.bank(), "14999");
     EXPECT_EQ(poor.g.trainingScreen->weekPointsLabel.caption(), "6");

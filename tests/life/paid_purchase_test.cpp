@@ -53,12 +53,12 @@ TEST(PaidPurchase, ThePlayerPaysWhenTheBankHoldsTheWholeCost)
         {"a popularity action paid to the last euro", PaidHelp::Popularity, 0, 20000, Outcome::Bought, "0",
          "La recepción para la prensa ha sido un éxito rotundo. Subes mucho en la estima de la prensa."},
         {"a popularity action a cent short", PaidHelp::Popularity, 0, 19999.5, Outcome::Refused, "19999.5",
-         "Cuesta 20.000 €, pero en el banco solo tienes 19.999,50 €."},
+         "Esta compra cuesta 20.000 €, pero en el banco solo tienes 19.999,50 €."},
         {"an adviser paid", PaidHelp::Advice, 3, 15000, Outcome::Bought, "0",
          "La gran experiencia del Capitán Roca te ayuda mucho, ahora que ya dominas lo básico. "
          "(Bonificación de entrenamiento +2)"},
         {"an adviser with the bank in the red", PaidHelp::Advice, 3, -500, Outcome::Refused, "-500",
-         "Cuesta 15.000 €, pero no tienes dinero en el banco."},
+         "Esta compra cuesta 15.000 €, pero no tienes dinero en el banco."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -328,13 +328,13 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {a.q + 162, " 11 ", a.q + 162, "el nivel de sueldo del jugador no es válido"},
         {a.q + 184, " 5 ", a.q + 184, "la casa del jugador tiene un valor que el juego no admite"},
         {a.q + 185, " 4 ", a.q + 185, "el coche del jugador tiene un valor que el juego no admite"},
-        {a.q + 186, " 2 ", a.q + 186, "el dato de si el jugador tiene avión no es válido (dice «2»)"},
-        {a.q + 181, " 2 ", a.q + 181, "el dato de si está marcada la casilla del entrenador personal no es válido"},
-        {a.q + 204, " 2 ", a.q + 204, "el dato de si el jugador tiene reloj no es válido"},
+        {a.q + 186, " 2 ", a.q + 186, "el valor que indica si el jugador tiene avión no es válido (dice «2»)"},
+        {a.q + 181, " 2 ", a.q + 181, "el valor que indica si está marcada la casilla del entrenador personal no es válido"},
+        {a.q + 204, " 2 ", a.q + 204, "el valor que indica si el jugador tiene reloj no es válido"},
         {a.p + 9, " 18 ", a.p + 9, "el puesto del equipo del jugador en la liga tiene un valor que el juego no admite"},  // beyond the league
         {a.p + 8, " 6 ", a.p + 8, "el país de la liga tiene un valor que el juego no admite (dice «6»)"},
         {a.p + 8, " 14 ", a.p + 8, "el país de la liga tiene un valor que el juego no admite (dice «14»)"},
-        {634, " 2 ", 634, "el dato de si la selección del jugador es de América no es válido"},
+        {634, " 2 ", 634, "el valor que indica si la selección del jugador es de América no es válido"},
         {a.p + 1, "Narnia", a.p + 1, "la liga del jugador es de un país que no existe en el juego (dice «Narnia»)"},
         {2 + 63, "Alemania", 2 + 63, "debería tener aquí la de Inglaterra (dice «Alemania»)"},  // out of order
         {4, " 12 ", 4, "la liga de Alemania tiene 18 equipos"},
@@ -342,13 +342,13 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {a.q + 170, "1000000000001", a.q + 170, "el dinero del jugador no es válido"},
         {a.q + 183, "-2000000000000", a.q + 183, "el dinero en el banco no es válido"},
         {a.q + 167, "abc", a.q + 167, "no es un número"},
-        {a.p + 20, "Si", a.p + 20, "el dato de si se puede hablar con el seleccionador no es válido (dice «Si»)"},
+        {a.p + 20, "Si", a.p + 20, "el valor que indica si se puede hablar con el seleccionador no es válido (dice «Si»)"},
         // the national team's kept words: only the game's own, today's or older
         {a.p + 12, "Conseguido", a.p + 12, "la clasificación de la selección tiene un valor que el juego no admite"},
         {a.p + 13, "clasificación para el Mundial", a.p + 13, "la competición de la selección tiene un valor que el juego no admite"},
         {a.p + 14, "Partido", a.p + 14, "el partido de la selección tiene un valor que el juego no admite"},
-        {a.q + 200, "neue version", a.q + 200, "aquí deberían empezar las joyas, el reloj y las acciones de la bolsa del jugador"},
-        {a.q + 223, "", a.q + 223, "aquí deberían terminar las acciones de la bolsa del jugador (la línea está vacía)"},
+        {a.q + 200, "neue version", a.q + 200, "aquí deberían empezar las joyas, el reloj y las acciones en bolsa del jugador"},
+        {a.q + 223, "", a.q + 223, "aquí deberían terminar las acciones en bolsa del jugador (la línea está vacía)"},
     };
     for (const auto& r : rows) {
         auto lines = Lines(SampleGame(18));
@@ -437,7 +437,7 @@ TEST(SavedGameReading, NumbersHeldAsTextStayWithinWhatPlayWrites)
         {a.p + 4, "17", nullptr},  {a.p + 4, "39", nullptr},  {a.p + 4, "16", "entre 17 y 39"},
         {a.q + 174, "40", "entre 17 y 39"},  {a.p + 4, "19.5", "entero"},
         {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "una cifra de partidos o goles del historial no es válida"},  {a.p + 170, "32768", "la puntuación de un equipo en la clasificación no es válida"},
-        {a.p + 170, "12", nullptr}, {a.p + 170, "13", "tras tres jornadas jugadas ningún equipo puede tener más de nueve puntos"},
+        {a.p + 170, "12", nullptr}, {a.p + 170, "13", "tras tres jornadas, ningún equipo puede tener más de nueve puntos"},
         {a.q + 126, "-0", nullptr},   {a.q + 135, "1,5", "entero"},
         {a.p + 84, "-32768", nullptr}, {a.p + 87, "-32769", "una prima del historial no es válida"},
         {636, "32768", "la fuerza de un equipo de la liga no es válida"}, {a.q + 2, "-5", nullptr},  {a.q + 140, "-2", nullptr},

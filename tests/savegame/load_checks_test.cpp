@@ -99,9 +99,9 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs18.kvq", {{q + 218, ""}}, q + 218, "no es un número"},
         // prices: whole and above 0
         {"clubs18.kvq", {{q + 207, "abc"}}, q + 207, "no es un número"},
-        {"clubs18.kvq", {{q + 211, "0"}}, q + 211, "un precio por acción de la bolsa no es válido"},
-        {"clubs18.kvq", {{q + 216, "100001"}}, q + 216, "un precio por acción de la bolsa no es válido"},
-        {"clubs18.kvq", {{q + 220, "-14"}}, q + 220, "un precio por acción de la bolsa no es válido"},
+        {"clubs18.kvq", {{q + 211, "0"}}, q + 211, "el precio de una acción de la bolsa no es válido"},
+        {"clubs18.kvq", {{q + 216, "100001"}}, q + 216, "el precio de una acción de la bolsa no es válido"},
+        {"clubs18.kvq", {{q + 220, "-14"}}, q + 220, "el precio de una acción de la bolsa no es válido"},
         {"clubs18.kvq", {{q + 221, "12.5"}}, q + 221, "no es un número entero"},
         // children, yellow cards, weeks out: whole counters
         {"clubs18.kvq", {{q + 175, "dos"}}, q + 175, "no es un número"},
@@ -110,10 +110,10 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs18.kvq", {{q + 179, "40000"}}, q + 179, "el número de semanas de baja no es válido"},
         {"clubs18-gen1.kvq", {{q + 179, "x"}}, q + 179, "no es un número"},
         // the private coach's charge: money
-        {"clubs18.kvq", {{q + 189, "-2000000000000"}}, q + 189, "el sueldo del entrenador personal no es válido"},
+        {"clubs18.kvq", {{q + 189, "-2000000000000"}}, q + 189, "el coste del entrenador personal no es válido"},
         // a country whose league has another size than the file's tables
-        {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos, pero la partida guarda 10"},
-        {"clubs18.kvq", {{670 + 1, "USA"}}, 670 + 1, "tiene 10 equipos"},
+        {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos, pero la partida guarda diez equipos"},
+        {"clubs18.kvq", {{670 + 1, "USA"}}, 670 + 1, "tiene diez equipos"},
         {"clubs10.kvq", {{q10 + 205, "abc"}}, q10 + 205, "no es un número"},
         // numbers on text lines: the age, the strength, the week's training points
         {"clubs18.kvq", {{670 + 4, "nan"}}, 670 + 4, "la edad del jugador no es un número (dice «nan»)"},
@@ -163,17 +163,17 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
     } rows[] = {
         // the table: no club more than three points a matchday
         {"a club on 200 points", {{p + 170, "200"}}, p + 170,
-         "tras cuatro jornadas jugadas ningún equipo puede tener más de 12 puntos (dice «200»)"},
+         "tras cuatro jornadas, ningún equipo puede tener más de 12 puntos (dice «200»)"},
         {"200 points in season order", {{p + 171 + 5 * 4, "200"}}, p + 171 + 5 * 4,
-         "tras cuatro jornadas jugadas ningún equipo puede tener más de 12 puntos"},
+         "tras cuatro jornadas, ningún equipo puede tener más de 12 puntos"},
         {"16 points by matchday 5", {{p + 170 + 5 * 17, "16"}}, p + 170 + 5 * 17, "más de 12 puntos (dice «16»)"},
         {"points by matchday 0", {{q + 153, " 0 "}}, p + 170, "antes de la primera jornada ningún equipo puede tener puntos"},
         // the table by points, most first (12, 10, 10, 9, ...)
         {"second above first", {{p + 175, "13"}}, p + 175, 
          "un equipo de la clasificación tiene más puntos que el que va por delante, que tiene 12 puntos (dice «13»)"},
-        {"fourth above third", {{p + 185, "11"}}, p + 185, "más puntos que el que va por delante, que tiene 10 puntos"},
+        {"fourth above third", {{p + 185, "11"}}, p + 185, "más puntos que el que va por delante, que tiene diez puntos"},
         {"last above the one before", {{p + 170 + 5 * 17, "1"}}, p + 170 + 5 * 17,
-         "más puntos que el que va por delante, que tiene 0 puntos"},
+         "más puntos que el que va por delante, que no tiene ningún punto"},
         // the nation's number: 6 names none
         {"the number no country has", {{p + 8, "6"}}, p + 8, "el país de la liga tiene un valor que el juego no admite (dice «6»)"},
         // matchdays and rounds within the season
@@ -181,11 +181,11 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"matchday -5", {{q + 153, "-5 "}}, q + 153, "la jornada no es válida"},
         {"matchday past the season", {{q + 153, " 36 "}}, q + 153, "la jornada no es válida"},
         {"seventh cup round", {{q + 158, " 7 "}}, q + 158, "la ronda de copa no es válida"},
-        {"cup round not yet drawn", {{q + 158, " 3 "}, {q + 163, " 0 "}}, q + 158, "la ronda de copa no puede pasar de la segunda en la jornada 5 (dice «3»)"},
+        {"cup round not yet drawn", {{q + 158, " 3 "}, {q + 163, " 0 "}}, q + 158, "en la jornada 5 la ronda de copa no puede pasar de la segunda (dice «3»)"},
         {"more cup wins than rounds", {{q + 163, " 2 "}}, q + 163, "no puede haber más de una ronda de copa ganada si solo se ha jugado una (dice «2»)"},
         {"a cup win for every place", {{q + 163, " 7 "}}, q + 163, "el número de rondas de copa ganadas no es válido"},
         {"European tie not yet come", {{q + 165, " 2 "}, {q + 159, " 2 "}, {q + 164, " 2 "}}, q + 165,
-         "no puede haber más de una eliminatoria europea sorteada en la jornada 5"},
+         "en la jornada 5 no puede haber más de una eliminatoria europea sorteada"},
         {"more European rounds than ties", {{q + 159, " 2 "}}, q + 159,
          "la ronda europea no puede pasar de la primera si solo se ha sorteado una eliminatoria europea (dice «2»)"},
         {"more opponents met than ties", {{q + 164, " 2 "}}, q + 164,
@@ -193,12 +193,12 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"eighth European tie", {{q + 165, " 8 "}}, q + 165, "el número de eliminatorias europeas sorteadas no es válido"},
         // the season's last matchday: every competition played out
         {"the cup running at the last matchday", {{q + 153, " 35 "}}, p + 151,
-         "la temporada ya ha terminado, con sus 34 jornadas jugadas, pero el equipo sigue en la copa con una ronda "
+         "ya se han jugado las 34 jornadas de la temporada, pero el equipo sigue en la copa con una ronda "
          "ganada y ya no queda ninguna ronda de copa por jugar (dice «Aún en competencia»; la línea 1091 dice «1»)"},
         {"the cup final still to come", {{q + 153, " 35 "}, {q + 158, " 6 "}, {q + 163, " 5 "}}, p + 151,
          "sigue en la copa con cinco rondas ganadas y ya no queda ninguna ronda de copa por jugar"},
         {"a European tie open at the last matchday", {{q + 153, " 35 "}, {p + 151, "fuera"}}, p + 150,
-         "la temporada ya ha terminado, con sus 34 jornadas jugadas, pero el equipo sigue en Europa con una "
+         "ya se han jugado las 34 jornadas de la temporada, pero el equipo sigue en Europa con una "
          "eliminatoria jugada y ya no queda ninguna eliminatoria europea por jugar (dice «Copa UEFA»; la línea 1092 dice «1»)"},
         {"the European final still to come",
          {{q + 153, " 35 "}, {p + 151, "fuera"}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 6 "}}, p + 150,
@@ -209,7 +209,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "No está dentro"}, {p + 13, "Calificación del C. Mundial"},
           {p + 12, "*"}},
          p + 12,
-         "la temporada ya ha terminado, con sus 34 jornadas jugadas, pero la clasificación de la selección sigue "
+         "ya se han jugado las 34 jornadas de la temporada, pero la clasificación de la selección sigue "
          "sin decidirse (dice «*»)"},
         {"the American qualification without a verdict",
          {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "No está dentro"}, {p + 13, "Copa-Clasificación"},
@@ -228,12 +228,12 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          "la partida está en una semana de liga, pero el próximo partido es de copa (dice «0»; la línea 816 dice "
          "«Partido de copa»)"},
         // yes-or-no numbers and small counters
-        {"second chance 2", {{p + 2, " 2 "}}, p + 2, "el dato de si el jugador está ante su última oportunidad no es válido"},
-        {"round flag 2", {{q + 154, " 2 "}}, q + 154, "el dato de si el calendario va con una semana de desfase no es válido"},
-        {"resignation -1", {{q + 156, "-1 "}}, q + 156, "el dato de si el jugador ha renunciado a la selección no es válido"},
-        {"cup run 2", {{q + 160, " 2 "}}, q + 160, "el dato de si el equipo sigue en la copa no es válido"},
-        {"European run 5", {{q + 166, " 5 "}}, q + 166, "el dato de si el equipo sigue en Europa no es válido"},
-        {"tournament run -3", {{q + 168, "-3 "}}, q + 168, "el dato de si la selección sigue en el torneo no es válido"},
+        {"second chance 2", {{p + 2, " 2 "}}, p + 2, "el valor que indica si el jugador está ante su última oportunidad no es válido"},
+        {"round flag 2", {{q + 154, " 2 "}}, q + 154, "el valor que indica si el calendario va con una semana de desfase no es válido"},
+        {"resignation -1", {{q + 156, "-1 "}}, q + 156, "el valor que indica si el jugador ha renunciado a la selección no es válido"},
+        {"cup run 2", {{q + 160, " 2 "}}, q + 160, "el valor que indica si el equipo sigue en la copa no es válido"},
+        {"European run 5", {{q + 166, " 5 "}}, q + 166, "el valor que indica si el equipo sigue en Europa no es válido"},
+        {"tournament run -3", {{q + 168, "-3 "}}, q + 168, "el valor que indica si la selección sigue en el torneo no es válido"},
         {"weeks out 32767", {{q + 161, " 32767 "}}, q + 161, "el número de semanas de baja no es válido (dice «32767»)"},
         {"weeks out -2", {{q + 161, "-2 "}}, q + 161, "el número de semanas de baja no es válido"},
         {"satisfaction 32767", {{q + 187, " 32767 "}}, q + 187, "la satisfacción de la pareja no es válida"},
@@ -247,7 +247,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"the United States' league name", {{2 + 63 * 8, "Canadá"}}, 2 + 63 * 8,
          "la lista de ligas del mundo debería tener aquí la de Estados Unidos (dice «Canadá»)"},
         {"the United States' league size", {{4 + 63 * 8, " 19 "}}, 4 + 63 * 8,
-         "la liga de Estados Unidos tiene 10 equipos"},
+         "la liga de Estados Unidos tiene diez equipos"},
         {"a league's size out of range", {{4 + 63, " 30 "}}, 4 + 63,
          "el número de equipos de una liga del mundo tiene un valor que el juego no admite"},
         {"a club's strength", {{6 + 63 * 2, " 5000 "}}, 6 + 63 * 2, "la fuerza de un equipo de una liga del mundo no es válida"},
@@ -358,7 +358,7 @@ TEST(LoadChecks, PointsPastTheMatchdayAreToldByTheMatchdaysTheSeasonPageCounts)
     season.hide();
     const auto before = SaveLines(rig.g());
     ExpectRefused(rig, Changed(rig.dir() / "ahead.kvq", "clubs18.kvq", {{p + 170, "16"}}), p + 170,
-                  "tras cuatro jornadas jugadas ningún equipo puede tener más de 12 puntos (dice «16»)", before);
+                  "tras cuatro jornadas, ningún equipo puede tener más de 12 puntos (dice «16»)", before);
     // a save at the load's old limit still loads
     rig.load(Changed(rig.dir() / "old-limit.kvq", "clubs18.kvq", {{p + 170, "15"}, {p + 171, "15"}}));
     ASSERT_EQ(rig.messages.back().title, "Cargar partida") << rig.messages.back().text;
@@ -386,8 +386,8 @@ TEST(LoadChecks, TheMatchdayStaysWithinTheSeasonOfEachLeagueSize)
                       "la jornada no es válida", before);
         const auto running = Changed(rig.dir() / "running.kvq", r.fixture, {{line, " " + std::to_string(r.matchday) + " "}});
         ExpectRefused(rig, running, quindaro::SavedP(r.clubs) + 151,
-                      "la temporada ya ha terminado, con sus " + std::to_string(r.matchday - 1) +
-                          " jornadas jugadas, pero el equipo sigue en la copa",
+                      "ya se han jugado las " + std::to_string(r.matchday - 1) +
+                          " jornadas de la temporada, pero el equipo sigue en la copa",
                       before);
     }
 }

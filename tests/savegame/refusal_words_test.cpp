@@ -105,6 +105,11 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
     constexpr int q = 928;
     using Changes = std::vector<std::pair<int, std::string>>;
     const Changes atLastMatchday = {{q + 153, " 35 "}, {p + 151, "fuera"}};
+    // before the first matchday, with no club a point
+    Changes beforeTheSeason = {{q + 153, " 0 "}};
+    for (int i = 0; i < 18; ++i) {
+        for (int line : {p + 170 + 5 * i, p + 171 + 5 * i}) beforeTheSeason.emplace_back(line, "0");
+    }
     auto with = [](Changes changes, const Changes& more) {
         changes.insert(changes.end(), more.begin(), more.end());
         return changes;
@@ -117,20 +122,20 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         std::optional<std::size_t> keep{};  // the file cut to this many lines
     } rows[] = {
         // the file as a whole
-        {"an empty file", {}, 1, "el archivo está vacío", 0},
+        {"an empty file", {}, 0, "está vacío: no es una partida guardada", 0},
         {"another first line", {{1, "KWQ"}}, 1, "no es una partida guardada"},
         {"a file cut short", {}, 0, "está incompleto: le falta el resto de la partida", 600},
         {"a file of another length", {}, 0, "tiene 1000 líneas, pero una partida con una liga de 18 equipos tiene 1128", 1000},
-        {"no league size", {{632, "abc"}}, 632, "la cantidad de equipos de la liga no es un número"},
+        {"no league size", {{632, "abc"}}, 632, "el número de equipos de la liga no es un número"},
         {"no league of that size", {{632, " 16 "}}, 632, "el número de equipos no corresponde a ninguna liga"},
         // the shares' part of the file, by what the share depot shows
         {"where the shares start", {{q + 200, "neue version"}}, q + 200,
-         "aquí deberían empezar las joyas, el reloj y las acciones de la bolsa del jugador"},
-        {"where the shares end", {{q + 223, ""}}, q + 223, "aquí deberían terminar las acciones de la bolsa del jugador"},
+         "aquí deberían empezar las joyas, el reloj y las acciones en bolsa del jugador"},
+        {"where the shares end", {{q + 223, ""}}, q + 223, "aquí deberían terminar las acciones en bolsa del jugador"},
         {"the shares' value", {{q + 205, "-5"}}, q + 205, "el valor de las acciones del jugador no es válido"},
         {"more shares than the depot lets a player hold", {{q + 206, "2500001"}}, q + 206,
-         "el número de acciones de una empresa que tiene el jugador no está entre 0 y 2.500.000"},
-        {"a price no share reaches", {{q + 211, "0"}}, q + 211, "un precio por acción de la bolsa no es válido"},
+         "el número de acciones del jugador en una empresa no está entre 0 y 2.500.000"},
+        {"a price no share reaches", {{q + 211, "0"}}, q + 211, "el precio de una acción de la bolsa no es válido"},
         // a line the walk reads, by what it holds; a value the game cannot
         // hold is not valid, the game's own bounds unsaid
         {"a count past its range", {{q + 161, " 32767 "}}, q + 161, "el número de semanas de baja no es válido"},
@@ -140,12 +145,12 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"a table's points past what the game holds", {{p + 170, "32768"}}, p + 170,
          "la puntuación de un equipo en la clasificación no es válida"},
         {"a count that is no number", {{q + 153, "nan"}}, q + 153, "la jornada no es un número"},
-        {"a yes or no", {{q + 186, " 2 "}}, q + 186, "el dato de si el jugador tiene avión no es válido"},
+        {"a yes or no", {{q + 186, " 2 "}}, q + 186, "el valor que indica si el jugador tiene avión no es válido"},
         {"a choice the game numbers", {{q + 184, " 5 "}}, q + 184, "la casa del jugador tiene un valor que el juego no admite"},
-        {"a decimal that is no number", {{p + 65, "x"}}, p + 65, "la puntuación apuntada en la lista de los mejores no es un número"},
+        {"a decimal that is no number", {{p + 65, "x"}}, p + 65, "la puntuación registrada en la lista de los mejores no es un número"},
         {"money past its ceiling", {{q + 183, "-2000000000000"}}, q + 183, "el dinero en el banco no es válido"},
-        {"a charge past its ceiling", {{q + 189, "-2000000000000"}}, q + 189, "el sueldo del entrenador personal no es válido"},
-        {"a screen's yes or no", {{p + 20, "Si"}}, p + 20, "el dato de si se puede hablar con el seleccionador no es válido"},
+        {"a charge past its ceiling", {{q + 189, "-2000000000000"}}, q + 189, "el coste del entrenador personal no es válido"},
+        {"a screen's yes or no", {{p + 20, "Si"}}, p + 20, "el valor que indica si se puede hablar con el seleccionador no es válido"},
         {"a number or an empty line", {{q + 167, "abc"}}, q + 167, "la situación del jugador en la selección no es un número"},
         {"money that is no number", {{q + 170, "1e999"}}, q + 170, "el dinero del jugador no es un número"},
         {"a number held as text", {{p + 4, "nan"}}, p + 4, "la edad del jugador no es un número"},
@@ -163,18 +168,20 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"a league's number", {{3, " 5 "}}, 3, "la liga de Alemania lleva un número que no es el suyo"},
         {"a league's size", {{4, " 9 "}}, 4, "la liga de Alemania tiene 18 equipos, pero la partida le da otro número"},
         {"a country with no league", {{p + 1, "Narnia"}}, p + 1, "la liga del jugador es de un país que no existe en el juego"},
-        {"a league of another size", {{p + 1, "USA"}}, p + 1, "la liga de Estados Unidos tiene 10 equipos, pero la partida guarda 18"},
+        {"a league of another size", {{p + 1, "USA"}}, p + 1, "la liga de Estados Unidos tiene diez equipos, pero la partida guarda 18"},
         {"the country number no country has", {{p + 8, "6"}}, p + 8, "el país de la liga tiene un valor que el juego no admite"},
         // the season by its matchday
         // the season page shows «Jornada 5»: four matchdays played
-        {"points past the matchday", {{p + 170, "200"}}, p + 170, "tras cuatro jornadas jugadas ningún equipo puede tener más de 12 puntos"},
-        {"points past the first matchday", {{q + 153, " 2 "}}, p + 170, "tras una jornada jugada ningún equipo puede tener más de tres puntos"},
+        {"points past the matchday", {{p + 170, "200"}}, p + 170, "tras cuatro jornadas, ningún equipo puede tener más de 12 puntos"},
+        {"points past the first matchday", {{q + 153, " 2 "}}, p + 170, "tras una jornada, ningún equipo puede tener más de tres puntos"},
         {"points before a matchday is played", {{q + 153, " 1 "}}, p + 170,
          "aún no se ha jugado ninguna jornada, así que ningún equipo puede tener puntos"},
         {"a table out of order", {{p + 175, "13"}}, p + 175, "tiene más puntos que el que va por delante"},
-        {"a cup round not yet drawn", {{q + 158, " 3 "}, {q + 163, " 0 "}}, q + 158, "la ronda de copa no puede pasar de la segunda en la jornada 5"},
+        {"a cup round not yet drawn", {{q + 158, " 3 "}, {q + 163, " 0 "}}, q + 158, "en la jornada 5 la ronda de copa no puede pasar de la segunda"},
+        {"a cup round before the first matchday", beforeTheSeason, q + 158,
+         "antes de la primera jornada la copa aún no puede haber empezado"},
         {"a European tie not yet come", {{q + 165, " 2 "}, {q + 159, " 2 "}, {q + 164, " 2 "}}, q + 165,
-         "no puede haber más de una eliminatoria europea sorteada en la jornada 5"},
+         "en la jornada 5 no puede haber más de una eliminatoria europea sorteada"},
         {"a European round past the ties", {{q + 159, " 2 "}}, q + 159, "la ronda europea no puede pasar de la primera si solo se ha sorteado una eliminatoria europea"},
         {"more cup wins than rounds", {{q + 163, " 2 "}}, q + 163, "no puede haber más de una ronda de copa ganada si solo se ha jugado una"},
         {"more European opponents than ties", {{q + 164, " 2 "}}, q + 164, "no puede haber más de una eliminatoria europea jugada si solo se ha sorteado una"},
@@ -188,7 +195,7 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"a league week before a friendly", {{p + 146, "Partido amistoso"}}, q + 157, "el próximo partido es un amistoso de la selección"},
         // the season's last matchday
         {"the cup running at the last matchday", {{q + 153, " 35 "}}, p + 151,
-         "la temporada ya ha terminado, con sus 34 jornadas jugadas, pero el equipo sigue en la copa"},
+         "ya se han jugado las 34 jornadas de la temporada, pero el equipo sigue en la copa"},
         {"a European tie open at the last matchday", atLastMatchday, p + 150, "el equipo sigue en Europa con una eliminatoria jugada"},
         {"no verdict at the last matchday",
          with(atLastMatchday, {{p + 150, "No está dentro"}, {p + 13, "Calificación del C. Mundial"}, {p + 12, "*"}}), p + 12,

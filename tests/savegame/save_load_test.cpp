@@ -661,6 +661,8 @@ TEST(LoadingAGame, ARefusedFileChangesNothing)
         {std::nullopt, "Cargar partida", "No se ha cargado ninguna partida."},
         {dir / "missing.kvq", "Error", "No se ha podido leer el archivo"},
         {variant("blank.kvq", changed(1, "KWP ")), "Archivo no válido", "no es una partida guardada"},
+        // an empty file has no line to name
+        {variant("empty.kvq", {}), "Archivo no válido", "» está vacío: no es una partida guardada. No se ha cargado nada."},
         {variant("lower.kvq", changed(1, "kwp")), "Archivo no válido", "no es una partida guardada"},
         {dir / "huge.kvq", "Archivo no válido", "es demasiado grande para ser una partida guardada"},
         {variant("short.kvq", cut(700)), "Archivo no válido", "tiene 700 líneas, pero una partida con una liga de 18 equipos"},

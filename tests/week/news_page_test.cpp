@@ -332,7 +332,7 @@ TEST(MatchReports, ThePageTellsASubstituteAndAMatchWithoutAChance)
         {{"1", "0", "titular", 0, 0, "3", 45}, "Nico tuvo pocas ocasiones y no marcó. ",
          "Nico entró en la segunda parte y no dispuso de ninguna ocasión. "},
         {{"1", "0", "titular", 0, 1, "3", 70}, "Nico tuvo pocas ocasiones y no marcó. ",
-         "Nico entró en el minuto 70 y, con pocas ocasiones, no marcó. "},
+         "Nico entró en el minuto 70, tuvo pocas ocasiones y no marcó. "},
         {{"1", "0", "titular", 0, 3, "3", 45}, "Nico tuvo algunas ocasiones, pero no marcó. ",
          "Nico entró en la segunda parte y tuvo algunas ocasiones, pero no marcó. "},
         {{"1", "0", "titular", 1, 1, "3", 70}, "Nico marcó un gol. ", "Nico entró en el minuto 70 y marcó un gol. "},
