@@ -197,7 +197,7 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
         // the whole file is wrong, not a line of it
         return SaveRefusal{0,
                            "tiene " + platform::counted(count, platform::nouns::kLine) + ", pero una partida con una liga de " +
-                               platform::counted(n, platform::nouns::kTeam) + " tiene " + std::to_string(SavedLines(n, 1)) + ", " +
+                               platform::countedAmount(n, platform::nouns::kTeam) + " tiene " + std::to_string(SavedLines(n, 1)) + ", " +
                                std::to_string(SavedLines(n, 2)) + " o " + std::to_string(SavedLines(n, 3))};
     }
     Reader reader(lines);

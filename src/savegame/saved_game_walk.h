@@ -171,7 +171,7 @@ void VisitLeague(S& s, V& v)
     v.text(s.Label101);
     v.counted(s.Label61, kStrength, "la fuerza del jugador");
     v.whole(s.landnr, Range{1, 13, Told::Choice}, "el país de la liga");
-    v.whole(s.nr, Range{0, static_cast<int>(n) - 1, Told::Choice}, "el puesto del equipo del jugador en la liga");
+    v.whole(s.nr, Range{0, static_cast<int>(n) - 1, Told::Choice}, "el equipo del jugador");
 }
 
 // The national team: its standing, its competition, the next match and

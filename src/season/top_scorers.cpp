@@ -30,13 +30,13 @@ std::string TopScorersLine(const CareerRecordState& record, bool seasonEnd)
     if (most <= 0) return "Aún no ha marcado nadie.";
     const std::vector<std::string> names = TopScorers(record);
     const std::string listed = platform::listedAnd(names);
-    const std::string goals = ", con " + platform::countedInWords(platform::numText(most), platform::nouns::kGoal);
+    const std::string goals = "con " + platform::countedInWords(platform::numText(most), platform::nouns::kGoal);
     if (names.size() == 1) {
-        return seasonEnd ? "El máximo goleador es " + listed + goals + "."
-                         : listed + " lidera la clasificación de goleadores" + goals + ".";
+        return seasonEnd ? "El máximo goleador es " + listed + ", " + goals + "."
+                         : listed + " lidera la clasificación de goleadores " + goals + ".";
     }
-    return seasonEnd ? "Los máximos goleadores son " + listed + goals + " cada uno."
-                     : listed + " comparten el liderato de la clasificación de goleadores" + goals + " cada uno.";
+    return seasonEnd ? "Los máximos goleadores son " + listed + ", " + goals + " cada uno."
+                     : listed + " comparten el liderato de la clasificación de goleadores " + goals + " cada uno.";
 }
 
 }  // namespace quindaro

@@ -12,8 +12,8 @@ constexpr HelpTopic kHelpTopics[] = {
      "Aquí ves tu carrera en números: los goles y los partidos jugados. Arriba a la izquierda están los "
      "máximos goleadores. A la derecha ves tu popularidad entre la afición, el entrenador, el "
      "seleccionador y la prensa: de ella depende si juegas, si te sustituyen y si te invitan a "
-     "entrevistas. Esa popularidad crece con buenos partidos y con una buena relación con la prensa. Abajo están los "
-     "números de la temporada y de toda la carrera.",
+     "entrevistas. Esa popularidad crece con buenos partidos y con una buena relación con la prensa. Abajo están las "
+     "cifras de la temporada y de toda la carrera.",
      MessagePicture::OnePlayer},
     {"Puntuación",
      "A la izquierda ves tu puntuación actual y, debajo, el resumen de tu carrera. A la derecha está la "
@@ -25,7 +25,7 @@ constexpr HelpTopic kHelpTopics[] = {
      "Aquí están tu sueldo, tu patrimonio, tu estado civil y tu edad. Con «Ir al casino» apuestas al "
      "rojo o al negro. Con «Ir a la bolsa» compras y vendes acciones de cuatro empresas de sectores distintos; su "
      "cotización cambia cada semana. Con «Cuidar tu imagen» pagas recepciones, regalos y fiestas que "
-     "mejoran tu imagen, o pides consejo a leyendas del fútbol. Un entrenador personal, contratado por semanas, mejora tu estado físico. Los coches, las "
+     "mejoran tu popularidad, o pides consejo a leyendas del fútbol. Un entrenador personal, contratado por semanas, mejora tu estado físico. Los coches, las "
      "casas, el avión, las joyas y el reloj alegran a tu esposa y conservan todo su valor en tu patrimonio.",
      MessagePicture::OnePlayer},
     {"Periódico",
@@ -62,9 +62,9 @@ constexpr HelpTopic kHelpTopics[] = {
      "la pantalla. En «Opciones» ajustas los «Segundos de espera tras cada ocasión».",
      MessagePicture::ThreePlayers},
     {"Ocasión de gol",
-     "Un pase a un compañero no suma goles a tu cuenta, pero alegra a la afición y al entrenador. El éxito depende "
-     "de las habilidades que la ocasión marca en rojo en tu lista, del tipo de disparo, de la suerte y "
-     "de la fuerza del disparo, que ajustas manteniendo pulsado el botón del ratón: lo ideal es llenar la "
+     "Un pase a un compañero no suma goles a tu cuenta, pero alegra a la afición y al entrenador. Que el disparo acabe en gol "
+     "depende de las habilidades que la ocasión marca en rojo en tu lista, del tipo de disparo, de la suerte y "
+     "de su fuerza, que ajustas manteniendo pulsado el botón del ratón: lo ideal es llenar la "
      "barra hasta la mitad. Lo practicas en «Opciones», en «Práctica de tiro»: pulsa «Tirar contra la pared».",
      MessagePicture::ThreePlayers},
     {"Parón y fin de temporada",

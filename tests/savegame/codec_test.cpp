@@ -331,7 +331,7 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {a.q + 186, " 2 ", a.q + 186, "el valor que indica si el jugador tiene avión no es válido (dice «2»)"},
         {a.q + 181, " 2 ", a.q + 181, "el valor que indica si está marcada la casilla del entrenador personal no es válido"},
         {a.q + 204, " 2 ", a.q + 204, "el valor que indica si el jugador tiene reloj no es válido"},
-        {a.p + 9, " 18 ", a.p + 9, "el puesto del equipo del jugador en la liga tiene un valor que el juego no admite"},  // beyond the league
+        {a.p + 9, " 18 ", a.p + 9, "el equipo del jugador tiene un valor que el juego no admite"},  // beyond the league
         {a.p + 8, " 6 ", a.p + 8, "el país de la liga tiene un valor que el juego no admite (dice «6»)"},
         {a.p + 8, " 14 ", a.p + 8, "el país de la liga tiene un valor que el juego no admite (dice «14»)"},
         {634, " 2 ", 634, "el valor que indica si la selección del jugador es de América no es válido"},

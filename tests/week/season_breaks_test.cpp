@@ -221,14 +221,14 @@ TEST(SeasonBreaks, BreakNewspaper)
         const char* text;
         int level = 1;  // scorers level at the top of the ranked list
     } cases[] = {
-        {"7", false, "Goleador lidera la clasificación de goleadores, con 28 goles. "},
+        {"7", false, "Goleador lidera la clasificación de goleadores con 28 goles. "},
         {"8", false,
-         "Goleador lidera la clasificación de goleadores, con 28 goles. La afición elige a Nico mejor jugador de la primera vuelta."},
+         "Goleador lidera la clasificación de goleadores con 28 goles. La afición elige a Nico mejor jugador de la primera vuelta."},
         {"7", true, "El máximo goleador es Goleador, con 28 goles. "},
         {"8", true, "El máximo goleador es Goleador, con 28 goles. La afición elige a Nico mejor jugador de la temporada."},
         {"7", true, "Los máximos goleadores son Goleador, Goleador 2, Goleador 3 y Goleador 4, con 28 goles cada uno. ", 4},
         {"8", false,
-         "Goleador y Goleador 2 comparten el liderato de la clasificación de goleadores, con 28 goles cada uno. La afición "
+         "Goleador y Goleador 2 comparten el liderato de la clasificación de goleadores con 28 goles cada uno. La afición "
          "elige a Nico mejor jugador de la primera vuelta.",
          2},
     };
