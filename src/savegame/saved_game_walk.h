@@ -211,7 +211,7 @@ void VisitScore(S& s, V& v)
     for (auto* t : {&s.scfr, &s.scki, &s.scve}) v.counted(*t, kScorePart, "una parte de la puntuación de la carrera");
     for (auto& t : s.scbu) v.counted(t, kScorePart, "una parte de la puntuación de la carrera");
     for (auto& row : s.trophies) {
-        for (auto& t : row) v.counted(t, kCount, "un título de la puntuación de la carrera");
+        for (auto& t : row) v.counted(t, kCount, "una cifra de títulos de la puntuación de la carrera");
     }
     v.text(s.verdict);
     v.truth(s.bestOfEnabled, "se puede entrar en la lista de los mejores");
