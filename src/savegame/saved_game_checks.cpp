@@ -168,12 +168,12 @@ std::optional<SaveRefusal> CheckSeasonPlayedOut(const SavedGame& s, const std::v
     const int ties = static_cast<int>(calendar::kEuropeanMatchdays.size());
     if (NowSaid(s.wetpo, Stored::CupRun) == words::kStillInCup && s.Runde != 0 && s.b < cupRounds) {
         return Refused(lines, p + 151, q + 163,
-                       atLast + "el equipo sigue en la copa " + With(s.b, kRoundWon) +
+                       atLast + "el equipo del jugador sigue en la copa " + With(s.b, kRoundWon) +
                            " y ya no queda ninguna ronda de copa por jugar");
     }
     if (NowSaid(s.wetin, Stored::EuropeanRun) != words::kNoEuropeanCup && s.bue < ties) {
         return Refused(lines, p + 150, q + 164,
-                       atLast + "el equipo sigue en Europa " + With(s.bue, kTieMet) +
+                       atLast + "el equipo del jugador sigue en Europa " + With(s.bue, kTieMet) +
                            " y ya no queda ninguna eliminatoria europea por jugar");
     }
     const auto competition = ValueOf(kCompetitionWords, NowSaid(s.wmem, Stored::NationalCompetition));
@@ -200,7 +200,7 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     const int m = s.Spieltag;
     const std::string atMatchday = m == 0 ? "antes de la primera jornada " : "en la jornada " + std::to_string(m) + " ";
     const int played = MatchdaysPlayed(m);
-    const std::string most = m == 0        ? "antes de la primera jornada ningún equipo puede tener puntos"
+    const std::string most = m == 0        ? "antes de la primera jornada, ningún equipo puede tener puntos"
                              : played == 0 ? "aún no se ha jugado ninguna jornada, así que ningún equipo puede tener puntos"
                                            : "tras " + platform::countedAmount(played, kMatchday) +
                                                  ", ningún equipo puede tener más de " +

@@ -27,15 +27,15 @@ std::vector<std::string> TopScorers(const CareerRecordState& record)
 std::string TopScorersLine(const CareerRecordState& record, bool seasonEnd)
 {
     const int most = RowOrEmpty(record.rankedGoals, 0);
-    if (most <= 0) return "Aún no ha marcado nadie.";
+    if (most <= 0) return seasonEnd ? "Nadie ha marcado en toda la temporada." : "Aún no ha marcado nadie.";
     const std::vector<std::string> names = TopScorers(record);
     const std::string listed = platform::listedAnd(names);
     const std::string goals = "con " + platform::countedInWords(platform::numText(most), platform::nouns::kGoal);
     if (names.size() == 1) {
-        return seasonEnd ? "El máximo goleador es " + listed + ", " + goals + "."
+        return seasonEnd ? "El máximo goleador de la temporada ha sido " + listed + ", " + goals + "."
                          : listed + " lidera la clasificación de goleadores " + goals + ".";
     }
-    return seasonEnd ? "Los máximos goleadores son " + listed + ", " + goals + " cada uno."
+    return seasonEnd ? "Los máximos goleadores de la temporada han sido " + listed + ", " + goals + " cada uno."
                      : listed + " comparten el liderato de la clasificación de goleadores " + goals + " cada uno.";
 }
 

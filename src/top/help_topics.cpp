@@ -63,8 +63,8 @@ constexpr HelpTopic kHelpTopics[] = {
      MessagePicture::ThreePlayers},
     {"Ocasión de gol",
      "Un pase a un compañero no suma goles a tu cuenta, pero alegra a la afición y al entrenador. Que el disparo acabe en gol "
-     "depende de las habilidades que la ocasión marca en rojo en tu lista, del tipo de disparo, de la suerte y "
-     "de su fuerza, que ajustas manteniendo pulsado el botón del ratón: lo ideal es llenar la "
+     "depende de las habilidades que la ocasión marca en rojo en tu lista, de la suerte, del tipo de disparo "
+     "y de su fuerza, que ajustas manteniendo pulsado el botón del ratón: lo ideal es llenar la "
      "barra hasta la mitad. Lo practicas en «Opciones», en «Práctica de tiro»: pulsa «Tirar contra la pared».",
      MessagePicture::ThreePlayers},
     {"Parón y fin de temporada",

@@ -167,7 +167,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"200 points in season order", {{p + 171 + 5 * 4, "200"}}, p + 171 + 5 * 4,
          "tras cuatro jornadas, ningún equipo puede tener más de 12 puntos"},
         {"16 points by matchday 5", {{p + 170 + 5 * 17, "16"}}, p + 170 + 5 * 17, "más de 12 puntos (dice «16»)"},
-        {"points by matchday 0", {{q + 153, " 0 "}}, p + 170, "antes de la primera jornada ningún equipo puede tener puntos"},
+        {"points by matchday 0", {{q + 153, " 0 "}}, p + 170, "antes de la primera jornada, ningún equipo puede tener puntos"},
         // the table by points, most first (12, 10, 10, 9, ...)
         {"second above first", {{p + 175, "13"}}, p + 175, 
          "un equipo de la clasificación tiene más puntos que el que va por delante, que tiene 12 puntos (dice «13»)"},
@@ -193,12 +193,12 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"eighth European tie", {{q + 165, " 8 "}}, q + 165, "el número de eliminatorias europeas sorteadas no es válido"},
         // the season's last matchday: every competition played out
         {"the cup running at the last matchday", {{q + 153, " 35 "}}, p + 151,
-         "ya se han jugado las 34 jornadas de la temporada, pero el equipo sigue en la copa con una ronda "
+         "ya se han jugado las 34 jornadas de la temporada, pero el equipo del jugador sigue en la copa con una ronda "
          "ganada y ya no queda ninguna ronda de copa por jugar (dice «Aún en competencia»; la línea 1091 dice «1»)"},
         {"the cup final still to come", {{q + 153, " 35 "}, {q + 158, " 6 "}, {q + 163, " 5 "}}, p + 151,
          "sigue en la copa con cinco rondas ganadas y ya no queda ninguna ronda de copa por jugar"},
         {"a European tie open at the last matchday", {{q + 153, " 35 "}, {p + 151, "fuera"}}, p + 150,
-         "ya se han jugado las 34 jornadas de la temporada, pero el equipo sigue en Europa con una "
+         "ya se han jugado las 34 jornadas de la temporada, pero el equipo del jugador sigue en Europa con una "
          "eliminatoria jugada y ya no queda ninguna eliminatoria europea por jugar (dice «Copa UEFA»; la línea 1092 dice «1»)"},
         {"the European final still to come",
          {{q + 153, " 35 "}, {p + 151, "fuera"}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 6 "}}, p + 150,
@@ -387,7 +387,7 @@ TEST(LoadChecks, TheMatchdayStaysWithinTheSeasonOfEachLeagueSize)
         const auto running = Changed(rig.dir() / "running.kvq", r.fixture, {{line, " " + std::to_string(r.matchday) + " "}});
         ExpectRefused(rig, running, quindaro::SavedP(r.clubs) + 151,
                       "ya se han jugado las " + std::to_string(r.matchday - 1) +
-                          " jornadas de la temporada, pero el equipo sigue en la copa",
+                          " jornadas de la temporada, pero el equipo del jugador sigue en la copa",
                       before);
     }
 }

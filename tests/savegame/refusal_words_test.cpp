@@ -195,8 +195,8 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"a league week before a friendly", {{p + 146, "Partido amistoso"}}, q + 157, "el próximo partido es un amistoso de la selección"},
         // the season's last matchday
         {"the cup running at the last matchday", {{q + 153, " 35 "}}, p + 151,
-         "ya se han jugado las 34 jornadas de la temporada, pero el equipo sigue en la copa"},
-        {"a European tie open at the last matchday", atLastMatchday, p + 150, "el equipo sigue en Europa con una eliminatoria jugada"},
+         "ya se han jugado las 34 jornadas de la temporada, pero el equipo del jugador sigue en la copa"},
+        {"a European tie open at the last matchday", atLastMatchday, p + 150, "el equipo del jugador sigue en Europa con una eliminatoria jugada"},
         {"no verdict at the last matchday",
          with(atLastMatchday, {{p + 150, "No está dentro"}, {p + 13, "Calificación del C. Mundial"}, {p + 12, "*"}}), p + 12,
          "la clasificación de la selección sigue sin decidirse"},

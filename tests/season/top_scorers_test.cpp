@@ -23,24 +23,24 @@ TEST(TopScorers, TheBreakPaperNamesEveryScorerLevelWithTheFirst)
         const char* winter;
     } cases[] = {
         {"one ahead", {{"Ana Ruiz", 28}, {"Luis Gil", 27}},
-         "El máximo goleador es Ana Ruiz, con 28 goles.", "Ana Ruiz lidera la clasificación de goleadores con 28 goles."},
+         "El máximo goleador de la temporada ha sido Ana Ruiz, con 28 goles.", "Ana Ruiz lidera la clasificación de goleadores con 28 goles."},
         {"one ahead with a single goal", {{"Ana Ruiz", 1}, {"Luis Gil", 0}},
-         "El máximo goleador es Ana Ruiz, con un gol.", "Ana Ruiz lidera la clasificación de goleadores con un gol."},
+         "El máximo goleador de la temporada ha sido Ana Ruiz, con un gol.", "Ana Ruiz lidera la clasificación de goleadores con un gol."},
         {"four level, the fifth behind",
          {{"Andreas Lechthaler", 28}, {"Luis Gil", 28}, {"Pau Mas", 28}, {"Iker Sanz", 28}, {"Hugo Vela", 27}},
-         "Los máximos goleadores son Andreas Lechthaler, Luis Gil, Pau Mas e Iker Sanz, con 28 goles cada uno.",
+         "Los máximos goleadores de la temporada han sido Andreas Lechthaler, Luis Gil, Pau Mas e Iker Sanz, con 28 goles cada uno.",
          "Andreas Lechthaler, Luis Gil, Pau Mas e Iker Sanz comparten el liderato de la clasificación de goleadores "
          "con 28 goles cada uno."},
         {"two level, the count in words", {{"Ana Ruiz", 5}, {"Luis Gil", 5}, {"Pau Mas", 1}},
-         "Los máximos goleadores son Ana Ruiz y Luis Gil, con cinco goles cada uno.",
+         "Los máximos goleadores de la temporada han sido Ana Ruiz y Luis Gil, con cinco goles cada uno.",
          "Ana Ruiz y Luis Gil comparten el liderato de la clasificación de goleadores con cinco goles cada uno."},
         {"the whole list level", {{"Ana Ruiz", 3}, {"Luis Gil", 3}},
-         "Los máximos goleadores son Ana Ruiz y Luis Gil, con tres goles cada uno.",
+         "Los máximos goleadores de la temporada han sido Ana Ruiz y Luis Gil, con tres goles cada uno.",
          "Ana Ruiz y Luis Gil comparten el liderato de la clasificación de goleadores con tres goles cada uno."},
         // nobody has scored: no leader to name, nor a list of everybody
         // level on none
-        {"no goals yet", {{"Ana Ruiz", 0}, {"Luis Gil", 0}}, "Aún no ha marcado nadie.", "Aún no ha marcado nadie."},
-        {"an empty list", {}, "Aún no ha marcado nadie.", "Aún no ha marcado nadie."},
+        {"no goals yet", {{"Ana Ruiz", 0}, {"Luis Gil", 0}}, "Nadie ha marcado en toda la temporada.", "Aún no ha marcado nadie."},
+        {"an empty list", {}, "Nadie ha marcado en toda la temporada.", "Aún no ha marcado nadie."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

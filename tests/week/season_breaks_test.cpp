@@ -224,9 +224,9 @@ TEST(SeasonBreaks, BreakNewspaper)
         {"7", false, "Goleador lidera la clasificación de goleadores con 28 goles. "},
         {"8", false,
          "Goleador lidera la clasificación de goleadores con 28 goles. La afición elige a Nico mejor jugador de la primera vuelta."},
-        {"7", true, "El máximo goleador es Goleador, con 28 goles. "},
-        {"8", true, "El máximo goleador es Goleador, con 28 goles. La afición elige a Nico mejor jugador de la temporada."},
-        {"7", true, "Los máximos goleadores son Goleador, Goleador 2, Goleador 3 y Goleador 4, con 28 goles cada uno. ", 4},
+        {"7", true, "El máximo goleador de la temporada ha sido Goleador, con 28 goles. "},
+        {"8", true, "El máximo goleador de la temporada ha sido Goleador, con 28 goles. La afición elige a Nico mejor jugador de la temporada."},
+        {"7", true, "Los máximos goleadores de la temporada han sido Goleador, Goleador 2, Goleador 3 y Goleador 4, con 28 goles cada uno. ", 4},
         {"8", false,
          "Goleador y Goleador 2 comparten el liderato de la clasificación de goleadores con 28 goles cada uno. La afición "
          "elige a Nico mejor jugador de la primera vuelta.",
