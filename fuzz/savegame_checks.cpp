@@ -141,6 +141,10 @@ void CheckCareer(const std::vector<std::string>& lines, const quindaro::SavedGam
     if (s.Spieltag != 0 && s.Spielart == 2 && s.bue >= kEuropeanFinal) {
         Wrong(lines, l.kind(), "a European match to play after the club has met its 7 European opponents");
     }
+    // and it is a tie drawn: the week after, the calendar draws the next
+    if (s.Spieltag != 0 && s.Spielart == 2 && s.bue >= s.cu) {
+        Wrong(lines, l.kind(), "a European match to play with every tie drawn already played");
+    }
     // The season's last matchday: every cup round and European tie has
     // been played, so a club still in the cup (its rounds not yet counted
     // from 0 again by the titles) has won all its rounds, and one still in

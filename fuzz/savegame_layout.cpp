@@ -120,7 +120,9 @@ Values DrawWeek(const Layout& l, const File& file, bool past, Rng& rng)
     }
     const int m = SomeMatchday(l, file, rng);
     long long kind = Any(rng, 0, m == 0 ? kClubCup : kClubCup - 1);
-    if (kind == kEuropeanMatch && m != 0 && Number(file, l.europeanMet()).value_or(0) >= kEuropeanFinal) kind = 0;
+    // a European match wants a tie drawn and not yet played
+    const long long met = Number(file, l.europeanMet()).value_or(0);
+    if (kind == kEuropeanMatch && m != 0 && met >= Number(file, l.europeanDrawn()).value_or(0)) kind = 0;
     const bool leagueWeek = kind == 0 && m != 0 && m != l.end();
     return {Text(m), Text(kind), leagueWeek ? quindaro::NextMatchKindWord(quindaro::NextMatchKind::League) : nextKind};
 }
@@ -130,12 +132,22 @@ Values DrawWeek(const Layout& l, const File& file, bool past, Rng& rng)
 Lines EuropeanMatchLines(const Layout& l) { return {l.matchday(), l.kind(), l.europeanDrawn(), l.europeanMet()}; }
 Values DrawEuropeanMatch(const Layout& l, const File&, bool past, Rng& rng)
 {
+    // The week's match is a tie drawn and not yet played: one more met
+    // than drawn, or none left after the last, is one past.
+    const int firstTie = calendar::kEuropeanMatchdays.front();
     const int lastTie = calendar::kEuropeanMatchdays.back();
-    if (past) return {Text(Any(rng, lastTie, l.end() - 1)), Text(kEuropeanMatch), Text(kEuropeanFinal), Text(kEuropeanFinal)};
-    const int m = static_cast<int>(rng() % 2 == 0 ? Any(rng, lastTie, l.end() - 1) : Any(rng, 1, l.end() - 1));
+    if (past) {
+        if (rng() % 2 == 0) {
+            return {Text(Any(rng, lastTie, l.end() - 1)), Text(kEuropeanMatch), Text(kEuropeanFinal), Text(kEuropeanFinal)};
+        }
+        const int m = static_cast<int>(Any(rng, 1, l.end() - 1));
+        const long long drawn = Edgy(rng, 0, calendar::ComeBy(calendar::kEuropeanMatchdays, m));
+        return {Text(m), Text(kEuropeanMatch), Text(drawn), Text(drawn)};
+    }
+    const int m = static_cast<int>(rng() % 2 == 0 ? Any(rng, lastTie, l.end() - 1) : Any(rng, firstTie, l.end() - 1));
     const int drawn = calendar::ComeBy(calendar::kEuropeanMatchdays, m);
-    const long long met = Edgy(rng, 0, std::min(drawn, kEuropeanFinal - 1));
-    return {Text(m), Text(kEuropeanMatch), Text(Any(rng, met, drawn)), Text(met)};
+    const long long met = Edgy(rng, 0, drawn - 1);
+    return {Text(m), Text(kEuropeanMatch), Text(Any(rng, met + 1, drawn)), Text(met)};
 }
 
 // The national cup by the matchday: the rounds drawn, the rounds won (on
@@ -203,15 +215,15 @@ Values DrawEuropean(const Layout& l, const File& file, bool past, Rng& rng)
         if (m == l.end()) ways.push_back({Text(kEuropeanFinal), Text(0), Text(Any(rng, 0, kEuropeanFinal - 1)), in});
         return ways[rng() % ways.size()];
     }
-    // a European match to play wants an opponent left to meet
     const bool toPlay = m != 0 && Number(file, l.kind()) == kEuropeanMatch;
     const bool playing = rng() % 3 != 0 && !(toPlay && m == l.end());
     if (playing && m == l.end()) {
         return {Text(kEuropeanFinal), Text(Edgy(rng, 0, kEuropeanFinal)), Text(kEuropeanFinal), in};
     }
-    const long long cu = Edgy(rng, 0, ties);
-    long long met = m == 0 ? Edgy(rng, 0, kEuropeanFinal) : Edgy(rng, 0, cu);
-    if (toPlay) met = std::min<long long>(met, kEuropeanFinal - 1);
+    // a European match to play is a tie drawn and not yet played
+    if (toPlay && ties == 0) return {};
+    const long long cu = toPlay ? Edgy(rng, 1, ties) : Edgy(rng, 0, ties);
+    const long long met = m == 0 ? Edgy(rng, 0, kEuropeanFinal) : Edgy(rng, 0, toPlay ? cu - 1 : cu);
     return {Text(cu), Text(Edgy(rng, 0, cu)), Text(met), playing ? in : none};
 }
 

@@ -254,6 +254,15 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
                        "el partido de esta semana es europeo, pero ya se han jugado las " +
                            platform::countedAmount(kMostEuropeanTies, kEuropeanTies));
     }
+    // Nor is there a European match this week without its tie drawn: the
+    // week after, the calendar's draw would bring one more than it has.
+    if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::EuropeanCup) && s.bue >= s.cu) {
+        const std::string drawn = s.cu == 0 ? "aún no se ha sorteado ninguna eliminatoria europea"
+                                  : s.cu == 1
+                                      ? "la única eliminatoria europea sorteada ya se ha jugado"
+                                      : "las " + platform::countedAmount(s.cu, kEuropeanTies) + " sorteadas ya se han jugado";
+        return Refused(lines, q + 157, q + 165, "el partido de esta semana es europeo, pero " + drawn);
+    }
     // A league week's match is the next match the file names: a cup,
     // European or national match in its place leaves the league's matchday
     // for the week after, and a league round played on it would count a
