@@ -71,10 +71,11 @@ bench: deps
 # The file readers under random bytes and meaningful values in place of
 # their numbers, each for a minute (clang's libFuzzer), met through the
 # game's own entries; the best-of table also takes scores entered, equal
-# ones among them. `fuzz-build` only builds them; CI runs them on their
+# ones among them, and a save's page file is cut, edited and padded from
+# the one the save wrote. `fuzz-build` only builds them; CI runs them on their
 # seeds and a little beyond (`make fuzz FUZZ_SECONDS=20`), so that a check
 # that fails on a seed fails CI.
-FUZZERS := fuzz_league_file fuzz_scorer_file fuzz_best_of fuzz_savegame fuzz_savegame_play
+FUZZERS := fuzz_league_file fuzz_scorer_file fuzz_best_of fuzz_savegame fuzz_savegame_play fuzz_shown_pages
 fuzz-build: deps
 	@./scripts/install-deps clang
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINDARO_FUZZ=ON
@@ -85,14 +86,14 @@ fuzz-build: deps
 # hundred files a second, then the game loading and playing on, a few a
 # second.
 fuzz: fuzz-build
-	mkdir -p $(addprefix $(BUILD_FUZZ)/corpus/,league_file scorer_file best_of savegame savegame_play)
+	mkdir -p $(addprefix $(BUILD_FUZZ)/corpus/,league_file scorer_file best_of savegame savegame_play shown_pages)
 	cp assets/fussball.aust $(BUILD_FUZZ)/corpus/league_file/
 	cp assets/torj.usa $(BUILD_FUZZ)/corpus/scorer_file/
 	cp assets/score.high $(BUILD_FUZZ)/corpus/best_of/
 	{ cat assets/score.high; printf '1032\r\n871\r\n871\r\n'; } > $(BUILD_FUZZ)/corpus/best_of/entries.high
 	cp tests/fixtures/saves/*.kvq $(BUILD_FUZZ)/corpus/savegame/
 	cp tests/fixtures/saves/*.kvq $(BUILD_FUZZ)/corpus/savegame_play/
-	cd $(BUILD_FUZZ) && for t in league_file scorer_file best_of; do \
+	cd $(BUILD_FUZZ) && for t in league_file scorer_file best_of shown_pages; do \
 	  ./fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) corpus/$$t || exit 1; \
 	done
 	cd $(BUILD_FUZZ) && for t in savegame savegame_play; do \

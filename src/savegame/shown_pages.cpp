@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -23,6 +25,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* kMark = "KWP paginas";
 constexpr const char* kPointsName = "puntos";
+// The last line: the digest of every line above it, so that a page file
+// cut short, edited or padded is no page file.
+constexpr std::string_view kEndName = "fin ";
 constexpr const char* kSuffix = ".paginas";
 // A page file holds a few lines; anything larger is none.
 constexpr std::uintmax_t kMostBytes = 64 * 1024;
@@ -70,8 +75,24 @@ struct ShownPages {
     std::optional<int> points;
 };
 
-std::optional<ShownPages> Read(const std::vector<std::string>& lines, const std::vector<std::string>& savedLines)
+// The page file's lines as far as its end proves them whole: all but the
+// end line, when that line holds their digest and nothing follows it.
+std::optional<std::vector<std::string>> ProvenWhole(std::string_view bytes)
 {
+    auto lines = platform::splitLines(bytes);
+    for (auto& line : lines) line = platform::cp1252ToUtf8(line);
+    if (lines.empty()) return std::nullopt;
+    const std::string end = std::move(lines.back());
+    lines.pop_back();
+    if (end != std::string(kEndName) + DigestOf(lines)) return std::nullopt;
+    return lines;
+}
+
+std::optional<ShownPages> Read(std::string_view bytes, const std::vector<std::string>& savedLines)
+{
+    const auto whole = ProvenWhole(bytes);
+    if (!whole) return std::nullopt;
+    const std::vector<std::string>& lines = *whole;
     if (lines.size() < 2 || lines[0] != kMark || lines[1] != DigestOf(savedLines)) return std::nullopt;
     ShownPages pages;
     for (std::size_t i = 2; i < lines.size();) {
@@ -95,16 +116,40 @@ std::optional<ShownPages> Read(const std::vector<std::string>& lines, const std:
     return pages;
 }
 
-// No file at `file`, or one a save wrote: a save may write over it or
-// remove it.
+// A plain file at the name itself, not a link nor what a link leads to,
+// of a page file's size at most.
+bool PlainSmallFile(const fs::path& file)
+{
+    std::error_code ec;
+    const auto status = fs::symlink_status(file, ec);
+    if (ec || !fs::is_regular_file(status)) return false;
+    const auto size = fs::file_size(file, ec);
+    return !ec && size <= kMostBytes;
+}
+
+// The bytes of the page file at `file`, read at the name itself.
+std::optional<std::string> PageFileBytes(const fs::path& file)
+{
+    if (!PlainSmallFile(file)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    if (in.bad() || bytes.size() > kMostBytes) return std::nullopt;
+    return bytes;
+}
+
+// Nothing at `file`, or a page file a save wrote (of this version or the
+// one before): a save may write over it or remove it. A link, even one
+// that leads nowhere or to itself, is the user's.
 bool OursOrNone(const fs::path& file)
 {
     std::error_code ec;
-    const auto status = fs::status(file, ec);
-    if (!fs::exists(status)) return true;
-    if (!fs::is_regular_file(status) || fs::file_size(file, ec) > kMostBytes || ec) return false;
-    const auto lines = platform::readTextLines(file);
-    return lines && !lines->empty() && lines->front() == kMark;
+    const auto status = fs::symlink_status(file, ec);
+    if (status.type() == fs::file_type::not_found) return true;
+    const auto bytes = PageFileBytes(file);
+    if (!bytes) return false;
+    const auto lines = platform::splitLines(*bytes);
+    return !lines.empty() && lines.front() == kMark;
 }
 
 }  // namespace
@@ -131,12 +176,19 @@ std::vector<std::string> ShownPagesLines(const Career& c, const std::vector<std:
         lines.insert(lines.end(), {kPointsName, platform::numText(*points)});
     }
     if (lines.size() == 2) return {};
+    return EndedPageLines(std::move(lines));
+}
+
+std::vector<std::string> EndedPageLines(std::vector<std::string> lines)
+{
+    const std::string end = std::string(kEndName) + DigestOf(AsReadBack(lines));
+    lines.push_back(end);
     return lines;
 }
 
-void TakeShownPages(Career& c, const std::vector<std::string>& pagesLines, const std::vector<std::string>& savedLines)
+void TakeShownPages(Career& c, std::string_view pageFile, const std::vector<std::string>& savedLines)
 {
-    const auto pages = Read(pagesLines, savedLines);
+    const auto pages = Read(pageFile, savedLines);
     if (!pages) return;
     NewsState& news = *c.news;
     for (const auto& [told, line] : pages->told) news.*told->told = line;
@@ -157,10 +209,7 @@ void KeepShownPages(Rules& r, const fs::path& save, const std::vector<std::strin
 
 void RecallShownPages(Rules& r, const fs::path& save, std::string_view bytes)
 {
-    const fs::path file = ShownPagesFile(save);
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) > kMostBytes || ec) return;
-    const auto pages = platform::readTextLines(file);
+    const auto pages = PageFileBytes(ShownPagesFile(save));
     if (!pages) return;
     auto saved = platform::splitLines(bytes);
     for (auto& line : saved) line = platform::cp1252ToUtf8(line);

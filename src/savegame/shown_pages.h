@@ -15,6 +15,11 @@
 //   <text>
 //   puntos                 the ended qualification's points
 //   <points>
+//   fin <digest>           of every line above: the file's end
+//
+// A page file that does not end so (cut, edited, padded, or written by
+// the version before this end line) is left aside: the load shows the
+// saved lines.
 
 #include <filesystem>
 #include <string>
@@ -32,14 +37,16 @@ std::filesystem::path ShownPagesFile(const std::filesystem::path& save);
 // The page file's lines for a career saved as `savedLines` (UTF-8, as the
 // writer writes them); none when the pages show nothing more than those.
 std::vector<std::string> ShownPagesLines(const Career& c, const std::vector<std::string>& savedLines);
-// A page file's lines taken into a career just loaded from `savedLines`
+// `lines` of a page file with its end line after them.
+std::vector<std::string> EndedPageLines(std::vector<std::string> lines);
+// A page file's bytes taken into a career just loaded from `savedLines`
 // (UTF-8, as the reader reads them): only when the file goes with those
-// lines and is read whole; else the career stays as the load left it.
-void TakeShownPages(Career& c, const std::vector<std::string>& pagesLines, const std::vector<std::string>& savedLines);
+// lines and proves itself whole; else the career stays as the load left it.
+void TakeShownPages(Career& c, std::string_view pageFile, const std::vector<std::string>& savedLines);
 
 // After a save written at `save` as `savedLines`: its page file written
 // beside it, or, with nothing more to keep, an earlier save's removed. A
-// file of that name that is not a page file is left alone; a page file
+// file of that name that is not a page file, or a link, is left alone; a page file
 // that cannot be written leaves the save as it is, showing its lines.
 void KeepShownPages(Rules& r, const std::filesystem::path& save, const std::vector<std::string>& savedLines);
 // After a load of `save`, whose bytes were `bytes`, taken as the running

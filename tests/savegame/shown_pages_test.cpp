@@ -18,6 +18,7 @@
 #include "savegame/saved_files.h"
 #include "savegame/saved_game.h"
 #include "savegame/shown_pages.h"
+#include "savegame/told_pages.h"
 #include "state/cups.h"
 #include "state/match_kind.h"
 #include "state/match_week.h"
@@ -30,50 +31,19 @@
 namespace {
 
 namespace fs = std::filesystem;
+using savegame_test::CupTie;
 using savegame_test::LoadInto;
+using savegame_test::Shown;
+using savegame_test::ShownOf;
+using savegame_test::SubstituteWithoutAChance;
+using savegame_test::TournamentsSummer;
+using savegame_test::TwoPages;
+using savegame_test::FileBytes;
+using savegame_test::CupTieInExtraTime;
 using savegame_test::ReadBytes;
 using savegame_test::SaveFrom;
 using savegame_test::WriteBytes;
 using testing_support::RulesRig;
-
-// A cup tie won 2-1, the player lined up as `m` says.
-void CupTie(quindaro::Career& c, quindaro::MatchEnd end, const testing_support::WeekMatch& m = {"2", "1", "titular", 0, 3})
-{
-    testing_support::SetWeekMatch(c, m, "UD Marisal", "Real Almadrén");
-    c.week->matchday = 6;
-    c.week->kind = quindaro::MatchKind::Cup;
-    c.cups->cupRound = 2;
-    quindaro::ReportCupMatch(c, end);
-}
-
-// Won in extra time: the page tells «en la prórroga».
-void CupTieInExtraTime(quindaro::Career& c) { CupTie(c, quindaro::MatchEnd::ExtraTime); }
-
-// A league match the player came on in at half-time and had no chance in.
-void SubstituteWithoutAChance(quindaro::Career& c)
-{
-    testing_support::SetWeekMatch(c, {"1", "0", "titular", 0, 0, "3", 45});
-    quindaro::ReportLeagueMatch(c);
-}
-
-// The qualification's points kept from the season's turn.
-void TournamentsSummer(quindaro::Career& c) { c.nationalTeam->endedQualifierPoints = 12; }
-
-// What the pages show: the headline, the lead, the qualification's points.
-struct Shown {
-    std::string headline, lead;
-    std::optional<int> points;
-    bool operator==(const Shown&) const = default;
-};
-Shown ShownOf(const quindaro::Career& c)
-{
-    const quindaro::NewsState& news = *c.news;
-    return {quindaro::ShownHeadline(news), quindaro::ShownLine(news.lead, news.toldLead), c.nationalTeam->endedQualifierPoints};
-}
-void PrintTo(const Shown& s, std::ostream* out)
-{
-    *out << "«" << s.headline << "» «" << s.lead << "» " << (s.points ? std::to_string(*s.points) : "no points");
-}
 
 // A career saved and loaded shows its pages as they stood; a save whose
 // pages show no more than its lines has no page file, and its load shows
@@ -127,14 +97,10 @@ TEST(ShownPages, ASaveAndItsLoadShowThePagesAsTheyStood)
 // with: one that does not fit leaves the load's career as it stands.
 TEST(ShownPages, APageFileIsTakenOnlyWholeAndBesideItsOwnSave)
 {
-    RulesRig rig;
-    rig.startCareer();
-    CupTie(rig.career, quindaro::MatchEnd::ExtraTime, {"2", "1", "titular", 0, 0, "3", 45});
-    TournamentsSummer(rig.career);
-    const auto savedLines = quindaro::SavedGameLines(quindaro::CaptureCareer(rig.rules()));
-    const auto pages = quindaro::ShownPagesLines(rig.career, savedLines);
-    ASSERT_EQ(pages.size(), 10u);
-    const Shown told = ShownOf(rig.career);
+    const TwoPages two;
+    ASSERT_EQ(two.pageLines.size(), 11u);
+    const Shown told = ShownOf(two.told.career);
+    ASSERT_NE(told, two.untold());
 
     using Edit = std::function<void(std::vector<std::string>& pages, std::vector<std::string>& saved)>;
     const struct {
@@ -147,25 +113,72 @@ TEST(ShownPages, APageFileIsTakenOnlyWholeAndBesideItsOwnSave)
         {"another save's", [](auto&, auto& saved) { saved.pop_back(); }, false},
         {"no mark", [](auto& p, auto&) { p[0] = "KWP"; }, false},
         {"cut in a told line", [](auto& p, auto&) { p.resize(4); }, false},
-        {"cut after the points' name", [](auto& p, auto&) { p.pop_back(); }, false},
+        {"without its end", [](auto& p, auto&) { p.pop_back(); }, false},
+        {"a line after its end", [](auto& p, auto&) { p.push_back("puntos"); }, false},
+        {"an empty line after its end", [](auto& p, auto&) { p.push_back(""); }, false},
         {"a line it does not know", [](auto& p, auto&) { p.insert(p.begin() + 2, "portada"); }, false},
-        {"points that are no number", [](auto& p, auto&) { p.back() = "doce"; }, false},
-        {"points below zero", [](auto& p, auto&) { p.back() = "-3"; }, false},
-        {"points with a fraction", [](auto& p, auto&) { p.back() = "12.5"; }, false},
+        {"points that are no number", [](auto& p, auto&) { p[p.size() - 2] = "doce"; }, false},
+        // the version before wrote no end line
+        {"the version before's", [](auto& p, auto&) { p.pop_back(); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto pageLines = pages;
-        auto saved = savedLines;
+        auto pageLines = two.pageLines;
+        auto saved = two.savedLines;
         c.edit(pageLines, saved);
-        RulesRig loaded;
-        loaded.startCareer();
-        *loaded.career.news = *rig.career.news;
-        loaded.career.news->toldHeadline = {};
-        loaded.career.news->toldLead = {};
-        const Shown untold = ShownOf(loaded.career);
-        quindaro::TakeShownPages(loaded.career, pageLines, saved);
-        EXPECT_EQ(ShownOf(loaded.career), c.taken ? told : untold);
+        EXPECT_EQ(two.loaded(FileBytes(pageLines), saved), c.taken ? told : two.untold());
+    }
+}
+
+// The points and lines a page file holds are checked as the reader reads
+// them, each with a right end line: only points a qualification gives.
+TEST(ShownPages, PointsAreTakenOnlyAsAQualificationGivesThem)
+{
+    const TwoPages two;
+    const struct {
+        const char* points;
+        std::optional<int> taken;
+    } cases[] = {{"12", 12}, {"0", 0}, {"999", 999}, {"-3", {}}, {"12.5", {}}, {"1000", {}}, {"doce", {}}, {"", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        auto lines = two.pageLines;
+        lines.pop_back();
+        lines.back() = c.points;
+        lines = quindaro::EndedPageLines(lines);
+        EXPECT_EQ(two.loaded(FileBytes(lines), two.savedLines).points, c.taken);
+    }
+}
+
+// Cut at any length, any byte edited, or padded, a page file gives the
+// whole page as it was told or the saved lines: never a part, never other
+// words.
+TEST(ShownPages, ACutEditedOrPaddedPageFileGivesTheWholePageOrTheSavedLines)
+{
+    const TwoPages two;
+    const std::string bytes = FileBytes(two.pageLines);
+    const Shown told = ShownOf(two.told.career);
+    const Shown untold = two.untold();
+    const auto expectWholeOrNone = [&](const std::string& file, const std::string& what) {
+        const Shown shown = two.loaded(file, two.savedLines);
+        EXPECT_TRUE(shown == told || shown == untold) << what << ": " << testing::PrintToString(shown);
+        return shown == told;
+    };
+    int takenCut = 0;
+    for (std::size_t n = 0; n < bytes.size(); ++n) takenCut += expectWholeOrNone(bytes.substr(0, n), "cut at " + std::to_string(n));
+    // only the line end of the last line may go
+    EXPECT_EQ(takenCut, 2);
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        for (const char to : {static_cast<char>(bytes[at] ^ 0x01), static_cast<char>(bytes[at] ^ 0x20), '\n', '0', '\x81'}) {
+            if (to == bytes[at]) continue;
+            std::string edited = bytes;
+            edited[at] = to;
+            const bool taken = expectWholeOrNone(edited, "byte " + std::to_string(at) + " edited");
+            // a line end may turn into the other kind; nothing else is taken
+            EXPECT_TRUE(!taken || bytes[at] == '\r' || bytes[at] == '\n') << "byte " << at;
+        }
+    }
+    for (const std::string& pad : std::vector<std::string>{"x", "\r\n", "puntos\r\n12\r\n", std::string(1, '\0')}) {
+        EXPECT_FALSE(expectWholeOrNone(bytes + pad, "padded")) << testing::PrintToString(pad);
     }
 }
 
@@ -196,6 +209,28 @@ TEST(ShownPages, APageFileBesideTheSaveComesAndGoesWithIt)
     ASSERT_TRUE(SaveFrom(rig, file));
     EXPECT_EQ(ReadBytes(pageFile), "mis notas\r\n");
     fs::remove(pageFile);
+
+    // a link of that name stays a link, and what it leads to stays as it
+    // was: one that leads nowhere, one to itself, one to a page file
+    const fs::path elsewhere = rig.userDir.path() / "otra.paginas";
+    SubstituteWithoutAChance(rig.career);
+    ASSERT_TRUE(SaveFrom(rig, file));
+    fs::rename(pageFile, elsewhere);
+    const std::string elsewhereBytes = ReadBytes(elsewhere);
+    for (const fs::path& target : {rig.userDir.path() / "nada", pageFile, elsewhere}) {
+        SCOPED_TRACE(target.filename().string());
+        fs::create_symlink(target, pageFile);
+        for (const bool told : {true, false}) {
+            if (told) SubstituteWithoutAChance(rig.career);
+            else quindaro::WriteSeasonStartNews(rig.career);
+            ASSERT_TRUE(SaveFrom(rig, file));
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(pageFile)));
+            EXPECT_EQ(fs::read_symlink(pageFile), target);
+        }
+        EXPECT_EQ(ReadBytes(elsewhere), elsewhereBytes);
+        fs::remove(pageFile);
+    }
+    fs::remove(elsewhere);
 
     // a page file written, then a save over it that tells otherwise
     // beside the same lines, whose page file the disk refuses
