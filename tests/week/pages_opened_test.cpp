@@ -7,7 +7,12 @@
 #include <functional>
 #include <string>
 
+#include "state/match_week.h"
+#include "state/league.h"
+#include "state/next_match.h"
+#include "state/world.h"
 #include "state/private_life.h"
+#include "state/profile.h"
 #include "state/record.h"
 #include "state/training.h"
 #include "state/week_cycle.h"
@@ -94,3 +99,26 @@ TEST(PagesOpened, TheTrainingFitsTheWeekCapsDeclinesAndClosesInOrder)
 }
 
 }  // namespace
+
+// The news page opens on the week's league match as the season has it:
+// the player's club, its row and its strength, whatever a week left there.
+TEST(PagesOpened, TheNewsPageCompletesTheLeagueMatchRecord)
+{
+    RulesRig rig;
+    rig.startCareer();
+    auto& c = rig.career;
+    c.week->matchday = 5;
+    const auto& order = c.leagueTable->seasonOrder;
+    const int last = c.world->lastClubRow;
+    int at = 0;  // the club's place in the season's order
+    while (order.names.at(static_cast<std::size_t>(at)) != c.profile->club) ++at;
+    auto& next = *c.nextMatch;
+    next.kind = quindaro::NextMatchKind::League;
+    next.ownSide = "Otro club";
+    next.ownStrength = quindaro::RecordStrength::Of(1);
+    c.league->clubRow = static_cast<std::int16_t>(at == 0 ? 1 : 0);
+    quindaro::OpenNewsPage(c);
+    EXPECT_EQ(next.ownSide, c.profile->club);
+    EXPECT_EQ(c.league->clubRow, last - at);
+    EXPECT_EQ(next.ownStrength, quindaro::RecordStrength::Of(order.strengths.at(static_cast<std::size_t>(at))));
+}
