@@ -2,13 +2,14 @@
 // What this run of the program holds beside the career: the display as it
 // was at the start and whether the game switched it, whether the start-up
 // decision ran, whether the other leagues' season is being drawn right now,
-// what the player is told only once, and what a visit to the paid help has
-// bought.
+// what the player is told only once, what a visit to the paid help has
+// bought, and how far a visit to the television studio has come.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
+#include "game/shot_power.h"
 #include "platform/services.h"
 
 namespace quindaro {
@@ -32,6 +33,13 @@ struct Session {
         std::array<bool, 5> adviceBought{};
     };
     PaidActionsVisit paidActionsVisit;
+    // The television studio, from the invitation to «Salir del estudio»:
+    // the interview's answers, then the wall's shots (life/interview.h).
+    struct StudioVisit {
+        int answered = 0;  // answers given, 0..3; the third sets up the wall
+        ShotCount wall;    // the shots at the wall, 0..6 attempts
+    };
+    StudioVisit studioVisit;
 };
 
 }  // namespace quindaro

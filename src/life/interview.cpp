@@ -1,11 +1,14 @@
 // The studio's interview: three questions, each with two answers that move
-// the ratings; the third answer opens the shooting wall.
+// the ratings; the third answer opens the shooting wall, whose six shots
+// are judged once.
 
 #include "life/interview.h"
 
 #include <string>
 
 #include "game/rules.h"
+#include "game/session.h"
+#include "game/sound_cue.h"
 #include "game/stored_words.h"
 #include "platform/counts.h"
 #include "platform/names.h"
@@ -133,12 +136,35 @@ void AnswerInterview(Rules& r, int answer)
     }
 }
 
+namespace {
+
+// The wall's target that takes the shot after `attempts`.
+WallTarget NextWallTarget(int attempts)
+{
+    return attempts < kShotsPerWallTarget ? WallTarget::Lower
+           : attempts < kWallShots        ? WallTarget::Upper
+                                          : WallTarget::None;
+}
+
+}  // namespace
+
+StudioOpen WhatTheStudioOpens(const Session& s)
+{
+    const auto& visit = s.studioVisit;
+    StudioOpen open;
+    open.answers = visit.answered < kInterviewQuestions;
+    open.wall = !open.answers;
+    if (open.wall) {
+        open.target = NextWallTarget(visit.wall.attempts);
+        open.leave = visit.wall.attempts >= kWallShots;
+    }
+    return open;
+}
+
 WallVerdict JudgeWallShots(Career& c, const ShotCount& shots)
 {
     WallVerdict verdict;
-    verdict.next = shots.attempts < kShotsPerWallTarget ? WallTarget::Lower
-                   : shots.attempts < kWallShots        ? WallTarget::Upper
-                                                        : WallTarget::None;
+    verdict.next = NextWallTarget(shots.attempts);
     if (shots.attempts != kWallShots) return verdict;
     const int hits = shots.hits;
     auto& record = *c.record;
@@ -155,15 +181,55 @@ TvVisit GoOnTelevision(Rules& r)
 {
     TvVisit tv;
     tv.invitation = AcceptTvInvitation(r.career);
-    if (tv.invitation == TvInvitation::Invited) tv.firstQuestion = PutInterviewQuestion(r, 0);
+    if (tv.invitation != TvInvitation::Invited) return tv;
+    // However the studio was left, the visit starts afresh.
+    r.session.studioVisit = {};
+    tv.firstQuestion = PutInterviewQuestion(r, 0);
+    tv.studio = WhatTheStudioOpens(r.session);
     return tv;
 }
 
-std::optional<PutQuestion> AnswerInTheStudio(Rules& r, int answer, int answered)
+StudioAnswer AnswerInTheStudio(Rules& r, int answer)
 {
-    AnswerInterview(r, answer);
-    if (answered >= 3) return std::nullopt;
-    return PutInterviewQuestion(r, answered);
+    StudioAnswer given;
+    int& answered = r.session.studioVisit.answered;
+    if (answered < kInterviewQuestions) {
+        AnswerInterview(r, answer);
+        ++answered;
+        given.ended = answered == kInterviewQuestions;
+        if (!given.ended) given.next = PutInterviewQuestion(r, answered);
+    }
+    given.open = WhatTheStudioOpens(r.session);
+    return given;
+}
+
+WallShot ShootAtTheWall(Rules& r, WallTarget target, bool hit)
+{
+    WallShot shot;
+    ShotCount& count = r.session.studioVisit.wall;
+    const StudioOpen open = WhatTheStudioOpens(r.session);
+    if (target != WallTarget::None && target == open.target) {
+        shot.taken = true;
+        shot.hit = hit;
+        ++count.attempts;
+        if (hit) {
+            ++count.hits;
+            r.port.play(SoundCue::TargetHit);
+        }
+        shot.verdict = JudgeWallShots(r.career, count);
+    } else {
+        shot.verdict.next = open.target;
+    }
+    shot.count = count;
+    shot.open = WhatTheStudioOpens(r.session);
+    return shot;
+}
+
+bool LeaveTheStudio(Session& s)
+{
+    if (!WhatTheStudioOpens(s).leave) return false;
+    s.studioVisit = {};
+    return true;
 }
 
 }  // namespace quindaro

@@ -1,6 +1,7 @@
 #pragma once
 // The studio's interview: three questions, each with two answers that move
-// the ratings, then six shots at the wall.
+// the ratings, then six shots at the wall; the visit's progress is the
+// session's (Session::studioVisit).
 
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@ namespace quindaro {
 
 struct Career;
 struct Rules;
+struct Session;
 
 // What an interview question names: the player, his club and age, and the
 // ratings that choose between two wordings.
@@ -41,22 +43,43 @@ PutQuestion PutInterviewQuestion(Rules& r, int round);
 // the second.
 void AnswerInterview(Rules& r, int answer);
 
-// The press page's television button: the invitation (AcceptTvInvitation),
-// and for a player invited the interview's first question put.
-struct TvVisit {
-    TvInvitation invitation = TvInvitation::Invited;
-    PutQuestion firstQuestion;  // when invited
-};
-TvVisit GoOnTelevision(Rules& r);
-// An answer given in the studio, `answered` with it: the answer moves the
-// ratings (AnswerInterview), and the next question is put while fewer than
-// three are answered.
-std::optional<PutQuestion> AnswerInTheStudio(Rules& r, int answer, int answered);
-
-// The wall takes three shots at its lower target, then three at its upper.
+// The interview puts three questions; the wall takes three shots at its
+// lower target, then three at its upper.
+inline constexpr int kInterviewQuestions = 3;
 inline constexpr int kShotsPerWallTarget = 3;
 inline constexpr int kWallShots = 2 * kShotsPerWallTarget;
 enum class WallTarget { Lower, Upper, None };
+
+// What the studio lets the player press, as its visit stands
+// (Session::studioVisit).
+struct StudioOpen {
+    bool answers = false;  // the two answers: until the third is given
+    bool wall = false;     // the wall set up and «Salir del estudio» shown: after the third answer
+    WallTarget target = WallTarget::None;  // the wall's target that takes the next shot
+    bool leave = false;    // «Salir del estudio» takes a press: once the wall has judged
+};
+StudioOpen WhatTheStudioOpens(const Session& s);
+
+// The press page's television button: the invitation (AcceptTvInvitation),
+// and for a player invited a fresh visit to the studio, its interview's
+// first question put.
+struct TvVisit {
+    TvInvitation invitation = TvInvitation::Invited;
+    PutQuestion firstQuestion;  // when invited
+    StudioOpen studio;          // when invited: the answers open
+};
+TvVisit GoOnTelevision(Rules& r);
+
+// An answer given in the studio, 0 the first or 1 the second: it moves the
+// ratings (AnswerInterview) and puts the next question while fewer than
+// three are answered; the third ends the interview and sets up the wall.
+// Once the interview is over an answer changes nothing.
+struct StudioAnswer {
+    std::optional<PutQuestion> next;  // the next question
+    bool ended = false;               // this answer was the third
+    StudioOpen open;
+};
+StudioAnswer AnswerInTheStudio(Rules& r, int answer);
 
 // What the wall says after a shot.
 struct WallVerdict {
@@ -67,5 +90,21 @@ struct WallVerdict {
 // After a shot at the wall, counted in `shots`: the target open next, and
 // at the sixth the verdict, the ratings moving by how many hit.
 WallVerdict JudgeWallShots(Career& c, const ShotCount& shots);
+
+// A shot at the wall's `target`, a hit or not by the power bar: counted
+// and judged (JudgeWallShots) when that target is open, a hit cheered with
+// its sound; a shot at a target not open is not taken.
+struct WallShot {
+    bool taken = false;
+    bool hit = false;
+    ShotCount count;  // the wall's shots so far
+    WallVerdict verdict;
+    StudioOpen open;
+};
+WallShot ShootAtTheWall(Rules& r, WallTarget target, bool hit);
+
+// «Salir del estudio»: once the wall has judged, the visit ends; true when
+// the player left.
+bool LeaveTheStudio(Session& s);
 
 }  // namespace quindaro

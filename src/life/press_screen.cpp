@@ -114,10 +114,7 @@ void PressScreen::TvAppearance()
     case TvInvitation::Invited: break;
     }
     ShowPress();
-    auto& studio = *g_.tvStudioScreen;
-    studio.Open();
-    studio.show();
-    studio.ShowQuestion(tv.firstQuestion);
+    g_.tvStudioScreen->Open(tv);
 }
 
 }  // namespace quindaro

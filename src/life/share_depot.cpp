@@ -57,7 +57,7 @@ Order BuyShares(ShareDepotState& d, int share, double count)
     if (held + count > kMostSharesHeld) return Order::TooManyHeld;
     const double cost = SharesCost(d, share, count);
     // The whole cash may not go: the cost must stay strictly below it.
-    if (!(std::floor(cost) < std::floor(d.cash))) return Order::TooLittleMoney;
+    if (!(std::floor(cost) < std::floor(d.cash))) return cost <= d.cash ? Order::MoneyMustStay : Order::TooLittleMoney;
     held += static_cast<int>(count);
     d.cash = KeptAmount(std::floor(d.cash) - cost);
     d.value = KeptAmount(std::floor(d.value) + cost);
@@ -82,7 +82,10 @@ OrderOutcome BuyShares(Career& c, int share, std::optional<double> typed)
     if (o.order == Order::TooLarge) {
         o.moneyStopsFirst = !(std::floor(SharesCost(d, share, static_cast<double>(kLargestOrder))) < d.cash);
     }
-    if (o.order == Order::Done) o.order = BuyShares(d, share, o.count);
+    if (o.order == Order::Done) {
+        o.cost = SharesCost(d, share, o.count);
+        o.order = BuyShares(d, share, o.count);
+    }
     return o;
 }
 

@@ -22,7 +22,8 @@ enum class Order {
     TooSmall,       // fewer than kLeastOrder shares
     TooLarge,       // more than kLargestOrder shares
     TooManyHeld,    // the holding would pass kMostSharesHeld
-    TooLittleMoney, // the cost would not stay below the cash
+    TooLittleMoney, // the cost is more than the cash
+    MoneyMustStay,  // the cash covers the cost, but some money must stay in the bank
     TooFewHeld,     // more sold than held
 };
 
@@ -33,6 +34,7 @@ struct OrderOutcome {
     // A purchase over the largest order whose cash would not pay for the
     // largest order either: the money stops him before the limit does.
     bool moneyStopsFirst = false;
+    double cost = 0;  // a purchase within the limits: what its shares cost
 };
 
 // What `count` shares of `share` cost at this week's price.
@@ -42,7 +44,8 @@ double MostSharesBought(const ShareDepotState& d, int share);
 
 // Buy or sell `count` whole shares of `share` (0..3): the holding changes,
 // and the cost or the proceeds move between the cash and the shares' value.
-// A refused order changes nothing.
+// The whole cash may not go: a purchase is refused unless its cost stays
+// below the cash. A refused order changes nothing.
 Order BuyShares(ShareDepotState& d, int share, double count);
 Order SellShares(ShareDepotState& d, int share, double count);
 // The player orders `typed` shares of `share` (none when he gave no number)

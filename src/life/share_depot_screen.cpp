@@ -155,6 +155,7 @@ bool ShareDepotScreen::SizeRefused(int index, const OrderOutcome& order)
     case Order::Done:
     case Order::TooManyHeld:
     case Order::TooLittleMoney:
+    case Order::MoneyMustStay:
     case Order::TooFewHeld: return false;
     }
     Text1[index].setText(order.order == Order::TooLarge ? numText(kLargestOrder) : "0");
@@ -176,15 +177,16 @@ void ShareDepotScreen::Command1_Click(int index)
                         platform::countedAmount(static_cast<long long>(held), platform::nouns::kShare) + ".",
                     "Demasiadas acciones", MessagePicture::EmptyWallet);
         return;
-    case Order::TooLittleMoney: {
-        // Some money stays in the bank: a cost the bank covers is refused all the same.
-        const double cost = SharesCost(d, index, order.count);
-        const std::string why = cost <= d.cash ? "Esta compra cuesta " + MoneyText(cost) + " y en el banco tienes " +
-                                                     MoneyText(d.cash) + ": no puedes gastar todo tu dinero en acciones."
-                                               : TooLittleMoney("Esta compra cuesta", cost, d.cash);
-        ShowMessage(g_, why + MoneyBuys(index), std::string(kTooLittleMoneyTitle), MessagePicture::EmptyWallet);
+    case Order::MoneyMustStay:
+        ShowMessage(g_,
+                    "Esta compra cuesta " + MoneyText(order.cost) + " y en el banco tienes " + MoneyText(d.cash) +
+                        ": no puedes gastar todo tu dinero en acciones." + MoneyBuys(index),
+                    std::string(kTooLittleMoneyTitle), MessagePicture::EmptyWallet);
         return;
-    }
+    case Order::TooLittleMoney:
+        ShowMessage(g_, TooLittleMoney("Esta compra cuesta", order.cost, d.cash) + MoneyBuys(index),
+                    std::string(kTooLittleMoneyTitle), MessagePicture::EmptyWallet);
+        return;
     case Order::Done:
     case Order::NoCount:
     case Order::TooSmall:

@@ -102,18 +102,15 @@ void TvStudioScreen::ShowWall(bool visible)
 
 void TvStudioScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
-void TvStudioScreen::Open()
+void TvStudioScreen::Open(const TvVisit& tv)
 {
-    // However the studio was left, the interview starts afresh, with the
-    // guest welcomed.
     Label1.setCaption("Hoy queremos dar la bienvenida a " + g_.career.profile->name + ", " +
                       platform::clubNamed(g_.career.profile->club, platform::ClubCase::Of) + ".");
-    Command1[0].setEnabled(true);
-    Command1[1].setEnabled(true);
-    questionCounter = 0;
-    wall.reset();
+    ShowWallCount(g_.session.studioVisit.wall);
     ShowWall(false);
-    Command1[2].hide();
+    ShowOpen(tv.studio);
+    show();
+    ShowQuestion(tv.firstQuestion);
 }
 
 void TvStudioScreen::ShowQuestion(const PutQuestion& put)
@@ -126,18 +123,25 @@ void TvStudioScreen::ShowQuestion(const PutQuestion& put)
     Command1[1].show();
 }
 
+void TvStudioScreen::ShowOpen(const StudioOpen& open)
+{
+    Command1[0].setEnabled(open.answers);
+    Command1[1].setEnabled(open.answers);
+    Command1[2].setVisible(open.wall);
+    Command1[2].setEnabled(open.leave);
+    Image1[1].setEnabled(open.target == WallTarget::Lower);
+    Image1[0].setEnabled(open.target == WallTarget::Upper);
+}
+
 void TvStudioScreen::Answer(int index)
 {
-    if (questionCounter == 2) {
+    const StudioAnswer answer = AnswerInTheStudio(g_.rules(), index);
+    if (answer.ended) {
         Label1.setCaption("Muchas gracias por la entrevista.");
         SetUpWall();
-        Command1[2].show();
-        Command1[2].setEnabled(false);
-        Command1[0].setEnabled(false);
-        Command1[1].setEnabled(false);
     }
-    ++questionCounter;
-    if (const auto next = AnswerInTheStudio(g_.rules(), index, questionCounter)) ShowQuestion(*next);
+    if (answer.next) ShowQuestion(*answer.next);
+    ShowOpen(answer.open);
 }
 
 void TvStudioScreen::Command1_Click(int index)
@@ -145,9 +149,9 @@ void TvStudioScreen::Command1_Click(int index)
     if (index == 0 || index == 1) {
         Answer(index);
     } else if (index == 2) {
+        if (!LeaveTheStudio(g_.session)) return;
         Command1[2].hide();
-        questionCounter = 0;
-        wall.reset();
+        ShowWallCount(g_.session.studioVisit.wall);
         ShowWall(false);
         g_.pressScreen->show();
     }
@@ -160,8 +164,12 @@ void TvStudioScreen::SetUpWall()
     bar.reset(1, 15);
     shotResult.setCaption("Tres tiros abajo y tres arriba.");
     ShowWall(true);
-    Image1[1].setEnabled(true);
-    Image1[0].setEnabled(false);
+}
+
+void TvStudioScreen::ShowWallCount(const ShotCount& count)
+{
+    hits.setCaption(std::to_string(count.hits));
+    attempts.setCaption(std::to_string(count.attempts));
 }
 
 void TvStudioScreen::Image1_MouseDown(int index)
@@ -172,15 +180,17 @@ void TvStudioScreen::Image1_MouseDown(int index)
 void TvStudioScreen::Image1_MouseUp(int index)
 {
     if ((index != 0 && index != 1) || !bar.charging()) return;
-    wall.shoot();
-    const WallVerdict verdict = JudgeWallShots(g_.career, wall.count());
-    Image1[1].setEnabled(verdict.next == WallTarget::Lower);
-    Image1[0].setEnabled(verdict.next == WallTarget::Upper);
-    if (verdict.judged) {
-        shotResult.setCaption(verdict.praised ? "Muchas gracias por tu excelente actuación."
-                                              : "Muchas gracias y más suerte la próxima vez.");
-        Command1[2].setEnabled(true);
+    const bool hit = bar.release();
+    const WallShot shot = ShootAtTheWall(g_.rules(), index == 1 ? WallTarget::Lower : WallTarget::Upper, hit);
+    if (shot.taken) {
+        shotResult.setCaption(shot.hit ? "¡Acierto!" : "¡Fuera!");
+        ShowWallCount(shot.count);
     }
+    if (shot.verdict.judged) {
+        shotResult.setCaption(shot.verdict.praised ? "Muchas gracias por tu excelente actuación."
+                                                   : "Muchas gracias y más suerte la próxima vez.");
+    }
+    ShowOpen(shot.open);
 }
 
 }  // namespace quindaro

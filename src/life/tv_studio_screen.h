@@ -38,17 +38,16 @@ public:
     // screen: drawn only while one of them has a text.
     platform::Shape card;
     ShotPowerBar bar;
-    // The wall's counters and bar, counting its shots.
+    // The wall's counters and bar; the shots are counted by the rules
+    // (ShootAtTheWall).
     ShotPanel wall;
 
-    int questionCounter = 0;  // answers given in this interview
-    int lastQuestion = -1;    // the question last put
+    int lastQuestion = -1;  // the number of the question last shown
 
-    // The press screen opens the studio: a fresh interview, the guest
-    // welcomed by name and club.
-    void Open();
-    // The question the interview's rule put.
-    void ShowQuestion(const PutQuestion& put);
+    // The press screen opens the studio on the visit its rule began
+    // (GoOnTelevision): the guest welcomed by name and club, the first
+    // question put.
+    void Open(const TvVisit& tv);
     void Command1_Click(int index);
     void Image1_MouseDown(int index);
     void Image1_MouseUp(int index);
@@ -59,8 +58,13 @@ protected:
 
 private:
     void Answer(int index);
+    void ShowQuestion(const PutQuestion& put);
+    // What the rules leave open: the answers, the wall's targets and
+    // «Salir del estudio».
+    void ShowOpen(const StudioOpen& open);
     void SetUpWall();
     void ShowWall(bool visible);
+    void ShowWallCount(const ShotCount& count);
     Game& g_;
 };
 

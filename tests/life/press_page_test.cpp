@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "interview_cases.h"
 #include "life/press_screen.h"
@@ -232,7 +234,17 @@ TEST(TvStudio, InterviewAndWallByHits)
         EXPECT_FALSE(s.Command1[2].enabled());
         auto& rec = *t.rig.g().career.record;
         EXPECT_EQ(std::to_string(rec.press), "19");  // -1 -1 +1, never clamped
-        for (int shot = 0; shot < 6; ++shot) t.shoot(shot < 3 ? 1 : 0, shot < c.hits ? 0.25 : 0.4);
+        // The lower target (1) takes three shots, then the upper (0) three;
+        // each hit is cheered.
+        t.rig.platform.sound.played.clear();
+        for (int shot = 0; shot < 6; ++shot) {
+            const int target = shot < 3 ? 1 : 0;
+            EXPECT_TRUE(s.Image1[target].enabled()) << shot;
+            EXPECT_FALSE(s.Image1[1 - target].enabled()) << shot;
+            t.shoot(target, shot < c.hits ? 0.25 : 0.4);
+        }
+        EXPECT_FALSE(s.Image1[0].enabled() || s.Image1[1].enabled());
+        EXPECT_EQ(t.rig.platform.sound.played, std::vector<std::string>(static_cast<std::size_t>(c.hits), "29.wav"));
         EXPECT_EQ(s.attempts.caption(), "6");
         EXPECT_EQ(s.hits.caption(), std::to_string(c.hits));
         EXPECT_EQ(std::to_string(rec.nationalCoach), std::to_string(c.nabo)) << c.hits;
@@ -245,7 +257,7 @@ TEST(TvStudio, InterviewAndWallByHits)
         EXPECT_EQ(s.attempts.caption(), "6");
         s.Command1[2].click();
         EXPECT_EQ(t.rig.g().stage().activeForm(), &t.rig.g().pressScreen.object());
-        EXPECT_EQ(s.questionCounter, 0);
+        EXPECT_EQ(t.rig.g().session.studioVisit.answered, 0);
         EXPECT_EQ(s.hits.caption(), "0");
     }
 }
@@ -257,10 +269,10 @@ TEST(TvStudio, EveryOpeningStartsAfresh)
     t.open(0.05);
     t.rig.platform.random.push({0.5, 0.5});
     s.Command1[0].click();
-    EXPECT_EQ(s.questionCounter, 1);
+    EXPECT_EQ(t.rig.g().session.studioVisit.answered, 1);
     t.rig.g().pressScreen->show();  // left mid-interview by another way
     t.open(0.5);
-    EXPECT_EQ(s.questionCounter, 0);
+    EXPECT_EQ(t.rig.g().session.studioVisit.answered, 0);
     EXPECT_EQ(s.lastQuestion, 2);
     EXPECT_FALSE(s.Frame1.visible());
 }

@@ -154,7 +154,7 @@ TEST(ShareDepot, OrderSizesThroughTheRule)
         {"buy beyond, money short", true, 400, 0, 1000000.5, Order::TooLarge, 0, true, 0},
         {"buy beyond, cash at the largest's cost", true, 40000000, 0, 1000001, Order::TooLarge, 0, true, 0},
         {"buy beyond, cash above it", true, 40000001, 0, 1000001, Order::TooLarge, 0, false, 0},
-        {"buy what the cash does not pay", true, 400, 0, 10.5, Order::TooLittleMoney, 10, false, 0},
+        {"buy for the whole cash", true, 400, 0, 10.5, Order::MoneyMustStay, 10, false, 0},
         {"buy over the holding's limit", true, 50000000, 2000000, 600000, Order::TooManyHeld, 600000, false, 2000000},
         {"sell nothing typed", false, 400, 5, std::nullopt, Order::NoCount, 0, false, 5},
         {"sell below one", false, 400, 5, 0.5, Order::TooSmall, 0, false, 5},
@@ -174,6 +174,42 @@ TEST(ShareDepot, OrderSizesThroughTheRule)
         EXPECT_EQ(d.held[1], r.heldAfter) << r.what;
         const double moved = 40.0 * (r.heldAfter - r.held);
         EXPECT_EQ(d.cash, r.cash - moved) << r.what;
+    }
+}
+
+// A purchase the money refuses says why, with its cost: a cost above the
+// cash is too much; a cost the cash covers is refused too, for some money
+// stays in the bank (only the whole euros of the cash count). Share 1 costs
+// 40; the cash and the holding stay as they were.
+TEST(ShareDepot, BuyingRefusedForMoneySaysWhy)
+{
+    using quindaro::Order;
+    const struct {
+        double cash;
+        double typed;
+        Order order;
+        double cost;
+    } rows[] = {
+        {401, 10, Order::Done, 400},
+        {400.9, 10, Order::MoneyMustStay, 400},
+        {400, 10, Order::MoneyMustStay, 400},
+        {399.99, 10, Order::TooLittleMoney, 400},
+        {40, 1, Order::MoneyMustStay, 40},
+        {0.5, 1, Order::TooLittleMoney, 40},
+        {-100, 1, Order::TooLittleMoney, 40},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.cash);
+        RulesRig rig;
+        auto& d = *rig.career.depot;
+        d.cash = r.cash;
+        const auto o = quindaro::BuyShares(rig.career, 1, r.typed);
+        EXPECT_EQ(o.order, r.order);
+        EXPECT_EQ(o.cost, r.cost);
+        if (r.order == Order::Done) continue;
+        EXPECT_EQ(d.held[1], 0);
+        EXPECT_EQ(d.cash, r.cash);
+        EXPECT_EQ(d.value, 0);
     }
 }
 

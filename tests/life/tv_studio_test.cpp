@@ -1,14 +1,19 @@
 // The studio's interview and its wall as the rules run them: the question
-// each round draws, worded by the ratings, the answers moving them, and the
-// wall's verdict after six shots. The studio's screen, which asks and
+// each round draws, worded by the ratings, the answers moving them, the
+// interview's end after three, what each step leaves open, and the wall's
+// six shots counted and judged. The studio's screen, which asks and
 // shoots through them, is press_page_test's.
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "interview_cases.h"
 #include "life/interview.h"
+#include "game/sound_cue.h"
 #include "platform/text.h"
 #include "state/record.h"
 #include "support/rules_rig.h"
@@ -217,19 +222,172 @@ TEST(TvStudio, GoingOnTelevisionPutsTheFirstQuestionOnlyWhenInvited)
     }
 }
 
-// An answer in the studio moves the ratings, then puts the next round's
-// question; the third answer puts none.
-TEST(TvStudio, AnAnswerPutsTheNextQuestionUntilTheThird)
+// A visit to the studio through its rules: the invitation opens the
+// answers; each answer moves the ratings and puts the next question until
+// the third, which ends the interview and sets up the wall at its lower
+// target; an answer after that changes nothing and draws nothing.
+TEST(TvStudio, TheInterviewEndsAfterItsThirdAnswer)
 {
+    using quindaro::WallTarget;
     Interview t;
     auto& rec = *t.rig.career.record;
-    t.rig.draws({0.5, 0.05});
-    const auto second = quindaro::AnswerInTheStudio(t.rig.rules(), 1, 1);
-    ASSERT_TRUE(second.has_value());
-    EXPECT_EQ(second->number, 5);
-    EXPECT_EQ(rec.press, 21);
-    t.rig.draws({0.5});
-    EXPECT_FALSE(quindaro::AnswerInTheStudio(t.rig.rules(), 0, 3).has_value());
-    EXPECT_EQ(rec.press, 20);
-    EXPECT_EQ(t.rig.random.remaining(), 0u);
+    t.rig.session.studioVisit = {.answered = 3, .wall = {.hits = 2, .attempts = 6}};  // a visit before
+    t.rig.draws({0.05});
+    const quindaro::TvVisit tv = quindaro::GoOnTelevision(t.rig.rules());
+    EXPECT_EQ(tv.firstQuestion.number, 0);
+    EXPECT_TRUE(tv.studio.answers);
+    EXPECT_FALSE(tv.studio.wall || tv.studio.leave);
+    EXPECT_EQ(tv.studio.target, WallTarget::None);
+
+    const struct {
+        int answer;
+        std::initializer_list<double> draws;  // the answer's, then the next question's
+        int next;                             // -1: none put
+        bool ended, answers, wall;
+        WallTarget target;
+        int press;
+    } steps[] = {
+        {1, {0.5, 0.05}, 5, false, true, false, WallTarget::None, 21},
+        {1, {0.5, 0.95}, 15, false, true, false, WallTarget::None, 22},
+        {0, {0.5}, -1, true, false, true, WallTarget::Lower, 21},
+        {0, {}, -1, false, false, true, WallTarget::Lower, 21},  // the interview is over
+    };
+    int step = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(step++);
+        t.rig.draws(s.draws);
+        const quindaro::StudioAnswer a = quindaro::AnswerInTheStudio(t.rig.rules(), s.answer);
+        EXPECT_EQ(a.next.has_value() ? a.next->number : -1, s.next);
+        EXPECT_EQ(a.ended, s.ended);
+        EXPECT_EQ(a.open.answers, s.answers);
+        EXPECT_EQ(a.open.wall, s.wall);
+        EXPECT_EQ(a.open.target, s.target);
+        EXPECT_FALSE(a.open.leave);
+        EXPECT_EQ(rec.press, s.press);
+        EXPECT_EQ(t.rig.random.remaining(), 0u);
+    }
+    EXPECT_EQ(t.rig.session.studioVisit.answered, 3);
+}
+
+namespace {
+// A visit whose interview is over: the wall is set up, no shot taken.
+struct AtTheWall : Interview {
+    AtTheWall()
+    {
+        rig.draws({0.05});
+        quindaro::GoOnTelevision(rig.rules());
+        for (int i = 0; i < 3; ++i) {
+            rig.draws(i < 2 ? std::initializer_list<double>{0.5, 0.5} : std::initializer_list<double>{0.5});
+            quindaro::AnswerInTheStudio(rig.rules(), 1);
+        }
+        rig.port.clear();
+    }
+};
+}  // namespace
+
+// The wall's shots through the rule: the open target takes the shot,
+// three low then three high; a shot at the other target, or past the
+// sixth, is not taken. Each hit is cheered; the sixth shot judges once and
+// opens the way out.
+TEST(TvStudio, TheWallCountsItsShotsAndJudgesTheSixth)
+{
+    using quindaro::WallTarget;
+    constexpr WallTarget Low = WallTarget::Lower, High = WallTarget::Upper, None = WallTarget::None;
+    AtTheWall t;
+    auto& rec = *t.rig.career.record;
+    const int fans = rec.fans;
+    const struct {
+        WallTarget at;
+        bool hit;
+        bool taken;
+        int hits, attempts;
+        WallTarget next;
+        bool judged;
+    } shots[] = {
+        {High, true, false, 0, 0, Low, false},  // the upper target waits for three low
+        {Low, true, true, 1, 1, Low, false},
+        {Low, false, true, 1, 2, Low, false},
+        {Low, true, true, 2, 3, High, false},
+        {Low, true, false, 2, 3, High, false},  // the lower target has had its three
+        {High, false, true, 2, 4, High, false},
+        {High, true, true, 3, 5, High, false},
+        {High, false, true, 3, 6, None, true},
+        {High, true, false, 3, 6, None, false},  // a seventh shot
+        {Low, true, false, 3, 6, None, false},
+    };
+    int row = 0;
+    for (const auto& s : shots) {
+        SCOPED_TRACE(row++);
+        const std::size_t cheered = t.rig.port.played.size();
+        const quindaro::WallShot shot = quindaro::ShootAtTheWall(t.rig.rules(), s.at, s.hit);
+        EXPECT_EQ(shot.taken, s.taken);
+        EXPECT_EQ(shot.hit, s.taken && s.hit);
+        EXPECT_EQ(shot.count.hits, s.hits);
+        EXPECT_EQ(shot.count.attempts, s.attempts);
+        EXPECT_EQ(shot.verdict.next, s.next);
+        EXPECT_EQ(shot.open.target, s.next);
+        EXPECT_EQ(shot.verdict.judged, s.judged);
+        EXPECT_EQ(shot.open.leave, s.attempts == 6);
+        EXPECT_TRUE(shot.open.wall);
+        EXPECT_FALSE(shot.open.answers);
+        EXPECT_EQ(t.rig.port.played.size(), cheered + (s.taken && s.hit ? 1u : 0u));
+    }
+    EXPECT_EQ(rec.fans, fans + 1);  // three hits, judged once
+    EXPECT_EQ(t.rig.port.played, std::vector<quindaro::SoundCue>(3, quindaro::SoundCue::TargetHit));
+}
+
+// Six shots with so many hits, wherever they fall: praise from three hits
+// on, and the ratings moved by the hits the wall counted.
+TEST(TvStudio, TheWallJudgesTheHitsItCounted)
+{
+    const struct {
+        const char* hits;  // six shots, three low then three high: x a hit
+        bool praised;
+        int change;  // to the national coach and the fans
+    } rows[] = {{"......", false, -1}, {"..x.x.", false, 0}, {"...xxx", true, 1}, {"xxx...", true, 1},
+                {"xxxxxx", true, 2}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.hits);
+        AtTheWall t;
+        auto& rec = *t.rig.career.record;
+        const int fans = rec.fans, national = rec.nationalCoach;
+        quindaro::WallShot shot;
+        for (int i = 0; i < 6; ++i) {
+            const auto target = i < 3 ? quindaro::WallTarget::Lower : quindaro::WallTarget::Upper;
+            shot = quindaro::ShootAtTheWall(t.rig.rules(), target, r.hits[i] == 'x');
+        }
+        EXPECT_TRUE(shot.verdict.judged);
+        EXPECT_EQ(shot.verdict.praised, r.praised);
+        EXPECT_EQ(rec.fans, fans + r.change);
+        EXPECT_EQ(rec.nationalCoach, national + r.change);
+    }
+}
+
+// Before the interview is over the wall takes no shot; «Salir del
+// estudio» takes a press only once the wall has judged, and leaving ends
+// the visit.
+TEST(TvStudio, TheWayOutOpensOnceTheWallHasJudged)
+{
+    Interview t;
+    t.rig.draws({0.05});
+    quindaro::GoOnTelevision(t.rig.rules());
+    const quindaro::WallShot early = quindaro::ShootAtTheWall(t.rig.rules(), quindaro::WallTarget::Lower, true);
+    EXPECT_FALSE(early.taken);
+    EXPECT_EQ(early.open.target, quindaro::WallTarget::None);
+    EXPECT_EQ(t.rig.session.studioVisit.wall.attempts, 0);
+    EXPECT_FALSE(quindaro::LeaveTheStudio(t.rig.session));
+
+    AtTheWall wall;
+    auto& visit = wall.rig.session.studioVisit;
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(quindaro::LeaveTheStudio(wall.rig.session));
+        quindaro::ShootAtTheWall(wall.rig.rules(), i < 3 ? quindaro::WallTarget::Lower : quindaro::WallTarget::Upper,
+                                 true);
+    }
+    EXPECT_EQ(visit.wall.attempts, 6);
+    EXPECT_TRUE(quindaro::LeaveTheStudio(wall.rig.session));
+    EXPECT_EQ(visit.answered, 0);
+    EXPECT_EQ(visit.wall.attempts, 0);
+    EXPECT_EQ(visit.wall.hits, 0);
 }
