@@ -156,7 +156,8 @@ constexpr int kMostRebuilt = 120;
 // order, a club's strength and a match's kinds (its competition, venue and
 // line-up status). They change with no topic; a topic's header holds them,
 // so they reach its users and more.
-const std::set<std::string> kStateValues = {"src/state/skill.h", "src/state/record_strength.h", "src/state/fixture.h"};
+const std::set<std::string> kStateValues = {"src/state/skill.h", "src/state/record_strength.h", "src/state/fixture.h",
+                                            "src/state/match_kind.h"};
 
 // Every .h and .cpp under the given folders, by its path from the checkout,
 // with the files its quoted includes name, found beside it or from a
