@@ -30,7 +30,8 @@ void FillInternationalPools(Career& career, const LeagueFileData& data);
 
 // The clubs by strength into strength order, strongest first; equal
 // strengths keep their order. Rows beyond the league, if any, stay where
-// they are. The season screen sorts them each time it comes up.
+// they are. The rules that bring up the season's page sort them: its icon
+// (OpenSeasonPage) and the career's start.
 void SortClubsByStrength(Career& career);
 
 // The same for a move abroad: the first 30 clubs come from the country's

@@ -9,7 +9,6 @@
 #include "career/career_choice.h"
 #include "career/club_cup_places.h"
 #include "career/fixture_list_screen.h"
-#include "career/league.h"
 #include "career/league_files.h"
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
@@ -220,7 +219,6 @@ void SeasonScreen::Form_Activate()
 
 void SeasonScreen::ShowTable()
 {
-    SortClubsByStrength(g_.career);
     const LeagueTableState& table = *g_.career.leagueTable;
     ShowRows(List1, table.byStrength.names);
     ShowRows(List2, table.byStrength.strengths);

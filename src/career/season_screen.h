@@ -36,7 +36,8 @@ public:
 
     void Command1_Click();
 
-    // The league's clubs, sorted by strength first, and its table.
+    // The league's clubs by strength, in the order the career keeps them
+    // (the rule that opens the page sorts them), and its table.
     void ShowTable();
     // The career's cup and European runs, and its next match, into their
     // captions.

@@ -14,4 +14,7 @@ namespace quindaro {
 // neither, as after the program starts again.
 inline Career FreshCareer() { return Career{}; }
 
+// The career in place made fresh, as the game starts one anew.
+inline void MakeCareerFresh(Career& c) { c = FreshCareer(); }
+
 }  // namespace quindaro

@@ -140,6 +140,8 @@ CareerStart StartCareer(Rules& r, const SetupChoice& choice)
     // The career's first training week, from the start skills, with its
     // draws: the last step of the start.
     StartTraining(r);
+    // The season's page comes up on the new career: its clubs by strength.
+    SortClubsByStrength(r.career);
     return CareerStart::Started;
 }
 

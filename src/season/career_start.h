@@ -40,7 +40,8 @@ enum class EuropeanCup { None, Champions, Uefa, NotIn };
 EuropeanCup EuropeanCupEntry(const std::string& country, int clubRow);
 
 // "Comenzar carrera": the choice becomes a new career, its league and
-// nation written into it, its first training week run (with its draws).
+// nation written into it, its first training week run (with its draws), and
+// the league's clubs sorted by strength for the season's page it opens on.
 // A name missing is told and refused; with points left the player is asked
 // first, and «Repartir» refuses too. Refused, the career is left as it was.
 // The league table holds the choice's league, as choosing it left it.

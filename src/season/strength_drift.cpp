@@ -29,7 +29,7 @@ void DriftClubStrengths(Rules& r)
         int& strength = RowAt(byStrength.strengths, i, "fuerzas de los clubes");
         strength += kGreatestGain - static_cast<int>(v);
     }
-    // The strength order stands as the season screen last sorted it.
+    // The strength order stands as it was last sorted for the season's page.
     for (int k = 0; k <= last; ++k) {
         RowAt(season.names, last - k, "orden de la temporada") = RowAt(byStrength.names, k, "clubes por fuerza");
     }

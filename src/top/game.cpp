@@ -117,7 +117,7 @@ void Game::showMatchSheet() { matchScreen->ShowSheet(); }
 void Game::startFreshCareer()
 {
     unloadCareerScreens();
-    career = FreshCareer();
+    MakeCareerFresh(career);
 }
 
 void Game::unloadCareerScreens()

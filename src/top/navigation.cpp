@@ -21,7 +21,7 @@ namespace quindaro {
 
 namespace {
 
-void ShowNewsPage(Game& g)
+void PrepareNewsPage(Game& g)
 {
     OpenNewsPage(g.career);
     RequestSound(g, SoundCue::NewspaperRustle);
@@ -29,7 +29,7 @@ void ShowNewsPage(Game& g)
     g.newsPage->show();
 }
 
-void ShowPressScreen(Game& g)
+void PreparePressScreen(Game& g)
 {
     OpenPage(g.career);
     RequestSound(g, SoundCue::CameraShutters);
@@ -37,9 +37,9 @@ void ShowPressScreen(Game& g)
     g.pressScreen->show();
 }
 
-void ShowSeasonScreen(Game& g)
+void PrepareSeasonScreen(Game& g)
 {
-    OpenPage(g.career);
+    OpenSeasonPage(g.career);
     RequestSound(g, SoundCue::AnnouncerChime);
     g.seasonScreen->ShowHeader();
     g.seasonScreen->show();
@@ -65,10 +65,10 @@ void Navigate(Game& g, int icon)
         PreparePrivateScreen(g);
         break;
     case 4:
-        ShowNewsPage(g);
+        PrepareNewsPage(g);
         break;
     case 5:
-        ShowPressScreen(g);
+        PreparePressScreen(g);
         break;
     case 6:
         PrepareNationalScreen(g);
@@ -80,7 +80,7 @@ void Navigate(Game& g, int icon)
         PrepareMatchWeek(g);
         break;
     case 9:
-        ShowSeasonScreen(g);
+        PrepareSeasonScreen(g);
         break;
     default:
         OpenPage(g.career);

@@ -35,6 +35,13 @@ void RecomputeCareerScore(CareerScoreState& s)
     JudgeCareer(s);
 }
 
+CareerScoreState ScoreAsItStands(const CareerScoreState& s)
+{
+    CareerScoreState now = s;
+    RecomputeCareerScore(now);
+    return now;
+}
+
 double WeeklyScore(const CareerScoreState& s)
 {
     double sum = s.wife;

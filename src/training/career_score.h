@@ -36,6 +36,11 @@ void JudgeCareer(CareerScoreState& s);
 // its verdict.
 void RecomputeCareerScore(CareerScoreState& s);
 
+// The score as its parts make it now, with its verdict: what the score page
+// shows, however it came up. The career's own total stays as the rules
+// keep it (summed as the page's icon opens it and as a season starts).
+CareerScoreState ScoreAsItStands(const CareerScoreState& s);
+
 // The score as the week's close sums it: the wife's points as they stand,
 // the other parts rounded, the titles without the top scorer's and the
 // player of the year's.

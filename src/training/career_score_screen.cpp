@@ -141,10 +141,7 @@ void CareerScoreScreen::Form_Activate()
 
 void CareerScoreScreen::ShowScore()
 {
-    // The total and the verdict as the parts stand now, however the page
-    // came up; the rules keep the career's own copy.
-    CareerScoreState s = *g_.career.score;
-    RecomputeCareerScore(s);
+    const CareerScoreState s = ScoreAsItStands(*g_.career.score);
     using platform::numText;
     // A nation of the Americas plays the Copa América for the continent.
     Label1[13].setCaption(g_.career.world->americanNation == 1 ? words::kCopaAmericaChampion : words::kEuroCupChampion);

@@ -1,5 +1,6 @@
 #include "week/pages_opened.h"
 
+#include "career/league.h"
 #include "career/league_fixtures.h"
 #include "career/national_team.h"
 #include "career/popularity.h"
@@ -18,6 +19,12 @@
 namespace quindaro {
 
 void OpenPage(Career& c) { TakeWeeksOutIntoTheWeek(c); }
+
+void OpenSeasonPage(Career& c)
+{
+    OpenPage(c);
+    SortClubsByStrength(c);
+}
 
 void OpenCareerRecord(Career& c)
 {

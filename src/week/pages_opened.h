@@ -10,9 +10,11 @@ namespace quindaro {
 struct Career;
 struct Rules;
 
-// A page that needs nothing more: the main window, the press page, the
-// season's page.
+// A page that needs nothing more: the main window, the press page.
 void OpenPage(Career& c);
+// The season's page: the league's clubs sorted by strength, the order it
+// shows and the career keeps.
+void OpenSeasonPage(Career& c);
 // The career record: the popularity ratings back within their range.
 void OpenCareerRecord(Career& c);
 // The score page: the score counted again, and the user's best-of table

@@ -69,7 +69,10 @@ TEST(SeasonScreen, SortsTheClubsByStrengthKeepingEveryEntry)
     }
 }
 
-TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
+// Coming up, the page shows the clubs in the order the career keeps: the
+// rule that opens it sorts them (week/pages_opened), the showing changes
+// nothing of the career.
+TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndShowsTheOrderKept)
 {
     LeagueRig r;
     auto& g = r.g();
@@ -81,9 +84,7 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
     auto& s = *g.seasonScreen;
     auto& clubs = g.career.leagueTable->byStrength;
     clubs.strengths.at(19) = 150;  // the weakest club drifted to the top
-    const std::string risen = clubs.names.at(19);
-    const auto seasonOrder = g.career.leagueTable->seasonOrder.names;
-    const auto table = g.career.leagueTable->tableClubs;
+    const quindaro::Career before = g.career;
 
     s.show();
     EXPECT_EQ(g.stage().activeForm(), &s);
@@ -92,12 +93,11 @@ TEST(SeasonScreen, ActivationCopiesHeaderSetsFlagsAndSorts)
     EXPECT_EQ(s.screenFrame().nationFlag.picture(), "flag12.png");
     EXPECT_EQ(s.Picture1.picture(), "flag02.png");
     EXPECT_EQ(s.Picture2.picture(), "flag02.png");
-    EXPECT_EQ(s.List1.list(0), risen);
-    EXPECT_EQ(s.List2.list(0), "150");
-    EXPECT_EQ(clubs.names.at(0), risen);  // the career keeps the order shown
+    EXPECT_EQ(s.List1.items(), clubs.names);
+    EXPECT_EQ(s.List2.list(19), "150");
     EXPECT_EQ(s.List1.listCount(), 20);
-    EXPECT_EQ(g.career.leagueTable->seasonOrder.names, seasonOrder);
-    EXPECT_EQ(s.tableClubs.items(), table);
+    EXPECT_EQ(s.tableClubs.items(), g.career.leagueTable->tableClubs);
+    EXPECT_TRUE(g.career == before);
 
     // a country text outside the ten leaves the league flags alone
     g.career.league->country = "España";
@@ -122,10 +122,13 @@ TEST(SeasonScreen, FixtureButtonOpensListAndReturnRunsActivation)
     EXPECT_TRUE(s.isVisible());
 
     g.career.leagueTable->byStrength.strengths.at(9) = 199;  // changed while the list is up
+    const auto order = g.career.leagueTable->byStrength.names;
     list.Command1.click();
     EXPECT_FALSE(list.isLoaded());
     EXPECT_EQ(g.stage().activeForm(), &s);
-    EXPECT_EQ(s.List2.list(0), "199");
+    // shown again as it stands: in its row, the career's order kept
+    EXPECT_EQ(s.List2.list(9), "199");
+    EXPECT_EQ(g.career.leagueTable->byStrength.names, order);
 }
 
 TEST(SeasonScreen, DesignState)

@@ -1,9 +1,12 @@
 // A screen's files write nothing of the career: they show it, and send what
 // the player did to a rule. The check reads every screen's file (the build's
-// list, cmake/rules.cmake, the shared frame and the top screens) for an assignment, an
-// increment or a changing call on the career, reached directly or through a
-// reference bound to a part of it; and for a press that runs more than one
-// rule that changes the career, on any one way through its handler.
+// list, cmake/rules.cmake, the shared frame and the top screens) for an
+// assignment, an increment or a changing call on the career; for a press
+// that runs more than one rule that changes the career, on any one way
+// through its handler; and for a showing (Show…, Form_Load, Form_Activate)
+// that runs a rule at all. The career is reached through the game's own
+// career and rules, Game's bare `career`, `rules()` and `rules_` in its
+// members, or a name bound to any of them or to a part of the career.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -84,24 +88,151 @@ std::vector<int> WritesThrough(const std::string& text, const std::string& root)
     return lines;
 }
 
-// Every line of a screen's file that writes the career: through the game's
-// own career, or a reference bound to a part of it that is not const.
-std::vector<int> CareerWrites(const std::string& text)
+// What stands for the career or the rules in a screens' code: the game's
+// own (g.career, g_.career, g.rules(), g_.rules()); in Game's own members
+// the bare `career`, `rules()` and `rules_`; and every name bound to one of
+// them or to a part of the career, as a reference or a pointer that is not
+// const, or as a copy of the rules (which hold references).
+class Reach {
+public:
+    explicit Reach(bool gameMembers) : gameMembers_(gameMembers) {}
+
+    // Whether `expr` is the career, a part of it or the rules.
+    bool careerOrRules(const std::string& expr) const { return kindOf(expr) != Kind::None; }
+
+    // What a write to the career goes through: "g_.career", "c" for
+    // `Career& c = g_.career`, "r.career" for `Rules& r = g_.rules()`.
+    std::vector<std::string> writeRoots() const
+    {
+        std::vector<std::string> roots{"g.career", "g_.career", "g.rules().career", "g_.rules().career"};
+        if (gameMembers_) roots.insert(roots.end(), {"career", "this->career", "rules().career", "rules_.career"});
+        return roots;
+    }
+
+    // The name one statement binds to the career, a part of it or the rules,
+    // taken in from here on; the roots of the writes through it.
+    std::vector<std::string> bind(const std::string& statement)
+    {
+        static const std::regex reference(
+            R"(^\s*(const\s+)?[\w:<>]+(\s+const)?\s*([&*]+)\s*(const\s+)?(\w+)\s*(?:=\s*([^=][\s\S]*)|\(([\s\S]+)\))$)");
+        static const std::regex copy(R"(^\s*(?:auto|(?:quindaro::)?Rules)\s+(\w+)\s*(?:=\s*([^=][\s\S]*)|\(([\s\S]+)\))$)");
+        std::smatch m;
+        if (std::regex_match(statement, m, reference)) {
+            if (m[1].matched || m[2].matched || m[4].matched) return {};  // const: a read
+            const std::string name = m[5];
+            const Kind kind = kindOf(m[6].matched ? m[6].str() : m[7].str());
+            if (kind == Kind::Career) {
+                careerNames_.insert(name);
+                return {name};
+            }
+            if (kind == Kind::Rules) {
+                rulesNames_.insert(name);
+                return {name + ".career", name + "->career"};
+            }
+        } else if (std::regex_match(statement, m, copy)) {
+            if (kindOf(m[2].matched ? m[2].str() : m[3].str()) == Kind::Rules) {
+                rulesNames_.insert(m[1]);
+                return {m[1].str() + ".career"};
+            }
+        }
+        return {};
+    }
+
+private:
+    enum class Kind { None, Career, Rules };
+
+    // The career's parts: members, pointers and rows after the root.
+    static bool PartsOnly(const std::string& rest)
+    {
+        static const std::regex parts(R"(^(?:(?:\.|->)\w+(?:\[[^\]]*\])*)*$)");
+        return std::regex_match(rest, parts);
+    }
+
+    Kind kindOf(std::string expr) const
+    {
+        const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+        expr.erase(std::remove_if(expr.begin(), expr.end(), space), expr.end());
+        const std::size_t start = expr.find_first_not_of("*&");
+        if (start == std::string::npos) return Kind::None;
+        expr.erase(0, start);
+        // The root that `expr` starts with, whole, and what follows it.
+        const auto after = [&](const std::string& root) -> std::optional<std::string> {
+            if (!expr.starts_with(root) || (expr.size() > root.size() && IsNameChar(expr[root.size()]))) return std::nullopt;
+            return expr.substr(root.size());
+        };
+        std::vector<std::string> careers{"g.career", "g_.career"};
+        std::vector<std::string> rules{"g.rules()", "g_.rules()"};
+        if (gameMembers_) {
+            careers.insert(careers.end(), {"career", "this->career"});
+            rules.insert(rules.end(), {"rules()", "this->rules()", "rules_"});
+        }
+        careers.insert(careers.end(), careerNames_.begin(), careerNames_.end());
+        rules.insert(rules.end(), rulesNames_.begin(), rulesNames_.end());
+        for (const std::string& root : careers) {
+            if (const auto rest = after(root); rest && PartsOnly(*rest)) return Kind::Career;
+        }
+        for (const std::string& root : rules) {
+            const auto rest = after(root);
+            if (!rest) continue;
+            if (rest->empty()) return Kind::Rules;
+            for (const char* career : {".career", "->career"}) {
+                const std::string part = rest->substr(0, std::string(career).size());
+                const std::string more = rest->substr(part.size());
+                if (part == career && (more.empty() || !IsNameChar(more[0])) && PartsOnly(more)) return Kind::Career;
+            }
+        }
+        return Kind::None;
+    }
+
+    bool gameMembers_;
+    std::set<std::string> careerNames_, rulesNames_;
+};
+
+// The statements of a stretch of code, each with where it ends: split at
+// semicolons and braces.
+template <class Each>
+void ForEachStatement(const std::string& code, Each each)
 {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= code.size(); ++i) {
+        if (i == code.size() || code[i] == ';' || code[i] == '{' || code[i] == '}') {
+            each(code.substr(from, i - from), i);
+            from = i + 1;
+        }
+    }
+}
+
+// Every line of a screen's file that writes the career: through the game's
+// own career or rules, Game's own in its members' file (`gameMembers`), or
+// a name bound to them or to a part of the career, from its binding on.
+std::vector<int> CareerWrites(const std::string& text, bool gameMembers = false)
+{
+    const std::string code = testing_support::CodeOnly(text);
+    Reach reach(gameMembers);
     std::vector<int> lines;
-    for (const char* root : {"g.career", "g_.career"}) {
-        for (int line : WritesThrough(text, root)) lines.push_back(line);
-    }
-    static const std::regex boundReference(R"(([\w:<>]+)\s*&\s*(\w+)\s*=\s*\*?\s*g_?\.career\b)");
-    for (std::sregex_iterator m(text.begin(), text.end(), boundReference), e; m != e; ++m) {
-        const std::size_t start = static_cast<std::size_t>(m->position(0));
-        const std::size_t lineStart = text.rfind('\n', start) + 1;
-        if (text.substr(lineStart, start - lineStart).find("const") != std::string::npos || (*m)[1] == "const") continue;
-        const std::string rest = text.substr(static_cast<std::size_t>(m->position(0) + m->length(0)));
-        const int offset = static_cast<int>(std::count(text.begin(), text.begin() + m->position(0) + m->length(0), '\n'));
-        for (int line : WritesThrough(rest, (*m)[2])) lines.push_back(line + offset);
-    }
+    const auto writesFrom = [&](const std::string& root, std::size_t from) {
+        const int offset = static_cast<int>(std::count(code.begin(), code.begin() + static_cast<long>(from), '\n'));
+        for (int line : WritesThrough(code.substr(from), root)) lines.push_back(line + offset);
+    };
+    for (const std::string& root : reach.writeRoots()) writesFrom(root, 0);
+    ForEachStatement(code, [&](const std::string& statement, std::size_t end) {
+        for (const std::string& root : reach.bind(statement)) writesFrom(root, end);
+    });
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     return lines;
+}
+
+// Whether a file defines members of Game, whose own career and rules are
+// the bare `career` and `rules()`.
+bool DefinesGameMembers(const std::string& text)
+{
+    static const std::regex member(R"(^[A-Za-z_][^\n;]*\bGame::~?\w+\s*\()");
+    std::istringstream lines(testing_support::CodeOnly(text));
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_search(line, member)) return true;
+    }
+    return false;
 }
 
 TEST(ScreenWrites, TheCheckSeesAWriteAndLetsAReadBe)
@@ -109,6 +240,7 @@ TEST(ScreenWrites, TheCheckSeesAWriteAndLetsAReadBe)
     struct Case {
         const char* code;
         bool writes;
+        bool gameMembers = false;  // the code stands in Game's members' file
     };
     const Case cases[] = {
         {"g_.career.week->matchday = 0;", true},
@@ -119,15 +251,37 @@ TEST(ScreenWrites, TheCheckSeesAWriteAndLetsAReadBe)
         {"g_.career.record->scorerNames.push_back(name);", true},
         {"auto& runs = *g.career.runs;\nruns.european = EuropeanRun::UefaCup;", true},
         {"TrainingState& t = *g_.career.training;\nt.points--;", true},
+        // the career, or the rules that hold it, under a name of their own
+        {"Career& c = g_.career;\nc.week->matchday = 0;", true},
+        {"auto& c = g.career;\n++c.record->season;", true},
+        {"Career* c = &g_.career;\nc->week->matchday = 0;", true},
+        {"Rules& r = g_.rules();\nr.career.week->matchday = 0;", true},
+        {"auto r = g_.rules();\nr.career.record->goals[0] += 1;", true},
+        {"g_.rules().career.week->matchday = 0;", true},
+        {"auto& c = g_.career;\nauto& week = *c.week;\nweek.matchday = 0;", true},
+        // Game's own career, in Game's members
+        {"void Game::startFreshCareer()\n{\n    career = FreshCareer();\n}\n", true, true},
+        {"void Game::clear()\n{\n    rules().career.week->matchday = 0;\n}\n", true, true},
         {"label.setCaption(g_.career.profile->name);", false},
         {"if (g_.career.week->matchday == 0) return;", false},
         {"if (g_.career.week->matchday >= 3 && g.career.week->matchday <= 9) return;", false},
         {"const auto& runs = *g.career.runs;\nshown = runs.european;", false},
         {"const ProfileState& p = *g_.career.profile;\nname.setCaption(p.name);", false},
+        {"const Career& c = g_.career;\nshown = c.week->matchday;", false},
+        {"auto s = *g_.career.score;\ns.total = 0;", false},  // a copy
+        {"Rules& r = g_.rules();\nr.random.randomize();", false},
         {"PlayWeek(g_.rules());", false},
         {"const bool over = g_.career.week->matchday != 0;", false},
+        {"// career = FreshCareer();", false, true},
+        {"Game::Game(const Services& s)\n    : rules_{career, session}\n{\n}\n"
+         "std::string Game::flag() { return f(career.league->nation); }",
+         false, true},
+        // elsewhere a bare career is a name of the screen's own
+        {"void A::Reset()\n{\n    career = 0;\n}\n", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(!CareerWrites(c.code).empty(), c.writes) << c.code;
+    for (const Case& c : cases) EXPECT_EQ(!CareerWrites(c.code, c.gameMembers).empty(), c.writes) << c.code;
+    // the line of the write, counted through the binding
+    EXPECT_EQ(CareerWrites("Rules& r = g_.rules();\n\nr.career.week->matchday = 0;"), std::vector<int>{3});
 }
 
 // The screens' files: every file the build keeps out of the rules, the
@@ -159,7 +313,7 @@ TEST(ScreenWrites, NoScreensFileWritesTheCareer)
     for (const fs::path& file : files) {
         const std::string text = testing_support::ReadText(file);
         ASSERT_FALSE(text.empty()) << file;
-        for (int line : CareerWrites(text)) {
+        for (int line : CareerWrites(text, DefinesGameMembers(text))) {
             ADD_FAILURE() << file.lexically_relative(testing_support::SourceDir()).string() << ":" << line
                           << " writes the career: a rule named for what the player did should";
         }
@@ -302,11 +456,14 @@ std::vector<Definition> Definitions(const std::string& file, const std::string& 
 }
 
 // The most rules that change the career on one way through a definition,
-// in the order they run; the helpers of the screens it calls counted in.
+// in the order they run; the helpers of the screens it calls counted in. A
+// rule counts when it is handed the career, a part of it or the rules
+// (under any name bound to them, Game's own in Game's members); with
+// `whateverHanded`, a rule counts whatever it is handed, a copy too.
 class RulesOnOneWay {
 public:
-    RulesOnOneWay(std::vector<Definition> definitions, std::set<std::string> rules)
-        : definitions_(std::move(definitions)), rules_(std::move(rules))
+    RulesOnOneWay(std::vector<Definition> definitions, std::set<std::string> rules, bool whateverHanded = false)
+        : definitions_(std::move(definitions)), rules_(std::move(rules)), whateverHanded_(whateverHanded)
     {
     }
 
@@ -317,7 +474,11 @@ public:
         if (const auto known = done_.find(d); known != done_.end()) return known->second;
         if (!running_.insert(d).second) return {};  // a call back into itself adds nothing
         const Definition& def = definitions_[d];
+        Reach reach(def.owner() == "Game");
+        ForEachStatement(def.body, [&reach](const std::string& statement, std::size_t) { reach.bind(statement); });
+        reaching_.push_back(std::move(reach));
         auto run = sequence(def.body, 0, def.body.size(), def.owner());
+        reaching_.pop_back();
         running_.erase(d);
         done_[d] = run;
         return run;
@@ -431,7 +592,6 @@ private:
     Run calls(const std::string& text, const std::string& owner)
     {
         static const std::regex call(R"((\.|->|::)?\s*\b([A-Za-z_]\w*)\s*\()");
-        static const std::regex career(R"(^\s*(?:\*\s*)?g_?\s*\.\s*(?:career\b(?:\s*(?:\.|->)\s*\w+)*|rules\s*\(\s*\))\s*$)");
         static const std::set<std::string> keywords{"if", "for", "while", "switch", "return", "sizeof", "catch", "decltype"};
         Run run;
         for (std::sregex_iterator m(text.begin(), text.end(), call), e; m != e; ++m) {
@@ -445,15 +605,18 @@ private:
                 if (k < close && (text[k] == '(' || text[k] == '[' || text[k] == '{')) {
                     k = Closer(text, k);
                 } else if (k == close || text[k] == ',') {
-                    handedTheCareer = handedTheCareer || std::regex_match(text.substr(from, k - from), career);
+                    handedTheCareer = handedTheCareer || reaching_.back().careerOrRules(text.substr(from, k - from));
                     from = k + 1;
                 }
             }
-            if (handedTheCareer && rules_.contains(name)) {
+            const std::string through = (*m)[1];
+            // Whatever it is handed, a rule is a free function: a member
+            // called on a part of the career is its read.
+            const bool freeCall = through.empty() || through == "::";
+            if ((handedTheCareer || (whateverHanded_ && freeCall)) && rules_.contains(name)) {
                 run.push_back(name);
                 continue;
             }
-            const std::string through = (*m)[1];
             // A screen is reached through its handle or a name bound to it;
             // a member of what a call returned (a rule's engine) is no
             // screen's.
@@ -484,6 +647,8 @@ private:
 
     std::vector<Definition> definitions_;
     std::set<std::string> rules_;
+    bool whateverHanded_;
+    std::vector<Reach> reaching_;  // what stands for the career in each definition being walked
     std::map<std::size_t, Run> done_;
     std::set<std::size_t> running_;
 };
@@ -504,6 +669,34 @@ std::vector<std::pair<Definition, std::vector<std::string>>> CrowdedPresses(
         if (run.size() >= 2) crowded.emplace_back(ways.definitions()[d], std::move(run));
     }
     return crowded;
+}
+
+// Showing runs no rule: a show path (Show…, Form_Load, Form_Activate) shows
+// the career as it stands; what a page settles on opening, the rule that
+// opens it settles. Any rule counts here, whatever it is handed: one run on
+// a copy of the career is still a rule run by the showing.
+bool ShowPath(const std::string& member)
+{
+    return member == "Form_Activate" || member == "Form_Load" ||
+           (member.starts_with("Show") && (member.size() == 4 || std::isupper(static_cast<unsigned char>(member[4])) != 0));
+}
+
+// Every show path that runs a rule, with the rules on its busiest way.
+std::vector<std::pair<Definition, std::vector<std::string>>> ShowsThatRunRules(
+    const std::vector<std::pair<std::string, std::string>>& files, const std::set<std::string>& rules)
+{
+    std::vector<Definition> definitions;
+    for (const auto& [file, text] : files) {
+        for (Definition& d : Definitions(file, text)) definitions.push_back(std::move(d));
+    }
+    RulesOnOneWay ways(std::move(definitions), rules, true);
+    std::vector<std::pair<Definition, std::vector<std::string>>> running;
+    for (std::size_t d = 0; d < ways.definitions().size(); ++d) {
+        if (!ShowPath(ways.definitions()[d].member())) continue;
+        auto run = ways.of(d);
+        if (!run.empty()) running.emplace_back(ways.definitions()[d], std::move(run));
+    }
+    return running;
 }
 
 TEST(ScreenWrites, TheCheckSeesAPressThatRunsTwoRules)
@@ -556,11 +749,79 @@ TEST(ScreenWrites, TheCheckSeesAPressThatRunsTwoRules)
         {"a rule in a loop's body, after one",
          "void A::Click()\n{\n    CapSkills(*g_.career.training);\n    for (int i = 0; i < 3; ++i) BookCash(g_.career, i);\n}\n",
          {"A::Click"}},
+        {"two rules through a name bound to the career",
+         "void A::Click()\n{\n    Career& c = g_.career;\n    BookCash(c, 1);\n    CapSkills(*c.training);\n}\n", {"A::Click"}},
+        {"two rules through auto& bound to the career",
+         "void A::Click()\n{\n    auto& c = g_.career;\n    BookCash(c, 1);\n    PlayWeek(g_.rules());\n}\n", {"A::Click"}},
+        {"two rules through a pointer to the career",
+         "void A::Click()\n{\n    Career* c = &g_.career;\n    BookCash(*c, 1);\n    CapSkills(*c->training);\n}\n", {"A::Click"}},
+        {"two rules through a name bound to the rules",
+         "void A::Click()\n{\n    Rules& r = g_.rules();\n    PlayWeek(r);\n    CloseSeason(r);\n}\n", {"A::Click"}},
+        {"two rules through a copy of the rules, one handed its career",
+         "void A::Click()\n{\n    auto r = g.rules();\n    PlayWeek(r);\n    BookCash(r.career, 2);\n}\n", {"A::Click"}},
+        {"a topic bound through a name bound to the career",
+         "void A::Click()\n{\n    auto& c = g_.career;\n    TrainingState& t = *c.training;\n    Training(t);\n    BookCash(c, "
+         "1);\n}\n",
+         {"A::Click"}},
+        {"one rule through a name bound to the rules, a read through a const one",
+         "void A::Click()\n{\n    const Career& seen = g_.career;\n    Rules& r = g_.rules();\n    BookCash(seen, 1);\n    "
+         "PlayWeek(r);\n}\n",
+         {}},
+        {"a copy of the career handed to a rule changes nothing",
+         "void A::Click()\n{\n    auto c = g_.career;\n    BookCash(c, 1);\n    PlayWeek(g_.rules());\n}\n", {}},
+        {"Game's own career and rules in its members",
+         "void Game::playWeek()\n{\n    BookCash(career, 1);\n    PlayWeek(rules());\n}\n", {"Game::playWeek"}},
+        {"Game's own rules as it holds them",
+         "void Game::closeSeason()\n{\n    CloseSeason(rules_);\n    PlayWeek(this->rules());\n}\n", {"Game::closeSeason"}},
+        {"a bare career is the game's in Game's members only",
+         "void A::Click()\n{\n    BookCash(career, 1);\n    PlayWeek(rules());\n}\n", {}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> named;
         for (const auto& [def, run] : CrowdedPresses({{"a.cpp", c.code}}, rules)) named.push_back(def.name);
         EXPECT_EQ(named, c.crowded) << c.what;
+    }
+}
+
+TEST(ScreenWrites, TheCheckSeesAShowThatRunsARule)
+{
+    const std::set<std::string> rules{"PlayWeek", "SortClubsByStrength", "RecomputeCareerScore", "BookCash"};
+    struct Case {
+        const char* what;
+        const char* code;
+        std::vector<std::string> running;  // the show paths named
+    };
+    const Case cases[] = {
+        {"a show that sorts the career",
+         "void SeasonScreen::ShowTable()\n{\n    SortClubsByStrength(g_.career);\n    "
+         "ShowRows(List1, g_.career.leagueTable->names);\n}\n",
+         {"SeasonScreen::ShowTable"}},
+        {"an activation that runs a rule through a helper",
+         "void A::Sort() { SortClubsByStrength(g_.career); }\n\nvoid A::Form_Activate()\n{\n    ShowHeader();\n    Sort();\n}\n",
+         {"A::Form_Activate"}},
+        {"a load that runs a rule through a name bound to the rules",
+         "void A::Form_Load()\n{\n    Rules& r = g_.rules();\n    PlayWeek(r);\n}\n", {"A::Form_Load"}},
+        {"a show that runs a rule on a copy of the career",
+         "void A::ShowScore()\n{\n    CareerScoreState s = *g_.career.score;\n    RecomputeCareerScore(s);\n    "
+         "score.setCaption(numText(s.total));\n}\n",
+         {"A::ShowScore"}},
+        {"a show that shows another screen's show, which runs a rule",
+         "void B::ShowAll() { BookCash(g_.career, 1); }\n\nvoid ShowPages(Game& g)\n{\n    g.b->ShowAll();\n}\n",
+         {"B::ShowAll", "ShowPages"}},
+        {"a show that reads",
+         "void A::ShowScore()\n{\n    const CareerScoreState s = ScoreAsItStands(*g_.career.score);\n    "
+         "score.setCaption(numText(s.total));\n}\n",
+         {}},
+        {"a press that runs one rule, then shows",
+         "void A::Command1_Click()\n{\n    PlayWeek(g_.rules());\n    ShowTable();\n}\n\nvoid A::ShowTable() { List1.clear(); }\n",
+         {}},
+        {"a name that only starts like a show",
+         "void A::Shower() { PlayWeek(g_.rules()); }\n", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> named;
+        for (const auto& [def, run] : ShowsThatRunRules({{"a.cpp", c.code}}, rules)) named.push_back(def.name);
+        EXPECT_EQ(named, c.running) << c.what;
     }
 }
 
@@ -578,6 +839,23 @@ TEST(ScreenWrites, APressRunsOneRuleThatChangesTheCareer)
         ADD_FAILURE() << def.file << ":" << def.line << " " << def.name << " runs " << run.size()
                       << " rules that change the career on one way through it (" << named
                       << "): one rule named for what the player did should run them";
+    }
+}
+
+TEST(ScreenWrites, ShowingRunsNoRule)
+{
+    const std::set<std::string> rules = ChangingRules(testing_support::GameSources());
+    ASSERT_TRUE(rules.contains("SortClubsByStrength") && rules.contains("RecomputeCareerScore"))
+        << "the game's rules were not found";
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const fs::path& file : ScreenFiles()) {
+        files.emplace_back(file.lexically_relative(testing_support::SourceDir()).string(), testing_support::ReadText(file));
+    }
+    for (const auto& [def, run] : ShowsThatRunRules(files, rules)) {
+        std::string named;
+        for (const std::string& rule : run) named += (named.empty() ? "" : ", ") + rule;
+        ADD_FAILURE() << def.file << ":" << def.line << " " << def.name << " shows the career and runs " << named
+                      << ": the rule that opens the page should";
     }
 }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <deque>
 #include <string>
 #include <vector>
@@ -97,6 +99,26 @@ TEST(CareerStartRule, RefusedOrStartedByTheNameAndTheAnswer)
         EXPECT_TRUE(rig.career.training->started);
         EXPECT_EQ(rig.random.remaining(), 0u);
     }
+}
+
+// The career starts on the season's page: the club chosen is the one at its
+// row of the set-up's list, and the league's clubs come sorted by strength,
+// as the page shows them.
+TEST(CareerStartRule, TheClubsComeSortedByStrengthForTheSeasonsPage)
+{
+    testing_support::RulesRig rig;
+    rig.loadSetUp();
+    auto& clubs = rig.career.leagueTable->byStrength;
+    const std::size_t last = clubs.names.size() - 1;
+    clubs.strengths.at(last) = 250;  // the list's last club, the strongest
+    const std::string chosen = clubs.names.at(last);
+    quindaro::SetupChoice choice = Choice("Ana", 0);
+    choice.clubRow = static_cast<std::int16_t>(last);
+    rig.draws({0, 0, 0, 0, 0, 0});
+    ASSERT_EQ(quindaro::StartCareer(rig.rules(), choice), CareerStart::Started);
+    EXPECT_EQ(rig.career.profile->club, chosen);
+    EXPECT_EQ(clubs.names.at(0), chosen);
+    EXPECT_TRUE(std::is_sorted(clubs.strengths.begin(), clubs.strengths.end(), std::greater<>()));
 }
 
 // «Nueva partida» asks first while a career runs: «Seguir jugando» keeps

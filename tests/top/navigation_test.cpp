@@ -2,13 +2,17 @@
 
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "career/career_record_screen.h"
 #include "career/national_team_screen.h"
+#include "career/season_screen.h"
 #include "frame/navigation.h"
 #include "frame/screen_frame.h"
+#include "state/league.h"
 #include "state/national_team.h"
 #include "state/news.h"
 #include "state/private_life.h"
@@ -161,6 +165,25 @@ TEST(Navigation, ScorePageSumsItsPartsAndGivesTheVerdict)
     // the fortune part follows the fortune of 750: 0
     EXPECT_EQ(page.score.caption(), "182");
     EXPECT_EQ(page.Label1[20].caption(), "Paquete");
+}
+
+// The season's icon sorts the clubs by strength as it opens the page, which
+// shows the career's order; a club that drifted to the top leads both.
+TEST(Navigation, SeasonPageOpensOnTheClubsSortedByStrength)
+{
+    Career career;
+    auto& g = career.g;
+    auto& clubs = g.career.leagueTable->byStrength;
+    const std::size_t last = clubs.names.size() - 1;
+    clubs.strengths.at(last) = 250;
+    const std::string risen = clubs.names.at(last);
+    testing_support::NavIcon(*g.mainWindow, 9).click();
+    auto& page = *g.seasonScreen;
+    ASSERT_EQ(g.stage().activeForm(), &page);
+    EXPECT_EQ(clubs.names.at(0), risen);
+    EXPECT_TRUE(std::is_sorted(clubs.strengths.begin(), clubs.strengths.end(), std::greater<>()));
+    EXPECT_EQ(page.List1.items(), clubs.names);
+    EXPECT_EQ(page.List2.list(0), "250");
 }
 
 TEST(Navigation, PrivatePageSumsTheFortuneAndClampsTheSatisfaction)

@@ -48,12 +48,22 @@ TEST(CareerScore, TheContinentsTitleIsBookedInItsRow)
 
 // The score as the page sums it, however it comes up: a title's count adds
 // nothing, its points do (the page's own case: training/score_page_test).
+// The rules sum the career's own; the page reads the sum of the parts as
+// they stand, the career's total left as it was.
 TEST(CareerScore, TheScoreIsSummedFromItsParts)
 {
     quindaro::CareerScoreState score;
     score.trophyPoints[static_cast<std::size_t>(quindaro::Trophy::TopScorer)] = 80;
     score.goals[0] = 30;
     score.trophyCount[static_cast<std::size_t>(quindaro::Trophy::WorldCup)] = 3;  // a title count, not points
+    score.total = 999;  // the total kept before, no part of the sum
+
+    const quindaro::CareerScoreState shown = quindaro::ScoreAsItStands(score);
+    EXPECT_EQ(shown.total, 110);
+    EXPECT_EQ(shown.verdict, "Paquete");
+    EXPECT_EQ(shown.goals, score.goals);
+    EXPECT_EQ(score.total, 999);
+
     quindaro::RecomputeCareerScore(score);
     EXPECT_EQ(score.total, 110);
     EXPECT_EQ(score.verdict, "Paquete");

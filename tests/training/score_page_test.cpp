@@ -166,10 +166,13 @@ TEST(ScorePage, ShowsTheCurrentScoreHoweverItIsShown)
     score.goals[0] = 30;
     score.trophyCount[static_cast<std::size_t>(quindaro::Trophy::WorldCup)] = 3;  // a title count, not points
     rig.platform.sound.played.clear();
+    const quindaro::Career before = g.career;
     page.show();  // as the season start shows it
     EXPECT_EQ(page.score.caption(), "110");
     EXPECT_EQ(page.Label1[20].caption(), "Paquete");
     EXPECT_TRUE(rig.platform.sound.played.empty());
+    // showing writes nothing: the career's total stays as the rules keep it
+    EXPECT_TRUE(g.career == before);
 }
 
 // An entry that beats no row leaves the page as it was, its button open,

@@ -4,18 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
-#include "state/match_week.h"
 #include "state/league.h"
+#include "state/match_week.h"
 #include "state/next_match.h"
-#include "state/world.h"
 #include "state/private_life.h"
 #include "state/profile.h"
 #include "state/record.h"
 #include "state/training.h"
 #include "state/week_cycle.h"
+#include "state/world.h"
 #include "support/rules_rig.h"
 #include "training/training.h"
 #include "week/pages_opened.h"
@@ -33,6 +34,7 @@ TEST(PagesOpened, EveryPageTakesTheWeeksOutIntoTheWeek)
         std::function<void(RulesRig&)> open;
     } pages[] = {
         {"a page of its own", [](RulesRig& rig) { quindaro::OpenPage(rig.career); }},
+        {"the season's page", [](RulesRig& rig) { quindaro::OpenSeasonPage(rig.career); }},
         {"the career record", [](RulesRig& rig) { quindaro::OpenCareerRecord(rig.career); }},
         {"the score page", [](RulesRig& rig) { quindaro::OpenCareerScore(rig.rules()); }},
         {"private life", [](RulesRig& rig) { quindaro::OpenPrivateLife(rig.career); }},
@@ -62,6 +64,31 @@ TEST(PagesOpened, TheCareerRecordClampsTheRatings)
     rig.career.record->press = 25;
     quindaro::OpenCareerRecord(rig.career);
     EXPECT_EQ(rig.career.record->press, 20);
+}
+
+// The season's page opens on the league's clubs sorted by strength,
+// strongest first, equal strengths in the order they stood; every club
+// keeps its strength.
+TEST(PagesOpened, TheSeasonPageSortsTheClubsByStrength)
+{
+    RulesRig rig;
+    rig.startCareer();
+    auto& clubs = rig.career.leagueTable->byStrength;
+    ASSERT_GE(clubs.names.size(), 4u);
+    const std::size_t last = clubs.names.size() - 1;
+    clubs.strengths.at(last) = 250;      // the last club drifted to the top
+    clubs.strengths.at(1) = clubs.strengths.at(0);  // level with the first, behind it
+    const auto before = clubs;
+    quindaro::OpenSeasonPage(rig.career);
+    EXPECT_EQ(clubs.names.at(0), before.names.at(last));
+    EXPECT_EQ(clubs.names.at(1), before.names.at(0));
+    EXPECT_EQ(clubs.names.at(2), before.names.at(1));
+    EXPECT_TRUE(std::is_sorted(clubs.strengths.begin(), clubs.strengths.end(), std::greater<>()));
+    for (std::size_t i = 0; i < before.names.size(); ++i) {
+        const auto at = std::find(clubs.names.begin(), clubs.names.end(), before.names[i]);
+        ASSERT_NE(at, clubs.names.end()) << before.names[i];
+        EXPECT_EQ(clubs.strengths.at(static_cast<std::size_t>(at - clubs.names.begin())), before.strengths[i]) << before.names[i];
+    }
 }
 
 TEST(PagesOpened, TheTrainingFitsTheWeekCapsDeclinesAndClosesInOrder)
