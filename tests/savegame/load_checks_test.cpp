@@ -90,7 +90,7 @@ TEST(LoadChecks, ARefusalIsToldWholeInTheMessageBox)
     ExpectRefused(rig, file, q + 175, "el número de hijos", before);
     EXPECT_EQ(rig.messages.at(0).picture, 9);
     EXPECT_EQ(rig.messages.at(0).text, "Error en la línea 1103 del archivo «" + file.string() +
-                                           "»: el número de hijos del jugador no es un número (dice «dos»). "
+                                           "»: el número de hijos del jugador no es una cifra válida (dice «dos»). "
                                            "No se ha cargado nada.");
 }
 

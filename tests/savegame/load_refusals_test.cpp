@@ -58,8 +58,8 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs18.kvq", {{q + 205, "1000000000001"}}, q + 205, "el valor de las acciones del jugador no es válido"},
         // holdings: whole, not negative
         {"clubs18.kvq", {{q + 206, "-5"}}, q + 206, "no está entre 0 y 2.500.000"},
-        {"clubs18.kvq", {{q + 210, "2.5"}}, q + 210, "no es un número entero"},
-        {"clubs18.kvq", {{q + 218, ""}}, q + 218, "no es un número"},
+        {"clubs18.kvq", {{q + 210, "2.5"}}, q + 210, "el número de acciones del jugador en una empresa no puede tener decimales"},
+        {"clubs18.kvq", {{q + 218, ""}}, q + 218, "el número de acciones del jugador en una empresa no es una cifra válida (la línea está vacía)"},
         // prices: whole and above 0
         {"clubs18.kvq", {{q + 207, "abc"}}, q + 207, "no es un número"},
         {"clubs18.kvq", {{q + 211, "0"}}, q + 211, "el precio de una acción de la bolsa no es válido"},
@@ -67,11 +67,11 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs18.kvq", {{q + 220, "-14"}}, q + 220, "el precio de una acción de la bolsa no es válido"},
         {"clubs18.kvq", {{q + 221, "12.5"}}, q + 221, "no es un número entero"},
         // children, yellow cards, weeks out: whole counters
-        {"clubs18.kvq", {{q + 175, "dos"}}, q + 175, "no es un número"},
+        {"clubs18.kvq", {{q + 175, "dos"}}, q + 175, "el número de hijos del jugador no es una cifra válida (dice «dos»)"},
         {"clubs18.kvq", {{q + 175, "-1"}}, q + 175, "el número de hijos del jugador no es válido"},
-        {"clubs18.kvq", {{q + 177, "1.5"}}, q + 177, "no es un número entero"},
+        {"clubs18.kvq", {{q + 177, "1.5"}}, q + 177, "el número de tarjetas amarillas del jugador no puede tener decimales (dice «1.5»)"},
         {"clubs18.kvq", {{q + 179, "40000"}}, q + 179, "el número de semanas de baja no es válido"},
-        {"clubs18-gen1.kvq", {{q + 179, "x"}}, q + 179, "no es un número"},
+        {"clubs18-gen1.kvq", {{q + 179, "x"}}, q + 179, "el número de semanas de baja no es una cifra válida"},
         // the private coach's charge: money
         {"clubs18.kvq", {{q + 189, "-2000000000000"}}, q + 189, "el coste del entrenador personal no es válido"},
         // a country whose league has another size than the file's tables
