@@ -13,10 +13,10 @@
 #include "game/career.h"
 #include "platform/text.h"
 #include "savegame/career_loading.h"
+#include "savegame/career_state.h"
 #include "savegame/rules_saves.h"
 #include "savegame/saved_files.h"
 #include "savegame/saved_game.h"
-#include "state/match_week.h"
 #include "support/rules_rig.h"
 
 namespace {
@@ -315,7 +315,7 @@ TEST(LoadChecks, TheMatchdayStaysWithinTheSeasonOfEachLeagueSize)
         auto changes = savegame_test::AtLastMatchday(r);
         const quindaro::CareerLoaded last = quindaro::LoadSavedCareer(rig.rules(), Changed(rig.userDir.path() / "last.kvq", r.fixture, changes));
         ASSERT_EQ(last.outcome, Outcome::Loaded) << last.refusal.reason;
-        EXPECT_EQ(rig.career.week->matchday, r.matchday);
+        EXPECT_EQ(quindaro::CaptureCareer(rig.rules()).Spieltag, r.matchday);  // the matchday, as a save keeps it
         const quindaro::Career before = rig.career;
         changes.front().second = " " + std::to_string(r.matchday + 1) + " ";
         ExpectRefused(rig, Changed(rig.userDir.path() / "past.kvq", r.fixture, changes), line,

@@ -1,7 +1,7 @@
-// The winter break and the season end on the break screen (their matchdays
-// and the week's news for them: break_news_test): the break newspaper, the
-// board's verdict with the salary level and the break salary, the interest
-// of other clubs and the season end's transfer offer.
+// The winter break and the season end on the break screen (their matchdays:
+// winter_break_test): the break newspaper, the board's verdict with the
+// salary level and the break salary, the interest of other clubs and the
+// season end's transfer offer.
 
 #include <gtest/gtest.h>
 
@@ -415,6 +415,56 @@ TEST(SeasonBreaks, OfferOnlyForGoodSeasonsAndLevels)
         EXPECT_EQ(g.career.cycle->offerRow, c.row);
         EXPECT_EQ(screen.transferNews[1].caption() != "antes", c.offer);
         EXPECT_EQ(screen.Image1[0].visible(), c.offer);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What a week tells the break screen, before the screen shows it: the
+// break's kind, the fans' vote, the pay and the transfer news.
+TEST(SeasonBreaks, TheWeeksNewsForTheBreakScreen)
+{
+    using quindaro::BreakNews;
+    struct Case {
+        const char* what;
+        int matchday;
+        bool seasonEnd;
+        int fans;
+        BreakNews::Break kind;
+        bool fansVote;
+        long long breakPay;  // at level 3, rated 30: raised to level 5
+        BreakNews::Transfer transfer;
+    } cases[] = {
+        {"an ordinary week", 12, false, 9, BreakNews::Break::None, false, 0, BreakNews::Transfer::Interest},
+        {"the winter break", 19, false, 8, BreakNews::Break::Winter, true, 30000, BreakNews::Transfer::Interest},
+        {"the winter break, fans unmoved", 19, false, 7, BreakNews::Break::Winter, false, 30000,
+         BreakNews::Transfer::Interest},
+        {"the season's end", 36, true, 8, BreakNews::Break::SeasonEnd, true, 30000, BreakNews::Transfer::Offer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Career t(kAustria, 2);
+        auto& g = t.g;
+        SetMoney(t);
+        SetGoals(t, 30);
+        g.career.cycle->salaryLevel = 3;
+        g.career.cycle->seasonGoalsRating = 10;  // the last break's
+        g.career.record->fans = c.fans;
+        g.career.week->matchday = c.matchday;
+        g.career.league->winterBreak = c.kind != BreakNews::Break::Winter;
+        t.rig.platform.random.push({0.5, 0.5, 0.5});
+        const BreakNews news = c.seasonEnd ? quindaro::EndSeasonSmallLeague(g.rules()) : quindaro::StartWinterBreak(g.career);
+        EXPECT_EQ(news.kind, c.kind);
+        EXPECT_EQ(news.fansVote, c.fansVote);
+        EXPECT_EQ(news.breakPay, c.breakPay);
+        EXPECT_EQ(news.transfer, c.transfer);
+        EXPECT_EQ(g.career.money->bank, static_cast<double>(c.breakPay - 500));
+        // The winter break begins and the season's end closes it; an ordinary week leaves it.
+        EXPECT_EQ(g.career.league->winterBreak, c.kind != BreakNews::Break::SeasonEnd);
+        // Nothing shows before the screen is asked to.
+        EXPECT_FALSE(g.seasonBreakScreen.object().isVisible());
     }
 }
 
