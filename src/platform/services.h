@@ -90,6 +90,8 @@ public:
     virtual ~FileDialog() = default;
     // The chosen file, or nullopt when the user cancelled.
     virtual std::optional<std::filesystem::path> open(const FileDialogRequest& request) = 0;
+    // The same; a file already there is chosen without a question: the
+    // game asks whether to replace it, in its own words.
     virtual std::optional<std::filesystem::path> save(const FileDialogRequest& request) = 0;
 };
 

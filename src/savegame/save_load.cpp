@@ -3,9 +3,12 @@
 
 #include "savegame/save_load.h"
 
+#include <filesystem>
+#include <system_error>
 
 #include "frame/message_box.h"
 #include "frame/framed_screen.h"
+#include "frame/question.h"
 #include "game/game.h"
 #include "life/news_page_screen.h"
 #include "life/press_screen.h"
@@ -75,6 +78,21 @@ std::string WhyNotSaved(platform::WriteOutcome outcome)
     return "El sistema no ha permitido escribir el archivo.";
 }
 
+// A file already at the chosen place: the dialog leaves the question to the
+// game, which asks it in its own words; true when the player lets the save
+// take the file's place. A folder's name is no file to replace: the save
+// says why it cannot write there.
+bool MayTakeThePlaceOf(Game& g, const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return true;
+    const bool no = AskQuestion(g,
+                                "Ya hay un archivo llamado «" + path.filename().string() +
+                                    "» en esa carpeta. ¿Quieres guardar la partida en su lugar?",
+                                kSaveTitle, MessagePicture::OnePlayer, "Sí", "No");
+    return !no;
+}
+
 platform::FileDialogRequest Request(Game& g, const char* title, std::string fileName)
 {
     platform::FileDialogRequest r;
@@ -103,7 +121,7 @@ std::string DefaultSaveName(const std::string& playerName)
 void SaveCareer(Game& g)
 {
     const auto path = g.services().fileDialog.save(Request(g, kSaveTitle, DefaultSaveName(g.career.profile->name)));
-    if (!path) return;
+    if (!path || !MayTakeThePlaceOf(g, *path)) return;
     const std::string shown = path->string();
     // Told only once the file stands complete on the disk.
     const auto outcome = SaveCareerTo(g.rules(), *path);

@@ -50,9 +50,9 @@ public:
             return;
         }
         if (r.told == Told::YesNo) return refuse(std::string("el valor que indica si ") + what + " no es válido");
-        if (!d) return refuse(what + std::string(" no es un número"));
+        if (!d) return refuse(what + NoNumber(what));
         if (r.told == Told::Choice) return refuse(what + std::string(kNoOption));
-        refuse(what + NotValid(what));
+        refuse(what + NotValidFor(what));
     }
     void decimal(double& d, double limit, const char* what)
     {
@@ -117,7 +117,7 @@ public:
         const std::string* line = next();
         if (!line) return;
         if (!IsOneOf(*line, words, at)) {
-            if (!platform::parseDecimal(*line)) return refuse(what + std::string(" no es un número"));
+            if (!platform::parseDecimal(*line)) return refuse(what + NoNumber(what));
             if (auto why = NotAccepted(*line, b, what)) return refuse(what + *why);
         }
         t = *line;
@@ -145,11 +145,11 @@ private:
     {
         const auto d = platform::parseDecimal(line);
         if (!d) {
-            refuse(what + std::string(" no es un número"));
+            refuse(what + NoNumber(what));
             return std::nullopt;
         }
         if (std::fabs(*d) > limit) {
-            refuse(what + NotValid(what));
+            refuse(what + NotValidFor(what));
             return std::nullopt;
         }
         return d;

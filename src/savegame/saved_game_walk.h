@@ -210,9 +210,8 @@ void VisitScore(S& s, V& v)
     v.counted(s.score, kScore, "la puntuación de la carrera");
     for (auto* t : {&s.scfr, &s.scki, &s.scve}) v.counted(*t, kScorePart, "una parte de la puntuación de la carrera");
     for (auto& t : s.scbu) v.counted(t, kScorePart, "una parte de la puntuación de la carrera");
-    for (auto& row : s.trophies) {
-        for (auto& t : row) v.counted(t, kCount, "una cifra de títulos de la puntuación de la carrera");
-    }
+    for (auto& t : s.trophies[0]) v.counted(t, kCount, "los puntos de un título en la puntuación de la carrera");
+    for (auto& t : s.trophies[1]) v.counted(t, kCount, "el número de títulos en la puntuación de la carrera");
     v.text(s.verdict);
     v.truth(s.bestOfEnabled, "se puede entrar en la lista de los mejores");
     v.decimal(s.ascore, kNoLimit, "la puntuación registrada en la lista de los mejores");
@@ -274,8 +273,8 @@ void VisitSeason(S& s, V& v)
     for (std::size_t i = 0; i < RowsOf(s); ++i) {
         auto& row = entry(s.table, i);
         v.text(row.tabver);
-        v.counted(row.punkteso, kCount, "la puntuación de un equipo en la clasificación");
-        v.counted(row.punkte, kCount, "la puntuación de un equipo en la clasificación");
+        v.counted(row.punkteso, kCount, "los puntos de un equipo en la clasificación");
+        v.counted(row.punkte, kCount, "los puntos de un equipo en la clasificación");
         v.text(row.List1);
         v.counted(row.List2, kWhole, "la fuerza de un equipo de la liga");
     }
@@ -328,7 +327,7 @@ void VisitSheet(S& s, V& v)
     v.text(s.maritalMarker);
     v.word(s.aufg, kLineUpWords, Stored::LineUp, "el papel del jugador en el partido");
     v.counted(s.tb, kCount, "la cifra de goles del jugador en el partido");
-    v.truth(s.vera, "la semana lleva la marca de la partida guardada");
+    v.truth(s.vera, "la semana ya estaba guardada");
 }
 
 // The week and the cups: the matchday, the match's kind, the rounds and
@@ -429,15 +428,41 @@ void Visit(S& s, V& v, int generation)
     v.truth(s.paidActionsEnabled, "aún se pueden contratar los servicios de pago de la semana");
 }
 
+// What a refusal says after `what` agrees with it: a count («el número de
+// hijos del jugador», «los puntos de un equipo…») is told as a figure, not
+// as «un número» said twice, and a plural takes its verb in the plural.
+inline bool NamesMany(std::string_view what) { return what.starts_with("los ") || what.starts_with("las "); }
+inline bool NamesACount(std::string_view what) { return what.starts_with("el número de ") || NamesMany(what); }
+
+// The line holds no number.
+inline std::string NoNumber(std::string_view what)
+{
+    if (!NamesACount(what)) return " no es un número";
+    return NamesMany(what) ? " no son una cifra válida" : " no es una cifra válida";
+}
+// The line holds a fraction where only a whole number goes.
+inline std::string NotWhole(std::string_view what)
+{
+    if (!NamesACount(what)) return " no es un número entero";
+    return NamesMany(what) ? " no pueden tener decimales" : " no puede tener decimales";
+}
+// A value the game cannot hold (NotValid), in the plural too.
+inline std::string NotValidFor(std::string_view what)
+{
+    if (what.starts_with("los ")) return " no son válidos";
+    if (what.starts_with("las ")) return " no son válidas";
+    return NotValid(what);
+}
+
 // Why a line holding `what` does not hold a number within its bounds, said
 // after `what`; nothing when it does.
 inline std::optional<std::string> NotAccepted(const std::string& line, Bounds b, std::string_view what)
 {
     if (b.orEmpty && line.empty()) return std::nullopt;
     const auto d = platform::parseDecimal(line);
-    if (!d) return " no es un número";
-    if (b.whole && *d != std::floor(*d)) return " no es un número entero";
-    if (*d < b.lo || *d > b.hi) return b.stated ? OutOfRange(b.lo, b.hi) : NotValid(what);
+    if (!d) return NoNumber(what);
+    if (b.whole && *d != std::floor(*d)) return NotWhole(what);
+    if (*d < b.lo || *d > b.hi) return b.stated ? OutOfRange(b.lo, b.hi) : NotValidFor(what);
     return std::nullopt;
 }
 inline bool Accepted(const std::string& line, Bounds b) { return !NotAccepted(line, b, ""); }

@@ -1,5 +1,6 @@
-// The power bar: the power of a hold, the bar while it is held, the release
-// that shoots, and where a press lands on the goal.
+// The power bar on the chance screen: the bar while a hold lasts, the
+// release that shoots, and where a press lands on the goal (the power of a
+// hold and the zones' overlaps, without the screen: hold_and_zones_test).
 
 #include <gtest/gtest.h>
 
@@ -9,40 +10,12 @@
 #include "chance_fixture.h"
 #include "state/match_week.h"
 #include "support/pointer.h"
+#include "zone_at.h"
 
 using namespace chance_testing;
 namespace goal = quindaro::goal;
 
 namespace {
-
-TEST(ShotPower, HoldTimesGiveThePowerTheBarAndTheDeviation)
-{
-    struct Case {
-        double seconds;
-        int held;      // the bar's value at a tick after this hold
-        int released;  // the power of a release after it
-        int deviation;
-    };
-    const Case cases[] = {
-        {0.25, 25, 25, 0},     // the optimum
-        {0.245, 24, 24, 2},    // 24.5: half to even, down
-        {0.255, 26, 26, 2},    // 25.5: half to even, up
-        {0.375, 38, 38, 26},   // 37.5 while held: 38
-        {0.005, 1, 1, 48},     // rounds to 0 (or 1): bounded to 1
-        {0.015, 2, 2, 46},     // 1.5: to 2
-        {0.0, 1, 1, 48},
-        {0.51, 50, 50, 50},    // bounded to 50
-        {3.0, 50, 50, 50},
-        {0.495, 50, 50, 50},   // 49.5: even 50
-        {0.485, 48, 48, 46},   // 48.5: even 48
-        {-1.0, 1, 1, 48},      // a clock that went back gives the least power
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(quindaro::PowerWhileHeld(c.seconds), c.held) << c.seconds;
-        EXPECT_EQ(quindaro::PowerAtRelease(c.seconds), c.released) << c.seconds;
-        EXPECT_EQ(quindaro::PowerDeviation(quindaro::PowerAtRelease(c.seconds)), c.deviation) << c.seconds;
-    }
-}
 
 // Held on the screen: the bar grows with the ticks, the release fixes the
 // power and closes the goal; the shot is decided once.
@@ -216,17 +189,6 @@ TEST(ShotPower, AReleaseOutsideThePressedZoneStillShoots)
     }
 }
 
-// The zone the shared geometry names at pixel x, y, or -1 outside the goal:
-// the later column lies on top.
-int ZoneAt(int x, int y)
-{
-    for (int k = goal::kZones - 1; k >= 0; --k) {
-        const goal::Rect r = goal::ZonePixels(k);
-        if (x >= r.left && x < r.right() && y >= r.top && y < r.bottom()) return k;
-    }
-    return -1;
-}
-
 // Every pixel of the goal reaches the zone that the shared geometry names;
 // where two columns overlap the later column, drawn on top, takes it.
 TEST(GoalZones, ThePressHitsTheZoneOfTheSharedGeometry)
@@ -253,13 +215,6 @@ TEST(GoalZones, ThePressHitsTheZoneOfTheSharedGeometry)
         }
     }
     EXPECT_GT(checked, 0);
-    // The overlaps of the columns go to the later column.
-    const struct {
-        int x, y, zone;
-    } overlaps[] = {{205, 80, 3}, {338, 150, 7}, {470, 220, 11}, {202, 80, 0}, {340, 150, 7}};
-    for (const auto& o : overlaps) EXPECT_EQ(ZoneAt(o.x, o.y), o.zone) << o.x;
-    EXPECT_EQ(ZoneAt(62, 100), -1);
-    EXPECT_EQ(ZoneAt(100, 287), -1);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // saved game's row reads its size, kind and date in Spanish, and every
 // column is wide enough for what it holds.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QLocale>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
 #include <QTreeView>
@@ -128,6 +131,61 @@ TEST_F(QtHostTest, LoadAndSaveDialogsSpeakSpanishWhateverTheLocale)
         EXPECT_TRUE(seen.cut.isEmpty()) << seen.cut.join(" | ").toStdString();
     }
     QLocale::setDefault(before);
+}
+
+// A file already there is chosen without the toolkit's own question, which
+// speaks to the user as «usted»: the game asks its own (save_load_test).
+TEST_F(QtHostTest, TheSaveDialogTakesAFileAlreadyThereWithoutAQuestionOfItsOwn)
+{
+    testing_support::TempDir data;
+    std::ofstream(data.path() / "Nico.kvq") << "KWP\r\n";
+    platform::qt::QtFileDialog dialogs(host);
+    platform::FileDialogRequest request;
+    request.title = "Guardar partida";
+    request.initialDir = data.path();
+    request.fileName = "Nico.kvq";
+    request.filter = "Partidas (*.kvq)";
+    request.defaultExt = "kvq";
+
+    QStringList asked;  // what a box over the dialog said
+    bool accepted = false;
+    // A box over the dialog is read and closed (its own timer: the press
+    // below waits inside the box's loop)
+    auto* watch = new QTimer;
+    QObject::connect(watch, &QTimer::timeout, watch, [&asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked << box->text();
+            box->reject();
+        }
+    });
+    // «Guardar» pressed on the proposed name; a dialog still open after it
+    // is closed.
+    auto* press = new QTimer;
+    QObject::connect(press, &QTimer::timeout, press, [&accepted] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        if (accepted) return dialog->reject();
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (!buttons) return;
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) != QDialogButtonBox::AcceptRole) continue;
+            accepted = true;
+            button->click();
+            return;
+        }
+    });
+    watch->start(20);
+    press->start(20);
+    const auto chosen = dialogs.save(request);
+    for (QTimer* timer : {watch, press}) {
+        timer->stop();
+        timer->deleteLater();
+    }
+
+    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(" | ").toStdString();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(std::filesystem::weakly_canonical(*chosen), std::filesystem::weakly_canonical(data.path() / "Nico.kvq"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // «Cargar partida» as a rule: the file read and checked whole, refused with
 // what the player is told, or taken as the running career. (The dialogs and
 // the messages: save_load_test; every refusal's line and reason:
-// load_checks_test.)
+// load_refusals_test.)
 
 #include <gtest/gtest.h>
 

@@ -317,8 +317,8 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {1, "KWP ", 1, "no es una partida guardada"},
         {1, "kwp", 1, "no es una partida guardada (dice «kwp»)"},
         {632, " 16 ", 632, "10, 18 o 20"},
-        {632, "abc", 632, "no es un número"},
-        {3, "abc", 3, "no es un número"},
+        {632, "abc", 632, "el número de equipos de la liga no es una cifra válida"},
+        {3, "abc", 3, "el número de una liga del mundo no es una cifra válida"},
         {6, "99999", 6, "la fuerza de un equipo de una liga del mundo no es válida"},
         {6, "1e3", 6, "no es un número"},
         {a.q + 153, "nan", a.q + 153, "no es un número"},
@@ -358,6 +358,10 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         EXPECT_NE(refusal.reason.find(r.reason), std::string::npos) << refusal.reason;
     }
 }
+
+// A line that holds no number, told after what it holds: a count
+// («el número de hijos», «los puntos de un equipo») as no valid figure.
+const char* const kNoNumber[] = {" no es un número", " no es una cifra válida", " no son una cifra válida"};
 
 // Every line held as text that the game reads as a number, some of them
 // taking a word of the game's too: the lines of a file of N clubs.
@@ -416,10 +420,12 @@ TEST(SavedGameReading, TextLinesReadAsNumbersHoldNumbers)
                 // a line that may hold a word takes only the game's own words, never these
                 ASSERT_TRUE(std::holds_alternative<SaveRefusal>(result));
                 EXPECT_EQ(std::get<SaveRefusal>(result).line, line);
-                // told as no number, the words the game writes there or not
+                // told as no number (a count as no valid figure), the words
+                // the game writes there or not
                 const std::string& reason = std::get<SaveRefusal>(result).reason;
-                EXPECT_NE(reason.find(" no es un número (dice «" + text.substr(0, 24)),
-                          std::string::npos)
+                const std::string cited = " (dice «" + text.substr(0, 24);
+                EXPECT_TRUE(std::any_of(std::begin(kNoNumber), std::end(kNoNumber),
+                                        [&](const char* told) { return reason.find(told + cited) != std::string::npos; }))
                     << reason;
             }
         }
@@ -436,7 +442,7 @@ TEST(SavedGameReading, NumbersHeldAsTextStayWithinWhatPlayWrites)
     } rows[] = {
         {a.p + 4, "17", nullptr},  {a.p + 4, "39", nullptr},  {a.p + 4, "16", "entre 17 y 39"},
         {a.q + 174, "40", "entre 17 y 39"},  {a.p + 4, "19.5", "entero"},
-        {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "una cifra de partidos o goles del historial no es válida"},  {a.p + 170, "32768", "la puntuación de un equipo en la clasificación no es válida"},
+        {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "una cifra de partidos o goles del historial no es válida"},  {a.p + 170, "32768", "los puntos de un equipo en la clasificación no son válidos"},
         {a.p + 170, "12", nullptr}, {a.p + 170, "13", "tras tres jornadas, ningún equipo puede tener más de nueve puntos"},
         {a.q + 126, "-0", nullptr},   {a.q + 135, "1,5", "entero"},
         {a.p + 84, "-32768", nullptr}, {a.p + 87, "-32769", "una prima del historial no es válida"},

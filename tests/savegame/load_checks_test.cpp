@@ -1,6 +1,7 @@
-// What a load takes and what it refuses: every number the game reads later
-// is checked at its line, a loaded career saves into a file that loads
-// again, and the screens stand after a load as they stood at the save.
+// What a load takes and what it refuses, through the main window: a
+// refusal told in the message box (every refusal's line and reason, on the
+// rule alone: load_refusals_test), a loaded career saves into a file that
+// loads again, and the screens stand after a load as they stood at the save.
 
 #include <gtest/gtest.h>
 
@@ -75,271 +76,22 @@ void ExpectRefused(CareerRig& rig, const std::filesystem::path& file, int line, 
     EXPECT_EQ(SaveLines(rig.g()), before);
 }
 
-
-TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
+// A refusal in the message box, whole, as the player reads it: the line,
+// the file, what is wrong there (every refusal's line and reason, as the
+// rule reads the file: load_refusals_test) and that nothing was loaded.
+TEST(LoadChecks, ARefusalIsToldWholeInTheMessageBox)
 {
-    constexpr int q = 928;  // 18 clubs
-    constexpr int q10 = 872;
-    const std::string digits20(20, '1');
-    struct Row {
-        const char* fixture;
-        std::vector<std::pair<int, std::string>> changes;
-        int refusedAt;
-        const char* reason;
-    } rows[] = {
-        // the shares' value: money within its bounds
-        {"clubs18.kvq", {{q + 205, "abc"}}, q + 205, "no es un número"},
-        {"clubs18.kvq", {{q + 205, digits20}}, q + 205, "no es un número"},
-        {"clubs18.kvq", {{q + 205, "1e20"}}, q + 205, "no es un número"},
-        {"clubs18.kvq", {{q + 205, "-5"}}, q + 205, "el valor de las acciones del jugador no es válido"},
-        {"clubs18.kvq", {{q + 205, "1000000000001"}}, q + 205, "el valor de las acciones del jugador no es válido"},
-        // holdings: whole, not negative
-        {"clubs18.kvq", {{q + 206, "-5"}}, q + 206, "no está entre 0 y 2.500.000"},
-        {"clubs18.kvq", {{q + 210, "2.5"}}, q + 210, "no es un número entero"},
-        {"clubs18.kvq", {{q + 218, ""}}, q + 218, "no es un número"},
-        // prices: whole and above 0
-        {"clubs18.kvq", {{q + 207, "abc"}}, q + 207, "no es un número"},
-        {"clubs18.kvq", {{q + 211, "0"}}, q + 211, "el precio de una acción de la bolsa no es válido"},
-        {"clubs18.kvq", {{q + 216, "100001"}}, q + 216, "el precio de una acción de la bolsa no es válido"},
-        {"clubs18.kvq", {{q + 220, "-14"}}, q + 220, "el precio de una acción de la bolsa no es válido"},
-        {"clubs18.kvq", {{q + 221, "12.5"}}, q + 221, "no es un número entero"},
-        // children, yellow cards, weeks out: whole counters
-        {"clubs18.kvq", {{q + 175, "dos"}}, q + 175, "no es un número"},
-        {"clubs18.kvq", {{q + 175, "-1"}}, q + 175, "el número de hijos del jugador no es válido"},
-        {"clubs18.kvq", {{q + 177, "1.5"}}, q + 177, "no es un número entero"},
-        {"clubs18.kvq", {{q + 179, "40000"}}, q + 179, "el número de semanas de baja no es válido"},
-        {"clubs18-gen1.kvq", {{q + 179, "x"}}, q + 179, "no es un número"},
-        // the private coach's charge: money
-        {"clubs18.kvq", {{q + 189, "-2000000000000"}}, q + 189, "el coste del entrenador personal no es válido"},
-        // a country whose league has another size than the file's tables
-        {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos, pero la partida guarda diez equipos"},
-        {"clubs18.kvq", {{670 + 1, "USA"}}, 670 + 1, "tiene diez equipos"},
-        {"clubs10.kvq", {{q10 + 205, "abc"}}, q10 + 205, "no es un número"},
-        // numbers on text lines: the age, the strength, the week's training points
-        {"clubs18.kvq", {{670 + 4, "nan"}}, 670 + 4, "la edad del jugador no es un número (dice «nan»)"},
-        {"clubs18.kvq", {{q + 174, "1e308"}}, q + 174, "la edad del jugador no es un número (dice «1e308»)"},
-        {"clubs18.kvq", {{670 + 7, "inf"}}, 670 + 7, "no es un número"},
-        {"clubs18.kvq", {{q + 126, "1e308"}}, q + 126, "no es un número"},
-        {"clubs18.kvq", {{q + 126, "-2"}}, q + 126, "una cifra de puntos del entrenamiento de la semana no es válida"},
-        {"clubs10.kvq", {{654 + 173, "99999"}}, 654 + 173, "la fuerza de un equipo de la liga no es válida"},
-    };
+    constexpr int q = 928;  // clubs18.kvq
     CareerRig rig;
     rig.loadAtSetup(kSaves / "clubs20.kvq");
     ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
     const auto before = SaveLines(rig.g());
-    for (const auto& r : rows) {
-        const auto file = Changed(rig.dir() / "damaged.kvq", r.fixture, r.changes);
-        SCOPED_TRACE(std::string(r.fixture) + " line " + std::to_string(r.changes[0].first));
-        ExpectRefused(rig, file, r.refusedAt, r.reason, before);
-    }
-}
-
-// clubs18.kvq (P = 670, Q = 928) brought back to the first matchday: every
-// club on 0 points and no European tie come yet; then `more`.
-std::vector<std::pair<int, std::string>> AtFirstMatchday(std::vector<std::pair<int, std::string>> more)
-{
-    constexpr int p = 670;
-    constexpr int q = 928;
-    std::vector<std::pair<int, std::string>> changes{{q + 153, " 1 "}, {q + 165, " 0 "}, {q + 159, " 0 "}, {q + 164, " 0 "}};
-    for (int i = 0; i < 18; ++i) {
-        changes.emplace_back(p + 170 + 5 * i, "0");
-        changes.emplace_back(p + 171 + 5 * i, "0");
-    }
-    changes.insert(changes.end(), more.begin(), more.end());
-    return changes;
-}
-
-TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
-{
-    // clubs18.kvq: 18 clubs (P = 670, Q = 928), matchday 5, one cup round
-    // won, one European tie played.
-    constexpr int p = 670;
-    constexpr int q = 928;
-    struct Row {
-        const char* what;
-        std::vector<std::pair<int, std::string>> changes;
-        int refusedAt;
-        const char* reason;
-    } rows[] = {
-        // the table: no club more than three points a matchday
-        {"a club on 200 points", {{p + 170, "200"}}, p + 170,
-         "tras cuatro jornadas, ningún equipo puede tener más de 12 puntos (dice «200»)"},
-        {"200 points in season order", {{p + 171 + 5 * 4, "200"}}, p + 171 + 5 * 4,
-         "tras cuatro jornadas, ningún equipo puede tener más de 12 puntos"},
-        {"16 points by matchday 5", {{p + 170 + 5 * 17, "16"}}, p + 170 + 5 * 17, "más de 12 puntos (dice «16»)"},
-        {"points by matchday 0", {{q + 153, " 0 "}}, p + 170, "antes de la primera jornada, ningún equipo puede tener puntos"},
-        // the table by points, most first (12, 10, 10, 9, ...)
-        {"second above first", {{p + 175, "13"}}, p + 175, 
-         "un equipo de la clasificación tiene más puntos que el que va por delante, que tiene 12 puntos (dice «13»)"},
-        {"fourth above third", {{p + 185, "11"}}, p + 185, "más puntos que el que va por delante, que tiene diez puntos"},
-        {"last above the one before", {{p + 170 + 5 * 17, "1"}}, p + 170 + 5 * 17,
-         "más puntos que el que va por delante, que no tiene ningún punto"},
-        // the nation's number: 6 names none
-        {"the number no country has", {{p + 8, "6"}}, p + 8, "el país de la liga tiene un valor que el juego no admite (dice «6»)"},
-        // matchdays and rounds within the season
-        {"matchday 32767", {{q + 153, " 32767 "}}, q + 153, "la jornada no es válida"},
-        {"matchday -5", {{q + 153, "-5 "}}, q + 153, "la jornada no es válida"},
-        {"matchday past the season", {{q + 153, " 36 "}}, q + 153, "la jornada no es válida"},
-        {"seventh cup round", {{q + 158, " 7 "}}, q + 158, "la ronda de copa no es válida"},
-        {"cup round not yet drawn", {{q + 158, " 3 "}, {q + 163, " 0 "}}, q + 158, "en la jornada 5 la ronda de copa no puede pasar de la segunda (dice «3»)"},
-        {"more cup wins than rounds", {{q + 163, " 2 "}}, q + 163, "no puede haber más de una ronda de copa ganada si solo se ha jugado una (dice «2»)"},
-        {"a cup win for every place", {{q + 163, " 7 "}}, q + 163, "el número de rondas de copa ganadas no es válido"},
-        {"European tie not yet come", {{q + 165, " 2 "}, {q + 159, " 2 "}, {q + 164, " 2 "}}, q + 165,
-         "en la jornada 5 no puede haber más de una eliminatoria europea sorteada"},
-        {"more European rounds than ties", {{q + 159, " 2 "}}, q + 159,
-         "la ronda europea no puede pasar de la primera si solo se ha sorteado una eliminatoria europea (dice «2»)"},
-        {"more opponents met than ties", {{q + 164, " 2 "}}, q + 164,
-         "no puede haber más de una eliminatoria europea jugada si solo se ha sorteado una"},
-        {"eighth European tie", {{q + 165, " 8 "}}, q + 165, "el número de eliminatorias europeas sorteadas no es válido"},
-        // the season's last matchday: every competition played out
-        {"the cup running at the last matchday", {{q + 153, " 35 "}}, p + 151,
-         "ya se han jugado las 34 jornadas de la temporada, pero el equipo del jugador sigue en la copa con una ronda "
-         "ganada y ya no queda ninguna ronda de copa por jugar (dice «Aún en competencia»; la línea 1091 dice «1»)"},
-        {"the cup final still to come", {{q + 153, " 35 "}, {q + 158, " 6 "}, {q + 163, " 5 "}}, p + 151,
-         "sigue en la copa con cinco rondas ganadas y ya no queda ninguna ronda de copa por jugar"},
-        {"a European tie open at the last matchday", {{q + 153, " 35 "}, {p + 151, "fuera"}}, p + 150,
-         "ya se han jugado las 34 jornadas de la temporada, pero el equipo del jugador sigue en Europa con una "
-         "eliminatoria jugada y ya no queda ninguna eliminatoria europea por jugar (dice «Copa UEFA»; la línea 1092 dice «1»)"},
-        {"the European final still to come",
-         {{q + 153, " 35 "}, {p + 151, "fuera"}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 6 "}}, p + 150,
-         "sigue en Europa con seis eliminatorias jugadas y ya no queda ninguna eliminatoria europea por jugar"},
-        {"the Champions league in older words", {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "Champions league"}},
-         p + 150, "(dice «Champions league»; la línea 1092 dice «1»)"},
-        {"the world qualification without a verdict",
-         {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "No está dentro"}, {p + 13, "Calificación del C. Mundial"},
-          {p + 12, "*"}},
-         p + 12,
-         "ya se han jugado las 34 jornadas de la temporada, pero la clasificación de la selección sigue "
-         "sin decidirse (dice «*»)"},
-        {"the American qualification without a verdict",
-         {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "No está dentro"}, {p + 13, "Copa-Clasificación"},
-          {p + 12, "*"}},
-         p + 12, "la clasificación de la selección sigue sin decidirse"},
-        {"a European match to play after the seventh tie",
-         {{q + 153, " 33 "}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 7 "}, {q + 157, " 2 "}}, q + 157,
-         "el partido de esta semana es europeo, pero ya se han jugado las siete eliminatorias europeas (dice «2»)"},
-        {"a club cup match after the first matchday", {{q + 157, " 4 "}}, q + 157,
-         "el partido de esta semana es de la Copa Intertoto, que se juega antes de la primera jornada, pero la partida está en "
-         "la jornada 5 (dice «4»)"},
-        {"a club cup match at the first matchday", AtFirstMatchday({{q + 157, " 4 "}}), q + 157,
-         "el partido de esta semana es de la Copa Intertoto, que se juega antes de la primera jornada, pero la partida está en "
-         "la jornada 1"},
-        {"a league week whose next match is the cup's", {{p + 146, "Partido de copa"}}, q + 157,
-         "la partida está en una semana de liga, pero el próximo partido es de copa (dice «0»; la línea 816 dice "
-         "«Partido de copa»)"},
-        // yes-or-no numbers and small counters
-        {"second chance 2", {{p + 2, " 2 "}}, p + 2, "el valor que indica si el jugador está ante su última oportunidad no es válido"},
-        {"round flag 2", {{q + 154, " 2 "}}, q + 154, "el valor que indica si el calendario va con una semana de desfase no es válido"},
-        {"resignation -1", {{q + 156, "-1 "}}, q + 156, "el valor que indica si el jugador ha renunciado a la selección no es válido"},
-        {"cup run 2", {{q + 160, " 2 "}}, q + 160, "el valor que indica si el equipo sigue en la copa no es válido"},
-        {"European run 5", {{q + 166, " 5 "}}, q + 166, "el valor que indica si el equipo sigue en Europa no es válido"},
-        {"tournament run -3", {{q + 168, "-3 "}}, q + 168, "el valor que indica si la selección sigue en el torneo no es válido"},
-        {"weeks out 32767", {{q + 161, " 32767 "}}, q + 161, "el número de semanas de baja no es válido (dice «32767»)"},
-        {"weeks out -2", {{q + 161, "-2 "}}, q + 161, "el número de semanas de baja no es válido"},
-        {"satisfaction 32767", {{q + 187, " 32767 "}}, q + 187, "la satisfacción de la pareja no es válida"},
-        {"start fitness 200", {{q + 91, " 200 "}}, q + 91, "el estado físico del jugador al empezar no es válido"},
-        {"training points -1", {{q + 92, "-1 "}}, q + 92, "una cifra de puntos del entrenamiento de la semana no es válida"},
-        {"training gain 5000", {{q + 100, " 5000 "}}, q + 100, "la mejora del entrenamiento de la semana no es válida"},
-        // the country tables: as the game keeps them
-        {"a league's number", {{3, " 5 "}}, 3, "la liga de Alemania lleva un número que no es el suyo (dice «5»)"},
-        {"a league's size", {{4, " 9 "}}, 4, "la liga de Alemania tiene 18 equipos"},
-        // the United States' league is named as the player reads it
-        {"the United States' league name", {{2 + 63 * 8, "Canadá"}}, 2 + 63 * 8,
-         "la lista de ligas del mundo debería tener aquí la de Estados Unidos (dice «Canadá»)"},
-        {"the United States' league size", {{4 + 63 * 8, " 19 "}}, 4 + 63 * 8,
-         "la liga de Estados Unidos tiene diez equipos"},
-        {"a league's size out of range", {{4 + 63, " 30 "}}, 4 + 63,
-         "el número de equipos de una liga del mundo tiene un valor que el juego no admite"},
-        {"a club's strength", {{6 + 63 * 2, " 5000 "}}, 6 + 63 * 2, "la fuerza de un equipo de una liga del mundo no es válida"},
-        // words only where the game writes them, and only its own
-        {"nan for the own strength", {{p + 143, "nan"}}, p + 143,
-         "la fuerza del equipo del jugador en el próximo partido no es un número (dice «nan»)"},
-        {"x for the matchday", {{p + 147, "x"}}, p + 147, "la jornada del próximo partido no es un número (dice «x»)"},
-        {"inf for the opponent's strength", {{p + 148, "inf"}}, p + 148,
-         "la fuerza del rival del próximo partido no es un número (dice «inf»)"},
-        {"nan in the match header", {{q + 146, "nan"}}, q + 146, "no es un número"},
-        {"Inf in the match header", {{q + 147, "Inf"}}, q + 147, "no es un número"},
-        {"x for the national opponent", {{p + 17, "x"}}, p + 17, "la fuerza del rival de la selección no es un número"},
-        {"frei for a strength", {{p + 148, "frei"}}, p + 148, "no es un número"},
-        {"a line-up word for the health", {{q + 178, "en la banca"}}, q + 178,
-         "el estado del jugador tiene un valor que el juego no admite (dice «en la banca»)"},
-        {"a marital status the game never writes", {{q + 173, "divorciado"}}, q + 173,
-         "el estado civil del jugador tiene un valor que el juego no admite"},
-        {"a mood the game never writes", {{q + 180, "eufórica"}}, q + 180, "el humor de la pareja tiene un valor que el juego no admite"},
-        {"a line-up status in another case", {{q + 150, "Titular"}}, q + 150,
-         "el papel del jugador en el partido tiene un valor que el juego no admite (dice «Titular»)"},
-        {"the health of a fit player for the line-up", {{q + 150, "sano"}}, q + 150, "el papel del jugador en el partido tiene un valor que el juego no admite"},
-        {"an empty line-up status", {{q + 150, ""}}, q + 150, "el papel del jugador en el partido tiene un valor que el juego no admite (la línea está vacía)"},
-        {"a venue the game never writes", {{q + 145, "Estadio Municipal"}}, q + 145,
-         "el campo del partido tiene un valor que el juego no admite (dice «Estadio Municipal»)"},
-        {"the season screen's word for no match as the venue", {{q + 145, "No hay partido esta semana"}}, q + 145,
-         "el campo del partido tiene un valor que el juego no admite"},
-        {"a competition the game never writes", {{q + 141, "Supercopa"}}, q + 141,
-         "la competición del partido tiene un valor que el juego no admite (dice «Supercopa»)"},
-        {"an empty competition", {{q + 141, ""}}, q + 141, "la competición del partido tiene un valor que el juego no admite"},
-        // shares: their value must fit the money fields at any price
-        {"10^12 shares", {{q + 206, "1000000000000"}, {q + 207, "100000"}}, q + 206, "entre 0 y 2.500.000"},
-        {"2500001 shares", {{q + 214, "2500001"}}, q + 214, "entre 0 y 2.500.000"},
-    };
-    CareerRig rig;
-    rig.loadAtSetup(kSaves / "clubs20.kvq");
-    ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
-    const auto before = SaveLines(rig.g());
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.what);
-        const auto file = Changed(rig.dir() / "edited.kvq", "clubs18.kvq", r.changes);
-        ExpectRefused(rig, file, r.refusedAt, r.reason, before);
-    }
-}
-
-// The first saving games kept a finished season's table until the next
-// season's first round: at matchday 0 the clubs still had their points in
-// table order, their points in season order started anew at 0. Such a file
-// loads into the new season's table, every club on 0; points a season
-// cannot give, or points in season order, are still refused.
-TEST(LoadChecks, AFinishedSeasonsTableAtMatchdayZeroLoadsAsTheNewSeasonOnZero)
-{
-    // clubs18.kvq: 18 clubs (P = 670, Q = 928), 34 matches a season
-    constexpr int p = 670;
-    constexpr int q = 928;
-    const struct {
-        const char* what;
-        int top;                // the leader's points, each club below two fewer
-        int seasonOrderPoints;  // every club's points in season order
-        int refusedAt;          // 0: loads
-    } rows[] = {
-        {"a season's table, as those games kept it", 80, 0, 0},
-        {"the most points a season gives", 102, 0, 0},
-        {"more points than a season gives", 103, 0, p + 170},
-        {"the points in season order kept too", 80, 3, p + 170},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.what);
-        std::vector<std::pair<int, std::string>> changes = {
-            {q + 153, " 0 "}, {q + 158, " 0 "}, {q + 165, " 0 "}, {q + 159, " 0 "}};
-        for (int i = 0; i < 18; ++i) {
-            changes.push_back({p + 170 + 5 * i, platform::numText(r.top - 2 * i)});
-            changes.push_back({p + 171 + 5 * i, platform::numText(r.seasonOrderPoints)});
-        }
-        CareerRig rig;
-        const auto file = Changed(rig.dir() / "edited.kvq", "clubs18.kvq", changes);
-        rig.loadAtSetup(file);
-        ASSERT_FALSE(rig.messages.empty());
-        if (r.refusedAt != 0) {
-            EXPECT_EQ(rig.messages[0].title, "Archivo no válido");
-            EXPECT_NE(rig.messages[0].text.find("Error en la línea " + std::to_string(r.refusedAt) + " del archivo «"), std::string::npos)
-                << rig.messages[0].text;
-            continue;
-        }
-        ASSERT_EQ(rig.messages[0].title, "Cargar partida") << rig.messages[0].text;
-        const auto again = rig.dir() / "again.kvq";
-        rig.save(again);
-        const auto lines = platform::splitLines(ReadBytes(again));
-        for (int i = 0; i < 18; ++i) {
-            EXPECT_EQ(lines.at(static_cast<std::size_t>(p + 170 + 5 * i - 1)), "0") << "row " << i;
-            EXPECT_EQ(lines.at(static_cast<std::size_t>(p + 171 + 5 * i - 1)), "0") << "row " << i;
-        }
-    }
+    const auto file = Changed(rig.dir() / "damaged.kvq", "clubs18.kvq", {{q + 175, "dos"}});
+    ExpectRefused(rig, file, q + 175, "el número de hijos", before);
+    EXPECT_EQ(rig.messages.at(0).picture, 9);
+    EXPECT_EQ(rig.messages.at(0).text, "Error en la línea 1103 del archivo «" + file.string() +
+                                           "»: el número de hijos del jugador no es una cifra válida (dice «dos»). "
+                                           "No se ha cargado nada.");
 }
 
 // A club's points past the matchday are told as the season page counts the
@@ -363,33 +115,6 @@ TEST(LoadChecks, PointsPastTheMatchdayAreToldByTheMatchdaysTheSeasonPageCounts)
     rig.load(Changed(rig.dir() / "old-limit.kvq", "clubs18.kvq", {{p + 170, "15"}, {p + 171, "15"}}));
     ASSERT_EQ(rig.messages.back().title, "Cargar partida") << rig.messages.back().text;
     EXPECT_EQ(rig.g().career.leagueTable->tablePoints.at(0), 15);
-}
-
-// The season's last matchday in each league size loads as play leaves a
-// season there; the one after is refused, and so is the last matchday
-// reached by changing only the matchday: the cup is still running.
-TEST(LoadChecks, TheMatchdayStaysWithinTheSeasonOfEachLeagueSize)
-{
-    CareerRig rig;
-    rig.loadAtSetup(kSaves / "clubs20.kvq");
-    ASSERT_EQ(rig.messages.at(0).title, "Cargar partida");
-    for (const auto& r : savegame_test::kLastMatchdays) {
-        SCOPED_TRACE(r.fixture);
-        const int line = quindaro::SavedQ(r.clubs) + 153;
-        auto changes = savegame_test::AtLastMatchday(r);
-        rig.load(Changed(rig.dir() / "last.kvq", r.fixture, changes));
-        ASSERT_EQ(rig.messages.back().title, "Cargar partida") << rig.messages.back().text;
-        EXPECT_EQ(rig.g().career.week->matchday, r.matchday);
-        const auto before = SaveLines(rig.g());
-        changes.front().second = " " + std::to_string(r.matchday + 1) + " ";
-        ExpectRefused(rig, Changed(rig.dir() / "past.kvq", r.fixture, changes), line,
-                      "la jornada no es válida", before);
-        const auto running = Changed(rig.dir() / "running.kvq", r.fixture, {{line, " " + std::to_string(r.matchday) + " "}});
-        ExpectRefused(rig, running, quindaro::SavedP(r.clubs) + 151,
-                      "ya se han jugado las " + std::to_string(r.matchday - 1) +
-                          " jornadas de la temporada, pero el equipo del jugador sigue en la copa",
-                      before);
-    }
 }
 
 void RoundTrip(FreeRig& rig, const std::filesystem::path& file, const std::string& what);

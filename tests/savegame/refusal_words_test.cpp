@@ -78,6 +78,18 @@ bool StandsIn(const std::string& text, const std::string& word)
     return false;
 }
 
+// How often `word` stands in `text` on its own.
+int Count(const std::string& text, const std::string& word)
+{
+    int count = 0;
+    for (std::size_t at = 0; (at = text.find(word, at)) != std::string::npos; at += word.size()) {
+        const bool before = at > 0 && IsWordChar(text[at - 1]);
+        const bool after = at + word.size() < text.size() && IsWordChar(text[at + word.size()]);
+        if (!before && !after) ++count;
+    }
+    return count;
+}
+
 std::string Trimmed(const std::string& s)
 {
     const auto first = s.find_first_not_of(' ');
@@ -126,7 +138,7 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"another first line", {{1, "KWQ"}}, 1, "no es una partida guardada"},
         {"a file cut short", {}, 0, "está incompleto: le falta el resto de la partida", 600},
         {"a file of another length", {}, 0, "tiene 1000 líneas, pero una partida con una liga de 18 equipos tiene 1128", 1000},
-        {"no league size", {{632, "abc"}}, 632, "el número de equipos de la liga no es un número"},
+        {"no league size", {{632, "abc"}}, 632, "el número de equipos de la liga no es una cifra válida"},
         {"no league of that size", {{632, " 16 "}}, 632, "el número de equipos no corresponde a ninguna liga"},
         // the shares' part of the file, by what the share depot shows
         {"where the shares start", {{q + 200, "neue version"}}, q + 200,
@@ -143,9 +155,20 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"a matchday past the season", {{q + 153, " 36 "}}, q + 153, "la jornada no es válida"},
         {"a cup round past the cup", {{q + 158, " 7 "}}, q + 158, "la ronda de copa no es válida"},
         {"a table's points past what the game holds", {{p + 170, "32768"}}, p + 170,
-         "la puntuación de un equipo en la clasificación no es válida"},
+         "los puntos de un equipo en la clasificación no son válidos"},
+        {"a table's points with a fraction", {{p + 170, "1.5"}}, p + 170,
+         "los puntos de un equipo en la clasificación no pueden tener decimales"},
+        {"a title's points that are no number", {{p + 47, "x"}}, p + 47,
+         "los puntos de un título en la puntuación de la carrera no son una cifra válida"},
+        {"a count of titles past its range", {{p + 55, "-1"}}, p + 55,
+         "el número de títulos en la puntuación de la carrera no es válido"},
+        {"a count that is no number", {{q + 175, "dos"}}, q + 175, "el número de hijos del jugador no es una cifra válida"},
+        {"a count with a fraction", {{q + 177, "1.5"}}, q + 177,
+         "el número de tarjetas amarillas del jugador no puede tener decimales"},
         {"a count that is no number", {{q + 153, "nan"}}, q + 153, "la jornada no es un número"},
         {"a yes or no", {{q + 186, " 2 "}}, q + 186, "el valor que indica si el jugador tiene avión no es válido"},
+        {"a yes or no only the saved game holds", {{q + 152, "x"}}, q + 152,
+         "el valor que indica si la semana ya estaba guardada no es válido"},
         {"a choice the game numbers", {{q + 184, " 5 "}}, q + 184, "la casa del jugador tiene un valor que el juego no admite"},
         {"a decimal that is no number", {{p + 65, "x"}}, p + 65, "la puntuación registrada en la lista de los mejores no es un número"},
         {"money past its ceiling", {{q + 183, "-2000000000000"}}, q + 183, "el dinero en el banco no es válido"},
@@ -226,6 +249,13 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         if (refusal.line > 1) {
             for (const char* word : {"archivo", "marca", "bloque", "límites", "32.767", "32.768", "2.147.483.647", "1.000.000.000.000"}) {
                 EXPECT_FALSE(StandsIn(told.sentence, word)) << word << ": " << refusal.reason;
+            }
+        }
+        // each thing said once, «número» not twice; a plural takes its verb in the plural
+        EXPECT_LE(Count(told.sentence, "número"), 1) << refusal.reason;
+        if (told.sentence.starts_with("los ") || told.sentence.starts_with("las ")) {
+            for (const char* singular : {" no es ", " no está ", " no puede ", " tiene "}) {
+                EXPECT_FALSE(StandsIn(told.sentence, singular)) << singular << ": " << refusal.reason;
             }
         }
         if (refusal.line < 1 || refusal.line > static_cast<int>(lines.size())) continue;

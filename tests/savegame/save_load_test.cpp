@@ -15,6 +15,7 @@
 #include "career/league_files.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
+#include "frame/message_box.h"
 #include "frame/screen_frame.h"
 #include "life/news.h"
 #include "life/news_page_screen.h"
@@ -119,6 +120,27 @@ void WriteLines(const std::filesystem::path& file, const std::vector<std::string
     WriteBytes(file, out);
 }
 
+// The game's question over a file already at the chosen place.
+std::string ReplaceQuestion(const std::filesystem::path& file)
+{
+    return "Ya hay un archivo llamado «" + file.filename().string() +
+           "» en esa carpeta. ¿Quieres guardar la partida en su lugar?";
+}
+
+// «Guardar partida» into `file`, which is already there: the game asks
+// first, and the player answers «Sí»; the question is checked and left out
+// of the messages, which go on with what the save tells.
+void SaveOver(CareerRig& rig, const std::filesystem::path& file)
+{
+    const std::size_t before = rig.messages.size();
+    rig.answerNextWithEnd();  // the question's left answer
+    rig.save(file);
+    ASSERT_GT(rig.messages.size(), before);
+    EXPECT_EQ(rig.messages[before].title, "Guardar partida");
+    EXPECT_EQ(rig.messages[before].text, ReplaceQuestion(file));
+    rig.messages.erase(rig.messages.begin() + static_cast<std::ptrdiff_t>(before));
+}
+
 TEST(SavingAGame, TheDialogThenTheFileThenTheConfirmation)
 {
     CareerRig rig;
@@ -155,6 +177,50 @@ TEST(SavingAGame, ACancelWritesNothingAndSaysNothing)
     rig.save(std::nullopt);
     EXPECT_TRUE(rig.messages.empty());
     for (const auto& e : std::filesystem::directory_iterator(rig.dir())) EXPECT_NE(e.path().extension(), ".kvq");
+}
+
+// A file already at the chosen place: the dialog does not ask (the toolkit
+// would, in its own words), the game does, in its box. «No» leaves the file
+// as it was and says nothing more; «Sí» saves over it.
+TEST(SavingAGame, AFileAlreadyThereIsReplacedOnlyWhenThePlayerSaysYes)
+{
+    namespace fs = std::filesystem;
+    CareerRig rig;
+    rig.begin(0, "Nico");
+    const auto file = rig.dir() / "Nico.kvq";
+    const std::string old = "old career\r\n";
+    const struct {
+        bool yes;
+        const char* after;  // the file's first bytes after the answer
+    } answers[] = {{false, "old c"}, {true, "KWP\r\n"}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.yes ? "Sí" : "No");
+        WriteBytes(file, old);
+        rig.messages.clear();
+        std::string left, right;
+        rig.platform.host.pushResponder([&](platform::Form& form) {
+            auto& box = dynamic_cast<quindaro::MessageBox&>(form);
+            EXPECT_EQ(box.Label1.caption(), "Guardar partida");
+            EXPECT_EQ(box.Label2.caption(), ReplaceQuestion(file));
+            EXPECT_TRUE(box.icon(9).visible());
+            left = box.Label4.caption();
+            right = box.Label5.caption();
+            (a.yes ? box.Label4 : box.Label5).click();
+        });
+        rig.save(file);
+        EXPECT_EQ(left, "Sí");
+        EXPECT_EQ(right, "No");
+        EXPECT_EQ(ReadBytes(file).substr(0, 5), a.after);
+        if (a.yes) {
+            ASSERT_EQ(rig.messages.size(), 1u);
+            EXPECT_EQ(rig.messages[0].text, "Partida guardada en «" + file.string() + "».");
+            EXPECT_EQ(rig.messages[0].picture, 8);
+        } else {
+            EXPECT_TRUE(rig.messages.empty());
+            EXPECT_EQ(ReadBytes(file), old);
+        }
+        for (const auto& e : fs::directory_iterator(rig.dir())) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    }
 }
 
 // A file standing at `file` before the save, with these permission bits.
@@ -201,21 +267,26 @@ TEST(SavingAGame, AFailedWriteSaysWhyAndKeepsTheOldFile)
     WriteBytes(full, oldBytes);
     struct Row {
         fs::path target;
+        bool there;       // a file already there: the player lets the save replace it
         std::string why;  // after "No se ha podido guardar la partida en «<path>». "
         ssize_t (*write)(int fd, const void* data, std::size_t size) = nullptr;
     } rows[] = {
-        {locked, "El archivo es de solo lectura; se ha conservado sin cambios."},
-        {nowhere, "La carpeta no existe."},
-        {rig.dir() / "missing" / "x.kvq", "La carpeta no existe."},
-        {folder, "Ese nombre es el de una carpeta."},
-        {full, "El disco está lleno.", &FullDisk},
-        {rig.dir() / "denied.kvq", "No tienes permiso para escribir en esa carpeta.", &NoRights},
+        {locked, true, "El archivo es de solo lectura; se ha conservado sin cambios."},
+        {nowhere, false, "La carpeta no existe."},
+        {rig.dir() / "missing" / "x.kvq", false, "La carpeta no existe."},
+        {folder, false, "Ese nombre es el de una carpeta."},  // no file to replace: no question
+        {full, true, "El disco está lleno.", &FullDisk},
+        {rig.dir() / "denied.kvq", false, "No tienes permiso para escribir en esa carpeta.", &NoRights},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.target.string());
         rig.messages.clear();
         rig.platform.files.onWrite = r.write;
-        rig.save(r.target);
+        if (r.there) {
+            SaveOver(rig, r.target);
+        } else {
+            rig.save(r.target);
+        }
         rig.platform.files.onWrite = nullptr;
         ASSERT_EQ(rig.messages.size(), 1u);
         EXPECT_EQ(rig.messages[0].text, "No se ha podido guardar la partida en «" + r.target.string() + "». " + r.why);
@@ -251,7 +322,7 @@ TEST(SavingAGame, FilesBesideTheTargetAreNeverTouched)
     fs::create_symlink("otro.kvq", rig.dir() / "Nico.kvq~");
     // and one a save stopped half-way left: cleaned up
     WriteBytes(rig.dir() / ".Nico.kvq.x7Yq2B.tmp", "KWP\r\n");
-    rig.save(file);
+    SaveOver(rig, file);
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0].picture, 8) << rig.messages[0].text;
     EXPECT_EQ(ReadBytes(file).substr(0, 5), "KWP\r\n");
@@ -276,9 +347,13 @@ TEST(SavingAGame, AFolderWithoutWriteRightsIsNamedAsSuch)
     fs::create_directory(closed);
     OldCareer(closed / "old.kvq", fs::perms::owner_read | fs::perms::owner_write);
     fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec);
-    for (const auto& target : {closed / "new.kvq", closed / "old.kvq"}) {
+    for (const auto& [target, there] : {std::pair{closed / "new.kvq", false}, std::pair{closed / "old.kvq", true}}) {
         rig.messages.clear();
-        rig.save(target);
+        if (there) {
+            SaveOver(rig, target);
+        } else {
+            rig.save(target);
+        }
         ASSERT_EQ(rig.messages.size(), 1u);
         EXPECT_EQ(rig.messages[0].text, "No se ha podido guardar la partida en «" + target.string() +
                                             "». No tienes permiso para escribir en esa carpeta.");
@@ -300,7 +375,7 @@ TEST(SavingAGame, ASaveOverAFileKeepsItsPermissionBits)
         const auto file = rig.dir() / "kept.kvq";
         OldCareer(file, mode);
         rig.messages.clear();
-        rig.save(file);
+        SaveOver(rig, file);
         EXPECT_EQ(rig.messages.at(0).picture, 8);
         EXPECT_EQ(fs::status(file).permissions() & perms::all, mode);
         EXPECT_EQ(ReadBytes(file).substr(0, 5), "KWP\r\n");
@@ -325,18 +400,23 @@ TEST(SavingAGame, ASaveUnderALinkWritesTheFileItPointsToAndTheLinkStays)
         const char* link;
         fs::path to;       // as the link holds it
         fs::path written;  // the file at the chain's end
+        bool there;        // a file stands there: the game asks first
     } rows[] = {
-        {"relative.kvq", "partidas/nico.kvq", real / "nico.kvq"},
-        {"absolute.kvq", real / "nico.kvq", real / "nico.kvq"},
-        {"chain.kvq", "relative.kvq", real / "nico.kvq"},
-        {"new.kvq", "partidas/nueva.kvq", real / "nueva.kvq"},  // not there yet
+        {"relative.kvq", "partidas/nico.kvq", real / "nico.kvq", true},
+        {"absolute.kvq", real / "nico.kvq", real / "nico.kvq", true},
+        {"chain.kvq", "relative.kvq", real / "nico.kvq", true},
+        {"new.kvq", "partidas/nueva.kvq", real / "nueva.kvq", false},  // not there yet
     };
     for (const auto& r : rows) fs::create_symlink(r.to, rig.dir() / r.link);
     for (const auto& r : rows) {
         SCOPED_TRACE(r.link);
         OldCareer(real / "nico.kvq", fs::perms::owner_read | fs::perms::owner_write);
         rig.messages.clear();
-        rig.save(rig.dir() / r.link);
+        if (r.there) {
+            SaveOver(rig, rig.dir() / r.link);
+        } else {
+            rig.save(rig.dir() / r.link);
+        }
         EXPECT_EQ(rig.messages.at(0).picture, 8) << rig.messages.at(0).text;
         EXPECT_TRUE(fs::is_symlink(rig.dir() / r.link));
         EXPECT_EQ(fs::read_symlink(rig.dir() / r.link), r.to);

@@ -1,8 +1,8 @@
 // The season end through the break screen's button: the counters start
 // again, the season's titles are decided, the season number counts up and
-// the title screen follows; the winter break's press, its training choice
-// (the rules: break_training_test); and the season-end offer on the break
-// screen (its rule: transfer_offers_test).
+// the title screen follows (the rules: season_end_titles_test); the winter
+// break's press, its training choice (the rules: break_training_test); and
+// the season-end offer on the break screen (its rule: transfer_offers_test).
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,6 @@
 #include "season/career_end.h"
 #include "season/national_tournament_screen.h"
 #include "season/season_break_screen.h"
-#include "season/season_number.h"
-#include "season/season_titles.h"
 #include "season/title_screen.h"
 #include "season_rig.h"
 #include "state/cups.h"
@@ -59,178 +57,8 @@ struct SeasonEndRig {
         rig.startTraining();
         club = g.career.profile->club;
     }
-    void goals(int league) { g.career.record->goals[0] = static_cast<int>(league); }
-    void skillTotal(int total) { testing_support::PlantSkillTotal(g, total); }
     std::string scorer(int k) { return g.career.record->rankedNames.at(k); }
-    // The club out of the cup field's draw range.
-    void clubOutOfCupDraw()
-    {
-        for (int k = 0; k <= 16; ++k) {
-            if (g.career.league->cupClubs.at(k) == club) g.career.league->cupClubs.at(k) = "Otro club";
-        }
-    }
 };
-
-TEST(SeasonTitles, PlayerOfTheYearNeedsMoreThanThirtyGoalsAndATotalAboveFourHundredTen)
-{
-    struct Case {
-        const char* name;
-        const char* goals[4];  // league, cup, European, national
-        int total;
-        double draw;      // -1: no draw
-        int drawnScorer;  // entry of the five best, -1 for the player
-    };
-    const Case cases[] = {
-        {"31 goals, 411", {"20", "6", "3", "2"}, 411, -1, -1},
-        {"30 goals", {"20", "6", "3", "1"}, 411, 0.125, 0},  // round(0.5) is 0
-        {"total 410", {"20", "6", "3", "2"}, 410, 0.375, 2},  // round(1.5) is 2
-        {"one league goal", {"1", "0", "0", "0"}, 500, 0.99, 4},
-        {"whole goals only", {"30.9", "0.9", "0", "0"}, 411, 0.3, 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SeasonEndRig t;
-        auto& g = t.g;
-        for (int k = 0; k <= 3; ++k) g.career.record->goals[k] = static_cast<int>(platform::val(c.goals[k]));
-        t.skillTotal(c.total);
-        g.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
-        g.career.runs->cup = quindaro::CupRun::StillIn;
-        g.career.titles->uefaCup = "Ganador";
-        if (c.draw >= 0) t.rig.platform.random.push({c.draw});
-        quindaro::DecideSeasonTitles(g.rules());
-        EXPECT_EQ(g.career.titles->playerOfTheYear, c.drawnScorer < 0 ? "Nico" : t.scorer(c.drawnScorer));
-        EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-    }
-}
-
-TEST(SeasonTitles, ScorerChampionAndTheClubsCups)
-{
-    SeasonEndRig t;
-    auto& g = t.g;
-    auto& titles = *g.career.titles;
-    t.goals(40);
-    t.skillTotal(450);
-    g.career.leagueTable->tableClubs.at(0) = "Campeón FC";
-    struct Case {
-        const char *wetin, *wetpo;
-        bool champions, uefa, cup;  // the player's club wins
-    };
-    const Case cases[] = {
-        {"Liga de Campeones", "Sigue en competición", true, false, true},
-        {"Copa UEFA", "Eliminado", false, true, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.wetin);
-        g.career.runs->european = quindaro::EuropeanRunOf(c.wetin);
-        g.career.runs->cup = quindaro::CupRunOf(c.wetpo);
-        // winners of finals the club lost stay; the club's own win overrides
-        titles.championsLeague = "Finalista CL";
-        titles.uefaCup = "Finalista UEFA";
-        titles.cupWinner = "Finalista Copa";
-        quindaro::DecideSeasonTitles(g.rules());
-        EXPECT_EQ(titles.topScorer, t.scorer(0));
-        EXPECT_EQ(titles.playerOfTheYear, "Nico");
-        EXPECT_EQ(titles.champion, "Campeón FC");
-        EXPECT_EQ(titles.championsLeague, c.champions ? t.club : "Finalista CL");
-        EXPECT_EQ(titles.uefaCup, c.uefa ? t.club : "Finalista UEFA");
-        EXPECT_EQ(titles.cupWinner, c.cup ? t.club : "Finalista Copa");
-    }
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-}
-
-TEST(SeasonTitles, OpenWinnersAreDrawnFromTheirPools)
-{
-    struct Case {
-        double draw;
-        int champions, uefa, cup;  // entries of the pools
-    };
-    const Case cases[] = {
-        {0.0, 0, 6, 0},
-        {0.999, 6, 12, 16},
-        {0.25, 2, 8, 4},    // round(1.5) = 2, round(4) = 4
-        {0.75, 4, 10, 12},  // round(4.5) = 4
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.draw);
-        SeasonEndRig t;
-        auto& g = t.g;
-        t.goals(40);
-        t.skillTotal(450);
-        g.career.runs->european = quindaro::EuropeanRun::NotQualified;
-        g.career.runs->cup = quindaro::CupRun::Out;
-        t.clubOutOfCupDraw();
-        const int reseeds = t.rig.platform.random.randomizeCalls;
-        t.rig.platform.random.push({c.draw, c.draw, c.draw});
-        quindaro::DecideSeasonTitles(g.rules());
-        EXPECT_EQ(g.career.titles->championsLeague, g.career.pools->europeanClubs.names.at(std::size_t(c.champions)));
-        EXPECT_EQ(g.career.titles->uefaCup, g.career.pools->europeanClubs.names.at(std::size_t(c.uefa)));
-        EXPECT_EQ(g.career.titles->cupWinner, g.career.league->cupClubs.at(c.cup));
-        EXPECT_EQ(t.rig.platform.random.randomizeCalls - reseeds, 3);
-    }
-}
-
-TEST(SeasonTitles, TheCupWinnerIsNeverTheClubThatWentOut)
-{
-    SeasonEndRig t;
-    auto& g = t.g;
-    t.goals(40);
-    t.skillTotal(450);
-    g.career.runs->european = quindaro::EuropeanRun::ChampionsLeague;
-    g.career.runs->cup = quindaro::CupRun::Out;
-    g.career.titles->uefaCup = "Ganador";
-    auto& cup = g.career.league->cupClubs;
-    t.clubOutOfCupDraw();
-    cup.at(8) = t.club;
-    cup.at(16) = t.club;
-    // entry 8 and entry 16 are the club: drawn twice, then entry 3
-    t.rig.platform.random.push({0.5, 0.99, 0.1875});
-    quindaro::DecideSeasonTitles(g.rules());
-    EXPECT_EQ(g.career.titles->cupWinner, cup.at(3));
-    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
-}
-
-TEST(SeasonCounters, StartAgainAtZeroWithTheTableInItsOrder)
-{
-    SeasonEndRig t;
-    auto& g = t.g;
-    testing_support::MatchParts m{g};
-    const int n = g.career.world->lastClubRow;
-    for (int k = 0; k <= n; ++k) {
-        g.career.leagueTable->points.at(k) = 10 + k;
-        g.career.leagueTable->tablePoints.at(k) = 50 - k;
-    }
-    for (int k = 0; k < 13; ++k) {
-        g.career.record->scorerGoals.at(static_cast<std::size_t>(k)) = k + 1;
-        g.career.record->rankedGoals.at(static_cast<std::size_t>(k)) = 20 - k;
-    }
-    const std::vector<std::string> table = g.career.leagueTable->tableClubs;
-    const std::vector<std::string> ranking = g.career.record->rankedNames;
-    g.career.nextMatch->matchday = 35;
-    g.career.cups->cupRound = 4;
-    g.career.cups->europeanRound = 7;
-    g.career.cups->inCup = 0;
-    g.career.cups->inEurope = 0;
-    testing_support::SetRound(g, 34);
-
-    quindaro::ResetSeasonCounters(g.career);
-
-    EXPECT_EQ(g.career.nextMatch->matchday, 0);
-    EXPECT_EQ(g.career.cups->cupRound, 0);
-    EXPECT_EQ(g.career.cups->europeanRound, 0);
-    EXPECT_EQ(g.career.cups->inCup, 1);
-    EXPECT_EQ(g.career.cups->inEurope, 1);
-    EXPECT_EQ(m.sheetRound(), "0");
-    for (int k = 0; k <= n; ++k) {
-        EXPECT_EQ(g.career.leagueTable->points.at(k), 0) << k;
-        EXPECT_EQ(g.career.leagueTable->tablePoints.at(k), 0) << k;
-    }
-    for (int k = 0; k < 13; ++k) {
-        EXPECT_EQ(std::to_string(g.career.record->scorerGoals.at(k)), "0") << k;
-        EXPECT_EQ(std::to_string(g.career.record->rankedGoals.at(k)), "0") << k;
-    }
-    EXPECT_EQ(g.career.leagueTable->tableClubs, table);
-    EXPECT_EQ(g.career.record->rankedNames, ranking);
-}
 
 TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
 {
@@ -271,17 +99,6 @@ TEST(SeasonEnd, ThePressClosesTheSeasonAndShowsTheTitleScreen)
     EXPECT_TRUE(titles.Command1.enabled());
     EXPECT_EQ(titles.topScorer.caption(), t.scorer(0));
     EXPECT_EQ(titles.leagueChampion.caption(), g.career.leagueTable->tableClubs.at(0));
-}
-
-TEST(SeasonEnd, TheSeasonNumberCountsOnFromItsWholePart)
-{
-    const char* cases[][2] = {{"1", "2"}, {"9", "10"}, {"24.6", "25"}};
-    for (const auto& c : cases) {
-        SeasonEndRig t;
-        t.g.career.record->season = static_cast<int>(platform::val(c[0]));
-        quindaro::AdvanceSeasonNumber(t.g.career);
-        EXPECT_EQ(std::to_string(t.g.career.record->season), c[1]) << c[0];
-    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The training week: condition points, the allotment with the spin buttons,
+// The training week on its screen: condition points (by fitness, without
+// the screen: condition_points_test), the allotment with the spin buttons,
 // the training run with its gains and fitness change, the coach's verdict,
 // and the new week as the screen shows it once the week's rule has opened
 // it, after a played week too.
@@ -79,15 +80,10 @@ struct Training {
 
 }  // namespace
 
-TEST(Training, ConditionPointsByFitness)
+// A new week shows the points of the fitness the player has (the points by
+// fitness, and the week that takes them: condition_points_test).
+TEST(Training, ANewWeekShowsThePointsOfThePlayersFitness)
 {
-    const struct {
-        double fitness;
-        int points;
-    } cases[] = {{20, 2}, {21, 3}, {30, 3}, {31, 4}, {50, 5}, {51, 6}, {70, 6}, {71, 7}, {90, 7}, {91, 8}};
-    for (const auto& c : cases) EXPECT_EQ(quindaro::ConditionPoints(c.fitness), c.points) << c.fitness;
-
-    // A new week takes the points of the fitness the player has.
     Training week;
     week.openWeek({50, 40, 30, 20, 10, 71});
     EXPECT_EQ(week.t->conditionPointsLabel[7].caption(), "7");

@@ -1,7 +1,7 @@
-// The winter break and the season end on the break screen: their
-// matchdays, the break newspaper, the board's verdict with the salary level
-// and the break salary, the interest of other clubs and the season end's
-// transfer offer.
+// The winter break and the season end on the break screen (their matchdays:
+// winter_break_test): the break newspaper, the board's verdict with the
+// salary level and the break salary, the interest of other clubs and the
+// season end's transfer offer.
 
 #include <gtest/gtest.h>
 
@@ -41,19 +41,6 @@ void SetGoals(Career& t, int rating)
 void SetMoney(Career& t)
 {
     testing_support::PlantMoney(t.g, {.bank = -500, .fortune = 10000.75});
-}
-
-TEST(SeasonBreaks, WinterBreakMatchdays)
-{
-    struct Case {
-        int last;
-        int matchday;
-        bool winterBreak;
-    } cases[] = {{9, 19, true}, {9, 10, false},  {9, 20, false}, {17, 18, true},
-                 {17, 35, false}, {19, 20, true}, {19, 39, false}, {19, 21, false}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(quindaro::IsWinterBreakMatchday(c.last, c.matchday), c.winterBreak) << c.last << " " << c.matchday;
-    }
 }
 
 struct VerdictCase {

@@ -250,6 +250,9 @@ std::optional<std::filesystem::path> QtFileDialog::save(const platform::FileDial
     QFileDialog dialog(host_.window(), QString::fromStdString(r.title), startPath(r), QString::fromStdString(r.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromStdString(r.defaultExt));
+    // The toolkit's question over a file already there speaks to the user
+    // as «usted»: the game asks its own.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     Prepare(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return answer(dialog.selectedFiles().front());
