@@ -130,51 +130,85 @@ step "reading the copyright file against assets/CREDITS.md"
 copyright=$work/tree/usr/share/doc/quindaro/copyright
 head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "the copyright file is not machine-readable"
-patterns=()
-licences=()
-while IFS=$'\t' read -r files licence; do
-    patterns+=("$files")
-    licences+=("$licence")
-done < <(awk '
+# The Files stanzas, one a line: their patterns, a tab, their licence.
+awk '
     /^Files:/ { files = substr($0, 7); infiles = 1; next }
     infiles && /^ / { files = files " " $0; next }
     { infiles = 0 }
     /^License:/ && files != "" { sub(/^License: */, ""); print files "\t" $0; files = "" }
-    /^$/ { files = "" }' "$copyright")
-[ "${#patterns[@]}" -gt 1 ] || fail "no Files stanzas in the copyright file"
-for licence in $(printf '%s\n' "${licences[@]}" | sed 's/ and /\n/g' | sort -u); do
+    /^$/ { files = "" }' "$copyright" >"$work/stanzas"
+[ "$(wc -l <"$work/stanzas")" -gt 1 ] || fail "no Files stanzas in the copyright file"
+for licence in $(cut -f 2 "$work/stanzas" | sed 's/ and /\n/g' | sort -u); do
     grep -A1 -x "License: $licence" "$copyright" | tail -n 1 | grep -q '^ ' ||
         fail "no standalone paragraph with the text of $licence"
 done
-covered() {
-    local file=$1 i pattern found=""
-    for i in "${!patterns[@]}"; do
-        for pattern in ${patterns[$i]}; do
-            # shellcheck disable=SC2053
-            [[ $file == $pattern ]] && found=${licences[$i]}
-        done
-    done
-    echo "$found" | sed 's/ and /\n/g' | sort -u | paste -sd ' '
-}
-bad=0
-while IFS= read -r line; do
-    name=$(echo "$line" | sed -n 's/^- `\([^`/]*\)`.*/\1/p')
-    [ -n "$name" ] || continue
-    wanted=$(
-        case $line in *GPL-3.0-or-later*) echo GPL-3+ ;; esac
-        case $line in *GPL-2+*) echo GPL-2+ ;; esac
-        case $line in *MIT*) echo Expat ;; esac
-        case $line in *"CC BY 3.0"*) echo CC-BY-3.0 ;; esac
-    )
-    wanted=$(echo "$wanted" | sort -u | paste -sd ' ')
-    got=$(set -f; covered "assets/$name")
-    if [ "$got" != "$wanted" ]; then
-        echo "assets/$name: the copyright file says \"$got\", its credits \"$wanted\"" >&2
-        bad=1
-    fi
-done <"$source/assets/CREDITS.md"
-[ "$bad" -eq 0 ] || fail "the copyright file does not match assets/CREDITS.md"
-[ "$(set -f; covered desktop/icons/48.png)" = "Expat GPL-3+" ] || fail "the icon's copyright is not GPL-3+ and Expat"
+# Each credits line's file (a name without a folder) against the licences
+# of the last stanza whose patterns match it, and the icon against its
+# two, in one pass: a file's licences sorted and joined by spaces, its
+# credits' licences named as the copyright file names them.
+awk -v stanzas="$work/stanzas" '
+    # a DEP-5 pattern as a regular expression: * any run, ? one character
+    function glob(p,   r, i, c) {
+        r = "^"
+        for (i = 1; i <= length(p); i++) {
+            c = substr(p, i, 1)
+            if (c == "*") r = r ".*"
+            else if (c == "?") r = r "."
+            else if (c ~ /[][\\.^$+(){}|]/) r = r "\\" c
+            else r = r c
+        }
+        return r "$"
+    }
+    # the words of a list, sorted, each once, joined by spaces
+    function sorted(list,   w, n, i, j, t, out) {
+        n = split(list, w, " ")
+        for (i = 2; i <= n; i++)
+            for (j = i; j > 1 && w[j - 1] > w[j]; j--) { t = w[j]; w[j] = w[j - 1]; w[j - 1] = t }
+        out = ""
+        for (i = 1; i <= n; i++) if (i == 1 || w[i] != w[i - 1]) out = out (out == "" ? "" : " ") w[i]
+        return out
+    }
+    # the licences of the last stanza whose patterns match the file
+    function covered(file,   i, j, found) {
+        found = ""
+        for (i = 1; i <= count; i++)
+            for (j = 1; j <= npatterns[i]; j++)
+                if (file ~ pattern[i, j]) found = licence[i]
+        gsub(/ and /, " ", found)
+        return sorted(found)
+    }
+    BEGIN {
+        while ((getline line < stanzas) > 0) {
+            split(line, part, "\t")
+            count++
+            npatterns[count] = split(part[1], words, " ")
+            for (j = 1; j <= npatterns[count]; j++) pattern[count, j] = glob(words[j])
+            licence[count] = part[2]
+        }
+    }
+    /^- `[^`\/]+`/ {
+        name = $0
+        sub(/^- `/, "", name)
+        sub(/`.*/, "", name)
+        wanted = ""
+        if (index($0, "GPL-3.0-or-later")) wanted = wanted " GPL-3+"
+        if (index($0, "GPL-2+")) wanted = wanted " GPL-2+"
+        if (index($0, "MIT")) wanted = wanted " Expat"
+        if (index($0, "CC BY 3.0")) wanted = wanted " CC-BY-3.0"
+        wanted = sorted(wanted)
+        got = covered("assets/" name)
+        if (got != wanted) {
+            printf "assets/%s: the copyright file says \"%s\", its credits \"%s\"\n", name, got, wanted > "/dev/stderr"
+            bad = 1
+        }
+    }
+    END {
+        if (bad) exit 1
+        if (covered("desktop/icons/48.png") != "Expat GPL-3+") exit 2
+    }' "$source/assets/CREDITS.md" || case $? in
+    2) fail "the icon's copyright is not GPL-3+ and Expat" ;;
+    *) fail "the copyright file does not match assets/CREDITS.md" ;;
+esac
 
 step "reading the hardening of the program and its sound module"
 # Hardened as Debian builds: full RELRO with immediate binding and the stack
