@@ -64,6 +64,8 @@ std::string NotValid(std::string_view what)
     return " tiene un valor que el juego no admite";
 }
 
+std::string BadLeagueSize(std::string_view country) { return std::string(kBadLeagueSize) + " de " + ShownCountryName(country); }
+
 namespace {
 
 // What a refusal counts of the competitions a save has come to.
@@ -316,13 +318,9 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
         if (league.spare != country.spare) {
             return Refused(lines, base + 1, "la liga de " + name + " lleva un número que no es el suyo");
         }
-        if (league.lastTeamIndex != country.lastTeamIndex) {
-            return Refused(lines, base + 2, "la liga de " + name + " tiene " +
-                                                platform::countedAmount(country.lastTeamIndex + 1, platform::nouns::kTeam) +
-                                                ", pero la partida le da otro número");
-        }
+        if (league.lastTeamIndex != country.lastTeamIndex) return Refused(lines, base + 2, BadLeagueSize(country.text));
     }
-    if (!calendar::IsLeagueSize(s.lastTeamIndex)) return Refused(lines, 632, kNoSuchLeagueSize);
+    if (!calendar::IsLeagueSize(s.lastTeamIndex)) return Refused(lines, 632, kBadLeagueSize);
     const int country = LeagueCountryIndex(NowSaid(s.land));
     if (country < 0) return Refused(lines, p + 1, "la liga del jugador es de un país que no existe en el juego");
     const int clubs = kLeagueCountries[static_cast<std::size_t>(country)].lastTeamIndex + 1;

@@ -12,9 +12,13 @@
 
 namespace quindaro {
 
-// A league size no league file holds.
-inline constexpr const char* kNoSuchLeagueSize =
-    "el número de equipos no corresponde a ninguna liga, ya que las ligas tienen 10, 18 o 20 equipos";
+// A league's size the file keeps wrong, whatever its line holds: the file
+// keeps the league's last index (17 for 18 clubs), so no count of clubs
+// is said beside the figure it cites.
+inline constexpr const char* kBadLeagueSize = "la partida no guarda bien el tamaño de la liga";
+// The same of a league of the world, named by its country: «… de la liga
+// de Alemania».
+std::string BadLeagueSize(std::string_view country);
 
 // A line quoted in a message: short, and only its printable part.
 std::string QuotedLine(const std::string& line);

@@ -49,6 +49,7 @@ public:
             w = static_cast<std::int16_t>(rounded);
             return;
         }
+        if (r.told == Told::Said) return refuse(what);
         if (r.told == Told::YesNo) return refuse(std::string("el valor que indica si ") + what + " no es válido");
         if (!d) return refuse(what + NoNumber(what));
         if (r.told == Told::Choice) return refuse(what + std::string(kNoOption));
@@ -179,10 +180,10 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
     SavedGame game;
     {
         Reader r(lines, 631);
-        r.whole(game.lastTeamIndex, kLastIndex, "el número de equipos de la liga");
+        r.whole(game.lastTeamIndex, kLastIndex, kBadLeagueSize);
         if (r.refusal) return *r.refusal;
         if (!calendar::IsLeagueSize(game.lastTeamIndex)) {
-            return SaveRefusal{632, std::string(kNoSuchLeagueSize) + " " + Cited(lines[631])};
+            return SaveRefusal{632, std::string(kBadLeagueSize) + " " + Cited(lines[631])};
         }
     }
     const int n = game.lastTeamIndex + 1;

@@ -5,6 +5,7 @@
 // files only.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -42,7 +43,8 @@ constexpr double kLargestDecimal = 999999999999999.0;  // 15 digits: what the re
 enum class Told {
     Number,    // a count or an amount: not valid (its bounds are the game's own, no rule the player knows)
     YesNo,     // 0 or 1: the file does not say which
-    Choice,    // one of the things the game numbers (a place, a size): none
+    Choice,    // one of the things the game numbers (a place, a house): none
+    Said,      // a figure the player cannot read as it stands: the label is the whole refusal
 };
 // A whole number's allowed values.
 struct Range {
@@ -51,8 +53,9 @@ struct Range {
     Told told = Told::Number;
 };
 constexpr Range kFlag{0, 1, Told::YesNo};
-// A league holds 10, 18 or 20 clubs; its record keeps the last index.
-constexpr Range kLastIndex{calendar::kSmallLeagueLastIndex, calendar::kLargestLastIndex, Told::Choice};
+// A league holds 10, 18 or 20 clubs; its record keeps the last index, so a
+// refusal tells its size as kept wrong, whatever the line holds.
+constexpr Range kLastIndex{calendar::kSmallLeagueLastIndex, calendar::kLargestLastIndex, Told::Said};
 // A club's strength in the country tables, as the league files write it.
 constexpr Range kClubStrength{-999, 999};
 // The start's six skills share 150 points.
@@ -135,21 +138,34 @@ std::size_t RowsOf(S& s)
     return static_cast<std::size_t>(std::clamp<int>(s.lastTeamIndex + 1, 0, 30));
 }
 
+// A league of the world's size kept wrong, by the country of its place.
+inline const char* BadWorldLeagueSize(std::size_t k)
+{
+    static const auto kSaid = [] {
+        std::array<std::string, kLeagueCountryCount> said;
+        for (std::size_t i = 0; i < said.size(); ++i) said[i] = BadLeagueSize(kLeagueCountries[i].text);
+        return said;
+    }();
+    return kSaid[k].c_str();
+}
+
 // The leagues of the world, then the size of the player's league, which
 // fixes the length of every later block.
 template <class S, class V>
 void VisitWorld(S& s, V& v)
 {
-    for (auto& league : s.worldLeagues) {
+    static_assert(std::tuple_size_v<decltype(s.worldLeagues)> == kLeagueCountryCount);
+    for (std::size_t k = 0; k < s.worldLeagues.size(); ++k) {
+        auto& league = s.worldLeagues[k];
         v.text(league.name);
         v.whole(league.spare, Range{0, 99}, "el número de una liga del mundo");
-        v.whole(league.lastTeamIndex, kLastIndex, "el número de equipos de una liga del mundo");
+        v.whole(league.lastTeamIndex, kLastIndex, BadWorldLeagueSize(k));
         for (std::size_t j = 0; j < league.teams.size(); ++j) {
             v.text(league.teams[j]);
             v.whole(league.strengths[j], kClubStrength, "la fuerza de un equipo de una liga del mundo");
         }
     }
-    v.whole(s.lastTeamIndex, kLastIndex, "el número de equipos de la liga");
+    v.whole(s.lastTeamIndex, kLastIndex, kBadLeagueSize);
 }
 
 // The player's league, its clubs in season order, and the player in it.

@@ -316,8 +316,8 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
     } rows[] = {
         {1, "KWP ", 1, "no es una partida guardada"},
         {1, "kwp", 1, "no es una partida guardada (dice «kwp»)"},
-        {632, " 16 ", 632, "10, 18 o 20"},
-        {632, "abc", 632, "el número de equipos de la liga no es una cifra válida"},
+        {632, " 16 ", 632, "la partida no guarda bien el tamaño de la liga (dice «16»)"},
+        {632, "abc", 632, "la partida no guarda bien el tamaño de la liga (dice «abc»)"},
         {3, "abc", 3, "el número de una liga del mundo no es una cifra válida"},
         {6, "99999", 6, "la fuerza de un equipo de una liga del mundo no es válida"},
         {6, "1e3", 6, "no es un número"},
@@ -337,7 +337,7 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {634, " 2 ", 634, "el valor que indica si la selección del jugador es de América no es válido"},
         {a.p + 1, "Narnia", a.p + 1, "la liga del jugador es de un país que no existe en el juego (dice «Narnia»)"},
         {2 + 63, "Alemania", 2 + 63, "debería tener aquí la de Inglaterra (dice «Alemania»)"},  // out of order
-        {4, " 12 ", 4, "la liga de Alemania tiene 18 equipos"},
+        {4, " 12 ", 4, "la partida no guarda bien el tamaño de la liga de Alemania (dice «12»)"},
         {a.q + 170, "1e999", a.q + 170, "no es un número"},
         {a.q + 170, "1000000000001", a.q + 170, "el dinero del jugador no es válido"},
         {a.q + 183, "-2000000000000", a.q + 183, "el dinero en el banco no es válido"},

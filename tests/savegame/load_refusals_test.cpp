@@ -204,14 +204,14 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"training gain 5000", {{q + 100, " 5000 "}}, q + 100, "la mejora del entrenamiento de la semana no es válida"},
         // the country tables: as the game keeps them
         {"a league's number", {{3, " 5 "}}, 3, "la liga de Alemania lleva un número que no es el suyo (dice «5»)"},
-        {"a league's size", {{4, " 9 "}}, 4, "la liga de Alemania tiene 18 equipos"},
+        {"a league's size", {{4, " 9 "}}, 4, "la partida no guarda bien el tamaño de la liga de Alemania (dice «9»)"},
         // the United States' league is named as the player reads it
         {"the United States' league name", {{2 + 63 * 8, "Canadá"}}, 2 + 63 * 8,
          "la lista de ligas del mundo debería tener aquí la de Estados Unidos (dice «Canadá»)"},
         {"the United States' league size", {{4 + 63 * 8, " 19 "}}, 4 + 63 * 8,
-         "la liga de Estados Unidos tiene diez equipos"},
+         "la partida no guarda bien el tamaño de la liga de Estados Unidos (dice «19»)"},
         {"a league's size out of range", {{4 + 63, " 30 "}}, 4 + 63,
-         "el número de equipos de una liga del mundo tiene un valor que el juego no admite"},
+         "la partida no guarda bien el tamaño de la liga de Inglaterra (dice «30»)"},
         {"a club's strength", {{6 + 63 * 2, " 5000 "}}, 6 + 63 * 2, "la fuerza de un equipo de una liga del mundo no es válida"},
         // words only where the game writes them, and only its own
         {"nan for the own strength", {{p + 143, "nan"}}, p + 143,

@@ -138,8 +138,13 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"another first line", {{1, "KWQ"}}, 1, "no es una partida guardada"},
         {"a file cut short", {}, 0, "está incompleto: le falta el resto de la partida", 600},
         {"a file of another length", {}, 0, "tiene 1000 líneas, pero una partida con una liga de 18 equipos tiene 1128", 1000},
-        {"no league size", {{632, "abc"}}, 632, "el número de equipos de la liga no es una cifra válida"},
-        {"no league of that size", {{632, " 16 "}}, 632, "el número de equipos no corresponde a ninguna liga"},
+        // the league's size: the file keeps its last index, so no count of
+        // clubs is said beside the figure cited, whatever the line holds
+        {"no league size", {{632, "abc"}}, 632, "la partida no guarda bien el tamaño de la liga"},
+        {"no league of that size", {{632, " 16 "}}, 632, "la partida no guarda bien el tamaño de la liga"},
+        {"a league's count of clubs for its size", {{632, " 18 "}}, 632, "la partida no guarda bien el tamaño de la liga"},
+        {"a league size past every league", {{632, " 30 "}}, 632, "la partida no guarda bien el tamaño de la liga"},
+        {"a league size with a fraction", {{632, "1.5"}}, 632, "la partida no guarda bien el tamaño de la liga"},
         // the shares' part of the file, by what the share depot shows
         {"where the shares start", {{q + 200, "neue version"}}, q + 200,
          "aquí deberían empezar las joyas, el reloj y las acciones en bolsa del jugador"},
@@ -189,7 +194,10 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         // the country tables
         {"a league out of its place", {{2 + 63 * 8, "Canadá"}}, 2 + 63 * 8, "la lista de ligas del mundo debería tener aquí la de Estados Unidos"},
         {"a league's number", {{3, " 5 "}}, 3, "la liga de Alemania lleva un número que no es el suyo"},
-        {"a league's size", {{4, " 9 "}}, 4, "la liga de Alemania tiene 18 equipos, pero la partida le da otro número"},
+        {"a league's size", {{4, " 9 "}}, 4, "la partida no guarda bien el tamaño de la liga de Alemania"},
+        {"a league's count of clubs for its size", {{4, " 18 "}}, 4, "la partida no guarda bien el tamaño de la liga de Alemania"},
+        {"a league's size past every league", {{4, " 30 "}}, 4, "la partida no guarda bien el tamaño de la liga de Alemania"},
+        {"a league's size that is no number", {{4, "x"}}, 4, "la partida no guarda bien el tamaño de la liga de Alemania"},
         {"a country with no league", {{p + 1, "Narnia"}}, p + 1, "la liga del jugador es de un país que no existe en el juego"},
         {"a league of another size", {{p + 1, "USA"}}, p + 1, "la liga de Estados Unidos tiene diez equipos, pero la partida guarda 18"},
         {"the country number no country has", {{p + 8, "6"}}, p + 8, "el país de la liga tiene un valor que el juego no admite"},
@@ -272,6 +280,11 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         EXPECT_TRUE(citedInBrackets) << refusal.reason;
         const std::string word = Trimmed(text);
         EXPECT_TRUE(word.empty() || !StandsIn(told.sentence, word)) << refusal.reason;
+        // a cited figure is not set beside a count of clubs it is not: the
+        // league's size is kept as its last index
+        if (platform::parseDecimal(text)) {
+            EXPECT_FALSE(StandsIn(told.sentence, "equipos")) << refusal.reason;
+        }
     }
 }
 
