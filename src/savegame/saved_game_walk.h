@@ -374,7 +374,11 @@ void VisitWeek(S& s, V& v)
 template <class S, class V>
 void VisitLife(S& s, V& v)
 {
-    for (auto& t : s.money) v.roundedDown(t, kMoneyLimit, "el dinero del jugador");
+    // The weekly salary, the bank, the possessions and the fortune.
+    static constexpr const char* kMoneyLines[] = {"el sueldo del jugador", "el dinero en el banco", "los bienes del jugador",
+                                                  "el patrimonio del jugador"};
+    static_assert(std::size(kMoneyLines) == std::tuple_size_v<decltype(s.money)>);
+    for (std::size_t i = 0; i < s.money.size(); ++i) v.roundedDown(s.money[i], kMoneyLimit, kMoneyLines[i]);
     v.word(s.marital, kMaritalWords, Stored::Anywhere, "el estado civil del jugador");
     v.counted(s.age, kAge, "la edad del jugador");
     v.counted(s.children, kCount, "el número de hijos del jugador");
@@ -385,7 +389,7 @@ void VisitLife(S& s, V& v)
     v.word(s.zuf, kMoodWords, Stored::PartnerMood, "el humor de la pareja");
     v.whole(s.Check1, kFlag, "está marcada la casilla del entrenador personal");
     v.whole(s.Check2, kFlag, "está marcada la casilla de las inversiones arriesgadas");
-    v.decimal(s.bank, kMoneyLimit, "el dinero en el banco");
+    v.decimal(s.bank, kMoneyLimit, "un dato de la vida privada");  // a figure no game reads back
     v.whole(s.haus, Range{0, 4, Told::Choice}, "la casa del jugador");
     v.whole(s.auto_, Range{0, 3, Told::Choice}, "el coche del jugador");
     v.whole(s.flug, kFlag, "el jugador tiene avión");

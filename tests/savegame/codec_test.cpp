@@ -339,8 +339,8 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {2 + 63, "Alemania", 2 + 63, "debería tener aquí la de Inglaterra (dice «Alemania»)"},  // out of order
         {4, " 12 ", 4, "la partida no guarda bien el tamaño de la liga de Alemania (dice «12»)"},
         {a.q + 170, "1e999", a.q + 170, "no es un número"},
-        {a.q + 170, "1000000000001", a.q + 170, "el dinero del jugador no es válido"},
-        {a.q + 183, "-2000000000000", a.q + 183, "el dinero en el banco no es válido"},
+        {a.q + 170, "1000000000001", a.q + 170, "el dinero en el banco no es válido"},
+        {a.q + 183, "-2000000000000", a.q + 183, "un dato de la vida privada no es válido"},
         {a.q + 167, "abc", a.q + 167, "no es un número"},
         {a.p + 20, "Si", a.p + 20, "el valor que indica si se puede hablar con el seleccionador no es válido (dice «Si»)"},
         // the national team's kept words: only the game's own, today's or older
