@@ -51,8 +51,9 @@ public:
         }
         if (r.told == Told::Said) return refuse(what);
         if (r.told == Told::YesNo) return refuse(std::string("el valor que indica si ") + what + " no es válido");
-        if (!d) return refuse(what + NoNumber(what));
+        // a choice is a number only to the file: a text is no option either
         if (r.told == Told::Choice) return refuse(what + std::string(kNoOption));
+        if (!d) return refuse(what + NoNumber(what));
         refuse(what + NotValidFor(what));
     }
     void decimal(double& d, double limit, const char* what)

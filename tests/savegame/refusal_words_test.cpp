@@ -174,7 +174,13 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"a yes or no", {{q + 186, " 2 "}}, q + 186, "el valor que indica si el jugador tiene avión no es válido"},
         {"a yes or no only the saved game holds", {{q + 152, "x"}}, q + 152,
          "el valor que indica si la semana ya estaba guardada no es válido"},
+        // a choice the game numbers holds no option, a number or not
         {"a choice the game numbers", {{q + 184, " 5 "}}, q + 184, "la casa del jugador tiene un valor que el juego no admite"},
+        {"a choice held as a word", {{q + 185, "x"}}, q + 185, "el coche del jugador tiene un valor que el juego no admite"},
+        {"a country held by its name", {{p + 8, "España"}}, p + 8, "el país de la liga tiene un valor que el juego no admite"},
+        {"a club that is no number", {{p + 9, "nan"}}, p + 9, "el equipo del jugador tiene un valor que el juego no admite"},
+        {"a kind of match held as a word", {{q + 157, "liga"}}, q + 157,
+         "el tipo de partido de esta semana tiene un valor que el juego no admite"},
         {"a decimal that is no number", {{p + 65, "x"}}, p + 65, "la puntuación registrada en la lista de los mejores no es un número"},
         // the money's lines by what each holds; the private life's line
         // after them is a figure no game reads back
