@@ -241,15 +241,15 @@ void VisitRecord(S& s, V& v)
 {
     for (std::size_t i = 0; i < 4; ++i) {
         for (auto* t : {&s.spi[i], &s.spito[i], &s.Tor[i], &s.Torto[i]}) {
-            v.counted(*t, kCount, "una cifra de partidos o goles del historial");
+            v.counted(*t, kCount, "los partidos o goles de una competición en el historial");
         }
     }
     v.counted(s.saison, kCount, "la temporada del historial");
     for (auto* t : {&s.prbo, &s.nabo, &s.trbo, &s.fabo}) v.counted(*t, kWhole, "una prima del historial");
     for (auto& row : s.scorers) {  // name, goals, goals, name
         v.text(row[0]);
-        v.counted(row[1], kCount, "la cifra de goles de un goleador");
-        v.counted(row[2], kCount, "la cifra de goles de un goleador");
+        v.counted(row[1], kCount, "los goles de un goleador");
+        v.counted(row[2], kCount, "los goles de un goleador");
         v.text(row[3]);
     }
 }
@@ -307,7 +307,7 @@ void VisitTraining(S& s, V& v)
 {
     v.whole(s.efit, kStartFitness, "el estado físico del jugador al empezar");
     for (auto* w : {&s.tottrain, &s.bonusp, &s.tschuss, &s.tschnell, &s.ttor, &s.tclever, &s.tstandart, &s.tfit}) {
-        v.whole(*w, kTrainingPoints, "una cifra de puntos del entrenamiento de la semana");
+        v.whole(*w, kTrainingPoints, "los puntos del entrenamiento de la semana");
     }
     v.whole(s.dif, kTrainingGain, "la mejora del entrenamiento de la semana");
     v.truth(s.nTbVisible, "se ve lo entrenado en la semana");
@@ -318,11 +318,11 @@ void VisitTraining(S& s, V& v)
     for (auto& e : s.upDownEnabled) v.truth(e, "se pueden asignar puntos a una habilidad");
     v.truth(s.trainingOpen, "el entrenamiento de la semana está abierto");
     for (auto& e : s.schalb) v.truth(e, "una casilla del entrenamiento está marcada");
-    for (auto* t : {&s.punkte7, &s.bonus0, &s.train}) v.counted(*t, kCount, "una cifra de puntos del entrenamiento de la semana");
+    for (auto* t : {&s.punkte7, &s.bonus0, &s.train}) v.counted(*t, kCount, "los puntos del entrenamiento de la semana");
     v.text(s.coachComment);
     for (auto& t : s.skills) v.roundedDown(t, kSkillLimit, "una habilidad del jugador");
-    for (std::size_t i = 0; i < 5; ++i) v.counted(s.Label5[i], kCount, "la cifra de puntos asignados a una habilidad");
-    v.counted(s.Label5[5], kWhole, "la cifra de puntos de entrenamiento por repartir");
+    for (std::size_t i = 0; i < 5; ++i) v.counted(s.Label5[i], kCount, "los puntos asignados a una habilidad");
+    v.counted(s.Label5[5], kWhole, "los puntos de entrenamiento por repartir");
 }
 
 // The match sheet: the competition, its matchday, the sides, the venue and
@@ -342,7 +342,7 @@ void VisitSheet(S& s, V& v)
     v.mixed(s.altst, kNoLimit, "la fuerza del equipo en el partido");
     v.text(s.maritalMarker);
     v.word(s.aufg, kLineUpWords, Stored::LineUp, "el papel del jugador en el partido");
-    v.counted(s.tb, kCount, "la cifra de goles del jugador en el partido");
+    v.counted(s.tb, kCount, "los goles del jugador en el partido");
     v.truth(s.vera, "la semana ya estaba guardada");
 }
 

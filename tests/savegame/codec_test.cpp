@@ -442,9 +442,9 @@ TEST(SavedGameReading, NumbersHeldAsTextStayWithinWhatPlayWrites)
     } rows[] = {
         {a.p + 4, "17", nullptr},  {a.p + 4, "39", nullptr},  {a.p + 4, "16", "entre 17 y 39"},
         {a.q + 174, "40", "entre 17 y 39"},  {a.p + 4, "19.5", "entero"},
-        {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "una cifra de partidos o goles del historial no es válida"},  {a.p + 170, "32768", "los puntos de un equipo en la clasificación no son válidos"},
+        {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "los partidos o goles de una competición en el historial no son válidos"},  {a.p + 170, "32768", "los puntos de un equipo en la clasificación no son válidos"},
         {a.p + 170, "12", nullptr}, {a.p + 170, "13", "tras tres jornadas, ningún equipo puede tener más de nueve puntos"},
-        {a.q + 126, "-0", nullptr},   {a.q + 135, "1,5", "entero"},
+        {a.q + 126, "-0", nullptr},   {a.q + 135, "1,5", "los puntos asignados a una habilidad no pueden tener decimales"},
         {a.p + 84, "-32768", nullptr}, {a.p + 87, "-32769", "una prima del historial no es válida"},
         {636, "32768", "la fuerza de un equipo de la liga no es válida"}, {a.q + 2, "-5", nullptr},  {a.q + 140, "-2", nullptr},
         {a.p + 39, "-2147483648", nullptr}, {a.p + 39, "2147483648", "la puntuación de la carrera no es válida"},

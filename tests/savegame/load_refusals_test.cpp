@@ -82,8 +82,8 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs18.kvq", {{670 + 4, "nan"}}, 670 + 4, "la edad del jugador no es un número (dice «nan»)"},
         {"clubs18.kvq", {{q + 174, "1e308"}}, q + 174, "la edad del jugador no es un número (dice «1e308»)"},
         {"clubs18.kvq", {{670 + 7, "inf"}}, 670 + 7, "no es un número"},
-        {"clubs18.kvq", {{q + 126, "1e308"}}, q + 126, "no es un número"},
-        {"clubs18.kvq", {{q + 126, "-2"}}, q + 126, "una cifra de puntos del entrenamiento de la semana no es válida"},
+        {"clubs18.kvq", {{q + 126, "1e308"}}, q + 126, "no son una cifra válida"},
+        {"clubs18.kvq", {{q + 126, "-2"}}, q + 126, "los puntos del entrenamiento de la semana no son válidos"},
         {"clubs10.kvq", {{654 + 173, "99999"}}, 654 + 173, "la fuerza de un equipo de la liga no es válida"},
     };
     RulesRig rig;
@@ -200,7 +200,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"weeks out -2", {{q + 161, "-2 "}}, q + 161, "el número de semanas de baja no es válido"},
         {"satisfaction 32767", {{q + 187, " 32767 "}}, q + 187, "la satisfacción de la pareja no es válida"},
         {"start fitness 200", {{q + 91, " 200 "}}, q + 91, "el estado físico del jugador al empezar no es válido"},
-        {"training points -1", {{q + 92, "-1 "}}, q + 92, "una cifra de puntos del entrenamiento de la semana no es válida"},
+        {"training points -1", {{q + 92, "-1 "}}, q + 92, "los puntos del entrenamiento de la semana no son válidos"},
         {"training gain 5000", {{q + 100, " 5000 "}}, q + 100, "la mejora del entrenamiento de la semana no es válida"},
         // the country tables: as the game keeps them
         {"a league's number", {{3, " 5 "}}, 3, "la liga de Alemania lleva un número que no es el suyo (dice «5»)"},

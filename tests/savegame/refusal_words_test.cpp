@@ -168,6 +168,17 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"a count of titles past its range", {{p + 55, "-1"}}, p + 55,
          "el número de títulos en la puntuación de la carrera no es válido"},
         {"a count that is no number", {{q + 175, "dos"}}, q + 175, "el número de hijos del jugador no es una cifra válida"},
+        // counts of goals and points, named in the plural: no «cifra» said twice
+        {"games or goals that are no number", {{p + 67, "x"}}, p + 67,
+         "los partidos o goles de una competición en el historial no son una cifra válida"},
+        {"a scorer's goals that are no number", {{p + 89, "x"}}, p + 89, "los goles de un goleador no son una cifra válida"},
+        {"a scorer's goals past their range", {{p + 90, "-1"}}, p + 90, "los goles de un goleador no son válidos"},
+        {"the player's goals with a fraction", {{q + 151, "1.5"}}, q + 151, "los goles del jugador en el partido no pueden tener decimales"},
+        {"the week's training points past their range", {{q + 92, "-1 "}}, q + 92, "los puntos del entrenamiento de la semana no son válidos"},
+        {"the week's training points that are no number", {{q + 126, "x"}}, q + 126,
+         "los puntos del entrenamiento de la semana no son una cifra válida"},
+        {"a skill's points with a fraction", {{q + 135, "1.5"}}, q + 135, "los puntos asignados a una habilidad no pueden tener decimales"},
+        {"the points left that are no number", {{q + 140, "x"}}, q + 140, "los puntos de entrenamiento por repartir no son una cifra válida"},
         {"a count with a fraction", {{q + 177, "1.5"}}, q + 177,
          "el número de tarjetas amarillas del jugador no puede tener decimales"},
         {"a count that is no number", {{q + 153, "nan"}}, q + 153, "la jornada no es un número"},
@@ -272,8 +283,10 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
                 EXPECT_FALSE(StandsIn(told.sentence, word)) << word << ": " << refusal.reason;
             }
         }
-        // each thing said once, «número» not twice; a plural takes its verb in the plural
+        // each thing said once, «número» not twice, nor a «cifra» no number;
+        // a plural takes its verb in the plural
         EXPECT_LE(Count(told.sentence, "número"), 1) << refusal.reason;
+        EXPECT_FALSE(StandsIn(told.sentence, "cifra") && StandsIn(told.sentence, "no es un número")) << refusal.reason;
         if (told.sentence.starts_with("los ") || told.sentence.starts_with("las ")) {
             for (const char* singular : {" no es ", " no está ", " no puede ", " tiene "}) {
                 EXPECT_FALSE(StandsIn(told.sentence, singular)) << singular << ": " << refusal.reason;
