@@ -460,12 +460,9 @@ inline std::string NoNumber(std::string_view what)
     if (!NamesACount(what)) return " no es un número";
     return NamesMany(what) ? " no son una cifra válida" : " no es una cifra válida";
 }
-// The line holds a fraction where only a whole number goes.
-inline std::string NotWhole(std::string_view what)
-{
-    if (!NamesACount(what)) return " no es un número entero";
-    return NamesMany(what) ? " no pueden tener decimales" : " no puede tener decimales";
-}
+// The line holds a fraction where only a whole number goes: told one way
+// for every line, a count or not.
+inline std::string NotWhole(std::string_view what) { return NamesMany(what) ? " no pueden tener decimales" : " no puede tener decimales"; }
 // A value the game cannot hold (NotValid), in the plural too.
 inline std::string NotValidFor(std::string_view what)
 {

@@ -441,7 +441,7 @@ TEST(SavedGameReading, NumbersHeldAsTextStayWithinWhatPlayWrites)
         const char* refused;  // part of the reason; nullptr when taken
     } rows[] = {
         {a.p + 4, "17", nullptr},  {a.p + 4, "39", nullptr},  {a.p + 4, "16", "entre 17 y 39"},
-        {a.q + 174, "40", "entre 17 y 39"},  {a.p + 4, "19.5", "entero"},
+        {a.q + 174, "40", "entre 17 y 39"},  {a.p + 4, "19.5", "la edad del jugador no puede tener decimales"},
         {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "los partidos o goles de una competición en el historial no son válidos"},  {a.p + 170, "32768", "los puntos de un equipo en la clasificación no son válidos"},
         {a.p + 170, "12", nullptr}, {a.p + 170, "13", "tras tres jornadas, ningún equipo puede tener más de nueve puntos"},
         {a.q + 126, "-0", nullptr},   {a.q + 135, "1,5", "los puntos asignados a una habilidad no pueden tener decimales"},

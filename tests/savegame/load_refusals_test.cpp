@@ -65,7 +65,7 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs18.kvq", {{q + 211, "0"}}, q + 211, "el precio de una acción de la bolsa no es válido"},
         {"clubs18.kvq", {{q + 216, "100001"}}, q + 216, "el precio de una acción de la bolsa no es válido"},
         {"clubs18.kvq", {{q + 220, "-14"}}, q + 220, "el precio de una acción de la bolsa no es válido"},
-        {"clubs18.kvq", {{q + 221, "12.5"}}, q + 221, "no es un número entero"},
+        {"clubs18.kvq", {{q + 221, "12.5"}}, q + 221, "el precio de una acción de la bolsa no puede tener decimales"},
         // children, yellow cards, weeks out: whole counters
         {"clubs18.kvq", {{q + 175, "dos"}}, q + 175, "el número de hijos del jugador no es una cifra válida (dice «dos»)"},
         {"clubs18.kvq", {{q + 175, "-1"}}, q + 175, "el número de hijos del jugador no es válido"},

@@ -206,7 +206,8 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"a screen's yes or no", {{p + 20, "Si"}}, p + 20, "el valor que indica si se puede hablar con el seleccionador no es válido"},
         {"a number or an empty line", {{q + 167, "abc"}}, q + 167, "la situación del jugador en la selección no es un número"},
         {"a number held as text", {{p + 4, "nan"}}, p + 4, "la edad del jugador no es un número"},
-        {"a fraction held as text", {{p + 4, "19.5"}}, p + 4, "la edad del jugador no es un número entero"},
+        {"a fraction held as text", {{p + 4, "19.5"}}, p + 4, "la edad del jugador no puede tener decimales"},
+        {"a price with a fraction", {{q + 211, "12.5"}}, q + 211, "el precio de una acción de la bolsa no puede tener decimales"},
         {"an age no career reaches", {{p + 4, "16"}}, p + 4, "la edad del jugador no está entre 17 y 39"},
         {"a status word the game never writes", {{q + 178, "en la banca"}}, q + 178, "el estado del jugador tiene un valor que el juego no admite"},
         {"a word where a number stands", {{p + 148, "frei"}}, p + 148, "la fuerza del rival del próximo partido no es un número"},
@@ -287,6 +288,8 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         // a plural takes its verb in the plural
         EXPECT_LE(Count(told.sentence, "número"), 1) << refusal.reason;
         EXPECT_FALSE(StandsIn(told.sentence, "cifra") && StandsIn(told.sentence, "no es un número")) << refusal.reason;
+        // a fraction is told one way, whatever the line holds
+        EXPECT_FALSE(StandsIn(told.sentence, "entero")) << refusal.reason;
         if (told.sentence.starts_with("los ") || told.sentence.starts_with("las ")) {
             for (const char* singular : {" no es ", " no está ", " no puede ", " tiene "}) {
                 EXPECT_FALSE(StandsIn(told.sentence, singular)) << singular << ": " << refusal.reason;
