@@ -74,6 +74,8 @@ constexpr platform::Noun kEuropeanTieDrawn{"eliminatoria europea sorteada", "eli
 constexpr platform::Noun kEuropeanTiePlayed{"eliminatoria europea jugada", "eliminatorias europeas jugadas", true};
 constexpr platform::Noun kRoundWon{"ronda ganada", "rondas ganadas", true};
 constexpr platform::Noun kEuropeanTies{"eliminatoria europea", "eliminatorias europeas", true};
+// After «el partido de esta semana es europeo»: the ties need not say so again.
+constexpr platform::Noun kTie{"eliminatoria", "eliminatorias", true};
 constexpr platform::Noun kTieMet{"eliminatoria jugada", "eliminatorias jugadas", true};
 constexpr platform::Noun kMatchday{"jornada", "jornadas", true};
 // A European cup has no more ties than its matchdays.
@@ -200,7 +202,7 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     const int p = SavedP(n);
     const int q = SavedQ(n);
     const int m = s.Spieltag;
-    const std::string atMatchday = m == 0 ? "antes de la primera jornada " : "en la jornada " + std::to_string(m) + " ";
+    const std::string atMatchday = m == 0 ? "antes de la primera jornada, " : "en la jornada " + std::to_string(m) + ", ";
     const int played = MatchdaysPlayed(m);
     const std::string most = m == 0        ? "antes de la primera jornada, ningún equipo puede tener puntos"
                              : played == 0 ? "aún no se ha jugado ninguna jornada, así que ningún equipo puede tener puntos"
@@ -217,10 +219,10 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     for (int i = 1; i < n; ++i) {
         const double above = platform::val(s.table[static_cast<std::size_t>(i - 1)].punkteso);
         if (platform::val(s.table[static_cast<std::size_t>(i)].punkteso) > above) {
-            return Refused(lines, p + 170 + 5 * i,
-                           "un equipo de la clasificación tiene más puntos que el que va por delante, " +
-                               platform::sayCount(platform::numText(above), platform::nouns::kPoint,
-                                                  {"que no tiene ningún punto", "", "que tiene #", true}));
+            const std::string has = above == 0   ? "que no tiene ningún punto"
+                                    : above == 1 ? "que tiene uno"
+                                                 : "que tiene " + platform::countWord(platform::numText(above), false);
+            return Refused(lines, p + 170 + 5 * i, "un equipo de la clasificación tiene más puntos que el de delante, " + has);
         }
     }
     const int last = calendar::LastMatchday(s.lastTeamIndex);
@@ -254,15 +256,15 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::EuropeanCup) && s.bue >= kMostEuropeanTies) {
         return Refused(lines, q + 157,
                        "el partido de esta semana es europeo, pero ya se han jugado las " +
-                           platform::countedAmount(kMostEuropeanTies, kEuropeanTies));
+                           platform::countedAmount(kMostEuropeanTies, kTie) + " y no queda ninguna por jugar");
     }
     // Nor is there a European match this week without its tie drawn: the
     // week after, the calendar's draw would bring one more than it has.
     if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::EuropeanCup) && s.bue >= s.cu) {
-        const std::string drawn = s.cu == 0 ? "aún no se ha sorteado ninguna eliminatoria europea"
-                                  : s.cu == 1
-                                      ? "la única eliminatoria europea sorteada ya se ha jugado"
-                                      : "las " + platform::countedAmount(s.cu, kEuropeanTies) + " sorteadas ya se han jugado";
+        const std::string drawn =
+            s.cu == 0   ? "aún no se ha sorteado ninguna eliminatoria"
+            : s.cu == 1 ? "la única eliminatoria sorteada ya se ha jugado y no queda ninguna por jugar"
+                        : "ya se han jugado las " + platform::countedAmount(s.cu, kTie) + " sorteadas y no queda ninguna por jugar";
         return Refused(lines, q + 157, q + 165, "el partido de esta semana es europeo, pero " + drawn);
     }
     // A league week's match is the next match the file names: a cup,

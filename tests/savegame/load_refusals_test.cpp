@@ -132,10 +132,11 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"points by matchday 0", {{q + 153, " 0 "}}, p + 170, "antes de la primera jornada, ningún equipo puede tener puntos"},
         // the table by points, most first (12, 10, 10, 9, ...)
         {"second above first", {{p + 175, "13"}}, p + 175, 
-         "un equipo de la clasificación tiene más puntos que el que va por delante, que tiene 12 puntos (dice «13»)"},
-        {"fourth above third", {{p + 185, "11"}}, p + 185, "más puntos que el que va por delante, que tiene diez puntos"},
+         "un equipo de la clasificación tiene más puntos que el de delante, que tiene 12 (dice «13»)"},
+        {"fourth above third", {{p + 185, "11"}}, p + 185, "más puntos que el de delante, que tiene diez (dice «11»)"},
+        {"above one with a point", {{p + 170 + 5 * 16, "2"}}, p + 170 + 5 * 16, "más puntos que el de delante, que tiene uno (dice «2»)"},
         {"last above the one before", {{p + 170 + 5 * 17, "1"}}, p + 170 + 5 * 17,
-         "más puntos que el que va por delante, que no tiene ningún punto"},
+         "más puntos que el de delante, que no tiene ningún punto (dice «1»)"},
         // the nation's number: 6 names none
         {"the number no country has", {{p + 8, "6"}}, p + 8, "el país de la liga tiene un valor que el juego no admite (dice «6»)"},
         // matchdays and rounds within the season
@@ -143,11 +144,11 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"matchday -5", {{q + 153, "-5 "}}, q + 153, "la jornada no es válida"},
         {"matchday past the season", {{q + 153, " 36 "}}, q + 153, "la jornada no es válida"},
         {"seventh cup round", {{q + 158, " 7 "}}, q + 158, "la ronda de copa no es válida"},
-        {"cup round not yet drawn", {{q + 158, " 3 "}, {q + 163, " 0 "}}, q + 158, "en la jornada 5 la ronda de copa no puede pasar de la segunda (dice «3»)"},
+        {"cup round not yet drawn", {{q + 158, " 3 "}, {q + 163, " 0 "}}, q + 158, "en la jornada 5, la ronda de copa no puede pasar de la segunda (dice «3»)"},
         {"more cup wins than rounds", {{q + 163, " 2 "}}, q + 163, "no puede haber más de una ronda de copa ganada si solo se ha jugado una (dice «2»)"},
         {"a cup win for every place", {{q + 163, " 7 "}}, q + 163, "el número de rondas de copa ganadas no es válido"},
         {"European tie not yet come", {{q + 165, " 2 "}, {q + 159, " 2 "}, {q + 164, " 2 "}}, q + 165,
-         "en la jornada 5 no puede haber más de una eliminatoria europea sorteada"},
+         "en la jornada 5, no puede haber más de una eliminatoria europea sorteada"},
         {"more European rounds than ties", {{q + 159, " 2 "}}, q + 159,
          "la ronda europea no puede pasar de la primera si solo se ha sorteado una eliminatoria europea (dice «2»)"},
         {"more opponents met than ties", {{q + 164, " 2 "}}, q + 164,
@@ -179,7 +180,13 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          p + 12, "la clasificación de la selección sigue sin decidirse"},
         {"a European match to play after the seventh tie",
          {{q + 153, " 33 "}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 7 "}, {q + 157, " 2 "}}, q + 157,
-         "el partido de esta semana es europeo, pero ya se han jugado las siete eliminatorias europeas (dice «2»)"},
+         "el partido de esta semana es europeo, pero ya se han jugado las siete eliminatorias y no queda ninguna por jugar (dice «2»)"},
+        // a European week whose tie is not drawn: the next week's draw would bring one too many
+        {"a European match after its only tie", {{q + 157, " 2 "}}, q + 157,
+         "el partido de esta semana es europeo, pero la única eliminatoria sorteada ya se ha jugado y no queda ninguna por jugar "
+         "(dice «2»; la línea 1093 dice «1»)"},
+        {"a European match before any draw", {{q + 157, " 2 "}, {q + 165, " 0 "}, {q + 164, " 0 "}, {q + 159, " 0 "}}, q + 157,
+         "el partido de esta semana es europeo, pero aún no se ha sorteado ninguna eliminatoria (dice «2»; la línea 1093 dice «0»)"},
         {"a club cup match after the first matchday", {{q + 157, " 4 "}}, q + 157,
          "el partido de esta semana es de la Copa Intertoto, que se juega antes de la primera jornada, pero la partida está en "
          "la jornada 5 (dice «4»)"},

@@ -232,19 +232,24 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"points past the first matchday", {{q + 153, " 2 "}}, p + 170, "tras una jornada, ningún equipo puede tener más de tres puntos"},
         {"points before a matchday is played", {{q + 153, " 1 "}}, p + 170,
          "aún no se ha jugado ninguna jornada, así que ningún equipo puede tener puntos"},
-        {"a table out of order", {{p + 175, "13"}}, p + 175, "tiene más puntos que el que va por delante"},
-        {"a cup round not yet drawn", {{q + 158, " 3 "}, {q + 163, " 0 "}}, q + 158, "en la jornada 5 la ronda de copa no puede pasar de la segunda"},
+        {"a table out of order", {{p + 175, "13"}}, p + 175, "tiene más puntos que el de delante, que tiene 12"},
+        // an opening time phrase takes its comma
+        {"a cup round not yet drawn", {{q + 158, " 3 "}, {q + 163, " 0 "}}, q + 158, "en la jornada 5, la ronda de copa no puede pasar de la segunda"},
         {"a cup round before the first matchday", beforeTheSeason, q + 158,
-         "antes de la primera jornada la copa aún no puede haber empezado"},
+         "antes de la primera jornada, la copa aún no puede haber empezado"},
         {"a European tie not yet come", {{q + 165, " 2 "}, {q + 159, " 2 "}, {q + 164, " 2 "}}, q + 165,
-         "en la jornada 5 no puede haber más de una eliminatoria europea sorteada"},
+         "en la jornada 5, no puede haber más de una eliminatoria europea sorteada"},
         {"a European round past the ties", {{q + 159, " 2 "}}, q + 159, "la ronda europea no puede pasar de la primera si solo se ha sorteado una eliminatoria europea"},
         {"more cup wins than rounds", {{q + 163, " 2 "}}, q + 163, "no puede haber más de una ronda de copa ganada si solo se ha jugado una"},
         {"more European opponents than ties", {{q + 164, " 2 "}}, q + 164, "no puede haber más de una eliminatoria europea jugada si solo se ha sorteado una"},
         {"the club cup after the first matchday", {{q + 157, " 4 "}}, q + 157,
          "el partido de esta semana es de la Copa Intertoto, que se juega antes de la primera jornada"},
         {"an eighth European tie", {{q + 153, " 33 "}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 7 "}, {q + 157, " 2 "}}, q + 157,
-         "el partido de esta semana es europeo, pero ya se han jugado las siete eliminatorias europeas"},
+         "el partido de esta semana es europeo, pero ya se han jugado las siete eliminatorias y no queda ninguna por jugar"},
+        {"a European week after its only tie", {{q + 157, " 2 "}}, q + 157,
+         "el partido de esta semana es europeo, pero la única eliminatoria sorteada ya se ha jugado y no queda ninguna por jugar"},
+        {"a European week before any draw", {{q + 157, " 2 "}, {q + 165, " 0 "}, {q + 164, " 0 "}, {q + 159, " 0 "}}, q + 157,
+         "el partido de esta semana es europeo, pero aún no se ha sorteado ninguna eliminatoria"},
         {"a league week before a cup match", {{p + 146, "Partido de copa"}}, q + 157,
          "la partida está en una semana de liga, pero el próximo partido es de copa"},
         {"a league week before a UEFA cup match", {{p + 146, "Copa UEFA"}}, q + 157, "el próximo partido es de la Copa UEFA"},
@@ -290,6 +295,17 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         EXPECT_FALSE(StandsIn(told.sentence, "cifra") && StandsIn(told.sentence, "no es un número")) << refusal.reason;
         // a fraction is told one way, whatever the line holds
         EXPECT_FALSE(StandsIn(told.sentence, "entero")) << refusal.reason;
+        // a European week says Europe once: «europeo, pero … las eliminatorias»
+        if (told.sentence.starts_with("el partido de esta semana es europeo")) {
+            EXPECT_EQ(Count(told.sentence, "europea") + Count(told.sentence, "europeas"), 0) << refusal.reason;
+        }
+        // a sentence opening with a time phrase sets it apart with a comma
+        for (const char* opening : {"en la jornada ", "antes de la primera jornada", "tras "}) {
+            if (!told.sentence.starts_with(opening)) continue;
+            const auto end = told.sentence.find_first_of(",", std::string_view(opening).size());
+            const auto verb = told.sentence.find(" no ");
+            EXPECT_TRUE(end != std::string::npos && (verb == std::string::npos || end < verb)) << refusal.reason;
+        }
         if (told.sentence.starts_with("los ") || told.sentence.starts_with("las ")) {
             for (const char* singular : {" no es ", " no está ", " no puede ", " tiene "}) {
                 EXPECT_FALSE(StandsIn(told.sentence, singular)) << singular << ": " << refusal.reason;
