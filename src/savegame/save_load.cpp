@@ -88,7 +88,7 @@ bool MayTakeThePlaceOf(Game& g, const std::filesystem::path& path)
     if (!std::filesystem::is_regular_file(path, ec)) return true;
     const bool no = AskQuestion(g,
                                 "Ya hay un archivo llamado «" + path.filename().string() +
-                                    "» en esa carpeta. ¿Quieres guardar la partida en su lugar?",
+                                    "» en esa carpeta. ¿Quieres sustituirlo por esta partida?",
                                 kSaveTitle, MessagePicture::OnePlayer, "Sí", "No");
     return !no;
 }

@@ -124,7 +124,7 @@ void WriteLines(const std::filesystem::path& file, const std::vector<std::string
 std::string ReplaceQuestion(const std::filesystem::path& file)
 {
     return "Ya hay un archivo llamado «" + file.filename().string() +
-           "» en esa carpeta. ¿Quieres guardar la partida en su lugar?";
+           "» en esa carpeta. ¿Quieres sustituirlo por esta partida?";
 }
 
 // «Guardar partida» into `file`, which is already there: the game asks
