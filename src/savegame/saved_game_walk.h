@@ -129,7 +129,8 @@ auto& entry(Vec& v, std::size_t i)
 // The walk of the file: one function for each part of it, in file order.
 // S is SavedGame or const SavedGame. Each line that can be refused names
 // what it holds as the player knows it: a noun («la edad del jugador»), or
-// for a yes or a no the sentence it answers («el jugador tiene avión»).
+// for a yes or a no the sentence it answers («el jugador tiene avión»), or
+// for a figure the player cannot read (Told::Said) the whole refusal.
 
 // The rows of the league table and of its lists that the file holds.
 template <class S>
