@@ -89,7 +89,7 @@ bool MayTakeThePlaceOf(Game& g, const std::filesystem::path& path)
     const bool no = AskQuestion(g,
                                 "Ya hay un archivo llamado «" + path.filename().string() +
                                     "» en esa carpeta. ¿Quieres sustituirlo por esta partida?",
-                                kSaveTitle, MessagePicture::OnePlayer, "Sí", "No");
+                                kSaveTitle, MessagePicture::OnePlayer, "Sustituir", "Cancelar");
     return !no;
 }
 

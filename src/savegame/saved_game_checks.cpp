@@ -64,7 +64,10 @@ std::string NotValid(std::string_view what)
     return " tiene un valor que el juego no admite";
 }
 
-std::string BadLeagueSize(std::string_view country) { return std::string(kBadLeagueSize) + " de " + ShownCountryName(country); }
+std::string BadLeagueSize(std::string_view country)
+{
+    return "el tamaño de la liga de " + ShownCountryName(country) + " está mal guardado";
+}
 
 namespace {
 
@@ -256,7 +259,7 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::EuropeanCup) && s.bue >= kMostEuropeanTies) {
         return Refused(lines, q + 157,
                        "el partido de esta semana es europeo, pero ya se han jugado las " +
-                           platform::countedAmount(kMostEuropeanTies, kTie) + " y no queda ninguna por jugar");
+                           platform::countedAmount(kMostEuropeanTies, kTie) + " de la temporada y no queda ninguna por jugar");
     }
     // Nor is there a European match this week without its tie drawn: the
     // week after, the calendar's draw would bring one more than it has.

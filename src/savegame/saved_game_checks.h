@@ -15,9 +15,9 @@ namespace quindaro {
 // A league's size the file keeps wrong, whatever its line holds: the file
 // keeps the league's last index (17 for 18 clubs), so no count of clubs
 // is said beside the figure it cites.
-inline constexpr const char* kBadLeagueSize = "la partida no guarda bien el tamaño de la liga";
-// The same of a league of the world, named by its country: «… de la liga
-// de Alemania».
+inline constexpr const char* kBadLeagueSize = "el tamaño de la liga está mal guardado";
+// The same of a league of the world, named by its country: «el tamaño de
+// la liga de Alemania está mal guardado».
 std::string BadLeagueSize(std::string_view country);
 
 // A line quoted in a message: short, and only its printable part.

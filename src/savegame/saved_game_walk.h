@@ -242,11 +242,11 @@ void VisitRecord(S& s, V& v)
 {
     for (std::size_t i = 0; i < 4; ++i) {
         for (auto* t : {&s.spi[i], &s.spito[i], &s.Tor[i], &s.Torto[i]}) {
-            v.counted(*t, kCount, "los partidos o goles de una competición en el historial");
+            v.counted(*t, kCount, "los partidos o los goles de una competición en las estadísticas");
         }
     }
     v.counted(s.saison, kCount, "la temporada del historial");
-    for (auto* t : {&s.prbo, &s.nabo, &s.trbo, &s.fabo}) v.counted(*t, kWhole, "una prima del historial");
+    for (auto* t : {&s.prbo, &s.nabo, &s.trbo, &s.fabo}) v.counted(*t, kWhole, "la popularidad entre la afición, el entrenador, el seleccionador o la prensa");
     for (auto& row : s.scorers) {  // name, goals, goals, name
         v.text(row[0]);
         v.counted(row[1], kCount, "los goles de un goleador");
@@ -376,7 +376,7 @@ template <class S, class V>
 void VisitLife(S& s, V& v)
 {
     // The weekly salary, the bank, the possessions and the fortune.
-    static constexpr const char* kMoneyLines[] = {"el sueldo del jugador", "el dinero en el banco", "los bienes del jugador",
+    static constexpr const char* kMoneyLines[] = {"el sueldo del jugador", "el dinero en el banco", "el valor de los bienes del jugador",
                                                   "el patrimonio del jugador"};
     static_assert(std::size(kMoneyLines) == std::tuple_size_v<decltype(s.money)>);
     for (std::size_t i = 0; i < s.money.size(); ++i) v.roundedDown(s.money[i], kMoneyLimit, kMoneyLines[i]);
@@ -450,20 +450,11 @@ void Visit(S& s, V& v, int generation)
 }
 
 // What a refusal says after `what` agrees with it: a count («el número de
-// hijos del jugador», «los puntos de un equipo…») is told as a figure, not
-// as «un número» said twice, and a plural takes its verb in the plural.
+// hijos del jugador») is told as a figure, not as «un número» said twice;
+// goals or points («los puntos de un equipo…») as not valid, in the plural.
 inline bool NamesMany(std::string_view what) { return what.starts_with("los ") || what.starts_with("las "); }
 inline bool NamesACount(std::string_view what) { return what.starts_with("el número de ") || NamesMany(what); }
 
-// The line holds no number.
-inline std::string NoNumber(std::string_view what)
-{
-    if (!NamesACount(what)) return " no es un número";
-    return NamesMany(what) ? " no son una cifra válida" : " no es una cifra válida";
-}
-// The line holds a fraction where only a whole number goes: told one way
-// for every line, a count or not.
-inline std::string NotWhole(std::string_view what) { return NamesMany(what) ? " no pueden tener decimales" : " no puede tener decimales"; }
 // A value the game cannot hold (NotValid), in the plural too.
 inline std::string NotValidFor(std::string_view what)
 {
@@ -471,6 +462,16 @@ inline std::string NotValidFor(std::string_view what)
     if (what.starts_with("las ")) return " no son válidas";
     return NotValid(what);
 }
+// The line holds no number.
+inline std::string NoNumber(std::string_view what)
+{
+    if (!NamesACount(what)) return " no es un número";
+    // goals or points are no figure: they are not valid
+    return NamesMany(what) ? NotValidFor(what) : " no es una cifra válida";
+}
+// The line holds a fraction where only a whole number goes: told one way
+// for every line, a count or not.
+inline std::string NotWhole(std::string_view what) { return NamesMany(what) ? " no pueden tener decimales" : " no puede tener decimales"; }
 
 // Why a line holding `what` does not hold a number within its bounds, said
 // after `what`; nothing when it does.

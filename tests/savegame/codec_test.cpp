@@ -316,8 +316,8 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
     } rows[] = {
         {1, "KWP ", 1, "no es una partida guardada"},
         {1, "kwp", 1, "no es una partida guardada (dice «kwp»)"},
-        {632, " 16 ", 632, "la partida no guarda bien el tamaño de la liga (dice «16»)"},
-        {632, "abc", 632, "la partida no guarda bien el tamaño de la liga (dice «abc»)"},
+        {632, " 16 ", 632, "el tamaño de la liga está mal guardado (dice «16»)"},
+        {632, "abc", 632, "el tamaño de la liga está mal guardado (dice «abc»)"},
         {3, "abc", 3, "el número de una liga del mundo no es una cifra válida"},
         {6, "99999", 6, "la fuerza de un equipo de una liga del mundo no es válida"},
         {6, "1e3", 6, "no es un número"},
@@ -337,7 +337,7 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {634, " 2 ", 634, "el valor que indica si la selección del jugador es de América no es válido"},
         {a.p + 1, "Narnia", a.p + 1, "la liga del jugador es de un país que no existe en el juego (dice «Narnia»)"},
         {2 + 63, "Alemania", 2 + 63, "debería tener aquí la de Inglaterra (dice «Alemania»)"},  // out of order
-        {4, " 12 ", 4, "la partida no guarda bien el tamaño de la liga de Alemania (dice «12»)"},
+        {4, " 12 ", 4, "el tamaño de la liga de Alemania está mal guardado (dice «12»)"},
         {a.q + 170, "1e999", a.q + 170, "no es un número"},
         {a.q + 170, "1000000000001", a.q + 170, "el dinero en el banco no es válido"},
         {a.q + 183, "-2000000000000", a.q + 183, "un dato de la vida privada no es válido"},
@@ -360,8 +360,9 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
 }
 
 // A line that holds no number, told after what it holds: a count
-// («el número de hijos», «los puntos de un equipo») as no valid figure.
-const char* const kNoNumber[] = {" no es un número", " no es una cifra válida", " no son una cifra válida"};
+// («el número de hijos») as no valid figure, goals or points («los puntos
+// de un equipo») as not valid.
+const char* const kNoNumber[] = {" no es un número", " no es una cifra válida", " no son válidos"};
 
 // Every line held as text that the game reads as a number, some of them
 // taking a word of the game's too: the lines of a file of N clubs.
@@ -442,10 +443,10 @@ TEST(SavedGameReading, NumbersHeldAsTextStayWithinWhatPlayWrites)
     } rows[] = {
         {a.p + 4, "17", nullptr},  {a.p + 4, "39", nullptr},  {a.p + 4, "16", "entre 17 y 39"},
         {a.q + 174, "40", "entre 17 y 39"},  {a.p + 4, "19.5", "la edad del jugador no puede tener decimales"},
-        {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "los partidos o goles de una competición en el historial no son válidos"},  {a.p + 170, "32768", "los puntos de un equipo en la clasificación no son válidos"},
+        {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "los partidos o los goles de una competición en las estadísticas no son válidos"},  {a.p + 170, "32768", "los puntos de un equipo en la clasificación no son válidos"},
         {a.p + 170, "12", nullptr}, {a.p + 170, "13", "tras tres jornadas, ningún equipo puede tener más de nueve puntos"},
         {a.q + 126, "-0", nullptr},   {a.q + 135, "1,5", "los puntos asignados a una habilidad no pueden tener decimales"},
-        {a.p + 84, "-32768", nullptr}, {a.p + 87, "-32769", "una prima del historial no es válida"},
+        {a.p + 84, "-32768", nullptr}, {a.p + 87, "-32769", "la popularidad entre la afición, el entrenador, el seleccionador o la prensa no es válida"},
         {636, "32768", "la fuerza de un equipo de la liga no es válida"}, {a.q + 2, "-5", nullptr},  {a.q + 140, "-2", nullptr},
         {a.p + 39, "-2147483648", nullptr}, {a.p + 39, "2147483648", "la puntuación de la carrera no es válida"},
         {a.p + 42, "100000000", nullptr}, {a.p + 42, "100000001", "una parte de la puntuación de la carrera no es válida"},

@@ -82,7 +82,7 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         {"clubs18.kvq", {{670 + 4, "nan"}}, 670 + 4, "la edad del jugador no es un número (dice «nan»)"},
         {"clubs18.kvq", {{q + 174, "1e308"}}, q + 174, "la edad del jugador no es un número (dice «1e308»)"},
         {"clubs18.kvq", {{670 + 7, "inf"}}, 670 + 7, "no es un número"},
-        {"clubs18.kvq", {{q + 126, "1e308"}}, q + 126, "no son una cifra válida"},
+        {"clubs18.kvq", {{q + 126, "1e308"}}, q + 126, "no son válidos"},
         {"clubs18.kvq", {{q + 126, "-2"}}, q + 126, "los puntos del entrenamiento de la semana no son válidos"},
         {"clubs10.kvq", {{654 + 173, "99999"}}, 654 + 173, "la fuerza de un equipo de la liga no es válida"},
     };
@@ -180,7 +180,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          p + 12, "la clasificación de la selección sigue sin decidirse"},
         {"a European match to play after the seventh tie",
          {{q + 153, " 33 "}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 7 "}, {q + 157, " 2 "}}, q + 157,
-         "el partido de esta semana es europeo, pero ya se han jugado las siete eliminatorias y no queda ninguna por jugar (dice «2»)"},
+         "el partido de esta semana es europeo, pero ya se han jugado las siete eliminatorias de la temporada y no queda ninguna por jugar (dice «2»)"},
         // a European week whose tie is not drawn: the next week's draw would bring one too many
         {"a European match after its only tie", {{q + 157, " 2 "}}, q + 157,
          "el partido de esta semana es europeo, pero la única eliminatoria sorteada ya se ha jugado y no queda ninguna por jugar "
@@ -211,14 +211,14 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"training gain 5000", {{q + 100, " 5000 "}}, q + 100, "la mejora del entrenamiento de la semana no es válida"},
         // the country tables: as the game keeps them
         {"a league's number", {{3, " 5 "}}, 3, "la liga de Alemania lleva un número que no es el suyo (dice «5»)"},
-        {"a league's size", {{4, " 9 "}}, 4, "la partida no guarda bien el tamaño de la liga de Alemania (dice «9»)"},
+        {"a league's size", {{4, " 9 "}}, 4, "el tamaño de la liga de Alemania está mal guardado (dice «9»)"},
         // the United States' league is named as the player reads it
         {"the United States' league name", {{2 + 63 * 8, "Canadá"}}, 2 + 63 * 8,
          "la lista de ligas del mundo debería tener aquí la de Estados Unidos (dice «Canadá»)"},
         {"the United States' league size", {{4 + 63 * 8, " 19 "}}, 4 + 63 * 8,
-         "la partida no guarda bien el tamaño de la liga de Estados Unidos (dice «19»)"},
+         "el tamaño de la liga de Estados Unidos está mal guardado (dice «19»)"},
         {"a league's size out of range", {{4 + 63, " 30 "}}, 4 + 63,
-         "la partida no guarda bien el tamaño de la liga de Inglaterra (dice «30»)"},
+         "el tamaño de la liga de Inglaterra está mal guardado (dice «30»)"},
         {"a club's strength", {{6 + 63 * 2, " 5000 "}}, 6 + 63 * 2, "la fuerza de un equipo de una liga del mundo no es válida"},
         // words only where the game writes them, and only its own
         {"nan for the own strength", {{p + 143, "nan"}}, p + 143,

@@ -128,7 +128,7 @@ std::string ReplaceQuestion(const std::filesystem::path& file)
 }
 
 // «Guardar partida» into `file`, which is already there: the game asks
-// first, and the player answers «Sí»; the question is checked and left out
+// first, and the player answers «Sustituir»; the question is checked and left out
 // of the messages, which go on with what the save tells.
 void SaveOver(CareerRig& rig, const std::filesystem::path& file)
 {
@@ -181,7 +181,7 @@ TEST(SavingAGame, ACancelWritesNothingAndSaysNothing)
 
 // A file already at the chosen place: the dialog does not ask (the toolkit
 // would, in its own words), the game does, in its box. «No» leaves the file
-// as it was and says nothing more; «Sí» saves over it.
+// as it was and says nothing more; «Sustituir» saves over it.
 TEST(SavingAGame, AFileAlreadyThereIsReplacedOnlyWhenThePlayerSaysYes)
 {
     namespace fs = std::filesystem;
@@ -194,7 +194,7 @@ TEST(SavingAGame, AFileAlreadyThereIsReplacedOnlyWhenThePlayerSaysYes)
         const char* after;  // the file's first bytes after the answer
     } answers[] = {{false, "old c"}, {true, "KWP\r\n"}};
     for (const auto& a : answers) {
-        SCOPED_TRACE(a.yes ? "Sí" : "No");
+        SCOPED_TRACE(a.yes ? "Sustituir" : "Cancelar");
         WriteBytes(file, old);
         rig.messages.clear();
         std::string left, right;
@@ -208,8 +208,8 @@ TEST(SavingAGame, AFileAlreadyThereIsReplacedOnlyWhenThePlayerSaysYes)
             (a.yes ? box.Label4 : box.Label5).click();
         });
         rig.save(file);
-        EXPECT_EQ(left, "Sí");
-        EXPECT_EQ(right, "No");
+        EXPECT_EQ(left, "Sustituir");
+        EXPECT_EQ(right, "Cancelar");
         EXPECT_EQ(ReadBytes(file).substr(0, 5), a.after);
         if (a.yes) {
             ASSERT_EQ(rig.messages.size(), 1u);
