@@ -176,12 +176,12 @@ std::optional<SaveRefusal> CheckSeasonPlayedOut(const SavedGame& s, const std::v
     if (NowSaid(s.wetpo, Stored::CupRun) == words::kStillInCup && s.Runde != 0 && s.b < cupRounds) {
         return Refused(lines, p + 151, q + 163,
                        atLast + "el equipo del jugador sigue en la copa " + With(s.b, kRoundWon) +
-                           " y ya no queda ninguna ronda de copa por jugar");
+                           " y no le queda ninguna ronda por jugar");
     }
     if (NowSaid(s.wetin, Stored::EuropeanRun) != words::kNoEuropeanCup && s.bue < ties) {
         return Refused(lines, p + 150, q + 164,
                        atLast + "el equipo del jugador sigue en Europa " + With(s.bue, kTieMet) +
-                           " y ya no queda ninguna eliminatoria europea por jugar");
+                           " y no le queda ninguna eliminatoria por jugar");
     }
     const auto competition = ValueOf(kCompetitionWords, NowSaid(s.wmem, Stored::NationalCompetition));
     if (s.qual == words::kNoVerdictYet && competition && IsQualification(*competition)) {
@@ -259,15 +259,15 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::EuropeanCup) && s.bue >= kMostEuropeanTies) {
         return Refused(lines, q + 157,
                        "el partido de esta semana es europeo, pero ya se han jugado las " +
-                           platform::countedAmount(kMostEuropeanTies, kTie) + " de la temporada y no queda ninguna por jugar");
+                           platform::countedAmount(kMostEuropeanTies, kTie) + " de la temporada");
     }
     // Nor is there a European match this week without its tie drawn: the
     // week after, the calendar's draw would bring one more than it has.
     if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::EuropeanCup) && s.bue >= s.cu) {
         const std::string drawn =
             s.cu == 0   ? "aún no se ha sorteado ninguna eliminatoria"
-            : s.cu == 1 ? "la única eliminatoria sorteada ya se ha jugado y no queda ninguna por jugar"
-                        : "ya se han jugado las " + platform::countedAmount(s.cu, kTie) + " sorteadas y no queda ninguna por jugar";
+            : s.cu == 1 ? "la única eliminatoria sorteada ya se ha jugado y aún no se ha sorteado la siguiente"
+                        : "ya se han jugado las " + platform::countedAmount(s.cu, kTie) + " sorteadas y aún no se ha sorteado la siguiente";
         return Refused(lines, q + 157, q + 165, "el partido de esta semana es europeo, pero " + drawn);
     }
     // A league week's match is the next match the file names: a cup,

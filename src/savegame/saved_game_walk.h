@@ -249,8 +249,8 @@ void VisitRecord(S& s, V& v)
     for (auto* t : {&s.prbo, &s.nabo, &s.trbo, &s.fabo}) v.counted(*t, kWhole, "la popularidad entre la afición, el entrenador, el seleccionador o la prensa");
     for (auto& row : s.scorers) {  // name, goals, goals, name
         v.text(row[0]);
-        v.counted(row[1], kCount, "los goles de un goleador");
-        v.counted(row[2], kCount, "los goles de un goleador");
+        v.counted(row[1], kCount, "los goles de uno de los máximos goleadores");
+        v.counted(row[2], kCount, "los goles de uno de los máximos goleadores");
         v.text(row[3]);
     }
 }

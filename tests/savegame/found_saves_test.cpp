@@ -25,8 +25,8 @@ TEST(FoundSaves, EachIsRefusedAtItsLineInTheGamesWords)
         // a European week at matchday 31 whose tie was never drawn: played,
         // the next week's draw brought an eighth tie
         {"european-week-without-its-draw.kvq", 1099,
-         "el partido de esta semana es europeo, pero ya se han jugado las seis eliminatorias sorteadas y no queda ninguna "
-         "por jugar (dice «2»; la línea 1107 dice «6»)"},
+         "el partido de esta semana es europeo, pero ya se han jugado las seis eliminatorias sorteadas y aún no se ha "
+         "sorteado la siguiente (dice «2»; la línea 1107 dice «6»)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -157,15 +157,15 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         // the season's last matchday: every competition played out
         {"the cup running at the last matchday", {{q + 153, " 35 "}}, p + 151,
          "ya se han jugado las 34 jornadas de la temporada, pero el equipo del jugador sigue en la copa con una ronda "
-         "ganada y ya no queda ninguna ronda de copa por jugar (dice «Aún en competencia»; la línea 1091 dice «1»)"},
+         "ganada y no le queda ninguna ronda por jugar (dice «Aún en competencia»; la línea 1091 dice «1»)"},
         {"the cup final still to come", {{q + 153, " 35 "}, {q + 158, " 6 "}, {q + 163, " 5 "}}, p + 151,
-         "sigue en la copa con cinco rondas ganadas y ya no queda ninguna ronda de copa por jugar"},
+         "sigue en la copa con cinco rondas ganadas y no le queda ninguna ronda por jugar"},
         {"a European tie open at the last matchday", {{q + 153, " 35 "}, {p + 151, "fuera"}}, p + 150,
          "ya se han jugado las 34 jornadas de la temporada, pero el equipo del jugador sigue en Europa con una "
-         "eliminatoria jugada y ya no queda ninguna eliminatoria europea por jugar (dice «Copa UEFA»; la línea 1092 dice «1»)"},
+         "eliminatoria jugada y no le queda ninguna eliminatoria por jugar (dice «Copa UEFA»; la línea 1092 dice «1»)"},
         {"the European final still to come",
          {{q + 153, " 35 "}, {p + 151, "fuera"}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 6 "}}, p + 150,
-         "sigue en Europa con seis eliminatorias jugadas y ya no queda ninguna eliminatoria europea por jugar"},
+         "sigue en Europa con seis eliminatorias jugadas y no le queda ninguna eliminatoria por jugar"},
         {"the Champions league in older words", {{q + 153, " 35 "}, {p + 151, "fuera"}, {p + 150, "Champions league"}},
          p + 150, "(dice «Champions league»; la línea 1092 dice «1»)"},
         {"the world qualification without a verdict",
@@ -180,10 +180,10 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          p + 12, "la clasificación de la selección sigue sin decidirse"},
         {"a European match to play after the seventh tie",
          {{q + 153, " 33 "}, {q + 165, " 7 "}, {q + 159, " 7 "}, {q + 164, " 7 "}, {q + 157, " 2 "}}, q + 157,
-         "el partido de esta semana es europeo, pero ya se han jugado las siete eliminatorias de la temporada y no queda ninguna por jugar (dice «2»)"},
+         "el partido de esta semana es europeo, pero ya se han jugado las siete eliminatorias de la temporada (dice «2»)"},
         // a European week whose tie is not drawn: the next week's draw would bring one too many
         {"a European match after its only tie", {{q + 157, " 2 "}}, q + 157,
-         "el partido de esta semana es europeo, pero la única eliminatoria sorteada ya se ha jugado y no queda ninguna por jugar "
+         "el partido de esta semana es europeo, pero la única eliminatoria sorteada ya se ha jugado y aún no se ha sorteado la siguiente "
          "(dice «2»; la línea 1093 dice «1»)"},
         {"a European match before any draw", {{q + 157, " 2 "}, {q + 165, " 0 "}, {q + 164, " 0 "}, {q + 159, " 0 "}}, q + 157,
          "el partido de esta semana es europeo, pero aún no se ha sorteado ninguna eliminatoria (dice «2»; la línea 1093 dice «0»)"},
