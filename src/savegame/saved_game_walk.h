@@ -306,7 +306,7 @@ void VisitSeason(S& s, V& v)
 template <class S, class V>
 void VisitTraining(S& s, V& v)
 {
-    v.whole(s.efit, kStartFitness, "el estado físico del jugador al empezar");
+    v.whole(s.efit, kStartFitness, "el estado físico del jugador al empezar la carrera");
     for (auto* w : {&s.tottrain, &s.bonusp, &s.tschuss, &s.tschnell, &s.ttor, &s.tclever, &s.tstandart, &s.tfit}) {
         v.whole(*w, kTrainingPoints, "los puntos del entrenamiento de la semana");
     }

@@ -206,7 +206,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         {"weeks out 32767", {{q + 161, " 32767 "}}, q + 161, "el número de semanas de baja no es válido (dice «32767»)"},
         {"weeks out -2", {{q + 161, "-2 "}}, q + 161, "el número de semanas de baja no es válido"},
         {"satisfaction 32767", {{q + 187, " 32767 "}}, q + 187, "la satisfacción de la pareja no es válida"},
-        {"start fitness 200", {{q + 91, " 200 "}}, q + 91, "el estado físico del jugador al empezar no es válido"},
+        {"start fitness 200", {{q + 91, " 200 "}}, q + 91, "el estado físico del jugador al empezar la carrera no es válido"},
         {"training points -1", {{q + 92, "-1 "}}, q + 92, "los puntos del entrenamiento de la semana no son válidos"},
         {"training gain 5000", {{q + 100, " 5000 "}}, q + 100, "la mejora del entrenamiento de la semana no es válida"},
         // the country tables: as the game keeps them
