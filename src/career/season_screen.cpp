@@ -1,17 +1,16 @@
 #include "career/season_screen.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "career/career_choice.h"
-#include "career/club_cup_places.h"
 #include "career/fixture_list_screen.h"
 #include "career/league_files.h"
 #include "career/list_rows.h"
 #include "career/season_calendar.h"
+#include "career/season_verdicts.h"
 #include "career/season_words.h"
 #include "frame/field_layout.h"
 #include "frame/list_box_rows.h"
@@ -21,10 +20,8 @@
 #include "game/match_words.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
-#include "state/cups.h"
 #include "state/fixture.h"
 #include "state/league.h"
-#include "state/match_week.h"
 #include "state/next_match.h"
 #include "state/season_runs.h"
 #include "state/world.h"
@@ -47,6 +44,28 @@ constexpr const char* kRivalsHeading = "Rivales:";
 // «Sigue en competición», the European cup's name and «Eliminado».
 constexpr const char* kCupWonShown = "Campeón";
 constexpr const char* kFinalLostShown = "Subcampeón";
+
+const char* CupShown(CupVerdict verdict, CupRun run)
+{
+    switch (verdict) {
+    case CupVerdict::Won: return kCupWonShown;
+    case CupVerdict::FinalLost: return kFinalLostShown;
+    case CupVerdict::AsRun: break;
+    }
+    return CupRunWord(run);
+}
+
+std::string EuropeanShown(EuropeanVerdict verdict, EuropeanRun run, std::string_view leagueCountry)
+{
+    switch (verdict) {
+    case EuropeanVerdict::ClubCup: return words::InterCupName(leagueCountry);
+    case EuropeanVerdict::Won: return kCupWonShown;
+    case EuropeanVerdict::FinalLost: return kFinalLostShown;
+    case EuropeanVerdict::Out: return words::kOutOfCup;
+    case EuropeanVerdict::AsRun: break;
+    }
+    return EuropeanRunWord(run);
+}
 }  // namespace
 
 namespace {
@@ -110,9 +129,7 @@ SeasonScreen::SeasonScreen(Game& g)
 void SeasonScreen::ShowRivalHeadings(const SeasonRunsState& runs)
 {
     const auto heading = [](platform::Label& over, const std::vector<std::string>& rivals) {
-        const bool any = std::any_of(rivals.begin(), rivals.end(),
-                                     [](const std::string& r) { return !r.empty() && r != words::kNoValue; });
-        over.setCaption(any ? kRivalsHeading : "");
+        over.setCaption(AnyRivalMet(rivals) ? kRivalsHeading : "");
     };
     heading(Label2, runs.cupRivals);
     heading(Label3, runs.europeanRivals);
@@ -122,11 +139,9 @@ void SeasonScreen::ShowNextMatch(const NextMatchState& next)
 {
     // A week without a rival shows only that there is no match: no
     // competition, venue, side or strength.
-    const bool noRival = next.opponent.empty() || next.opponent == words::kNoValue;
-    // A league week before the season's first matchday, or a week off.
-    ShowMatchday(Label1[6], Label1[7], next.kind, next.matchday.value_or(0),
-                 noRival || (next.kind == NextMatchKind::League && next.matchday.value_or(0) == 0),
-                 g_.career.league->country);
+    const NextMatchVerdict verdict = NextMatchVerdictOf(next);
+    const bool noRival = !verdict.match;
+    ShowMatchday(Label1[6], Label1[7], next.kind, next.matchday.value_or(0), !verdict.named, g_.career.league->country);
     Label1[9].setCaption(noRival ? words::kNoMatchThisWeek : VenueWord(next.venue));
     Label1[0].setCaption(noRival ? "" : words::kNextRivalHeading);
     Label1[2].setCaption(noRival ? "" : next.ownSide);
@@ -233,32 +248,9 @@ void SeasonScreen::ShowNextMatch() { ShowNextMatch(*g_.career.nextMatch); }
 void SeasonScreen::ShowRuns()
 {
     const SeasonRunsState& runs = *g_.career.runs;
-    // A club out of its European cup after playing it is out, not unqualified.
-    const bool played = std::any_of(runs.europeanRivals.begin(), runs.europeanRivals.end(), [](const std::string& r) {
-        return !r.empty() && r != words::kNoValue;
-    });
-    // In the weeks of the summer club cup, from the week that offers it, the
-    // club plays it: the cup's name, not a place it has not earned.
-    const bool summerCup = InClubCupWeeks(g_.career);
-    // Before the season's first week the wins and the ties are still last
-    // season's: this season's cups have not started.
-    const int matchday = g_.career.week->matchday;
-    // Every European tie played is the final played: still in, it was won.
-    const bool europeanFinal =
-        matchday != 0 && g_.career.cups->europeanTies >= static_cast<int>(calendar::kEuropeanMatchdays.size());
-    const bool europeanOut = runs.european == EuropeanRun::NotQualified;
-    europeanRun.setCaption(summerCup               ? words::InterCupName(g_.career.league->country)
-                           : europeanFinal         ? (europeanOut ? kFinalLostShown : kCupWonShown)
-                           : europeanOut && played ? words::kOutOfCup
-                                                   : EuropeanRunWord(runs.european));
-    // Still in after winning every round is the cup won; out with every
-    // round but the last won, once the final is drawn, is the final lost.
-    const int cupRounds = static_cast<int>(calendar::kCupDrawMatchdays.size());
-    const int cupTiesWon = g_.career.cups->cupTiesWon;
-    const bool cupWon = matchday != 0 && runs.cup == CupRun::StillIn && cupTiesWon >= cupRounds;
-    const bool cupFinalLost = matchday != 0 && runs.cup == CupRun::Out && cupTiesWon == cupRounds - 1 &&
-                              calendar::ComeBy(calendar::kCupDrawMatchdays, matchday) == cupRounds;
-    cupRun.setCaption(cupWon ? kCupWonShown : cupFinalLost ? kFinalLostShown : CupRunWord(runs.cup));
+    const SeasonVerdicts verdicts = SeasonVerdictsOf(g_.career);
+    europeanRun.setCaption(EuropeanShown(verdicts.european, runs.european, g_.career.league->country));
+    cupRun.setCaption(CupShown(verdicts.cup, runs.cup));
     championsPoints.setCaption(platform::numText(runs.championsPoints));
     championsPoints.setVisible(runs.championsPointsShown);
     championsPointsHeading.setVisible(runs.championsPointsShown);
