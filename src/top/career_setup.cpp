@@ -1,5 +1,4 @@
 #include "top/career_setup.h"
-#include "top/start_points.h"
 
 #include <string_view>
 
@@ -13,6 +12,7 @@
 #include "platform/counts.h"
 #include "platform/text.h"
 #include "savegame/save_load.h"
+#include "season/setup_choices.h"
 #include "state/league.h"
 
 namespace quindaro {
@@ -24,7 +24,6 @@ using platform::Font;
 namespace {
 constexpr int kNationX[12] = {49, 128, 286, 207, 365, 444, 523, 602, 681, 760, 839, 918};
 constexpr int kLeagueX[10] = {49, 97, 145, 193, 241, 289, 337, 385, 433, 481};
-constexpr const char* kAges[] = {"17", "18", "19", "20", "21", "22"};
 
 constexpr SliderSpec kSliders[8] = {
     {"Velocidad", 100, 5, 687, 539, "100"},
@@ -41,19 +40,6 @@ constexpr int kFree = 7;
 }  // namespace
 
 std::span<const SliderSpec> SliderSpecs() { return kSliders; }
-
-int StartSkillMost(Skill s) { return s == Skill::Fitness ? 90 : 100; }
-
-bool AllotStartPoint(SetupChoice& choice, Skill s, int points)
-{
-    const auto at = static_cast<std::size_t>(s);
-    if (at >= choice.skills.size()) return false;
-    const long long value = static_cast<long long>(choice.skills[at]) + points;
-    if (value < 0 || value > StartSkillMost(s) || points > choice.pointsLeft) return false;
-    choice.skills[at] = static_cast<std::int16_t>(value);
-    choice.pointsLeft = static_cast<std::int16_t>(choice.pointsLeft - points);
-    return true;
-}
 
 CareerSetupScreen::CareerSetupScreen(Game& g)
     : CareerChoice(g.stage(), "Formstart"), Label2(*this, "Label2", {0, 1, 2, 3, 4, 7, 22, 31}), Text1(*this, "Text1"),
@@ -103,7 +89,7 @@ void CareerSetupScreen::design()
     Combo2.move(203, 238, 81, 28);
     Combo2.setEditable(true);
     Combo2.setFont(Font{"Arial", 12, true});
-    for (const char* age : kAges) Combo2.addItem(age);
+    for (const int age : kStartAges) Combo2.addItem(platform::numText(age));
     Combo2.setText("19");
 
     caption(Label2[3], 48, 301, 300, "Elección de equipo");
@@ -225,44 +211,31 @@ void CareerSetupScreen::showClubs()
 
 void CareerSetupScreen::Image1_Click(int index)
 {
-    ChooseLeague(g_, index);
+    ChooseLeague(g_.rules(), index);
     showFlags();
     showClubs();
 }
 
 void CareerSetupScreen::Image10_Click(int index)
 {
-    ChooseNation(g_, index);
+    ChooseNation(g_.setup->choice, index);
     showFlags();
 }
 
-void CareerSetupScreen::Text1_Change() { g_.setup->choice.name = Text1.text(); }
+void CareerSetupScreen::Text1_Change() { NameThePlayer(g_.setup->choice, Text1.text()); }
 
+// An age typed that the set-up does not offer shows as the one taken.
 void CareerSetupScreen::Combo2_Change()
 {
-    for (const char* age : kAges) {
-        if (Combo2.text() == age) return reportAge();
-    }
-    Combo2.setText("17");
+    Combo2.setText(platform::numText(ChooseAge(g_.setup->choice, Combo2.text())));
 }
 
-void CareerSetupScreen::Combo2_Click() { reportAge(); }
-
-void CareerSetupScreen::reportAge()
-{
-    const std::string& age = Combo2.text();
-    g_.setup->choice.age = age.empty() ? std::int16_t{17} : static_cast<std::int16_t>(platform::val(age));
-}
+void CareerSetupScreen::Combo2_Click() { ChooseAge(g_.setup->choice, Combo2.text()); }
 
 void CareerSetupScreen::Combo1_Click()
 {
     if (applying_) return;
-    auto& row = g_.setup->choice.clubRow;
-    if (Combo1.listIndex() >= 0 && !Combo1.text().empty()) {
-        row = static_cast<std::int16_t>(Combo1.listIndex());
-    } else {
-        row.reset();
-    }
+    ChooseClub(g_.setup->choice, Combo1.listIndex(), Combo1.text());
 }
 
 // A skill slider is dragged: its value counts when the handle is let go.

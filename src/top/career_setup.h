@@ -1,7 +1,8 @@
 #pragma once
 // The career set-up screen: a new player, his nation, league and club, and
 // six skills from a budget of 150 points. Loading it only shows it: the
-// set-up's rules below fill in what it offers.
+// set-up's rules below fill in what it offers, and each edit goes to a rule
+// of the set-up's choices (season/setup_choices.h).
 
 #include <array>
 #include <cstdint>
@@ -71,7 +72,6 @@ private:
     // Skill slider `index`'s value to the budget: kept, or back to the
     // choice's.
     void allot(int index);
-    void reportAge();
     void showChoice();
     void showTotals();
     void showClubs();
@@ -90,13 +90,6 @@ private:
 // league chosen, its clubs in the league table (the set-up screen lists
 // them from there).
 void LoadSetUpLeagues(Game& g);
-// The set-up's choices, into the choice (the career holds none of them
-// before its start): the default league (Germany's, its nation too) as the
-// screen opens, a league or a nation by its flag 0.. on the screen. A
-// league chosen has its clubs loaded into the career's league table.
-void ChooseDefaultLeague(Game& g);
-void ChooseLeague(Game& g, int flag);
-void ChooseNation(Game& g, int flag);
 // "Comenzar carrera": the career's start (season/career_start.h), and a
 // career started shown: the news, the headers and the season's screen.
 void StartCareer(Game& g, const SetupChoice& choice);

@@ -4,13 +4,14 @@
 #include <functional>
 #include <stdexcept>
 
-#include "career/league.h"
+#include "career/league_files.h"
 #include "career/list_rows.h"
 #include "game/fresh_career.h"
 #include "game/sound_cue.h"
 #include "life/news.h"
 #include "life/private_life.h"
 #include "season/career_start.h"
+#include "season/setup_choices.h"
 #include "state/league.h"
 #include "state/match_week.h"
 #include "state/national_team.h"
@@ -84,10 +85,8 @@ void RulesRig::loadSetUp()
 void RulesRig::chooseLeague(const std::string& country)
 {
     loadSetUp();
-    // As a league's flag clicked on the set-up (ChooseLeague).
-    setup->choice.country = country;
-    setup->choice.clubRow.reset();
-    quindaro::LoadLeague(rules_, country);
+    // As a league's flag clicked on the set-up.
+    quindaro::ChooseLeague(rules_, quindaro::LeagueCountryIndex(country));
 }
 
 

@@ -20,6 +20,7 @@
 #include "life/private_life_screen.h"
 #include "savegame/career_state.h"
 #include "savegame/saved_game.h"
+#include "season/setup_choices.h"
 #include "state/league.h"
 #include "state/match_week.h"
 #include "state/national_team.h"
@@ -37,7 +38,6 @@
 #include "support/national_words.h"
 #include "support/soak_player.h"
 #include "top/career_setup.h"
-#include "top/start_points.h"
 #include "top/main_window.h"
 #include "top/start_screen.h"
 #include "training/skills.h"
@@ -511,60 +511,6 @@ std::string Described(const quindaro::SetupChoice& c)
 }
 
 }  // namespace
-
-// The start points' budget: a skill moves within 0..its most while the
-// points left cover the move; otherwise the choice stays as it was.
-TEST(AllotStartPoint, TheBudgetAndEachSkillsRange)
-{
-    using quindaro::Skill;
-    using Skills = std::array<std::int16_t, 6>;  // by Skill
-    constexpr Skills kFresh = {5, 5, 5, 5, 5, 5};
-    constexpr Skills kTwoLeft = {28, 100, 5, 5, 5, 5};
-    constexpr Skills kAllSpent = {30, 100, 5, 5, 5, 5};
-    const struct {
-        const char* what;
-        Skills skills;
-        int left;
-        Skill skill;
-        int points;
-        bool moves;
-        int skillAfter, leftAfter;  // when it moves
-    } cases[] = {
-        {"one up", kFresh, 120, Skill::Speed, 1, true, 6, 119},
-        {"one down", kFresh, 120, Skill::Speed, -1, true, 4, 121},
-        {"nothing", kFresh, 120, Skill::Speed, 0, true, 5, 120},
-        {"down to the floor", kFresh, 120, Skill::Instinct, -5, true, 0, 125},
-        {"below the floor", kFresh, 120, Skill::Instinct, -6, false, 0, 0},
-        {"up to the ceiling", kFresh, 120, Skill::SetPieces, 95, true, 100, 25},
-        {"past the ceiling", kFresh, 120, Skill::SetPieces, 96, false, 0, 0},
-        {"at the ceiling, one up", kTwoLeft, 2, Skill::Speed, 1, false, 0, 0},
-        {"fitness to its own ceiling", kFresh, 120, Skill::Fitness, 85, true, 90, 35},
-        {"fitness past 90", kFresh, 120, Skill::Fitness, 86, false, 0, 0},
-        {"the last points spent", kTwoLeft, 2, Skill::ShotPower, 2, true, 30, 0},
-        {"one more than left", kTwoLeft, 2, Skill::ShotPower, 3, false, 0, 0},
-        {"none left, one up", kAllSpent, 0, Skill::Cleverness, 1, false, 0, 0},
-        {"none left, one down", kAllSpent, 0, Skill::Cleverness, -1, true, 4, 1},
-        {"the total is no start skill", kFresh, 120, Skill::Total, 1, false, 0, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        quindaro::SetupChoice choice;
-        choice.skills = c.skills;
-        choice.pointsLeft = static_cast<std::int16_t>(c.left);
-        const quindaro::SetupChoice before = choice;
-        EXPECT_EQ(quindaro::AllotStartPoint(choice, c.skill, c.points), c.moves);
-        if (!c.moves) {
-            EXPECT_EQ(Described(choice), Described(before));
-            continue;
-        }
-        EXPECT_EQ(choice.skill(c.skill), c.skillAfter);
-        EXPECT_EQ(choice.pointsLeft, c.leftAfter);
-        for (int k = 0; k < quindaro::SetupChoice::kStartSkills; ++k) {
-            if (quindaro::SkillAt(k) == c.skill) continue;
-            EXPECT_EQ(choice.skills[std::size_t(k)], before.skills[std::size_t(k)]) << k;
-        }
-    }
-}
 
 // The set-up's sliders end where the budget's rule does: a skill slider
 // that reached further would spring back from its own end.
