@@ -1,8 +1,9 @@
 // The training week on its screen: condition points (by fitness, without
 // the screen: condition_points_test), the allotment with the spin buttons,
-// the training run with its gains and fitness change, the coach's verdict,
-// and the new week as the screen shows it once the week's rule has opened
-// it, after a played week too.
+// the training run and the coach's verdict as the screen shows them (the
+// run's gains, fitness and verdict by the rule: training_run_test), and the
+// new week as the screen shows it once the week's rule has opened it,
+// after a played week too.
 
 #include <gtest/gtest.h>
 
@@ -188,109 +189,38 @@ TEST(Training, AllotmentFreezesWhenEveryPointIsSpent)
     EXPECT_EQ(rich.t->Label5[5].caption(), "3");
 }
 
-TEST(Training, GainsDrawnPerSkill)
-{
-    const struct {
-        int skill;
-        int points;
-        double draw;
-        int after;
-    } cases[] = {
-        {50, 0, 0.99, 50},  // no points, no gain
-        {50, 3, 0.1, 51},   // 0.8 -> 1
-        {50, 3, 0.99, 53},  // 3.47 -> 3
-        {50, 2, 0.5, 52},   // 1.5 -> 2, a half to the even neighbour
-        {50, 4, 0.5, 52},   // 2.5 -> 2
-        {50, 5, 0.92, 55},
-        {98, 5, 0.92, 100},  // capped
-    };
-    for (const auto& c : cases) {
-        Training week;
-        week.openWeek({c.skill, 40, 30, 20, 10, 50});
-        week.up(0, c.points);
-        const int reseeds = week.rig.platform.random.randomizeCalls;
-        week.run({c.draw, 0, 0, 0, 0}, 0);
-        EXPECT_EQ(week.t->trainedLabels[0].caption(), std::to_string(c.after)) << c.skill << " " << c.points << " " << c.draw;
-        EXPECT_EQ(week.state().gain, c.after - c.skill) << c.skill << " " << c.points << " " << c.draw;
-        // A capped skill reseeds once more before the next draw.
-        EXPECT_EQ(week.rig.platform.random.randomizeCalls - reseeds, c.after == 100 ? 2 : 1);
-        EXPECT_EQ(week.t->trainedLabels[6].caption(), std::to_string(c.after + 40 + 30 + 20 + 10 + 50));
-        EXPECT_EQ(week.t->Label3[0].caption(), std::to_string(c.skill));  // committed only when the week is played
-    }
-}
-
-TEST(Training, FitnessFollowsThePointsSpent)
-{
-    const struct {
-        int fitness;
-        std::array<int, 5> allot;
-        int free;  // points of the week beyond the allotment
-        double draw;
-        int after;
-    } cases[] = {
-        {50, {0, 0, 0, 0, 0}, 6, 0.95, 59},  // k 10
-        {96, {0, 0, 0, 0, 0}, 8, 0.5, 100},  // +5, capped at 100
-        {50, {4, 0, 0, 0, 0}, 2, 0.99, 51},  // k 2
-        {50, {5, 0, 0, 0, 0}, 1, 0.99, 50},  // k 1 never changes it
-        {50, {5, 1, 0, 0, 0}, 0, 0.5, 49},   // k -1
-        {50, {5, 5, 0, 0, 0}, 0, 0.0, 50},   // a draw of 0 spares him
-        {50, {5, 5, 0, 0, 0}, 0, 0.99, 42},  // k -8
-        {60, {5, 5, 1, 0, 0}, 0, 0.99, 50},  // k -10
-        {15, {5, 5, 1, 0, 0}, 0, 0.99, 10},  // not below 10
-    };
-    for (const auto& c : cases) {
-        Training week;
-        week.openWeek({50, 40, 30, 20, 10, c.fitness});
-        int spent = 0;
-        for (int v : c.allot) spent += v;
-        week.state().weekPoints = spent + c.free;
-        quindaro::ShowTraining(week.g);
-        for (int i = 0; i < 5; ++i) week.up(i, c.allot[static_cast<std::size_t>(i)]);
-        ASSERT_EQ(week.state().spentCounted, spent);
-        week.run({0, 0, 0, 0, 0}, c.draw);
-        EXPECT_EQ(week.t->trainedLabels[5].caption(), std::to_string(c.after)) << spent << " " << c.draw;
-    }
-}
-
-TEST(Training, TheCoachJudgesTheGain)
+// The training button runs the week's training (its gains, fitness and
+// verdict by the rule alone: training_run_test) and shows what the run
+// left: each trained value and their total beside the skills, which stay
+// until the week is played; the coach's picture for the verdict and his
+// comment; the button and the spin buttons closed.
+TEST(TrainingScreen, TheRunShowsWhatTheRuleLeft)
 {
     const struct {
         int points;  // all on shot power
         double draw;
-        int gain;
         int picture;
-        const char* comment;
-        const char* coach;  // from 3
-    } cases[] = {
-        {5, 0.92, 5, 3, "¡Así me gusta! ¡Gran entrenamiento!", "4"},
-        {5, 0.72, 4, 2, "Buen entrenamiento, ¡sigue así!", "3"},
-        {5, 0.52, 3, 2, "Buen entrenamiento, ¡sigue así!", "3"},
-        {5, 0.32, 2, 4, "Mal entrenamiento, chaval.", "3"},
-        {5, 0.12, 1, 4, "Mal entrenamiento, chaval.", "3"},
-        {0, 0.5, 0, 1, "No puede ser. ¿De verdad quieres jugar en nuestro equipo?", "2"},
-    };
+    } cases[] = {{5, 0.92, 3}, {5, 0.52, 2}, {5, 0.12, 4}, {0, 0.5, 1}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
         Training week;
         week.openWeek({50, 40, 30, 20, 10, 50});
-        week.g.career.record->coach = 3;
         week.up(0, c.points);
-        week.run({c.draw, 0, 0, 0, 0}, 0);
+        week.run({c.draw, 0, 0, 0, 0}, 0.95);
+        const quindaro::TrainingState& state = week.state();
         auto& t = *week.t;
-        SCOPED_TRACE(c.gain);
-        EXPECT_EQ(week.state().gain, c.gain);
+        EXPECT_TRUE(t.trainedHeading.visible());
+        for (int i = 0; i < quindaro::kSkillCount; ++i) {
+            EXPECT_EQ(t.trainedLabels[i].caption(), std::to_string(state.trainedValue(quindaro::SkillAt(i)))) << i;
+            EXPECT_TRUE(t.trainedLabels[i].visible()) << i;
+        }
+        EXPECT_EQ(t.Label3[0].caption(), "50");
         EXPECT_EQ(t.Picture1.picture(), coachPicture(c.picture));
-        EXPECT_EQ(t.Label4.caption(), c.comment);
-        EXPECT_EQ(std::to_string(week.g.career.record->coach), c.coach);
+        EXPECT_TRUE(t.Picture1.visible());
+        EXPECT_EQ(t.Label4.caption(), state.coachComment);
         EXPECT_FALSE(t.Command1.enabled());
-        for (int i = 0; i < 5; ++i) EXPECT_FALSE(t.UpDown1[i].enabled());
+        for (int i = 0; i < 5; ++i) EXPECT_FALSE(t.UpDown1[i].enabled()) << i;
     }
-    // Beyond 20 too: the weekly cycle brings it back.
-    Training star;
-    star.openWeek({50, 40, 30, 20, 10, 50});
-    star.g.career.record->coach = 20;
-    star.up(0, 5);
-    star.run({0.92, 0, 0, 0, 0}, 0);
-    EXPECT_EQ(std::to_string(star.g.career.record->coach), "21");
 }
 
 TEST(Training, AnExhaustedPlayersPointsLowerTheAllotment)
@@ -403,29 +333,6 @@ TEST(Training, TheFirstWeekTouchesOnlyTheTrainingTheSkillsAndTheCoachsRating)
     quindaro::StartTraining(g.rules());
     EXPECT_EQ(g.trainingScreen->Label4.caption(), "No puede ser. ¿De verdad quieres jugar en nuestro equipo?");
     EXPECT_EQ(std::to_string(record.coach), "5");
-}
-
-// Reading a skill or the week's training is a read: before the career's
-// start as after it, it draws nothing (the script is empty) and changes
-// nothing, and a career not started stays so.
-TEST(Training, ReadingASkillStartsNothing)
-{
-    for (const bool started : {false, true}) {
-        SCOPED_TRACE(started ? "a started career" : "before the career's start");
-        GameRig rig;
-        auto& g = rig.g();
-        g.setup->startSkills = {50, 40, 30, 20, 10, 60};
-        if (started) rig.startCareer();
-        const quindaro::Career before = g.career;
-        const int reseeds = rig.platform.random.randomizeCalls;
-        int sum = 0;
-        for (int k = 0; k < quindaro::kOwnSkills; ++k) sum += quindaro::SkillOf(g.career, quindaro::SkillAt(k));
-        EXPECT_EQ(quindaro::SkillOf(g.career, quindaro::Skill::Total), sum);
-        EXPECT_EQ(quindaro::Training(g.career).started, started);
-        EXPECT_EQ(rig.platform.random.remaining(), 0u);
-        EXPECT_EQ(rig.platform.random.randomizeCalls, reseeds);
-        EXPECT_TRUE(g.career == before);
-    }
 }
 
 namespace {
