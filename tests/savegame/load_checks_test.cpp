@@ -2,15 +2,14 @@
 // refusal told in the message box (every refusal's line and reason, on the
 // rule alone: load_refusals_test), a loaded career saves into a file that
 // loads again, and the screens stand after a load as they stood at the save.
+// What the rule takes of a fraction or a fortune: loaded_values_test.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "career/season_screen.h"
@@ -365,93 +364,6 @@ TEST(LoadChecks, AMoneyLineWithAFractionSavesAsTheLoadWillReadIt)
     EXPECT_EQ(second.g().privateLifeScreen->Label1[7].caption(), "750");
     second.save(second.dir() / "again.kvq");
     EXPECT_EQ(ReadBytes(second.dir() / "again.kvq"), ReadBytes(file));
-}
-
-// The club's strength kept while the nation plays and the second legs due
-// are whole numbers in play; an edited file's fraction there loads as play
-// reckons with it, and saves as the load took it.
-TEST(LoadChecks, AFractionWherePlayKeepsAWholeNumberLoadsAsPlayReckonsWithIt)
-{
-    constexpr int kClubStrengthLine = 928 + 148;
-    constexpr int kSecondLegsLine = 928 + 222;
-    const struct {
-        int line;
-        const char* text;
-        std::optional<int> clubStrength, secondLegsDue;
-        const char* saved;
-    } cases[] = {
-        {kClubStrengthLine, "55.7", 55, 0, " 55 "},
-        {kClubStrengthLine, "-3.5", -4, 0, "-4 "},
-        {kClubStrengthLine, "", std::nullopt, 0, ""},
-        {kSecondLegsLine, "0.5", std::nullopt, 1, " 1 "},  // a part of a leg is still a leg to play
-        {kSecondLegsLine, "1.25", std::nullopt, 2, " 2 "},
-        {kSecondLegsLine, "-0.5", std::nullopt, 0, " 0 "},
-        {kSecondLegsLine, "", std::nullopt, std::nullopt, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.line << " «" << c.text << "»");
-        CareerRig rig;
-        auto lines = platform::splitLines(ReadBytes(kSaves / "clubs18.kvq"));
-        lines.at(static_cast<std::size_t>(c.line - 1)) = c.text;
-        std::string bytes;
-        for (const auto& line : lines) bytes += line + "\r\n";
-        WriteBytes(rig.dir() / "edited.kvq", bytes);
-        rig.loadAtSetup(rig.dir() / "edited.kvq");
-        const auto& match = *rig.g().career.match;
-        EXPECT_EQ(match.clubStrength, c.clubStrength);
-        EXPECT_EQ(match.secondLegsDue, c.secondLegsDue);
-        rig.save(rig.dir() / "again.kvq");
-        EXPECT_EQ(platform::splitLines(ReadBytes(rig.dir() / "again.kvq")).at(static_cast<std::size_t>(c.line - 1)), c.saved);
-    }
-}
-
-// The fortune's points and the verdict a file holds are scored anew when
-// its age, family, coach or money leave a fresh career's, and kept when the
-// file changes none of them: a file whose points do not match its fortune
-// (7 for 750, «Paquete» for 0) shows which.
-TEST(LoadChecks, TheFortuneIsScoredAnewWhenTheFileLeavesAFreshCareer)
-{
-    const struct {
-        const char* what;
-        std::function<void(quindaro::SavedGame&)> change;
-        double points;
-        const char* verdict;
-    } cases[] = {
-        {"nothing", [](quindaro::SavedGame&) {}, 7, "Paquete"},
-        {"the salary", [](quindaro::SavedGame& s) { s.money[0] = "900"; }, 0, "Tuercebotas"},
-        {"the bank", [](quindaro::SavedGame& s) { s.money[1] = "751"; }, 0, "Tuercebotas"},
-        {"the possessions", [](quindaro::SavedGame& s) { s.money[2] = "10"; }, 0, "Tuercebotas"},
-        {"the fortune", [](quindaro::SavedGame& s) { s.money[3] = "25000"; }, 2, "Tuercebotas"},
-        {"the age", [](quindaro::SavedGame& s) { s.age = "20"; }, 0, "Tuercebotas"},
-        {"a child", [](quindaro::SavedGame& s) { s.children = "1"; }, 0, "Tuercebotas"},
-        {"the coach", [](quindaro::SavedGame& s) { s.Check1 = 1; }, 0, "Tuercebotas"},
-    };
-    const auto decoded = quindaro::DecodeSavedGame(ReadBytes(kSaves / "clubs18.kvq"));
-    ASSERT_TRUE(std::holds_alternative<quindaro::SavedGame>(decoded));
-    // A fresh career's private life and money, its age not yet set.
-    quindaro::SavedGame fresh = std::get<quindaro::SavedGame>(decoded);
-    fresh.money = {"750", "750", "0", "750"};
-    fresh.vakt = "0";
-    fresh.marital = std::string(quindaro::kSingle);
-    fresh.partner = "-";
-    fresh.children = "0";
-    fresh.age = "";
-    fresh.Check1 = 0;
-    fresh.score = "0";
-    fresh.scve = "7";
-    fresh.verdict = "Paquete";
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        quindaro::SavedGame saved = fresh;
-        c.change(saved);
-        CareerRig rig;
-        const auto file = rig.dir() / "fortune.kvq";
-        WriteBytes(file, quindaro::EncodeSavedGame(saved));
-        rig.loadAtSetup(file);
-        ASSERT_EQ(rig.messages.at(0).title, "Cargar partida") << rig.messages.at(0).text;
-        EXPECT_EQ(rig.g().career.score->fortune, c.points);
-        EXPECT_EQ(rig.g().career.score->verdict, c.verdict);
-    }
 }
 
 // The training screen's spin buttons after a load stand as the same clicks
