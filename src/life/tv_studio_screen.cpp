@@ -115,7 +115,6 @@ void TvStudioScreen::Open(const TvVisit& tv)
 
 void TvStudioScreen::ShowQuestion(const PutQuestion& put)
 {
-    lastQuestion = put.number;
     Label2.setCaption(put.words.question);
     Command1[0].setCaption(put.words.first);
     Command1[1].setCaption(put.words.second);

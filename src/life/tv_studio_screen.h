@@ -42,8 +42,6 @@ public:
     // (ShootAtTheWall).
     ShotPanel wall;
 
-    int lastQuestion = -1;  // the number of the question last shown
-
     // The press screen opens the studio on the visit its rule began
     // (GoOnTelevision): the guest welcomed by name and club, the first
     // question put.

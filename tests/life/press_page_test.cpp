@@ -12,10 +12,14 @@
 #include <vector>
 
 #include "interview_cases.h"
+#include "game/career.h"
+#include "game/stored_words.h"
+#include "life/interview.h"
 #include "life/press_screen.h"
 #include "life/tv_studio_screen.h"
 #include "platform/names.h"
 #include "platform/text.h"
+#include "state/league.h"
 #include "state/national_team.h"
 #include "state/profile.h"
 #include "state/record.h"
@@ -173,6 +177,23 @@ struct Studio {
         rig.g().pressScreen->Command1[5].setEnabled(true);
         rig.g().pressScreen->Command1[5].click();
     }
+    // Question q as the career's ratings and facts word it now.
+    quindaro::InterviewQuestion asked(int q)
+    {
+        const quindaro::Career& c = rig.g().career;
+        const quindaro::InterviewFacts facts{c.profile->name,       c.profile->club,  platform::numText(c.profile->age),
+                                             c.record->fans,        c.record->nationalCoach, c.record->coach,
+                                             quindaro::words::PlaysAmericasInterCup(c.league->country)};
+        return quindaro::AskInterviewQuestion(q, facts);
+    }
+    // The studio shows `q`: the question and its two answers.
+    void expectShown(const quindaro::InterviewQuestion& q)
+    {
+        auto& s = *rig.g().tvStudioScreen;
+        EXPECT_EQ(s.Label2.caption(), q.question);
+        EXPECT_EQ(s.Command1[0].caption(), q.first);
+        EXPECT_EQ(s.Command1[1].caption(), q.second);
+    }
     // An interview of three answers, then the wall.
     quindaro::TvStudioScreen& wall()
     {
@@ -214,15 +235,15 @@ TEST(TvStudio, InterviewAndWallByHits)
         Studio t;
         auto& s = *t.rig.g().tvStudioScreen;
         t.open(0.05);  // question 0
-        EXPECT_EQ(s.lastQuestion, 0);
+        t.expectShown(t.asked(0));
         // Three answers: each draw 0.5 (no second effect), next question draw.
         t.rig.platform.random.push({0.5, 0.95});  // answer, question 5 + 5 = 10
         s.Command1[0].click();
-        EXPECT_EQ(s.lastQuestion, 10);
+        t.expectShown(t.asked(10));
         t.rig.platform.random.push({0.5, 0.5});  // answer, question 12
         const std::string welcome = s.Label1.caption();
         s.Command1[0].click();
-        EXPECT_EQ(s.lastQuestion, 12);
+        t.expectShown(t.asked(12));
         // The presenter says goodbye once the last question is answered.
         EXPECT_EQ(s.Label1.caption(), welcome);
         t.rig.platform.random.push({0.5});
@@ -273,7 +294,7 @@ TEST(TvStudio, EveryOpeningStartsAfresh)
     t.rig.g().pressScreen->show();  // left mid-interview by another way
     t.open(0.5);
     EXPECT_EQ(t.rig.g().session.studioVisit.answered, 0);
-    EXPECT_EQ(s.lastQuestion, 2);
+    t.expectShown(t.asked(2));
     EXPECT_FALSE(s.Frame1.visible());
 }
 
@@ -294,9 +315,11 @@ TEST(TvStudio, TheQuestionShowsAsTheRatingsWordIt)
             t.rig.platform.random.push({0.5, 0.5});
             s.Command1[0].click();
         }
+        // Worded by the ratings as they stand when it is put.
+        const quindaro::InterviewQuestion expected = t.asked(c.question);
         t.rig.platform.random.push({0.5, pick});
         s.Command1[0].click();
-        ASSERT_EQ(s.lastQuestion, c.question);
+        t.expectShown(expected);
         EXPECT_EQ(s.Label2.caption().rfind(c.opening, 0), 0u) << c.question << ": " << s.Label2.caption();
         EXPECT_EQ(std::to_string(rec.nationalCoach), c.naboAfter) << c.question;
     }
