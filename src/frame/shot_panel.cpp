@@ -33,17 +33,10 @@ void ShotPanel::layOut(const ShotPanelPlaces& at)
 
 bool ShotPanel::shoot()
 {
-    ++count_.attempts;
-    c_.attempts.setCaption(std::to_string(count_.attempts));
-    const bool hit = power_.release();
-    if (hit) {
-        c_.result.setCaption("¡Acierto!");
-        RequestSound(g_, SoundCue::TargetHit);
-        ++count_.hits;
-        c_.hits.setCaption(std::to_string(count_.hits));
-    } else {
-        c_.result.setCaption("¡Fuera!");
-    }
+    const bool hit = ShootAtTheTarget(count_, power_.release());
+    c_.result.setCaption(hit ? "¡Acierto!" : "¡Fuera!");
+    if (hit) RequestSound(g_, SoundCue::TargetHit);
+    showCount();
     return hit;
 }
 

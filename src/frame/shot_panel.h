@@ -42,8 +42,9 @@ public:
 
     // The screen's design: each control in its place, the counts at zero.
     void layOut(const ShotPanelPlaces& at);
-    // The hold ends in a shot: counted, answered «¡Acierto!» with its sound
-    // or «¡Fuera!»; true for a hit.
+    // The hold ends in a shot at the released power, counted and judged by
+    // ShootAtTheTarget: answered «¡Acierto!» with its sound or «¡Fuera!»;
+    // true for a hit.
     bool shoot();
     // Both counts back to zero.
     void reset();

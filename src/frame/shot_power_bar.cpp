@@ -18,12 +18,12 @@ void ShotPowerBar::tick()
     draw(PowerWhileHeld(held));
 }
 
-bool ShotPowerBar::release()
+int ShotPowerBar::release()
 {
     shotCharging = 0;
     const double held = hold_.released(g_.stage().inputStamp(), g_.clock());
     draw(PowerAtRelease(held));
-    return PowerDeviation(gauge_.value()) <= 4;
+    return gauge_.value();
 }
 
 void ShotPowerBar::cancel()

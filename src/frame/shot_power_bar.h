@@ -1,8 +1,9 @@
 #pragma once
 // The press-and-hold shot of the chance screen, the studio wall and the shot
 // practice: press, the bar grows with each tick, release; the power of the
-// hold by one rule (game/shot_power.h), 23..27 hits. Holds are timed by
-// the press's and release's input stamps.
+// hold by one rule (game/shot_power.h), and whether it hits by another
+// that the release's power goes to. Holds are timed by the press's and
+// release's input stamps.
 
 #ifdef QUINDARO_RULE_SOURCE
 #error "a rule cannot include frame/, the screens' frame: it takes game/rules.h, and game/'s sound cues and message pictures"
@@ -26,8 +27,8 @@ public:
 
     void press();
     void tick();
-    // Ends the hold; true for a hit.
-    bool release();
+    // Ends the hold: the power released, as the bar draws it.
+    int release();
     // A box took the hold away: no shot, the bar back at rest.
     void cancel();
     // The bar at rest: `value`, drawn `twips` wide.

@@ -37,4 +37,14 @@ int PowerAtRelease(double seconds)
 
 int PowerDeviation(int power) { return 2 * std::abs(power - kOptimalPower); }
 
+bool HitsTheTarget(int power) { return PowerDeviation(power) <= kWidestHit; }
+
+bool ShootAtTheTarget(ShotCount& count, int power)
+{
+    const bool hit = HitsTheTarget(power);
+    ++count.attempts;
+    if (hit) ++count.hits;
+    return hit;
+}
+
 }  // namespace quindaro

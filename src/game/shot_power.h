@@ -20,11 +20,21 @@ int PowerAtRelease(double seconds);
 // Twice the distance of the released power from the optimum, 0..50.
 int PowerDeviation(int power);
 
+// The widest deviation that still hits a target of the studio wall or the
+// shot practice: a power of 23..27.
+inline constexpr int kWidestHit = 4;
+// A shot released at `power` hits the wall's or the practice's target.
+bool HitsTheTarget(int power);
+
 // The shots taken at the targets of the studio wall or the shot practice,
 // and those that hit.
 struct ShotCount {
     int hits = 0;
     int attempts = 0;
 };
+
+// A shot at a target released at `power`, counted in `count`: true for a
+// hit.
+bool ShootAtTheTarget(ShotCount& count, int power);
 
 }  // namespace quindaro

@@ -203,19 +203,15 @@ StudioAnswer AnswerInTheStudio(Rules& r, int answer)
     return given;
 }
 
-WallShot ShootAtTheWall(Rules& r, WallTarget target, bool hit)
+WallShot ShootAtTheWall(Rules& r, WallTarget target, int power)
 {
     WallShot shot;
     ShotCount& count = r.session.studioVisit.wall;
     const StudioOpen open = WhatTheStudioOpens(r.session);
     if (target != WallTarget::None && target == open.target) {
         shot.taken = true;
-        shot.hit = hit;
-        ++count.attempts;
-        if (hit) {
-            ++count.hits;
-            r.port.play(SoundCue::TargetHit);
-        }
+        shot.hit = ShootAtTheTarget(count, power);
+        if (shot.hit) r.port.play(SoundCue::TargetHit);
         shot.verdict = JudgeWallShots(r.career, count);
     } else {
         shot.verdict.next = open.target;

@@ -91,9 +91,10 @@ struct WallVerdict {
 // at the sixth the verdict, the ratings moving by how many hit.
 WallVerdict JudgeWallShots(Career& c, const ShotCount& shots);
 
-// A shot at the wall's `target`, a hit or not by the power bar: counted
-// and judged (JudgeWallShots) when that target is open, a hit cheered with
-// its sound; a shot at a target not open is not taken.
+// A shot at the wall's `target` released at `power`: when that target is
+// open, counted as a hit or not (ShootAtTheTarget) and judged
+// (JudgeWallShots), a hit cheered with its sound; a shot at a target not
+// open is not taken.
 struct WallShot {
     bool taken = false;
     bool hit = false;
@@ -101,7 +102,7 @@ struct WallShot {
     WallVerdict verdict;
     StudioOpen open;
 };
-WallShot ShootAtTheWall(Rules& r, WallTarget target, bool hit);
+WallShot ShootAtTheWall(Rules& r, WallTarget target, int power);
 
 // «Salir del estudio»: once the wall has judged, the visit ends; true when
 // the player left.

@@ -67,7 +67,7 @@ Order BuyShares(ShareDepotState& d, int share, double count)
 Order SellShares(ShareDepotState& d, int share, double count)
 {
     int& held = d.held[At(share)];
-    if (!(count <= held)) return Order::TooFewHeld;
+    if (!(count <= held)) return held > 0 ? Order::TooFewHeld : Order::NoneHeld;
     const double proceeds = SharesCost(d, share, count);
     held -= static_cast<int>(count);
     d.cash = KeptAmount(std::floor(d.cash) + proceeds);
@@ -79,12 +79,20 @@ OrderOutcome BuyShares(Career& c, int share, std::optional<double> typed)
 {
     ShareDepotState& d = *c.depot;
     OrderOutcome o = SizeOrder(typed);
+    o.held = d.held[At(share)];
+    bool moneyStops = false;
     if (o.order == Order::TooLarge) {
-        o.moneyStopsFirst = !(std::floor(SharesCost(d, share, static_cast<double>(kLargestOrder))) < d.cash);
+        moneyStops = !(std::floor(SharesCost(d, share, static_cast<double>(kLargestOrder))) < d.cash);
     }
     if (o.order == Order::Done) {
         o.cost = SharesCost(d, share, o.count);
         o.order = BuyShares(d, share, o.count);
+        moneyStops = o.order == Order::TooLittleMoney || o.order == Order::MoneyMustStay;
+    }
+    if (moneyStops) {
+        const double most = MostSharesBought(d, share);
+        o.buys = most < 1 ? CashBuys::None : CashBuys::Some;
+        o.mostBought = static_cast<long long>(most);
     }
     return o;
 }
@@ -92,6 +100,7 @@ OrderOutcome BuyShares(Career& c, int share, std::optional<double> typed)
 OrderOutcome SellShares(Career& c, int share, std::optional<double> typed)
 {
     OrderOutcome o = SizeOrder(typed);
+    o.held = c.depot->held[At(share)];
     if (o.order == Order::Done) o.order = SellShares(*c.depot, share, o.count);
     return o;
 }

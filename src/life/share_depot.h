@@ -24,17 +24,28 @@ enum class Order {
     TooManyHeld,    // the holding would pass kMostSharesHeld
     TooLittleMoney, // the cost is more than the cash
     MoneyMustStay,  // the cash covers the cost, but some money must stay in the bank
-    TooFewHeld,     // more sold than held
+    TooFewHeld,     // more sold than held, and some held
+    NoneHeld,       // a sale of a share not held at all
+};
+
+// What the cash buys of the share, told after a purchase it refused.
+enum class CashBuys {
+    Untold,  // nothing to tell: no purchase, or one the money did not stop
+    None,    // not a single share
+    Some,    // as many as OrderOutcome::mostBought
 };
 
 // An order the player gave, and what became of it.
 struct OrderOutcome {
     Order order = Order::Done;
     double count = 0;  // the whole shares ordered, once within the limits
-    // A purchase over the largest order whose cash would not pay for the
-    // largest order either: the money stops him before the limit does.
-    bool moneyStopsFirst = false;
-    double cost = 0;  // a purchase within the limits: what its shares cost
+    double cost = 0;   // a purchase within the limits: what its shares cost
+    long long held = 0;  // the shares of the company held when the order came
+    // A purchase refused for its money, or over the largest order with cash
+    // short of the largest order too (the money stops him before the limit
+    // does): what the cash buys.
+    CashBuys buys = CashBuys::Untold;
+    long long mostBought = 0;  // with CashBuys::Some
 };
 
 // What `count` shares of `share` cost at this week's price.
@@ -51,7 +62,8 @@ Order SellShares(ShareDepotState& d, int share, double count);
 // The player orders `typed` shares of `share` (none when he gave no number)
 // on the career's open depot: an order moves kLeastOrder..kLargestOrder
 // shares, the whole ones of what was typed; then it is bought or sold as
-// above.
+// above. The outcome says all that the refusal tells: the holding, and
+// what the cash buys when the money stopped a purchase.
 OrderOutcome BuyShares(Career& c, int share, std::optional<double> typed);
 OrderOutcome SellShares(Career& c, int share, std::optional<double> typed);
 

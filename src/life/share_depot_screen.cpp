@@ -121,12 +121,16 @@ void ShareDepotScreen::ShowDepot()
 
 void ShareDepotScreen::Form_KeyPress(int keyAscii) { ConfirmQuitOnEscape(g_, keyAscii); }
 
-std::string ShareDepotScreen::MoneyBuys(int index)
+std::string ShareDepotScreen::MoneyBuys(const OrderOutcome& order)
 {
-    const double most = MostSharesBought(*g_.career.depot, index);
-    if (most < 1) return " No te llega para ninguna acción.";
-    return " Con tu dinero puedes comprar como máximo " +
-           platform::countedAmount(static_cast<long long>(most), platform::nouns::kShare) + ".";
+    switch (order.buys) {
+    case CashBuys::Untold: break;
+    case CashBuys::None: return " No te llega para ninguna acción.";
+    case CashBuys::Some:
+        return " Con tu dinero puedes comprar como máximo " + platform::countedAmount(order.mostBought, platform::nouns::kShare) +
+               ".";
+    }
+    return "";
 }
 
 bool ShareDepotScreen::SizeRefused(int index, const OrderOutcome& order)
@@ -135,8 +139,8 @@ bool ShareDepotScreen::SizeRefused(int index, const OrderOutcome& order)
     switch (order.order) {
     case Order::NoCount:
         ShowMessage(g_,
-                    "Escribe cuántas acciones quieres comprar o vender: de " + platform::amountText(kLeastOrder) +
-                        " a " + platform::amountText(kLargestOrder) + " de una vez.",
+                    "Escribe cuántas acciones quieres comprar o vender: entre " + platform::amountText(kLeastOrder) +
+                        " y " + platform::amountText(kLargestOrder) + " por operación.",
                     "Falta la cantidad", MessagePicture::EmptyWallet);
         break;
     case Order::TooSmall:
@@ -147,16 +151,16 @@ bool ShareDepotScreen::SizeRefused(int index, const OrderOutcome& order)
         break;
     case Order::TooLarge: {
         const std::string most = platform::countedAmount(kLargestOrder, platform::nouns::kShare);
-        const std::string buys = order.moneyStopsFirst ? MoneyBuys(index) : "";
-        ShowMessage(g_, "Puedes comprar o vender como máximo " + most + " de una vez." + buys, "Orden demasiado grande",
-                    MessagePicture::EmptyWallet);
+        ShowMessage(g_, "Puedes comprar o vender como máximo " + most + " por operación." + MoneyBuys(order),
+                    "Operación demasiado grande", MessagePicture::EmptyWallet);
         break;
     }
     case Order::Done:
     case Order::TooManyHeld:
     case Order::TooLittleMoney:
     case Order::MoneyMustStay:
-    case Order::TooFewHeld: return false;
+    case Order::TooFewHeld:
+    case Order::NoneHeld: return false;
     }
     Text1[index].setText(order.order == Order::TooLarge ? numText(kLargestOrder) : "0");
     return true;
@@ -164,53 +168,58 @@ bool ShareDepotScreen::SizeRefused(int index, const OrderOutcome& order)
 
 void ShareDepotScreen::Command1_Click(int index)
 {
-    const ShareDepotState& d = *g_.career.depot;
-    const double held = d.held[static_cast<std::size_t>(index)];
     const OrderOutcome order = BuyShares(g_.career, index, platform::parseDecimal(Text1[index].text()));
     if (SizeRefused(index, order)) return;
+    const ShareDepotState& d = *g_.career.depot;
     switch (order.order) {
     case Order::TooManyHeld:
         ShowMessage(g_,
                     "Puedes tener como máximo " +
                         platform::countedAmount(static_cast<long long>(kMostSharesHeld), platform::nouns::kShare) +
-                        " de cada empresa, y ya tienes " +
-                        platform::countedAmount(static_cast<long long>(held), platform::nouns::kShare) + ".",
+                        " de cada empresa, y ya tienes " + platform::countedAmount(order.held, platform::nouns::kShare) +
+                        ".",
                     "Demasiadas acciones", MessagePicture::EmptyWallet);
         return;
     case Order::MoneyMustStay:
         ShowMessage(g_,
                     "Esta compra cuesta " + MoneyText(order.cost) + " y en el banco tienes " + MoneyText(d.cash) +
-                        ": no puedes gastar todo tu dinero en acciones." + MoneyBuys(index),
+                        ": no puedes gastar todo tu dinero en acciones." + MoneyBuys(order),
                     std::string(kTooLittleMoneyTitle), MessagePicture::EmptyWallet);
         return;
     case Order::TooLittleMoney:
-        ShowMessage(g_, TooLittleMoney("Esta compra cuesta", order.cost, d.cash) + MoneyBuys(index),
+        ShowMessage(g_, TooLittleMoney("Esta compra cuesta", order.cost, d.cash) + MoneyBuys(order),
                     std::string(kTooLittleMoneyTitle), MessagePicture::EmptyWallet);
         return;
     case Order::Done:
     case Order::NoCount:
     case Order::TooSmall:
     case Order::TooLarge:
-    case Order::TooFewHeld: break;
+    case Order::TooFewHeld:
+    case Order::NoneHeld: break;
     }
     ShowDepot();
 }
 
 void ShareDepotScreen::Command2_Click(int index)
 {
-    const int held = g_.career.depot->held[static_cast<std::size_t>(index)];
     const OrderOutcome order = SellShares(g_.career, index, platform::parseDecimal(Text1[index].text()));
     if (SizeRefused(index, order)) return;
-    if (order.order == Order::TooFewHeld) {
-        const std::string company = std::string(kShares[index].name);
-        if (held <= 0) {
-            ShowMessage(g_, "No tienes acciones de " + company + ".", "Sin acciones", MessagePicture::EmptyWallet);
-        } else {
-            ShowMessage(g_,
-                        "Solo tienes " + platform::countedAmount(held, platform::nouns::kShare) + " de " + company + ".",
-                        "No tienes tantas acciones", MessagePicture::EmptyWallet);
-        }
+    const std::string company = std::string(kShares[index].name);
+    switch (order.order) {
+    case Order::NoneHeld:
+        ShowMessage(g_, "No tienes acciones de " + company + ".", "Sin acciones", MessagePicture::EmptyWallet);
         return;
+    case Order::TooFewHeld:
+        ShowMessage(g_, "Solo tienes " + platform::countedAmount(order.held, platform::nouns::kShare) + " de " + company + ".",
+                    "No tienes tantas acciones", MessagePicture::EmptyWallet);
+        return;
+    case Order::Done:
+    case Order::NoCount:
+    case Order::TooSmall:
+    case Order::TooLarge:
+    case Order::TooManyHeld:
+    case Order::TooLittleMoney:
+    case Order::MoneyMustStay: break;
     }
     ShowDepot();
 }

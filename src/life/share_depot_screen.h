@@ -44,8 +44,9 @@ private:
     // True after a message that names the limit an order's size crossed;
     // a buyer stopped by his money before the limit reads what it buys too.
     bool SizeRefused(int index, const OrderOutcome& order);
-    // What the cash buys of share i, as a sentence after a refusal.
-    std::string MoneyBuys(int index);
+    // What the order's outcome says the cash buys, as a sentence after a
+    // refusal; nothing when it says nothing.
+    static std::string MoneyBuys(const OrderOutcome& order);
     Game& g_;
 };
 

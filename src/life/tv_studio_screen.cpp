@@ -179,8 +179,8 @@ void TvStudioScreen::Image1_MouseDown(int index)
 void TvStudioScreen::Image1_MouseUp(int index)
 {
     if ((index != 0 && index != 1) || !bar.charging()) return;
-    const bool hit = bar.release();
-    const WallShot shot = ShootAtTheWall(g_.rules(), index == 1 ? WallTarget::Lower : WallTarget::Upper, hit);
+    const int power = bar.release();
+    const WallShot shot = ShootAtTheWall(g_.rules(), index == 1 ? WallTarget::Lower : WallTarget::Upper, power);
     if (shot.taken) {
         shotResult.setCaption(shot.hit ? "¡Acierto!" : "¡Fuera!");
         ShowWallCount(shot.count);

@@ -59,7 +59,7 @@ bool MatchEngine::BookTournament(Tournament which, MatchEnd end, bool bookResult
     MatchState& match = *r_.career.match;
     match.nextMinute = 1;
     r_.career.sheet->extraTime = false;
-    match.minuteTwips = end == MatchEnd::Penalties ? bar::kResumePeriod : bar::kFreshMatch;
+    CountFrom(end == MatchEnd::Penalties ? bar::kResumePeriod : bar::kFreshMatch);
     match.nextWeekOffered = true;
     match.chanceSide = MatchState::ChanceSide::None;
     if (end == MatchEnd::ExtraTime) view_.ShowMatch(false);

@@ -139,7 +139,7 @@ void MatchEngine::DivePenalty()
 {
     r_.port.play(SoundCue::LongWhistle);
     view_.TellIncident(kDivePenalty.text, kDivePenalty.title, kInformation);
-    r_.career.match->chanceSide = MatchState::ChanceSide::Own;
+    ChanceFor(true);
     view_.MatchChanged();
     ChanceEngine(r_, view_.Chance()).EnterDivePenalty();
 }

@@ -77,7 +77,8 @@ private:
     // Steps of PlayMinutes.
     void KickOffStep(int& homeBonus);
     // The week's kick-off, once a match whether the sounds are on or off:
-    // the club takes the field. True when this was the kick-off.
+    // the club takes the field, and no chance has come. True when this was
+    // the kick-off.
     bool KickOff();
     // The incident roll of a minute; true when it ended the call (the dive
     // penalty has opened the chance screen).
@@ -121,8 +122,13 @@ private:
     void RestoreClubAfterNationalMatch();
     void BookQualifierPoints();
     void ShowBreak(MatchSheetState::Break phase);
+    // The minute count; a fresh count has had no chance.
+    void CountFrom(int twips);
     // The minute count, drawn.
     void SetMinuteTwips(int twips);
+    // The chance is the own side's (or the opponent's), the first of the
+    // count or not.
+    void ChanceFor(bool own);
     // The line under the chance, drawn.
     void SetOutcome(std::string outcome);
     // The final whistle: no chance line, the next-week button back.

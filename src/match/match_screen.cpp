@@ -137,28 +137,20 @@ MatchScreen::MatchScreen(Game& g)
 
 void MatchScreen::ShowChanceLine()
 {
-    // The minute bar at rest: this match has not begun, nor has a chance.
-    const bool fresh = g_.career.match->minuteTwips == bar::kFreshMatch;
-    if (fresh) chanceInThisMatch_ = false;
-    if (!chanceSide.caption().empty()) chanceInThisMatch_ = true;
-    const bool over = MatchOver();
+    const MatchState& match = *g_.career.match;
+    const bool over = MatchOver(match);
     Label2[12].setVisible(!chanceSide.caption().empty());
     // A week without a match has no chances to speak of.
     const bool noMatch = !HasRival();
-    Label2[13].setVisible(!noMatch && (over || !chanceInThisMatch_) && chanceSide.caption().empty() &&
+    Label2[13].setVisible(!noMatch && (over || !ChanceCame(match)) && chanceSide.caption().empty() &&
                           chanceOutcome.caption().empty());
     Label2[13].setCaption(over ? FinalWhistle(WeeksMatchEnd(g_.career)) : kNoChanceYet);
-}
-
-bool MatchScreen::MatchOver() const
-{
-    return g_.career.match->minuteTwips != bar::kFreshMatch && Command1.visible();
 }
 
 void MatchScreen::ShowMinuteScale()
 {
     const int twips = g_.career.match->minuteTwips;
-    const bool over = MatchOver();
+    const bool over = MatchOver(*g_.career.match);
     // Extra time counts its own minutes from 1 to 30; a match that went to
     // extra time or to penalties ends on the full scale of extra time.
     const bool extraTime = g_.career.sheet->extraTime || (over && WeeksMatchEnd(g_.career) != MatchEnd::FullTime);

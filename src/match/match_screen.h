@@ -96,13 +96,10 @@ private:
     // The week's sheet names a rival.
     bool HasRival() const;
     // "Ocasión:" is read only with the name of the side after it; the
-    // box says that there has been no chance only until this match's first,
-    // and that the match is over after the final whistle.
+    // box says that there has been no chance only until this match's first
+    // (ChanceCame), and that the match is over after the final whistle
+    // (MatchOver).
     void ShowChanceLine();
-    bool chanceInThisMatch_ = false;
-    // The final whistle has gone: the match is no longer fresh and the
-    // next week's button is back.
-    bool MatchOver() const;
     // The minute scale's bar and marks: the match's 90 minutes, or extra
     // time's 30 after them, which fill the scale as the 90 do.
     void ShowMinuteScale();

@@ -58,10 +58,22 @@ void DecideChance(Rules& r, MatchView& view) { MatchEngine(r, view).DecideChance
 void ResumeAfterChance(Rules& r, MatchView& view) { MatchEngine(r, view).ResumeAfterChance(); }
 void ContinueAfterBreak(Rules& r, MatchView& view) { MatchEngine(r, view).ContinueAfterBreak(); }
 
-void MatchEngine::SetMinuteTwips(int twips)
+void MatchEngine::CountFrom(int twips)
 {
     r_.career.match->minuteTwips = twips;
+    if (twips == bar::kFreshMatch) r_.career.match->chanceCame = false;
+}
+
+void MatchEngine::SetMinuteTwips(int twips)
+{
+    CountFrom(twips);
     view_.MatchChanged();
+}
+
+void MatchEngine::ChanceFor(bool own)
+{
+    r_.career.match->chanceSide = own ? MatchState::ChanceSide::Own : MatchState::ChanceSide::Opponent;
+    r_.career.match->chanceCame = true;
 }
 
 void MatchEngine::SetOutcome(std::string outcome)
@@ -104,6 +116,7 @@ bool MatchEngine::KickOff()
     if (match.kickoffDone >= 1) return false;
     r_.career.nextMatch->ownSide = r_.career.profile->club;
     match.kickoffDone = static_cast<std::int16_t>(match.kickoffDone + 1);
+    match.chanceCame = false;
     return true;
 }
 
@@ -134,7 +147,7 @@ void MatchEngine::MarkChance(int homeBonus)
     const double r1 = random.next();
     const double r2 = random.next();
     const bool ours = OwnSideChance(own, sheet.opponentStrength.reckoned(), homeBonus, handicap, r1, r2);
-    r_.career.match->chanceSide = ours ? MatchState::ChanceSide::Own : MatchState::ChanceSide::Opponent;
+    ChanceFor(ours);
     r_.career.match->clock = MatchState::Clock::ChanceMarked;
     SetMinuteTwips(r_.career.match->nextMinute * bar::kTwipsPerMinute);
     r_.career.match->opponentChance = !ours;

@@ -42,6 +42,9 @@ struct MatchState {
     bool nextWeekOffered = true;
     enum class ChanceSide : std::uint8_t { None, Own, Opponent };
     ChanceSide chanceSide = ChanceSide::None;
+    // A side has had a chance since the minute count was last fresh (the
+    // match's start, extra time from its own start, a second leg).
+    bool chanceCame = false;
     std::string chanceOutcome;  // "¡Gol!", "Sin gol", the player's goal count, or nothing
     // The break's message about the benched player, and the shoot-out's
     // verdict under the score: nothing once play goes on.

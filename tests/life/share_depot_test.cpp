@@ -128,53 +128,98 @@ TEST(ShareDepot, StepSetsTheSharesValueAlone)
     EXPECT_EQ(depot.value, 456);
 }
 
+// An order of share 1 (at 40) through the rule, and what it comes to: the
+// outcome, and the holding and the cash after it.
+struct OrderRow {
+    const char* what;
+    bool buy;
+    double cash;
+    int held;
+    std::optional<double> typed;
+    quindaro::Order order;
+    double count;
+    quindaro::CashBuys buys;
+    long long mostBought;
+    int heldAfter;
+};
+
+void CheckOrder(const OrderRow& r)
+{
+    SCOPED_TRACE(r.what);
+    RulesRig rig;
+    auto& d = *rig.career.depot;
+    d.cash = r.cash;
+    d.held[1] = r.held;
+    const auto o = r.buy ? quindaro::BuyShares(rig.career, 1, r.typed) : quindaro::SellShares(rig.career, 1, r.typed);
+    EXPECT_EQ(o.order, r.order);
+    EXPECT_EQ(o.count, r.count);
+    EXPECT_EQ(o.held, r.held);
+    EXPECT_EQ(o.buys, r.buys);
+    EXPECT_EQ(o.mostBought, r.mostBought);
+    EXPECT_EQ(d.held[1], r.heldAfter);
+    EXPECT_EQ(d.cash, r.cash - 40.0 * (r.heldAfter - r.held));
+}
+
 // An order's size alone, through the rule: no number, fewer than one or more
 // than a million shares are refused before the holding or the money count;
-// within them the whole shares typed are traded. Share 1 costs 40.
+// within them the whole shares typed are traded. A purchase over the limit
+// whose cash would not pay the largest order either says what the cash
+// buys.
 TEST(ShareDepot, OrderSizesThroughTheRule)
 {
+    using quindaro::CashBuys;
     using quindaro::Order;
-    const struct {
-        const char* what;
-        bool buy;
-        double cash;
-        int held;
-        std::optional<double> typed;
-        Order order;
-        double count;
-        bool moneyStopsFirst;
-        int heldAfter;
-    } rows[] = {
-        {"buy nothing typed", true, 400, 0, std::nullopt, Order::NoCount, 0, false, 0},
-        {"buy none", true, 400, 0, 0, Order::TooSmall, 0, false, 0},
-        {"buy below one", true, 400, 0, 0.99, Order::TooSmall, 0, false, 0},
-        {"buy one", true, 400, 0, 1, Order::Done, 1, false, 1},
-        {"buy a fraction", true, 400, 0, 2.7, Order::Done, 2, false, 2},
-        {"buy the largest", true, 50000000, 0, 1000000, Order::Done, 1000000, false, 1000000},
-        {"buy beyond, money short", true, 400, 0, 1000000.5, Order::TooLarge, 0, true, 0},
-        {"buy beyond, cash at the largest's cost", true, 40000000, 0, 1000001, Order::TooLarge, 0, true, 0},
-        {"buy beyond, cash above it", true, 40000001, 0, 1000001, Order::TooLarge, 0, false, 0},
-        {"buy for the whole cash", true, 400, 0, 10.5, Order::MoneyMustStay, 10, false, 0},
-        {"buy over the holding's limit", true, 50000000, 2000000, 600000, Order::TooManyHeld, 600000, false, 2000000},
-        {"sell nothing typed", false, 400, 5, std::nullopt, Order::NoCount, 0, false, 5},
-        {"sell below one", false, 400, 5, 0.5, Order::TooSmall, 0, false, 5},
-        {"sell beyond, money short", false, 400, 5, 1000000.5, Order::TooLarge, 0, false, 5},
-        {"sell all of a fraction", false, 400, 5, 5.9, Order::Done, 5, false, 0},
-        {"sell more than held", false, 400, 5, 6, Order::TooFewHeld, 6, false, 5},
+    const OrderRow rows[] = {
+        {"buy nothing typed", true, 400, 0, std::nullopt, Order::NoCount, 0, CashBuys::Untold, 0, 0},
+        {"buy none", true, 400, 0, 0, Order::TooSmall, 0, CashBuys::Untold, 0, 0},
+        {"buy below one", true, 400, 0, 0.99, Order::TooSmall, 0, CashBuys::Untold, 0, 0},
+        {"buy one", true, 400, 0, 1, Order::Done, 1, CashBuys::Untold, 0, 1},
+        {"buy a fraction", true, 400, 0, 2.7, Order::Done, 2, CashBuys::Untold, 0, 2},
+        {"buy the largest", true, 50000000, 0, 1000000, Order::Done, 1000000, CashBuys::Untold, 0, 1000000},
+        {"buy beyond, money short", true, 400, 0, 1000000.5, Order::TooLarge, 0, CashBuys::Some, 9, 0},
+        {"buy beyond, cash at the largest's cost", true, 40000000, 0, 1000001, Order::TooLarge, 0, CashBuys::Some, 999999,
+         0},
+        {"buy beyond, cash above it", true, 40000001, 0, 1000001, Order::TooLarge, 0, CashBuys::Untold, 0, 0},
+        {"buy beyond, no money", true, 0, 0, 1000001, Order::TooLarge, 0, CashBuys::None, 0, 0},
+        {"buy for the whole cash", true, 400, 0, 10.5, Order::MoneyMustStay, 10, CashBuys::Some, 9, 0},
+        {"buy over the holding's limit", true, 50000000, 2000000, 600000, Order::TooManyHeld, 600000, CashBuys::Untold, 0,
+         2000000},
+        {"sell nothing typed", false, 400, 5, std::nullopt, Order::NoCount, 0, CashBuys::Untold, 0, 5},
+        {"sell below one", false, 400, 5, 0.5, Order::TooSmall, 0, CashBuys::Untold, 0, 5},
+        {"sell beyond, money short", false, 400, 5, 1000000.5, Order::TooLarge, 0, CashBuys::Untold, 0, 5},
+        {"sell all of a fraction", false, 400, 5, 5.9, Order::Done, 5, CashBuys::Untold, 0, 0},
+        {"sell more than held", false, 400, 5, 6, Order::TooFewHeld, 6, CashBuys::Untold, 0, 5},
     };
-    for (const auto& r : rows) {
-        RulesRig rig;
-        auto& d = *rig.career.depot;
-        d.cash = r.cash;
-        d.held[1] = r.held;
-        const auto o = r.buy ? quindaro::BuyShares(rig.career, 1, r.typed) : quindaro::SellShares(rig.career, 1, r.typed);
-        EXPECT_EQ(o.order, r.order) << r.what;
-        EXPECT_EQ(o.count, r.count) << r.what;
-        EXPECT_EQ(o.moneyStopsFirst, r.moneyStopsFirst) << r.what;
-        EXPECT_EQ(d.held[1], r.heldAfter) << r.what;
-        const double moved = 40.0 * (r.heldAfter - r.held);
-        EXPECT_EQ(d.cash, r.cash - moved) << r.what;
-    }
+    for (const auto& r : rows) CheckOrder(r);
+}
+
+// An order's outcome says all that its message tells: a sale says whether
+// none of the company is held or too few, with how many; a purchase the
+// money stops says whether the cash buys none or how many at most (their
+// cost kept strictly below the whole euros of the cash); an order that goes
+// through tells nothing of the cash.
+TEST(ShareDepot, AnOutcomeSaysWhatIsHeldAndWhatTheCashBuys)
+{
+    using quindaro::CashBuys;
+    using quindaro::Order;
+    const OrderRow rows[] = {
+        {"sell with none held", false, 400, 0, 1, Order::NoneHeld, 1, CashBuys::Untold, 0, 0},
+        {"sell the largest with none held", false, 400, 0, 1000000, Order::NoneHeld, 1000000, CashBuys::Untold, 0, 0},
+        {"sell two with one held", false, 400, 1, 2, Order::TooFewHeld, 2, CashBuys::Untold, 0, 1},
+        {"sell six with five held", false, 400, 5, 6, Order::TooFewHeld, 6, CashBuys::Untold, 0, 5},
+        {"sell the one held", false, 0, 1, 1, Order::Done, 1, CashBuys::Untold, 0, 0},
+        {"sell two of five held", false, 0, 5, 2, Order::Done, 2, CashBuys::Untold, 0, 3},
+        {"buy with no money", true, 0, 0, 1, Order::TooLittleMoney, 1, CashBuys::None, 0, 0},
+        {"buy in debt", true, -100, 3, 1, Order::TooLittleMoney, 1, CashBuys::None, 0, 3},
+        {"buy with less than a share", true, 39.99, 0, 1, Order::TooLittleMoney, 1, CashBuys::None, 0, 0},
+        {"buy with a share's price", true, 40, 0, 1, Order::MoneyMustStay, 1, CashBuys::None, 0, 0},
+        {"buy with a share's price and a cent", true, 40.01, 0, 1, Order::MoneyMustStay, 1, CashBuys::None, 0, 0},
+        {"buy two with one share's money", true, 41, 0, 2, Order::TooLittleMoney, 2, CashBuys::Some, 1, 0},
+        {"buy ten with the price of ten", true, 400, 7, 10, Order::MoneyMustStay, 10, CashBuys::Some, 9, 7},
+        {"buy a hundred short of a euro", true, 3999, 0, 100, Order::TooLittleMoney, 100, CashBuys::Some, 99, 0},
+        {"buy one with a euro over", true, 41, 2, 1, Order::Done, 1, CashBuys::Untold, 0, 3},
+    };
+    for (const auto& r : rows) CheckOrder(r);
 }
 
 // A purchase the money refuses says why, with its cost: a cost above the

@@ -13,6 +13,7 @@
 
 #include "interview_cases.h"
 #include "life/interview.h"
+#include "game/shot_power.h"
 #include "game/sound_cue.h"
 #include "platform/text.h"
 #include "state/record.h"
@@ -270,6 +271,10 @@ TEST(TvStudio, TheInterviewEndsAfterItsThirdAnswer)
 }
 
 namespace {
+// Powers released at the wall: the optimum hits, a power far from it misses.
+constexpr int kHit = quindaro::kOptimalPower;
+constexpr int kMiss = 40;
+
 // A visit whose interview is over: the wall is set up, no shot taken.
 struct AtTheWall : Interview {
     AtTheWall()
@@ -287,8 +292,9 @@ struct AtTheWall : Interview {
 
 // The wall's shots through the rule: the open target takes the shot,
 // three low then three high; a shot at the other target, or past the
-// sixth, is not taken. Each hit is cheered; the sixth shot judges once and
-// opens the way out.
+// sixth, is not taken. The rule judges each shot from its power: 23..27
+// hit (twice the distance from the optimum at most 4), 22 and 28 miss.
+// Each hit is cheered; the sixth shot judges once and opens the way out.
 TEST(TvStudio, TheWallCountsItsShotsAndJudgesTheSixth)
 {
     using quindaro::WallTarget;
@@ -298,28 +304,29 @@ TEST(TvStudio, TheWallCountsItsShotsAndJudgesTheSixth)
     const int fans = rec.fans;
     const struct {
         WallTarget at;
-        bool hit;
+        int power;
+        bool hit;  // when taken
         bool taken;
         int hits, attempts;
         WallTarget next;
         bool judged;
     } shots[] = {
-        {High, true, false, 0, 0, Low, false},  // the upper target waits for three low
-        {Low, true, true, 1, 1, Low, false},
-        {Low, false, true, 1, 2, Low, false},
-        {Low, true, true, 2, 3, High, false},
-        {Low, true, false, 2, 3, High, false},  // the lower target has had its three
-        {High, false, true, 2, 4, High, false},
-        {High, true, true, 3, 5, High, false},
-        {High, false, true, 3, 6, None, true},
-        {High, true, false, 3, 6, None, false},  // a seventh shot
-        {Low, true, false, 3, 6, None, false},
+        {High, 25, true, false, 0, 0, Low, false},  // the upper target waits for three low
+        {Low, 23, true, true, 1, 1, Low, false},
+        {Low, 22, false, true, 1, 2, Low, false},
+        {Low, 27, true, true, 2, 3, High, false},
+        {Low, 25, true, false, 2, 3, High, false},  // the lower target has had its three
+        {High, 28, false, true, 2, 4, High, false},
+        {High, 25, true, true, 3, 5, High, false},
+        {High, 1, false, true, 3, 6, None, true},
+        {High, 25, true, false, 3, 6, None, false},  // a seventh shot
+        {Low, 25, true, false, 3, 6, None, false},
     };
     int row = 0;
     for (const auto& s : shots) {
         SCOPED_TRACE(row++);
         const std::size_t cheered = t.rig.port.played.size();
-        const quindaro::WallShot shot = quindaro::ShootAtTheWall(t.rig.rules(), s.at, s.hit);
+        const quindaro::WallShot shot = quindaro::ShootAtTheWall(t.rig.rules(), s.at, s.power);
         EXPECT_EQ(shot.taken, s.taken);
         EXPECT_EQ(shot.hit, s.taken && s.hit);
         EXPECT_EQ(shot.count.hits, s.hits);
@@ -354,7 +361,7 @@ TEST(TvStudio, TheWallJudgesTheHitsItCounted)
         quindaro::WallShot shot;
         for (int i = 0; i < 6; ++i) {
             const auto target = i < 3 ? quindaro::WallTarget::Lower : quindaro::WallTarget::Upper;
-            shot = quindaro::ShootAtTheWall(t.rig.rules(), target, r.hits[i] == 'x');
+            shot = quindaro::ShootAtTheWall(t.rig.rules(), target, r.hits[i] == 'x' ? kHit : kMiss);
         }
         EXPECT_TRUE(shot.verdict.judged);
         EXPECT_EQ(shot.verdict.praised, r.praised);
@@ -371,7 +378,7 @@ TEST(TvStudio, TheWayOutOpensOnceTheWallHasJudged)
     Interview t;
     t.rig.draws({0.05});
     quindaro::GoOnTelevision(t.rig.rules());
-    const quindaro::WallShot early = quindaro::ShootAtTheWall(t.rig.rules(), quindaro::WallTarget::Lower, true);
+    const quindaro::WallShot early = quindaro::ShootAtTheWall(t.rig.rules(), quindaro::WallTarget::Lower, kHit);
     EXPECT_FALSE(early.taken);
     EXPECT_EQ(early.open.target, quindaro::WallTarget::None);
     EXPECT_EQ(t.rig.session.studioVisit.wall.attempts, 0);
@@ -383,7 +390,7 @@ TEST(TvStudio, TheWayOutOpensOnceTheWallHasJudged)
         SCOPED_TRACE(i);
         EXPECT_FALSE(quindaro::LeaveTheStudio(wall.rig.session));
         quindaro::ShootAtTheWall(wall.rig.rules(), i < 3 ? quindaro::WallTarget::Lower : quindaro::WallTarget::Upper,
-                                 true);
+                                 kHit);
     }
     EXPECT_EQ(visit.wall.attempts, 6);
     EXPECT_TRUE(quindaro::LeaveTheStudio(wall.rig.session));

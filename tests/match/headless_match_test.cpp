@@ -12,6 +12,7 @@
 
 #include "chance/chance_engine.h"
 #include "chance/chance_tables.h"
+#include "match/match_end.h"
 #include "match/match_engine.h"
 #include "state/fixture.h"
 #include "state/match.h"
@@ -23,6 +24,7 @@
 #include "support/even_match.h"
 #include "support/rules_rig.h"
 #include "support/recording_view.h"
+#include "week/weekly_cycle.h"
 
 namespace {
 
@@ -243,6 +245,95 @@ TEST(HeadlessMatch, TheSoundsSwitchLeavesTheCareerAsItIs)
     EXPECT_EQ(on.breaks, off.breaks);
     EXPECT_EQ(on.outcomes, (std::vector<std::string>{"¡Gol!", "¡Gol!"}));
     EXPECT_EQ(on.breaks, (std::vector<Break>{Break::HalfTime, Break::ExtraTime}));
+}
+
+// The match is over only once its last minute is played: not before the
+// kick-off nor at the break, and a chance in minute 90 holds the final
+// whistle back until it is decided and the minute played. The next week's
+// match starts with no chance come, whatever the last one had.
+TEST(HeadlessMatch, TheMatchIsOverOnlyAfterItsLastMinute)
+{
+    HeadlessMatch t;
+    const auto& match = *t.rig.career.match;
+    EXPECT_FALSE(quindaro::MatchOver(match));  // before the kick-off
+    EXPECT_FALSE(quindaro::ChanceCame(match));
+    t.quiet(46);  // a first half without a chance
+    quindaro::PlayMinutes(t.rig.rules(), t.view);
+    ASSERT_EQ(t.view.breaks.size(), 1u);
+    EXPECT_FALSE(quindaro::MatchOver(match));
+    EXPECT_FALSE(quindaro::ChanceCame(match));
+
+    t.quiet(26 + 20);  // minutes 45 to 70, then 70 to 89
+    t.ownChance();     // in minute 90
+    quindaro::ContinueAfterBreak(t.rig.rules(), t.view);
+    EXPECT_EQ(match.clock, MatchState::Clock::ChanceMarked);
+    EXPECT_EQ(match.minuteTwips, 89 * bar::kTwipsPerMinute);
+    EXPECT_FALSE(quindaro::MatchOver(match));
+    EXPECT_TRUE(quindaro::ChanceCame(match));
+    t.draws({0.1, 0.8});  // decided at once: a goal
+    t.decide();
+    EXPECT_EQ(t.rig.career.sheet->ownGoals, 1);
+    EXPECT_FALSE(quindaro::MatchOver(match));  // minute 90 is still to play
+    t.quiet(1);
+    t.tick(t.rig.settings.waitAfterChance);
+    EXPECT_EQ(match.minuteTwips, bar::kFullTime);
+    EXPECT_TRUE(quindaro::MatchOver(match));
+    EXPECT_TRUE(quindaro::ChanceCame(match));
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
+
+    // The next week: its match kicks off afresh.
+    quindaro::ResetKickOff(t.rig.career);
+    quindaro::ResetWeekFlags(t.rig.career);
+    t.rig.career.match->nextWeekOffered = false;
+    t.rig.career.sheet->clearScore();
+    EXPECT_FALSE(quindaro::MatchOver(match));
+    EXPECT_FALSE(quindaro::ChanceCame(match));
+    t.quiet(46);
+    quindaro::PlayMinutes(t.rig.rules(), t.view);
+    ASSERT_EQ(t.view.breaks.size(), 2u);  // each match's half-time
+    EXPECT_EQ(match.minuteTwips, bar::kHalfTime);
+    EXPECT_FALSE(quindaro::MatchOver(match));
+    EXPECT_FALSE(quindaro::ChanceCame(match));
+}
+
+// Extra time counts its chances from its own start: those of the ninety
+// minutes are forgotten at its fresh count and stay forgotten through a
+// quiet extra time to the shoot-out; the match is over only once the
+// shoot-out's score is in.
+TEST(HeadlessMatch, ExtraTimeStartsWithNoChanceComeAndTheShootOutEndsTheMatch)
+{
+    HeadlessMatch t;
+    const auto& match = *t.rig.career.match;
+    t.quiet(10);
+    t.ownChance();
+    quindaro::PlayMinutes(t.rig.rules(), t.view);
+    EXPECT_TRUE(quindaro::ChanceCame(match));
+    t.draws({0.1, 0.5});  // decided at once: no goal
+    t.decide();
+    t.quiet(36);  // on to half-time, level
+    t.tick(t.rig.settings.waitAfterChance);
+    ASSERT_EQ(t.view.breaks.size(), 1u);
+    EXPECT_TRUE(quindaro::ChanceCame(match));
+
+    t.quiet(26 + 21);  // the second half, level
+    quindaro::ContinueAfterBreak(t.rig.rules(), t.view);
+    ASSERT_EQ(t.view.breaks.size(), 2u);
+    EXPECT_EQ(t.view.breaks[1].phase, Break::ExtraTime);
+    EXPECT_FALSE(quindaro::MatchOver(match));
+    EXPECT_FALSE(quindaro::ChanceCame(match));
+
+    t.quiet(30);             // extra time without a chance
+    t.draws({0.5, 0.2});     // the shoot-out
+    quindaro::ContinueAfterBreak(t.rig.rules(), t.view);
+    ASSERT_EQ(t.view.breaks.size(), 3u);
+    EXPECT_EQ(t.view.breaks[2].phase, Break::ShootOut);
+    EXPECT_EQ(match.minuteTwips, bar::kExtraTime);
+    EXPECT_FALSE(quindaro::MatchOver(match));
+    EXPECT_FALSE(quindaro::ChanceCame(match));
+
+    quindaro::ContinueAfterBreak(t.rig.rules(), t.view);  // the shoot-out's score
+    EXPECT_TRUE(quindaro::MatchOver(match));
+    EXPECT_EQ(t.rig.random.remaining(), 0u);
 }
 
 }  // namespace

@@ -85,40 +85,50 @@ TEST(MatchScreen, ALoadedScreenStartsFromItsInitialValues)
 }
 
 // The box says that there has been no chance only until the match's first:
-// not between chances, not after the final whistle; the next match, with
-// the minute bar at rest again, starts afresh.
+// not between chances, not at the break, not after the final whistle,
+// where it says the match is over; the next match, with the minute bar at
+// rest again, starts afresh. A match played on the screen.
 TEST(MatchScreen, TheNoChanceLineLastsUntilTheMatchsFirstChance)
 {
-    GameRig rig;
-    auto& m = *rig.g().matchScreen;
-    rig.g().career.week->matchday = 1;
-    testing_support::SetOpponent(rig.g(), "Club B");
-    m.show();
-    m.Command1.hide();  // the kick-off hides the next week's button
-    rig.g().career.match->minuteTwips = 30 * quindaro::bar::kTwipsPerMinute;
-    EXPECT_TRUE(m.Label2[13].visible());  // half an hour without a chance
-    m.chanceSide.setCaption("Club A");
-    EXPECT_TRUE(m.Label2[12].visible());
-    EXPECT_FALSE(m.Label2[13].visible());
-    m.chanceOutcome.setCaption("¡Gol!");
-    m.chanceOutcome.setCaption("");
-    m.chanceSide.setCaption("");  // play goes on
-    EXPECT_FALSE(m.Label2[12].visible());
-    EXPECT_FALSE(m.Label2[13].visible());
-    rig.g().career.match->minuteTwips = quindaro::bar::kFullTime;
-    m.chanceOutcome.setCaption("Sin gol");
-    m.chanceOutcome.setCaption("");
-    EXPECT_FALSE(m.Label2[13].visible());  // a chance in the last minute, played on
-    testing_support::MatchParts(rig.g()).ShowEndOfMatch();
-    EXPECT_TRUE(m.Label2[13].visible());
-    EXPECT_EQ(m.Label2[13].shownText(), "Final del partido");
-    EXPECT_EQ(m.Label2[13].caption(), "Final del partido");
+    Match t;
+    auto& m = t.m;
+    auto& none = m.Label2[13];
+    EXPECT_TRUE(none.visible());
+    EXPECT_EQ(none.shownText(), "Aún no ha habido ocasiones");
 
-    rig.g().career.match->minuteTwips = quindaro::bar::kFreshMatch;  // the next week
-    rig.g().betweenPeriodsScreen->show();
-    rig.g().betweenPeriodsScreen->hide();
-    EXPECT_TRUE(m.Label2[13].visible());
-    EXPECT_EQ(m.Label2[13].shownText(), "Aún no ha habido ocasiones");
+    // An own chance in minute 10, decided at once without a goal.
+    t.quiet(10);
+    t.ownChance();
+    m.start.click();
+    EXPECT_TRUE(m.Label2[12].visible());
+    EXPECT_FALSE(none.visible());
+    t.draws({0.1, 0.5});
+    t.advance(1.1);
+    EXPECT_EQ(m.chanceOutcome.caption(), "Sin gol");
+    EXPECT_FALSE(none.visible());
+    // Play goes on to a level half-time: the chance's lines are gone, and
+    // the box still says nothing.
+    t.quiet(36);
+    t.advance(0.6);
+    EXPECT_TRUE(t.g.betweenPeriodsScreen.object().isVisible());
+    EXPECT_EQ(m.chanceSide.caption(), "");
+    EXPECT_EQ(m.chanceOutcome.caption(), "");
+    EXPECT_FALSE(none.visible());
+    // A quiet second half to the final whistle.
+    t.quiet(26 + 21);
+    t.g.betweenPeriodsScreen->Command1.click();
+    EXPECT_EQ(t.barTwips(), quindaro::bar::kFullTime);
+    EXPECT_TRUE(m.Command1.visible());
+    EXPECT_TRUE(none.visible());
+    EXPECT_EQ(none.shownText(), "Final del partido");
+    EXPECT_EQ(none.caption(), "Final del partido");
+    EXPECT_EQ(t.rig.platform.random.remaining(), 0u);
+
+    t.g.career.match->minuteTwips = quindaro::bar::kFreshMatch;  // the next week
+    t.g.betweenPeriodsScreen->show();
+    t.g.betweenPeriodsScreen->hide();
+    EXPECT_TRUE(none.visible());
+    EXPECT_EQ(none.shownText(), "Aún no ha habido ocasiones");
 }
 
 TEST(MatchScreen, TheMinuteBarDrawsItsWidthInPixels)
