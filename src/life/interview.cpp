@@ -36,7 +36,7 @@ InterviewQuestion AskInterviewQuestion(int q, const InterviewFacts& f)
         return {name + ", ¿qué piensas de los objetivos " + ofClub + " para esta temporada?",
                 "Este año tenemos un gran equipo. Estoy convencido de que cumpliremos las expectativas de los "
                 "aficionados.",
-                "Este año estamos en una etapa de transición. Necesitamos ajustar nuestras expectativas."};
+                "Este año estamos en una etapa de transición. Tenemos que rebajar las expectativas."};
     case 2:
         return {name + ", juegas en " + club + ". ¿Qué te parece la ciudad?",
                 "Es una ciudad preciosa; ya la siento como mi segundo hogar.",

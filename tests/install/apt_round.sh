@@ -5,11 +5,21 @@
 # purged, leaving none of the packages' files behind.
 # usage: apt_round.sh <deb dir> <source dir>
 set -euo pipefail
+# Root before anything else: run as anyone else, its tools (useradd lives
+# in /usr/sbin) would seem missing and the round would blame them.
+if [ "$(id -u)" -ne 0 ]; then
+    echo "FAIL: the apt round needs root: it installs and purges the packages with apt and adds a user." >&2
+    echo "      After make deb, run it as root: sudo bash tests/install/apt_round.sh build ." >&2
+    exit 1
+fi
+[ $# -eq 2 ] || { echo "usage: apt_round.sh <deb dir> <source dir>" >&2; exit 2; }
 debs=$(realpath "$1")
 source=$2
 . "$source/tests/install/common.sh"
-need apt-get dpkg dpkg-query useradd userdel runuser
-[ "$(id -u)" -eq 0 ] || fail "the packages install as root"
+# Debian's own tools, there on every system: none comes from make deps.
+for tool in apt-get:apt dpkg:dpkg dpkg-query:dpkg useradd:passwd userdel:passwd runuser:util-linux; do
+    command -v "${tool%%:*}" >/dev/null || fail "${tool%%:*} is missing (Debian's package ${tool#*:} has it)"
+done
 version=$(sed -n 's/^project(Quindaro VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
 arch=$(dpkg --print-architecture)
 deb=$debs/quindaro_${version}_${arch}.deb
