@@ -408,7 +408,7 @@ std::vector<std::string> NewFilesIn(const fs::path& folder)
 // load shows the old save as it was saved or the new one, never the new
 // save with the old pages nor with its lines alone; the next save in that
 // folder removes what the killed one left, and a save of the career again
-// shows it whole.
+// shows it whole. So too over the page file a stopped save left.
 TEST(ShownPages, ASaveKilledAtAnyStepLeavesTheOldPairOrTheNew)
 {
     using Step = std::function<void(quindaro::Career&)>;
@@ -421,14 +421,21 @@ TEST(ShownPages, ASaveKilledAtAnyStepLeavesTheOldPairOrTheNew)
         CupTieInExtraTime(c);
         TournamentsSummer(c);
     };
+    const Step toldNothingMore = [](quindaro::Career& c) {
+        c.news->toldHeadline = {};
+        c.news->toldLead = {};
+    };
     const struct {
         const char* name;
         Step old, next;
+        Step stopped = nullptr;  // a save between them stopped once its page file was ready
     } cases[] = {
         {"told more, then more and otherwise", SubstituteWithoutAChance, cupSummer},
         {"told more, then nothing more", SubstituteWithoutAChance, quindaro::WriteSeasonStartNews},
         {"nothing more, then told more", nothing, SubstituteWithoutAChance},
         {"the same lines, told otherwise", SubstituteWithoutAChance, toldOtherwise},
+        {"a stopped save's lines again, with nothing more", nothing, toldNothingMore, SubstituteWithoutAChance},
+        {"a stopped save's lines again, told otherwise", CupTieInExtraTime, toldOtherwise, SubstituteWithoutAChance},
     };
     for (const auto& c : cases) {
         int killedAfterTheSave = 0;
@@ -442,6 +449,12 @@ TEST(ShownPages, ASaveKilledAtAnyStepLeavesTheOldPairOrTheNew)
             const std::string oldBytes = ReadBytes(file);
             const Shown oldShown = LoadedFrom(file);
             ASSERT_EQ(oldShown, ShownOf(rig.career));
+            if (c.stopped) {
+                c.stopped(rig.career);
+                quindaro::PageFileOfASave(rig.rules(), file, quindaro::SavedGameLines(quindaro::CaptureCareer(rig.rules())))
+                    .Prepare();
+                ASSERT_EQ(LoadedFrom(file), oldShown);
+            }
             c.next(rig.career);
             const std::string newBytes = FileBytes(quindaro::SavedGameLines(quindaro::CaptureCareer(rig.rules())));
             const Shown newShown = ShownOf(rig.career);
