@@ -6,13 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <string_view>
-
-#include <unistd.h>
 
 #include "life/news.h"
 #include "platform/text.h"
@@ -90,13 +86,7 @@ TEST(CareerSaving, AFailedSaveLeavesTheOldSaveAndItsPageFileAsTheyWere)
         fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     };
     const auto fullDisk = [](testing_support::RulesRig& rig, const fs::path&) {
-        rig.files.onWrite = [](int fd, const void* data, std::size_t size) -> ssize_t {
-            if (std::string_view(static_cast<const char*>(data), size).starts_with("KWP\r\n")) {
-                errno = ENOSPC;
-                return -1;
-            }
-            return ::write(fd, data, size);
-        };
+        rig.files.onWrite = savegame_test::NoRoomFor("KWP\r\n");
     };
     using Refusal = std::function<void(testing_support::RulesRig&, const fs::path&)>;
     const struct {

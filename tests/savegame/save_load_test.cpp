@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -145,13 +144,7 @@ TEST(SavingAGame, APageFileNotWrittenIsToldAfterTheConfirmation)
 {
     namespace fs = std::filesystem;
     const auto fullDisk = [](CareerRig& rig, const fs::path&) {
-        rig.platform.files.onWrite = [](int fd, const void* data, std::size_t size) -> ssize_t {
-            if (std::string_view(static_cast<const char*>(data), size).starts_with("KWP paginas")) {
-                errno = ENOSPC;
-                return -1;
-            }
-            return ::write(fd, data, size);
-        };
+        rig.platform.files.onWrite = savegame_test::NoRoomFor("KWP paginas");
     };
     const auto playersFile = [](CareerRig&, const fs::path& pageFile) {
         WriteBytes(pageFile, "KWP paginas\r\nmis notas\r\n");

@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -264,13 +262,7 @@ TEST(ShownPages, APageFileTheDiskRefusesLeavesTheSavedLines)
     const std::string savedLead = rig.career.news->lead;
     ASSERT_NE(ShownOf(rig.career).lead, savedLead);
     // a disk with no room for the page file
-    rig.files.onWrite = [](int fd, const void* data, std::size_t size) -> ssize_t {
-        if (std::string_view(static_cast<const char*>(data), size).starts_with("KWP paginas")) {
-            errno = ENOSPC;
-            return -1;
-        }
-        return ::write(fd, data, size);
-    };
+    rig.files.onWrite = savegame_test::NoRoomFor("KWP paginas");
     const auto saved = quindaro::SaveCareerTo(rig.rules(), file);
     rig.files.onWrite = nullptr;
     EXPECT_EQ(saved.outcome, platform::WriteOutcome::Written);
