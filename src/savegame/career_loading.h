@@ -30,9 +30,19 @@ struct CareerLoaded {
 // stays, and no training runs.
 CareerLoaded LoadSavedCareer(Rules& r, const std::filesystem::path& file);
 
-// The running career written to `file` whole, then what its pages show
+// What came of a save.
+struct CareerSaved {
+    platform::WriteOutcome outcome = platform::WriteOutcome::Written;
+    // Written, but what the pages showed beyond the file's lines could not
+    // be kept beside it: its load shows the saved lines.
+    bool pagesLost = false;
+};
+
+// The running career written to `file` whole, with what its pages show
 // beyond the file's lines kept beside it (savegame/shown_pages.h). Anything
-// but Written leaves the file as it was.
-platform::WriteOutcome SaveCareerTo(Rules& r, const std::filesystem::path& file);
+// but Written leaves the file and its page file as they were. A written
+// save removes the new files that a save stopped half-way left in its
+// folder.
+CareerSaved SaveCareerTo(Rules& r, const std::filesystem::path& file);
 
 }  // namespace quindaro

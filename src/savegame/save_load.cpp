@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "savegame/career_loading.h"
 #include "savegame/career_state.h"
+#include "savegame/shown_pages.h"
 #include "state/league.h"
 #include "state/profile.h"
 #include "state/season.h"
@@ -78,6 +79,14 @@ std::string WhyNotSaved(platform::WriteOutcome outcome)
     return "El sistema no ha permitido escribir el archivo.";
 }
 
+// After «Partida guardada»: the page file beside the save could not be
+// written, so its load shows the saved lines alone.
+std::string PagesNotKept(const std::filesystem::path& save)
+{
+    return " No se ha podido escribir a su lado «" + ShownPagesFile(save).filename().string() +
+           "»: al cargarla, el periódico y la página de la selección mostrarán solo lo que guarda la partida.";
+}
+
 // A file already at the chosen place: the dialog leaves the question to the
 // game, which asks it in its own words; true when the player lets the save
 // take the file's place. A folder's name is no file to replace: the save
@@ -124,11 +133,13 @@ void SaveCareer(Game& g)
     if (!path || !MayTakeThePlaceOf(g, *path)) return;
     const std::string shown = path->string();
     // Told only once the file stands complete on the disk.
-    const auto outcome = SaveCareerTo(g.rules(), *path);
-    if (outcome == platform::WriteOutcome::Written) {
-        return ShowMessage(g, "Partida guardada en «" + shown + "».", kSaveTitle, MessagePicture::ThreePlayers);
+    const CareerSaved saved = SaveCareerTo(g.rules(), *path);
+    if (saved.outcome == platform::WriteOutcome::Written) {
+        std::string said = "Partida guardada en «" + shown + "».";
+        if (saved.pagesLost) said += PagesNotKept(*path);
+        return ShowMessage(g, said, kSaveTitle, MessagePicture::ThreePlayers);
     }
-    ShowMessage(g, "No se ha podido guardar la partida en «" + shown + "». " + WhyNotSaved(outcome), kSaveTitle,
+    ShowMessage(g, "No se ha podido guardar la partida en «" + shown + "». " + WhyNotSaved(saved.outcome), kSaveTitle,
                 MessagePicture::OnePlayer);
 }
 

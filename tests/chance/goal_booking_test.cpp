@@ -5,6 +5,7 @@
 
 #include "platform/text.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,28 @@ TEST(GoalBooking, AGoalCountsInTheRowOfItsCompetition)
         EXPECT_TRUE(t.picture(ChancePicture::Goal)) << c.kind;
         EXPECT_EQ(t.sounds(), std::vector<std::string>{"9.wav"}) << c.kind;
         EXPECT_EQ(t.rig.random.remaining(), 0u) << c.kind;
+    }
+}
+
+// The match's goals of the player told in words up to the tenth, then in
+// figures.
+TEST(GoalBooking, TheGoalsOfAMatchAreCountedInWordsUpToTheTenth)
+{
+    const struct {
+        int before;  // the player's goals in the match so far
+        const char* told;
+    } cases[] = {
+        {0, "¡Tu primer gol del partido!"},   {2, "¡Tu tercer gol del partido!"},
+        {8, "¡Tu noveno gol del partido!"},   {9, "¡Tu décimo gol del partido!"},
+        {10, "¡Tu gol n.º 11 del partido!"}, {24, "¡Tu gol n.º 25 del partido!"},
+    };
+    for (const auto& c : cases) {
+        ChanceRig t;
+        t.career.week->kind = quindaro::MatchKind::League;
+        t.career.week->playerGoals = static_cast<std::int16_t>(c.before);
+        t.engine().BookPlayerGoal();
+        EXPECT_EQ(t.career.match->chanceOutcome, c.told) << c.before;
+        EXPECT_EQ(t.view.outcomes, std::vector<std::string>{c.told}) << c.before;
     }
 }
 

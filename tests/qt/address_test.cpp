@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "qt/address_grammar.h"
 #include "qt/layout_walk.h"
@@ -189,20 +191,47 @@ TEST(AddressTables, TheGamesOwnVoiceSaysTu)
     EXPECT_TRUE(formal.empty()) << "the game's own voice says «usted»:\n" << formal;
 }
 
-// Also the messages that neither the tour nor the tables reach: every
-// literal of the game's source, but the saved games' code (an older
-// save's words are led to today's there).
-TEST(AddressSource, TheGamesOwnVoiceSaysTu)
+// The game's source files, named from src/, that the check of the source
+// reads: every one but the tables of older saves' words, where an older
+// save's words are led to today's.
+std::vector<std::string> SourceFilesRead()
 {
     namespace fs = std::filesystem;
     const fs::path src(testing_support::SourceDir());
-    std::string formal;
+    std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         const auto ext = entry.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
-        const std::string file = fs::relative(entry.path(), src).string();
-        if (file.rfind("savegame/", 0) == 0) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
+        std::string file = fs::relative(entry.path(), src).string();
+        if (file.starts_with("savegame/old_words")) continue;
+        files.push_back(std::move(file));
+    }
+    return files;
+}
+
+// The saved games' code is read too: every refusal of a load, the question
+// over a file already there and what a save tells live there.
+TEST(AddressSource, ReadsTheSavedGamesCodeButTheOlderSavesWords)
+{
+    const auto files = SourceFilesRead();
+    const auto read = [&](const char* file) { return std::find(files.begin(), files.end(), file) != files.end(); };
+    for (const char* file : {"savegame/save_load.cpp", "savegame/career_loading.cpp", "savegame/saved_game_checks.cpp",
+                             "savegame/saved_game_reader.cpp", "top/main_window.cpp"}) {
+        EXPECT_TRUE(read(file)) << file;
+    }
+    for (const char* file : {"savegame/old_words_first.cpp", "savegame/old_words_later.cpp"}) {
+        EXPECT_FALSE(read(file)) << file;
+    }
+}
+
+// Also the messages that neither the tour nor the tables reach: every
+// literal of the game's source.
+TEST(AddressSource, TheGamesOwnVoiceSaysTu)
+{
+    const std::filesystem::path src(testing_support::SourceDir());
+    std::string formal;
+    for (const std::string& file : SourceFilesRead()) {
+        std::ifstream in(src / file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         for (const auto& literal : spelling::ReadSource(text.str()).literals) {

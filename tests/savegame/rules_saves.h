@@ -41,7 +41,7 @@ inline std::optional<quindaro::SaveRefusal> LoadInto(testing_support::RulesRig& 
 // file beside it; true when the file stands complete.
 inline bool SaveFrom(testing_support::RulesRig& rig, const std::filesystem::path& file)
 {
-    return quindaro::SaveCareerTo(rig.rules(), file) == platform::WriteOutcome::Written;
+    return quindaro::SaveCareerTo(rig.rules(), file).outcome == platform::WriteOutcome::Written;
 }
 
 }  // namespace savegame_test

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "savegame/career_state.h"
 #include "savegame/free_rig.h"
 #include "savegame/save_load.h"
+#include "savegame/told_pages.h"
 #include "state/news.h"
 #include "top/main_window.h"
 
@@ -131,6 +133,55 @@ TEST(SavingAGame, AFileAlreadyThereIsReplacedOnlyWhenThePlayerSaysYes)
             EXPECT_EQ(ReadBytes(file), old);
         }
         for (const auto& e : fs::directory_iterator(rig.dir())) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    }
+}
+
+// The pages told more than the file's lines, and their page file could
+// not be written beside the save: the confirmation says so, in the game's
+// words, and what stood at the page file's name stays as it was. With
+// nothing more to keep, the confirmation alone.
+TEST(SavingAGame, APageFileNotWrittenIsToldAfterTheConfirmation)
+{
+    namespace fs = std::filesystem;
+    const auto fullDisk = [](CareerRig& rig, const fs::path&) {
+        rig.platform.files.onWrite = savegame_test::NoRoomFor("KWP paginas");
+    };
+    const auto playersFile = [](CareerRig&, const fs::path& pageFile) {
+        WriteBytes(pageFile, "KWP paginas\r\nmis notas\r\n");
+    };
+    const auto link = [](CareerRig& rig, const fs::path& pageFile) {
+        WriteBytes(rig.dir() / "notas.txt", "mis notas\r\n");
+        fs::create_symlink("notas.txt", pageFile);
+    };
+    const struct {
+        const char* name;
+        std::function<void(CareerRig&, const fs::path&)> block;
+    } blocks[] = {{"a full disk", fullDisk}, {"a file of the player's", playersFile}, {"a link", link}};
+    for (const auto& b : blocks) {
+        for (const bool told : {true, false}) {
+            SCOPED_TRACE(std::string(b.name) + (told ? ", told more" : ", nothing more"));
+            CareerRig rig;
+            rig.begin(0, "Nico");
+            auto& career = rig.g().career;
+            savegame_test::SubstituteWithoutAChance(career);
+            if (!told) quindaro::WriteSeasonStartNews(career);
+            const auto file = rig.dir() / "Nico.kvq";
+            const auto pageFile = rig.dir() / "Nico.kvq.paginas";
+            b.block(rig, pageFile);
+            const std::string before = fs::exists(pageFile) ? ReadBytes(pageFile) : "";
+            rig.save(file);
+            rig.platform.files.onWrite = nullptr;
+            ASSERT_EQ(rig.messages.size(), 1u);
+            std::string said = "Partida guardada en «" + file.string() + "».";
+            if (told) {
+                said += " No se ha podido escribir a su lado «Nico.kvq.paginas»: al cargarla, el periódico y la "
+                        "página de la selección mostrarán solo lo que guarda la partida.";
+            }
+            EXPECT_EQ(rig.messages[0].text, said);
+            EXPECT_EQ(rig.messages[0].title, "Guardar partida");
+            EXPECT_EQ(rig.messages[0].picture, 8);
+            EXPECT_EQ(fs::exists(pageFile) ? ReadBytes(pageFile) : "", before);
+        }
     }
 }
 

@@ -2,10 +2,16 @@
 // A career whose pages tell more than its saved lines, and what a load
 // shows of it: the page file's test and its fuzzer start from it.
 
+#include <cerrno>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 #include "life/news.h"
 #include "match/match_end.h"
@@ -71,6 +77,19 @@ inline std::string FileBytes(const std::vector<std::string>& lines)
     std::string bytes;
     for (const std::string& line : lines) bytes += platform::utf8ToCp1252(line) + "\r\n";
     return bytes;
+}
+
+// A disk with no room for a file whose bytes open with `head` (a save's
+// "KWP\r\n", a page file's "KWP paginas"): the writes of any other go in.
+inline std::function<ssize_t(int, const void*, std::size_t)> NoRoomFor(std::string head)
+{
+    return [head = std::move(head)](int fd, const void* data, std::size_t size) -> ssize_t {
+        if (std::string_view(static_cast<const char*>(data), size).starts_with(head)) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::write(fd, data, size);
+    };
 }
 
 // A career whose pages tell more than its lines, and a loaded one beside
