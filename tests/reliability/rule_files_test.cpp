@@ -21,25 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The entries of `set(<name> ...)` in the CMake file, comments left out.
-std::vector<std::string> CMakeList(const std::string& cmake, const std::string& name)
-{
-    const auto start = cmake.find("set(" + name);
-    if (start == std::string::npos) return {};
-    const auto end = cmake.find(')', start);
-    std::istringstream body(cmake.substr(start + 4 + name.size(), end - start - 4 - name.size()));
-    std::vector<std::string> entries;
-    std::string word;
-    while (body >> word) {
-        if (word.starts_with('#')) {
-            std::getline(body, word);
-            continue;
-        }
-        entries.push_back(word);
-    }
-    return entries;
-}
+using testing_support::CMakeList;
 
 // Every class that is a screen: derived from platform::Form, directly or
 // through another screen class.

@@ -21,18 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The entries of `set(<name> ...)` in the CMake file.
-std::vector<std::string> CMakeList(const std::string& cmake, const std::string& name)
-{
-    const auto start = cmake.find("set(" + name);
-    if (start == std::string::npos) return {};
-    const auto end = cmake.find(')', start);
-    std::istringstream body(cmake.substr(start + 4 + name.size(), end - start - 4 - name.size()));
-    std::vector<std::string> entries;
-    for (std::string word; body >> word;) entries.push_back(word);
-    return entries;
-}
+using testing_support::CMakeList;
 
 // The game's files, the screens' apart: every file the build keeps out of
 // the rules as a screen's or on the screens' side (cmake/rules.cmake), the

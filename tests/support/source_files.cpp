@@ -66,4 +66,22 @@ std::string CodeOnly(const std::string& text)
     return out;
 }
 
+std::vector<std::string> CMakeList(const std::string& cmake, const std::string& name)
+{
+    const auto start = cmake.find("set(" + name);
+    if (start == std::string::npos) return {};
+    const auto end = cmake.find(')', start);
+    std::istringstream body(cmake.substr(start + 4 + name.size(), end - start - 4 - name.size()));
+    std::vector<std::string> entries;
+    std::string word;
+    while (body >> word) {
+        if (word.starts_with('#')) {
+            std::getline(body, word);
+            continue;
+        }
+        entries.push_back(word);
+    }
+    return entries;
+}
+
 }  // namespace testing_support

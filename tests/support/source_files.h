@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -17,5 +18,8 @@ std::string ReadText(const std::filesystem::path& file);
 // include lines, its lines kept: what is left are names, numbers and
 // punctuation, at the lines where they stand.
 std::string CodeOnly(const std::string& text);
+
+// The entries of `set(<name> ...)` in a CMake file's text, comments left out.
+std::vector<std::string> CMakeList(const std::string& cmake, const std::string& name);
 
 }  // namespace testing_support
