@@ -92,6 +92,10 @@ constexpr Bounds kWhole{std::numeric_limits<std::int16_t>::min(), std::numeric_l
 // starts (a new game's set-up) the player's age and strength are empty.
 constexpr Bounds kAge{17, 39, true, true, true};
 constexpr Bounds kStrength{kWhole.lo, kWhole.hi, true, true};
+// The club's strength kept while the nation plays: a strength of the
+// league, none before the first national match. Play writes it whole; an
+// edited fraction reads rounded down.
+constexpr Bounds kClubStrengthKept{kWhole.lo, kWhole.hi, false, true};
 // The score adds its parts in 32 bits; the fortune's part is the fortune
 // over 10 000, so every part stays below the money's ceiling over that.
 constexpr Bounds kScore{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), true};
@@ -104,6 +108,10 @@ constexpr Bounds kPrice{1, 100000, true};
 // at the highest price fits the money fields.
 constexpr Bounds kHoldings{0, kMostSharesHeld, true, false, true};
 static_assert(4 * kHoldings.hi * kPrice.hi <= kMoneyLimit);
+// The second legs due at once: a European tie or a qualifier sets one and
+// its first leg's full time plays it, so 0 or 1; a part of one is still a
+// leg to play. Empty in a file whose career never set it.
+constexpr Bounds kSecondLegs{0, 1, false, true};
 // Words the game writes where it keeps a number: the next opponent's
 // strength before there is one, the own strength before the first week,
 // the next matchday in a week off; the first of each is the one the game
@@ -340,7 +348,7 @@ void VisitSheet(S& s, V& v)
     v.word(header[4], kSheetVenueWords, Stored::Venue, "el campo del partido");
     v.wordOrCounted(header[5], kWhole, kOwnStrengthWords, Stored::OwnStrength, "la fuerza del equipo del jugador en el partido");
     v.wordOrCounted(header[6], kWhole, kNoOpponentWords, Stored::OpponentStrength, "la fuerza del rival en el partido");
-    v.mixed(s.altst, kNoLimit, "la fuerza del equipo en el partido");
+    v.counted(s.altst, kClubStrengthKept, "la fuerza del equipo en el partido");
     v.text(s.maritalMarker);
     v.word(s.aufg, kLineUpWords, Stored::LineUp, "el papel del jugador en el partido");
     v.counted(s.tb, kCount, "los goles del jugador en el partido");
@@ -414,7 +422,7 @@ void VisitDepot(S& s, V& v)
         v.counted(share[0], kHoldings, "el número de acciones del jugador en una empresa");
         for (std::size_t k = 1; k < share.size(); ++k) v.counted(share[k], kPrice, "el precio de una acción de la bolsa");
     }
-    v.mixed(s.uefavar, kNoLimit, "el número de partidos de vuelta pendientes");
+    v.counted(s.uefavar, kSecondLegs, "el número de partidos de vuelta pendientes");
 }
 
 // Every line of the file in its order. The first generation ends with the

@@ -118,7 +118,7 @@ TEST(SavedGameLayout, EachKindIsWrittenInItsFrame)
     s.Check2 = 0;
     s.nscore = 120.5;
     s.bank = -0.25;
-    s.altst.reset();
+    s.altst.clear();
     const Anchors a(18);
     const auto lines = Lines(s);
     auto line = [&](int k) { return lines[static_cast<std::size_t>(k - 1)]; };
@@ -290,7 +290,7 @@ TEST(SavedGameReading, EachKindConverts)
         {a.q + 128, "61.5", [](const SavedGame& s) { return s.skills[0]; }, "61"},
         {a.q + 170, "-250.5", [](const SavedGame& s) { return s.money[1]; }, "-251"},
         {a.q + 167, " 412 ", [](const SavedGame& s) { return std::to_string(s.nat.value_or(-1)); }, "412.000000"},
-        {a.q + 148, "", [](const SavedGame& s) { return std::to_string(s.altst.has_value()); }, "0"},
+        {a.q + 148, "", [](const SavedGame& s) { return s.altst; }, ""},
         {a.p + 65, "17,5", [](const SavedGame& s) { return std::to_string(s.ascore); }, "17.500000"},
         {a.p + 84, " -3 ", [](const SavedGame& s) { return s.prbo; }, " -3 "},  // kept as it stands
         {a.p + 17, "-", [](const SavedGame& s) { return s.nagegner[1]; }, "-"},  // no next opponent

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "savegame/rules_saves.h"
 #include "savegame/saved_files.h"
 #include "savegame/saved_game.h"
+#include "savegame/saved_game_checks.h"
+#include "state/match.h"
 #include "support/rules_rig.h"
 
 namespace {
@@ -257,6 +260,40 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         SCOPED_TRACE(r.what);
         const auto file = Changed(rig.userDir.path() / "edited.kvq", "clubs18.kvq", r.changes);
         ExpectRefused(rig, file, r.refusedAt, r.reason, before);
+    }
+}
+
+// The second legs due at once, on line 1094 of clubs10-near-end.kvq (10
+// clubs, Q = 872): a tie or a qualifier sets one and its first leg plays
+// it. Taken, a file holding more started a second leg at every full time
+// and the match never ended; it is refused in the game's words, and what
+// play holds loads as the count it is.
+TEST(LoadChecks, TheSecondLegsDueAreAtMostTheOneATieLeaves)
+{
+    constexpr int kLine = 872 + 222;
+    const struct {
+        const char* text;
+        bool taken;
+        std::optional<int> due;
+    } cases[] = {
+        {"999999999999999", false, {}}, {"32767", false, {}}, {" 2 ", false, {}}, {"1.5", false, {}},
+        {"-0.5", false, {}},            {" 1 ", true, 1},      {" 0 ", true, 0},   {"0.5", true, 1},
+        {"", true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("«") + c.text + "»");
+        RulesRig rig;
+        const quindaro::Career before = rig.career;
+        const auto file = Changed(rig.userDir.path() / "legs.kvq", "clubs10-near-end.kvq", {{kLine, c.text}});
+        if (!c.taken) {
+            ExpectRefused(rig, file, kLine,
+                          "el número de partidos de vuelta pendientes no es válido (dice " + quindaro::QuotedLine(c.text) + ")",
+                          before);
+            continue;
+        }
+        const quindaro::CareerLoaded loaded = quindaro::LoadSavedCareer(rig.rules(), file);
+        ASSERT_EQ(loaded.outcome, Outcome::Loaded) << loaded.refusal.reason;
+        EXPECT_EQ(rig.career.match->secondLegsDue, c.due);
     }
 }
 
