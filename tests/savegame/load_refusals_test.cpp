@@ -263,6 +263,53 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
     }
 }
 
+// A line play counts by, a repeat or a loop's length, at the most the game
+// writes there and one past it, on clubs18.kvq (P = 670, Q = 928): the
+// most loads, one past is refused at its line and the career stays.
+TEST(LoadChecks, ALineCountedByPlayTakesAtMostWhatTheGameWrites)
+{
+    constexpr int p = 670;
+    constexpr int q = 928;
+    const struct {
+        const char* what;
+        int line;
+        const char* most;
+        const char* past;
+        const char* reason;
+    } rows[] = {
+        {"the second legs due", q + 222, " 1 ", " 2 ", "el número de partidos de vuelta pendientes no es válido"},
+        {"no second leg below none", q + 222, " 0 ", "-1 ", "el número de partidos de vuelta pendientes no es válido"},
+        {"the weeks an injury still lasts", q + 179, "99", "100", "el número de semanas de baja no es válido"},
+        {"the children", q + 175, "4", "5", "el número de hijos del jugador no es válido"},
+        {"the yellow cards", q + 177, "99", "100", "el número de tarjetas amarillas del jugador no es válido"},
+        {"the week's condition points", q + 124, "999", "1000", "los puntos del entrenamiento de la semana no son válidos"},
+        {"the week's bonus points", q + 125, "999", "1000", "los puntos del entrenamiento de la semana no son válidos"},
+        {"the week's training points", q + 126, "999", "1000", "los puntos del entrenamiento de la semana no son válidos"},
+        {"the points allotted to a skill", q + 139, "999", "1000", "los puntos asignados a una habilidad no son válidos"},
+        {"a skill", q + 128, "999", "1000", "una habilidad del jugador no es válida"},
+        {"the skills' total", q + 134, "5994", "5995", "una habilidad del jugador no es válida"},
+        {"a trained value", q + 102, "999", "1000", "lo entrenado en una habilidad no es válido"},
+        {"a trained value below nothing", q + 112, "0", "-1", "lo entrenado en una habilidad no es válido"},
+        {"the trained total", q + 114, "5994", "5995", "lo entrenado en una habilidad no es válido"},
+        {"the club's strength while the nation plays", q + 148, " 32767 ", " 32768 ", "la fuerza del equipo en el partido no es válida"},
+        {"a club's strength below the league's", q + 148, "-32768 ", "-32769 ", "la fuerza del equipo en el partido no es válida"},
+        {"the standing with the national coach", q + 167, " 923480 ", " 923481 ", "la situación del jugador en la selección no es válida"},
+        {"the score last entered among the best", p + 65, " 2147483648 ", " 2147483649 ",
+         "la puntuación registrada en la lista de los mejores no es válida"},
+        {"the week's score", p + 66, "-2147483648 ", "-2147483649 ", "la puntuación de la semana no es válida"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        RulesRig rig;
+        const quindaro::Career before = rig.career;
+        const auto past = Changed(rig.userDir.path() / "past.kvq", "clubs18.kvq", {{r.line, r.past}});
+        ExpectRefused(rig, past, r.line, std::string(r.reason) + " (dice " + quindaro::QuotedLine(r.past) + ")", before);
+        const auto most = Changed(rig.userDir.path() / "most.kvq", "clubs18.kvq", {{r.line, r.most}});
+        const quindaro::CareerLoaded loaded = quindaro::LoadSavedCareer(rig.rules(), most);
+        EXPECT_EQ(loaded.outcome, Outcome::Loaded) << loaded.refusal.reason;
+    }
+}
+
 // The second legs due at once, on line 1094 of clubs10-near-end.kvq (10
 // clubs, Q = 872): a tie or a qualifier sets one and its first leg plays
 // it. Taken, a file holding more started a second leg at every full time
