@@ -435,10 +435,11 @@ void VisitLife(S& s, V& v)
     v.counted(s.karten, kYellowCards, "el número de tarjetas amarillas del jugador");
     v.word(s.verletzt[0], kHealthWords, Stored::Health, "el estado del jugador");
     v.counted(s.verletzt[1], kWeeksLeft, "el número de semanas de baja");
-    v.word(s.zuf, kMoodWords, Stored::PartnerMood, "el humor de la pareja");
+    v.word(s.zuf, kMoodWords, Stored::PartnerMood, "el estado de ánimo de la pareja");
     v.whole(s.Check1, kFlag, "está marcada la casilla del entrenador personal");
     v.whole(s.Check2, kFlag, "está marcada la casilla de las inversiones arriesgadas");
-    v.decimal(s.bank, kMoneyLimit, "un dato de la vida privada");  // a figure no game reads back
+    // the bank as a career starts, which every game writes and none reads back
+    v.decimal(s.bank, kMoneyLimit, "el dinero en el banco al empezar la carrera");
     v.whole(s.haus, Range{0, 4, Told::Choice}, "la casa del jugador");
     v.whole(s.auto_, Range{0, 3, Told::Choice}, "el coche del jugador");
     v.whole(s.flug, kFlag, "el jugador tiene avión");
@@ -510,9 +511,13 @@ inline std::string NotValidFor(std::string_view what)
     if (what.starts_with("las ")) return " no son válidas";
     return NotValid(what);
 }
+// A line the player knows by the words its value brings, not as a figure:
+// the standing with the national coach, which his page names.
+inline bool NamesAStanding(std::string_view what) { return what.starts_with("la situación "); }
 // The line holds no number.
 inline std::string NoNumber(std::string_view what)
 {
+    if (NamesAStanding(what)) return NotValidFor(what);
     if (!NamesACount(what)) return " no es un número";
     // goals or points are no figure: they are not valid
     return NamesMany(what) ? NotValidFor(what) : " no es una cifra válida";

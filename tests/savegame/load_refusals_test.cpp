@@ -78,8 +78,8 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         // the private coach's charge: money
         {"clubs18.kvq", {{q + 189, "-2000000000000"}}, q + 189, "el coste del entrenador personal no es válido"},
         // a country whose league has another size than the file's tables
-        {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos, pero la partida guarda diez equipos"},
-        {"clubs18.kvq", {{670 + 1, "USA"}}, 670 + 1, "tiene diez equipos"},
+        {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos, pero la partida guarda 10 equipos"},
+        {"clubs18.kvq", {{670 + 1, "USA"}}, 670 + 1, "tiene 10 equipos, pero la partida guarda 18 equipos"},
         {"clubs10.kvq", {{q10 + 205, "abc"}}, q10 + 205, "no es un número"},
         // numbers on text lines: the age, the strength, the week's training points
         {"clubs18.kvq", {{670 + 4, "nan"}}, 670 + 4, "la edad del jugador no es un número (dice «nan»)"},
@@ -128,9 +128,9 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
     } rows[] = {
         // the table: no club more than three points a matchday
         {"a club on 200 points", {{p + 170, "200"}}, p + 170,
-         "tras cuatro jornadas, ningún equipo puede tener más de 12 puntos (dice «200»)"},
+         "tras 4 jornadas, ningún equipo puede tener más de 12 puntos (dice «200»)"},
         {"200 points in season order", {{p + 171 + 5 * 4, "200"}}, p + 171 + 5 * 4,
-         "tras cuatro jornadas, ningún equipo puede tener más de 12 puntos"},
+         "tras 4 jornadas, ningún equipo puede tener más de 12 puntos"},
         {"16 points by matchday 5", {{p + 170 + 5 * 17, "16"}}, p + 170 + 5 * 17, "más de 12 puntos (dice «16»)"},
         {"points by matchday 0", {{q + 153, " 0 "}}, p + 170, "antes de la primera jornada, ningún equipo puede tener puntos"},
         // the table by points, most first (12, 10, 10, 9, ...)
@@ -237,7 +237,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          "el estado del jugador tiene un valor que el juego no admite (dice «en la banca»)"},
         {"a marital status the game never writes", {{q + 173, "divorciado"}}, q + 173,
          "el estado civil del jugador tiene un valor que el juego no admite"},
-        {"a mood the game never writes", {{q + 180, "eufórica"}}, q + 180, "el humor de la pareja tiene un valor que el juego no admite"},
+        {"a mood the game never writes", {{q + 180, "eufórica"}}, q + 180, "el estado de ánimo de la pareja tiene un valor que el juego no admite"},
         {"a line-up status in another case", {{q + 150, "Titular"}}, q + 150,
          "el papel del jugador en el partido tiene un valor que el juego no admite (dice «Titular»)"},
         {"the health of a fit player for the line-up", {{q + 150, "sano"}}, q + 150, "el papel del jugador en el partido tiene un valor que el juego no admite"},
