@@ -35,6 +35,8 @@ namespace quindaro::saved_file {
 
 constexpr const char* kFirstLine = "KWP";
 constexpr const char* kExtension = "neue Version";
+// Money: play books it, compares it with a price and shows it, and never
+// counts by it; the share depot's holdings are bounded to stay below this.
 constexpr double kMoneyLimit = 1e12;
 constexpr double kLargestDecimal = 999999999999999.0;  // 15 digits: what the reader takes
 
@@ -85,9 +87,10 @@ struct Bounds {
     bool orEmpty = false;  // an empty line too
     bool stated = false;   // the bounds are a rule the player knows, said in a refusal; else the value is not valid
 };
-// Points, goals, games, titles and the season's number: play adds to them,
-// compares them and shows them, and never counts a loop, a repeat or an
-// index by them, so they keep the 16 bits the game counts in.
+// Points, goals, games, titles, the season's number and a match's number in
+// its competition: play adds to them, compares them and shows them, and
+// never counts a loop, a repeat or an index by them, so they keep the 16
+// bits the game counts in.
 constexpr Bounds kCount{0, std::numeric_limits<std::int16_t>::max(), true};
 // Strengths and ratings: the league files give a strength in 16 bits, and
 // the popularity ratings come back into -20..20 after every match. Play
@@ -96,6 +99,7 @@ constexpr Bounds kCount{0, std::numeric_limits<std::int16_t>::max(), true};
 constexpr Bounds kWhole{std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(), true};
 // A career starts at 17 to 22 and ends at 39 at the latest. Before it
 // starts (a new game's set-up) the player's age and strength are empty.
+// The strength is the skills' total, which the header only shows.
 constexpr Bounds kAge{17, 39, true, true, true};
 constexpr Bounds kStrength{kWhole.lo, kWhole.hi, true, true};
 // The club's strength kept while the nation plays: a strength of the
@@ -409,7 +413,7 @@ void VisitWeek(S& s, V& v)
     v.whole(s.Rundeue, kEuropeanTies, "la ronda europea");
     v.whole(s.gewp, kFlag, "el equipo sigue en la copa");
     v.whole(s.ausf, kWeeksOut, "el número de semanas de baja");
-    v.whole(s.gesu, Range{0, 10}, "el nivel de sueldo del jugador");
+    v.whole(s.gesu, Range{0, 10}, "el nivel de sueldo del jugador");  // a row of the salary table
     v.whole(s.b, kCupWins, "el número de rondas de copa ganadas");
     v.whole(s.bue, kEuropeanTies, "el número de eliminatorias europeas jugadas");
     v.whole(s.cu, kEuropeanTies, "el número de eliminatorias europeas sorteadas");
@@ -445,7 +449,7 @@ void VisitLife(S& s, V& v)
     v.whole(s.flug, kFlag, "el jugador tiene avión");
     v.whole(s.zufrieden, kSatisfaction, "la satisfacción de la pareja");
     v.whole(s.fit, kFlag, "el jugador tiene entrenador personal");
-    v.mixed(s.fitge, kMoneyLimit, "el coste del entrenador personal");
+    v.mixed(s.fitge, kMoneyLimit, "el coste del entrenador personal");  // money booked each pay day
     for (auto& e : s.shopEnabled) v.truth(e, "se puede comprar en la tienda o jugar en el casino");
     v.text(s.staver);
 }
