@@ -111,8 +111,8 @@ constexpr Bounds kClubStrengthKept{kWhole.lo, kWhole.hi, false, true};
 constexpr Bounds kScore{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), true};
 constexpr Bounds kScorePart{-kMoneyLimit / 10000, kMoneyLimit / 10000, true};
 // The best-of scores: the score as the week sums its parts and as it was
-// last entered, whole, within the 32 bits the score is summed in. Play
-// compares the two and shows the entered one.
+// last entered, within the 32 bits the score is summed in. Play compares
+// the two and shows the entered one.
 constexpr double kBestOfLimit = 2147483648.0;
 // A skill: the set-up and the training stop at 100, and a match or an
 // event raises one only below 90 or 95. An injury keeps the player out a
@@ -137,7 +137,8 @@ constexpr Bounds kPrice{1, 100000, true};
 // at the highest price fits the money fields.
 constexpr Bounds kHoldings{0, kMostSharesHeld, true, false, true};
 static_assert(4 * kHoldings.hi * kPrice.hi <= kMoneyLimit);
-// The week's training points, as kTrainingPoints, kept as text.
+// The week's training points and their share per skill, kept as text: the
+// count of the allotment takes them over into kTrainingPoints' lines.
 constexpr Bounds kWeekPoints{0, kTrainingPoints.hi, true};
 // The weeks an injury or a suspension still lasts: the week takes them
 // over into its weeks out, which count them down one a week.
