@@ -428,6 +428,21 @@ std::vector<Limit> CareerLimits(const std::vector<std::string>& lines)
     add(l.of(s.gesu), 0, 10, "the fitness step");
     add(l.of(s.haus), 0, 4, "the house");
     add(l.of(s.auto_), 0, 3, "the car");
+    // what play counts by: the weeks an injury still lasts, the children
+    // (four at most), the yellow cards, the week's training points and the
+    // values it trains the skills to; and the club's strength kept while the
+    // nation plays, the standing with the national coach and the best-of
+    // scores, as the lines they are reckoned from give them
+    add(l.of(s.verletzt[1]), 0, 99, "the weeks an injury still lasts");
+    add(l.of(s.children), 0, 4, "the children");
+    add(l.of(s.karten), 0, 99, "the yellow cards");
+    for (const auto* points : {&s.punkte7, &s.bonus0, &s.train}) add(l.of(*points), 0, 999, "the week's training points");
+    for (std::size_t i = 0; i < 5; ++i) add(l.of(s.Label5[i]), 0, 999, "the points allotted to a skill");
+    for (std::size_t i = 0; i + 1 < s.nT.size(); ++i) add(l.of(s.nT[i]), 0, 999, "a trained value");
+    add(l.of(s.nT.back()), 0, 6 * 999, "the trained total");
+    addOrEmpty(l.of(s.altst), -32768, 32767, "the club's strength kept");
+    addOrEmpty(l.of(s.nat), -923480, 923480, "the standing with the national coach");
+    for (const auto* score : {&s.ascore, &s.nscore}) add(l.of(*score), -2147483648LL, 2147483648LL, "a best-of score");
     for (int line : FlagLines(l)) add(line, 0, 1, "a yes/no line");
     if (day && *day >= 0 && *day <= l.end()) {
         const int m = static_cast<int>(*day);
@@ -461,6 +476,9 @@ std::vector<Limit> CareerLimits(const std::vector<std::string>& lines)
             add(l.of(share[0]), 0, 2500000, "the shares held");
             for (std::size_t i = 1; i < share.size(); ++i) add(l.of(share[i]), 1, 100000, "a share price");
         }
+        // a tie or a qualifier leaves one second leg due; empty in a file
+        // that never set it
+        addOrEmpty(l.of(s.uefavar), 0, 1, "the second legs due");
     }
     return limits;
 }

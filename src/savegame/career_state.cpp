@@ -81,8 +81,8 @@ struct Capture {
     }
     void mixed(SavedMixed& r, double v) { r = v; }
     void mixed(SavedMixed& r, const std::optional<double>& v) { r = v; }
-    void wholeOrEmpty(SavedMixed& r, const std::optional<int>& v) { r = v ? SavedMixed(*v) : SavedMixed(); }
-    void legsDue(SavedMixed& r, const std::optional<int>& v) { wholeOrEmpty(r, v); }
+    void wholeOrEmpty(std::string& r, const std::optional<int>& v) { r = v ? FramedNumber(*v) : std::string(); }
+    void legsDue(std::string& r, const std::optional<int>& v) { wholeOrEmpty(r, v); }
     void checked(std::int16_t& r, bool v) { r = v ? 1 : 0; }
     void number(std::string& r, int v) { r = platform::numText(v); }
     void number(std::string& r, const std::optional<int>& v) { r = platform::numText(v); }
@@ -141,11 +141,11 @@ struct Store {
     // The game writes a whole number here; an edited file's fraction reads
     // as play reckons with it: a strength rounded down, and a second leg
     // due while any part of one is.
-    void wholeOrEmpty(const SavedMixed& r, std::optional<int>& v) { v = Whole(r, std::floor(r.value_or(0))); }
-    void legsDue(const SavedMixed& r, std::optional<int>& v) { v = Whole(r, std::ceil(r.value_or(0))); }
-    static std::optional<int> Whole(const SavedMixed& r, double rounded)
+    void wholeOrEmpty(const std::string& r, std::optional<int>& v) { v = Whole(r, std::floor(platform::val(r))); }
+    void legsDue(const std::string& r, std::optional<int>& v) { v = Whole(r, std::ceil(platform::val(r))); }
+    static std::optional<int> Whole(const std::string& r, double rounded)
     {
-        if (!r) return std::nullopt;
+        if (r.empty()) return std::nullopt;
         constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
         return static_cast<int>(std::clamp(rounded, lo, hi));
     }
@@ -555,7 +555,7 @@ SavedGame WithFirstGenerationDefaults(const Career& c, SavedGame s)
         s.depot[i] = {"0", price, price, price};
     }
     const auto& legs = c.match->secondLegsDue;
-    s.uefavar = legs ? SavedMixed(*legs) : SavedMixed();
+    s.uefavar = legs ? FramedNumber(*legs) : std::string();
     return s;
 }
 

@@ -101,7 +101,7 @@ struct SavedGame {
 
     // Match screen.
     std::array<std::string, 7> matchHeader{};
-    SavedMixed altst;
+    std::string altst;  // a number framed as the file writes it, or empty
     std::string maritalMarker, aufg, tb;
     bool vera = false;
     std::int16_t Spieltag = 0, a = 1, kader = 0, rueck = 0, Spielart = 0, Runde = 0, Rundeue = 0, gewp = 1,
@@ -127,7 +127,7 @@ struct SavedGame {
     std::string vakt;
     // By share i: held, current, highest, lowest.
     std::array<std::array<std::string, 4>, 4> depot{};
-    SavedMixed uefavar;
+    std::string uefavar;  // a number framed as the file writes it, or empty
 
     // The last line of generations 1 and 3.
     bool paidActionsEnabled = true;
@@ -165,5 +165,8 @@ std::variant<SavedGame, SaveRefusal> ParseSavedGameLines(const std::vector<std::
 // A decimal as the file writes it between its blanks: "." and the
 // shortest digits that read back as the same number, at most 15.
 std::string SavedDecimalText(double value);
+// The same framed as the file writes a number: a blank before it unless
+// it is negative, and one after (" 5 ", "-5 ").
+std::string FramedNumber(double value);
 
 }  // namespace quindaro

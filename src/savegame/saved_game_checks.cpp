@@ -209,9 +209,9 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     const int played = MatchdaysPlayed(m);
     const std::string most = m == 0        ? "antes de la primera jornada, ningún equipo puede tener puntos"
                              : played == 0 ? "aún no se ha jugado ninguna jornada, así que ningún equipo puede tener puntos"
-                                           : "tras " + platform::countedAmount(played, kMatchday) +
+                                           : "tras " + platform::counted(played, kMatchday) +
                                                  ", ningún equipo puede tener más de " +
-                                                 platform::countedAmount(3 * played, platform::nouns::kPoint);
+                                                 platform::counted(3 * played, platform::nouns::kPoint);
     for (int i = 0; i < n; ++i) {
         const auto& row = s.table[static_cast<std::size_t>(i)];
         for (const auto& [points, line] : {std::pair{&row.punkteso, p + 170 + 5 * i}, std::pair{&row.punkte, p + 171 + 5 * i}}) {
@@ -332,8 +332,8 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
     if (clubs != n) {
         return Refused(lines, p + 1,
                        "la liga de " + ShownCountryName(kLeagueCountries[static_cast<std::size_t>(country)].text) + " tiene " +
-                           platform::countedAmount(clubs, platform::nouns::kTeam) + ", pero la partida guarda " +
-                           platform::countedAmount(n, platform::nouns::kTeam));
+                           platform::counted(clubs, platform::nouns::kTeam) + ", pero la partida guarda " +
+                           platform::counted(n, platform::nouns::kTeam));
     }
     if (s.landnr == 6) return Refused(lines, p + 8, "el país de la liga tiene un valor que el juego no admite");
     return CheckSeason(s, lines);

@@ -35,8 +35,9 @@ namespace quindaro::saved_file {
 
 constexpr const char* kFirstLine = "KWP";
 constexpr const char* kExtension = "neue Version";
+// Money: play books it, compares it with a price and shows it, and never
+// counts by it; the share depot's holdings are bounded to stay below this.
 constexpr double kMoneyLimit = 1e12;
-constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 constexpr double kLargestDecimal = 999999999999999.0;  // 15 digits: what the reader takes
 
 // What a whole number stands for, as a refusal tells a value past its bounds.
@@ -61,6 +62,7 @@ constexpr Range kClubStrength{-999, 999};
 // The start's six skills share 150 points.
 constexpr Range kStartFitness{0, 150};
 // A week's training points and their share per skill: a few dozen at most.
+// The run gives a skill one to as many points as it has.
 constexpr Range kTrainingPoints{0, 999};
 // The gain of the skills in a week's training, up or down.
 constexpr Range kTrainingGain{-999, 999};
@@ -85,18 +87,49 @@ struct Bounds {
     bool orEmpty = false;  // an empty line too
     bool stated = false;   // the bounds are a rule the player knows, said in a refusal; else the value is not valid
 };
+// Points, goals, games, titles, the season's number and a match's number in
+// its competition: play adds to them, compares them and shows them, and
+// never counts a loop, a repeat or an index by them, so they keep the 16
+// bits the game counts in.
 constexpr Bounds kCount{0, std::numeric_limits<std::int16_t>::max(), true};
-// Strengths, ratings, skills: the whole numbers the game keeps in 16 bits.
+// Strengths and ratings: the league files give a strength in 16 bits, and
+// the popularity ratings come back into -20..20 after every match. Play
+// reckons a match's draws and its judgements with them and shows them,
+// and never counts by them.
 constexpr Bounds kWhole{std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(), true};
 // A career starts at 17 to 22 and ends at 39 at the latest. Before it
 // starts (a new game's set-up) the player's age and strength are empty.
+// The strength is the skills' total, which the header only shows.
 constexpr Bounds kAge{17, 39, true, true, true};
 constexpr Bounds kStrength{kWhole.lo, kWhole.hi, true, true};
+// The club's strength kept while the nation plays: a strength of the
+// league, none before the first national match. Play writes it whole; an
+// edited fraction reads rounded down.
+constexpr Bounds kClubStrengthKept{kWhole.lo, kWhole.hi, false, true};
 // The score adds its parts in 32 bits; the fortune's part is the fortune
 // over 10 000, so every part stays below the money's ceiling over that.
 constexpr Bounds kScore{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), true};
 constexpr Bounds kScorePart{-kMoneyLimit / 10000, kMoneyLimit / 10000, true};
-constexpr double kSkillLimit = std::numeric_limits<std::int16_t>::max();
+// The best-of scores: the score as the week sums its parts and as it was
+// last entered, within the 32 bits the score is summed in. Play compares
+// the two and shows the entered one.
+constexpr double kBestOfLimit = 2147483648.0;
+// A skill: the set-up and the training stop at 100, and a match or an
+// event raises one only below 90 or 95. An injury keeps the player out a
+// hundredth of the six's total in weeks, so they stay within what the
+// weeks out take (6 * 999 / 100 < 99).
+constexpr double kSkillLimit = 999;
+constexpr double kSkillTotalLimit = 6 * kSkillLimit;
+static_assert(kSkillTotalLimit / 100 < kWeeksOut.hi);
+// The values after the week's training, which the week's match makes the
+// skills, and their total.
+constexpr Bounds kTrained{0, kSkillLimit, true};
+constexpr Bounds kTrainedTotal{0, kSkillTotalLimit, true};
+// The standing with the national coach, as a match reckons it: ten a point
+// of his popularity, the skills' total and six a goal of the season's
+// league, cup and club cups. Play only compares it with the national
+// team's levels; it stays within what those lines give.
+constexpr double kStandingLimit = 10.0 * -kWhole.lo + kSkillTotalLimit + 6.0 * 3 * kCount.hi;
 constexpr Bounds kShareValue{0, kMoneyLimit, false};
 // Above the highest a share's weekly step can reach from its ceiling.
 constexpr Bounds kPrice{1, 100000, true};
@@ -104,6 +137,22 @@ constexpr Bounds kPrice{1, 100000, true};
 // at the highest price fits the money fields.
 constexpr Bounds kHoldings{0, kMostSharesHeld, true, false, true};
 static_assert(4 * kHoldings.hi * kPrice.hi <= kMoneyLimit);
+// The week's training points and their share per skill, kept as text: the
+// count of the allotment takes them over into kTrainingPoints' lines.
+constexpr Bounds kWeekPoints{0, kTrainingPoints.hi, true};
+// The weeks an injury or a suspension still lasts: the week takes them
+// over into its weeks out, which count them down one a week.
+constexpr Bounds kWeeksLeft{0, kWeeksOut.hi, true};
+// Each child makes the next one less likely, and the fourth is the last.
+constexpr Bounds kChildren{0, 4, true};
+// Five yellow cards bring a suspension. One missed in the match of the
+// fifth (sent off too) lets them run on, one a league match, until the
+// season's start clears them: never near 99.
+constexpr Bounds kYellowCards{0, 99, true};
+// The second legs due at once: a European tie or a qualifier sets one and
+// its first leg's full time plays it, so 0 or 1; a part of one is still a
+// leg to play. Empty in a file whose career never set it.
+constexpr Bounds kSecondLegs{0, 1, false, true};
 // Words the game writes where it keeps a number: the next opponent's
 // strength before there is one, the own strength before the first week,
 // the next matchday in a week off; the first of each is the one the game
@@ -231,8 +280,8 @@ void VisitScore(S& s, V& v)
     for (auto& t : s.trophies[1]) v.counted(t, kCount, "el número de títulos en la puntuación de la carrera");
     v.text(s.verdict);
     v.truth(s.bestOfEnabled, "se puede entrar en la lista de los mejores");
-    v.decimal(s.ascore, kNoLimit, "la puntuación registrada en la lista de los mejores");
-    v.decimal(s.nscore, kNoLimit, "la puntuación de la semana");
+    v.decimal(s.ascore, kBestOfLimit, "la puntuación registrada en la lista de los mejores");
+    v.decimal(s.nscore, kBestOfLimit, "la puntuación de la semana");
 }
 
 // The record: games and goals in the four competitions, the season, the
@@ -313,16 +362,20 @@ void VisitTraining(S& s, V& v)
     v.whole(s.dif, kTrainingGain, "la mejora del entrenamiento de la semana");
     v.truth(s.nTbVisible, "se ve lo entrenado en la semana");
     for (std::size_t i = 0; i < 7; ++i) {
-        v.counted(s.nT[i], kWhole, "lo entrenado en una habilidad");
+        v.counted(s.nT[i], i + 1 < 7 ? kTrained : kTrainedTotal, "lo entrenado en una habilidad");
         v.truth(s.nTVisible[i], "se ve lo entrenado en una habilidad");
     }
     for (auto& e : s.upDownEnabled) v.truth(e, "se pueden asignar puntos a una habilidad");
     v.truth(s.trainingOpen, "el entrenamiento de la semana está abierto");
     for (auto& e : s.schalb) v.truth(e, "una casilla del entrenamiento está marcada");
-    for (auto* t : {&s.punkte7, &s.bonus0, &s.train}) v.counted(*t, kCount, "los puntos del entrenamiento de la semana");
+    for (auto* t : {&s.punkte7, &s.bonus0, &s.train}) v.counted(*t, kWeekPoints, "los puntos del entrenamiento de la semana");
     v.text(s.coachComment);
-    for (auto& t : s.skills) v.roundedDown(t, kSkillLimit, "una habilidad del jugador");
-    for (std::size_t i = 0; i < 5; ++i) v.counted(s.Label5[i], kCount, "los puntos asignados a una habilidad");
+    for (std::size_t i = 0; i < s.skills.size(); ++i) {
+        v.roundedDown(s.skills[i], i + 1 < s.skills.size() ? kSkillLimit : kSkillTotalLimit, "una habilidad del jugador");
+    }
+    for (std::size_t i = 0; i < 5; ++i) v.counted(s.Label5[i], kWeekPoints, "los puntos asignados a una habilidad");
+    // below 0 once the week's points fall under the allotment; play only
+    // shows it, and the week's count sets it anew
     v.counted(s.Label5[5], kWhole, "los puntos de entrenamiento por repartir");
 }
 
@@ -340,7 +393,7 @@ void VisitSheet(S& s, V& v)
     v.word(header[4], kSheetVenueWords, Stored::Venue, "el campo del partido");
     v.wordOrCounted(header[5], kWhole, kOwnStrengthWords, Stored::OwnStrength, "la fuerza del equipo del jugador en el partido");
     v.wordOrCounted(header[6], kWhole, kNoOpponentWords, Stored::OpponentStrength, "la fuerza del rival en el partido");
-    v.mixed(s.altst, kNoLimit, "la fuerza del equipo en el partido");
+    v.counted(s.altst, kClubStrengthKept, "la fuerza del equipo en el partido");
     v.text(s.maritalMarker);
     v.word(s.aufg, kLineUpWords, Stored::LineUp, "el papel del jugador en el partido");
     v.counted(s.tb, kCount, "los goles del jugador en el partido");
@@ -361,12 +414,12 @@ void VisitWeek(S& s, V& v)
     v.whole(s.Rundeue, kEuropeanTies, "la ronda europea");
     v.whole(s.gewp, kFlag, "el equipo sigue en la copa");
     v.whole(s.ausf, kWeeksOut, "el número de semanas de baja");
-    v.whole(s.gesu, Range{0, 10}, "el nivel de sueldo del jugador");
+    v.whole(s.gesu, Range{0, 10}, "el nivel de sueldo del jugador");  // a row of the salary table
     v.whole(s.b, kCupWins, "el número de rondas de copa ganadas");
     v.whole(s.bue, kEuropeanTies, "el número de eliminatorias europeas jugadas");
     v.whole(s.cu, kEuropeanTies, "el número de eliminatorias europeas sorteadas");
     v.whole(s.gewue, kFlag, "el equipo sigue en Europa");
-    v.mixed(s.nat, kNoLimit, "la situación del jugador en la selección");
+    v.mixed(s.nat, kStandingLimit, "la situación del jugador en la selección");
     v.whole(s.gewna, kFlag, "la selección sigue en el torneo");
 }
 
@@ -382,21 +435,22 @@ void VisitLife(S& s, V& v)
     for (std::size_t i = 0; i < s.money.size(); ++i) v.roundedDown(s.money[i], kMoneyLimit, kMoneyLines[i]);
     v.word(s.marital, kMaritalWords, Stored::Anywhere, "el estado civil del jugador");
     v.counted(s.age, kAge, "la edad del jugador");
-    v.counted(s.children, kCount, "el número de hijos del jugador");
+    v.counted(s.children, kChildren, "el número de hijos del jugador");
     v.text(s.partner);
-    v.counted(s.karten, kCount, "el número de tarjetas amarillas del jugador");
+    v.counted(s.karten, kYellowCards, "el número de tarjetas amarillas del jugador");
     v.word(s.verletzt[0], kHealthWords, Stored::Health, "el estado del jugador");
-    v.counted(s.verletzt[1], kCount, "el número de semanas de baja");
-    v.word(s.zuf, kMoodWords, Stored::PartnerMood, "el humor de la pareja");
+    v.counted(s.verletzt[1], kWeeksLeft, "el número de semanas de baja");
+    v.word(s.zuf, kMoodWords, Stored::PartnerMood, "el estado de ánimo de la pareja");
     v.whole(s.Check1, kFlag, "está marcada la casilla del entrenador personal");
     v.whole(s.Check2, kFlag, "está marcada la casilla de las inversiones arriesgadas");
-    v.decimal(s.bank, kMoneyLimit, "un dato de la vida privada");  // a figure no game reads back
+    // the bank as a career starts, which every game writes and none reads back
+    v.decimal(s.bank, kMoneyLimit, "el dinero en el banco al empezar la carrera");
     v.whole(s.haus, Range{0, 4, Told::Choice}, "la casa del jugador");
     v.whole(s.auto_, Range{0, 3, Told::Choice}, "el coche del jugador");
     v.whole(s.flug, kFlag, "el jugador tiene avión");
     v.whole(s.zufrieden, kSatisfaction, "la satisfacción de la pareja");
     v.whole(s.fit, kFlag, "el jugador tiene entrenador personal");
-    v.mixed(s.fitge, kMoneyLimit, "el coste del entrenador personal");
+    v.mixed(s.fitge, kMoneyLimit, "el coste del entrenador personal");  // money booked each pay day
     for (auto& e : s.shopEnabled) v.truth(e, "se puede comprar en la tienda o jugar en el casino");
     v.text(s.staver);
 }
@@ -414,7 +468,7 @@ void VisitDepot(S& s, V& v)
         v.counted(share[0], kHoldings, "el número de acciones del jugador en una empresa");
         for (std::size_t k = 1; k < share.size(); ++k) v.counted(share[k], kPrice, "el precio de una acción de la bolsa");
     }
-    v.mixed(s.uefavar, kNoLimit, "el número de partidos de vuelta pendientes");
+    v.counted(s.uefavar, kSecondLegs, "el número de partidos de vuelta pendientes");
 }
 
 // Every line of the file in its order. The first generation ends with the
@@ -462,9 +516,13 @@ inline std::string NotValidFor(std::string_view what)
     if (what.starts_with("las ")) return " no son válidas";
     return NotValid(what);
 }
+// A line the player knows by the words its value brings, not as a figure:
+// the standing with the national coach, which his page names.
+inline bool NamesAStanding(std::string_view what) { return what.starts_with("la situación "); }
 // The line holds no number.
 inline std::string NoNumber(std::string_view what)
 {
+    if (NamesAStanding(what)) return NotValidFor(what);
     if (!NamesACount(what)) return " no es un número";
     // goals or points are no figure: they are not valid
     return NamesMany(what) ? NotValidFor(what) : " no es una cifra válida";

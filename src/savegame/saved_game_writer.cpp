@@ -149,6 +149,8 @@ std::string SavedDecimalText(double value)
     return text;
 }
 
+std::string FramedNumber(double value) { return framed(SavedDecimalText(value)); }
+
 std::vector<std::string> SavedGameLines(const SavedGame& game, int* guarded)
 {
     Writer w;

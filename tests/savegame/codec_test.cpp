@@ -118,7 +118,7 @@ TEST(SavedGameLayout, EachKindIsWrittenInItsFrame)
     s.Check2 = 0;
     s.nscore = 120.5;
     s.bank = -0.25;
-    s.altst.reset();
+    s.altst.clear();
     const Anchors a(18);
     const auto lines = Lines(s);
     auto line = [&](int k) { return lines[static_cast<std::size_t>(k - 1)]; };
@@ -290,7 +290,7 @@ TEST(SavedGameReading, EachKindConverts)
         {a.q + 128, "61.5", [](const SavedGame& s) { return s.skills[0]; }, "61"},
         {a.q + 170, "-250.5", [](const SavedGame& s) { return s.money[1]; }, "-251"},
         {a.q + 167, " 412 ", [](const SavedGame& s) { return std::to_string(s.nat.value_or(-1)); }, "412.000000"},
-        {a.q + 148, "", [](const SavedGame& s) { return std::to_string(s.altst.has_value()); }, "0"},
+        {a.q + 148, "", [](const SavedGame& s) { return s.altst; }, ""},
         {a.p + 65, "17,5", [](const SavedGame& s) { return std::to_string(s.ascore); }, "17.500000"},
         {a.p + 84, " -3 ", [](const SavedGame& s) { return s.prbo; }, " -3 "},  // kept as it stands
         {a.p + 17, "-", [](const SavedGame& s) { return s.nagegner[1]; }, "-"},  // no next opponent
@@ -340,8 +340,8 @@ TEST(SavedGameReading, DamagedFilesAreRefusedAtTheirLine)
         {4, " 12 ", 4, "el tamaño de la liga de Alemania está mal guardado (dice «12»)"},
         {a.q + 170, "1e999", a.q + 170, "no es un número"},
         {a.q + 170, "1000000000001", a.q + 170, "el dinero en el banco no es válido"},
-        {a.q + 183, "-2000000000000", a.q + 183, "un dato de la vida privada no es válido"},
-        {a.q + 167, "abc", a.q + 167, "no es un número"},
+        {a.q + 183, "-2000000000000", a.q + 183, "el dinero en el banco al empezar la carrera no es válido"},
+        {a.q + 167, "abc", a.q + 167, "la situación del jugador en la selección no es válida"},
         {a.p + 20, "Si", a.p + 20, "el valor que indica si se puede hablar con el seleccionador no es válido (dice «Si»)"},
         // the national team's kept words: only the game's own, today's or older
         {a.p + 12, "Conseguido", a.p + 12, "la clasificación de la selección tiene un valor que el juego no admite"},
@@ -444,13 +444,14 @@ TEST(SavedGameReading, NumbersHeldAsTextStayWithinWhatPlayWrites)
         {a.p + 4, "17", nullptr},  {a.p + 4, "39", nullptr},  {a.p + 4, "16", "entre 17 y 39"},
         {a.q + 174, "40", "entre 17 y 39"},  {a.p + 4, "19.5", "la edad del jugador no puede tener decimales"},
         {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "los partidos o los goles de una competición en las estadísticas no son válidos"},  {a.p + 170, "32768", "los puntos de un equipo en la clasificación no son válidos"},
-        {a.p + 170, "12", nullptr}, {a.p + 170, "13", "tras tres jornadas, ningún equipo puede tener más de nueve puntos"},
+        {a.p + 170, "12", nullptr}, {a.p + 170, "13", "tras 3 jornadas, ningún equipo puede tener más de 9 puntos"},
         {a.q + 126, "-0", nullptr},   {a.q + 135, "1,5", "los puntos asignados a una habilidad no pueden tener decimales"},
         {a.p + 84, "-32768", nullptr}, {a.p + 87, "-32769", "la popularidad entre la afición, el entrenador, el seleccionador o la prensa no es válida"},
         {636, "32768", "la fuerza de un equipo de la liga no es válida"}, {a.q + 2, "-5", nullptr},  {a.q + 140, "-2", nullptr},
         {a.p + 39, "-2147483648", nullptr}, {a.p + 39, "2147483648", "la puntuación de la carrera no es válida"},
         {a.p + 42, "100000000", nullptr}, {a.p + 42, "100000001", "una parte de la puntuación de la carrera no es válida"},
-        {a.q + 128, "32766.5", nullptr}, {a.q + 134, "32768", "una habilidad del jugador no es válida"},
+        {a.q + 128, "998.5", nullptr}, {a.q + 128, "1000", "una habilidad del jugador no es válida"},
+        {a.q + 134, "5994", nullptr}, {a.q + 134, "5995", "una habilidad del jugador no es válida"},
         {a.p + 17, "-", nullptr},     {a.p + 17, "", nullptr},  {a.p + 147, "frei", nullptr},
         {a.p + 148, "12x", "no es un número"}, {a.q + 147, "40000", "la fuerza del rival en el partido no es válida"},
         {a.p + 143, " - 5", "no es un número"}, {a.p + 143, ".5e9", "no es un número"},

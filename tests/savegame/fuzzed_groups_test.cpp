@@ -76,4 +76,46 @@ TEST(FuzzedSaveGroups, AgreeingValuesAreTakenAndOnePastIsRefusedAtTheGroup)
     }
 }
 
+// The fuzzers' limits on lines the reader bounds by themselves are the
+// reader's: each edge is taken and a step past it refused at its line, so
+// the mutation never draws a value the reader refuses as one a player
+// meets. The limits reckoned from other lines (the matchday's) are the
+// groups' above.
+TEST(FuzzedSaveLimits, EachLineAloneIsTakenAtItsEdgesAndRefusedPastThem)
+{
+    const std::string_view reckoned[] = {"the matchday",         "the kind of the week's match",
+                                         "the points",           "the table's order",
+                                         "the cup rounds drawn by the matchday", "the European ties drawn by the matchday",
+                                         "the cup wins",         "the European ties played",
+                                         "the European opponents met"};
+    for (const char* fixture : {"clubs10-near-end.kvq", "clubs18-gen1.kvq", "clubs20.kvq"}) {
+        const std::string bytes = savegame_test::ReadBytes(savegame_test::kSavedFixtures / fixture);
+        const auto lines = platform::splitLines(bytes);
+        for (const fuzzing::Limit& limit : fuzzing::CareerLimits(lines)) {
+            if (std::find(std::begin(reckoned), std::end(reckoned), limit.what) != std::end(reckoned)) continue;
+            const int line = static_cast<int>(limit.line) + 1;
+            const auto with = [&](const std::string& text) {
+                auto changed = lines;
+                changed[limit.line] = text;
+                std::string file;
+                for (const auto& l : changed) file += l + "\r\n";
+                return quindaro::DecodeSavedGame(file);
+            };
+            SCOPED_TRACE(std::string(fixture) + ", line " + std::to_string(line) + ", " + limit.what);
+            for (long long edge : {limit.lo, limit.hi}) {
+                const auto decoded = with(std::to_string(edge));
+                if (const auto* refusal = std::get_if<SaveRefusal>(&decoded)) {
+                    ADD_FAILURE() << edge << " refused at line " << refusal->line << ": " << refusal->reason;
+                }
+            }
+            for (long long past : {limit.lo - 1, limit.hi + 1}) {
+                const auto decoded = with(std::to_string(past));
+                const auto* refusal = std::get_if<SaveRefusal>(&decoded);
+                ASSERT_NE(refusal, nullptr) << past << " taken";
+                EXPECT_EQ(refusal->line, line) << past << ": " << refusal->reason;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -109,7 +109,7 @@ TEST(LoadChecks, PointsPastTheMatchdayAreToldByTheMatchdaysTheSeasonPageCounts)
     season.hide();
     const auto before = SaveLines(rig.g());
     ExpectRefused(rig, Changed(rig.dir() / "ahead.kvq", "clubs18.kvq", {{p + 170, "16"}}), p + 170,
-                  "tras cuatro jornadas, ningún equipo puede tener más de 12 puntos (dice «16»)", before);
+                  "tras 4 jornadas, ningún equipo puede tener más de 12 puntos (dice «16»)", before);
     // a save at the load's old limit still loads
     rig.load(Changed(rig.dir() / "old-limit.kvq", "clubs18.kvq", {{p + 170, "15"}, {p + 171, "15"}}));
     ASSERT_EQ(rig.messages.back().title, "Cargar partida") << rig.messages.back().text;
@@ -208,7 +208,7 @@ TEST(LoadChecks, EveryAcceptedFixtureSavesIntoAFileThatLoads)
     RoundTrip(rig,
               Changed(rig.dir() / "edges.kvq", "clubs18.kvq",
                       {{q + 205, "999999999999"}, {q + 170, "0"}, {q + 171, "0"}, {q + 206, "0"},
-                       {q + 175, "32767"}, {q + 177, "0"}, {q + 179, "32767"}, {q + 207, "1"}}),
+                       {q + 175, "4"}, {q + 177, "99"}, {q + 179, "99"}, {q + 207, "1"}, {q + 222, " 1 "}}),
               "edges");
 }
 
@@ -230,7 +230,7 @@ TEST(LoadChecks, AnyCaptionSavesIntoAFileThatLoads)
                 {928 + 205, "1000000000000"},
                 {928 + 172, "1000000000000"},
                 {928 + 170, "-1000000000000"},
-                {928 + 128, "32767"},
+                {928 + 128, "999"},
                 {670 + 86, "32767"},
                 {670 + 4, "39"},
                 {928 + 174, "17"},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "savegame/rules_saves.h"
 #include "savegame/saved_files.h"
 #include "savegame/saved_game.h"
+#include "savegame/saved_game_checks.h"
+#include "state/match.h"
 #include "support/rules_rig.h"
 
 namespace {
@@ -75,8 +78,8 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         // the private coach's charge: money
         {"clubs18.kvq", {{q + 189, "-2000000000000"}}, q + 189, "el coste del entrenador personal no es válido"},
         // a country whose league has another size than the file's tables
-        {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos, pero la partida guarda diez equipos"},
-        {"clubs18.kvq", {{670 + 1, "USA"}}, 670 + 1, "tiene diez equipos"},
+        {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos, pero la partida guarda 10 equipos"},
+        {"clubs18.kvq", {{670 + 1, "USA"}}, 670 + 1, "tiene 10 equipos, pero la partida guarda 18 equipos"},
         {"clubs10.kvq", {{q10 + 205, "abc"}}, q10 + 205, "no es un número"},
         // numbers on text lines: the age, the strength, the week's training points
         {"clubs18.kvq", {{670 + 4, "nan"}}, 670 + 4, "la edad del jugador no es un número (dice «nan»)"},
@@ -125,9 +128,9 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
     } rows[] = {
         // the table: no club more than three points a matchday
         {"a club on 200 points", {{p + 170, "200"}}, p + 170,
-         "tras cuatro jornadas, ningún equipo puede tener más de 12 puntos (dice «200»)"},
+         "tras 4 jornadas, ningún equipo puede tener más de 12 puntos (dice «200»)"},
         {"200 points in season order", {{p + 171 + 5 * 4, "200"}}, p + 171 + 5 * 4,
-         "tras cuatro jornadas, ningún equipo puede tener más de 12 puntos"},
+         "tras 4 jornadas, ningún equipo puede tener más de 12 puntos"},
         {"16 points by matchday 5", {{p + 170 + 5 * 17, "16"}}, p + 170 + 5 * 17, "más de 12 puntos (dice «16»)"},
         {"points by matchday 0", {{q + 153, " 0 "}}, p + 170, "antes de la primera jornada, ningún equipo puede tener puntos"},
         // the table by points, most first (12, 10, 10, 9, ...)
@@ -234,7 +237,7 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
          "el estado del jugador tiene un valor que el juego no admite (dice «en la banca»)"},
         {"a marital status the game never writes", {{q + 173, "divorciado"}}, q + 173,
          "el estado civil del jugador tiene un valor que el juego no admite"},
-        {"a mood the game never writes", {{q + 180, "eufórica"}}, q + 180, "el humor de la pareja tiene un valor que el juego no admite"},
+        {"a mood the game never writes", {{q + 180, "eufórica"}}, q + 180, "el estado de ánimo de la pareja tiene un valor que el juego no admite"},
         {"a line-up status in another case", {{q + 150, "Titular"}}, q + 150,
          "el papel del jugador en el partido tiene un valor que el juego no admite (dice «Titular»)"},
         {"the health of a fit player for the line-up", {{q + 150, "sano"}}, q + 150, "el papel del jugador en el partido tiene un valor que el juego no admite"},
@@ -257,6 +260,87 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
         SCOPED_TRACE(r.what);
         const auto file = Changed(rig.userDir.path() / "edited.kvq", "clubs18.kvq", r.changes);
         ExpectRefused(rig, file, r.refusedAt, r.reason, before);
+    }
+}
+
+// A line play counts by, a repeat or a loop's length, at the most the game
+// writes there and one past it, on clubs18.kvq (P = 670, Q = 928): the
+// most loads, one past is refused at its line and the career stays.
+TEST(LoadChecks, ALineCountedByPlayTakesAtMostWhatTheGameWrites)
+{
+    constexpr int p = 670;
+    constexpr int q = 928;
+    const struct {
+        const char* what;
+        int line;
+        const char* most;
+        const char* past;
+        const char* reason;
+    } rows[] = {
+        {"the second legs due", q + 222, " 1 ", " 2 ", "el número de partidos de vuelta pendientes no es válido"},
+        {"no second leg below none", q + 222, " 0 ", "-1 ", "el número de partidos de vuelta pendientes no es válido"},
+        {"the weeks an injury still lasts", q + 179, "99", "100", "el número de semanas de baja no es válido"},
+        {"the children", q + 175, "4", "5", "el número de hijos del jugador no es válido"},
+        {"the yellow cards", q + 177, "99", "100", "el número de tarjetas amarillas del jugador no es válido"},
+        {"the week's condition points", q + 124, "999", "1000", "los puntos del entrenamiento de la semana no son válidos"},
+        {"the week's bonus points", q + 125, "999", "1000", "los puntos del entrenamiento de la semana no son válidos"},
+        {"the week's training points", q + 126, "999", "1000", "los puntos del entrenamiento de la semana no son válidos"},
+        {"the points allotted to a skill", q + 139, "999", "1000", "los puntos asignados a una habilidad no son válidos"},
+        {"a skill", q + 128, "999", "1000", "una habilidad del jugador no es válida"},
+        {"the skills' total", q + 134, "5994", "5995", "una habilidad del jugador no es válida"},
+        {"a trained value", q + 102, "999", "1000", "lo entrenado en una habilidad no es válido"},
+        {"a trained value below nothing", q + 112, "0", "-1", "lo entrenado en una habilidad no es válido"},
+        {"the trained total", q + 114, "5994", "5995", "lo entrenado en una habilidad no es válido"},
+        {"the club's strength while the nation plays", q + 148, " 32767 ", " 32768 ", "la fuerza del equipo en el partido no es válida"},
+        {"a club's strength below the league's", q + 148, "-32768 ", "-32769 ", "la fuerza del equipo en el partido no es válida"},
+        {"the standing with the national coach", q + 167, " 923480 ", " 923481 ", "la situación del jugador en la selección no es válida"},
+        {"the score last entered among the best", p + 65, " 2147483648 ", " 2147483649 ",
+         "la puntuación registrada en la lista de los mejores no es válida"},
+        {"the week's score", p + 66, "-2147483648 ", "-2147483649 ", "la puntuación de la semana no es válida"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        RulesRig rig;
+        const quindaro::Career before = rig.career;
+        const auto past = Changed(rig.userDir.path() / "past.kvq", "clubs18.kvq", {{r.line, r.past}});
+        ExpectRefused(rig, past, r.line, std::string(r.reason) + " (dice " + quindaro::QuotedLine(r.past) + ")", before);
+        const auto most = Changed(rig.userDir.path() / "most.kvq", "clubs18.kvq", {{r.line, r.most}});
+        const quindaro::CareerLoaded loaded = quindaro::LoadSavedCareer(rig.rules(), most);
+        EXPECT_EQ(loaded.outcome, Outcome::Loaded) << loaded.refusal.reason;
+    }
+}
+
+// The second legs due at once, on line 1094 of clubs10-near-end.kvq (10
+// clubs, Q = 872): a tie or a qualifier sets one and its first leg plays
+// it. Taken, a file holding more started a second leg at every full time
+// and the match never ended; it is refused in the game's words, and what
+// play holds loads as the count it is.
+TEST(LoadChecks, TheSecondLegsDueAreAtMostTheOneATieLeaves)
+{
+    constexpr int kLine = 872 + 222;
+    const struct {
+        const char* text;
+        bool taken;
+        std::optional<int> due;
+    } cases[] = {
+        {"999999999999999", false, {}}, {"32767", false, {}}, {" 2 ", false, {}}, {"1.5", false, {}},
+        {"-0.5", false, {}},            {" 1 ", true, 1},      {" 0 ", true, 0},   {"0.5", true, 1},
+        {"", true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("«") + c.text + "»");
+        RulesRig rig;
+        const quindaro::Career before = rig.career;
+        const auto file = Changed(rig.userDir.path() / "legs.kvq", "clubs10-near-end.kvq", {{kLine, c.text}});
+        if (!c.taken) {
+            ExpectRefused(rig, file, kLine,
+                          "el número de partidos de vuelta pendientes no es válido (dice " + quindaro::QuotedLine(c.text) + ")",
+                          before);
+            continue;
+        }
+        const quindaro::CareerLoaded loaded = quindaro::LoadSavedCareer(rig.rules(), file);
+        ASSERT_EQ(loaded.outcome, Outcome::Loaded) << loaded.refusal.reason;
+        EXPECT_EQ(rig.career.match->secondLegsDue, c.due);
     }
 }
 

@@ -46,8 +46,8 @@ TEST(LoadChecks, AFractionWherePlayKeepsAWholeNumberLoadsAsPlayReckonsWithIt)
         {kClubStrengthLine, "-3.5", -4, 0, "-4 "},
         {kClubStrengthLine, "", std::nullopt, 0, ""},
         {kSecondLegsLine, "0.5", std::nullopt, 1, " 1 "},  // a part of a leg is still a leg to play
-        {kSecondLegsLine, "1.25", std::nullopt, 2, " 2 "},
-        {kSecondLegsLine, "-0.5", std::nullopt, 0, " 0 "},
+        {kSecondLegsLine, "0.25", std::nullopt, 1, " 1 "},
+        {kSecondLegsLine, "-0", std::nullopt, 0, " 0 "},
         {kSecondLegsLine, "", std::nullopt, std::nullopt, ""},
     };
     for (const auto& c : cases) {

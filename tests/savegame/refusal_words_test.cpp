@@ -194,22 +194,28 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
          "el tipo de partido de esta semana tiene un valor que el juego no admite"},
         {"a decimal that is no number", {{p + 65, "x"}}, p + 65, "la puntuación registrada en la lista de los mejores no es un número"},
         // the money's lines by what each holds; the private life's line
-        // after them is a figure no game reads back
+        // after them, the bank as a career starts, no game reads back
         {"a salary past its ceiling", {{q + 169, "1000000000001"}}, q + 169, "el sueldo del jugador no es válido"},
         {"a bank that is no number", {{q + 170, "1e999"}}, q + 170, "el dinero en el banco no es un número"},
         {"possessions past their ceiling", {{q + 171, "-2000000000000"}}, q + 171, "el valor de los bienes del jugador no es válido"},
         {"possessions that are no number", {{q + 171, "x"}}, q + 171, "el valor de los bienes del jugador no es un número"},
         {"a fortune past its ceiling", {{q + 172, "1000000000001"}}, q + 172, "el patrimonio del jugador no es válido"},
         {"the private life's unread figure past its ceiling", {{q + 183, "-2000000000000"}}, q + 183,
-         "un dato de la vida privada no es válido"},
+         "el dinero en el banco al empezar la carrera no es válido"},
         {"a charge past its ceiling", {{q + 189, "-2000000000000"}}, q + 189, "el coste del entrenador personal no es válido"},
         {"a screen's yes or no", {{p + 20, "Si"}}, p + 20, "el valor que indica si se puede hablar con el seleccionador no es válido"},
-        {"a number or an empty line", {{q + 167, "abc"}}, q + 167, "la situación del jugador en la selección no es un número"},
+        // the standing the national page names by its words: no figure to the player
+        {"a standing that is no number", {{q + 167, "abc"}}, q + 167, "la situación del jugador en la selección no es válida"},
+        {"a standing past what a match reckons", {{q + 167, "1200000"}}, q + 167, "la situación del jugador en la selección no es válida"},
+        {"the second legs past the one a tie leaves", {{q + 222, "32767"}}, q + 222, "el número de partidos de vuelta pendientes no es válido"},
+        {"the second legs as no figure", {{q + 222, "x"}}, q + 222, "el número de partidos de vuelta pendientes no es una cifra válida"},
         {"a number held as text", {{p + 4, "nan"}}, p + 4, "la edad del jugador no es un número"},
         {"a fraction held as text", {{p + 4, "19.5"}}, p + 4, "la edad del jugador no puede tener decimales"},
         {"a price with a fraction", {{q + 211, "12.5"}}, q + 211, "el precio de una acción de la bolsa no puede tener decimales"},
         {"an age no career reaches", {{p + 4, "16"}}, p + 4, "la edad del jugador no está entre 17 y 39"},
         {"a status word the game never writes", {{q + 178, "en la banca"}}, q + 178, "el estado del jugador tiene un valor que el juego no admite"},
+        // the partner's mood as the private-life page names it
+        {"a mood the game never writes", {{q + 180, "eufórica"}}, q + 180, "el estado de ánimo de la pareja tiene un valor que el juego no admite"},
         {"a word where a number stands", {{p + 148, "frei"}}, p + 148, "la fuerza del rival del próximo partido no es un número"},
         {"a strength past its range", {{q + 147, "40000"}}, q + 147, "la fuerza del rival en el partido no es válida"},
         {"a club's strength past its range", {{6, "99999"}}, 6, "la fuerza de un equipo de una liga del mundo no es válida"},
@@ -224,12 +230,12 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"a league's size past every league", {{4, " 30 "}}, 4, "el tamaño de la liga de Alemania está mal guardado"},
         {"a league's size that is no number", {{4, "x"}}, 4, "el tamaño de la liga de Alemania está mal guardado"},
         {"a country with no league", {{p + 1, "Narnia"}}, p + 1, "la liga del jugador es de un país que no existe en el juego"},
-        {"a league of another size", {{p + 1, "USA"}}, p + 1, "la liga de Estados Unidos tiene diez equipos, pero la partida guarda 18"},
+        {"a league of another size", {{p + 1, "USA"}}, p + 1, "la liga de Estados Unidos tiene 10 equipos, pero la partida guarda 18 equipos"},
         {"the country number no country has", {{p + 8, "6"}}, p + 8, "el país de la liga tiene un valor que el juego no admite"},
         // the season by its matchday
         // the season page shows «Jornada 5»: four matchdays played
-        {"points past the matchday", {{p + 170, "200"}}, p + 170, "tras cuatro jornadas, ningún equipo puede tener más de 12 puntos"},
-        {"points past the first matchday", {{q + 153, " 2 "}}, p + 170, "tras una jornada, ningún equipo puede tener más de tres puntos"},
+        {"points past the matchday", {{p + 170, "200"}}, p + 170, "tras 4 jornadas, ningún equipo puede tener más de 12 puntos"},
+        {"points past the first matchday", {{q + 153, " 2 "}}, p + 170, "tras 1 jornada, ningún equipo puede tener más de 3 puntos"},
         {"points before a matchday is played", {{q + 153, " 1 "}}, p + 170,
          "aún no se ha jugado ninguna jornada, así que ningún equipo puede tener puntos"},
         {"a table out of order", {{p + 175, "13"}}, p + 175, "tiene más puntos que el de delante, que tiene 12"},

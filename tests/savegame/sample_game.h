@@ -63,7 +63,7 @@ inline quindaro::SavedGame SampleGame(int clubs = 18)
     s.trainingOpen = true;
     s.schalb = {false, true};
     s.skills = {"25", "25", "25", "25", "25", "25", "150"};
-    s.altst = 61.0;
+    s.altst = " 61 ";
     s.maritalMarker = "-";
     s.aufg = "titular";
     s.tb = "0";
@@ -85,7 +85,7 @@ inline quindaro::SavedGame SampleGame(int clubs = 18)
     s.schmuck = 1;
     s.vakt = "0";
     s.depot = {{{"0", "14", "14", "14"}, {"0", "40", "40", "40"}, {"0", "70", "70", "70"}, {"0", "120", "120", "120"}}};
-    s.uefavar = 0.0;
+    s.uefavar = " 0 ";
     s.paidActionsEnabled = false;
     // numbers held as text, as a new career shows them
     s.age = "19";
