@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "fuzz_checks.h"
@@ -47,20 +48,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto first = rig.dir() / "first.kvq";
     const auto second = rig.dir() / "second.kvq";
     auto& title = savegame_test::FreeRig::lastTitle();
+    // Saving over a file asks first: every save goes where no file stands,
+    // and stands there after.
+    const auto saveAs = [&](const std::filesystem::path& to) {
+        std::filesystem::remove(to);
+        rig.save(to);
+        Check(std::filesystem::exists(to));
+    };
     try {
         savegame_test::WriteBytes(file, bytes);
         title.clear();
         rig.load(file);
         Check(title == "Cargar partida");
-        rig.save(first);
+        saveAs(first);
         title.clear();
         rig.load(first);
         Check(title == "Cargar partida");
-        rig.save(second);
+        saveAs(second);
         Check(savegame_test::ReadBytes(first) == savegame_test::ReadBytes(second));
         // what the career becomes on its screens saves into a file that loads
         rig.visitEveryScreen();
-        rig.save(second);
+        saveAs(second);
         title.clear();
         rig.load(second);
         Check(title == "Cargar partida");
