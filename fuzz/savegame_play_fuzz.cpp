@@ -1,6 +1,7 @@
 // Saved games from the fuzzer, loaded into the game: a file the reader
-// takes (and the checks of savegame_checks.h pass) loads and re-saves the
-// same, leaves every navigation icon working, what the career then becomes
+// takes (and the checks of savegame_checks.h pass) loads and re-saves
+// every value it held, as the game takes it, and the re-save saves the
+// same again; every navigation icon works, what the career then becomes
 // re-saves into a file that is taken again, and the career plays on: a few
 // weeks, and through its season's end when that is near. Each file costs
 // a tenth of a second or more, so the reader's own fuzzer runs apart.
@@ -18,6 +19,7 @@
 #include "savegame/free_rig.h"
 #include "savegame/play_on.h"
 #include "savegame_checks.h"
+#include "saved_lines.h"
 
 using fuzzing::Check;
 
@@ -61,6 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rig.load(file);
         Check(title == "Cargar partida");
         saveAs(first);
+        // what the file held, the re-save holds
+        if (const auto dropped = fuzzing::DroppedValue(bytes, savegame_test::ReadBytes(first))) {
+            fuzzing::Fail("a value the re-save does not keep: " + *dropped);
+        }
         title.clear();
         rig.load(first);
         Check(title == "Cargar partida");
