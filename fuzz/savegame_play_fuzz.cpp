@@ -4,7 +4,8 @@
 // same again; every navigation icon works, what the career then becomes
 // re-saves into a file that is taken again, and the career plays on: a few
 // weeks, and through its season's end when that is near. Each file costs
-// a tenth of a second or more, so the reader's own fuzzer runs apart.
+// a tenth of a second or more, so the reader's own fuzzer runs apart. The
+// mutation tries the reader's own bounds of each line too.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +20,9 @@
 #include "savegame/free_rig.h"
 #include "savegame/play_on.h"
 #include "savegame_checks.h"
+#include "savegame_layout.h"
 #include "saved_lines.h"
+#include "value_mutator.h"
 
 using fuzzing::Check;
 
@@ -36,7 +39,12 @@ constexpr long kMostActions = 6000;
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                 unsigned int seed)
 {
-    return fuzzing::MutateSavedGame(data, size, maxSize, seed);
+    static const fuzzing::FileHints hints = [] {
+        fuzzing::FileHints h = fuzzing::SavedGameHints();
+        h.bounds = fuzzing::WalkBounds;
+        return h;
+    }();
+    return fuzzing::MutateValues(data, size, maxSize, seed, hints);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
