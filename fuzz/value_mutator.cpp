@@ -142,13 +142,21 @@ std::string Edited(const std::string& bytes, Edits edits)
     return changed;
 }
 
+// The ranges `of` gives on the file's lines, none when it gives none.
+std::vector<Limit> RangesIn(const std::string& bytes, const std::vector<Span>& spans,
+                            std::vector<Limit> (*of)(const std::vector<std::string>& lines))
+{
+    if (!of) return {};
+    std::vector<Limit> ranges = of(Texts(bytes, spans));
+    std::erase_if(ranges, [&](const Limit& l) { return l.line >= spans.size(); });
+    return ranges;
+}
+
 // A limit's value just inside or just outside its range.
 std::optional<std::string> AtLimit(const std::string& bytes, const std::vector<Span>& spans, const FileHints& hints,
                                    Rng& rng)
 {
-    if (!hints.limits) return std::nullopt;
-    std::vector<Limit> limits = hints.limits(Texts(bytes, spans));
-    std::erase_if(limits, [&](const Limit& l) { return l.line >= spans.size(); });
+    const std::vector<Limit> limits = RangesIn(bytes, spans, hints.limits);
     if (limits.empty()) return std::nullopt;
     // A file past a limit stops there, whatever else changes: every such
     // line first comes back to an edge of its range.
@@ -176,9 +184,7 @@ std::optional<std::string> AtLimit(const std::string& bytes, const std::vector<S
 std::optional<std::string> AtBound(const std::string& bytes, const std::vector<Span>& spans, const FileHints& hints,
                                    Rng& rng)
 {
-    if (!hints.bounds) return std::nullopt;
-    std::vector<Limit> bounds = hints.bounds(Texts(bytes, spans));
-    std::erase_if(bounds, [&](const Limit& l) { return l.line >= spans.size(); });
+    const std::vector<Limit> bounds = RangesIn(bytes, spans, hints.bounds);
     if (bounds.empty()) return std::nullopt;
     const Limit& bound = AnyKind(bounds, rng);
     Edits edits;
