@@ -1,14 +1,17 @@
 // Saved games from the fuzzer, loaded into the game: a file the reader
-// takes (and the checks of savegame_checks.h pass) loads and re-saves the
-// same, leaves every navigation icon working, what the career then becomes
+// takes (and the checks of savegame_checks.h pass) loads and re-saves
+// every value it held, as the game takes it, and the re-save saves the
+// same again; every navigation icon works, what the career then becomes
 // re-saves into a file that is taken again, and the career plays on: a few
 // weeks, and through its season's end when that is near. Each file costs
-// a tenth of a second or more, so the reader's own fuzzer runs apart.
+// a tenth of a second or more, so the reader's own fuzzer runs apart. The
+// mutation tries the reader's own bounds of each line too.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "fuzz_checks.h"
@@ -17,6 +20,9 @@
 #include "savegame/free_rig.h"
 #include "savegame/play_on.h"
 #include "savegame_checks.h"
+#include "savegame_layout.h"
+#include "saved_lines.h"
+#include "value_mutator.h"
 
 using fuzzing::Check;
 
@@ -33,7 +39,12 @@ constexpr long kMostActions = 6000;
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                 unsigned int seed)
 {
-    return fuzzing::MutateSavedGame(data, size, maxSize, seed);
+    static const fuzzing::FileHints hints = [] {
+        fuzzing::FileHints h = fuzzing::SavedGameHints();
+        h.bounds = fuzzing::WalkBounds;
+        return h;
+    }();
+    return fuzzing::MutateValues(data, size, maxSize, seed, hints);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -47,20 +58,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto first = rig.dir() / "first.kvq";
     const auto second = rig.dir() / "second.kvq";
     auto& title = savegame_test::FreeRig::lastTitle();
+    // Saving over a file asks first: every save goes where no file stands,
+    // and stands there after.
+    const auto saveAs = [&](const std::filesystem::path& to) {
+        std::filesystem::remove(to);
+        rig.save(to);
+        Check(std::filesystem::exists(to));
+    };
     try {
         savegame_test::WriteBytes(file, bytes);
         title.clear();
         rig.load(file);
         Check(title == "Cargar partida");
-        rig.save(first);
+        saveAs(first);
+        // what the file held, the re-save holds
+        if (const auto dropped = fuzzing::DroppedValue(bytes, savegame_test::ReadBytes(first))) {
+            fuzzing::Fail("a value the re-save does not keep: " + *dropped);
+        }
         title.clear();
         rig.load(first);
         Check(title == "Cargar partida");
-        rig.save(second);
+        saveAs(second);
         Check(savegame_test::ReadBytes(first) == savegame_test::ReadBytes(second));
         // what the career becomes on its screens saves into a file that loads
         rig.visitEveryScreen();
-        rig.save(second);
+        saveAs(second);
         title.clear();
         rig.load(second);
         Check(title == "Cargar partida");

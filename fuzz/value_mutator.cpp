@@ -6,6 +6,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "file_lines.h"
 #include "platform/text.h"
@@ -112,27 +114,10 @@ std::string NewValue(const std::string& old, const std::vector<long long>& other
     return TableValue(rng);
 }
 
-// A limit's value just inside or just outside its range.
-std::optional<std::string> AtLimit(const std::string& bytes, const std::vector<Span>& spans, const FileHints& hints,
-                                   Rng& rng)
+// One of `limits`: every kind as often as another, however many lines
+// hold it.
+const Limit& AnyKind(const std::vector<Limit>& limits, Rng& rng)
 {
-    if (!hints.limits) return std::nullopt;
-    std::vector<Limit> limits = hints.limits(Texts(bytes, spans));
-    std::erase_if(limits, [&](const Limit& l) { return l.line >= spans.size(); });
-    if (limits.empty()) return std::nullopt;
-    // A file past a limit stops there, whatever else changes: every such
-    // line first comes back to an edge of its range.
-    std::vector<std::pair<Span, std::string>> edits;
-    for (const Limit& l : limits) {
-        const Span t = Trimmed(bytes, spans[l.line]);
-        const auto v = WholeValue(std::string_view(bytes).substr(t.from, t.to - t.from));
-        if (v && *v >= l.lo && *v <= l.hi) continue;
-        if (std::any_of(edits.begin(), edits.end(), [&](const auto& e) { return e.first.from == spans[l.line].from; })) {
-            continue;
-        }
-        edits.emplace_back(spans[l.line], std::to_string(rng() % 2 == 0 ? l.lo : l.hi));
-    }
-    // every kind of limit as often as another, however many lines hold it
     std::vector<std::string_view> kinds;
     for (const Limit& l : limits) {
         if (std::find(kinds.begin(), kinds.end(), l.what) == kinds.end()) kinds.push_back(l.what);
@@ -142,15 +127,79 @@ std::optional<std::string> AtLimit(const std::string& bytes, const std::vector<S
     for (const Limit& l : limits) {
         if (l.what == kind) same.push_back(&l);
     }
-    const Limit& limit = *same[rng() % same.size()];
-    const long long values[] = {limit.lo - 1, limit.lo, limit.hi, limit.hi + 1};
-    std::erase_if(edits, [&](const auto& e) { return e.first.from == spans[limit.line].from; });
-    edits.emplace_back(spans[limit.line], std::to_string(Any(values, rng)));
+    return *same[rng() % same.size()];
+}
+
+using Edits = std::vector<std::pair<Span, std::string>>;
+
+// The file with each line of `edits` in place of its own.
+std::string Edited(const std::string& bytes, Edits edits)
+{
     // from the file's end, so that the places before stay where they were
     std::sort(edits.begin(), edits.end(), [](const auto& x, const auto& y) { return x.first.from > y.first.from; });
     std::string changed = bytes;
     for (const auto& [span, text] : edits) changed = Replaced(changed, span, text);
     return changed;
+}
+
+// The ranges `of` gives on the file's lines, none when it gives none.
+std::vector<Limit> RangesIn(const std::string& bytes, const std::vector<Span>& spans,
+                            std::vector<Limit> (*of)(const std::vector<std::string>& lines))
+{
+    if (!of) return {};
+    std::vector<Limit> ranges = of(Texts(bytes, spans));
+    std::erase_if(ranges, [&](const Limit& l) { return l.line >= spans.size(); });
+    return ranges;
+}
+
+// A limit's value just inside or just outside its range.
+std::optional<std::string> AtLimit(const std::string& bytes, const std::vector<Span>& spans, const FileHints& hints,
+                                   Rng& rng)
+{
+    const std::vector<Limit> limits = RangesIn(bytes, spans, hints.limits);
+    if (limits.empty()) return std::nullopt;
+    // A file past a limit stops there, whatever else changes: every such
+    // line first comes back to an edge of its range.
+    Edits edits;
+    for (const Limit& l : limits) {
+        const Span t = Trimmed(bytes, spans[l.line]);
+        const auto v = WholeValue(std::string_view(bytes).substr(t.from, t.to - t.from));
+        if (v && *v >= l.lo && *v <= l.hi) continue;
+        if (std::any_of(edits.begin(), edits.end(), [&](const auto& e) { return e.first.from == spans[l.line].from; })) {
+            continue;
+        }
+        edits.emplace_back(spans[l.line], std::to_string(rng() % 2 == 0 ? l.lo : l.hi));
+    }
+    const Limit& limit = AnyKind(limits, rng);
+    const long long values[] = {limit.lo - 1, limit.lo, limit.hi, limit.hi + 1};
+    std::erase_if(edits, [&](const auto& e) { return e.first.from == spans[limit.line].from; });
+    edits.emplace_back(spans[limit.line], std::to_string(Any(values, rng)));
+    return Edited(bytes, std::move(edits));
+}
+
+// A number line at the lowest or the highest value the reader takes there,
+// or one past (or empty, where the reader takes that too). Every other
+// number past its bounds first comes to the nearest edge, so that the
+// reader meets the line; words stay as they are.
+std::optional<std::string> AtBound(const std::string& bytes, const std::vector<Span>& spans, const FileHints& hints,
+                                   Rng& rng)
+{
+    const std::vector<Limit> bounds = RangesIn(bytes, spans, hints.bounds);
+    if (bounds.empty()) return std::nullopt;
+    const Limit& bound = AnyKind(bounds, rng);
+    Edits edits;
+    for (const Limit& l : bounds) {
+        const Span t = Trimmed(bytes, spans[l.line]);
+        const auto v = platform::parseDecimal(std::string_view(bytes).substr(t.from, t.to - t.from));
+        if (l.line == bound.line || !v || (*v >= static_cast<double>(l.lo) && *v <= static_cast<double>(l.hi))) {
+            continue;
+        }
+        edits.emplace_back(spans[l.line], std::to_string(*v < static_cast<double>(l.lo) ? l.lo : l.hi));
+    }
+    const std::string values[] = {std::to_string(bound.lo - 1), std::to_string(bound.lo), std::to_string(bound.hi),
+                                  std::to_string(bound.hi + 1), ""};
+    edits.emplace_back(spans[bound.line], values[rng() % (bound.orEmpty ? 5 : 4)]);
+    return Edited(bytes, std::move(edits));
 }
 
 // A new value on one line that holds a number.
@@ -216,11 +265,13 @@ std::size_t MutateValues(std::uint8_t* data, std::size_t size, std::size_t maxSi
     const std::vector<Span> spans = SplitLines(bytes);
     // a quarter libFuzzer's byte-wise changes, with the dictionary if any;
     // a quarter on lines that belong together where the file has them; of
-    // the rest, half at a limit, where the faults lie
+    // the rest, half at a limit, where the faults lie: a player's, and
+    // half as often the reader's own bounds where the fuzzer has them
     const unsigned roll = rng() % 16;
     if (spans.empty() || roll < 4) return LLVMFuzzerMutate(data, size, maxSize);
     std::optional<std::string> changed;
     if (rng() % 3 == 0) changed = Together(bytes, spans, hints, rng);
+    if (!changed && roll >= 8 && roll < 10) changed = AtBound(bytes, spans, hints, rng);
     if (!changed && roll < 10) changed = AtLimit(bytes, spans, hints, rng);
     if (!changed && roll < 14) changed = AtNumber(bytes, spans, rng);
     if (!changed) changed = AtLine(bytes, spans, hints, rng);

@@ -2,10 +2,11 @@
 // The fuzzers' mutation of a file of lines: where a line holds a number, a
 // meaningful value in its place (0, ±1, its neighbours, its sign turned,
 // more or fewer digits, a multiple of another value of the file, a value a
-// player meets, the edges of a limit where the file holds it), all taken
-// from the fuzzers' own tables, never from the readers'; lines that belong
-// together changed at once, their values drawn to agree; else libFuzzer's
-// byte-wise changes, a word, or a line dropped, doubled or emptied.
+// player meets, the edges of a limit where the file holds it), taken from
+// the fuzzers' own tables, and where a fuzzer gives them, the edges of the
+// reader's bounds and one past each; lines that belong together changed
+// at once, their values drawn to agree; else libFuzzer's byte-wise
+// changes, a word, or a line dropped, doubled or emptied.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,14 +33,16 @@ struct LineValue {
 };
 
 // What one fuzzer knows of its file beyond numbers: the words its lines
-// may hold, where the player's limits stand in the file at hand, and one
-// change to lines that belong together: their values drawn to agree with
+// may hold, where the player's limits stand in the file at hand, one
+// change to lines that belong together (their values drawn to agree with
 // each other or, when `past`, one of them a step beyond what the others
-// allow (where the reader's checks between lines lie).
+// allow, where the reader's checks between lines lie), and the reader's
+// own bounds of each number line, wider than what a player meets.
 struct FileHints {
     std::vector<std::string_view> words;
     std::vector<Limit> (*limits)(const std::vector<std::string>& lines) = nullptr;
     std::vector<LineValue> (*together)(const std::vector<std::string>& lines, bool past, std::mt19937& rng) = nullptr;
+    std::vector<Limit> (*bounds)(const std::vector<std::string>& lines) = nullptr;
 };
 
 // One mutation of data in place, at most maxSize bytes; the new size.
