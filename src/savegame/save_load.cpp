@@ -83,8 +83,9 @@ std::string WhyNotSaved(platform::WriteOutcome outcome)
 // written, so its load shows the saved lines alone.
 std::string PagesNotKept(const std::filesystem::path& save)
 {
-    return " No se ha podido escribir a su lado «" + ShownPagesFile(save).filename().string() +
-           "»: al cargarla, el periódico y la página de la selección mostrarán solo lo que guarda la partida.";
+    return " No se ha podido crear junto a ella el archivo «" + ShownPagesFile(save).filename().string() +
+           "»: al cargarla, el periódico y la página «Selección nacional» solo mostrarán lo que guarda el archivo "
+           "de la partida.";
 }
 
 // A file already at the chosen place: the dialog leaves the question to the

@@ -82,7 +82,7 @@ wanted_line="apt-get install --no-install-recommends cmake ccache"
 # password refused. A stop prints its own reason and none of the others.
 declare -A reasons=(
     [no-sudo]="ni hay sudo"
-    [no-right]="no tienes permiso"
+    [no-right]="y no los tienes"
     [no-terminal]="no hay ningún terminal"
     [ci]="en CI (CI=true)"
     [refused]="no ha aceptado la contraseña"

@@ -174,8 +174,8 @@ TEST(SavingAGame, APageFileNotWrittenIsToldAfterTheConfirmation)
             ASSERT_EQ(rig.messages.size(), 1u);
             std::string said = "Partida guardada en «" + file.string() + "».";
             if (told) {
-                said += " No se ha podido escribir a su lado «Nico.kvq.paginas»: al cargarla, el periódico y la "
-                        "página de la selección mostrarán solo lo que guarda la partida.";
+                said += " No se ha podido crear junto a ella el archivo «Nico.kvq.paginas»: al cargarla, el periódico "
+                        "y la página «Selección nacional» solo mostrarán lo que guarda el archivo de la partida.";
             }
             EXPECT_EQ(rig.messages[0].text, said);
             EXPECT_EQ(rig.messages[0].title, "Guardar partida");
