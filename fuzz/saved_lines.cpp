@@ -132,13 +132,9 @@ public:
     }
     void mixed(const SavedMixed& m, double, const char* what)
     {
-        // The coach's charge reads 0 when empty; the club's strength and
-        // the second legs due are whole in play: a fraction rounds down
-        // for the one and up for the other.
+        // The coach's charge reads 0 when empty.
         if (&m == &s_.fitge) return read(quindaro::SavedDecimalText(m.value_or(0)), what);
         if (!m) return read("", what);
-        if (&m == &s_.altst) return read(Whole(std::floor(*m)), what);
-        if (&m == &s_.uefavar) return read(Whole(std::ceil(*m)), what);
         read(quindaro::SavedDecimalText(*m), what);
     }
     void roundedDown(const std::string& t, double, const char* what)
@@ -149,6 +145,13 @@ public:
     void counted(const std::string& t, Bounds, const char* what)
     {
         if (&t == &s_.nT[kTotal]) return unread();  // the six's sum, not kept
+        // The club's strength and the second legs due are whole in play: a
+        // fraction rounds down for the one and up for the other.
+        if (&t == &s_.altst || &t == &s_.uefavar) {
+            const auto d = platform::parseDecimal(t);
+            if (!d) return read("", what);
+            return read(Whole(&t == &s_.altst ? std::floor(*d) : std::ceil(*d)), what);
+        }
         read(NumberIn(t), what);
         // The fortune's points are scored anew on a load when the life
         // or the money is not a fresh career's.
