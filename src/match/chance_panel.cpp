@@ -1,14 +1,12 @@
 #include "match/chance_panel.h"
 
 #include "game/career.h"
-#include "game/stored_words.h"
 #include "match/match_end.h"
+#include "match/sheet_reads.h"
 #include "state/match.h"
 #include "state/match_sheet.h"
 
 namespace quindaro {
-
-bool SheetHasRival(const MatchSheetState& sheet) { return !sheet.opponent.empty() && sheet.opponent != words::kNoValue; }
 
 std::string ChanceSideName(const Career& c)
 {

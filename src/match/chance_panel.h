@@ -9,10 +9,6 @@
 namespace quindaro {
 
 struct Career;
-struct MatchSheetState;
-
-// The week's sheet names a rival: a week without one has no match.
-bool SheetHasRival(const MatchSheetState& sheet);
 
 // The side whose chance it is, by its name on the sheet; empty between
 // chances.

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "chance/chance_screen.h"
@@ -25,6 +24,7 @@
 #include "match/half_time_texts.h"
 #include "match/match_end.h"
 #include "match/match_engine.h"
+#include "match/sheet_reads.h"
 #include "match/tournament_screen.h"
 #include "platform/text.h"
 #include "state/cups.h"
@@ -33,7 +33,6 @@
 #include "state/match.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
-#include "state/world.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -339,9 +338,7 @@ void MatchScreen::ShowRound()
 {
     const MatchSheetState& sheet = *g_.career.sheet;
     // Nor a matchday past the season's last, while the season ends.
-    const bool none = !HasRival() || (sheet.competition == NextMatchKind::League &&
-                                      (sheet.round == 0 || sheet.round >= calendar::LastMatchday(g_.career.world->lastClubRow)));
-    ShowMatchday(Label2[0], Label2[1], sheet.competition, sheet.round, none, g_.career.league->country);
+    ShowMatchday(Label2[0], Label2[1], sheet.competition, sheet.round, !SheetRoundNamed(g_.career), g_.career.league->country);
 }
 
 MatchView& MatchViewOf(Game& g) { return *g.matchScreen; }
