@@ -2,6 +2,7 @@
 
 #include "game/national_words.h"
 #include "game/rules.h"
+#include "game/stored_words.h"
 #include "platform/text.h"
 #include "state/national_team.h"
 #include "state/record.h"
@@ -50,6 +51,12 @@ bool QualificationPointsHeld(const NationalTeamState& national, int matchday)
 {
     if (!IsQualification(national.competition)) return false;
     return matchday != 0 || national.qualification == Qualification::Pending;
+}
+
+bool NationalMatchDue(const NationalTeamState& national)
+{
+    const auto& opponent = national.opponent;
+    return opponent && !opponent->empty() && *opponent != words::kNoValue;
 }
 
 NationalOutlook NationalOutlookOf(const NationalTeamState& national, int matchday)

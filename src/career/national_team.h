@@ -38,6 +38,10 @@ bool QualificationPointsHeld(const NationalTeamState& national, int matchday);
 // its article: «la Eurocopa», «la Copa América», «el Mundial».
 const char* QualifiedFor(NationalCompetition competition);
 
+// A national match is coming: the career names its opponent. Between
+// national matches it holds "-"; a new career holds none.
+bool NationalMatchDue(const NationalTeamState& national);
+
 // The national page's box under the next match: the points of the
 // qualification, the season's own while it holds them, else those of the
 // qualification just ended (none after a load, which does not keep them),

@@ -138,8 +138,7 @@ void NationalTeamScreen::ShowOutlook()
 // none): the box then says only that there is no match.
 void NationalTeamScreen::ShowNextMatch()
 {
-    const auto& opponent = g_.career.nationalTeam->opponent;
-    const bool match = opponent && !opponent->empty() && *opponent != words::kNoValue;
+    const bool match = NationalMatchDue(*g_.career.nationalTeam);
     Label1[3].setCaption(match ? kNextNationalMatch : kNoNationalMatch);
     nextMatchHeading.setVisible(match);
     nextOpponent[0].setVisible(match);

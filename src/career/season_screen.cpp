@@ -9,7 +9,6 @@
 #include "career/fixture_list_screen.h"
 #include "career/league_files.h"
 #include "career/list_rows.h"
-#include "career/season_calendar.h"
 #include "career/season_verdicts.h"
 #include "career/season_words.h"
 #include "frame/field_layout.h"
@@ -71,10 +70,10 @@ std::string EuropeanShown(EuropeanVerdict verdict, EuropeanRun run, std::string_
 namespace {
 // A cup's round as Spain's papers name it: counted from the start, by name
 // from the last sixteen on.
-std::string CupRoundName(int round, int rounds)
+std::string CupRoundName(int round)
 {
     constexpr std::array<const char*, 4> kLastRounds = {"final", "semifinales", "cuartos de final", "octavos de final"};
-    const int fromLast = rounds - round;
+    const int fromLast = CupRoundsAfter(round);
     if (fromLast >= 0 && fromLast < static_cast<int>(kLastRounds.size())) return kLastRounds[static_cast<std::size_t>(fromLast)];
     return platform::numText(round) + ".ª ronda";
 }
@@ -82,17 +81,15 @@ std::string CupRoundName(int round, int rounds)
 
 std::string MatchdayHeading(NextMatchKind competition, int round, std::string_view leagueCountry)
 {
-    // A cup's last tie of the calendar is its final.
-    const auto isFinal = [round](std::size_t rounds) { return round == static_cast<int>(rounds); };
     switch (competition) {
     case NextMatchKind::League: return "Jornada " + platform::numText(round);
     case NextMatchKind::Cup:
         if (round <= 0) break;
-        return "Copa: " + CupRoundName(round, static_cast<int>(calendar::kCupDrawMatchdays.size()));
+        return "Copa: " + CupRoundName(round);
     case NextMatchKind::ChampionsLeague:
     case NextMatchKind::UefaCup: {
         const std::string name = KeptWordOf(competition);
-        return isFinal(calendar::kEuropeanMatchdays.size()) ? name + ": final" : name;
+        return EuropeanFinal(round) ? name + ": final" : name;
     }
     // A qualifier is kept as «Clasificación», which alone reads as a place
     // in a table: it shows as the match it is.

@@ -57,4 +57,8 @@ NextMatchVerdict NextMatchVerdictOf(const NextMatchState& next)
     return {match, match && !(next.kind == NextMatchKind::League && next.matchday.value_or(0) == 0)};
 }
 
+bool EuropeanFinal(int tie) { return tie == static_cast<int>(calendar::kEuropeanMatchdays.size()); }
+
+int CupRoundsAfter(int round) { return static_cast<int>(calendar::kCupDrawMatchdays.size()) - round; }
+
 }  // namespace quindaro

@@ -2,7 +2,7 @@
 // What the season page says of the season so far, read from the career:
 // the national cup and the European cup won or lost in their finals, out
 // of Europe after playing there, the summer club cup's weeks; and whether
-// the week has a next match to name.
+// the week has a next match to name, and which tie of a cup it is.
 
 #include <cstdint>
 #include <string>
@@ -44,5 +44,13 @@ struct NextMatchVerdict {
     bool operator==(const NextMatchVerdict&) const = default;
 };
 NextMatchVerdict NextMatchVerdictOf(const NextMatchState& next);
+
+// A European tie (counted from 1) is the competition's final: the last
+// tie of the calendar.
+bool EuropeanFinal(int tie);
+// How many rounds of the national cup come after its round `round`
+// (counted from 1): 0 in the final, 1 in the semi-finals; negative for a
+// round past the calendar's last.
+int CupRoundsAfter(int round);
 
 }  // namespace quindaro

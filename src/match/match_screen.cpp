@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "career/season_calendar.h"
 #include "career/season_screen.h"
 #include "career/season_words.h"
 #include "chance/chance_screen.h"
@@ -21,9 +20,11 @@
 #include "game/match_words.h"
 #include "game/stored_words.h"
 #include "match/between_periods_screen.h"
+#include "match/chance_panel.h"
 #include "match/half_time_texts.h"
 #include "match/match_end.h"
 #include "match/match_engine.h"
+#include "match/sheet_reads.h"
 #include "match/tournament_screen.h"
 #include "platform/text.h"
 #include "state/cups.h"
@@ -32,7 +33,6 @@
 #include "state/match.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
-#include "state/world.h"
 #include "training/training_screen.h"
 
 namespace quindaro {
@@ -137,14 +137,10 @@ MatchScreen::MatchScreen(Game& g)
 
 void MatchScreen::ShowChanceLine()
 {
-    const MatchState& match = *g_.career.match;
-    const bool over = MatchOver(match);
-    Label2[12].setVisible(!chanceSide.caption().empty());
-    // A week without a match has no chances to speak of.
-    const bool noMatch = !HasRival();
-    Label2[13].setVisible(!noMatch && (over || !ChanceCame(match)) && chanceSide.caption().empty() &&
-                          chanceOutcome.caption().empty());
-    Label2[13].setCaption(over ? FinalWhistle(WeeksMatchEnd(g_.career)) : kNoChanceYet);
+    const ChancePanel panel = ChancePanelOf(g_.career);
+    Label2[12].setVisible(panel == ChancePanel::Side);
+    Label2[13].setVisible(panel == ChancePanel::NoChanceYet || panel == ChancePanel::FinalWhistle);
+    Label2[13].setCaption(MatchOver(*g_.career.match) ? FinalWhistle(WeeksMatchEnd(g_.career)) : kNoChanceYet);
 }
 
 void MatchScreen::ShowMinuteScale()
@@ -168,11 +164,7 @@ void MatchScreen::ShowMinuteScale()
     Label2[11].setCaption(noRival ? "" : marks[2]);
 }
 
-bool MatchScreen::HasRival() const
-{
-    const std::string& rival = g_.career.sheet->opponent;
-    return !rival.empty() && rival != words::kNoValue;
-}
+bool MatchScreen::HasRival() const { return SheetHasRival(*g_.career.sheet); }
 
 void MatchScreen::ShowWhatIsKnown()
 {
@@ -332,10 +324,7 @@ void MatchScreen::ShowSheet()
     start.setVisible(match.kickOffOffered);
     Command1.setVisible(match.nextWeekOffered);
     if (g_.career.week->matchday == 0) ShowSeasonStart();
-    const MatchSheetState& sheet = *g_.career.sheet;
-    chanceSide.setCaption(match.chanceSide == MatchState::ChanceSide::Own        ? sheet.ownSide
-                          : match.chanceSide == MatchState::ChanceSide::Opponent ? sheet.opponent
-                                                                                 : std::string());
+    chanceSide.setCaption(ChanceSideName(g_.career));
     chanceOutcome.setCaption(match.chanceOutcome);
     ShowWhatIsKnown();
     ownScore_Change();
@@ -349,9 +338,7 @@ void MatchScreen::ShowRound()
 {
     const MatchSheetState& sheet = *g_.career.sheet;
     // Nor a matchday past the season's last, while the season ends.
-    const bool none = !HasRival() || (sheet.competition == NextMatchKind::League &&
-                                      (sheet.round == 0 || sheet.round >= calendar::LastMatchday(g_.career.world->lastClubRow)));
-    ShowMatchday(Label2[0], Label2[1], sheet.competition, sheet.round, none, g_.career.league->country);
+    ShowMatchday(Label2[0], Label2[1], sheet.competition, sheet.round, !SheetRoundNamed(g_.career), g_.career.league->country);
 }
 
 MatchView& MatchViewOf(Game& g) { return *g.matchScreen; }

@@ -95,10 +95,9 @@ private:
     void ShowSituation();
     // The week's sheet names a rival.
     bool HasRival() const;
-    // "Ocasión:" is read only with the name of the side after it; the
-    // box says that there has been no chance only until this match's first
-    // (ChanceCame), and that the match is over after the final whistle
-    // (MatchOver).
+    // "Ocasión:" and the box under it, as the match's state reads
+    // (ChancePanelOf): the side's name after "Ocasión:", or the box that
+    // says there has been no chance yet or that the match is over.
     void ShowChanceLine();
     // The minute scale's bar and marks: the match's 90 minutes, or extra
     // time's 30 after them, which fill the scale as the 90 do.

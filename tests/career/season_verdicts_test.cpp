@@ -1,6 +1,7 @@
 // What the season page says of the cups and the next match, read from the
 // career: finals won and lost, out of Europe after playing, the summer
-// club cup's weeks, a week with a match to name. The page that shows the
+// club cup's weeks, a week with a match to name, a cup's tie by its
+// distance from the final. The page that shows the
 // words: season_screen_test.
 
 #include <gtest/gtest.h>
@@ -165,6 +166,24 @@ TEST(SeasonVerdicts, TheNextMatch)
         next.kind = c.kind;
         next.matchday = c.matchday;
         EXPECT_EQ(quindaro::NextMatchVerdictOf(next), (quindaro::NextMatchVerdict{c.match, c.named}));
+    }
+}
+
+// Europe's seven ties end in the final; the national cup's six rounds count
+// back from theirs, which the headings name (final, semifinales…).
+TEST(SeasonVerdicts, WhichTieOfACup)
+{
+    const struct {
+        int round;
+        bool europeanFinal;
+        int cupRoundsAfter;
+    } cases[] = {
+        {1, false, 5}, {3, false, 3}, {5, false, 1}, {6, false, 0}, {7, true, -1}, {8, false, -2}, {0, false, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.round);
+        EXPECT_EQ(quindaro::EuropeanFinal(c.round), c.europeanFinal);
+        EXPECT_EQ(quindaro::CupRoundsAfter(c.round), c.cupRoundsAfter);
     }
 }
 

@@ -172,20 +172,37 @@ TEST(MatchScreen, AnOpponentGoalFromALevelScoreShowsItAtOnce)
     EXPECT_EQ(t.visibleMood(), 6);
 }
 
-// The chances' box says none has come until a chance or its outcome is
-// shown, and again once the week has cleared both.
+// The chances' box says none has come until the match holds a chance or
+// its outcome, and again once the week has cleared both; «Ocasión:» stands
+// with the side of the chance alone.
 TEST(MatchScreen, TheChancesBoxSaysWhenNoneHasCome)
 {
+    using Side = quindaro::MatchState::ChanceSide;
     Match t;
+    auto& match = *t.g.career.match;
     auto& none = t.m.Label2[13];
-    EXPECT_TRUE(none.visible());
-    t.m.chanceSide.setCaption("Real Oviedo");
-    EXPECT_FALSE(none.visible());
-    t.m.chanceOutcome.setCaption("Sin gol");
-    t.m.chanceSide.setCaption("");
-    EXPECT_FALSE(none.visible());
-    t.m.chanceOutcome.setCaption("");
-    EXPECT_TRUE(none.visible());
+    auto& chance = t.m.Label2[12];
+    const struct {
+        const char* what;
+        Side side;
+        const char* outcome;
+        bool noneShown, chanceShown;
+    } steps[] = {
+        {"before the first chance", Side::None, "", true, false},
+        {"the opponent's chance", Side::Opponent, "", false, true},
+        {"its outcome", Side::None, "Sin gol", false, false},
+        {"both cleared", Side::None, "", true, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        match.chanceSide = step.side;
+        match.chanceOutcome = step.outcome;
+        t.g.showMatchSheet();
+        EXPECT_EQ(none.visible(), step.noneShown);
+        EXPECT_EQ(chance.visible(), step.chanceShown);
+        EXPECT_EQ(t.m.chanceSide.caption(), step.side == Side::Opponent ? "Club B" : "");
+    }
+    EXPECT_EQ(none.caption(), "Aún no ha habido ocasiones");
 }
 
 // A week without a rival shows that there is no match and nothing of one:
