@@ -219,6 +219,7 @@ TEST_P(NumberLineSweep, EachLineAtItsLargestAndAt32767PlaysOnOrIsRefused)
     std::printf("%s (%s): %d number lines, %d files, %d refused, %d played on, %zu found, %.1f s\n", week.week,
                 week.file, swept.numberLines, swept.tried, swept.refused, swept.playedOn, swept.findings.size(),
                 seconds);
+    if (HasFailure()) return;  // the save itself is refused or does not play on
     EXPECT_GT(swept.playedOn, 0);
 
     const auto listed = [&](const std::string& what) {
