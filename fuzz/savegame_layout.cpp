@@ -120,9 +120,12 @@ Values DrawWeek(const Layout& l, const File& file, bool past, Rng& rng)
     }
     const int m = SomeMatchday(l, file, rng);
     long long kind = Any(rng, 0, m == 0 ? kClubCup : kClubCup - 1);
-    // a European match wants a tie drawn and not yet played
+    // a European match wants a tie drawn and not yet played, of those the
+    // new matchday leaves drawn
     const long long met = Number(file, l.europeanMet()).value_or(0);
-    if (kind == kEuropeanMatch && m != 0 && met >= Number(file, l.europeanDrawn()).value_or(0)) kind = 0;
+    const long long drawn = std::min<long long>(Number(file, l.europeanDrawn()).value_or(0),
+                                                calendar::ComeBy(calendar::kEuropeanMatchdays, m));
+    if (kind == kEuropeanMatch && m != 0 && met >= drawn) kind = 0;
     const bool leagueWeek = kind == 0 && m != 0 && m != l.end();
     return {Text(m), Text(kind), leagueWeek ? quindaro::NextMatchKindWord(quindaro::NextMatchKind::League) : nextKind};
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -71,7 +72,13 @@ TEST(FuzzedSaveGroups, AgreeingValuesAreTakenAndOnePastIsRefusedAtTheGroup)
                     EXPECT_TRUE(atGroup) << "refused at line " << refusal->line << ": " << refusal->reason;
                 }
             }
-            EXPECT_GT(changed, 0) << fixture << ", " << group.what;
+            // a season's first week has no points yet: its table agrees only as it stands
+            const auto* layout = fuzzing::LayoutOf(lines);
+            const bool noPoints = layout && fuzzing::Number(lines, layout->matchday()) == 0 &&
+                                  std::string_view(group.what).starts_with("the league table's points");
+            if (!noPoints) {
+                EXPECT_GT(changed, 0) << fixture << ", " << group.what;
+            }
         }
     }
 }
