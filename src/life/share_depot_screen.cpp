@@ -151,8 +151,8 @@ bool ShareDepotScreen::SizeRefused(int index, const OrderOutcome& order)
         break;
     case Order::TooLarge: {
         const std::string most = platform::countedAmount(kLargestOrder, platform::nouns::kShare);
-        ShowMessage(g_, "Puedes comprar o vender como máximo " + most + " por operación." + MoneyBuys(order),
-                    "Operación demasiado grande", MessagePicture::EmptyWallet);
+        ShowMessage(g_, "El máximo por operación es de " + most + "." + MoneyBuys(order), "Cantidad demasiado alta",
+                    MessagePicture::EmptyWallet);
         break;
     }
     case Order::Done:

@@ -29,7 +29,7 @@ constexpr const char* kNoAmount = "Falta la cantidad";
 constexpr const char* kDepotNoAmount =
     "Escribe cuántas acciones quieres comprar o vender: entre 1 y 1.000.000 por operación.";
 constexpr const char* kDepotBelowText = "Tienes que comprar o vender al menos una acción.";
-constexpr const char* kDepotAboveText = "Puedes comprar o vender como máximo 1.000.000 de acciones por operación.";
+constexpr const char* kDepotAboveText = "El máximo por operación es de 1.000.000 de acciones.";
 constexpr const char* kCasinoNoAmount = "Escribe cuánto quieres apostar: en esta mesa se apuesta de 1 € a 100.000 €.";
 constexpr const char* kCasinoBelowText = "La apuesta mínima es de 1 €.";
 constexpr const char* kCasinoAboveText = "La apuesta máxima en esta mesa es de 100.000 €.";
@@ -58,7 +58,7 @@ struct Row {
 const DepotAnswer kDepotNone{kNoAmount, kDepotNoAmount, "0", "0", "1000"};
 const DepotAnswer kDepotBelow{"Cantidad no válida", kDepotBelowText, "0", "0", "1000"};
 // A buyer over one order's limit reads what his money buys too; a seller does not.
-constexpr const char* kDepotAboveTitle = "Operación demasiado grande";
+constexpr const char* kDepotAboveTitle = "Cantidad demasiado alta";
 const DepotAnswer kDepotAbove{kDepotAboveTitle,
                               std::string(kDepotAboveText) + " Con tu dinero puedes comprar como máximo 24 acciones.",
                               "1000000", "0", "1000"};
