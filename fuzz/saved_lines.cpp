@@ -50,7 +50,10 @@ public:
     void whole(const std::int16_t&, Range r, const char* what) { add(r.lo, r.hi, what, false); }
     void decimal(const double&, double limit, const char* what) { within(limit, what, false); }
     void mixed(const SavedMixed&, double limit, const char* what) { within(limit, what, true); }
-    void roundedDown(const std::string&, double limit, const char* what) { within(limit, what, false); }
+    void roundedDown(const std::string&, Bounds b, const char* what)
+    {
+        add(std::max(b.lo, -saved_file::kLargestDecimal), std::min(b.hi, saved_file::kLargestDecimal), what, false);
+    }
     void counted(const std::string&, Bounds b, const char* what) { add(b.lo, b.hi, what, b.orEmpty); }
     template <class Words>
     void word(const std::string&, const Words&, Stored, const char*)
@@ -132,16 +135,12 @@ public:
     }
     void mixed(const SavedMixed& m, double, const char* what)
     {
-        // The coach's charge reads 0 when empty; the club's strength and
-        // the second legs due are whole in play: a fraction rounds down
-        // for the one and up for the other.
+        // The coach's charge reads 0 when empty.
         if (&m == &s_.fitge) return read(quindaro::SavedDecimalText(m.value_or(0)), what);
         if (!m) return read("", what);
-        if (&m == &s_.altst) return read(Whole(std::floor(*m)), what);
-        if (&m == &s_.uefavar) return read(Whole(std::ceil(*m)), what);
         read(quindaro::SavedDecimalText(*m), what);
     }
-    void roundedDown(const std::string& t, double, const char* what)
+    void roundedDown(const std::string& t, Bounds, const char* what)
     {
         if (&t == &s_.skills[kTotal]) return unread();  // the six's sum, not kept
         read(NumberIn(t), what);
@@ -149,6 +148,11 @@ public:
     void counted(const std::string& t, Bounds, const char* what)
     {
         if (&t == &s_.nT[kTotal]) return unread();  // the six's sum, not kept
+        // The club's strength and the second legs due are whole in play: a
+        // fraction rounds down for the one and up for the other.
+        const auto d = platform::parseDecimal(t);
+        if (d && &t == &s_.altst) return read(Whole(std::floor(*d)), what);
+        if (d && &t == &s_.uefavar) return read(Whole(std::ceil(*d)), what);
         read(NumberIn(t), what);
         // The fortune's points are scored anew on a load when the life
         // or the money is not a fresh career's.
