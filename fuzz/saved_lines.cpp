@@ -50,7 +50,10 @@ public:
     void whole(const std::int16_t&, Range r, const char* what) { add(r.lo, r.hi, what, false); }
     void decimal(const double&, double limit, const char* what) { within(limit, what, false); }
     void mixed(const SavedMixed&, double limit, const char* what) { within(limit, what, true); }
-    void roundedDown(const std::string&, double limit, const char* what) { within(limit, what, false); }
+    void roundedDown(const std::string&, Bounds b, const char* what)
+    {
+        add(std::max(b.lo, -saved_file::kLargestDecimal), std::min(b.hi, saved_file::kLargestDecimal), what, false);
+    }
     void counted(const std::string&, Bounds b, const char* what) { add(b.lo, b.hi, what, b.orEmpty); }
     template <class Words>
     void word(const std::string&, const Words&, Stored, const char*)
@@ -137,7 +140,7 @@ public:
         if (!m) return read("", what);
         read(quindaro::SavedDecimalText(*m), what);
     }
-    void roundedDown(const std::string& t, double, const char* what)
+    void roundedDown(const std::string& t, Bounds, const char* what)
     {
         if (&t == &s_.skills[kTotal]) return unread();  // the six's sum, not kept
         read(NumberIn(t), what);
@@ -147,11 +150,9 @@ public:
         if (&t == &s_.nT[kTotal]) return unread();  // the six's sum, not kept
         // The club's strength and the second legs due are whole in play: a
         // fraction rounds down for the one and up for the other.
-        if (&t == &s_.altst || &t == &s_.uefavar) {
-            const auto d = platform::parseDecimal(t);
-            if (!d) return read("", what);
-            return read(Whole(&t == &s_.altst ? std::floor(*d) : std::ceil(*d)), what);
-        }
+        const auto d = platform::parseDecimal(t);
+        if (d && &t == &s_.altst) return read(Whole(std::floor(*d)), what);
+        if (d && &t == &s_.uefavar) return read(Whole(std::ceil(*d)), what);
         read(NumberIn(t), what);
         // The fortune's points are scored anew on a load when the life
         // or the money is not a fresh career's.

@@ -163,9 +163,12 @@ void CheckCareer(const std::vector<std::string>& lines, const quindaro::SavedGam
 
 }  // namespace
 
-std::size_t MutateSavedGame(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned int seed)
+std::size_t MutateSavedGame(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned int seed,
+                            std::vector<Limit> (*bounds)(const std::vector<std::string>& lines))
 {
-    return MutateValues(data, size, maxSize, seed, SavedGameHints());
+    FileHints hints = SavedGameHints();
+    hints.bounds = bounds;
+    return MutateValues(data, size, maxSize, seed, hints);
 }
 
 std::optional<quindaro::SavedGame> TakenAndChecked(const std::string& bytes)

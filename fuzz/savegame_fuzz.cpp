@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "saved_lines.h"
 #include "savegame_checks.h"
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                 unsigned int seed)
 {
-    return fuzzing::MutateSavedGame(data, size, maxSize, seed);
+    return fuzzing::MutateSavedGame(data, size, maxSize, seed, fuzzing::WalkBounds);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -5,6 +5,7 @@
 #include "game/rules.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "state/counted.h"
 #include "state/counter_column.h"
 #include "state/counter_row.h"
 #include "state/match.h"
@@ -41,8 +42,8 @@ int CountPlayerGoal(Rules& r)
     auto& record = *c.record;
     const CompetitionColumn column = CheckedCounterRow(c.week->kind);
     const auto k = static_cast<std::size_t>(column);
-    ++record.goals[k];
-    ++record.careerGoals[k];
+    CountOn(record.goals[k]);
+    CountOn(record.careerGoals[k]);
     ++c.sheet->ownGoals;
 
     // The score points are added to the value as it stands.

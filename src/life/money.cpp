@@ -1,5 +1,6 @@
 #include "life/money.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/rules.h"
@@ -21,7 +22,7 @@ std::string TooLittleMoney(std::string_view what, double price, double bank)
     return std::string(what) + " " + MoneyText(price) + inBank;
 }
 
-double KeptAmount(double amount) { return val(numText(amount)); }
+double KeptAmount(double amount) { return std::clamp(val(numText(amount)), -kMostMoney, kMostMoney); }
 
 void BookCash(Career& c, double amount)
 {

@@ -35,8 +35,12 @@ std::string TooLittleMoney(std::string_view what, double price, double bank);
 // The title of such a refusal: the player may well have money, only not enough.
 inline constexpr std::string_view kTooLittleMoneyTitle = "Saldo insuficiente";
 
+// The most money any of the money fields holds, either way: a saved game
+// keeps no larger figure, so every move stops there.
+inline constexpr double kMostMoney = 1e12;
+
 // The figure as the money keeps it: the 15 significant digits its
-// caption and its saved line hold.
+// caption and its saved line hold, within the ceiling either way.
 double KeptAmount(double amount);
 
 // Cash in (amount > 0) or out: bank and fortune both change by the amount.

@@ -9,6 +9,7 @@
 #include "match/match_engine.h"
 #include "match/tournament_booking.h"
 #include "platform/text.h"
+#include "state/counted.h"
 #include "state/fixture.h"
 #include "state/match.h"
 #include "state/match_kind.h"
@@ -97,7 +98,7 @@ void MatchEngine::RestoreClubAfterNationalMatch()
 void MatchEngine::BookQualifierPoints()
 {
     const long long d = r_.career.sheet->goalDifference();
-    r_.career.nationalTeam->qualifierPoints += d > 0 ? 3 : d == 0 ? 1 : 0;
+    CountOn(r_.career.nationalTeam->qualifierPoints, d > 0 ? 3 : d == 0 ? 1 : 0);
 }
 
 // Every leg of a qualifier counts by itself; the first leg is followed at

@@ -9,6 +9,7 @@
 #include "match/half_time_texts.h"
 #include "match/match_engine.h"
 #include "platform/text.h"
+#include "state/counted.h"
 #include "state/counter_row.h"
 #include "state/match.h"
 #include "state/match_sheet.h"
@@ -45,8 +46,8 @@ void MatchEngine::ComeOn(const char* message, int minute)
     }
     const auto row = static_cast<std::size_t>(CounterRow(r_.career.week->kind));
     auto& record = *r_.career.record;
-    ++record.games[row];
-    ++record.careerGames[row];
+    CountOn(record.games[row]);
+    CountOn(record.careerGames[row]);
 }
 
 void MatchEngine::SpectatorsDemand(int minute)

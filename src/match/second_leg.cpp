@@ -7,6 +7,7 @@
 #include "match/match_engine.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "state/counted.h"
 #include "state/counter_column.h"
 #include "state/match.h"
 #include "state/match_kind.h"
@@ -42,8 +43,8 @@ void MatchEngine::PlaySecondLeg()
             throw platform::GameError("Tipo de partido no válido para un partido de vuelta: " + std::to_string(kind));
         }
         auto& record = *r_.career.record;
-        ++record.games[static_cast<std::size_t>(kind)];
-        ++record.careerGames[static_cast<std::size_t>(kind)];
+        CountOn(record.games[static_cast<std::size_t>(kind)]);
+        CountOn(record.careerGames[static_cast<std::size_t>(kind)]);
     }
     r_.career.match->chances = 0;
 
@@ -53,7 +54,7 @@ void MatchEngine::PlaySecondLeg()
         if (r_.career.sheet->round <= 3) {
             const long long d = r_.career.sheet->goalDifference();
             const int points = d > 0 ? 3 : d == 0 ? 1 : 0;
-            runs.championsPoints += points;
+            CountOn(runs.championsPoints, points);
             r_.career.sheet->clearScore();
             view_.MatchChanged();
         }

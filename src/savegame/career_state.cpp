@@ -115,6 +115,10 @@ struct Capture {
     void scoreFortune() {}
 };
 
+// A number line as the reader took it: a comma for the decimal point as
+// well, so the load keeps the value the reader checked («2,5» is 2.5).
+double Taken(const std::string& r) { return platform::parseDecimal(r).value_or(0); }
+
 struct Store {
     Rules& rules;
     // A caption an older version of the game wrote comes back in the words
@@ -123,7 +127,7 @@ struct Store {
     void whole(std::int16_t r, std::int16_t& v) { v = r; }
     void kind(std::int16_t r, MatchKind& v) { v = static_cast<MatchKind>(r); }
     void decimal(double r, double& v) { v = r; }
-    void amount(const std::string& r, double& v) { v = KeptAmount(platform::val(r)); }
+    void amount(const std::string& r, double& v) { v = KeptAmount(Taken(r)); }
     void skill(const std::string& r, Career&, Skill s) { SetSkill(rules.career, s, platform::floorInt(platform::val(r))); }
     // A total the game reckons from the lines before it: read, kept nowhere,
     // so an edited or older file's own total never stands beside its skills.
@@ -141,8 +145,8 @@ struct Store {
     // The game writes a whole number here; an edited file's fraction reads
     // as play reckons with it: a strength rounded down, and a second leg
     // due while any part of one is.
-    void wholeOrEmpty(const std::string& r, std::optional<int>& v) { v = Whole(r, std::floor(platform::val(r))); }
-    void legsDue(const std::string& r, std::optional<int>& v) { v = Whole(r, std::ceil(platform::val(r))); }
+    void wholeOrEmpty(const std::string& r, std::optional<int>& v) { v = Whole(r, std::floor(Taken(r))); }
+    void legsDue(const std::string& r, std::optional<int>& v) { v = Whole(r, std::ceil(Taken(r))); }
     static std::optional<int> Whole(const std::string& r, double rounded)
     {
         if (r.empty()) return std::nullopt;

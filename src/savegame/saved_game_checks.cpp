@@ -284,6 +284,29 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     return std::nullopt;
 }
 
+// Before the career starts (a new game's set-up, saved at matchday 0) the
+// player has no age and no strength yet, on both of the age's lines; once
+// it has started, every week needs his age.
+std::optional<SaveRefusal> CheckAge(const SavedGame& s, const std::vector<std::string>& lines)
+{
+    const int p = SavedP(s.lastTeamIndex + 1);
+    const int q = SavedQ(s.lastTeamIndex + 1);
+    const int header = p + 4, life = q + 174;
+    if (!s.Label51.empty() && !s.age.empty()) return std::nullopt;
+    const int empty = s.Label51.empty() ? header : life;
+    int begun = 0;  // a line that shows the career has started
+    if (s.Spieltag != 0) {
+        begun = q + 153;
+    } else if (!s.Label51.empty() || !s.age.empty()) {
+        begun = empty == header ? life : header;
+    } else if (!s.Label61.empty()) {
+        begun = p + 7;
+    }
+    if (begun == 0) return std::nullopt;
+    return Refused(lines, empty, begun,
+                   "la edad del jugador solo puede estar vacía antes de empezar la carrera, pero en esta partida ya ha empezado");
+}
+
 }  // namespace
 
 // The first saving games kept a finished season's table until the next
@@ -336,6 +359,7 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
                            platform::counted(n, platform::nouns::kTeam));
     }
     if (s.landnr == 6) return Refused(lines, p + 8, "el país de la liga tiene un valor que el juego no admite");
+    if (auto refusal = CheckAge(s, lines)) return refusal;
     return CheckSeason(s, lines);
 }
 

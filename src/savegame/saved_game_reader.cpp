@@ -90,11 +90,11 @@ public:
             m = *value;
         }
     }
-    void roundedDown(std::string& t, double limit, const char* what)
+    void roundedDown(std::string& t, Bounds b, const char* what)
     {
         const std::string* line = next();
         if (!line) return;
-        if (const auto value = number(*line, limit, what)) t = platform::numText(platform::floorInt(*value));
+        if (const auto value = number(*line, b.lo, b.hi, what)) t = platform::numText(platform::floorInt(*value));
     }
     void counted(std::string& t, Bounds b, const char* what)
     {
@@ -145,12 +145,16 @@ private:
     }
     std::optional<double> number(const std::string& line, double limit, const char* what)
     {
+        return number(line, -limit, limit, what);
+    }
+    std::optional<double> number(const std::string& line, double lo, double hi, const char* what)
+    {
         const auto d = platform::parseDecimal(line);
         if (!d) {
             refuse(what + NoNumber(what));
             return std::nullopt;
         }
-        if (std::fabs(*d) > limit) {
+        if (*d < lo || *d > hi) {
             refuse(what + NotValidFor(what));
             return std::nullopt;
         }

@@ -25,6 +25,7 @@
 #include "savegame/old_words.h"
 #include "savegame/saved_game.h"
 #include "savegame/saved_game_checks.h"
+#include "state/counted.h"
 #include "state/fixture.h"
 #include "state/match_kind.h"
 #include "state/national_team.h"
@@ -36,8 +37,9 @@ namespace quindaro::saved_file {
 constexpr const char* kFirstLine = "KWP";
 constexpr const char* kExtension = "neue Version";
 // Money: play books it, compares it with a price and shows it, and never
-// counts by it; the share depot's holdings are bounded to stay below this.
-constexpr double kMoneyLimit = 1e12;
+// counts by it; every move of it stops at this ceiling (KeptAmount), and
+// the share depot's holdings are bounded to stay below it.
+constexpr double kMoneyLimit = kMostMoney;
 constexpr double kLargestDecimal = 999999999999999.0;  // 15 digits: what the reader takes
 
 // What a whole number stands for, as a refusal tells a value past its bounds.
@@ -90,8 +92,13 @@ struct Bounds {
 // Points, goals, games, titles, the season's number and a match's number in
 // its competition: play adds to them, compares them and shows them, and
 // never counts a loop, a repeat or an index by them, so they keep the 16
-// bits the game counts in.
-constexpr Bounds kCount{0, std::numeric_limits<std::int16_t>::max(), true};
+// bits the game counts in. Every count that only grows grows through
+// CountOn, which stops at this top: one rule for all of them, where a bound
+// from what a whole career reaches would need a check of its own for each
+// count against the age and the seasons, and a count taken at the top
+// stays there, so its save loads again. The matchday's and a season's
+// table's counts stay far below, by the calendar's checks.
+constexpr Bounds kCount{0, kMostCounted, true};
 // Strengths and ratings: the league files give a strength in 16 bits, and
 // the popularity ratings come back into -20..20 after every match. Play
 // reckons a match's draws and its judgements with them and shows them,
@@ -118,9 +125,14 @@ constexpr double kBestOfLimit = 2147483648.0;
 // event raises one only below 90 or 95. An injury keeps the player out a
 // hundredth of the six's total in weeks, so they stay within what the
 // weeks out take (6 * 999 / 100 < 99).
+// No rule takes a skill below 0 (each loss only above a floor of 5 or
+// more), and no save of any version has held one: a negative skill could
+// make an injury's weeks negative too.
 constexpr double kSkillLimit = 999;
 constexpr double kSkillTotalLimit = 6 * kSkillLimit;
 static_assert(kSkillTotalLimit / 100 < kWeeksOut.hi);
+constexpr Bounds kSkill{0, kSkillLimit, false};
+constexpr Bounds kSkillTotal{0, kSkillTotalLimit, false};
 // The values after the week's training, which the week's match makes the
 // skills, and their total.
 constexpr Bounds kTrained{0, kSkillLimit, true};
@@ -130,6 +142,9 @@ constexpr Bounds kTrainedTotal{0, kSkillTotalLimit, true};
 // league, cup and club cups. Play only compares it with the national
 // team's levels; it stays within what those lines give.
 constexpr double kStandingLimit = 10.0 * -kWhole.lo + kSkillTotalLimit + 6.0 * 3 * kCount.hi;
+// The weekly salary, the bank, the possessions and the fortune: rounded
+// down as they are read.
+constexpr Bounds kMoney{-kMoneyLimit, kMoneyLimit, false};
 constexpr Bounds kShareValue{0, kMoneyLimit, false};
 // Above the highest a share's weekly step can reach from its ceiling.
 constexpr Bounds kPrice{1, 100000, true};
@@ -371,7 +386,7 @@ void VisitTraining(S& s, V& v)
     for (auto* t : {&s.punkte7, &s.bonus0, &s.train}) v.counted(*t, kWeekPoints, "los puntos del entrenamiento de la semana");
     v.text(s.coachComment);
     for (std::size_t i = 0; i < s.skills.size(); ++i) {
-        v.roundedDown(s.skills[i], i + 1 < s.skills.size() ? kSkillLimit : kSkillTotalLimit, "una habilidad del jugador");
+        v.roundedDown(s.skills[i], i + 1 < s.skills.size() ? kSkill : kSkillTotal, "una habilidad del jugador");
     }
     for (std::size_t i = 0; i < 5; ++i) v.counted(s.Label5[i], kWeekPoints, "los puntos asignados a una habilidad");
     // below 0 once the week's points fall under the allotment; play only
@@ -432,7 +447,7 @@ void VisitLife(S& s, V& v)
     static constexpr const char* kMoneyLines[] = {"el sueldo del jugador", "el dinero en el banco", "el valor de los bienes del jugador",
                                                   "el patrimonio del jugador"};
     static_assert(std::size(kMoneyLines) == std::tuple_size_v<decltype(s.money)>);
-    for (std::size_t i = 0; i < s.money.size(); ++i) v.roundedDown(s.money[i], kMoneyLimit, kMoneyLines[i]);
+    for (std::size_t i = 0; i < s.money.size(); ++i) v.roundedDown(s.money[i], kMoney, kMoneyLines[i]);
     v.word(s.marital, kMaritalWords, Stored::Anywhere, "el estado civil del jugador");
     v.counted(s.age, kAge, "la edad del jugador");
     v.counted(s.children, kChildren, "el número de hijos del jugador");

@@ -42,10 +42,10 @@ public:
     }
     // Written as the reader will take it: rounded down, so a fraction on
     // the screen never makes the loaded career differ from the saved one.
-    void roundedDown(const std::string& t, double limit, const char*)
+    void roundedDown(const std::string& t, Bounds b, const char*)
     {
-        const double most = std::min(limit, kLargestDecimal);
-        lines.push_back(platform::numText(guard(std::floor(platform::val(t)), -most, most)));
+        lines.push_back(platform::numText(guard(std::floor(platform::val(t)), std::max(b.lo, -kLargestDecimal),
+                                                std::min(b.hi, kLargestDecimal))));
     }
     // The screen's text when the reader takes it; else the number nearest
     // to what the game reads in it (a text without one reads 0), so a save

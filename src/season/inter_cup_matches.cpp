@@ -10,6 +10,7 @@
 #include "match/tournament_booking.h"
 #include "season/inter_cup_setup.h"
 #include "season/tournament_selection.h"
+#include "state/counted.h"
 #include "state/counter_column.h"
 #include "state/cups.h"
 #include "state/fixture.h"
@@ -61,8 +62,8 @@ void PrepareInterCupMatch(Career& c)
     // or suspension.
     if (c.sheet->lineUp == LineUpStatus::LinedUp) {
         auto& record = *c.record;
-        ++record.games[kEuropeColumn];
-        ++record.careerGames[kEuropeColumn];
+        CountOn(record.games[kEuropeColumn]);
+        CountOn(record.careerGames[kEuropeColumn]);
     }
     c.match->periodEnd = 45;
 

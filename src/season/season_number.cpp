@@ -7,6 +7,7 @@
 #include "game/career.h"
 #include "game/stored_words.h"
 #include "platform/text.h"
+#include "state/counted.h"
 #include "state/cups.h"
 #include "state/match_sheet.h"
 #include "state/match_week.h"
@@ -24,7 +25,7 @@ void AdvanceSeasonNumber(Career& career)
     // The European ties count from the season's start, with the matchday.
     career.week->matchday = 0;
     career.cups->nextEuropeanMatchday = 0;
-    ++career.record->season;
+    CountOn(career.record->season);
     // The title screen's button starts this one season, once.
     career.titles->startOpen = true;
 }

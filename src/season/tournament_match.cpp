@@ -11,6 +11,7 @@
 #include "match/tournament_booking.h"
 #include "season/national_tournament.h"
 #include "season/tournament_selection.h"
+#include "state/counted.h"
 #include "state/counter_column.h"
 #include "state/fixture.h"
 #include "state/match.h"
@@ -60,8 +61,8 @@ void PrepareNationalTournamentMatch(Career& c)
     CountDownHealth(c, Health::Suspended);
     // A game counts only when he is still in the team.
     if (c.sheet->lineUp == LineUpStatus::LinedUp) {
-        ++record.games[kNationalColumn];
-        ++record.careerGames[kNationalColumn];
+        CountOn(record.games[kNationalColumn]);
+        CountOn(record.careerGames[kNationalColumn]);
     }
 
     // The match header, from this match's row.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/text.h"
+#include "state/counted.h"
 #include "state/score.h"
 
 namespace quindaro {
@@ -57,8 +58,8 @@ double WeeklyScore(const CareerScoreState& s)
 
 void BookTrophy(CareerScoreState& s, Trophy t, int points)
 {
-    ++s.trophyCount[At(t)];
-    s.trophyPoints[At(t)] += points;
+    CountOn(s.trophyCount[At(t)]);
+    CountOn(s.trophyPoints[At(t)], points);
 }
 
 }  // namespace quindaro

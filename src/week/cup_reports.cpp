@@ -14,6 +14,7 @@
 #include "match/match_end.h"
 #include "platform/counts.h"
 #include "platform/text.h"
+#include "state/counted.h"
 #include "state/cups.h"
 #include "state/match_sheet.h"
 #include "state/news.h"
@@ -135,7 +136,7 @@ long long GoalDifference(const Career& c) { return c.sheet->goalDifference(); }
 
 void AddGroupPoints(Career& c, int points)
 {
-    c.runs->championsPoints += points;
+    CountOn(c.runs->championsPoints, points);
 }
 
 // The second leg of a group tie: three points for a win, one for a draw.

@@ -9,6 +9,7 @@
 #include "career/list_rows.h"
 #include "game/rules.h"
 #include "platform/text.h"
+#include "state/counted.h"
 #include "state/counter_column.h"
 #include "state/record.h"
 #include "week/weekly_cycle.h"
@@ -35,7 +36,7 @@ void UpdateLeagueScorers(Rules& r)
         goals[i] = RowOrEmpty(record.scorerGoals, i);
         if (draw <= 0.6) {
             r.random.randomize();
-            goals[i] += static_cast<int>(roundHalfEven(2.1 * r.random.next()));
+            CountOn(goals[i], roundHalfEven(2.1 * r.random.next()));
         }
         names[i] = RowOrEmpty(record.scorerNames, i);
     }

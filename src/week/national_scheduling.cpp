@@ -17,6 +17,7 @@
 #include "game/national_words.h"
 #include "platform/counts.h"
 #include "platform/text.h"
+#include "state/counted.h"
 #include "state/fixture.h"
 #include "state/league.h"
 #include "state/match.h"
@@ -158,7 +159,7 @@ void SetNationalMatch(Rules& r, const NationalMatchDay& day)
 void SimulateQualifier(Rules& r, const NationalMatchDay& day)
 {
     const auto q = static_cast<std::size_t>(roundHalfEven(Draw(r) * day.pointsScale) + day.pointsOffset);
-    r.career.nationalTeam->qualifierPoints += kSimulatedQualifierPoints.at(q);
+    CountOn(r.career.nationalTeam->qualifierPoints, kSimulatedQualifierPoints.at(q));
 }
 
 }  // namespace

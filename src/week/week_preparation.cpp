@@ -11,6 +11,7 @@
 #include "match/match_engine.h"
 #include "match/match_preparation.h"
 #include "platform/text.h"
+#include "state/counted.h"
 #include "state/counter_row.h"
 #include "state/match.h"
 #include "state/match_kind.h"
@@ -138,8 +139,8 @@ WeekPrepared PrepareWeek(Rules& r)
     if (matchToPlay && r.career.sheet->lineUp == LineUpStatus::LinedUp) {
         auto& record = *r.career.record;
         const auto row = static_cast<std::size_t>(CounterRow(r.career.week->kind));
-        ++record.games[row];
-        ++record.careerGames[row];
+        CountOn(record.games[row]);
+        CountOn(record.careerGames[row]);
     }
 
     r.career.match->periodEnd = period::kFirstHalf;

@@ -482,14 +482,14 @@ TEST(MoneyModel, LargeSumsDoNotWrap)
     quindaro::UpdateSharePrices(g.rules());
     EXPECT_EQ(testing_support::MoneyNow(g).shares, "3600000000");  // 1e6 * 900 + 3e5 * 9000
 
-    // A caption far beyond any whole number (a damaged saved game) is read
-    // without harm.
+    // A figure far beyond any whole number is read without harm, and the
+    // fortune reckoned from it stops at the money's ceiling.
     testing_support::PlantMoney(g, {.bank = 1e300});
     life.show();
     life.Command1[8].click();
     EXPECT_FALSE(life.Command1[8].enabled());
     quindaro::PreparePrivateScreen(g);
-    EXPECT_EQ(life.Label1[9].caption().substr(0, 5), "1e+30");
+    EXPECT_EQ(life.Label1[9].caption(), "1000000000000");
 }
 
 }  // namespace

@@ -44,9 +44,11 @@ TEST(LoadChecks, AFractionWherePlayKeepsAWholeNumberLoadsAsPlayReckonsWithIt)
     } cases[] = {
         {kClubStrengthLine, "55.7", 55, 0, " 55 "},
         {kClubStrengthLine, "-3.5", -4, 0, "-4 "},
+        {kClubStrengthLine, "-3,5", -4, 0, "-4 "},  // a comma for the point, as the reader takes it
         {kClubStrengthLine, "", std::nullopt, 0, ""},
         {kSecondLegsLine, "0.5", std::nullopt, 1, " 1 "},  // a part of a leg is still a leg to play
         {kSecondLegsLine, "0.25", std::nullopt, 1, " 1 "},
+        {kSecondLegsLine, "0,5", std::nullopt, 1, " 1 "},
         {kSecondLegsLine, "-0", std::nullopt, 0, " 0 "},
         {kSecondLegsLine, "", std::nullopt, std::nullopt, ""},
     };
@@ -83,14 +85,21 @@ TEST(LoadChecks, TheFortuneIsScoredAnewWhenTheFileLeavesAFreshCareer)
         {"the bank", [](quindaro::SavedGame& s) { s.money[1] = "751"; }, 0, "Tuercebotas"},
         {"the possessions", [](quindaro::SavedGame& s) { s.money[2] = "10"; }, 0, "Tuercebotas"},
         {"the fortune", [](quindaro::SavedGame& s) { s.money[3] = "25000"; }, 2, "Tuercebotas"},
-        {"the age", [](quindaro::SavedGame& s) { s.age = "20"; }, 0, "Tuercebotas"},
+        {"the age", [](quindaro::SavedGame& s) { s.age = s.Label51 = "20"; }, 0, "Tuercebotas"},
         {"a child", [](quindaro::SavedGame& s) { s.children = "1"; }, 0, "Tuercebotas"},
         {"the coach", [](quindaro::SavedGame& s) { s.Check1 = 1; }, 0, "Tuercebotas"},
     };
     const auto decoded = quindaro::DecodeSavedGame(ReadBytes(kSavedFixtures / "clubs18.kvq"));
     ASSERT_TRUE(std::holds_alternative<quindaro::SavedGame>(decoded));
-    // A fresh career's private life and money, its age not yet set.
+    // A fresh career's private life and money, saved at the set-up before
+    // the first matchday: its age not yet set, on either line, nor its
+    // strength.
     quindaro::SavedGame fresh = std::get<quindaro::SavedGame>(decoded);
+    fresh.Spieltag = 0;
+    fresh.Label51 = "";
+    fresh.Label61 = "";
+    for (auto& row : fresh.table) row.punkteso = row.punkte = "0";
+    fresh.Runde = fresh.Rundeue = fresh.b = fresh.bue = fresh.cu = 0;
     fresh.money = {"750", "750", "0", "750"};
     fresh.vakt = "0";
     fresh.marital = std::string(quindaro::kSingle);
