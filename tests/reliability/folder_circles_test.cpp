@@ -150,8 +150,9 @@ TEST(FolderCircles, TheScreenModelAndTheHostReachNoGameFolder)
 }
 
 // The state is split by topic so that a change to one part rebuilds its
-// users alone: no topic's header reaches more objects than this.
-constexpr int kMostRebuilt = 120;
+// users alone: no topic's header reaches more than this share of the
+// objects (the game's and the tests' .cpp files).
+constexpr double kMostRebuiltShare = 0.3;
 // The values every topic is made of, and no topic of their own: the skills'
 // order, a club's strength and a match's kinds (its competition, venue and
 // line-up status). They change with no topic; a topic's header holds them,
@@ -224,12 +225,15 @@ TEST(StateHeaders, NoneRebuildsMoreThanItsShare)
 {
     const fs::path checkout = fs::path(testing_support::SourceDir()).parent_path();
     ASSERT_EQ(fs::path(testing_support::FixturesDir()).parent_path(), checkout / "tests");
-    const auto counts = Rebuilds(ReadIncludeFiles(checkout, {"src", "tests"}));
+    const IncludeFiles files = ReadIncludeFiles(checkout, {"src", "tests"});
+    const auto objects = std::count_if(files.begin(), files.end(), [](const auto& f) { return f.first.ends_with(".cpp"); });
+    const int most = static_cast<int>(kMostRebuiltShare * static_cast<double>(objects));
+    const auto counts = Rebuilds(files);
     int headers = 0;
     for (const auto& [header, n] : counts) {
         if (!header.starts_with("src/state/") || kStateValues.contains(header)) continue;
         ++headers;
-        EXPECT_LE(n, kMostRebuilt) << header << " is included, by some path, by " << n << " source files";
+        EXPECT_LE(n, most) << header << " is included, by some path, by " << n << " of " << objects << " source files";
     }
     EXPECT_GE(headers, 20);
     // The count sees the topic every screen of the career names.

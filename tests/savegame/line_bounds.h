@@ -63,9 +63,9 @@ public:
         add(what, limit);
     }
     template <class T>
-    void roundedDown(const T&, double limit, const char* what)
+    void roundedDown(const T&, file::Bounds b, const char* what)
     {
-        add(what, limit);
+        add(what, b.hi);
     }
     template <class T>
     void counted(const T&, file::Bounds b, const char* what)

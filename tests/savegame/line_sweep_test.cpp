@@ -67,45 +67,6 @@ constexpr WeekSave kWeekSaves[] = {
     {"LastMatchday", "clubs20-last-matchday.kvq", false},
 };
 
-// Lines the reader still takes too wide: in the weeks named, a number the
-// walk's bounds let in stops or sticks the game. An entry goes once the
-// walk's bound for its line is tightened and the sweep no longer finds it
-// (a week named here that no longer finds it fails); a line found in a
-// week not named here fails the sweep.
-struct TooWide {
-    const char* what;   // the line as the walk names it
-    const char* weeks;  // the cases that find it, by name, separated by blanks
-};
-constexpr const char* kEveryWeek =
-    "LeagueWeek CupWeek EuropeanWeek NationalTeamWeek ClubCupWeek TournamentSummer LastMatchday";
-constexpr const char* kEveryWeekButEurope =
-    "LeagueWeek CupWeek NationalTeamWeek ClubCupWeek TournamentSummer LastMatchday";
-constexpr TooWide kLinesTheReaderStillTakesTooWide[] = {
-    // a week at the largest salary or coach's cost puts the money past its ceiling
-    {"el sueldo del jugador", kEveryWeek},
-    {"el coste del entrenador personal", kEveryWeek},
-    // the bank or the fortune at the money's ceiling goes past it with the week's pay
-    {"el dinero en el banco", kEveryWeekButEurope},
-    {"el patrimonio del jugador", kEveryWeekButEurope},
-};
-
-// The weeks an entry names.
-std::vector<std::string_view> WeeksOf(const TooWide& t)
-{
-    std::vector<std::string_view> weeks;
-    for (std::string_view rest = t.weeks; !rest.empty();) {
-        const std::size_t blank = rest.find(' ');
-        weeks.push_back(rest.substr(0, blank));
-        rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
-    }
-    return weeks;
-}
-bool Names(const TooWide& t, std::string_view week)
-{
-    const auto weeks = WeeksOf(t);
-    return std::find(weeks.begin(), weeks.end(), week) != weeks.end();
-}
-
 // Played on as the play fuzzer plays a file: two weeks, and through the
 // season's end when it is at most four matchdays away; a season takes the
 // player about 2000 actions, so a file that needs more than this is stuck.
@@ -220,46 +181,14 @@ TEST_P(NumberLineSweep, EachLineAtItsLargestAndAt32767PlaysOnOrIsRefused)
     if (HasFailure()) return;  // the save itself is refused or does not play on
     EXPECT_GT(swept.playedOn, 0);
 
-    const auto listed = [&](const std::string& what) {
-        return std::any_of(std::begin(kLinesTheReaderStillTakesTooWide), std::end(kLinesTheReaderStillTakesTooWide),
-                           [&](const TooWide& t) { return what == t.what && Names(t, week.week); });
-    };
     for (const Finding& f : swept.findings) {
-        std::printf("  line %d «%s» = %s: %s\n", f.line, f.what.c_str(), f.value.c_str(), f.happened.c_str());
-        EXPECT_TRUE(listed(f.what)) << week.file << " line " << f.line << " «" << f.what << "» set to " << f.value
-                                    << ": " << f.happened;
-    }
-    for (const TooWide& t : kLinesTheReaderStillTakesTooWide) {
-        if (!Names(t, week.week)) continue;
-        const bool found = std::any_of(swept.findings.begin(), swept.findings.end(),
-                                       [&](const Finding& f) { return f.what == t.what; });
-        EXPECT_TRUE(found) << "«" << t.what << "» no longer stops or sticks the " << week.week
-                           << ": take it out of kLinesTheReaderStillTakesTooWide";
+        ADD_FAILURE() << week.file << " line " << f.line << " «" << f.what << "» set to " << f.value << ": "
+                      << f.happened;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Weeks, NumberLineSweep, testing::ValuesIn(kWeekSaves),
                          [](const auto& info) { return std::string(info.param.week); });
-
-// The table names lines as the walk names them, in weeks that are swept:
-// an entry with a typo would never match a finding.
-TEST(LinesTheReaderStillTakesTooWide, AreWalkLinesOfSweptWeeks)
-{
-    for (const TooWide& t : kLinesTheReaderStillTakesTooWide) {
-        SCOPED_TRACE(t.what);
-        std::size_t weeks = 0;
-        for (const WeekSave& w : kWeekSaves) {
-            if (!Names(t, w.week)) continue;
-            ++weeks;
-            const auto decoded = quindaro::DecodeSavedGame(savegame_test::ReadBytes(kSavedFixtures / w.file));
-            ASSERT_TRUE(std::holds_alternative<quindaro::SavedGame>(decoded)) << w.file;
-            const auto lines = savegame_test::NumberLinesOf(std::get<quindaro::SavedGame>(decoded));
-            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.what == t.what; }))
-                << "no number line of " << w.file << " is named so";
-        }
-        EXPECT_EQ(weeks, WeeksOf(t).size()) << "«" << t.weeks << "» names a week that is not swept";
-    }
-}
 
 // How the week saves were made: QUINDARO_WRITE_WEEK_SAVES=<folder> plays
 // each career below with the soak player until, right after a press, the

@@ -118,6 +118,7 @@ inline PlayOnResult PlayOn(const std::filesystem::path& file, std::uint64_t seed
 
     int matchday = g.career.week->matchday;
     int season = player.season();
+    int seasonEndsSeen = 0;
     result.loadedSeason = season;
     std::vector<long long> points = testing_support::ClubPoints(g.career);
     std::vector<std::string> order = g.career.leagueTable->seasonOrder.names;
@@ -128,7 +129,9 @@ inline PlayOnResult PlayOn(const std::filesystem::path& file, std::uint64_t seed
         const int now = g.career.week->matchday;
         const auto nowPoints = testing_support::ClubPoints(g.career);
         const auto nowOrder = g.career.leagueTable->seasonOrder.names;
-        const bool sameSeason = player.season() == season;
+        // a season end starts the next season even where its number stands
+        // at the most a count keeps
+        const bool sameSeason = player.season() == season && result.seasonEnds == seasonEndsSeen;
         if (sameSeason && now < matchday) {
             fail("the matchday went back from " + std::to_string(matchday) + " to " + std::to_string(now));
         }
@@ -148,6 +151,7 @@ inline PlayOnResult PlayOn(const std::filesystem::path& file, std::uint64_t seed
         }
         matchday = now;
         season = player.season();
+        seasonEndsSeen = result.seasonEnds;
         points = nowPoints;
         order = nowOrder;
     };
