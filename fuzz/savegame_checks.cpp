@@ -145,6 +145,11 @@ void CheckCareer(const std::vector<std::string>& lines, const quindaro::SavedGam
     if (s.Spieltag != 0 && s.Spielart == 2 && s.bue >= s.cu) {
         Wrong(lines, l.kind(), "a European match to play with every tie drawn already played");
     }
+    // A cup match to play is a round drawn and not yet won: its rival is
+    // booked after those beaten, never a seventh.
+    if (s.Spieltag != 0 && s.Spielart == 1 && s.b >= s.Runde) {
+        Wrong(lines, l.kind(), "a cup match to play with every round drawn already won");
+    }
     // The season's last matchday: every cup round and European tie has
     // been played, so a club still in the cup (its rounds not yet counted
     // from 0 again by the titles) has won all its rounds, and one still in

@@ -35,6 +35,7 @@ constexpr std::string_view kLineWords[] = {"frei", "libre", "True", "False", "ne
 // The cup's rounds a club wins to take it; the European opponents it meets.
 constexpr int kCupFinal = static_cast<int>(calendar::kCupDrawMatchdays.size());
 constexpr int kEuropeanFinal = static_cast<int>(calendar::kEuropeanMatchdays.size());
+constexpr int kCupMatch = static_cast<int>(quindaro::MatchKind::Cup);
 constexpr int kEuropeanMatch = static_cast<int>(quindaro::MatchKind::EuropeanCup);
 constexpr int kClubCup = static_cast<int>(quindaro::MatchKind::ClubCup);
 
@@ -126,6 +127,11 @@ Values DrawWeek(const Layout& l, const File& file, bool past, Rng& rng)
     const long long drawn = std::min<long long>(Number(file, l.europeanDrawn()).value_or(0),
                                                 calendar::ComeBy(calendar::kEuropeanMatchdays, m));
     if (kind == kEuropeanMatch && m != 0 && met >= drawn) kind = 0;
+    // and a cup match a round drawn and not yet won
+    const long long won = Number(file, l.cupWins()).value_or(0);
+    const long long rounds = std::min<long long>(Number(file, l.cupRound()).value_or(0),
+                                                 calendar::ComeBy(calendar::kCupDrawMatchdays, m));
+    if (kind == kCupMatch && m != 0 && won >= rounds) kind = 0;
     const bool leagueWeek = kind == 0 && m != 0 && m != l.end();
     return {Text(m), Text(kind), leagueWeek ? quindaro::NextMatchKindWord(quindaro::NextMatchKind::League) : nextKind};
 }
@@ -177,7 +183,10 @@ Values DrawCup(const Layout& l, const File& file, bool past, Rng& rng)
         if (m == l.end()) ways.push_back({Text(Any(rng, 1, kCupFinal)), Text(Any(rng, 0, kCupFinal - 1)), still});
         return ways[rng() % ways.size()];
     }
-    const long long r = Edgy(rng, 0, drawn);
+    // a cup match to play is a round drawn and not yet won
+    const bool toPlay = m != 0 && Number(file, l.kind()) == kCupMatch;
+    if (toPlay && drawn == 0) return {};
+    const long long r = Edgy(rng, toPlay ? 1 : 0, drawn);
     const bool in = rng() % 2 == 0;
     long long won = 0;
     if (m == l.end() && in && r != 0) {
@@ -185,7 +194,7 @@ Values DrawCup(const Layout& l, const File& file, bool past, Rng& rng)
     } else if (m == 0 || m == l.end()) {
         won = Edgy(rng, 0, kCupFinal);
     } else {
-        won = Edgy(rng, 0, r);
+        won = Edgy(rng, 0, toPlay ? r - 1 : r);
     }
     return {Text(r), Text(won), in ? still : out};
 }
@@ -326,8 +335,8 @@ Values DrawSeasonEnd(const Layout& l, const File&, bool past, Rng& rng)
             break;
         }
     }
-    // a week's match, but no European one after the last tie
-    const long long kinds[] = {0, 1, 3};
+    // a week's match, but no cup or European one after their last round
+    const long long kinds[] = {0, 3};
     const char* const european = !inEurope ? words::kNoEuropeanCup
                                  : rng() % 2 == 0 ? words::kChampionsLeague
                                                   : words::kUefaCup;

@@ -76,6 +76,7 @@ constexpr platform::Noun kCupRoundWon{"ronda de copa ganada", "rondas de copa ga
 constexpr platform::Noun kEuropeanTieDrawn{"eliminatoria europea sorteada", "eliminatorias europeas sorteadas", true};
 constexpr platform::Noun kEuropeanTiePlayed{"eliminatoria europea jugada", "eliminatorias europeas jugadas", true};
 constexpr platform::Noun kRoundWon{"ronda ganada", "rondas ganadas", true};
+constexpr platform::Noun kRound{"ronda", "rondas", true};
 constexpr platform::Noun kEuropeanTies{"eliminatoria europea", "eliminatorias europeas", true};
 // After «el partido de esta semana es europeo»: the ties need not say so again.
 constexpr platform::Noun kTie{"eliminatoria", "eliminatorias", true};
@@ -269,6 +270,16 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
             : s.cu == 1 ? "la única eliminatoria sorteada ya se ha jugado y aún no se ha sorteado la siguiente"
                         : "ya se han jugado las " + platform::countedAmount(s.cu, kTie) + " sorteadas y aún no se ha sorteado la siguiente";
         return Refused(lines, q + 157, q + 165, "el partido de esta semana es europeo, pero " + drawn);
+    }
+    // Nor a cup match without its round drawn: the round's rival would be
+    // booked after as many as the cup has rounds.
+    if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::Cup) && s.b >= s.Runde) {
+        const std::string drawn =
+            s.Runde == 0   ? "aún no se ha sorteado ninguna ronda"
+            : s.Runde == 1 ? "el equipo del jugador ya ha ganado la única ronda sorteada: no le queda ninguna por jugar"
+                           : "el equipo del jugador ya ha ganado las " + platform::countedAmount(s.Runde, kRound) +
+                                 " sorteadas: no le queda ninguna por jugar";
+        return Refused(lines, q + 157, q + 158, "el partido de esta semana es de copa, pero " + drawn);
     }
     // A league week's match is the next match the file names: a cup,
     // European or national match in its place leaves the league's matchday

@@ -27,6 +27,11 @@ TEST(FoundSaves, EachIsRefusedAtItsLineInTheGamesWords)
         {"european-week-without-its-draw.kvq", 1099,
          "el partido de esta semana es europeo, pero ya se han jugado las seis eliminatorias sorteadas y aún no se ha "
          "sorteado la siguiente (dice «2»; la línea 1107 dice «6»)"},
+        // a cup week at matchday 29 with its six rounds drawn and all six
+        // won: played, it booked a seventh rival
+        {"cup-week-without-its-draw.kvq", 1029,
+         "el partido de esta semana es de copa, pero el equipo del jugador ya ha ganado las seis rondas sorteadas: no le "
+         "queda ninguna por jugar (dice «1»; la línea 1030 dice «6»)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
