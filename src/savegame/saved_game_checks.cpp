@@ -210,7 +210,8 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     const int played = MatchdaysPlayed(m);
     const std::string most = m == 0        ? "antes de la primera jornada, ningún equipo puede tener puntos"
                              : played == 0 ? "aún no se ha jugado ninguna jornada, así que ningún equipo puede tener puntos"
-                                           : "tras " + platform::counted(played, kMatchday) +
+                                           : (played == 1 ? std::string("tras la primera jornada")
+                                                              : "tras " + platform::counted(played, kMatchday)) +
                                                  ", ningún equipo puede tener más de " +
                                                  platform::counted(3 * played, platform::nouns::kPoint);
     for (int i = 0; i < n; ++i) {
@@ -367,7 +368,7 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
         return Refused(lines, p + 1,
                        "la liga de " + ShownCountryName(kLeagueCountries[static_cast<std::size_t>(country)].text) + " tiene " +
                            platform::counted(clubs, platform::nouns::kTeam) + ", pero la partida guarda " +
-                           platform::counted(n, platform::nouns::kTeam));
+                           std::to_string(n));
     }
     if (s.landnr == 6) return Refused(lines, p + 8, "el país de la liga tiene un valor que el juego no admite");
     if (auto refusal = CheckAge(s, lines)) return refusal;

@@ -377,7 +377,8 @@ void VisitTraining(S& s, V& v)
     v.whole(s.dif, kTrainingGain, "la mejora del entrenamiento de la semana");
     v.truth(s.nTbVisible, "se ve lo entrenado en la semana");
     for (std::size_t i = 0; i < 7; ++i) {
-        v.counted(s.nT[i], i + 1 < 7 ? kTrained : kTrainedTotal, "lo entrenado en una habilidad");
+        v.counted(s.nT[i], i + 1 < 7 ? kTrained : kTrainedTotal,
+                  i + 1 < 7 ? "lo entrenado en una habilidad" : "el total de lo entrenado en la semana");
         v.truth(s.nTVisible[i], "se ve lo entrenado en una habilidad");
     }
     for (auto& e : s.upDownEnabled) v.truth(e, "se pueden asignar puntos a una habilidad");
@@ -386,7 +387,9 @@ void VisitTraining(S& s, V& v)
     for (auto* t : {&s.punkte7, &s.bonus0, &s.train}) v.counted(*t, kWeekPoints, "los puntos del entrenamiento de la semana");
     v.text(s.coachComment);
     for (std::size_t i = 0; i < s.skills.size(); ++i) {
-        v.roundedDown(s.skills[i], i + 1 < s.skills.size() ? kSkill : kSkillTotal, "una habilidad del jugador");
+        const bool total = i + 1 == s.skills.size();
+        v.roundedDown(s.skills[i], total ? kSkillTotal : kSkill,
+                      total ? "el total de las habilidades del jugador" : "una habilidad del jugador");
     }
     for (std::size_t i = 0; i < 5; ++i) v.counted(s.Label5[i], kWeekPoints, "los puntos asignados a una habilidad");
     // below 0 once the week's points fall under the allotment; play only
@@ -408,7 +411,7 @@ void VisitSheet(S& s, V& v)
     v.word(header[4], kSheetVenueWords, Stored::Venue, "el campo del partido");
     v.wordOrCounted(header[5], kWhole, kOwnStrengthWords, Stored::OwnStrength, "la fuerza del equipo del jugador en el partido");
     v.wordOrCounted(header[6], kWhole, kNoOpponentWords, Stored::OpponentStrength, "la fuerza del rival en el partido");
-    v.counted(s.altst, kClubStrengthKept, "la fuerza del equipo en el partido");
+    v.counted(s.altst, kClubStrengthKept, "la fuerza del club del jugador mientras juega la selección");
     v.text(s.maritalMarker);
     v.word(s.aufg, kLineUpWords, Stored::LineUp, "el papel del jugador en el partido");
     v.counted(s.tb, kCount, "los goles del jugador en el partido");

@@ -451,7 +451,7 @@ TEST(SavedGameReading, NumbersHeldAsTextStayWithinWhatPlayWrites)
         {a.p + 39, "-2147483648", nullptr}, {a.p + 39, "2147483648", "la puntuación de la carrera no es válida"},
         {a.p + 42, "100000000", nullptr}, {a.p + 42, "100000001", "una parte de la puntuación de la carrera no es válida"},
         {a.q + 128, "998.5", nullptr}, {a.q + 128, "1000", "una habilidad del jugador no es válida"},
-        {a.q + 134, "5994", nullptr}, {a.q + 134, "5995", "una habilidad del jugador no es válida"},
+        {a.q + 134, "5994", nullptr}, {a.q + 134, "5995", "el total de las habilidades del jugador no es válido"},
         {a.p + 17, "-", nullptr},     {a.p + 17, "", nullptr},  {a.p + 147, "frei", nullptr},
         {a.p + 148, "12x", "no es un número"}, {a.q + 147, "40000", "la fuerza del rival en el partido no es válida"},
         {a.p + 143, " - 5", "no es un número"}, {a.p + 143, ".5e9", "no es un número"},

@@ -78,8 +78,8 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         // the private coach's charge: money
         {"clubs18.kvq", {{q + 189, "-2000000000000"}}, q + 189, "el coste del entrenador personal no es válido"},
         // a country whose league has another size than the file's tables
-        {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos, pero la partida guarda 10 equipos"},
-        {"clubs18.kvq", {{670 + 1, "USA"}}, 670 + 1, "tiene 10 equipos, pero la partida guarda 18 equipos"},
+        {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos, pero la partida guarda 10"},
+        {"clubs18.kvq", {{670 + 1, "USA"}}, 670 + 1, "tiene 10 equipos, pero la partida guarda 18"},
         {"clubs10.kvq", {{q10 + 205, "abc"}}, q10 + 205, "no es un número"},
         // numbers on text lines: the age, the strength, the week's training points
         {"clubs18.kvq", {{670 + 4, "nan"}}, 670 + 4, "la edad del jugador no es un número (dice «nan»)"},
@@ -287,12 +287,12 @@ TEST(LoadChecks, ALineCountedByPlayTakesAtMostWhatTheGameWrites)
         {"the week's training points", q + 126, "999", "1000", "los puntos del entrenamiento de la semana no son válidos"},
         {"the points allotted to a skill", q + 139, "999", "1000", "los puntos asignados a una habilidad no son válidos"},
         {"a skill", q + 128, "999", "1000", "una habilidad del jugador no es válida"},
-        {"the skills' total", q + 134, "5994", "5995", "una habilidad del jugador no es válida"},
+        {"the skills' total", q + 134, "5994", "5995", "el total de las habilidades del jugador no es válido"},
         {"a trained value", q + 102, "999", "1000", "lo entrenado en una habilidad no es válido"},
         {"a trained value below nothing", q + 112, "0", "-1", "lo entrenado en una habilidad no es válido"},
-        {"the trained total", q + 114, "5994", "5995", "lo entrenado en una habilidad no es válido"},
-        {"the club's strength while the nation plays", q + 148, " 32767 ", " 32768 ", "la fuerza del equipo en el partido no es válida"},
-        {"a club's strength below the league's", q + 148, "-32768 ", "-32769 ", "la fuerza del equipo en el partido no es válida"},
+        {"the trained total", q + 114, "5994", "5995", "el total de lo entrenado en la semana no es válido"},
+        {"the club's strength while the nation plays", q + 148, " 32767 ", " 32768 ", "la fuerza del club del jugador mientras juega la selección no es válida"},
+        {"a club's strength below the league's", q + 148, "-32768 ", "-32769 ", "la fuerza del club del jugador mientras juega la selección no es válida"},
         {"the standing with the national coach", q + 167, " 923480 ", " 923481 ", "la situación del jugador en la selección no es válida"},
         {"the score last entered among the best", p + 65, " 2147483648 ", " 2147483649 ",
          "la puntuación registrada en la lista de los mejores no es válida"},

@@ -182,7 +182,9 @@ TEST(PlayedBounds, ASkillBelowNothingIsRefused)
         }
         ASSERT_NE(refusal, nullptr);
         EXPECT_EQ(refusal->line, c.line);
-        EXPECT_EQ(refusal->reason, "una habilidad del jugador no es válida (dice «" + std::string(c.text) + "»)");
+        const std::string what = c.line == q + 134 ? "el total de las habilidades del jugador no es válido"
+                                                   : "una habilidad del jugador no es válida";
+        EXPECT_EQ(refusal->reason, what + " (dice «" + std::string(c.text) + "»)");
     }
 }
 
