@@ -86,7 +86,7 @@ void CasinoScreen::HideResult()
 void CasinoScreen::Image1_Click(int index)
 {
     const std::string typed = Text1.text();
-    const auto stake = platform::parseDecimal(typed);
+    const auto stake = platform::parseTypedAmount(typed);
     const BetOutcome bet = PlaceBet(g_.rules(), index, stake);
     using Refusal = BetOutcome::Refusal;
     // One spin a week: the private life's casino door stays shut until the next.

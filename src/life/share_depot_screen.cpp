@@ -168,7 +168,7 @@ bool ShareDepotScreen::SizeRefused(int index, const OrderOutcome& order)
 
 void ShareDepotScreen::Command1_Click(int index)
 {
-    const OrderOutcome order = BuyShares(g_.career, index, platform::parseDecimal(Text1[index].text()));
+    const OrderOutcome order = BuyShares(g_.career, index, platform::parseTypedAmount(Text1[index].text()));
     if (SizeRefused(index, order)) return;
     const ShareDepotState& d = *g_.career.depot;
     switch (order.order) {
@@ -202,7 +202,7 @@ void ShareDepotScreen::Command1_Click(int index)
 
 void ShareDepotScreen::Command2_Click(int index)
 {
-    const OrderOutcome order = SellShares(g_.career, index, platform::parseDecimal(Text1[index].text()));
+    const OrderOutcome order = SellShares(g_.career, index, platform::parseTypedAmount(Text1[index].text()));
     if (SizeRefused(index, order)) return;
     const std::string company = std::string(kShares[index].name);
     switch (order.order) {

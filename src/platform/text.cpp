@@ -470,4 +470,17 @@ std::optional<double> parseDecimal(std::string_view text)
     return value == 0 ? 0.0 : value;  // no negative zero
 }
 
+std::optional<double> parseTypedAmount(std::string_view text)
+{
+    if (const auto typed = parseDecimal(text)) return typed;
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    std::string_view number = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    const bool below = number.starts_with('-');
+    if (below || number.starts_with('+')) number.remove_prefix(1);
+    const bool whole = !number.empty() && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!whole) return std::nullopt;
+    return below ? -kTypedPastAnyLimit : kTypedPastAnyLimit;
+}
+
 }  // namespace platform

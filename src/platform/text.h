@@ -111,5 +111,10 @@ bool writeTextLinesAtomic(const std::filesystem::path& file, const std::vector<s
 // least one digit and at most 15 in all; nothing else. nullopt for
 // anything that is not such a number ("", "abc", "1e3", "nan", "0x10").
 std::optional<double> parseDecimal(std::string_view text);
+// An amount typed in a box: as parseDecimal, and a whole number with more
+// digits than it reads as kTypedPastAnyLimit (or its negative), so that a
+// box says it is too large rather than that nothing was typed.
+inline constexpr double kTypedPastAnyLimit = 1e15;
+std::optional<double> parseTypedAmount(std::string_view text);
 
 }  // namespace platform

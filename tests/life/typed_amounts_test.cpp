@@ -101,6 +101,9 @@ const Row kRows[] = {
     {"1000000.5", kDepotAbove, kCasinoAbove},
     {"3000000", kDepotAbove, kCasinoAbove},
     {"99999999999", kDepotAbove, kCasinoAbove},
+    // more digits than a number is read with: still too large, not missing
+    {"99999999999999999999", kDepotAbove, kCasinoAbove},
+    {"-99999999999999999999", kDepotBelow, CasinoBelow("-99999999999999999999")},
     {"3.000.000", kDepotNone, kCasinoNone},  // a point between thousands is no number the box reads
 };
 

@@ -66,4 +66,28 @@ TEST(ParseDecimal, Table)
     }
 }
 
+// An amount typed in a box reads as above, and a whole number longer than
+// that reads past any limit, so that the box tells it is too large.
+TEST(ParseTypedAmount, Table)
+{
+    constexpr double past = platform::kTypedPastAnyLimit;
+    const Row rows[] = {
+        {"12", 12.0},
+        {" 2,5 ", 2.5},
+        {"999999999999999", 999999999999999.0},
+        {"1000000000000000", past},
+        {"99999999999999999999", past},
+        {" +99999999999999999999\t", past},
+        {"-99999999999999999999", -past},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"-", std::nullopt},
+        {"diez", std::nullopt},
+        {"1e999", std::nullopt},
+        {"99999999999999999.5", std::nullopt},
+        {"9999999999999999x", std::nullopt},
+    };
+    for (const auto& r : rows) EXPECT_EQ(platform::parseTypedAmount(r.text), r.value) << '"' << r.text << '"';
+}
+
 }  // namespace
