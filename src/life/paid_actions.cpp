@@ -70,7 +70,7 @@ const CelebrityAdviser CelebrityAdviserTable[5] = {
     {"Bruno «Capitán Roca» Ferrocal", 15000, 0.4, 2,
      "La gran experiencia del Capitán Roca te ayuda mucho, ahora que ya dominas lo básico. "
      "(Bonificación de entrenamiento +2)",
-     "Vaya. ¡Ya sabías que el líbero, a ser posible, no debe meter goles en su propia portería!"},
+     "Vaya. Eso ya lo sabías: el líbero, a ser posible, no debe marcar en propia puerta."},
     {"Anselmo Tarrazuela", 20000, 0.4, 3,
      "Recibes valiosos consejos sobre táctica y visión de juego. (Bonificación de entrenamiento +3)",
      "Anselmo Tarrazuela te cuenta la historia de su propia carrera, de principio a fin. Es entretenida, pero a ti "

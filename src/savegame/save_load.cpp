@@ -83,8 +83,8 @@ std::string WhyNotSaved(platform::WriteOutcome outcome)
 // written, so its load shows the saved lines alone.
 std::string PagesNotKept(const std::filesystem::path& save)
 {
-    return " No se ha podido crear junto a ella el archivo «" + ShownPagesFile(save).filename().string() +
-           "»: al cargarla, el periódico y la página «Selección nacional» solo mostrarán lo que guarda el archivo "
+    return " No se ha podido guardar el archivo «" + ShownPagesFile(save).filename().string() +
+           "» junto a la partida: al cargarla, el periódico y la página «Selección nacional» solo mostrarán lo que guarda el archivo "
            "de la partida.";
 }
 

@@ -211,9 +211,9 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     const std::string most = m == 0        ? "antes de la primera jornada, ningún equipo puede tener puntos"
                              : played == 0 ? "aún no se ha jugado ninguna jornada, así que ningún equipo puede tener puntos"
                                            : (played == 1 ? std::string("tras la primera jornada")
-                                                              : "tras " + platform::counted(played, kMatchday)) +
+                                                              : "tras la jornada " + std::to_string(played)) +
                                                  ", ningún equipo puede tener más de " +
-                                                 platform::counted(3 * played, platform::nouns::kPoint);
+                                                 platform::countedAmount(3 * played, platform::nouns::kPoint);
     for (int i = 0; i < n; ++i) {
         const auto& row = s.table[static_cast<std::size_t>(i)];
         for (const auto& [points, line] : {std::pair{&row.punkteso, p + 170 + 5 * i}, std::pair{&row.punkte, p + 171 + 5 * i}}) {
@@ -277,9 +277,9 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::Cup) && s.b >= s.Runde) {
         const std::string drawn =
             s.Runde == 0   ? "aún no se ha sorteado ninguna ronda"
-            : s.Runde == 1 ? "el equipo del jugador ya ha ganado la única ronda sorteada: no le queda ninguna por jugar"
+            : s.Runde == 1 ? "el equipo del jugador ya ha ganado la única ronda sorteada y no le queda ninguna por jugar"
                            : "el equipo del jugador ya ha ganado las " + platform::countedAmount(s.Runde, kRound) +
-                                 " sorteadas: no le queda ninguna por jugar";
+                                 " sorteadas y no le queda ninguna por jugar";
         return Refused(lines, q + 157, q + 158, "el partido de esta semana es de copa, pero " + drawn);
     }
     // A league week's match is the next match the file names: a cup,
@@ -316,7 +316,7 @@ std::optional<SaveRefusal> CheckAge(const SavedGame& s, const std::vector<std::s
     }
     if (begun == 0) return std::nullopt;
     return Refused(lines, empty, begun,
-                   "la edad del jugador solo puede estar vacía antes de empezar la carrera, pero en esta partida ya ha empezado");
+                   "la edad del jugador solo puede estar vacía antes de que empiece la carrera, y en esta partida la carrera ya ha empezado");
 }
 
 }  // namespace

@@ -378,7 +378,7 @@ void VisitTraining(S& s, V& v)
     v.truth(s.nTbVisible, "se ve lo entrenado en la semana");
     for (std::size_t i = 0; i < 7; ++i) {
         v.counted(s.nT[i], i + 1 < 7 ? kTrained : kTrainedTotal,
-                  i + 1 < 7 ? "lo entrenado en una habilidad" : "el total de lo entrenado en la semana");
+                  i + 1 < 7 ? "una habilidad tras entrenar" : "el total de las habilidades tras entrenar");
         v.truth(s.nTVisible[i], "se ve lo entrenado en una habilidad");
     }
     for (auto& e : s.upDownEnabled) v.truth(e, "se pueden asignar puntos a una habilidad");

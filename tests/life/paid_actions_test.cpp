@@ -220,7 +220,7 @@ TEST(PaidActions, AdviceAddsTrainingPoints)
         {3, 0.4, 2,
          "La gran experiencia del Capitán Roca te ayuda mucho, ahora que ya dominas lo básico. "
          "(Bonificación de entrenamiento +2)"},
-        {3, 0.39, 0, "Vaya. ¡Ya sabías que el líbero, a ser posible, no debe meter goles en su propia portería!"},
+        {3, 0.39, 0, "Vaya. Eso ya lo sabías: el líbero, a ser posible, no debe marcar en propia puerta."},
         {4, 0.4, 3, "Recibes valiosos consejos sobre táctica y visión de juego. (Bonificación de entrenamiento +3)"},
         {4, 0.39, 0,
          "Anselmo Tarrazuela te cuenta la historia de su propia carrera, de principio a fin. Es entretenida, pero a "

@@ -444,7 +444,7 @@ TEST(SavedGameReading, NumbersHeldAsTextStayWithinWhatPlayWrites)
         {a.p + 4, "17", nullptr},  {a.p + 4, "39", nullptr},  {a.p + 4, "16", "entre 17 y 39"},
         {a.q + 174, "40", "entre 17 y 39"},  {a.p + 4, "19.5", "la edad del jugador no puede tener decimales"},
         {a.p + 67, "32767", nullptr}, {a.p + 67, "-1", "los partidos o los goles de una competición en las estadísticas no son válidos"},  {a.p + 170, "32768", "los puntos de un equipo en la clasificación no son válidos"},
-        {a.p + 170, "12", nullptr}, {a.p + 170, "13", "tras 3 jornadas, ningún equipo puede tener más de 9 puntos"},
+        {a.p + 170, "12", nullptr}, {a.p + 170, "13", "tras la jornada 3, ningún equipo puede tener más de nueve puntos"},
         {a.q + 126, "-0", nullptr},   {a.q + 135, "1,5", "los puntos asignados a una habilidad no pueden tener decimales"},
         {a.p + 84, "-32768", nullptr}, {a.p + 87, "-32769", "la popularidad entre la afición, el entrenador, el seleccionador o la prensa no es válida"},
         {636, "32768", "la fuerza de un equipo de la liga no es válida"}, {a.q + 2, "-5", nullptr},  {a.q + 140, "-2", nullptr},

@@ -109,7 +109,7 @@ TEST(LoadChecks, PointsPastTheMatchdayAreToldByTheMatchdaysTheSeasonPageCounts)
     season.hide();
     const auto before = SaveLines(rig.g());
     ExpectRefused(rig, Changed(rig.dir() / "ahead.kvq", "clubs18.kvq", {{p + 170, "16"}}), p + 170,
-                  "tras 4 jornadas, ningún equipo puede tener más de 12 puntos (dice «16»)", before);
+                  "tras la jornada 4, ningún equipo puede tener más de 12 puntos (dice «16»)", before);
     // a save at the load's old limit still loads
     rig.load(Changed(rig.dir() / "old-limit.kvq", "clubs18.kvq", {{p + 170, "15"}, {p + 171, "15"}}));
     ASSERT_EQ(rig.messages.back().title, "Cargar partida") << rig.messages.back().text;

@@ -128,9 +128,9 @@ TEST(LoadChecks, ValuesPlayCannotReachAreRefusedAtTheirLineAndNothingChanges)
     } rows[] = {
         // the table: no club more than three points a matchday
         {"a club on 200 points", {{p + 170, "200"}}, p + 170,
-         "tras 4 jornadas, ningún equipo puede tener más de 12 puntos (dice «200»)"},
+         "tras la jornada 4, ningún equipo puede tener más de 12 puntos (dice «200»)"},
         {"200 points in season order", {{p + 171 + 5 * 4, "200"}}, p + 171 + 5 * 4,
-         "tras 4 jornadas, ningún equipo puede tener más de 12 puntos"},
+         "tras la jornada 4, ningún equipo puede tener más de 12 puntos"},
         {"16 points by matchday 5", {{p + 170 + 5 * 17, "16"}}, p + 170 + 5 * 17, "más de 12 puntos (dice «16»)"},
         {"points by matchday 0", {{q + 153, " 0 "}}, p + 170, "antes de la primera jornada, ningún equipo puede tener puntos"},
         // the table by points, most first (12, 10, 10, 9, ...)
@@ -288,9 +288,9 @@ TEST(LoadChecks, ALineCountedByPlayTakesAtMostWhatTheGameWrites)
         {"the points allotted to a skill", q + 139, "999", "1000", "los puntos asignados a una habilidad no son válidos"},
         {"a skill", q + 128, "999", "1000", "una habilidad del jugador no es válida"},
         {"the skills' total", q + 134, "5994", "5995", "el total de las habilidades del jugador no es válido"},
-        {"a trained value", q + 102, "999", "1000", "lo entrenado en una habilidad no es válido"},
-        {"a trained value below nothing", q + 112, "0", "-1", "lo entrenado en una habilidad no es válido"},
-        {"the trained total", q + 114, "5994", "5995", "el total de lo entrenado en la semana no es válido"},
+        {"a trained value", q + 102, "999", "1000", "una habilidad tras entrenar no es válida"},
+        {"a trained value below nothing", q + 112, "0", "-1", "una habilidad tras entrenar no es válida"},
+        {"the trained total", q + 114, "5994", "5995", "el total de las habilidades tras entrenar no es válido"},
         {"the club's strength while the nation plays", q + 148, " 32767 ", " 32768 ", "la fuerza del club del jugador mientras juega la selección no es válida"},
         {"a club's strength below the league's", q + 148, "-32768 ", "-32769 ", "la fuerza del club del jugador mientras juega la selección no es válida"},
         {"the standing with the national coach", q + 167, " 923480 ", " 923481 ", "la situación del jugador en la selección no es válida"},

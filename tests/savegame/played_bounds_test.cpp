@@ -129,7 +129,7 @@ TEST(PlayedBounds, CountsStopAtTheTopAndTheirSaveLoads)
 // the first matchday, on both of its lines, with no strength either.
 TEST(PlayedBounds, AnEmptyAgeOnlyBeforeTheCareerStarts)
 {
-    const std::string why = "la edad del jugador solo puede estar vacía antes de empezar la carrera, pero en esta partida ya ha empezado ";
+    const std::string why = "la edad del jugador solo puede estar vacía antes de que empiece la carrera, y en esta partida la carrera ya ha empezado ";
     const struct {
         const char* name;
         std::filesystem::path file;

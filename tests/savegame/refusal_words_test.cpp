@@ -234,8 +234,8 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"the country number no country has", {{p + 8, "6"}}, p + 8, "el país de la liga tiene un valor que el juego no admite"},
         // the season by its matchday
         // the season page shows «Jornada 5»: four matchdays played
-        {"points past the matchday", {{p + 170, "200"}}, p + 170, "tras 4 jornadas, ningún equipo puede tener más de 12 puntos"},
-        {"points past the first matchday", {{q + 153, " 2 "}}, p + 170, "tras la primera jornada, ningún equipo puede tener más de 3 puntos"},
+        {"points past the matchday", {{p + 170, "200"}}, p + 170, "tras la jornada 4, ningún equipo puede tener más de 12 puntos"},
+        {"points past the first matchday", {{q + 153, " 2 "}}, p + 170, "tras la primera jornada, ningún equipo puede tener más de tres puntos"},
         {"points before a matchday is played", {{q + 153, " 1 "}}, p + 170,
          "aún no se ha jugado ninguna jornada, así que ningún equipo puede tener puntos"},
         {"a table out of order", {{p + 175, "13"}}, p + 175, "tiene más puntos que el de delante, que tiene 12"},

@@ -174,7 +174,7 @@ TEST(SavingAGame, APageFileNotWrittenIsToldAfterTheConfirmation)
             ASSERT_EQ(rig.messages.size(), 1u);
             std::string said = "Partida guardada en «" + file.string() + "».";
             if (told) {
-                said += " No se ha podido crear junto a ella el archivo «Nico.kvq.paginas»: al cargarla, el periódico "
+                said += " No se ha podido guardar el archivo «Nico.kvq.paginas» junto a la partida: al cargarla, el periódico "
                         "y la página «Selección nacional» solo mostrarán lo que guarda el archivo de la partida.";
             }
             EXPECT_EQ(rig.messages[0].text, said);

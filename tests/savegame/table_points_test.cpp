@@ -33,9 +33,9 @@ TEST(TablePoints, AtMostThreePointsAMatchdayUpToTheOneToPlay)
 {
     // «Jornada 3», «Jornada 5», «Jornada 4» on the season page
     const std::pair<const char*, const char*> fixtures[] = {
-        {"clubs10.kvq", "tras 2 jornadas, ningún equipo puede tener más de 6 puntos"},
-        {"clubs18.kvq", "tras 4 jornadas, ningún equipo puede tener más de 12 puntos"},
-        {"clubs20.kvq", "tras 3 jornadas, ningún equipo puede tener más de 9 puntos"},
+        {"clubs10.kvq", "tras la jornada 2, ningún equipo puede tener más de seis puntos"},
+        {"clubs18.kvq", "tras la jornada 4, ningún equipo puede tener más de 12 puntos"},
+        {"clubs20.kvq", "tras la jornada 3, ningún equipo puede tener más de nueve puntos"},
     };
     for (const auto& [fixture, told] : fixtures) {
         SCOPED_TRACE(fixture);
