@@ -84,7 +84,7 @@ std::string WhyNotSaved(platform::WriteOutcome outcome)
 std::string PagesNotKept(const std::filesystem::path& save)
 {
     return " No se ha podido guardar el archivo «" + ShownPagesFile(save).filename().string() +
-           "» junto a la partida: al cargarla, el periódico y la página «Selección nacional» solo mostrarán lo que guarda el archivo "
+           "» junto a la partida: al cargarla, el periódico y la página «Selección nacional» solo mostrarán lo que contiene el archivo "
            "de la partida.";
 }
 

@@ -277,9 +277,12 @@ std::optional<SaveRefusal> CheckSeason(const SavedGame& s, const std::vector<std
     if (m != 0 && s.Spielart == static_cast<std::int16_t>(MatchKind::Cup) && s.b >= s.Runde) {
         const std::string drawn =
             s.Runde == 0   ? "aún no se ha sorteado ninguna ronda"
-            : s.Runde == 1 ? "el equipo del jugador ya ha ganado la única ronda sorteada y no le queda ninguna por jugar"
-                           : "el equipo del jugador ya ha ganado las " + platform::countedAmount(s.Runde, kRound) +
-                                 " sorteadas y no le queda ninguna por jugar";
+            : s.Runde == 1 ? "el equipo del jugador ya ha ganado la única ronda sorteada y aún no se ha sorteado la siguiente"
+            : s.Runde < static_cast<int>(calendar::kCupDrawMatchdays.size())
+                ? "el equipo del jugador ya ha ganado las " + platform::countedAmount(s.Runde, kRound) +
+                      " sorteadas y aún no se ha sorteado la siguiente"
+                : "el equipo del jugador ya ha ganado las " + platform::countedAmount(s.Runde, kRound) +
+                      " de la copa y no le queda ninguna por jugar";
         return Refused(lines, q + 157, q + 158, "el partido de esta semana es de copa, pero " + drawn);
     }
     // A league week's match is the next match the file names: a cup,
@@ -367,8 +370,8 @@ std::optional<SaveRefusal> CheckTables(const SavedGame& s, const std::vector<std
     if (clubs != n) {
         return Refused(lines, p + 1,
                        "la liga de " + ShownCountryName(kLeagueCountries[static_cast<std::size_t>(country)].text) + " tiene " +
-                           platform::counted(clubs, platform::nouns::kTeam) + ", pero la partida guarda " +
-                           std::to_string(n));
+                           platform::countedAmount(clubs, platform::nouns::kTeam) + ", pero la partida guarda " +
+                           platform::countWord(std::to_string(n), false));
     }
     if (s.landnr == 6) return Refused(lines, p + 8, "el país de la liga tiene un valor que el juego no admite");
     if (auto refusal = CheckAge(s, lines)) return refusal;

@@ -379,7 +379,7 @@ void VisitTraining(S& s, V& v)
     for (std::size_t i = 0; i < 7; ++i) {
         v.counted(s.nT[i], i + 1 < 7 ? kTrained : kTrainedTotal,
                   i + 1 < 7 ? "una habilidad tras entrenar" : "el total de las habilidades tras entrenar");
-        v.truth(s.nTVisible[i], "se ve lo entrenado en una habilidad");
+        v.truth(s.nTVisible[i], "se ve una habilidad tras entrenar");
     }
     for (auto& e : s.upDownEnabled) v.truth(e, "se pueden asignar puntos a una habilidad");
     v.truth(s.trainingOpen, "el entrenamiento de la semana está abierto");

@@ -30,7 +30,7 @@ TEST(FoundSaves, EachIsRefusedAtItsLineInTheGamesWords)
         // a cup week at matchday 29 with its six rounds drawn and all six
         // won: played, it booked a seventh rival
         {"cup-week-without-its-draw.kvq", 1029,
-         "el partido de esta semana es de copa, pero el equipo del jugador ya ha ganado las seis rondas sorteadas y no le "
+         "el partido de esta semana es de copa, pero el equipo del jugador ya ha ganado las seis rondas de la copa y no le "
          "queda ninguna por jugar (dice «1»; la línea 1030 dice «6»)"},
     };
     for (const auto& c : cases) {

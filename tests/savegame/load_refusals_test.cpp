@@ -78,8 +78,8 @@ TEST(LoadChecks, NumbersHeldAsTextAreRefusedAtTheirLineAndNothingChanges)
         // the private coach's charge: money
         {"clubs18.kvq", {{q + 189, "-2000000000000"}}, q + 189, "el coste del entrenador personal no es válido"},
         // a country whose league has another size than the file's tables
-        {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos, pero la partida guarda 10"},
-        {"clubs18.kvq", {{670 + 1, "USA"}}, 670 + 1, "tiene 10 equipos, pero la partida guarda 18"},
+        {"clubs10.kvq", {{654 + 1, "Alemania"}}, 654 + 1, "la liga de Alemania tiene 18 equipos, pero la partida guarda diez"},
+        {"clubs18.kvq", {{670 + 1, "USA"}}, 670 + 1, "tiene diez equipos, pero la partida guarda 18"},
         {"clubs10.kvq", {{q10 + 205, "abc"}}, q10 + 205, "no es un número"},
         // numbers on text lines: the age, the strength, the week's training points
         {"clubs18.kvq", {{670 + 4, "nan"}}, 670 + 4, "la edad del jugador no es un número (dice «nan»)"},

@@ -230,7 +230,7 @@ TEST(RefusalWords, EveryRefusalTellsThePlayerAndCitesTheFileInBrackets)
         {"a league's size past every league", {{4, " 30 "}}, 4, "el tamaño de la liga de Alemania está mal guardado"},
         {"a league's size that is no number", {{4, "x"}}, 4, "el tamaño de la liga de Alemania está mal guardado"},
         {"a country with no league", {{p + 1, "Narnia"}}, p + 1, "la liga del jugador es de un país que no existe en el juego"},
-        {"a league of another size", {{p + 1, "USA"}}, p + 1, "la liga de Estados Unidos tiene 10 equipos, pero la partida guarda 18"},
+        {"a league of another size", {{p + 1, "USA"}}, p + 1, "la liga de Estados Unidos tiene diez equipos, pero la partida guarda 18"},
         {"the country number no country has", {{p + 8, "6"}}, p + 8, "el país de la liga tiene un valor que el juego no admite"},
         // the season by its matchday
         // the season page shows «Jornada 5»: four matchdays played

@@ -175,7 +175,7 @@ TEST(SavingAGame, APageFileNotWrittenIsToldAfterTheConfirmation)
             std::string said = "Partida guardada en «" + file.string() + "».";
             if (told) {
                 said += " No se ha podido guardar el archivo «Nico.kvq.paginas» junto a la partida: al cargarla, el periódico "
-                        "y la página «Selección nacional» solo mostrarán lo que guarda el archivo de la partida.";
+                        "y la página «Selección nacional» solo mostrarán lo que contiene el archivo de la partida.";
             }
             EXPECT_EQ(rig.messages[0].text, said);
             EXPECT_EQ(rig.messages[0].title, "Guardar partida");
